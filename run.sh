@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, prepares the demo home folder and demo simulator,
+# and starts Vantorplanner on them.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh
+build="${VP_BUILD_DIR:-$PWD/build}"
+demo="$build/demo"
+if [ -x "$build/tools/make_demo" ]; then
+    "$build/tools/make_demo" "$PWD" "$demo"
+fi
+export VANTORPLANNER_REGISTRY="$demo/registry.ini"
+program="$demo/home/Vantorplanner"
+[ -x "$program" ] || program="$build/app/Vantorplanner"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+    echo "No display found. Start the program under a virtual display, for example:"
+    echo "  xvfb-run -a ./run.sh"
+    exit 1
+fi
+exec "$program" "$demo/home"
