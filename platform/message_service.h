@@ -24,7 +24,7 @@ public:
 };
 
 // The service in use. Until one is installed, a ScriptedMessages that answers with each box's
-// default (Ok, Yes, Retry) is used, so the engine never blocks.
+// first button (Ok, Yes, Abort, Retry) is used, so the engine never blocks.
 MessageService& Messages();
 // Installs a service (not owned); nullptr goes back to the default.
 void SetMessageService(MessageService* service);
