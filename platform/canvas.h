@@ -11,9 +11,10 @@
 
 namespace vp {
 
-// Colours are stored as the settings file keeps them: red in the low byte, then green, blue.
+// Colours are stored as the settings file keeps them: red + 256 green + 65536 blue (the same
+// number as vp::Rgb of the settings).
 using Colour = int32_t;
-constexpr Colour Rgb(int r, int g, int b) {
+constexpr Colour MakeColour(int r, int g, int b) {
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 constexpr int RedOf(Colour c) {

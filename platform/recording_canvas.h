@@ -114,7 +114,7 @@ class RecordingCanvas : public Canvas {
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     bool autoRedraw_ = false;
     int restores_ = 0;
-    Colour back_ = Rgb(255, 255, 255), fore_ = 0, fill_ = 0;
+    Colour back_ = MakeColour(255, 255, 255), fore_ = 0, fill_ = 0;
     FillStyle fillStyle_ = FillStyle::Transparent;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     int drawWidth_ = 1;

@@ -98,7 +98,7 @@ class PainterCanvas : public Canvas {
     int border_;
     double left_ = 0, top_ = 0, sw_ = 1, sh_ = 1;
     bool autoRedraw_ = false;
-    Colour back_ = Rgb(255, 255, 255), fore_ = 0, fill_ = 0;
+    Colour back_ = MakeColour(255, 255, 255), fore_ = 0, fill_ = 0;
     FillStyle fillStyle_ = FillStyle::Transparent;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     int drawWidth_ = 1;
