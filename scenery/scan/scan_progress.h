@@ -1,0 +1,23 @@
+// What the scenery reader reports while it reads: the panels of the scan progress window.
+// The scan installs an implementation; the reader works without one.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+namespace vp {
+
+class ScanProgress {
+  public:
+    virtual ~ScanProgress() = default;
+    // Band panel (PNL_Lat): percentage of the bands of the current object section.
+    virtual void SetBandPercent(int /*percent*/) {}
+    // Block panel (PNL_Block): the whole part of the block indicator.
+    virtual void SetBlockPercent(int /*percent*/) {}
+    // File panel (PNL_Fname) text; an empty text gives the panel its previous text back.
+    virtual void SetFileText(const std::string& /*text*/) {}
+    // Brings the progress window to the front after a band.
+    virtual void BringToFront() {}
+};
+
+}  // namespace vp
