@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/records/scenery_tables.h"
+#include "core/units/scenery_units.h"
 #include "scenery/bgl/library_objects.h"
 #include "scenery/bgl/scenery_code_state.h"
 #include "scenery/scan/scan_tables.h"
@@ -51,7 +52,7 @@ struct BglHeader {
 };
 
 // Decodes the header; false when the file is shorter than the header.
-bool ParseBglHeader(std::span<const uint8_t> file, BglHeader& header);
+bool ParseBglHeader(ByteView file, BglHeader& header);
 
 // Limits that keep a damaged file's scenery code from running without end.
 struct WalkLimits {
@@ -62,7 +63,7 @@ struct WalkLimits {
 };
 
 struct BglFileContext {
-    std::span<const uint8_t> Bytes;  // the whole file
+    ByteView File;  // the whole file (positions 1-based; file offset o is position o + 1)
     BglHeader Header;
     std::string Path;
     int32_t AreaId = 0;

@@ -5,9 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
+
+#include "core/units/scenery_units.h"
 
 namespace vp {
 
@@ -47,10 +48,10 @@ struct LibraryObjectTables {
     bool Empty() const { return References.empty() && Headers.empty() && Entries.empty(); }
 };
 
-// Reads the records of one library object body, band[start, end) (0-based), into tables.
-// A malformed record ends the object; what was read stays.
-void ReadLibraryObjects(std::span<const uint8_t> band, size_t start, size_t end,
-                        LibraryObjectTables& tables);
+// Reads the records of one library object body, positions start up to end (exclusive,
+// 1-based in the band text), into tables. A malformed or cut record ends the object; what
+// was read stays.
+void ReadLibraryObjects(ByteView band, int64_t start, int64_t end, LibraryObjectTables& tables);
 
 // Index of the entry that texture number t leads to (selector s picks among the header's
 // entries), or -1.

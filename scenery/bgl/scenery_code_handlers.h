@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/units/scenery_units.h"
 #include "scenery/bgl/bgl_file_context.h"
 #include "scenery/bgl/scenery_code_state.h"
 
@@ -19,19 +20,20 @@ namespace vp {
 // Largest opcode word with a handling of its own; every word above it ends a walk.
 inline constexpr uint16_t kLastHandledOpcode = 0xAC;
 
-// One command of the scenery code as the walker hands it over.
+// One command of the scenery code as the walker hands it over. Positions are 1-based in the
+// band text, as the core decoders (core/units/scenery_units.h) count them: the word at +k of
+// the command is ReadInt16At(command.Band, command.At(k)).
 struct SceneryCommand {
-    std::span<const uint8_t> Band;  // the whole band text
-    size_t Pos = 0;                 // 0-based position of the opcode in Band
-    size_t Length = 0;              // bytes of the command; Pos + Length <= Band.size()
+    ByteView Band;       // the whole band text
+    int64_t Pos = 1;     // position of the opcode
+    int64_t Length = 0;  // bytes of the command; Band.Has(Pos, Length) holds
     uint16_t Opcode = 0;
-    int64_t BandFileOffset = 0;  // file offset of Band[0]
+    int64_t BandFileOffset = 0;  // 0-based file offset of the band's first byte
 
-    // The command's bytes (opcode included).
-    std::span<const uint8_t> Bytes() const { return Band.subspan(Pos, Length); }
+    int64_t At(int64_t offset) const { return Pos + offset; }
     // True when k bytes from +offset lie inside the band (for commands whose reading goes
     // beyond their length, such as the later runway command).
-    bool Has(size_t offset, size_t k) const { return Pos + offset + k <= Band.size(); }
+    bool Has(int64_t offset, size_t k) const { return Band.Has(Pos + offset, k); }
 };
 
 // One walk (an object's code or a called routine).
