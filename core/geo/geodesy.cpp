@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/world/date_line.h"
+
 namespace vp {
 
 namespace {
@@ -50,12 +52,6 @@ double ShortLonDelta(double lon1, double lon2) {
     else if (d < -180)
         d += 360;
     return d;
-}
-
-double WrapLon(double x, double lo, double hi) {
-    if (x < lo) x += 360;
-    if (x > hi) x -= 360;
-    return x;
 }
 
 // Bounded steps for absurd inputs; the loops below then take at most a few turns.
@@ -128,7 +124,9 @@ bool IsDateLineCentred() {
 }
 
 double WrapLonForView(double lon) {
-    return g_dateLineCentred ? WrapLon(lon, 0, 360) : WrapLon(lon, -180, 180);
+    const float x = static_cast<float>(lon);
+    return g_dateLineCentred ? WrapLon(x, kDateLineLonMin, kDateLineLonMax)
+                             : WrapLon(x, kNormalLonMin, kNormalLonMax);
 }
 
 float RhumbCourse(float lon1, float lat1, float lon2, float lat2) {
