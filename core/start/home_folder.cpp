@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/start/home_folder.h"
+
+#include <filesystem>
+
+#include "platform/message_service.h"
+#include "platform/paths.h"
+#include "platform/program_end.h"
+#include "platform/program_name.h"
+#include "platform/registry_store.h"
+#include "platform/text_compare.h"
+
+namespace vp {
+
+namespace {
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+}  // namespace
+
+std::string WithoutTrailingSeparator(std::string_view folder) {
+    size_t end = folder.size();
+    while (end > 1 && IsSeparator(folder[end - 1])) {
+        // "C:\" and "/" are roots and keep their separator.
+        if (end == 3 && folder[1] == ':') break;
+        --end;
+    }
+    return std::string(folder.substr(0, end));
+}
+
+std::string HomeFolderFromCommandLine(std::string_view commandLine) {
+    std::string_view t = TrimBlanks(commandLine);
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+    return WithoutTrailingSeparator(t);
+}
+
+std::string MissingAppPathMessage(const std::string& nl, const std::string& errorText) {
+    return "Could not read Application Path from registry !" + nl + nl + "Please reinstall " +
+           kProgramTitle + " or add Path to the Commandline." + nl + nl + errorText;
+}
+
+std::string InvalidHomeFolderMessage(const std::string& nl, const std::string& home) {
+    return "Invalid Home Directory !" + nl + "    '" + home + "'" + nl + nl +
+           "Please check the registry key " + nl + nl +
+           "   HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+           "Paths\\Vantorplanner.exe\\Path" +
+           nl + nl + "or add the correct Path to the Commandline." + nl + nl;
+}
+
+bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
+    std::string home = HomeFolderFromCommandLine(commandLine);
+    std::string errorText;
+    if (home.empty()) {
+        std::string systemText;
+        home = WithoutTrailingSeparator(
+            RegReadString(RegRoot::LocalMachine, kAppPathKey, "Path", systemText));
+        if (home.empty()) errorText = "Error:" + state.NewLine + systemText;
+    }
+    if (home.empty()) {
+        EndProgramWithMessage(MissingAppPathMessage(state.NewLine, errorText));
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(NativePath(JoinProgramPath(home, kExecutableFileName)),
+                                          ec)) {
+        EndProgramWithMessage(InvalidHomeFolderMessage(state.NewLine, home));
+        return false;
+    }
+    state.HomeFolder = home;
+    std::filesystem::current_path(NativePath(home), ec);
+    return true;
+}
+
+}  // namespace vp

@@ -1,0 +1,32 @@
+// The home folder: from the command line, else from the App Paths entry of the program.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/start/program_settings.h"
+
+namespace vp {
+
+inline constexpr const char* kAppPathKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Vantorplanner.exe";
+
+// A folder text with its trailing separators removed (a root stays as it is), so that
+// later "folder\name" paths get exactly one separator.
+std::string WithoutTrailingSeparator(std::string_view folder);
+
+// The command line as a folder: blanks around it and one pair of enclosing quotes removed
+// (desktop launchers quote paths), then trailing separators.
+std::string HomeFolderFromCommandLine(std::string_view commandLine);
+
+// The first fatal message: no command line and no App Paths value.
+std::string MissingAppPathMessage(const std::string& newLine, const std::string& errorText);
+// The second fatal message: the home folder holds no executable.
+std::string InvalidHomeFolderMessage(const std::string& newLine, const std::string& home);
+
+// Sets HomeFolder and makes it the current folder. On either fatal condition shows its
+// message, requests the program end and returns false before any file is touched.
+bool InitHomeFolder(CoreState& state, std::string_view commandLine);
+
+}  // namespace vp

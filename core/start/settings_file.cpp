@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/start/settings_file.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/start/name_tables.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+
+namespace vp {
+
+namespace {
+
+constexpr const char* kViews = "Views";
+constexpr const char* kVarious = "Various";
+constexpr const char* kOptions = "Options";
+constexpr const char* kPath = "Path";
+constexpr const char* kColors = "Colors";
+constexpr const char* kFlightPlanner = "FlightPlanner";
+constexpr const char* kScanDefaults = "ScanDefaults";
+
+template <typename Group>
+struct IntKey {
+    const char* key;
+    int32_t Group::*member;
+};
+
+// Section "Views" in table order; the last flag says whether the exit writes it (the two
+// intersection switches travel with the Various keys instead).
+struct ViewKey {
+    const char* key;
+    int32_t ViewsSettings::*member;
+    bool writtenAtExit;
+};
+constexpr ViewKey kViewKeys[] = {
+    {"Map", &ViewsSettings::Map, true},
+    {"MapGrid", &ViewsSettings::MapGrid, true},
+    {"MapCountries", &ViewsSettings::MapCountries, true},
+    {"MapLakesRivers", &ViewsSettings::MapLakesRivers, true},
+    {"ScenRoads", &ViewsSettings::ScenRoads, true},
+    {"ScenRivers", &ViewsSettings::ScenRivers, true},
+    {"ScenTaxiways", &ViewsSettings::ScenTaxiways, true},
+    {"ScenBuildings", &ViewsSettings::ScenBuildings, true},
+    {"ScenFlatSurfaces", &ViewsSettings::ScenFlatSurfaces, true},
+    {"ScenElevSurfaces", &ViewsSettings::ScenElevSurfaces, true},
+    {"ShowISCsOnNavaids", &ViewsSettings::ShowISCsOnNavaids, false},
+    {"ShowISCsOffAirways", &ViewsSettings::ShowISCsOffAirways, false},
+    {"PreviewCharts", &ViewsSettings::PreviewCharts, true},
+    {"PreviewRoutes", &ViewsSettings::PreviewRoutes, true},
+    {"PreviewATCRoutes", &ViewsSettings::PreviewATCRoutes, true},
+};
+
+constexpr IntKey<ColorSettings> kColorKeys[] = {
+    {"MapBackGround", &ColorSettings::MapBackGround},
+    {"MapColor", &ColorSettings::MapColor},
+    {"MapBorderColor", &ColorSettings::MapBorderColor},
+    {"MapRiverColor", &ColorSettings::MapRiverColor},
+    {"MapRiverBorderColor", &ColorSettings::MapRiverBorderColor},
+    {"GridColor", &ColorSettings::GridColor},
+    {"TaxiColor", &ColorSettings::TaxiColor},
+    {"FlatSurfaceColor", &ColorSettings::FlatSurfaceColor},
+    {"ElevatedSurfaceColor", &ColorSettings::ElevatedSurfaceColor},
+    {"RoadColor", &ColorSettings::RoadColor},
+    {"RiverColor", &ColorSettings::RiverColor},
+};
+
+constexpr IntKey<ScanDefaults> kScanOptionKeys[] = {
+    {"INIScanNavaids", &ScanDefaults::INIScanNavaids},
+    {"INIScanAPTRWY", &ScanDefaults::INIScanAPTRWY},
+    {"INIScanAPScenery", &ScanDefaults::INIScanAPScenery},
+    {"INIScanAPWithRWY9Only", &ScanDefaults::INIScanAPWithRWY9Only},
+    {"INIScanRoads", &ScanDefaults::INIScanRoads},
+    {"INIScanRivers", &ScanDefaults::INIScanRivers},
+    {"INIMinRwyLenFt", &ScanDefaults::INIMinRwyLenFt},
+};
+
+// The Singles of section "FlightPlanner", written rounded to whole numbers.
+struct SingleKey {
+    const char* key;
+    float FlightPlannerSettings::*member;
+};
+constexpr SingleKey kPlannerSingles[] = {
+    {"ATCVectorsMaxAngle", &FlightPlannerSettings::ATCVectorsMaxAngle},
+    {"ATCVectorsMinSegLen", &FlightPlannerSettings::ATCVectorsMinSegLen},
+    {"ATCFinalMinSegLen", &FlightPlannerSettings::ATCFinalMinSegLen},
+    {"VFRFinalMinSegLen", &FlightPlannerSettings::VFRFinalMinSegLen},
+};
+// Longs written by the dialog, in writing order.
+constexpr IntKey<FlightPlannerSettings> kPlannerDialogLongs[] = {
+    {"FS2000EarlyTurn", &FlightPlannerSettings::FS2000EarlyTurn},
+    {"PROFLTEarlyTurn", &FlightPlannerSettings::PROFLTEarlyTurn},
+    {"PROFLTATCTime", &FlightPlannerSettings::PROFLTATCTime},
+};
+// Longs read at start and never written by the program.
+constexpr IntKey<FlightPlannerSettings> kPlannerFixedLongs[] = {
+    {"TASDepriciation", &FlightPlannerSettings::TASDepriciation},
+    {"FuelMalusPercent", &FlightPlannerSettings::FuelMalusPercent},
+    {"ShowMachAboveFL", &FlightPlannerSettings::ShowMachAboveFL},
+};
+
+constexpr IntKey<VariousSettings> kVariousKeysBefore[] = {
+    {"LatLonMinDegree", &VariousSettings::LatLonMinDegree},
+    {"ShowAptNamesType", &VariousSettings::ShowAptNamesType},
+    {"UseMetricWeatherScales", &VariousSettings::UseMetricWeatherScales},
+};
+
+std::string Numbered(const char* key, int n) {
+    return std::string(key) + std::to_string(n);
+}
+
+template <typename Group, size_t N>
+void ReadInts(const std::filesystem::path& file, const char* section, Group& group,
+              const IntKey<Group> (&keys)[N]) {
+    for (const auto& k : keys) group.*k.member = IniReadInt(file, section, k.key, group.*k.member);
+}
+
+template <typename Group, size_t N>
+void WriteInts(const std::filesystem::path& file, const char* section, const Group& group,
+               const IntKey<Group> (&keys)[N]) {
+    for (const auto& k : keys) IniWriteInt(file, section, k.key, group.*k.member);
+}
+
+// Whole number of a Single, halves to even.
+int32_t RoundSingle(float v) {
+    return static_cast<int32_t>(std::nearbyint(v));
+}
+
+}  // namespace
+
+std::filesystem::path SettingsFilePath(const CoreState& state) {
+    return NativePath(JoinProgramPath(state.HomeFolder, kSettingsFileName));
+}
+
+void LoadViewsSettings(CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    auto& views = state.Settings.Views;
+    for (const auto& k : kViewKeys)
+        views.*k.member = IniReadInt(file, kViews, k.key, views.*k.member);
+}
+
+void LoadFlightPlannerSettings(CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    auto& fp = state.Settings.FlightPlanner;
+    fp = FlightPlannerSettings{};
+    for (const auto& k : kPlannerSingles) {
+        fp.*k.member =
+            static_cast<float>(IniReadInt(file, kFlightPlanner, k.key, RoundSingle(fp.*k.member)));
+    }
+    ReadInts(file, kFlightPlanner, fp, kPlannerDialogLongs);
+    fp.DefWeatherType = IniReadInt(file, kFlightPlanner, "DefWeatherType",
+                                   state.PreferredSimulator == kSimFs2000 ? 1 : 0);
+    for (int sim = 1; sim <= kSimulatorCount; ++sim) {
+        fp.DefaultWxFiles[sim] =
+            IniReadString(file, kFlightPlanner, Numbered("DefWXWeatherFile", sim), "");
+    }
+    ReadInts(file, kFlightPlanner, fp, kPlannerFixedLongs);
+    fp.WxOutputName = IniReadString(file, kFlightPlanner, "WXWeatherFileOut", fp.WxOutputName);
+    fp.WriteWeatherArea2FS2K =
+        IniReadInt(file, kFlightPlanner, "WriteWeatherArea2FS2K", fp.WriteWeatherArea2FS2K);
+    fp.WXWindAltFLAGL = std::to_string(IniReadInt(file, kFlightPlanner, "WXWindAltFLAGL", 50));
+}
+
+void SaveFlightPlannerSettings(const CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    const auto& fp = state.Settings.FlightPlanner;
+    for (const auto& k : kPlannerSingles) {
+        IniWriteInt(file, kFlightPlanner, k.key, RoundSingle(fp.*k.member));
+    }
+    WriteInts(file, kFlightPlanner, fp, kPlannerDialogLongs);
+    IniWriteInt(file, kFlightPlanner, "DefWeatherType", fp.DefWeatherType);
+    for (int sim = 1; sim <= kSimulatorCount; ++sim) {
+        IniWriteString(file, kFlightPlanner, Numbered("DefWXWeatherFile", sim),
+                       fp.DefaultWxFiles[sim]);
+    }
+    IniWriteString(file, kFlightPlanner, "WXWeatherFileOut", fp.WxOutputName);
+}
+
+void LoadVariousSettings(CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    auto& various = state.Settings.Various;
+    auto& views = state.Settings.Views;
+    ReadInts(file, kVarious, various, kVariousKeysBefore);
+    views.ShowISCsOnNavaids = IniReadInt(file, kViews, "ShowISCsOnNavaids", 0);
+    views.ShowISCsOffAirways = IniReadInt(file, kViews, "ShowISCsOffAirways", 0);
+    various.UseVORMagVar = IniReadInt(file, kVarious, "UseVORMagVar", 0);
+}
+
+void SaveVariousSettings(const CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    const auto& various = state.Settings.Various;
+    const auto& views = state.Settings.Views;
+    IniWriteInt(file, kVarious, "PreferredSimIndex", state.PreferredSimulator);
+    WriteInts(file, kVarious, various, kVariousKeysBefore);
+    IniWriteInt(file, kViews, "ShowISCsOnNavaids", views.ShowISCsOnNavaids);
+    IniWriteInt(file, kViews, "ShowISCsOffAirways", views.ShowISCsOffAirways);
+    IniWriteInt(file, kVarious, "UseVORMagVar", various.UseVORMagVar);
+}
+
+void LoadColorSettings(CoreState& state) {
+    ReadInts(SettingsFilePath(state), kColors, state.Settings.Colors, kColorKeys);
+}
+
+void SaveColorSettings(const CoreState& state) {
+    WriteInts(SettingsFilePath(state), kColors, state.Settings.Colors, kColorKeys);
+}
+
+void LoadOptionsSettings(CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    auto& options = state.Settings.Options;
+    options.BglFilePattern = IniReadString(file, kOptions, "BGL-FilePattern", "*.BGL");
+    for (int kind = 1; kind <= 5; ++kind) {
+        options.DesignWindowStayOnTop[kind] =
+            IniReadInt(file, kOptions, Numbered("DesignWindowsStayOnTop", kind), 0);
+    }
+}
+
+void LoadScanDefaults(CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    auto& scan = state.Settings.Scan;
+    ReadInts(file, kScanDefaults, scan, kScanOptionKeys);
+    for (int i = 0; i < kScanCategoryCount; ++i) {
+        scan.KeepFlags[i] = IniReadInt(file, kScanDefaults, ScanCategoryName(i), 1);
+    }
+}
+
+void SaveScanDefaults(const CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    const auto& scan = state.Settings.Scan;
+    WriteInts(file, kScanDefaults, scan, kScanOptionKeys);
+    for (int i = 0; i < kScanCategoryCount; ++i) {
+        IniWriteInt(file, kScanDefaults, ScanCategoryName(i), scan.KeepFlags[i]);
+    }
+}
+
+void LoadUse025ATCIncrement(CoreState& state) {
+    state.Settings.Various.Use025ATCIncrement =
+        IniReadInt(SettingsFilePath(state), kVarious, "Use025ATCIncrement", -1);
+}
+
+void SaveUse025ATCIncrement(const CoreState& state) {
+    IniWriteInt(SettingsFilePath(state), kVarious, "Use025ATCIncrement",
+                state.Settings.Various.Use025ATCIncrement ? -1 : 0);
+}
+
+void SaveWriteWeatherArea2FS2K(const CoreState& state) {
+    IniWriteString(SettingsFilePath(state), kFlightPlanner, "WriteWeatherArea2FS2K",
+                   std::to_string(state.Settings.FlightPlanner.WriteWeatherArea2FS2K));
+}
+
+void SaveAllSettings(const CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    SaveColorSettings(state);
+    const auto& views = state.Settings.Views;
+    for (const auto& k : kViewKeys) {
+        if (k.writtenAtExit) IniWriteInt(file, kViews, k.key, views.*k.member);
+    }
+    for (int kind = 1; kind <= 5; ++kind) {
+        IniWriteInt(file, kOptions, Numbered("DesignWindowsStayOnTop", kind),
+                    state.Settings.Options.DesignWindowStayOnTop[kind] ? -1 : 0);
+    }
+    IniWriteString(file, kPath, "ProFlight", state.ProFlightFolder);
+    SaveVariousSettings(state);
+    SaveScanDefaults(state);
+}
+
+}  // namespace vp

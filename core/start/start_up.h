@@ -1,0 +1,41 @@
+// The core start: StartUpInit runs first in the main window's load and reads every setting.
+// Steps that belong to other parts of the program run through hooks that those parts set;
+// a hook left empty is skipped.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "core/start/program_settings.h"
+
+namespace vp {
+
+struct StartUpHooks {
+    std::function<void()> ClearQuickFinderOpen;  // QuickFinderOpen := false
+    std::function<void()> ClearGridRowIndex;     // grid-row index of every chart kind
+    std::function<void()> FillScaleCombo;        // the main window's scale list
+    std::function<void()> BuildPlaneSymbol;
+    std::function<void()> ClearTrackRoute;
+    std::function<void()> ClearPlanChart;
+    std::function<void()> SetDesignModeNone;  // SetDesignModeLayers(0)
+    // View > Map and View > Grid checks from the Views settings.
+    std::function<void(bool mapChecked, bool gridChecked)> SetViewMenuChecks;
+    // The map pane's background colour (colour number), applied at once.
+    std::function<void(int32_t colour)> SetMapBackground;
+    std::function<void()> ResetSceneryArrays;   // all scenery tables and LoadedAreas
+    std::function<void()> CreateDrawingTables;  // polygon, point and clip buffers
+    std::function<void()> CreateCatalogues;     // AreaList, ChartCatalog, FlightPlanCatalog
+    std::function<void()> InitBglOpcodeLengths;
+    std::function<void()> LoadFlightPlanWindow;  // FAdventure, loaded hidden
+};
+
+// Reads the settings and fills the start values. Returns false when the program is ending
+// (a fatal home-folder condition); nothing else has run then.
+bool InitSettings(CoreState& state, std::string_view commandLine, const StartUpHooks& hooks);
+
+// The whole core start, InitSettings included. Returns false when the program is ending.
+bool StartUpInit(CoreState& state, std::string_view commandLine, const StartUpHooks& hooks);
+
+}  // namespace vp

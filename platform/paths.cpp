@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/paths.h"
+
+#include <algorithm>
+
+#include "platform/text_compare.h"
+
+namespace vp {
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// The entry of folder named like name without regard to case, or name itself.
+std::string MatchEntry(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder / name, ec)) return name;
+    std::vector<std::string> candidates;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (EqualsNoCase(entry, name)) candidates.push_back(entry);
+    }
+    if (candidates.empty()) return name;
+    return *std::min_element(candidates.begin(), candidates.end());
+}
+
+}  // namespace
+
+std::filesystem::path NativePath(std::string_view programPath) {
+    std::vector<std::string> parts;
+    std::string current;
+    bool absolute = !programPath.empty() && IsSeparator(programPath.front());
+    for (char c : programPath) {
+        if (IsSeparator(c)) {
+            if (!current.empty()) parts.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) parts.push_back(std::move(current));
+
+    std::filesystem::path result = absolute ? std::filesystem::path("/") : std::filesystem::path();
+    for (const auto& part : parts) {
+        if (part == "." || part == "..") {
+            result /= part;
+        } else {
+            result /= MatchEntry(result, part);
+        }
+    }
+    return result;
+}
+
+std::string JoinProgramPath(std::string_view folder, std::string_view name) {
+    while (!folder.empty() && IsSeparator(folder.back())) folder.remove_suffix(1);
+    while (!name.empty() && IsSeparator(name.front())) name.remove_prefix(1);
+    return std::string(folder) + "\\" + std::string(name);
+}
+
+bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
+    // Iterative wildcard match with one backtrack point for the last '*'.
+    size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || EqualsNoCase(name.substr(n, 1), pattern.substr(p, 1)))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::filesystem::path> ListMatchingFiles(const std::filesystem::path& folder,
+                                                     std::string_view pattern) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        if (MatchesFilePattern(it->path().filename().string(), pattern)) out.push_back(it->path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace vp
