@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenery/merge/table_merge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "scenery/merge/airport_match.h"
+#include "scenery/merge/centre_grid.h"
+#include "scenery/merge/record_merge.h"
+
+namespace vp {
+
+namespace {
+
+// Cells wider than the largest centre difference the tests accept (0.2 and 0.1 degrees).
+constexpr double kAirportCell = 0.25;
+constexpr double kRunwayCell = 0.125;
+constexpr double kBoxMargin = 0.005399055165346065;  // 600 m of latitude
+constexpr int kAirportLabelEvery = 2000;
+constexpr int kRunwayLabelEvery = 1000;
+
+// Merges duplicates inside one table. For each record i the next candidate is the record
+// nearest behind the cursor that matches i as it stands now; a merged record gives its place
+// to the table's last record, which is tested there next. Only record i changes, so the grid
+// keeps every other record where it was filed.
+template <typename T, typename Same, typename Merge>
+void RemoveDuplicatesIndexed(Table1<T>& t, double cell, Same same, Merge merge) {
+    const int32_t n = t.Count();
+    CentreGrid grid(cell);
+    std::vector<int32_t> idAt(n + 1), pos(n + 1);
+    std::vector<double> lonOf(n + 1), latOf(n + 1);
+    for (int32_t p = 1; p <= n; ++p) {
+        idAt[p] = pos[p] = p;
+        lonOf[p] = t[p].Lon;
+        latOf[p] = t[p].Lat;
+        grid.Insert(p, lonOf[p], latOf[p]);
+    }
+    std::vector<int32_t> near, positions;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const int32_t self = idAt[i];
+        grid.Remove(self, lonOf[self], latOf[self]);
+        int32_t cursor = i + 1;
+        for (;;) {
+            grid.Near(t[i].Lon, t[i].Lat, near);
+            positions.clear();
+            for (int32_t id : near)
+                if (pos[id] >= cursor) positions.push_back(pos[id]);
+            std::sort(positions.begin(), positions.end());
+            int32_t hit = 0;
+            for (int32_t p : positions) {
+                if (same(t[i], t[p])) {
+                    hit = p;
+                    break;
+                }
+            }
+            if (hit == 0) break;
+            merge(t[i], t[hit]);
+            const int32_t gone = idAt[hit];
+            grid.Remove(gone, lonOf[gone], latOf[gone]);
+            pos[gone] = 0;
+            const int32_t last = t.Count();
+            if (hit != last) {
+                t[hit] = std::move(t[last]);
+                idAt[hit] = idAt[last];
+                pos[idAt[hit]] = hit;
+            }
+            t.pop_back();
+            cursor = hit;
+        }
+    }
+}
+
+// Merges each record of other into the first base record (in table order) that matches it.
+template <typename T, typename Same, typename Merge>
+void MarkDuplicatesIndexed(Table1<T>& base, Table1<T>& other, double cell, Same same, Merge merge) {
+    const int32_t n = base.Count();
+    CentreGrid grid(cell);
+    std::vector<double> lonOf(n + 1), latOf(n + 1);
+    for (int32_t j = 1; j <= n; ++j) {
+        lonOf[j] = base[j].Lon;
+        latOf[j] = base[j].Lat;
+        grid.Insert(j, lonOf[j], latOf[j]);
+    }
+    std::vector<int32_t> near;
+    for (int32_t i = 1; i <= other.Count(); ++i) {
+        T& o = other[i];
+        grid.Near(o.Lon, o.Lat, near);
+        std::sort(near.begin(), near.end());
+        for (int32_t j : near) {
+            if (!same(o, base[j])) continue;
+            merge(base[j], o);
+            grid.Remove(j, lonOf[j], latOf[j]);
+            lonOf[j] = base[j].Lon;
+            latOf[j] = base[j].Lat;
+            grid.Insert(j, lonOf[j], latOf[j]);
+            o.Source = static_cast<int16_t>(o.Source | kSourceDuplicate);
+            break;
+        }
+    }
+}
+
+template <typename T>
+void AppendUnmarked(Table1<T>& dest, const Table1<T>& src, int32_t& count, GaugeStepper* gauge,
+                    double step, const std::string& label, int32_t labelOffset, int labelEvery) {
+    dest.resize(static_cast<size_t>(count) + 1);
+    dest.reserve(dest.size() + src.Count());
+    MergeProgress* sink = gauge ? gauge->Sink() : nullptr;
+    for (int32_t i = 1; i <= src.Count(); ++i) {
+        if (src[i].Source < kSourceDuplicate) {
+            dest.push_back(src[i]);
+            ++count;
+        }
+        if (sink && (labelOffset + i) % labelEvery == 0)
+            sink->SetBlockText(std::to_string((labelOffset + i) / 2) + " " + label);
+    }
+    if (gauge) gauge->Advance(step);
+}
+
+struct GaugeShares {
+    double pairStep = 0;
+    double masterStep = 0;
+};
+
+GaugeShares ShareGauge(double sourceCount, double masterCount, double span, double pairDivisor) {
+    GaugeShares s;
+    const double total = sourceCount + masterCount;
+    if (total > 0) {
+        s.pairStep = sourceCount / total * span / pairDivisor;
+        s.masterStep = span / 2 * masterCount / total;
+    }
+    return s;
+}
+
+}  // namespace
+
+void RemoveDuplicateAirports(Table1<AirportRecord>& t) {
+    RemoveDuplicatesIndexed(
+        t, kAirportCell,
+        [](const AirportRecord& a, const AirportRecord& b) { return IsSameAirport(a, b); },
+        [](AirportRecord& a, const AirportRecord& b) { MergeAirportRecords(a, b); });
+}
+
+void RemoveDuplicateRunways(Table1<RunwayRecord>& t) {
+    RemoveDuplicatesIndexed(
+        t, kRunwayCell,
+        [](const RunwayRecord& a, const RunwayRecord& b) { return IsSameRunway(a, b); },
+        [](RunwayRecord& a, const RunwayRecord& b) {
+            RunwayRecord merged;
+            MergeRunwayRecords(a, b, merged);
+            a = std::move(merged);
+        });
+}
+
+void MarkDuplicateAirports(Table1<AirportRecord>& base, Table1<AirportRecord>& other,
+                           bool /*always*/, GaugeStepper* gauge, double step) {
+    MarkDuplicatesIndexed(
+        base, other, kAirportCell,
+        [](const AirportRecord& o, const AirportRecord& b) { return IsSameAirport(o, b); },
+        [](AirportRecord& b, const AirportRecord& o) { MergeAirportRecords(b, o); });
+    if (gauge) gauge->Advance(step);
+}
+
+void MarkDuplicateRunways(Table1<RunwayRecord>& base, Table1<RunwayRecord>& other, bool /*always*/,
+                          GaugeStepper* gauge, double step) {
+    MarkDuplicatesIndexed(
+        base, other, kRunwayCell,
+        [](const RunwayRecord& o, const RunwayRecord& b) { return IsSameRunway(o, b); },
+        [](RunwayRecord& b, const RunwayRecord& o) {
+            RunwayRecord merged;
+            MergeRunwayRecords(b, o, merged);
+            b = std::move(merged);
+        });
+    if (gauge) gauge->Advance(step);
+}
+
+void AppendAirports(Table1<AirportRecord>& dest, const Table1<AirportRecord>& src, int32_t& count,
+                    GaugeStepper* gauge, double step, const std::string& label,
+                    int32_t labelOffset) {
+    AppendUnmarked(dest, src, count, gauge, step, label, labelOffset, kAirportLabelEvery);
+}
+
+void AppendRunways(Table1<RunwayRecord>& dest, const Table1<RunwayRecord>& src, int32_t& count,
+                   GaugeStepper* gauge, double step, const std::string& label,
+                   int32_t labelOffset) {
+    AppendUnmarked(dest, src, count, gauge, step, label, labelOffset, kRunwayLabelEvery);
+}
+
+void WidenAirportBoxes(Table1<AirportRecord>& airports) {
+    for (int32_t i = 1; i <= airports.Count(); ++i) {
+        AirportBox& b = airports[i].Box;
+        const float dx = static_cast<float>(0.4 * std::fabs(b.East - b.West) + kBoxMargin);
+        const float dy = static_cast<float>(0.4 * std::fabs(b.North - b.South) + kBoxMargin);
+        b.West -= dx;
+        b.East += dx;
+        b.North += dy;
+        b.South -= dy;
+    }
+}
+
+void MergeAirportTables(Table1<AirportRecord>& master, SourceTables<AirportRecord>& sources,
+                        double gaugeStart, double gaugeSpan, bool widen, bool adding,
+                        MergeProgress* progress) {
+    auto& sc = sources[kSourceOfSceneryCode];
+    auto& rl = sources[kSourceOfRunwayList];
+    auto& mk = sources[kSourceOfMarkers];
+    auto& fa = sources[kSourceOfFacility];
+    const std::string label =
+        "of " + std::to_string(sc.Count() + rl.Count() + mk.Count() + fa.Count()) + " Airports";
+    double e = rl.Count() + mk.Count() + fa.Count();
+    if (e > 0) e += sc.Count();
+    const GaugeShares shares = ShareGauge(e, master.Count(), gaugeSpan, 8);
+    GaugeStepper gauge(progress);
+    gauge.Set(gaugeStart);
+
+    RemoveDuplicateAirports(sc);
+    int32_t appended = 0;
+    for (Table1<AirportRecord>* x : {&fa, &rl, &mk}) {
+        MarkDuplicateAirports(sc, *x, false, &gauge, shares.pairStep);
+        int32_t count = sc.Count();
+        AppendAirports(sc, *x, count, &gauge, shares.pairStep, label, appended);
+        appended += x->Count();
+    }
+    if (widen) WidenAirportBoxes(sc);
+    if (master.Count() > 0 || adding) {
+        MarkDuplicateAirports(master, sc, true, &gauge, shares.masterStep);
+        int32_t count = master.Count();
+        AppendAirports(master, sc, count, &gauge, shares.masterStep, label, appended);
+    }
+    if (progress) progress->SetBlockText("Releasing Memory ...");
+    rl.Reset();
+    mk.Reset();
+    fa.Reset();
+}
+
+void MergeRunwayTables(Table1<RunwayRecord>& master, SourceTables<RunwayRecord>& sources,
+                       double gaugeStart, double gaugeSpan, bool adding, MergeProgress* progress) {
+    auto& sc = sources[kSourceOfSceneryCode];
+    auto& rl = sources[kSourceOfRunwayList];
+    auto& mk = sources[kSourceOfMarkers];
+    auto& fa = sources[kSourceOfFacility];
+    const std::string label =
+        "of " + std::to_string(sc.Count() + rl.Count() + mk.Count() + fa.Count()) + " Runways";
+    double e = rl.Count() + mk.Count();
+    if (e > 0) e += sc.Count();
+    const GaugeShares shares = ShareGauge(e, master.Count(), gaugeSpan, 5);
+    GaugeStepper gauge(progress);
+    gauge.Set(gaugeStart);
+
+    MarkDuplicateRunways(mk, rl, false, &gauge, shares.pairStep);
+    MarkDuplicateRunways(sc, rl, false, &gauge, shares.pairStep);
+    MarkDuplicateRunways(sc, mk, false, &gauge, shares.pairStep);
+    MarkDuplicateRunways(sc, fa, false, &gauge, shares.pairStep);
+    int32_t appended = 0;
+    for (Table1<RunwayRecord>* x : {&rl, &mk, &fa}) {
+        int32_t count = sc.Count();
+        AppendRunways(sc, *x, count, &gauge, shares.pairStep, label, appended);
+        appended += x->Count();
+    }
+    if (master.Count() > 0 || adding) {
+        MarkDuplicateRunways(master, sc, true, &gauge, shares.masterStep);
+        int32_t count = master.Count();
+        AppendRunways(master, sc, count, &gauge, shares.masterStep, label, appended);
+    }
+    if (progress) progress->SetBlockText("Releasing Memory ...");
+    rl.Reset();
+    mk.Reset();
+    fa.Reset();
+}
+
+}  // namespace vp
