@@ -14,9 +14,9 @@ namespace vp {
 
 // Simulator kinds of an area's files.
 enum SceneryAreaSimType : int32_t {
-    kSimCombatFlightSimulator = 2,
-    kSimFs95Or98 = 3,
-    kSimFs2000 = 4,  // compressed scenery files
+    kAreaSimCfs = 2,
+    kAreaSimFs98 = 3,
+    kAreaSimFs2000 = 4,  // compressed scenery files
 };
 
 struct SceneryArea {
