@@ -44,7 +44,8 @@ struct MapStyle {
     ViewsSettings Views;
     ColorSettings Colors;
     FixedColors Fixed;
-    int32_t ShowAptNamesType = 0;  // 0 airport names, else ICAO codes
+    int32_t ShowAptNamesType = 0;   // 0 airport names, else ICAO codes
+    bool DegreesAndMinutes = true;  // coordinate texts (LatLonMinDegree)
     MapMenuChecks Menu;
     // Print preview shown / colour-fill option of the print dialog.
     bool PrintPreviewShown = false;
