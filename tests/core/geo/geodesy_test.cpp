@@ -206,8 +206,7 @@ TEST(GeoFlat, ArcFromTheCentreGivesTheDestination) {
     RhumbDestination(q, 8, 50, 9259.26, 90);
     EXPECT_EQ(pts[0].Lon, q.Lon);
     EXPECT_NEAR(pts[0].Lon, 8 + 9259.26 / kM / std::cos(50 * kProgramPi / 180), 1e-5);  // 5 NM east
-                2e-3);  // 5 NM east
-                EXPECT_NEAR(pts[0].Lat, 50, 1e-4);
+    EXPECT_NEAR(pts[0].Lat, 50, 1e-4);
 }
 
 TEST(GeoFlat, ArcThroughTheCentreGivesTwoPoints) {
