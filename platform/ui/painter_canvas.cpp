@@ -293,6 +293,11 @@ void PainterCanvas::Print(std::string_view text) {
     curY_ += height;
 }
 
+DeviceCanvas::DeviceCanvas(QPaintDevice* device, bool printer, int borderPixels)
+    : PainterCanvas(device->width(), device->height(),
+                    kTwipsPerInch / std::max(1, device->logicalDpiX()), printer, borderPixels),
+      device_(device) {}
+
 ImageCanvas::ImageCanvas(int pixelWidth, int pixelHeight, double twipsPerPixel)
     : PainterCanvas(pixelWidth, pixelHeight, twipsPerPixel, false, 0) {
     MakeImages(std::max(1, pixelWidth), std::max(1, pixelHeight));

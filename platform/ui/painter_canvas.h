@@ -111,6 +111,20 @@ class PainterCanvas : public Canvas {
     bool stateDirty_ = true;
 };
 
+// A canvas on an outside paint device (a printer page, a preview picture); the device must
+// outlive the canvas. The persistent image does not apply: everything goes to the device.
+class DeviceCanvas : public PainterCanvas {
+  public:
+    // twipsPerPixel from the device's resolution; borderPixels its unprintable margin.
+    DeviceCanvas(QPaintDevice* device, bool printer, int borderPixels = 0);
+
+  protected:
+    QPaintDevice* Target() override { return device_; }
+
+  private:
+    QPaintDevice* device_;
+};
+
 // The map pane's canvas: persistent image plus screen image of the same size.
 class ImageCanvas : public PainterCanvas {
   public:

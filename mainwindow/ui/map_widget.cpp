@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/ui/map_widget.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace vp {
+
+MapWidget::MapWidget(QWidget* parent) : QWidget(parent), canvas_(1, 1) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(50, 50);
+}
+
+void MapWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    canvas_.Resize(width(), height());
+    if (onResize_) onResize_();
+}
+
+void MapWidget::paintEvent(QPaintEvent*) {
+    if (onRepaint_)
+        onRepaint_();
+    else
+        canvas_.RestorePersistentImage();
+    QPainter p(this);
+    p.drawImage(0, 0, canvas_.ScreenImage());
+}
+
+}  // namespace vp
