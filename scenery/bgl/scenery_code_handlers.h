@@ -54,7 +54,7 @@ struct SceneryCodeHandlers {
     // consulted; an empty entry passes the command over by its length.
     std::array<SceneryCodeHandler, kLastHandledOpcode + 1> ByOpcode{};
     SceneryFileSectionReader RunwayList = nullptr;  // header slot 0x42
-    SceneryFileSectionReader Facility = nullptr;    // when the facility marker is set
+    SceneryFileSectionReader Facility = nullptr;    // facility marker set; called with offset 0
 };
 
 // The handlers of the program (scenery_code_handlers.cpp fills it).

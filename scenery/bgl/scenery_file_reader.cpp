@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenery/bgl/scenery_file_reader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "core/store/record_stream.h"
+#include "platform/message_service.h"
+#include "scenery/bgl/exclusion_section.h"
+#include "scenery/bgl/object_section.h"
+#include "scenery/bgl/radio_sections.h"
+
+namespace vp {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string MissingPathText(const std::string& path) {
+    return "Scenery file or directory '" + path + "' not found.";
+}
+
+bool PathIsThere(const std::string& path, int attributeMask) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(fs::path(path), ec);
+    if (ec || !fs::exists(st)) return false;
+    if (attributeMask & kDirectoryMask) return true;
+    return !fs::is_directory(st);
+}
+
+// The section at a slot, when present and inside the file.
+bool SectionInFile(const BglFileContext& file, BglHeaderSlot slot) {
+    const uint32_t offset = file.Header.Offset(slot);
+    return offset != 0 && offset < file.File.size();
+}
+
+void ReadBlockSections(BglFileContext& file) {
+    const ScanOptions& options = file.Scan.Options;
+    const BglHeader& h = file.Header;
+    if (options.INIScanNavaids && SectionInFile(file, kSlotNdb))
+        ReadNdbSection(file, h.Offset(kSlotNdb));
+    if (options.INIScanNavaids && SectionInFile(file, kSlotVorIls))
+        ReadVorIlsSection(file, h.Offset(kSlotVorIls), h.FirstChannel);
+    if (SectionInFile(file, kSlotObjects)) ReadObjectSection(file, false);
+    if (file.Handlers.RunwayList && SectionInFile(file, kSlotRunwayList))
+        file.Handlers.RunwayList(file, h.Offset(kSlotRunwayList));
+    if (options.INIScanNavaids && SectionInFile(file, kSlotMarkers))
+        ReadMarkerSection(file, h.Offset(kSlotMarkers));
+    if (SectionInFile(file, kSlotExclusions)) ReadExclusionSection(file, h.Offset(kSlotExclusions));
+    if (file.Handlers.Facility && h.HasFacilitySection()) file.Handlers.Facility(file, 0);
+}
+
+}  // namespace
+
+void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
+                      int libraryPass, SceneryTables& tables, ScanState& scan,
+                      const SceneryCodeHandlers& handlers) {
+    BglFileContext file{.File = bytes,
+                        .Header = {},
+                        .Path = path,
+                        .AreaId = areaId,
+                        .FileIndex = fileIndex,
+                        .Tables = tables,
+                        .Scan = scan,
+                        .Handlers = handlers,
+                        .Code = {},
+                        .Library = nullptr,
+                        .Limits = {}};
+    // A header cut short reads nothing.
+    if (!ParseBglHeader(bytes, file.Header)) return;
+    try {
+        if (libraryPass != 0) {
+            scan.LibraryByFile[fileIndex].Reset();
+            if (SectionInFile(file, kSlotObjects)) ReadObjectSection(file, true);
+            return;
+        }
+        file.Library = &scan.LibraryOf(fileIndex);
+        ReadBlockSections(file);
+    } catch (const RecordReadError&) {
+        // A damaged file ends here; what was read stays.
+    }
+}
+
+int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, int libraryPass,
+                    SceneryTables& tables, ScanState& scan, const SceneryCodeHandlers& handlers) {
+    const int present = CheckSceneryPath(path, kPlainFileMask, libraryPass != 0);
+    if (present != kSceneryFileRead) return present;
+    std::vector<uint8_t> bytes;
+    // A file that cannot be read gives nothing; the scan goes on with the next.
+    if (!ReadWholeFile(fs::path(path), bytes)) return kSceneryFileRead;
+    ReadSceneryBytes(ByteView(bytes), path, areaId, fileIndex, libraryPass, tables, scan, handlers);
+    return kSceneryFileRead;
+}
+
+void ReadBglBounds(const std::string& folder, const std::string& fileName, CoverageRecord& record) {
+    constexpr size_t kBoundsBytes = 18;
+    record.Folder = folder;
+    record.FileName = fileName;
+    std::ifstream in(fs::path(folder) / fs::path(fileName), std::ios::binary);
+    uint8_t head[kBoundsBytes];
+    if (!in.read(reinterpret_cast<char*>(head), kBoundsBytes)) return;
+    const ByteView v(head, kBoundsBytes);
+    record.North = static_cast<float>(ReadBglLat32(v.Field(0x02 + 1, 4)));
+    record.South = static_cast<float>(ReadBglLat32(v.Field(0x06 + 1, 4)));
+    record.East = static_cast<float>(ReadBglCoord32(v.Field(0x0A + 1, 4), false));
+    record.West = static_cast<float>(ReadBglCoord32(v.Field(0x0E + 1, 4), false));
+}
+
+bool SceneryPathExists(const std::string& path, int attributeMask, bool warn) {
+    if (PathIsThere(path, attributeMask)) return true;
+    if (warn) ShowMessage(MissingPathText(path), MsgButtons::Ok, MsgIcon::Warning);
+    return false;
+}
+
+int CheckSceneryPath(const std::string& path, int attributeMask, bool warn) {
+    for (;;) {
+        if (PathIsThere(path, attributeMask)) return kSceneryFileRead;
+        if (!warn) return kScenerySkipped;
+        const MsgAnswer a =
+            ShowMessage(MissingPathText(path), MsgButtons::AbortRetryIgnore, MsgIcon::Warning);
+        if (a == MsgAnswer::Abort) return kSceneryAbort;
+        if (a != MsgAnswer::Retry) return kScenerySkipped;
+    }
+}
+
+}  // namespace vp

@@ -1,0 +1,51 @@
+// Reads one scenery (BGL) file during a scan: the header, then its sections in a fixed order
+// under the scan options. Beside it the bounds reader and the presence checks of scenery
+// paths.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/records/scenery_tables.h"
+#include "core/units/scenery_units.h"
+#include "scenery/bgl/coverage_record.h"
+#include "scenery/bgl/scenery_code_handlers.h"
+#include "scenery/scan/scan_tables.h"
+
+namespace vp {
+
+// Results of ReadSceneryFile and CheckSceneryPath.
+inline constexpr int kSceneryFileRead = 1;
+inline constexpr int kSceneryAbort = 3;
+inline constexpr int kScenerySkipped = 5;
+
+// Attribute masks of SceneryPathExists and CheckSceneryPath.
+inline constexpr int kPlainFileMask = 0;
+inline constexpr int kDirectoryMask = 16;
+
+// libraryPass non-zero: the scan's first pass (library objects only; a missing file asks
+// Abort/Retry/Ignore). Returns kSceneryFileRead, kSceneryAbort or kScenerySkipped. A file
+// that cannot be read, or whose header is cut short, reads nothing and counts as read.
+int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, int libraryPass,
+                    SceneryTables& tables, ScanState& scan,
+                    const SceneryCodeHandlers& handlers = DefaultSceneryCodeHandlers());
+
+// The same on a file already in memory (no presence check).
+void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
+                      int libraryPass, SceneryTables& tables, ScanState& scan,
+                      const SceneryCodeHandlers& handlers = DefaultSceneryCodeHandlers());
+
+// Sets the record's folder and file name and, when the file's first 18 bytes can be read,
+// its north, south, east and west edges; other fields stay.
+void ReadBglBounds(const std::string& folder, const std::string& fileName, CoverageRecord& record);
+
+// True when the path is there (a plain file for mask 0; a file or folder for the directory
+// mask). When missing and warn is set, says so first.
+bool SceneryPathExists(const std::string& path, int attributeMask, bool warn);
+
+// 1 when the path exists; 5 when missing and warn is not set; else the answer to the
+// Abort/Retry/Ignore question (3 Abort, 5 Ignore; Retry checks again).
+int CheckSceneryPath(const std::string& path, int attributeMask, bool warn);
+
+}  // namespace vp
