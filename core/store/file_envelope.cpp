@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/store/file_envelope.h"
+
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/message_service.h"
+
+namespace vp {
+
+bool IsAcceptedVersion(float version) {
+    return version >= kOldestFileVersion && version <= kFileVersion;
+}
+
+std::string FormatFileVersion(float version) {
+    // Two decimals, halves away from zero, at least one digit before the point.
+    double v = static_cast<double>(version);
+    if (!std::isfinite(v)) return "0.00";
+    double scaled = std::round(v * 100.0) / 100.0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", scaled);
+    return buf;
+}
+
+std::string InvalidSignatureText(const std::string& path) {
+    return std::string("Fatal Error: Invalid Signature") + kNewLine + "in file '" + path + "' !";
+}
+
+std::string InvalidVersionText(const std::string& what, float version) {
+    return std::string("Error: Invalid Version ") + kNewLine + "This " + what +
+           " has been saved for Version " + FormatFileVersion(version) + ". It cannot be used !";
+}
+
+std::string DamagedFileText(const std::string& path, const std::string& detail) {
+    return "Error: File '" + path + "' is damaged !" + kNewLine + "Reason: " + detail;
+}
+
+std::string WriteFailedText(const std::string& path, const std::string& reason) {
+    return "Error: File '" + path + "' could not be written !" + kNewLine + "Reason: " + reason +
+           kNewLine + "The previous file has been kept.";
+}
+
+bool WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::string error;
+    if (WriteFileAtomically(path, bytes, &error)) return true;
+    ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+    return false;
+}
+
+void WriteFileSignature(RecordWriter& w) {
+    w.WritePlainText(kFileSignature);
+    w.WriteSingle(kFileVersion);
+}
+
+bool ReadFileEnvelopeStart(RecordReader& r, const std::string& path, const std::string& what,
+                           float* version) {
+    std::string signature = r.ReadPlainText(kFileSignatureLength);
+    if (signature != kFileSignature) {
+        ShowMessage(InvalidSignatureText(path), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    float v = r.ReadSingle();
+    if (version) *version = v;
+    if (!IsAcceptedVersion(v)) {
+        ShowMessage(InvalidVersionText(what, v), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vp

@@ -1,0 +1,50 @@
+// Envelope of chart, flight-plan and package files: the signature "J22d56" and a Single
+// version, then the record's array bounds and the record.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "core/store/record_stream.h"
+
+namespace vp {
+
+inline constexpr const char* kFileSignature = "J22d56";
+inline constexpr size_t kFileSignatureLength = 6;
+inline constexpr const char* kNewLine = "\r\n";
+
+// The version written (1.1) and the accepted range: from the Single just above 0.9 (a stored
+// 0.9 is refused) up to 1.1 itself.
+inline const float kFileVersion = std::bit_cast<float>(0x3F8CCCCDu);
+inline const float kOldestFileVersion = std::bit_cast<float>(0x3F666667u);
+
+bool IsAcceptedVersion(float version);
+// The version as the messages show it: "###0.00".
+std::string FormatFileVersion(float version);
+
+// "Fatal Error: Invalid Signature" CR LF "in file '<path>' !"
+std::string InvalidSignatureText(const std::string& path);
+// "Error: Invalid Version " CR LF "This <what> has been saved for Version <v>. It cannot be used !"
+std::string InvalidVersionText(const std::string& what, float version);
+// The text of a file that is truncated or holds impossible values.
+std::string DamagedFileText(const std::string& path, const std::string& detail);
+// The text of a write that failed (the previous file is kept).
+std::string WriteFailedText(const std::string& path, const std::string& reason);
+
+void WriteFileSignature(RecordWriter& w);
+
+// Writes a store file through a temporary file, creating its folder; a failure is reported
+// with WriteFailedText, the old file stays and the result is false.
+bool WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Reads and checks signature and version. A wrong signature or version shows its message,
+// refuses the file and returns false; the caller goes on. `what` names the item ("Chart",
+// "Flightplan") in the version message. The version read is put in *version.
+bool ReadFileEnvelopeStart(RecordReader& r, const std::string& path, const std::string& what,
+                           float* version);
+
+}  // namespace vp
