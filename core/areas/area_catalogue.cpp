@@ -3,6 +3,7 @@
 
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/program_end.h"
 
 namespace vp {
 
@@ -108,6 +109,7 @@ AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaSta
         }
     }
     if (ShowMessage(CorruptedText(), MsgButtons::YesNo, MsgIcon::Error) != MsgAnswer::Yes) {
+        RequestProgramEnd();
         return AreaCatalogueResult::EndProgram;
     }
     state.AreaList.Reset();

@@ -24,7 +24,7 @@ void DecodeAreaCatalogue(std::span<const uint8_t> bytes, AreaState& state);
 enum class AreaCatalogueResult {
     Read,          // the list was read
     StartedEmpty,  // missing or damaged: the user chose to go on with an empty list
-    EndProgram,    // missing or damaged: the user chose to end the program
+    EndProgram,    // missing or damaged: the user chose to end; the end has been requested
 };
 
 // ReadAreaCatalogue: reads db/areas.cfg; on any error asks whether to go on with an empty list.

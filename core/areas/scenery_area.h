@@ -31,7 +31,7 @@ struct SceneryArea {
     int32_t AreaId = 0;
     int32_t SaveCount = 0;
 
-    // Folder and file name of scenery file i (1-based).
+    // Folder + "\" + file name of scenery file i (1-based), as the program writes paths.
     std::string FilePath(int32_t i) const;
 };
 

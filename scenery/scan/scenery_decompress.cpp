@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenery/scan/scenery_decompress.h"
+
+#include <thread>
+
+#include "platform/hidden_process.h"
+#include "platform/message_service.h"
+#include "platform/paths.h"
+#include "scenery/scan/scan_progress.h"
+
+namespace vp {
+
+namespace {
+
+// Names the decompressor may have in the temp folder (case does not matter).
+constexpr const char* kDecompressorNames[] = {"bglzip.exe", "bglzip"};
+
+void Pause(std::chrono::milliseconds d) {
+    if (d.count() > 0) std::this_thread::sleep_for(d);
+}
+
+void ShowFileText(const DecompressSettings& s, const std::string& text) {
+    if (s.progress) s.progress->SetFileText(text);
+}
+
+// temp/name, or temp/<k>name with the first k from 0 whose name is free.
+std::filesystem::path FreeTarget(const std::filesystem::path& temp, const std::string& name) {
+    std::filesystem::path target = temp / name;
+    for (long k = 0; std::filesystem::exists(target); ++k) {
+        target = temp / (std::to_string(k) + name);
+    }
+    return target;
+}
+
+std::filesystem::path FindDecompressor(const std::filesystem::path& temp) {
+    for (const char* name : kDecompressorNames) {
+        auto found = ListMatchingFiles(temp, name);
+        if (!found.empty()) return found.front();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path TempFolder(const std::filesystem::path& home) {
+    return home / "temp";
+}
+
+DecompressedFiles DecompressSceneryFiles(const SceneryArea& area, const DecompressSettings& s) {
+    DecompressedFiles out;
+    const int32_t count = area.FileCount;
+    if (area.SimType != kAreaSimFs2000) {
+        for (int32_t i = 1; i <= count; ++i) out.paths.push_back(area.FilePath(i));
+        return out;
+    }
+    const auto temp = TempFolder(s.home);
+    std::error_code ec;
+    std::filesystem::create_directories(temp, ec);
+    ShowFileText(s, "Copying Compressed Files...");
+    for (int32_t i = 1; i <= count; ++i) {
+        const std::string source = area.FilePath(i);
+        const auto target = FreeTarget(temp, area.FileNames[static_cast<size_t>(i)]);
+        bool cancelled = false;
+        for (;;) {
+            std::error_code copyError;
+            if (std::filesystem::copy_file(NativePath(source), target, copyError)) {
+                out.copies.push_back(target);
+                break;
+            }
+            const MsgAnswer a =
+                ShowMessage("File '" + source + "' not found\r\nDo You want to retry ? ",
+                            MsgButtons::YesNoCancel, MsgIcon::Warning);
+            if (a == MsgAnswer::Yes) continue;
+            cancelled = a == MsgAnswer::Cancel;
+            break;
+        }
+        if (cancelled) break;
+        // After No the path names a copy that does not exist; the library pass asks about it.
+        out.paths.push_back(target.string());
+    }
+    Pause(s.pauseBeforeStart);
+    const auto decompressor = FindDecompressor(temp);
+    if (decompressor.empty()) {
+        ShowMessage("Cannot find 'BGLZIP.EXE' in directory '" + temp.string() + "'", MsgButtons::Ok,
+                    MsgIcon::Error);
+        return out;  // the copies are read as they are
+    }
+    ShowFileText(s, "Decompressing Files...");
+    if (s.yieldEvents) s.yieldEvents();
+    const std::vector<std::string> args(std::begin(kDecompressorArguments),
+                                        std::end(kDecompressorArguments));
+    const auto run = RunHiddenAndWait(decompressor, args, temp, s.timeout);
+    if (!run.started || !run.finished) {
+        ShowMessage("Error: " + run.error, MsgButtons::Ok, MsgIcon::Warning);
+        return out;
+    }
+    Pause(s.pauseAfterEnd);
+    return out;
+}
+
+void ClearTempBgl(const SceneryArea& area, const DecompressedFiles& files) {
+    if (area.SimType != kAreaSimFs2000) return;
+    for (const auto& copy : files.copies) {
+        std::error_code ec;
+        std::filesystem::remove(copy, ec);
+    }
+}
+
+}  // namespace vp
