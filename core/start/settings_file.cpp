@@ -112,7 +112,10 @@ std::string Numbered(const char* key, int n) {
 template <typename Group, size_t N>
 void ReadInts(const std::filesystem::path& file, const char* section, Group& group,
               const IntKey<Group> (&keys)[N]) {
-    for (const auto& k : keys) group.*k.member = IniReadInt(file, section, k.key, group.*k.member);
+    const Group defaults{};
+    for (const auto& k : keys) {
+        group.*k.member = IniReadInt(file, section, k.key, defaults.*k.member);
+    }
 }
 
 template <typename Group, size_t N>
@@ -135,8 +138,10 @@ std::filesystem::path SettingsFilePath(const CoreState& state) {
 void LoadViewsSettings(CoreState& state) {
     const auto file = SettingsFilePath(state);
     auto& views = state.Settings.Views;
-    for (const auto& k : kViewKeys)
-        views.*k.member = IniReadInt(file, kViews, k.key, views.*k.member);
+    const ViewsSettings defaults{};
+    for (const auto& k : kViewKeys) {
+        views.*k.member = IniReadInt(file, kViews, k.key, defaults.*k.member);
+    }
 }
 
 void LoadFlightPlannerSettings(CoreState& state) {

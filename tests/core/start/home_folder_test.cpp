@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/start/home_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/start/start_fixture.h"
+
+namespace vp {
+namespace {
+
+using HomeFolder = testing::StartFixture;
+
+constexpr const char* kAppPath =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Vantorplanner.exe";
+
+TEST_F(HomeFolder, NoCommandLineAndNoAppPathEndsWithFirstMessage) {
+    EXPECT_FALSE(InitHomeFolder(state, ""));
+    EXPECT_TRUE(ProgramEndRequested());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Could not read Application Path from registry !\r\n\r\n"
+              "Please reinstall Vantorplanner or add Path to the Commandline.\r\n\r\n"
+              "Error:\r\nThe system cannot find the file specified.");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(messages.shown()[0].title, "Vantorplanner");
+}
+
+TEST_F(HomeFolder, AppPathWithoutExecutableEndsWithSecondMessage) {
+    testing::TempFolder empty;
+    Register(kAppPath, "Path", empty.str());
+    EXPECT_FALSE(InitHomeFolder(state, ""));
+    EXPECT_TRUE(ProgramEndRequested());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Invalid Home Directory !\r\n    '" + empty.str() +
+                  "'\r\n\r\nPlease check the registry key \r\n\r\n"
+                  "   HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                  "Paths\\Vantorplanner.exe\\Path\r\n\r\n"
+                  "or add the correct Path to the Commandline.\r\n\r\n");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
+}
+
+TEST_F(HomeFolder, CommandLineWithoutExecutableIsRefusedLikeTheRegistryValue) {
+    testing::TempFolder empty;
+    Register(kAppPath, "Path", home.str());  // a good value is not consulted
+    EXPECT_FALSE(InitHomeFolder(state, empty.str()));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find("    '" + empty.str() + "'"), std::string::npos);
+}
+
+TEST_F(HomeFolder, AppPathValueIsUsedAndBecomesCurrentFolder) {
+    Register(kAppPath, "Path", home.str());
+    ASSERT_TRUE(InitHomeFolder(state, ""));
+    EXPECT_EQ(state.HomeFolder, home.str());
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(home.path()));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_FALSE(ProgramEndRequested());
+}
+
+TEST_F(HomeFolder, CommandLineLosesBlanksQuotesAndTrailingSeparator) {
+    const std::string variants[] = {
+        home.str(),
+        "  " + home.str() + "  ",
+        "\"" + home.str() + "\"",
+        " \"" + home.str() + "/\" ",
+        home.str() + "\\",
+    };
+    for (const auto& commandLine : variants) {
+        CoreState s;
+        ASSERT_TRUE(InitHomeFolder(s, commandLine)) << commandLine;
+        EXPECT_EQ(s.HomeFolder, home.str()) << commandLine;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(HomeFolderText, TrailingSeparatorsGoExceptAtRoots) {
+    EXPECT_EQ(WithoutTrailingSeparator("C:\\Vantorplanner\\"), "C:\\Vantorplanner");
+    EXPECT_EQ(WithoutTrailingSeparator("/opt/vp//"), "/opt/vp");
+    EXPECT_EQ(WithoutTrailingSeparator("C:\\"), "C:\\");
+    EXPECT_EQ(WithoutTrailingSeparator("/"), "/");
+    EXPECT_EQ(HomeFolderFromCommandLine("  \"/a b/c\"  "), "/a b/c");
+    EXPECT_EQ(HomeFolderFromCommandLine("\"\"/x\"\""), "\"/x\"");
+    EXPECT_EQ(HomeFolderFromCommandLine("   "), "");
+}
+
+}  // namespace
+}  // namespace vp
