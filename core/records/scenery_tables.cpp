@@ -1,7 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/scenery_tables.h"
 
+#include <span>
+
 namespace vp {
+
+namespace {
+
+// Elements 1..n of a table; none when the table lost even its element 0.
+template <typename T>
+auto Records(const Table1<T>& t) {
+    return std::span<const T>(t.data(), t.size()).subspan(t.empty() ? 0 : 1);
+}
+
+template <typename T>
+void EnsureElementZero(Table1<T>& t) {
+    if (t.empty()) t.resize(1);
+}
+
+}  // namespace
 
 void SceneryTables::ResetSceneryArrays() {
     AirportTable.Reset();
@@ -23,28 +40,36 @@ void SceneryTables::ResetSceneryArrays() {
 }
 
 void AppendPolylines(Table1<PolylineHeader>& lines, Table1<PolylinePoint>& points,
-                     const Table1<PolylineHeader>& newLines, const Table1<PolylinePoint>& newPoints) {
+                     const Table1<PolylineHeader>& newLines,
+                     const Table1<PolylinePoint>& newPoints) {
+    EnsureElementZero(lines);
+    EnsureElementZero(points);
     const int32_t base = points.UpperBound();
-    lines.reserve(lines.size() + newLines.size() - 1);
-    for (size_t i = 1; i < newLines.size(); ++i) {
-        PolylineHeader h = newLines[i];
+    const auto added = Records(newLines);
+    lines.reserve(lines.size() + added.size());
+    for (PolylineHeader h : added) {
         h.FirstPoint += base;
         h.LastPoint += base;
         lines.push_back(h);
     }
-    points.insert(points.end(), newPoints.begin() + 1, newPoints.end());
+    const auto addedPoints = Records(newPoints);
+    points.insert(points.end(), addedPoints.begin(), addedPoints.end());
 }
 
 void AppendSurfaces(Table1<SurfaceRecord>& surfaces, Table1<SurfacePoint>& points,
-                    const Table1<SurfaceRecord>& newSurfaces, const Table1<SurfacePoint>& newPoints) {
+                    const Table1<SurfaceRecord>& newSurfaces,
+                    const Table1<SurfacePoint>& newPoints) {
+    EnsureElementZero(surfaces);
+    EnsureElementZero(points);
     const int32_t base = points.UpperBound();
-    surfaces.reserve(surfaces.size() + newSurfaces.size() - 1);
-    for (size_t i = 1; i < newSurfaces.size(); ++i) {
-        SurfaceRecord s = newSurfaces[i];
+    const auto added = Records(newSurfaces);
+    surfaces.reserve(surfaces.size() + added.size());
+    for (SurfaceRecord s : added) {
         s.FirstPoint += base;
         surfaces.push_back(s);
     }
-    points.insert(points.end(), newPoints.begin() + 1, newPoints.end());
+    const auto addedPoints = Records(newPoints);
+    points.insert(points.end(), addedPoints.begin(), addedPoints.end());
 }
 
 }  // namespace vp
