@@ -191,7 +191,7 @@ TEST(WorldFiles, IntersectionFileRoundTripAndDamage) {
     const auto set = BuildIntersectionSet(recs);
     const auto bytes = SerializeIntersections(set);
     // Long, 18-byte grid descriptor, 703 cells, 10-byte record descriptor, then records.
-    EXPECT_EQ(bytes.size(), 4 + 18 + 703 * 8 + 10 + 13 + 3 * 9 + 2 * 3 + 5 + 5 + 4);
+    EXPECT_EQ(bytes.size(), 4 + 18 + 703 * 8 + 10 + 13 + 3 * 13 + 5 + 5 + 4);
     WorldTempDir dir;
     const auto path = dir.path() / "InterSectOffAwy.dbf";
     WriteBytes(path, bytes);
@@ -223,9 +223,9 @@ struct CellCase {
 };
 
 TEST(WorldFiles, GridCellRoundsToEvenThenDropsRemainder) {
-    const CellCase cases[] = {{0, 0},     {9.4f, 0},    {9.5f, 1},  {8.5f, 0},    {-9.5f, -1},
-                              {-8.5f, 0}, {-15, -1},    {19.6f, 2}, {179.6f, 18}, {-180, -18},
-                              {90, 9},    {-89.5f, -8}, {355, 35}};
+    const CellCase cases[] = {{0, 0},     {9.4f, 0},    {9.5f, 1},    {8.5f, 0},    {-9.5f, -1},
+                              {-8.5f, 0}, {-15, -1},    {19.6f, 2},   {179.6f, 18}, {-180, -18},
+                              {90, 9},    {-89.5f, -9}, {-88.5f, -8}, {355, 35}};
     for (const auto& c : cases) EXPECT_EQ(GridCellOf(c.deg), c.cell) << c.deg;
 }
 
