@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scan of a scenery area end to end over builder-made scenery files.
+#include <gtest/gtest.h>
+
+#include "platform/message_service.h"
+#include "scenery/scan/area_scan.h"
+#include "tests/core/area_fixtures.h"
+#include "tools/bglbuilder/bgl_builder.h"
+
+namespace vp {
+namespace {
+
+using namespace bglbuild;
+
+// Records what the scan shows and cancels at a chosen yield.
+class ScriptedScanWindow : public ScanWindow {
+  public:
+    ScanState* scan = nullptr;
+    int cancelAtYield = 0;  // 0: never
+    bool optionsAnswer = true;
+    int yields = 0;
+    std::vector<std::string> fileTexts;
+    std::string caption, progressCaption;
+    int redraws = 0;
+
+    bool ShowScanOptions(ScanDefaults&) override { return optionsAnswer; }
+    void OpenProgress(const std::string& c) override { progressCaption = c; }
+    void YieldEvents() override {
+        if (++yields == cancelAtYield) scan->ScanCancelled = true;
+    }
+    void SetFileText(const std::string& t) override { fileTexts.push_back(t); }
+    void SetMainCaption(const std::string& c) override { caption = c; }
+    void RedrawMap() override { ++redraws; }
+};
+
+NdbSpec Ndb(const std::string& ident, double lat, double lon, double khz) {
+    return NdbSpec{lat, lon, 100, 25, khz, ident, ident + " BEACON"};
+}
+
+RadioSpec Radio(int type, const std::string& ident, double lat, double lon) {
+    RadioSpec r;
+    r.Type = type;
+    r.Ident = ident;
+    r.Name = "STATION " + ident;
+    r.Lat = r.Lat2 = lat;
+    r.Lon = r.Lon2 = lon;
+    r.Course = 90;
+    return r;
+}
+
+struct ScanFixture : ::testing::Test {
+    test::TempHome home;
+    ScopedScriptedMessages messages;
+    AreaState areas;
+    SceneryTables tables;
+    ScanState scan;
+    ScanDefaults options;
+    ScriptedScanWindow window;
+
+    void SetUp() override {
+        window.scan = &scan;
+        const auto dir = home.path() / "Scenery";
+        std::filesystem::create_directories(dir);
+        // File A: two NDB, a VOR and an ILS on one channel, two markers, one exclusion.
+        BglFileBuilder()
+            .Channels(10, 10)
+            .SetSection(kNdb,
+                        BuildNdbSection({{Ndb("AAN", 50, 8, 350), Ndb("ABN", 50.5, 8.5, 360)}}))
+            .SetSection(
+                kVorIls,
+                BuildVorIlsSection({{{{Radio(4, "AAV", 50.1, 8.1), Radio(5, "IAAI", 50.2, 8.2)}}}}))
+            .SetSection(kMarkers,
+                        BuildMarkerSection({{{4, 10, 50.3, 8.3, 100}, {6, 10, 50.35, 8.35, 100}}}))
+            .SetSection(kExclusions, BuildExclusionSection({{3, 1, 51, 50.9, 9.1, 9}, {0}}))
+            .WriteTo(dir / "A.BGL");
+        // File B: one NDB and one VOR far away.
+        BglFileBuilder()
+            .Channels(20, 20)
+            .SetSection(kNdb, BuildNdbSection({{Ndb("BBN", -33, 151, 400)}}))
+            .SetSection(kVorIls, BuildVorIlsSection({{{{Radio(4, "BBV", -33.5, 151.5)}}}}))
+            .WriteTo(dir / "B.BGL");
+        SceneryArea a;
+        a.Name = "Two files";
+        a.AreaId = 42;
+        a.SimType = kAreaSimFs98;
+        for (const char* f : {"A.BGL", "B.BGL"}) {
+            a.FileNames.push_back(f);
+            a.Directories.push_back(dir.string());
+            a.FileCount += 1;
+        }
+        areas.AreaList.push_back(a);
+        SceneryArea empty;
+        empty.Name = "Nothing";
+        empty.AreaId = 43;
+        areas.AreaList.push_back(empty);
+    }
+    ScanContext Context() {
+        ScanContext c{areas, tables, scan, options, window, {}, nullptr};
+        c.decompress.home = home.path();
+        return c;
+    }
+};
+
+TEST_F(ScanFixture, TwoFilesScannedEndToEnd) {
+    auto c = Context();
+    ASSERT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
+    EXPECT_EQ(tables.NdbTable.Count(), 3);
+    EXPECT_EQ(tables.VorTable.Count(), 2);
+    EXPECT_EQ(tables.IlsTable.Count(), 1);
+    EXPECT_EQ(tables.MarkerTable.Count(), 2);
+    EXPECT_EQ(tables.ExclusionTable.Count(), 1);
+    EXPECT_EQ(tables.AirportTable.Count(), 0);
+    EXPECT_EQ(tables.NdbTable[3].Ident, "BBN");
+    EXPECT_EQ(tables.NdbTable[3].AreaId, 42);
+    EXPECT_EQ(tables.NdbTable[3].FileIndex, 2);
+    EXPECT_EQ(tables.VorTable[2].FileIndex, 2);
+    ASSERT_EQ(areas.LoadedAreas.Count(), 1);
+    EXPECT_EQ(areas.LoadedAreas[1], 1);
+    EXPECT_EQ(window.caption, "Vantorplanner - [Two files]");
+    EXPECT_EQ(window.progressCaption, "Scanning Scenery Area 'Two files'");
+    EXPECT_EQ(window.redraws, 1);
+    EXPECT_EQ(window.yields, 4);  // once per file in each pass
+    const auto& t = window.fileTexts;
+    EXPECT_NE(std::find(t.begin(), t.end(), "A.BGL (1 of 2)  "), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "B.BGL (2 of 2)  "), t.end());
+    EXPECT_EQ(t.back(), "Clean Up");
+    EXPECT_TRUE(messages.shown().empty());
+    // The work tables are empty after the scan.
+    EXPECT_EQ(scan.SourceAirportTables[kSourceOfSceneryCode].Count(), 0);
+}
+
+TEST_F(ScanFixture, CancelAfterTheFirstFileKeepsWhatWasRead) {
+    window.cancelAtYield = 3;  // two library yields, then the first block file
+    auto c = Context();
+    EXPECT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Cancelled);
+    EXPECT_EQ(tables.NdbTable.Count(), 2);
+    EXPECT_EQ(tables.VorTable.Count(), 1);
+    EXPECT_EQ(tables.IlsTable.Count(), 1);
+    EXPECT_EQ(tables.MarkerTable.Count(), 2);
+    EXPECT_EQ(window.yields, 3);
+    // The area counts as loaded with what was read.
+    ASSERT_EQ(areas.LoadedAreas.Count(), 1);
+    EXPECT_EQ(window.caption, "Vantorplanner - [Two files]");
+}
+
+TEST_F(ScanFixture, AbortOnAMissingFileStopsTheReading) {
+    std::filesystem::remove(home.path() / "Scenery" / "A.BGL");
+    messages.QueueAnswer(MsgAnswer::Abort);
+    auto c = Context();
+    EXPECT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Cancelled);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::AbortRetryIgnore);
+    EXPECT_EQ(tables.NdbTable.Count(), 0);  // nothing was read after the abort
+}
+
+TEST_F(ScanFixture, EmptyAreaIsReportedAndChangesNothing) {
+    tables = test::FullTables(0, 0);
+    areas.LoadedAreas.push_back(1);
+    auto c = Context();
+    EXPECT_EQ(ScanSceneryArea(c, 2, false), ScanOutcome::NotStarted);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "The scenery area 'Nothing' is empty !");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(tables.AirportTable.Count(), 2);
+    EXPECT_EQ(areas.LoadedAreas.Count(), 1);
+}
+
+TEST_F(ScanFixture, CancelledOptionsLeaveTheLoadedSceneryInPlace) {
+    tables = test::FullTables(0, 0);
+    areas.LoadedAreas.push_back(2);
+    window.optionsAnswer = false;
+    auto c = Context();
+    EXPECT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::NotStarted);
+    EXPECT_EQ(tables.AirportTable.Count(), 2);
+    EXPECT_EQ(tables.NdbTable.Count(), 1);
+    ASSERT_EQ(areas.LoadedAreas.Count(), 1);
+    EXPECT_EQ(areas.LoadedAreas[1], 2);
+    EXPECT_EQ(window.redraws, 0);
+}
+
+TEST_F(ScanFixture, NavaidsOffReadsNoRadioSectionsButExclusions) {
+    options.INIScanNavaids = 0;
+    auto c = Context();
+    ASSERT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
+    EXPECT_EQ(tables.NdbTable.Count() + tables.VorTable.Count() + tables.MarkerTable.Count(), 0);
+    EXPECT_EQ(tables.ExclusionTable.Count(), 1);
+}
+
+TEST_F(ScanFixture, AddingKeepsTheLoadedAreaFirst) {
+    tables = test::FullTables(0, 0);
+    areas.LoadedAreas.push_back(2);
+    auto c = Context();
+    ASSERT_EQ(ScanSceneryArea(c, 1, true), ScanOutcome::Completed);
+    EXPECT_EQ(tables.NdbTable.Count(), 1 + 3);
+    ASSERT_EQ(areas.LoadedAreas.Count(), 2);
+    EXPECT_EQ(areas.LoadedAreas[1], 2);
+    EXPECT_EQ(areas.LoadedAreas[2], 1);
+    EXPECT_EQ(window.caption, "Vantorplanner - [Nothing] [Two files]");
+}
+
+// Scenery-code airports of a new area with the source merge off.
+TEST_F(ScanFixture, AddingWithAirportsAndRunwaysOffStillMergesTheNewAirports) {
+    tables = test::FullTables(0, 0);  // two airports loaded
+    options.INIScanAPTRWY = 0;
+    scan.SourceAirportTables[kSourceOfSceneryCode].push_back(test::Airport("NEW1", 100, 10));
+    scan.SourceAirportTables[kSourceOfSceneryCode].push_back(test::Airport("EDDF", 0, 0));
+    scan.SourceRunwayTables[kSourceOfSceneryCode].push_back(test::Runway(100, 10, 5000));
+    auto c = Context();
+    MergeScannedTables(c, true);
+    // NEW1 joins; the repeated EDDF is merged into the loaded one.
+    ASSERT_EQ(tables.AirportTable.Count(), 3);
+    EXPECT_EQ(tables.AirportTable[3].Icao, "NEW1");
+    EXPECT_EQ(tables.RunwayTable.Count(), 2);
+}
+
+TEST_F(ScanFixture, AirportsAndRunwaysOffCopiesTheSceneryCodeTablesIntoEmptyTables) {
+    options.INIScanAPTRWY = 0;
+    scan.SourceAirportTables[kSourceOfSceneryCode].push_back(test::Airport("NTH", 0, 20));
+    scan.SourceAirportTables[kSourceOfSceneryCode].push_back(test::Airport("STH", 0, -20));
+    scan.SourceAirportTables[kSourceOfRunwayList].push_back(test::Airport("LST", 50, 5));
+    auto c = Context();
+    MergeScannedTables(c, false);
+    // Sorted by north; the runway-list airport is not merged and is lost.
+    ASSERT_EQ(tables.AirportTable.Count(), 2);
+    EXPECT_EQ(tables.AirportTable[1].Icao, "STH");
+    EXPECT_EQ(tables.AirportTable[2].Icao, "NTH");
+}
+
+}  // namespace
+}  // namespace vp
