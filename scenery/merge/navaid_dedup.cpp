@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scenery/bgl/text_case.h"
 #include "scenery/merge/centre_grid.h"
 
 namespace vp {
@@ -17,30 +18,6 @@ constexpr double kNavaidNear = 0.2;
 constexpr double kNavaidCell = 0.25;
 constexpr double kMarkerNear = 0.00089984253;  // 100 m of latitude
 constexpr double kMarkerCell = 0.00125;
-
-// Upper case of one Windows-1252 character.
-unsigned char FoldCase(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-    switch (c) {
-        case 0x9A:
-            return 0x8A;
-        case 0x9C:
-            return 0x8C;
-        case 0x9E:
-            return 0x8E;
-        case 0xFF:
-            return 0x9F;
-        default:
-            return c;
-    }
-}
-
-std::string Folded(const std::string& s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool Near(float a, float b, double limit) {
     return std::fabs(a - b) < limit;
@@ -72,10 +49,10 @@ template <typename T>
 void RemoveRepeatedStations(Table1<T>& table, int32_t old) {
     RemoveRepeated(
         table, old, kNavaidCell,
-        [](const T& r) { return std::hash<std::string>{}(Folded(r.Ident)); },
+        [](const T& r) { return std::hash<std::string>{}(UpperText(r.Ident)); },
         [](const T& a, const T& b) {
             return Near(a.Lon, b.Lon, kNavaidNear) && Near(a.Lat, b.Lat, kNavaidNear) &&
-                   Folded(a.Ident) == Folded(b.Ident);
+                   UpperText(a.Ident) == UpperText(b.Ident);
         });
 }
 

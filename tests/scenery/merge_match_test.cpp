@@ -7,6 +7,7 @@
 #include "merge_fixtures.h"
 #include "scenery/merge/airport_match.h"
 #include "scenery/merge/record_merge.h"
+#include "scenery/merge/table_merge.h"
 
 namespace vp {
 namespace {
@@ -186,6 +187,29 @@ TEST(MergeMatch, FindAirportAtPointMissesTallBoxFarNorth) {
     EXPECT_EQ(FindAirportAtPoint(0, 0, close, 1, close.Count()), 4);
     EXPECT_EQ(FindAirportAtPoint(5.05f, 0.79f, far, 1, far.Count()), 7);
     EXPECT_EQ(FindAirportAtPoint(0, 0, far, 3, 2), 0);
+}
+
+TEST(MergeMatch, RecordMergedIntoBaseIsNotAppendedAgainEvenWhenItsDataWon) {
+    Table1<AirportRecord> base, other;
+    base.push_back(SquareAirport(0, 0, 2000, 1));
+    base[1].Name = "Listed";
+    other.push_back(SquareAirport(0, 0.001, 2000, 16));
+    other[1].Name = "Scenery";
+    MarkDuplicateAirports(base, other, false);
+    EXPECT_EQ(base[1].Source, 17);
+    EXPECT_EQ(base[1].Name, "Listed");  // the loser's name: its source bits 1 beat 0
+    int32_t count = base.Count();
+    AppendAirports(base, other, count);
+    EXPECT_EQ(base.Count(), 1);
+
+    Table1<RunwayRecord> rbase, rother;
+    rbase.push_back(Runway(0, 0, 90, 1));
+    rother.push_back(Runway(0, 0, 90, 16));
+    MarkDuplicateRunways(rbase, rother, false);
+    count = rbase.Count();
+    AppendRunways(rbase, rother, count);
+    EXPECT_EQ(rbase.Count(), 1);
+    EXPECT_EQ(rbase[1].Source, 17);
 }
 
 TEST(MergeMatch, SetAirportBoxSpansBothPoints) {
