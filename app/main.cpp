@@ -1,12 +1,41 @@
 // Vantorplanner - flight planning for home flight-simulator pilots.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <string>
+
+#include "core/ui/splash_window.h"
+#include "mainwindow/ui/main_window.h"
+#include "platform/program_end.h"
+#include "platform/ui/qt_message_service.h"
+
+namespace {
+
+// The command line as one text, as the program receives it on Windows.
+std::string CommandLineText(int argc, char** argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow main;
-    main.setWindowTitle("Vantorplanner");
-    main.show();
-    return app.exec();
+    vp::QtMessageService messages;
+    vp::SetMessageService(&messages);
+    constexpr int kFatalExitCode = 1;
+    vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
+
+    vp::Main mainWindow(CommandLineText(argc, argv));
+    vp::FStartup splash;
+    splash.Load([&] { mainWindow.FormLoad(); });
+    // A fatal start ends before the event loop runs.
+    if (vp::ProgramEndRequested()) return kFatalExitCode;
+    int code = app.exec();
+    vp::SetMessageService(nullptr);
+    return code;
 }

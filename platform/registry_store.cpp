@@ -75,6 +75,15 @@ long RegistryStore::CreateAndSetValue(RegRoot root, std::string_view keyPath, st
     return SaveDocument(doc);
 }
 
+long RegistryStore::CreateKey(RegRoot root, std::string_view keyPath) {
+    IniDocument doc;
+    if (long err = LoadDocument(doc)) return err;
+    std::string section = SectionName(root, keyPath);
+    if (doc.HasSection(section)) return kRegOk;
+    doc.AddSection(section);
+    return SaveDocument(doc);
+}
+
 long FileRegistryStore::LoadDocument(IniDocument& doc) {
     return IniDocument::Load(file_, doc) ? kRegOk : kRegAccessDenied;
 }

@@ -39,6 +39,8 @@ class RegistryStore {
     // Sets a value of an existing key; a missing key is an error (keys are not created).
     long SetValue(RegRoot root, std::string_view keyPath, std::string_view name,
                   std::string_view value);
+    // Creates the key when missing (installers and tools, not the program).
+    long CreateKey(RegRoot root, std::string_view keyPath);
     // Creates the key when missing and sets the value (installers and tools, not the program).
     long CreateAndSetValue(RegRoot root, std::string_view keyPath, std::string_view name,
                            std::string_view value);

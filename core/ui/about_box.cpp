@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ui/about_box.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/ui/twips.h"
+
+namespace vp {
+
+namespace {
+constexpr int kWidthTwips = 6090;
+constexpr int kHeightTwips = 4410;
+}  // namespace
+
+FInfo::FInfo(const QPixmap& picture, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      background_(picture) {
+    setObjectName("FInfo");
+    setWindowTitle(QStringLiteral("About Brennow"));
+    setModal(true);
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    setFixedSize(TwipsToPixels(kWidthTwips, screen), TwipsToPixels(kHeightTwips, screen));
+
+    version_ = new QLabel(VersionText(), this);
+    version_->setObjectName("L_Version");
+    version_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette pal = version_->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    version_->setPalette(pal);
+    version_->setGeometry(width() / 2, 6, width() / 2 - 8, 20);
+
+    exit_ = new QPushButton(QStringLiteral("Exit"), this);
+    exit_->setObjectName("C_Exit");
+    exit_->adjustSize();
+    exit_->move(width() - exit_->width() - 10, height() - exit_->height() - 10);
+    connect(exit_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString FInfo::VersionText() const {
+    return QStringLiteral("CodeVersion ") + QString::number(kCodeVersion, 'f', 2);
+}
+
+void FInfo::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), background_);  // IMG_Bg, stretched
+}
+
+void ShowAboutBox(const QPixmap& picture, QWidget* owner) {
+    FInfo box(picture, owner);
+    if (owner) {
+        QRect o = owner->frameGeometry();
+        box.move(o.x() + (o.width() - box.width()) / 2, o.y() + (o.height() - box.height()) / 2);
+    }
+    box.exec();
+}
+
+}  // namespace vp

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/qt_message_service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/painter_canvas.h"
+
+namespace vp {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Error:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+using ButtonPair = std::pair<QMessageBox::StandardButton, MsgAnswer>;
+
+std::vector<ButtonPair> ButtonsOf(MsgButtons buttons) {
+    using B = QMessageBox;
+    switch (buttons) {
+        case MsgButtons::Ok:
+            return {{B::Ok, MsgAnswer::Ok}};
+        case MsgButtons::OkCancel:
+            return {{B::Ok, MsgAnswer::Ok}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::YesNo:
+            return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}};
+        case MsgButtons::YesNoCancel:
+            return {
+                {B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::AbortRetryIgnore:
+            return {{B::Abort, MsgAnswer::Abort},
+                    {B::Retry, MsgAnswer::Retry},
+                    {B::Ignore, MsgAnswer::Ignore}};
+        case MsgButtons::RetryCancel:
+            return {{B::Retry, MsgAnswer::Retry}, {B::Cancel, MsgAnswer::Cancel}};
+    }
+    return {{B::Ok, MsgAnswer::Ok}};
+}
+
+}  // namespace
+
+MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                 const std::string& title) {
+    // Texts break lines with CR LF; the label wants LF alone.
+    QString shown = FromCp1252(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    auto pairs = ButtonsOf(buttons);
+    for (const auto& [button, answer] : pairs) box.addButton(button);
+    box.setDefaultButton(pairs.front().first);
+    int chosen = box.exec();
+    for (const auto& [button, answer] : pairs) {
+        if (chosen == button) return answer;
+    }
+    // Closed with the window's close button or Escape: the box's cancelling answer.
+    for (const auto& [button, answer] : pairs) {
+        if (answer == MsgAnswer::Cancel) return answer;
+    }
+    return pairs.back().second;
+}
+
+}  // namespace vp
