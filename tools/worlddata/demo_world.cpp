@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/worlddata/demo_world.h"
 
+#include <exception>
+
 #include "core/world/world_files.h"
 #include "tools/worlddata/magdec.h"
 #include "tools/worlddata/mwdb.h"
@@ -110,6 +112,18 @@ bool BuildDemoWorld(const std::filesystem::path& repoRoot, const std::filesystem
     Write(MagdecPath(simDir), SerializeMagdec(BuildMagdecGrid(model, kDemoVariationYear)), report,
           "variation grid 360 x 181 for " + std::to_string(kDemoVariationYear).substr(0, 6));
     return true;
+}
+
+bool TryBuildDemoWorld(const std::filesystem::path& repoRoot, const std::filesystem::path& homeDir,
+                       const std::filesystem::path& simDir, std::ostream& report,
+                       std::string* error) {
+    try {
+        BuildDemoWorld(repoRoot, homeDir, simDir, report);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
 }
 
 }  // namespace vp

@@ -22,4 +22,9 @@ inline constexpr double kDemoVariationYear = 2015.0;
 bool BuildDemoWorld(const std::filesystem::path& repoRoot, const std::filesystem::path& homeDir,
                     const std::filesystem::path& simDir, std::ostream& report, bool force = false);
 
+// The same without exceptions: false with the reason in *error.
+bool TryBuildDemoWorld(const std::filesystem::path& repoRoot, const std::filesystem::path& homeDir,
+                       const std::filesystem::path& simDir, std::ostream& report,
+                       std::string* error);
+
 }  // namespace vp
