@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/store/record_stream.h"
 
@@ -154,18 +156,30 @@ struct PolylinePoint {
 // Smallest stored size of each record (strings empty), for checking counts against a file.
 template <typename T>
 constexpr size_t kMinStoredSize = 0;
-template <> inline constexpr size_t kMinStoredSize<AirportRecord> = 220 + 6;
-template <> inline constexpr size_t kMinStoredSize<RunwayRecord> = 82 + 6;
-template <> inline constexpr size_t kMinStoredSize<MarkerRecord> = 20 + 2;
-template <> inline constexpr size_t kMinStoredSize<NdbRecord> = 32 + 4;
-template <> inline constexpr size_t kMinStoredSize<VorRecord> = 34 + 4;
-template <> inline constexpr size_t kMinStoredSize<IlsRecord> = 42 + 4;
-template <> inline constexpr size_t kMinStoredSize<ExclusionRecord> = 26;
-template <> inline constexpr size_t kMinStoredSize<SurfaceRecord> = 46;
-template <> inline constexpr size_t kMinStoredSize<SurfacePoint> = 8;
-template <> inline constexpr size_t kMinStoredSize<BuildingRecord> = 28;
-template <> inline constexpr size_t kMinStoredSize<PolylineHeader> = 24;
-template <> inline constexpr size_t kMinStoredSize<PolylinePoint> = 12;
+template <>
+inline constexpr size_t kMinStoredSize<AirportRecord> = 220 + 6;
+template <>
+inline constexpr size_t kMinStoredSize<RunwayRecord> = 82 + 6;
+template <>
+inline constexpr size_t kMinStoredSize<MarkerRecord> = 20 + 2;
+template <>
+inline constexpr size_t kMinStoredSize<NdbRecord> = 32 + 4;
+template <>
+inline constexpr size_t kMinStoredSize<VorRecord> = 34 + 4;
+template <>
+inline constexpr size_t kMinStoredSize<IlsRecord> = 42 + 4;
+template <>
+inline constexpr size_t kMinStoredSize<ExclusionRecord> = 26;
+template <>
+inline constexpr size_t kMinStoredSize<SurfaceRecord> = 46;
+template <>
+inline constexpr size_t kMinStoredSize<SurfacePoint> = 8;
+template <>
+inline constexpr size_t kMinStoredSize<BuildingRecord> = 28;
+template <>
+inline constexpr size_t kMinStoredSize<PolylineHeader> = 24;
+template <>
+inline constexpr size_t kMinStoredSize<PolylinePoint> = 12;
 
 // Stored form of each record (field order as declared above).
 void WriteRecord(RecordWriter& w, const ViewRect& r);
@@ -195,5 +209,24 @@ void ReadRecord(RecordReader& r, SurfacePoint& v);
 void ReadRecord(RecordReader& r, BuildingRecord& v);
 void ReadRecord(RecordReader& r, PolylineHeader& v);
 void ReadRecord(RecordReader& r, PolylinePoint& v);
+
+// Reads count records in a row and appends them to out. The count is checked against what
+// remains of the data before anything is allocated, so a damaged count cannot exhaust memory.
+template <typename T>
+void AppendRecords(RecordReader& r, std::vector<T>& out, int64_t count) {
+    r.RequireElements(count, kMinStoredSize<T>);
+    out.reserve(out.size() + static_cast<size_t>(count));
+    for (int64_t i = 0; i < count; ++i) {
+        T rec;
+        ReadRecord(r, rec);
+        out.push_back(std::move(rec));
+    }
+}
+
+// Writes the records from index `first` to the end in a row.
+template <typename T>
+void WriteRecords(RecordWriter& w, const std::vector<T>& records, size_t first = 0) {
+    for (size_t i = first; i < records.size(); ++i) WriteRecord(w, records[i]);
+}
 
 }  // namespace vp

@@ -117,3 +117,36 @@ TEST(SceneryTables, AppendedSurfacesAreRebasedAndKeepHiddenCounts) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(SceneryRecordBlocks, AppendRecordsReadsARowAfterExistingOnes) {
+    Table1<PolylinePoint> written;
+    written.push_back({4, 1.5f, 2.5f});
+    written.push_back({5, -1, -2});
+    RecordWriter w;
+    WriteRecords(w, written, 1);
+    ASSERT_EQ(w.Bytes().size(), 24u);
+    Table1<PolylinePoint> back;
+    RecordReader r(w.Bytes());
+    AppendRecords(r, back, 2);
+    ASSERT_EQ(back.UpperBound(), 2);
+    EXPECT_EQ(back[1].Level, 4);
+    EXPECT_EQ(back[2].Lon, -2.0f);
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(SceneryRecordBlocks, ImpossibleCountsFailBeforeReading) {
+    const std::vector<uint8_t> bytes(30, 0);
+    Table1<SurfaceRecord> t;
+    RecordReader r(bytes);
+    EXPECT_THROW(AppendRecords(r, t, 1), RecordReadError);  // 46 bytes needed
+    EXPECT_THROW(AppendRecords(r, t, -1), RecordReadError);
+    EXPECT_THROW(AppendRecords(r, t, int64_t{1} << 40), RecordReadError);
+    EXPECT_EQ(t.UpperBound(), 0);
+    EXPECT_EQ(r.Position(), 0u);
+}
+
+}  // namespace
+}  // namespace vp
