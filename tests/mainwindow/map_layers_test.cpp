@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "mainwindow/map/map_labels.h"
+#include "mainwindow/map/map_painters.h"
+#include "map_test_rig.h"
+#include "tools/mapfixtures/map_fixtures.h"
+
+namespace vp {
+namespace {
+
+// One line of the given point ranks along 45 N from 0 E to 10 E.
+void OneRankedLine(Table1<PolylineHeader>& lines, Table1<PolylinePoint>& points,
+                   const std::vector<int>& ranks) {
+    PolylineHeader h;
+    h.FirstPoint = points.UpperBound() + 1;
+    for (size_t k = 0; k < ranks.size(); ++k) {
+        PolylinePoint p;
+        p.Lon = 10.0f * k / (ranks.size() - 1);
+        p.Lat = 45;
+        p.Level = ranks[k];
+        points.push_back(p);
+    }
+    h.LastPoint = points.UpperBound();
+    h.MinLon = 0, h.MaxLon = 10, h.MinLat = 45, h.MaxLat = 45;
+    lines.push_back(h);
+}
+
+TEST(MapShapes, PointRankByZoom) {
+    struct Case {
+        double zoom;
+        size_t points;  // of ranks 0, 1, 2, 3, 4, 5
+    };
+    for (const Case c : {Case{5, 2}, Case{5.0001, 3}, Case{15, 3}, Case{50, 4}, Case{50.1, 5}}) {
+        MapTestRig t;
+        OneRankedLine(t.world.RiverMapLines, t.world.RiverMapPoints, {0, 1, 2, 3, 4, 5});
+        t.SetView(-1, 50, 11, 40, c.zoom);  // the line lies inside: never clipped
+        MapDrawContext ctx = t.Ctx();
+        DrawShapeLayer(ctx, 1, 0, t.world.RiverMapLines, t.world.RiverMapPoints, false, 15, true);
+        const auto lines = t.canvas.FiguresOf(CanvasOp::Polyline);
+        ASSERT_EQ(lines.size(), 1u) << c.zoom;
+        EXPECT_EQ(lines[0].points.size(), c.points) << c.zoom;
+    }
+}
+
+TEST(MapShapes, ClippedFromZoom30) {
+    for (double zoom : {29.9, 30.0}) {
+        MapTestRig t;
+        OneRankedLine(t.world.RiverMapLines, t.world.RiverMapPoints, {4, 1, 1, 1, 4});
+        t.SetView(2, 46, 8, 44, zoom);  // the line crosses both side edges
+        MapDrawContext ctx = t.Ctx();
+        DrawShapeLayer(ctx, 1, 0, t.world.RiverMapLines, t.world.RiverMapPoints, false, 15, true);
+        const auto lines = t.canvas.FiguresOf(CanvasOp::Polyline);
+        ASSERT_EQ(lines.size(), 1u);
+        if (zoom < 30) {
+            EXPECT_EQ(lines[0].points.size(), 2u);  // thinned, ends outside the view
+            EXPECT_EQ(lines[0].points[0].x, std::lround(t.Px(0)));
+        } else {
+            // Clipped: every vertex inside or on the view, the interior points kept.
+            EXPECT_EQ(lines[0].points.size(), 5u);
+            for (const auto& p : lines[0].points) {
+                EXPECT_GE(p.x, 0);
+                EXPECT_LE(p.x, MapTestRig::kW);
+            }
+        }
+    }
+}
+
+TEST(MapShapes, ShapesOutsideAndBrokenLinesAreSkipped) {
+    MapTestRig t;
+    OneRankedLine(t.world.RiverMapLines, t.world.RiverMapPoints, {4, 4});
+    PolylineHeader broken = t.world.RiverMapLines[1];
+    broken.LastPoint = 99;  // beyond the point table
+    t.world.RiverMapLines.push_back(broken);
+    PolylineHeader far = t.world.RiverMapLines[1];
+    far.MinLat = far.MaxLat = -45;
+    t.world.RiverMapLines.push_back(far);
+    t.SetView(-1, 50, 11, 40, 1);
+    MapDrawContext ctx = t.Ctx();
+    DrawShapeLayer(ctx, 1, 0, t.world.RiverMapLines, t.world.RiverMapPoints, false, 15, true);
+    EXPECT_EQ(t.canvas.FiguresOf(CanvasOp::Polyline).size(), 1u);
+}
+
+TEST(MapShapes, PaperFillIsWhiteWithoutTheColourOption) {
+    struct Case {
+        bool printer, preview, colourOption;
+        Colour want;
+    };
+    const Colour fill = MakeColour(10, 20, 30), white = MakeColour(255, 255, 255);
+    for (const Case c : {Case{false, false, false, fill}, Case{true, false, false, white},
+                         Case{true, false, true, fill}, Case{false, true, false, white}}) {
+        MapTestRig t;
+        RecordingCanvas paper(1000, 800, c.printer ? 2.4 : 15, c.printer);
+        paper.SetScale(-1, 50, 11, 40);
+        t.style.PrintPreviewShown = c.preview;
+        t.style.PrintColourFill = c.colourOption;
+        OneRankedLine(t.world.LakeLines, t.world.LakePoints, {4, 4, 4});
+        t.world.LakePoints[2].Lat = 47;
+        t.world.LakeLines[1].MaxLat = 47;
+        MapDrawContext ctx(paper, t.view, t.style, t.scenery, t.world, t.buffers, t.hooks);
+        DrawShapeLayer(ctx, 1, fill, t.world.LakeLines, t.world.LakePoints, true, 15, true);
+        const auto polys = paper.FiguresOf(CanvasOp::Polygon);
+        ASSERT_EQ(polys.size(), 1u);
+        EXPECT_EQ(polys[0].fill, c.want);
+        EXPECT_EQ(paper.GetFillStyle(), FillStyle::Transparent);
+    }
+}
+
+TEST(MapSurfaces, WaterHiddenAndElevated) {
+    MapTestRig t;
+    auto addSurface = [&](float alt, int32_t count, int32_t colour) {
+        SurfaceRecord s;
+        s.Altitude = alt;
+        s.FirstPoint = t.scenery.SurfacePointTable.UpperBound() + 1;
+        s.PointCount = count;
+        s.Color = colour;
+        s.MinLon = 10, s.MaxLon = 10.01f, s.MinLat = 50, s.MaxLat = 50.01f;
+        for (int k = 0; k < std::abs(count); ++k)
+            t.scenery.SurfacePointTable.push_back(
+                SurfacePoint{10.0f + 0.01f * (k % 2), 50.0f + 0.01f * (k / 2)});
+        t.scenery.SurfaceTable.push_back(s);
+    };
+    addSurface(0, 12, 0x20E);  // water: low byte 14
+    addSurface(0, -4, 3);      // hidden
+    addSurface(0, 4, 3);
+    addSurface(5, 4, 3);  // elevated
+    SurfaceRecord bad = t.scenery.SurfaceTable[3];
+    bad.FirstPoint = 1000;  // points outside the table
+    t.scenery.SurfaceTable.push_back(bad);
+    t.CentreView(10, 50, 0.05, 2000);
+    MapDrawContext ctx = t.Ctx();
+    DrawFlatSurfaces(ctx);
+    auto polys = t.canvas.FiguresOf(CanvasOp::Polygon);
+    ASSERT_EQ(polys.size(), 2u);
+    EXPECT_EQ(polys[0].fill, t.style.Colors.RiverColor);
+    EXPECT_EQ(polys[0].fore, t.style.Colors.RiverColor);
+    ASSERT_EQ(polys[0].points.size(), 13u);  // 12 points and the first again
+    EXPECT_EQ(polys[0].points.back().x, polys[0].points.front().x);
+    EXPECT_EQ(polys[0].points.back().y, polys[0].points.front().y);
+    EXPECT_EQ(polys[1].fill, t.style.Colors.FlatSurfaceColor);
+    t.canvas.ClearFigures();
+    DrawElevatedSurfaces(ctx);
+    polys = t.canvas.FiguresOf(CanvasOp::Polygon);
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polys[0].fill, t.style.Colors.ElevatedSurfaceColor);
+}
+
+TEST(MapBuildings, RectangleOrOctagon) {
+    MapTestRig t;
+    for (float corners : {4.0f, 8.0f}) {
+        BuildingRecord b;
+        b.Lon = 10, b.Lat = 50, b.Corners = corners;
+        b.Footprint = {0.001f, 0, 0, 0.001f};  // u east, w north, in degrees
+        t.scenery.BuildingTable.push_back(b);
+    }
+    t.SetView(9.995, 50.003, 10.005, 49.997, 5000);
+    MapDrawContext ctx = t.Ctx();
+    DrawBuildings(ctx);
+    const auto polys = t.canvas.FiguresOf(CanvasOp::Polygon);
+    ASSERT_EQ(polys.size(), 2u);
+    EXPECT_EQ(polys[0].points.size(), 4u);
+    ASSERT_EQ(polys[1].points.size(), 8u);
+    EXPECT_EQ(polys[1].fill, MakeColour(0, 0, 255));
+    // Square footprint in map units: the octagon's sides have equal map lengths.
+    const double kx = MapTestRig::kW / 0.01, ky = MapTestRig::kH / 0.006;
+    std::vector<double> sides;
+    for (int k = 0; k < 8; ++k) {
+        const auto a = polys[1].points[k], b = polys[1].points[(k + 1) % 8];
+        sides.push_back(std::hypot((b.x - a.x) / kx, (b.y - a.y) / ky));
+    }
+    for (double s : sides) EXPECT_NEAR(s, 0.001 / (1 + std::sqrt(2.0)), 0.00003);
+}
+
+TEST(MapAirports, NamesAtLevelTwoSplitAtTheSeparator) {
+    MapTestRig t;
+    AirportRecord a;
+    a.Lon = 10, a.Lat = 50;
+    a.Box = AirportBox{9.98f, 50.02f, 10.02f, 49.98f};
+    a.Name = "Springfield - Municipal";
+    t.scenery.AirportTable.push_back(a);
+    a.Lon = 10.2, a.Name = " - Odd";
+    a.Box = AirportBox{10.18f, 50.02f, 10.22f, 49.98f};
+    t.scenery.AirportTable.push_back(a);
+    t.CentreView(10.1, 50, 0.6, 150);
+    MapDrawContext ctx = t.Ctx();
+    DrawAirportLabels(ctx, t.scenery.AirportTable, 100);
+    const auto texts = t.canvas.FiguresOf(CanvasOp::Print);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "Springfield");
+    EXPECT_EQ(texts[1].text, "Municipal");
+    const double x = 10 - t.canvas.TextWidth("Springfield - Municipal") / 2;
+    EXPECT_NEAR(texts[0].x1, x, 1e-6);
+    EXPECT_NEAR(texts[1].x1, x, 1e-6);
+    EXPECT_NEAR(texts[1].y1, 50.02f + t.canvas.TextHeight("X"), 1e-6);
+    EXPECT_EQ(texts[2].text, " - Odd");
+}
+
+TEST(MapAirports, LevelFourCaption) {
+    struct Case {
+        int airports;
+        int type;
+        const char* want;
+    };
+    for (const Case c : {Case{1, 1, " EDDF"}, Case{1, 0, "Frankfurt"}, Case{3, 0, " 3 Airports"}}) {
+        MapTestRig t;
+        t.style.ShowAptNamesType = c.type;
+        for (int k = 0; k < c.airports; ++k) {
+            AirportRecord a;
+            a.Lon = 10 + 0.001 * k, a.Lat = 50, a.Icao = "EDDF", a.Name = "Frankfurt";
+            t.scenery.AirportTable.push_back(a);
+        }
+        t.CentreView(10, 50, 0.05, 2000);
+        MapDrawContext ctx = t.Ctx();
+        DrawAirportLabels(ctx, t.scenery.AirportTable, 100);
+        const auto texts = t.canvas.FiguresOf(CanvasOp::Print);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, c.want);
+        EXPECT_TRUE(texts[0].font.bold);
+        EXPECT_NEAR(texts[0].x1, t.canvas.ScaleLeft(), 1e-9);
+        EXPECT_FALSE(t.canvas.Font().bold);
+    }
+}
+
+// Airway labels of the small world: texts and where along their segments they sit.
+struct AirwayLabelRig : MapTestRig {
+    AirwayLabelRig() {
+        BuildSmallWorld(world);
+        style.Menu.Identifier = true;
+        CentreView(10, 46, 16, 100);
+    }
+    // Label texts drawn for one kinds mask.
+    std::vector<std::string> Labels(int mask) {
+        canvas.ClearFigures();
+        MapDrawContext ctx = Ctx();
+        DrawAirwayIdentifiers(ctx, mask);
+        return canvas.Texts();
+    }
+};
+
+TEST(MapAirwayLabels, OneWayAndTwoWayGroups) {
+    AirwayLabelRig t;
+    auto lower = t.Labels(kAirwayLower);
+    std::sort(lower.begin(), lower.end());
+    // A1 two-way: three segments, each labelled once; B3 one-way east: arrows.
+    EXPECT_EQ(lower, (std::vector<std::string>{"A1", "A1", "A1", "B3 >", "B3 >", "B3 >"}));
+    auto upper = t.Labels(kAirwayUpper);
+    EXPECT_EQ(upper, (std::vector<std::string>{"UB2", "UB2"}));
+    EXPECT_EQ(t.Labels(kAirwayLower | kAirwayUpper).size(), 8u);
+}
+
+TEST(MapAirwayLabels, NotBelowZoom80) {
+    AirwayLabelRig t;
+    t.view.ZoomFactor = 79.9;
+    EXPECT_TRUE(t.Labels(3).empty());
+    t.view.ZoomFactor = 80;
+    EXPECT_FALSE(t.Labels(3).empty());
+}
+
+TEST(MapAirwayLabels, LabelSitsAtItsFractionOfTheSegment) {
+    AirwayLabelRig t;
+    t.Labels(kAirwayUpper);
+    const auto boxes = t.canvas.FiguresOf(CanvasOp::Polygon);
+    ASSERT_EQ(boxes.size(), 2u);
+    // UB2 runs north along 8 E in 4-degree segments; labelled from the southern end at 4/7.
+    std::vector<double> lats;
+    for (const auto& b : boxes) {
+        double y = 0;
+        for (const auto& p : b.points) y += p.y;
+        y /= 4;
+        lats.push_back(t.canvas.ScaleTop() + y * t.canvas.ScaleHeight() / MapTestRig::kH);
+    }
+    std::sort(lats.begin(), lats.end());
+    EXPECT_NEAR(lats[0], 42 + 4 * 4.0 / 7, 0.05);
+    EXPECT_NEAR(lats[1], 46 + 4 * 4.0 / 7, 0.05);
+}
+
+TEST(MapAirwayLabels, MixedGroupHasNoArrowAndTheLastGroupEndsTheTable) {
+    MapTestRig t;
+    t.style.Menu.Identifier = true;
+    std::vector<IntersectionRecord> recs(1);
+    for (int k = 0; k < 2; ++k) {
+        IntersectionRecord r;
+        r.Name = k ? "TWO" : "ONE";
+        r.Lon = 10.0f + 2 * k;
+        r.Lat = 46;
+        recs.push_back(r);
+    }
+    t.world.Intersections.Records.assign(recs.begin(), recs.end());
+    t.world.AirwayTable.push_back(AirwayRecord{"L1", kAirwayLower});
+    t.world.AirwayTable.push_back(AirwayRecord{"L2", kAirwayLower});
+    // Only intersection 1's group, ending the table: one one-way and one two-way airway.
+    t.world.AirwaySegmentTable.push_back(AirwaySegment{1, 2, -1, 1, 0});
+    t.world.AirwaySegmentTable.push_back(AirwaySegment{1, 2, 0, 2, 0});
+    t.world.AirwayIndexTable.push_back(1);
+    t.world.AirwayIndexTable.push_back(3);  // nothing leaves intersection 2
+    t.CentreView(11, 46, 4, 100);
+    MapDrawContext ctx = t.Ctx();
+    DrawAirwaySegmentLabels(ctx, 1, kAirwayLower, GetPixelScale(t.canvas));
+    DrawAirwaySegmentLabels(ctx, 2, kAirwayLower, GetPixelScale(t.canvas));
+    EXPECT_EQ(t.canvas.Texts(), std::vector<std::string>{"L1/L2"});
+}
+
+TEST(MapIntersections, SymbolsAndNamesByLevel) {
+    struct Case {
+        double zoom;
+        size_t squares, names, fixSymbols;
+    };
+    for (const Case c : {Case{10, 12, 0, 0}, Case{60, 12, 12, 0}, Case{150, 0, 12, 12}}) {
+        MapTestRig t;
+        BuildSmallWorld(t.world);
+        t.style.Menu.Identifier = true;
+        size_t fixes = 0;
+        t.hooks.DrawFixSymbol = [&](Canvas&, float, float, const PixelScale&, float, float, int,
+                                    const std::string&, Colour, const ViewRect&) { ++fixes; };
+        t.CentreView(10, 46, 16, c.zoom);
+        MapDrawContext ctx = t.Ctx();
+        DrawIntersections(ctx, t.world.Intersections, true, true);
+        EXPECT_EQ(t.canvas.FiguresOf(CanvasOp::Polyline).size(), c.squares) << c.zoom;
+        EXPECT_EQ(t.canvas.Texts().size(), c.names) << c.zoom;
+        EXPECT_EQ(fixes, c.fixSymbols) << c.zoom;
+    }
+}
+
+TEST(MapIntersections, AtNavaidsOnlyWhenAsked) {
+    for (bool atNavaids : {false, true}) {
+        MapTestRig t;
+        BuildSmallWorld(t.world);
+        t.CentreView(10, 46, 16, 10);
+        MapDrawContext ctx = t.Ctx();
+        DrawIntersections(ctx, t.world.Intersections, atNavaids, true);
+        size_t plain = 0;
+        for (int32_t i = 1; i <= t.world.Intersections.Records.UpperBound(); ++i)
+            plain += t.world.Intersections.Records[i].Kind <= 3;
+        EXPECT_EQ(t.canvas.FiguresOf(CanvasOp::Polyline).size(), atNavaids ? 12u : plain);
+    }
+}
+
+}  // namespace
+}  // namespace vp
