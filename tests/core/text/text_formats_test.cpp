@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <string>
 
 #include "core/text/number_format.h"
@@ -53,6 +54,22 @@ TEST(TextCoordinates, IndependentOfTheLocale) {
     EXPECT_EQ(FormatLat(-33.95, 0, false), "S33.95" + kDeg);
     EXPECT_EQ(FormatDecimal(1234.5, 1, 1, 1), "1234.5");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+// A decimal comma for every C++ stream, as a German or French user's locale would give.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(TextCoordinates, IndependentOfTheStreamLocale) {
+    const std::locale saved =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    EXPECT_EQ(FormatLon(-122.375, 0, false), "W122.375" + kDeg);
+    EXPECT_EQ(FormatLat(47.5125, 1, true), "N47" + kDeg + "30'45.0");
+    EXPECT_EQ(FormatAltitude(12345, 0, 1), "12345");
+    std::locale::global(saved);
 }
 
 TEST(TextAltitude, FlightLevelsAndFeet) {
