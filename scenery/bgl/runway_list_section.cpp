@@ -59,7 +59,7 @@ void AddRunwayListRecord(ByteView file, int64_t p, int64_t length, const std::st
     IntersectCourseWithArc(ahead, endLon, endLat, kHalfDefaultLengthM, endLon, endLat, r.Heading);
     r.Lon = ahead[0].Lon;
     r.Lat = ahead[0].Lat;
-    const int32_t number = static_cast<int32_t>(std::nearbyint(Normalize360(r.Heading + 5))) / 10;
+    const int32_t number = RunwayNumberFromHeading(r.Heading);
     // The side letter of the text ("RWY 25L") keeps parallel runways of the list apart.
     SetRunwayDesignators(r, number + RunwaySideCodeInText(r.Text));
     r.AtisFreq[0] = BcdToFrequency2(file.Field(p + 17, 2));

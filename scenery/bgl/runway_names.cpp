@@ -2,8 +2,10 @@
 #include "scenery/bgl/runway_names.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
+#include "core/geo/geodesy.h"
 #include "scenery/bgl/radio_sections.h"
 #include "scenery/bgl/text_case.h"
 
@@ -81,6 +83,10 @@ void SetRunwayDesignators(RunwayRecord& runway, int32_t number) {
     runway.Designator = {d0 + end0, d1 + end1};
 }
 
+int32_t RunwayNumberFromHeading(float trueHeading) {
+    return static_cast<int32_t>(std::nearbyint(Normalize360(trueHeading + 5))) / 10;
+}
+
 bool IsNameSeparator(char c) {
     return static_cast<unsigned char>(c) < 65;
 }
@@ -148,12 +154,16 @@ RunwayListName ParseRunwayListName(const std::string& text) {
 
 int32_t RunwaySideCodeInText(const std::string& text) {
     const std::string u = UpperText(text);
-    for (size_t at = u.find("RW"); at != std::string::npos; at = u.find("RW", at + 1)) {
-        size_t i = at + 2;
-        if (u.compare(i, 5, "UNWAY") == 0)
-            i += 5;
-        else if (i < u.size() && u[i] == 'Y')
-            ++i;
+    for (size_t at = u.find('R'); at != std::string::npos; at = u.find('R', at + 1)) {
+        size_t i = at;
+        if (u.compare(at, 6, "RUNWAY") == 0)
+            i += 6;
+        else if (u.compare(at, 3, "RWY") == 0)
+            i += 3;
+        else if (u.compare(at, 2, "RW") == 0)
+            i += 2;
+        else
+            continue;
         while (i < u.size() && u[i] == ' ') ++i;
         const size_t digits = i;
         while (i < u.size() && IsDigit(u[i])) ++i;

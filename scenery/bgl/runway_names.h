@@ -19,6 +19,10 @@ inline constexpr int32_t kRunwaySideCentre = 192;
 // 09R / 27L, 36 and 0 give 36 / 18.
 void SetRunwayDesignators(RunwayRecord& runway, int32_t number);
 
+// The runway number of a true heading: (heading + 5) brought into 0..360, rounded (halves to
+// even) and divided by 10 (354.6 gives 36, 3 gives 0).
+int32_t RunwayNumberFromHeading(float trueHeading);
+
 // True for characters below 'A' (blank, digits, punctuation).
 bool IsNameSeparator(char c);
 
