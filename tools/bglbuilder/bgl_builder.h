@@ -112,7 +112,7 @@ Bytes BuildExclusionSection(const std::vector<ExclusionSpec>& records);
 // ---- Objects ----
 
 // Scenery code: each command an opcode word with its operands.
-class SceneryCodeWriter : public ByteWriter {
+class SceneryCodeWriter : public BasicByteWriter<SceneryCodeWriter> {
   public:
     // Opcode word; operands follow with the ByteWriter calls.
     SceneryCodeWriter& Op(int opcode) {
@@ -149,7 +149,7 @@ struct LibraryEntrySpec {
     std::string Name;  // NUL-padded to a 12-byte name field
     int Tag = 67;
 };
-class LibraryWriter : public ByteWriter {
+class LibraryWriter : public BasicByteWriter<LibraryWriter> {
   public:
     LibraryWriter& Reference(int headerIndex, int w4 = 0, int w6 = 0, int w8 = 0);
     // Tag 100 with its entries; count defaults to the number of entries.

@@ -25,43 +25,6 @@ std::array<uint8_t, N> LittleEndian(int64_t v) {
 
 }  // namespace
 
-ByteWriter& ByteWriter::U8(int v) {
-    bytes_.push_back(static_cast<uint8_t>(v & 0xFF));
-    return *this;
-}
-ByteWriter& ByteWriter::U16(int v) {
-    U8(v);
-    return U8(v >> 8);
-}
-ByteWriter& ByteWriter::U32(uint32_t v) {
-    U16(static_cast<int>(v & 0xFFFF));
-    return U16(static_cast<int>(v >> 16));
-}
-ByteWriter& ByteWriter::Raw(std::span<const uint8_t> b) {
-    bytes_.insert(bytes_.end(), b.begin(), b.end());
-    return *this;
-}
-ByteWriter& ByteWriter::Raw(const std::string& b) {
-    bytes_.insert(bytes_.end(), b.begin(), b.end());
-    return *this;
-}
-ByteWriter& ByteWriter::Text(const std::string& s, size_t width, char pad) {
-    for (size_t k = 0; k < width; ++k) U8(k < s.size() ? static_cast<uint8_t>(s[k]) : pad);
-    return *this;
-}
-ByteWriter& ByteWriter::Zeros(size_t n) {
-    bytes_.insert(bytes_.end(), n, 0);
-    return *this;
-}
-void ByteWriter::PatchU16(size_t pos, int v) {
-    bytes_.at(pos) = static_cast<uint8_t>(v & 0xFF);
-    bytes_.at(pos + 1) = static_cast<uint8_t>((v >> 8) & 0xFF);
-}
-void ByteWriter::PatchU32(size_t pos, uint32_t v) {
-    PatchU16(pos, static_cast<int>(v & 0xFFFF));
-    PatchU16(pos + 2, static_cast<int>(v >> 16));
-}
-
 std::array<uint8_t, 3> EncodeCoord24(double degrees, bool isLatitude) {
     return LittleEndian<3>(Round(degrees * (isLatitude ? kLatUnit : kLonUnit)));
 }
