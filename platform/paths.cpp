@@ -9,10 +9,6 @@ namespace vp {
 
 namespace {
 
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
-}
-
 // The entry of folder named like name without regard to case, or name itself.
 std::string MatchEntry(const std::filesystem::path& folder, const std::string& name) {
     std::error_code ec;
@@ -32,9 +28,9 @@ std::string MatchEntry(const std::filesystem::path& folder, const std::string& n
 std::filesystem::path NativePath(std::string_view programPath) {
     std::vector<std::string> parts;
     std::string current;
-    bool absolute = !programPath.empty() && IsSeparator(programPath.front());
+    bool absolute = !programPath.empty() && IsPathSeparator(programPath.front());
     for (char c : programPath) {
-        if (IsSeparator(c)) {
+        if (IsPathSeparator(c)) {
             if (!current.empty()) parts.push_back(std::move(current));
             current.clear();
         } else {
@@ -55,8 +51,8 @@ std::filesystem::path NativePath(std::string_view programPath) {
 }
 
 std::string JoinProgramPath(std::string_view folder, std::string_view name) {
-    while (!folder.empty() && IsSeparator(folder.back())) folder.remove_suffix(1);
-    while (!name.empty() && IsSeparator(name.front())) name.remove_prefix(1);
+    while (!folder.empty() && IsPathSeparator(folder.back())) folder.remove_suffix(1);
+    while (!name.empty() && IsPathSeparator(name.front())) name.remove_prefix(1);
     return std::string(folder) + "\\" + std::string(name);
 }
 

@@ -17,6 +17,11 @@ namespace vp {
 // are kept as written, so the result names where a new file would be created.
 std::filesystem::path NativePath(std::string_view programPath);
 
+// '\\' or '/': either separates the parts of a program path.
+inline bool IsPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
 // Joins a program path and a name with one backslash, whatever separator the folder ends with.
 std::string JoinProgramPath(std::string_view folder, std::string_view name);
 

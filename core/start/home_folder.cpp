@@ -12,15 +12,9 @@
 
 namespace vp {
 
-namespace {
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
-}
-}  // namespace
-
 std::string WithoutTrailingSeparator(std::string_view folder) {
     size_t end = folder.size();
-    while (end > 1 && IsSeparator(folder[end - 1])) {
+    while (end > 1 && IsPathSeparator(folder[end - 1])) {
         // "C:\" and "/" are roots and keep their separator.
         if (end == 3 && folder[1] == ':') break;
         --end;
