@@ -1,0 +1,47 @@
+// The chart design state shared by the design windows, one element per ChartKind 0..5; lives
+// for the whole run. The active design window itself is held by the window layer.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "charts/chart_codes.h"
+#include "charts/chart_record.h"
+
+namespace vp {
+
+// The selected grid row of the active design window; Segment 0 when the position is gone.
+struct DesignSelection {
+    int32_t Kind = 0;
+    int32_t Leg = 0;
+    int32_t Position = 0;
+    int32_t Segment = 0;
+};
+
+// Scratch record of the fix being edited: the neighbours of a dragged fix (500 = none) and the
+// navaid cell texts of a grid row, per navaid slot.
+struct FixEditState {
+    float PrevLon = kNoPosition, PrevLat = kNoPosition;
+    float NextLon = kNoPosition, NextLat = kNoPosition;
+    std::array<std::string, 2> NavaidText;
+    std::array<int16_t, 2> SlotValid{};
+    std::array<std::string, 2> DistText;
+    std::array<std::string, 2> RadialText;
+};
+
+struct ChartDesignState {
+    std::array<Chart, kChartKindCount> ChartDesigns;
+    std::array<int16_t, kChartKindCount> DesignWindowOpen{};
+    std::array<int16_t, kChartKindCount> DesignAwaitingAirport{};
+    GridRowIndexTable GridRowIndex;
+    DesignSelection Selection;
+    int16_t ActiveDesignKind = 0;
+    int16_t DesignFormFilling = 0;  // -1 while controls are being filled
+    FixEditState FixEdit;
+    int16_t FixDragActive = 0;
+    int16_t NavaidTabShown = 0;
+};
+
+}  // namespace vp
