@@ -11,27 +11,11 @@
 #include <vector>
 
 #include "core/world/world_data.h"
+#include "tools/testsupport/temp_folder.h"
 
 namespace vp::test {
 
-// A fresh folder under the system's temp folder, removed with the object.
-class WorldTempDir {
-  public:
-    WorldTempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("vp_world_" + std::to_string(rd()) + "_" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~WorldTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using WorldTempDir = ::vp::testing::TempFolder;
 
 inline void WriteBytes(const std::filesystem::path& p, const std::vector<uint8_t>& bytes,
                        size_t keep = SIZE_MAX) {
