@@ -39,23 +39,14 @@ void WriteChartFile(RecordWriter& w, const Chart& c) {
 }
 
 bool ReadChartFile(RecordReader& r, Chart& chart, const std::string& path) {
-    try {
-        if (!ReadFileEnvelopeStart(r, path, "Chart", nullptr)) return false;
-        ReadChartBounds(r);
-        Chart read;
-        ReadRecord(r, read);
-        std::string damage = FindChartDamage(read);
-        if (!damage.empty()) {
-            ShowMessage(DamagedFileText(path, "The chart holds " + damage + "."), MsgButtons::Ok,
-                        MsgIcon::Warning);
-            return false;
-        }
-        chart = std::move(read);
-        return true;
-    } catch (const RecordReadError& e) {
-        ShowMessage(DamagedFileText(path, e.what()), MsgButtons::Ok, MsgIcon::Warning);
-        return false;
-    }
+    Chart read;
+    bool ok = ReadEnvelopedFile(r, path, "Chart", [&](RecordReader& body, float) {
+        ReadChartBounds(body);
+        ReadRecord(body, read);
+        return FindChartDamage(read);
+    });
+    if (ok) chart = std::move(read);
+    return ok;
 }
 
 bool LoadChart(const DataStore& store, int32_t fileNumber, Chart& chart) {

@@ -71,4 +71,19 @@ bool ReadFileEnvelopeStart(RecordReader& r, const std::string& path, const std::
     return true;
 }
 
+bool ReadEnvelopedFile(RecordReader& r, const std::string& path, const std::string& what,
+                       const std::function<std::string(RecordReader&, float version)>& body) {
+    try {
+        float version = 0;
+        if (!ReadFileEnvelopeStart(r, path, what, &version)) return false;
+        std::string damage = body(r, version);
+        if (damage.empty()) return true;
+        ShowMessage(DamagedFileText(path, "The " + what + " holds " + damage + "."), MsgButtons::Ok,
+                    MsgIcon::Warning);
+    } catch (const RecordReadError& e) {
+        ShowMessage(DamagedFileText(path, e.what()), MsgButtons::Ok, MsgIcon::Warning);
+    }
+    return false;
+}
+
 }  // namespace vp

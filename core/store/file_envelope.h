@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -46,5 +47,11 @@ bool WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> 
 // "Flightplan") in the version message. The version read is put in *version.
 bool ReadFileEnvelopeStart(RecordReader& r, const std::string& path, const std::string& what,
                            float* version);
+
+// A whole enveloped file: signature and version checked, then body reads the rest and returns
+// what is wrong with the record read ("" when sound). A refusal, damage or truncation is shown
+// with its message and gives false. `what` names the item in the messages.
+bool ReadEnvelopedFile(RecordReader& r, const std::string& path, const std::string& what,
+                       const std::function<std::string(RecordReader&, float version)>& body);
 
 }  // namespace vp

@@ -39,26 +39,17 @@ void UpgradeFlightPlanRecord(float storedVersion, FlightPlan& plan) {
 }
 
 bool ReadFlightPlanFile(RecordReader& r, FlightPlan& plan, const std::string& path) {
-    try {
-        float version = 0;
-        if (!ReadFileEnvelopeStart(r, path, "Flightplan", &version)) return false;
+    FlightPlan read;
+    bool ok = ReadEnvelopedFile(r, path, "Flightplan", [&](RecordReader& body, float version) {
         // The record's own descriptors decide the arrays.
-        for (int i = 0; i < kPlanBounds; ++i) r.ReadUpperBound(4);
-        FlightPlan read;
-        ReadRecord(r, read);
+        for (int i = 0; i < kPlanBounds; ++i) body.ReadUpperBound(4);
+        ReadRecord(body, read);
         std::string damage = FindFlightPlanDamage(read);
-        if (!damage.empty()) {
-            ShowMessage(DamagedFileText(path, "The flightplan holds " + damage + "."),
-                        MsgButtons::Ok, MsgIcon::Warning);
-            return false;
-        }
-        UpgradeFlightPlanRecord(version, read);
-        plan = std::move(read);
-        return true;
-    } catch (const RecordReadError& e) {
-        ShowMessage(DamagedFileText(path, e.what()), MsgButtons::Ok, MsgIcon::Warning);
-        return false;
-    }
+        if (damage.empty()) UpgradeFlightPlanRecord(version, read);
+        return damage;
+    });
+    if (ok) plan = std::move(read);
+    return ok;
 }
 
 bool LoadFlightPlan(const DataStore& store, int32_t fileNumber, FlightPlan& plan) {

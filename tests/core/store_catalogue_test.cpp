@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <fstream>
 
 #include "charts/chart_codes.h"
 #include "charts/chart_record.h"
@@ -13,6 +12,7 @@
 #include "flightplan/plan_defaults.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
+#include "tools/store_fixtures/file_bytes.h"
 #include "tools/store_fixtures/hand_bytes.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -22,17 +22,8 @@ namespace {
 using fixtures::HandBytes;
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-    std::vector<uint8_t> b;
-    EXPECT_TRUE(ReadWholeFile(p, b));
-    return b;
-}
-
-void WriteBytes(const fs::path& p, const std::vector<uint8_t>& b) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
+using fixtures::FileBytes;
+using fixtures::WriteBytes;
 
 ChartHeader Entry(int16_t slot, const std::string& name, int32_t number) {
     ChartHeader h;

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "core/store/template_files.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
+#include "tools/store_fixtures/file_bytes.h"
 #include "tools/store_fixtures/hand_bytes.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -15,17 +14,8 @@ namespace {
 using fixtures::HandBytes;
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-    std::vector<uint8_t> b;
-    EXPECT_TRUE(ReadWholeFile(p, b));
-    return b;
-}
-
-void WriteBytes(const fs::path& p, const std::vector<uint8_t>& b) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
+using fixtures::FileBytes;
+using fixtures::WriteBytes;
 
 // A weather with a distinct value in its first and last fields and zeros between.
 AreaWeather Windy() {
