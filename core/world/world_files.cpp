@@ -8,6 +8,7 @@
 
 #include "core/world/date_line.h"
 #include "platform/message_service.h"
+#include "platform/paths.h"
 
 namespace vp {
 
@@ -21,11 +22,13 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// Reads the whole file; on failure returns the system's error number.
+// Reads the whole file; on failure returns the system's error number. Names are matched
+// without regard to case, as shipped files may come from a Windows installation.
 int LoadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) {
     out.clear();
     errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.string().c_str(), "rb"));
+    const std::string native = NativePath(path.string()).string();
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(native.c_str(), "rb"));
     if (!f) return errno != 0 ? errno : 2;
     uint8_t buf[65536];
     size_t got;

@@ -360,5 +360,18 @@ TEST(WorldFiles, LoadWorldDataFromEmptyFolderShowsEveryMessageAndGoesOn) {
     EXPECT_EQ(world.BorderLines.size(), 1u);
 }
 
+TEST(WorldFiles, FileNamesMatchWithoutRegardToCase) {
+    WorldTempDir dir;
+    Table1<CountryRecord> table;
+    table.push_back({"LF", "Southern Europe"});
+    // Copied from a Windows installation with another spelling.
+    WriteBytes(dir.path() / "COUNTRIES.DBF", SerializeCountries(table));
+    ScopedScriptedMessages msgs;
+    Table1<CountryRecord> read;
+    EXPECT_TRUE(ReadCountriesFile(dir.path() / "Countries.dbf", read));
+    EXPECT_EQ(read.UpperBound(), 1);
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
 }  // namespace
 }  // namespace vp
