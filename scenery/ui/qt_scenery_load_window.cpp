@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenery/ui/qt_scenery_load_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QWidget>
+
+#include "scenery/ui/save_scan_dialog.h"
+#include "scenery/ui/scan_options_dialog.h"
+#include "scenery/ui/scan_progress_window.h"
+
+namespace vp {
+
+namespace {
+
+// Texts of the engine are 8-bit (Windows-1252); Latin-1 covers what the scan shows.
+QString Text(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+QtSceneryLoadWindow::QtSceneryLoadWindow(QWidget* mainWindow, ScanState& scan,
+                                         MainWindowHooks hooks)
+    : main_(mainWindow), scan_(scan), hooks_(std::move(hooks)) {}
+
+QtSceneryLoadWindow::~QtSceneryLoadWindow() {
+    CloseProgress();
+    while (busyDepth_ > 0) SetBusyPointer(false);
+}
+
+void QtSceneryLoadWindow::StartGauge(const std::string& caption, bool showPercent) {
+    if (hooks_.startGauge) hooks_.startGauge(caption, showPercent);
+}
+
+void QtSceneryLoadWindow::StepGauge(float percent) {
+    if (hooks_.stepGauge) hooks_.stepGauge(percent);
+}
+
+void QtSceneryLoadWindow::SetBusyPointer(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busyDepth_;
+    } else {
+        while (busyDepth_ > 0) {
+            QApplication::restoreOverrideCursor();
+            --busyDepth_;
+        }
+    }
+}
+
+void QtSceneryLoadWindow::SetBandPercent(int percent) {
+    if (progress_) progress_->PNL_Lat->setValue(percent);
+}
+
+void QtSceneryLoadWindow::SetBlockPercent(int percent) {
+    if (progress_) progress_->PNL_Block->setValue(percent);
+}
+
+void QtSceneryLoadWindow::SetFileText(const std::string& text) {
+    // An empty text gives the panel its previous text back.
+    if (!text.empty()) fileText_ = text;
+    if (progress_) progress_->SetFileText(Text(fileText_));
+}
+
+void QtSceneryLoadWindow::SetBlockText(const std::string& text) {
+    if (progress_) progress_->SetBlockCaption(Text(text));
+}
+
+bool QtSceneryLoadWindow::ShowScanOptions(ScanDefaults& options) {
+    ScanOptionsDialog dialog(options, main_);
+    dialog.exec();
+    return dialog.started();
+}
+
+void QtSceneryLoadWindow::OpenProgress(const std::string& caption) {
+    CloseProgress();
+    progress_ = new ScanProgressWindow(main_);
+    progress_->setAttribute(Qt::WA_DeleteOnClose);
+    progress_->setWindowTitle(Text(caption));
+    progress_->onCancel = [this] { scan_.ScanCancelled = true; };
+    if (!picture_.isNull()) progress_->IMG_Bg->setPixmap(picture_);
+    progress_->IMG_Bg->show();
+    progress_->adjustSize();
+    if (main_) {
+        const QRect r = main_->frameGeometry();
+        progress_->move(r.center() - progress_->rect().center());
+    }
+    progress_->show();
+    progress_->repaint();
+}
+
+void QtSceneryLoadWindow::CloseProgress() {
+    if (progress_) progress_->close();
+    progress_ = nullptr;
+}
+
+void QtSceneryLoadWindow::SetLabel1(const std::string& text) {
+    if (progress_) progress_->PNL_Lab1->setText(Text(text));
+}
+
+void QtSceneryLoadWindow::SetLabel2(const std::string& text) {
+    if (progress_) progress_->PNL_Lab2->setText(Text(text));
+}
+
+void QtSceneryLoadWindow::SetBlockShowsCaption(bool caption) {
+    if (progress_) progress_->SetBlockShowsCaption(caption);
+}
+
+void QtSceneryLoadWindow::YieldEvents() {
+    QApplication::processEvents();
+}
+
+void QtSceneryLoadWindow::SetMainCaption(const std::string& caption) {
+    if (hooks_.setCaption) hooks_.setCaption(caption);
+}
+
+void QtSceneryLoadWindow::RedrawMap() {
+    if (hooks_.redrawMap) hooks_.redrawMap();
+}
+
+void QtSceneryLoadWindow::SetStatusText(const std::string& text) {
+    if (hooks_.setStatusText) hooks_.setStatusText(text);
+}
+
+void QtSceneryLoadWindow::SetNewChartEnabled(int kind, bool on) {
+    static const char* const kItems[] = {
+        nullptr, nullptr, "MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp"};
+    if (kind >= 2 && kind <= 5) Menu(kItems[kind], on);
+}
+
+bool QtSceneryLoadWindow::DesignWindowOpen(int kind) const {
+    return hooks_.designWindowOpen ? hooks_.designWindowOpen(kind) : false;
+}
+
+void QtSceneryLoadWindow::ShowSaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags) {
+    const int depth = busyDepth_;
+    SetBusyPointer(false);
+    SaveScanDialog dialog(choice, flags, main_);
+    dialog.exec();
+    for (int i = 0; i < depth; ++i) SetBusyPointer(true);
+    if (main_) main_->activateWindow();
+}
+
+}  // namespace vp

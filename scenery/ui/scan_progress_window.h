@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scan's progress window: stage and file line, two labelled bars and a Cancel button.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace vp {
+
+class ScanProgressWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ScanProgressWindow(QWidget* parent = nullptr);
+
+    QLabel* IMG_Bg;
+    QLabel* PNL_Fname;
+    QLabel* PNL_Lab1;
+    QLabel* PNL_Lab2;
+    QProgressBar* PNL_Lat;
+    QProgressBar* PNL_Block;
+    QPushButton* C_Cancel;
+
+    // Called by Cancel (after the button is disabled).
+    std::function<void()> onCancel;
+
+    void SetFileText(const QString& text);
+    void SetBlockCaption(const QString& text);
+    // The block bar shows its caption (true) or its percentage (false) as text.
+    void SetBlockShowsCaption(bool caption);
+    void C_Cancel_Click();
+
+  private:
+    QString blockCaption_;
+    bool showsCaption_ = false;
+};
+
+}  // namespace vp
