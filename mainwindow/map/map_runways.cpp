@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/map/map_runways.h"
+
+#include <utility>
+
+#include "core/geo/geodesy.h"
+#include "mainwindow/map/map_geometry.h"
+#include "scenery/merge/surface_merge.h"
+
+namespace vp {
+
+Table1<RunwayRecord> GetAirportRunways(const AirportRecord& airport,
+                                       const Table1<RunwayRecord>& runways) {
+    ViewRect inner;
+    GetInnerAirportBox(inner, airport.Box);
+    Table1<RunwayRecord> out;
+    for (int32_t i = 1; i <= runways.UpperBound(); ++i) {
+        const RunwayRecord& r = runways[i];
+        if (PointInRect(static_cast<float>(r.Lon), static_cast<float>(r.Lat), inner))
+            out.push_back(r);
+    }
+    return out;
+}
+
+RunwayRecord ReverseRunway(const RunwayRecord& runway) {
+    RunwayRecord r = runway;
+    r.Heading = Normalize360(runway.Heading + 180);
+    std::swap(r.Designator[0], r.Designator[1]);
+    std::swap(r.Threshold[0], r.Threshold[1]);
+    return r;
+}
+
+}  // namespace vp
