@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/bgl/scenery_code_handlers.h"
 
+#include "scenery/bgl/facility_section.h"
 #include "scenery/bgl/runway_list_section.h"
 
 namespace vp {
@@ -10,6 +11,7 @@ namespace {
 SceneryCodeHandlers MakeDefaultHandlers() {
     SceneryCodeHandlers h;
     h.RunwayList = ReadRunwayListSection;
+    h.Facility = ReadFacilitySectionOfFile;
     return h;
 }
 
