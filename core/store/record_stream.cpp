@@ -13,8 +13,8 @@ namespace {
 
 template <typename T>
 T LoadLittle(const uint8_t* p) {
-    using U = std::make_unsigned_t<std::conditional_t<std::is_floating_point_v<T>,
-                                                      std::conditional_t<sizeof(T) == 4, int32_t, int64_t>, T>>;
+    using U = std::make_unsigned_t<std::conditional_t<
+        std::is_floating_point_v<T>, std::conditional_t<sizeof(T) == 4, int32_t, int64_t>, T>>;
     U u = 0;
     for (size_t i = 0; i < sizeof(T); ++i) u |= static_cast<U>(p[i]) << (8 * i);
     return std::bit_cast<T>(u);
@@ -22,8 +22,8 @@ T LoadLittle(const uint8_t* p) {
 
 template <typename T>
 void StoreLittle(std::vector<uint8_t>& out, T v) {
-    using U = std::make_unsigned_t<std::conditional_t<std::is_floating_point_v<T>,
-                                                      std::conditional_t<sizeof(T) == 4, int32_t, int64_t>, T>>;
+    using U = std::make_unsigned_t<std::conditional_t<
+        std::is_floating_point_v<T>, std::conditional_t<sizeof(T) == 4, int32_t, int64_t>, T>>;
     U u = std::bit_cast<U>(v);
     for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
@@ -134,10 +134,18 @@ int32_t RecordReader::ReadUpperBound(size_t minElementSize) {
     return ub;
 }
 
-void RecordWriter::WriteInteger(int16_t v) { StoreLittle(bytes_, v); }
-void RecordWriter::WriteLong(int32_t v) { StoreLittle(bytes_, v); }
-void RecordWriter::WriteSingle(float v) { StoreLittle(bytes_, v); }
-void RecordWriter::WriteDouble(double v) { StoreLittle(bytes_, v); }
+void RecordWriter::WriteInteger(int16_t v) {
+    StoreLittle(bytes_, v);
+}
+void RecordWriter::WriteLong(int32_t v) {
+    StoreLittle(bytes_, v);
+}
+void RecordWriter::WriteSingle(float v) {
+    StoreLittle(bytes_, v);
+}
+void RecordWriter::WriteDouble(double v) {
+    StoreLittle(bytes_, v);
+}
 
 void RecordWriter::WriteString(const std::string& s) {
     // A String field holds at most 65535 characters in its stored form.
@@ -146,7 +154,9 @@ void RecordWriter::WriteString(const std::string& s) {
     bytes_.insert(bytes_.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void RecordWriter::WritePlainText(const std::string& s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
+void RecordWriter::WritePlainText(const std::string& s) {
+    bytes_.insert(bytes_.end(), s.begin(), s.end());
+}
 
 void RecordWriter::WriteDescriptor1(int32_t count, int32_t lower) {
     WriteInteger(1);
@@ -162,7 +172,14 @@ void RecordWriter::WriteDescriptor(const std::vector<ArrayBounds>& dims) {
     }
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* error) {
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
+                   std::string* error) {
+    // A folder opens as a stream on some systems and reports an absurd size.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        if (error) *error = std::strerror(EISDIR);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = std::strerror(errno);
@@ -175,6 +192,10 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
         return false;
     }
     in.seekg(0);
+    if (static_cast<unsigned long long>(size) > out.max_size()) {
+        if (error) *error = "The file is too large";
+        return false;
+    }
     out.resize(static_cast<size_t>(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
         if (error) *error = "Cannot read the file";
@@ -193,7 +214,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
             if (error) *error = std::strerror(errno);
             return false;
         }
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             if (error) *error = "Cannot write the file";

@@ -170,6 +170,9 @@ TEST(RecordStreamFiles, FailuresGiveAReason) {
     EXPECT_FALSE(ReadWholeFile(dir.path() / "missing.dat", out, &error));
     EXPECT_FALSE(error.empty());
     error.clear();
+    EXPECT_FALSE(ReadWholeFile(dir.path(), out, &error));  // a folder, not a file
+    EXPECT_FALSE(error.empty());
+    error.clear();
     EXPECT_FALSE(WriteFileAtomically(dir.path() / "no" / "such" / "folder.dat", Bytes{1}, &error));
     EXPECT_FALSE(error.empty());
 }
