@@ -9,6 +9,7 @@
 
 #include "core/world/intersection_search.h"
 #include "core/world/world_files.h"
+#include "mainwindow/map/date_line_mode.h"
 #include "platform/message_service.h"
 #include "tests/core/world_fixtures.h"
 #include "tools/worlddata/demo_world.h"
@@ -150,6 +151,38 @@ TEST_F(WorldDemo, GridSearchOnRealDataMatchesScan) {
             EXPECT_EQ(FindIntersectionsInRect(*set, r), expected);
         }
     }
+}
+
+// Every layer, in both modes, ends up with lines that never step across the seam (a long
+// coast may still span more than 180 degrees) and boxes that hold their points.
+TEST_F(WorldDemo, NoLineSpansTheSeamInEitherMode) {
+    WorldData world;
+    SceneryTables scenery;
+    MapView view;
+    ScopedScriptedMessages msgs;
+    const auto system = dir_->path() / "home" / "db" / "System";
+    for (bool dateLine : {true, false}) {
+        ToggleMapCentre(dateLine, system, world, scenery, view);
+        const LonRange range = LonRangeOf(dateLine);
+        for (const auto& [lines, points] :
+             {std::pair{&world.BorderLines, &world.BorderPoints},
+              std::pair{&world.RiverMapLines, &world.RiverMapPoints},
+              std::pair{&world.LakeLines, &world.LakePoints},
+              std::pair{&world.LowerAirwayLines, &world.LowerAirwayPoints},
+              std::pair{&world.UpperAirwayLines, &world.UpperAirwayPoints}}) {
+            ASSERT_GT(lines->UpperBound(), 10);
+            for (int32_t i = 1; i <= lines->UpperBound(); ++i) {
+                const auto& h = (*lines)[i];
+                for (int32_t k = h.FirstPoint; k <= h.LastPoint; ++k) {
+                    const auto& p = (*points)[k];
+                    ASSERT_TRUE(p.Lon >= range.Lo && p.Lon <= range.Hi) << p.Lon;
+                    ASSERT_TRUE(p.Lon >= h.MinLon && p.Lon <= h.MaxLon);
+                    if (k > h.FirstPoint) ASSERT_LE(std::fabs(p.Lon - (*points)[k - 1].Lon), 180);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(msgs.shown().empty());
 }
 
 struct TestPoint {
