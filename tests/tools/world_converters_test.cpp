@@ -115,6 +115,7 @@ TEST_F(WorldDemo, KnownUpperAirwaySegmentIsStoredBothWays) {
     // Wales lies in the ICAO region EG.
     const auto& rec = world_->Intersections.Records[from];
     EXPECT_EQ(world_->CountryTable[rec.Country].Id, "EG");
+    EXPECT_EQ(world_->CountryTable[rec.Country].Name, "United Kingdom");
     EXPECT_EQ(rec.Kind, kFixKind);
 }
 
@@ -244,6 +245,13 @@ TEST(WorldBuilder, IcaoRegions) {
     const RegionCase cases[] = {{"EDDF", "ED"}, {"KLAX", "K"}, {"CYVR", "C"}, {"YSSY", "Y"},
                                 {"LFPG", "LF"}, {"00AL", ""},  {"E46", ""},   {"eddf", ""}};
     for (const auto& c : cases) EXPECT_EQ(IcaoRegionOf(c.icao), c.region) << c.icao;
+}
+
+TEST(WorldBuilder, RegionNamesFallBackToTheArea) {
+    EXPECT_EQ(IcaoRegionName("ED"), "Germany");
+    EXPECT_EQ(IcaoRegionName("K"), "United States");
+    EXPECT_EQ(IcaoRegionName("UU"), "Russia");  // no country of its own in the list
+    EXPECT_EQ(IcaoRegionName(""), "");
 }
 
 }  // namespace

@@ -9,44 +9,12 @@
 #include <unordered_map>
 
 #include "core/world/date_line.h"
+#include "tools/worlddata/icao_regions.h"
 #include "tools/worlddata/world_writers.h"
 
 namespace vp {
 
 namespace {
-
-struct AreaName {
-    char letter;
-    const char* name;
-};
-
-// ICAO region letters and the area each covers.
-constexpr AreaName kAreas[] = {
-    {'A', "South-West Pacific"},
-    {'B', "Greenland, Iceland, Kosovo"},
-    {'C', "Canada"},
-    {'D', "West Africa"},
-    {'E', "Northern Europe"},
-    {'F', "Southern and Central Africa"},
-    {'G', "West Africa"},
-    {'H', "East Africa"},
-    {'K', "United States"},
-    {'L', "Southern Europe, Israel, Turkey"},
-    {'M', "Central America, Mexico"},
-    {'N', "South Pacific"},
-    {'O', "Middle East"},
-    {'P', "North Pacific"},
-    {'R', "East Asia"},
-    {'S', "South America"},
-    {'T', "Caribbean"},
-    {'U', "Russia and neighbours"},
-    {'V', "South Asia"},
-    {'W', "Maritime South-East Asia"},
-    {'Y', "Australia"},
-    {'Z', "China and neighbours"},
-};
-
-constexpr const char kOneLetterRegions[] = "KCY";
 
 using PointKey = std::tuple<std::string, long long, long long>;
 
@@ -156,21 +124,6 @@ void AppendChains(const std::vector<std::pair<int32_t, int32_t>>& edges,
 }
 
 }  // namespace
-
-std::string IcaoRegionOf(const std::string& icao) {
-    if (icao.size() != 4 ||
-        !std::all_of(icao.begin(), icao.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-        return "";
-    if (std::string(kOneLetterRegions).find(icao[0]) != std::string::npos) return icao.substr(0, 1);
-    return icao.substr(0, 2);
-}
-
-std::string IcaoRegionName(const std::string& region) {
-    if (region.empty()) return "";
-    for (const auto& a : kAreas)
-        if (a.letter == region[0]) return a.name;
-    return "";
-}
 
 BuiltAirways BuildAirwayData(const std::vector<SourceFix>& fixes,
                              const std::vector<SourceAirwaySegment>& segments,

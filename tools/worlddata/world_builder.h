@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/world/world_data.h"
+#include "tools/worlddata/icao_regions.h"
 #include "tools/worlddata/navdata.h"
 
 namespace vp {
@@ -27,13 +28,6 @@ struct BuiltAirways {
 // fix of the fix list are radio navaids.
 inline constexpr uint8_t kFixKind = 2;
 inline constexpr uint8_t kNavaidKind = 4;
-
-// The ICAO region of an airport code: the first letter for the United States, Canada and
-// Australia (K, C, Y), otherwise the first two; empty unless the code is four letters A..Z.
-std::string IcaoRegionOf(const std::string& icao);
-// A name for a region: the country of the one-letter regions, otherwise the area of its first
-// letter.
-std::string IcaoRegionName(const std::string& region);
 
 // Every two-way segment is stored in both directions with OneWay 0 and Mea = base FL x 100 ft.
 BuiltAirways BuildAirwayData(const std::vector<SourceFix>& fixes,
