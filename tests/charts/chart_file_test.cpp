@@ -109,6 +109,24 @@ TEST(ChartFile, ReadsTheHandBuiltBytesBackByteForByte) {
     EXPECT_EQ(Written(c), bytes);
 }
 
+// Packages hold several files in a row: each read stops right behind its file.
+TEST(ChartFile, FilesInARowAreReadOneAfterTheOther) {
+    ScopedScriptedMessages messages;
+    Chart second = SampleChart();
+    second.Header.Name = "Bravo";
+    RecordWriter w;
+    WriteChartFile(w, SampleChart());
+    WriteChartFile(w, second);
+    RecordReader r(w.Bytes());
+    Chart a, b;
+    ASSERT_TRUE(ReadChartFile(r, a, "package"));
+    EXPECT_EQ(r.Position(), SampleChartBytes().size());
+    ASSERT_TRUE(ReadChartFile(r, b, "package"));
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(a.Header.Name, "Alpha");
+    EXPECT_EQ(b.Header.Name, "Bravo");
+}
+
 TEST(ChartFile, NavaidsSurviveWithoutABoundOfTheirOwn) {
     ScopedScriptedMessages messages;
     Chart c = SampleChart();

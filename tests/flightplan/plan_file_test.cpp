@@ -172,6 +172,21 @@ TEST(PlanFile, PlanOfVersionOnePointOneIsReadUnchanged) {
     EXPECT_EQ(back.Weather, plan.Weather);
 }
 
+TEST(PlanFile, NewerVersionIsRefusedWithItsNumber) {
+    ScopedScriptedMessages messages;
+    auto bytes = Written(NewPlan());
+    const uint32_t v = std::bit_cast<uint32_t>(1.25f);
+    for (int i = 0; i < 4; ++i) bytes[6 + i] = static_cast<uint8_t>(v >> (8 * i));
+    RecordReader r(bytes);
+    FlightPlan back;
+    EXPECT_FALSE(ReadFlightPlanFile(r, back, "new.dbf"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Error: Invalid Version \r\nThis Flightplan has been saved for Version 1.25. It "
+              "cannot be used !");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+}
+
 TEST(PlanFile, RunwayFlagsThatDoNotMatchAreRefused) {
     ScopedScriptedMessages messages;
     FlightPlan plan = NewPlan();
