@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/magvar/mag_var.h"
 #include "core/world/intersection_search.h"
 #include "core/world/world_files.h"
 #include "mainwindow/map/date_line_mode.h"
@@ -222,6 +223,10 @@ TEST_F(WorldDemo, VariationFileHoldsTheTestValuesAtGridPoints) {
     RecordReader r(bytes);
     r.Skip(110);
     const int32_t v = r.ReadLong();
+    MagVarGrid grid;
+    ScopedScriptedMessages msgs;
+    ASSERT_TRUE(LoadMagVarGrid(grid, (dir_->path() / "sim").string()));
+    EXPECT_TRUE(msgs.shown().empty());
     int checked = 0;
     for (const auto& p : Wmm2015TestPoints()) {
         if (p.year != 2015.0 || p.altKm != 0) continue;
@@ -231,6 +236,9 @@ TEST_F(WorldDemo, VariationFileHoldsTheTestValuesAtGridPoints) {
         cell.Skip(static_cast<size_t>(v) + 8 + (lonIndex * 181 + latIndex) * 2);
         // East positive, 65536 units per full circle.
         EXPECT_NEAR(cell.ReadInteger() * 360.0 / 65536.0, p.decl, 0.1) << p.lat << " " << p.lon;
+        // The program's own reader gives the same, West positive.
+        const float lon = static_cast<float>(p.lon > 180 ? p.lon - 360 : p.lon);
+        EXPECT_NEAR(MagVarAt(grid, lon, static_cast<float>(p.lat), kNoMagVar), -p.decl, 0.1);
         ++checked;
     }
     EXPECT_EQ(checked, 3);
