@@ -3,38 +3,24 @@
 
 namespace vp {
 
-RecordingCanvas::RecordingCanvas(int pixelWidth, int pixelHeight, double twipsPerPixel,
-                                 bool printer)
-    : pw_(pixelWidth), ph_(pixelHeight), tpp_(twipsPerPixel), printer_(printer) {
-    width_ = pw_;
-    height_ = ph_;
-}
-
-void RecordingCanvas::SetScale(double left, double top, double right, double bottom) {
-    left_ = left;
-    top_ = top;
-    width_ = right - left;
-    height_ = bottom - top;
-}
-
 RecordedFigure RecordingCanvas::Stamp(CanvasOp op) const {
     RecordedFigure f;
     f.op = op;
-    f.fore = fore_;
-    f.fill = fill_;
-    f.fillStyle = fillStyle_;
-    f.drawStyle = drawStyle_;
-    f.width = drawWidth_;
-    f.mode = mode_;
-    f.font = font_;
-    f.persistent = autoRedraw_;
+    f.fore = ForeColor();
+    f.fill = FillColor();
+    f.fillStyle = GetFillStyle();
+    f.drawStyle = GetDrawStyle();
+    f.width = DrawWidth();
+    f.mode = GetDrawMode();
+    f.font = Font();
+    f.persistent = AutoRedraw();
     return f;
 }
 
 void RecordingCanvas::Cls() {
     figures_.push_back(Stamp(CanvasOp::Cls));
-    curX_ = left_;
-    curY_ = top_;
+    SetCurrentX(ScaleLeft());
+    SetCurrentY(ScaleTop());
 }
 
 void RecordingCanvas::Line(double x1, double y1, double x2, double y2) {
@@ -44,8 +30,8 @@ void RecordingCanvas::Line(double x1, double y1, double x2, double y2) {
     f.x2 = x2;
     f.y2 = y2;
     figures_.push_back(std::move(f));
-    curX_ = x2;
-    curY_ = y2;
+    SetCurrentX(x2);
+    SetCurrentY(y2);
 }
 
 void RecordingCanvas::Box(double x1, double y1, double x2, double y2) {
@@ -92,19 +78,19 @@ void RecordingCanvas::Polyline(const DevicePoint* points, int count) {
 
 void RecordingCanvas::Print(std::string_view text) {
     RecordedFigure f = Stamp(CanvasOp::Print);
-    f.x1 = curX_;
-    f.y1 = curY_;
+    f.x1 = CurrentX();
+    f.y1 = CurrentY();
     f.text = std::string(text);
     figures_.push_back(std::move(f));
-    curY_ += TextHeight(text);
+    SetCurrentY(CurrentY() + TextHeight(text));
 }
 
 double RecordingCanvas::TextWidth(std::string_view text) const {
-    return static_cast<double>(text.size()) * charW_ * width_ / pw_;
+    return static_cast<double>(text.size()) * charW_ * ScaleWidth() / PixelWidth();
 }
 
 double RecordingCanvas::TextHeight(std::string_view) const {
-    return charH_ * height_ / ph_;
+    return charH_ * ScaleHeight() / PixelHeight();
 }
 
 std::vector<RecordedFigure> RecordingCanvas::FiguresOf(CanvasOp op) const {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas_state.h"
 
 namespace vp {
 
@@ -30,18 +30,18 @@ struct RecordedFigure {
     bool persistent = false;  // drawn while AutoRedraw was on
 };
 
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public CanvasState {
   public:
     // A surface of the given client size in pixels, at the given twips per pixel.
     RecordingCanvas(int pixelWidth, int pixelHeight, double twipsPerPixel = 15.0,
-                    bool printer = false);
+                    bool printer = false, int borderPixels = 0)
+        : CanvasState(pixelWidth, pixelHeight, twipsPerPixel, printer, borderPixels) {}
 
     // Fixed text cell in pixels (per character width, per line height).
     void SetCharCell(double widthPixels, double heightPixels) {
         charW_ = widthPixels;
         charH_ = heightPixels;
     }
-    void SetBorderPixels(int b) { border_ = b; }
 
     const std::vector<RecordedFigure>& Figures() const { return figures_; }
     void ClearFigures() { figures_.clear(); }
@@ -50,40 +50,9 @@ class RecordingCanvas : public Canvas {
     // Texts printed, in order.
     std::vector<std::string> Texts() const;
 
-    double Width() const override { return (pw_ + border_) * tpp_; }
-    double Height() const override { return (ph_ + border_) * tpp_; }
-    double TwipsPerPixelX() const override { return tpp_; }
-    double TwipsPerPixelY() const override { return tpp_; }
-    int BorderPixelsX() const override { return border_; }
-    int BorderPixelsY() const override { return border_; }
-    bool IsPrinter() const override { return printer_; }
-
-    void SetScale(double left, double top, double right, double bottom) override;
-    double ScaleLeft() const override { return left_; }
-    double ScaleTop() const override { return top_; }
-    double ScaleWidth() const override { return width_; }
-    double ScaleHeight() const override { return height_; }
-
-    void SetAutoRedraw(bool on) override { autoRedraw_ = on; }
-    bool AutoRedraw() const override { return autoRedraw_; }
     void RestorePersistentImage() override { ++restores_; }
     int RestoreCount() const { return restores_; }
     void Cls() override;
-    void SetBackColor(Colour c) override { back_ = c; }
-    Colour BackColor() const override { return back_; }
-
-    void SetForeColor(Colour c) override { fore_ = c; }
-    Colour ForeColor() const override { return fore_; }
-    void SetFillColor(Colour c) override { fill_ = c; }
-    Colour FillColor() const override { return fill_; }
-    void SetFillStyle(FillStyle s) override { fillStyle_ = s; }
-    FillStyle GetFillStyle() const override { return fillStyle_; }
-    void SetDrawStyle(DrawStyle s) override { drawStyle_ = s; }
-    DrawStyle GetDrawStyle() const override { return drawStyle_; }
-    void SetDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
-    int DrawWidth() const override { return drawWidth_; }
-    void SetDrawMode(DrawMode m) override { mode_ = m; }
-    DrawMode GetDrawMode() const override { return mode_; }
 
     void Line(double x1, double y1, double x2, double y2) override;
     void Box(double x1, double y1, double x2, double y2) override;
@@ -93,34 +62,15 @@ class RecordingCanvas : public Canvas {
     void Polygon(const DevicePoint* points, int count) override;
     void Polyline(const DevicePoint* points, int count) override;
 
-    void SetCurrentX(double x) override { curX_ = x; }
-    void SetCurrentY(double y) override { curY_ = y; }
-    double CurrentX() const override { return curX_; }
-    double CurrentY() const override { return curY_; }
     void Print(std::string_view text) override;
     double TextWidth(std::string_view text) const override;
     double TextHeight(std::string_view text) const override;
-    void SetFont(const FontSpec& font) override { font_ = font; }
-    const FontSpec& Font() const override { return font_; }
 
   private:
     RecordedFigure Stamp(CanvasOp op) const;
 
-    int pw_, ph_;
-    double tpp_;
-    bool printer_;
-    int border_ = 0;
     double charW_ = 6, charH_ = 13;
-    double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
-    bool autoRedraw_ = false;
     int restores_ = 0;
-    Colour back_ = MakeColour(255, 255, 255), fore_ = 0, fill_ = 0;
-    FillStyle fillStyle_ = FillStyle::Transparent;
-    DrawStyle drawStyle_ = DrawStyle::Solid;
-    int drawWidth_ = 1;
-    DrawMode mode_ = DrawMode::CopyPen;
-    double curX_ = 0, curY_ = 0;
-    FontSpec font_;
     std::vector<RecordedFigure> figures_;
 };
 

@@ -16,45 +16,38 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+template <typename From, typename To>
+struct StyleRow {
+    From from;
+    To to;
+};
+
+constexpr StyleRow<DrawStyle, Qt::PenStyle> kPenStyles[] = {{DrawStyle::Solid, Qt::SolidLine},
+                                                            {DrawStyle::Dash, Qt::DashLine},
+                                                            {DrawStyle::Dot, Qt::DotLine},
+                                                            {DrawStyle::DashDot, Qt::DashDotLine}};
+
+constexpr StyleRow<FillStyle, Qt::BrushStyle> kBrushStyles[] = {
+    {FillStyle::Solid, Qt::SolidPattern},
+    {FillStyle::Transparent, Qt::NoBrush},
+    {FillStyle::UpwardDiagonal, Qt::BDiagPattern},
+    {FillStyle::CrossHatch, Qt::CrossPattern}};
+
+constexpr StyleRow<DrawMode, QPainter::CompositionMode> kModes[] = {
+    {DrawMode::XorPen, QPainter::RasterOp_SourceXorDestination},
+    {DrawMode::NotXorPen, QPainter::RasterOp_NotSourceXorDestination},
+    {DrawMode::CopyPen, QPainter::CompositionMode_SourceOver}};
+
+// The row's target for a value, or the first row's when the value is not in the table.
+template <typename From, typename To, size_t N>
+To Lookup(const StyleRow<From, To> (&table)[N], From value) {
+    for (const auto& row : table)
+        if (row.from == value) return row.to;
+    return table[0].to;
+}
+
 QColor ToQColor(Colour c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-Qt::PenStyle ToPenStyle(DrawStyle s) {
-    switch (s) {
-        case DrawStyle::Dash:
-            return Qt::DashLine;
-        case DrawStyle::Dot:
-            return Qt::DotLine;
-        case DrawStyle::DashDot:
-            return Qt::DashDotLine;
-        default:
-            return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle ToBrushStyle(FillStyle s) {
-    switch (s) {
-        case FillStyle::Solid:
-            return Qt::SolidPattern;
-        case FillStyle::UpwardDiagonal:
-            return Qt::BDiagPattern;
-        case FillStyle::CrossHatch:
-            return Qt::CrossPattern;
-        default:
-            return Qt::NoBrush;
-    }
-}
-
-QPainter::CompositionMode ToComposition(DrawMode m) {
-    switch (m) {
-        case DrawMode::XorPen:
-            return QPainter::RasterOp_SourceXorDestination;
-        case DrawMode::NotXorPen:
-            return QPainter::RasterOp_NotSourceXorDestination;
-        default:
-            return QPainter::CompositionMode_SourceOver;
-    }
 }
 
 }  // namespace
@@ -73,14 +66,8 @@ QString FromCp1252(std::string_view bytes) {
 
 PainterCanvas::PainterCanvas(int pixelWidth, int pixelHeight, double twipsPerPixel, bool printer,
                              int borderPixels)
-    : pw_(std::max(1, pixelWidth)),
-      ph_(std::max(1, pixelHeight)),
-      tpp_(twipsPerPixel),
-      printer_(printer),
-      border_(borderPixels) {
-    sw_ = pw_;
-    sh_ = ph_;
-    SetFont(font_);
+    : CanvasState(pixelWidth, pixelHeight, twipsPerPixel, printer, borderPixels) {
+    FontChanged();
 }
 
 PainterCanvas::~PainterCanvas() {
@@ -89,8 +76,7 @@ PainterCanvas::~PainterCanvas() {
 
 void PainterCanvas::ResizeDevice(int pixelWidth, int pixelHeight) {
     Flush();
-    pw_ = std::max(1, pixelWidth);
-    ph_ = std::max(1, pixelHeight);
+    SetPixelSize(pixelWidth, pixelHeight);
 }
 
 void PainterCanvas::Flush() {
@@ -116,63 +102,32 @@ QPainter& PainterCanvas::Painter() {
 }
 
 void PainterCanvas::ApplyState() {
-    QPen pen(ToQColor(fore_));
-    pen.setWidth(drawWidth_ <= 1 ? 0 : drawWidth_);
+    QPen pen(ToQColor(ForeColor()));
+    const int width = DrawWidth();
+    pen.setWidth(width <= 1 ? 0 : width);
     // Patterned lines are one pixel wide, as on the classic drawing surface.
-    pen.setStyle(drawWidth_ <= 1 ? ToPenStyle(drawStyle_) : Qt::SolidLine);
+    pen.setStyle(width <= 1 ? Lookup(kPenStyles, GetDrawStyle()) : Qt::SolidLine);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter_.setPen(pen);
-    QBrush brush(ToQColor(fill_), ToBrushStyle(fillStyle_));
-    painter_.setBrush(brush);
+    painter_.setBrush(QBrush(ToQColor(FillColor()), Lookup(kBrushStyles, GetFillStyle())));
     painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.setCompositionMode(ToComposition(mode_));
+    painter_.setCompositionMode(Lookup(kModes, GetDrawMode()));
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(qfont_);
     stateDirty_ = false;
 }
 
-void PainterCanvas::SetScale(double left, double top, double right, double bottom) {
-    left_ = left;
-    top_ = top;
-    sw_ = right - left;
-    sh_ = bottom - top;
-    if (sw_ == 0) sw_ = 1e-9;
-    if (sh_ == 0) sh_ = -1e-9;
-}
-
-void PainterCanvas::SetAutoRedraw(bool on) {
-    autoRedraw_ = on;
-}
-
-void PainterCanvas::SetForeColor(Colour c) {
-    fore_ = c;
-    stateDirty_ = true;
-}
-void PainterCanvas::SetFillColor(Colour c) {
-    fill_ = c;
-    stateDirty_ = true;
-}
-void PainterCanvas::SetFillStyle(FillStyle s) {
-    fillStyle_ = s;
-    stateDirty_ = true;
-}
-void PainterCanvas::SetDrawStyle(DrawStyle s) {
-    drawStyle_ = s;
-    stateDirty_ = true;
-}
-void PainterCanvas::SetDrawWidth(int pixels) {
-    drawWidth_ = std::max(1, pixels);
-    stateDirty_ = true;
-}
-void PainterCanvas::SetDrawMode(DrawMode m) {
-    mode_ = m;
-    stateDirty_ = true;
-}
-
 QPoint PainterCanvas::ToPixel(double x, double y) const {
-    return QPoint(static_cast<int>(std::lround((x - left_) * PixelsPerUnitX())),
-                  static_cast<int>(std::lround((y - top_) * PixelsPerUnitY())));
+    return QPoint(static_cast<int>(std::lround((x - ScaleLeft()) * PixelsPerUnitX())),
+                  static_cast<int>(std::lround((y - ScaleTop()) * PixelsPerUnitY())));
+}
+
+QPointF PainterCanvas::Radii(double radius, double aspect) const {
+    const double r = std::abs(radius * PixelsPerUnitX());
+    // An aspect above 1 measures the radius vertically.
+    if (aspect > 1) return QPointF(r / aspect, r);
+    return QPointF(r, r * aspect);
 }
 
 void PainterCanvas::Cls() {
@@ -180,24 +135,25 @@ void PainterCanvas::Cls() {
     if (p.isActive()) {
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(QRect(0, 0, pw_ + border_, ph_ + border_), ToQColor(back_));
+        p.fillRect(QRect(0, 0, PixelWidth() + BorderPixelsX(), PixelHeight() + BorderPixelsY()),
+                   ToQColor(BackColor()));
         p.restore();
     }
-    curX_ = left_;
-    curY_ = top_;
+    SetCurrentX(ScaleLeft());
+    SetCurrentY(ScaleTop());
 }
 
 void PainterCanvas::Line(double x1, double y1, double x2, double y2) {
     QPainter& p = Painter();
     if (p.isActive()) p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
-    curX_ = x2;
-    curY_ = y2;
+    SetCurrentX(x2);
+    SetCurrentY(y2);
 }
 
 void PainterCanvas::Box(double x1, double y1, double x2, double y2) {
     QPainter& p = Painter();
     if (!p.isActive()) return;
-    QPoint a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    const QPoint a = ToPixel(x1, y1), b = ToPixel(x2, y2);
     const QPoint corners[4] = {a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())};
     p.drawPolygon(corners, 4);
 }
@@ -205,30 +161,20 @@ void PainterCanvas::Box(double x1, double y1, double x2, double y2) {
 void PainterCanvas::Circle(double x, double y, double radius, double aspect) {
     QPainter& p = Painter();
     if (!p.isActive()) return;
-    double r = std::abs(radius * PixelsPerUnitX());
-    double rx = r, ry = r * aspect;
-    if (aspect > 1) {
-        ry = r;
-        rx = r / aspect;
-    }
-    QPoint c = ToPixel(x, y);
-    p.drawEllipse(c, static_cast<int>(std::lround(rx)), static_cast<int>(std::lround(ry)));
+    const QPointF r = Radii(radius, aspect);
+    p.drawEllipse(ToPixel(x, y), static_cast<int>(std::lround(r.x())),
+                  static_cast<int>(std::lround(r.y())));
 }
 
 void PainterCanvas::Arc(double x, double y, double radius, double startDegrees, double endDegrees,
                         double aspect) {
     QPainter& p = Painter();
     if (!p.isActive()) return;
-    double r = std::abs(radius * PixelsPerUnitX());
-    double rx = r, ry = r * aspect;
-    if (aspect > 1) {
-        ry = r;
-        rx = r / aspect;
-    }
+    const QPointF r = Radii(radius, aspect);
     double span = std::fmod(endDegrees - startDegrees, 360.0);
     if (span <= 0) span += 360.0;
-    QPoint c = ToPixel(x, y);
-    QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    const QPoint c = ToPixel(x, y);
+    const QRectF box(c.x() - r.x(), c.y() - r.y(), 2 * r.x(), 2 * r.y());
     p.drawArc(box, static_cast<int>(std::lround(startDegrees * 16)),
               static_cast<int>(std::lround(span * 16)));
 }
@@ -247,14 +193,14 @@ void PainterCanvas::Polyline(const DevicePoint* points, int count) {
     if (p.isActive()) p.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
 }
 
-void PainterCanvas::SetFont(const FontSpec& font) {
-    font_ = font;
+void PainterCanvas::FontChanged() {
+    const FontSpec& font = Font();
     qfont_ = QFont(QString::fromStdString(font.name));
     qfont_.setPointSizeF(std::max(1.0, font.sizePoints));
     qfont_.setBold(font.bold);
     if (font.widthPoints > 0 && font.sizePoints > 0) {
         // A normal face has an average character width of about half its height.
-        int stretch =
+        const int stretch =
             static_cast<int>(std::lround(100.0 * font.widthPoints / (0.5 * font.sizePoints)));
         qfont_.setStretch(std::clamp(stretch, 25, 400));
     }
@@ -264,33 +210,33 @@ void PainterCanvas::SetFont(const FontSpec& font) {
 
 double PainterCanvas::TextWidth(std::string_view text) const {
     QPaintDevice* dev = const_cast<PainterCanvas*>(this)->Target();
-    QFontMetricsF fm = dev ? QFontMetricsF(qfont_, dev) : QFontMetricsF(qfont_);
+    const QFontMetricsF fm = dev ? QFontMetricsF(qfont_, dev) : QFontMetricsF(qfont_);
     return fm.horizontalAdvance(FromCp1252(text)) / PixelsPerUnitX();
 }
 
 double PainterCanvas::TextHeight(std::string_view) const {
     QPaintDevice* dev = const_cast<PainterCanvas*>(this)->Target();
-    QFontMetricsF fm = dev ? QFontMetricsF(qfont_, dev) : QFontMetricsF(qfont_);
+    const QFontMetricsF fm = dev ? QFontMetricsF(qfont_, dev) : QFontMetricsF(qfont_);
     return fm.height() / PixelsPerUnitY();
 }
 
 void PainterCanvas::Print(std::string_view text) {
     QPainter& p = Painter();
-    double height = TextHeight(text);
+    const double height = TextHeight(text);
     if (p.isActive() && !text.empty()) {
-        QString s = FromCp1252(text);
-        QFontMetricsF fm(qfont_, p.device());
-        QPoint corner = ToPixel(curX_, curY_);
+        const QString s = FromCp1252(text);
+        const QFontMetricsF fm(qfont_, p.device());
+        const FontSpec& font = Font();
         p.save();
-        p.translate(corner);
-        if (font_.escapementDegrees != 0) p.rotate(-font_.escapementDegrees);
-        if (!font_.transparent)
-            p.fillRect(QRectF(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(back_));
-        p.setPen(ToQColor(fore_));
+        p.translate(ToPixel(CurrentX(), CurrentY()));
+        if (font.escapementDegrees != 0) p.rotate(-font.escapementDegrees);
+        if (!font.transparent)
+            p.fillRect(QRectF(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(BackColor()));
+        p.setPen(ToQColor(ForeColor()));
         p.drawText(QPointF(0, fm.ascent()), s);
         p.restore();
     }
-    curY_ += height;
+    SetCurrentY(CurrentY() + height);
 }
 
 DeviceCanvas::DeviceCanvas(QPaintDevice* device, bool printer, int borderPixels)
@@ -320,7 +266,7 @@ void ImageCanvas::Resize(int pixelWidth, int pixelHeight) {
 
 void ImageCanvas::SetAutoRedraw(bool on) {
     if (on == AutoRedraw()) return;
-    PainterCanvas::SetAutoRedraw(on);
+    CanvasState::SetAutoRedraw(on);
     TargetChanged();
     // The finished persistent image becomes what the screen shows.
     if (!on) screen_ = persistent_.copy();

@@ -9,53 +9,22 @@
 #include <QPainter>
 #include <memory>
 
-#include "platform/canvas.h"
+#include "platform/canvas_state.h"
 
 namespace vp {
 
 // Windows-1252 bytes to a QString and back (texts stay 8-bit inside the program).
 QString FromCp1252(std::string_view bytes);
 
-class PainterCanvas : public Canvas {
+class PainterCanvas : public CanvasState {
   public:
     // Device size in pixels of the drawing area, its twips per pixel, and its border.
     PainterCanvas(int pixelWidth, int pixelHeight, double twipsPerPixel, bool printer,
                   int borderPixels = 0);
     ~PainterCanvas() override;
 
-    double Width() const override { return (pw_ + border_) * tpp_; }
-    double Height() const override { return (ph_ + border_) * tpp_; }
-    double TwipsPerPixelX() const override { return tpp_; }
-    double TwipsPerPixelY() const override { return tpp_; }
-    int BorderPixelsX() const override { return border_; }
-    int BorderPixelsY() const override { return border_; }
-    bool IsPrinter() const override { return printer_; }
-
-    void SetScale(double left, double top, double right, double bottom) override;
-    double ScaleLeft() const override { return left_; }
-    double ScaleTop() const override { return top_; }
-    double ScaleWidth() const override { return sw_; }
-    double ScaleHeight() const override { return sh_; }
-
-    void SetAutoRedraw(bool on) override;
-    bool AutoRedraw() const override { return autoRedraw_; }
     void RestorePersistentImage() override {}
     void Cls() override;
-    void SetBackColor(Colour c) override { back_ = c; }
-    Colour BackColor() const override { return back_; }
-
-    void SetForeColor(Colour c) override;
-    Colour ForeColor() const override { return fore_; }
-    void SetFillColor(Colour c) override;
-    Colour FillColor() const override { return fill_; }
-    void SetFillStyle(FillStyle s) override;
-    FillStyle GetFillStyle() const override { return fillStyle_; }
-    void SetDrawStyle(DrawStyle s) override;
-    DrawStyle GetDrawStyle() const override { return drawStyle_; }
-    void SetDrawWidth(int pixels) override;
-    int DrawWidth() const override { return drawWidth_; }
-    void SetDrawMode(DrawMode m) override;
-    DrawMode GetDrawMode() const override { return mode_; }
 
     void Line(double x1, double y1, double x2, double y2) override;
     void Box(double x1, double y1, double x2, double y2) override;
@@ -65,15 +34,9 @@ class PainterCanvas : public Canvas {
     void Polygon(const DevicePoint* points, int count) override;
     void Polyline(const DevicePoint* points, int count) override;
 
-    void SetCurrentX(double x) override { curX_ = x; }
-    void SetCurrentY(double y) override { curY_ = y; }
-    double CurrentX() const override { return curX_; }
-    double CurrentY() const override { return curY_; }
     void Print(std::string_view text) override;
     double TextWidth(std::string_view text) const override;
     double TextHeight(std::string_view text) const override;
-    void SetFont(const FontSpec& font) override;
-    const FontSpec& Font() const override { return font_; }
 
     // Ends painting so that the target can be read or shown.
     void Flush();
@@ -85,26 +48,17 @@ class PainterCanvas : public Canvas {
     void TargetChanged();
     void ResizeDevice(int pixelWidth, int pixelHeight);
     QPainter& Painter();
+    void StateChanged() override { stateDirty_ = true; }
+    void FontChanged() override;
 
   private:
     void ApplyState();
     QPoint ToPixel(double x, double y) const;
-    double PixelsPerUnitX() const { return pw_ / sw_; }
-    double PixelsPerUnitY() const { return ph_ / sh_; }
+    // Pixel radii of a circle of radius (horizontal units) and aspect.
+    QPointF Radii(double radius, double aspect) const;
+    double PixelsPerUnitX() const { return PixelWidth() / ScaleWidth(); }
+    double PixelsPerUnitY() const { return PixelHeight() / ScaleHeight(); }
 
-    int pw_, ph_;
-    double tpp_;
-    bool printer_;
-    int border_;
-    double left_ = 0, top_ = 0, sw_ = 1, sh_ = 1;
-    bool autoRedraw_ = false;
-    Colour back_ = MakeColour(255, 255, 255), fore_ = 0, fill_ = 0;
-    FillStyle fillStyle_ = FillStyle::Transparent;
-    DrawStyle drawStyle_ = DrawStyle::Solid;
-    int drawWidth_ = 1;
-    DrawMode mode_ = DrawMode::CopyPen;
-    double curX_ = 0, curY_ = 0;
-    FontSpec font_;
     QFont qfont_;
     QPainter painter_;
     QPaintDevice* active_ = nullptr;
