@@ -337,5 +337,47 @@ TEST(MapIntersections, AtNavaidsOnlyWhenAsked) {
     }
 }
 
+TEST(MapCentreCross, MarksTheRequestedCentre) {
+    MapTestRig t;
+    t.view.MapCentreLon = 10.2, t.view.MapCentreLat = 46.1;
+    t.CentreView(10, 46, 2, 100);  // the shown view was moved: the cross stays on the centre
+    MapDrawContext ctx = t.Ctx();
+    DrawCentreCross(ctx);
+    const auto lines = t.canvas.FiguresOf(CanvasOp::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].width, 2);
+    EXPECT_NEAR((lines[0].x1 + lines[0].x2) / 2, 10.2, 1e-9);
+    EXPECT_NEAR(lines[0].x2 - lines[0].x1, 2 * t.Mm(), 1e-9);
+    EXPECT_NEAR(lines[1].y2 - lines[1].y1, 2 * t.Mm() * t.view.MapCosLat, 1e-6);
+    EXPECT_EQ(t.canvas.DrawWidth(), 1);
+}
+
+TEST(MapCoverage, FrameAndFileName) {
+    RecordingCanvas c(1000, 1000, 15);
+    c.SetScale(0, 10, 10, 0);
+    c.SetForeColor(MakeColour(9, 9, 9));
+    DrawCoverageBox(c, "AP1.BGL", 2, 8, 1, 6);
+    const auto boxes = c.FiguresOf(CanvasOp::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].fore, 0);
+    EXPECT_EQ(boxes[0].x1, 1);
+    EXPECT_EQ(boxes[0].y1, 8);
+    EXPECT_EQ(boxes[0].x2, 6);
+    EXPECT_EQ(boxes[0].y2, 2);
+    const auto texts = c.FiguresOf(CanvasOp::Print);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "AP1.BGL");
+    EXPECT_EQ(texts[0].x1, 1);
+    EXPECT_EQ(texts[0].y1, 8);
+}
+
+TEST(MapSurfaces, BoxTestIncludesEdges) {
+    SurfaceRecord r;
+    r.MinLat = 0, r.MaxLat = 1, r.MinLon = 0, r.MaxLon = 1;
+    EXPECT_TRUE(BoxIntersectsView(r, 2, 1, 2, 1));              // corner touch
+    EXPECT_TRUE(BoxIntersectsView(r, 0.6f, 0.4f, 0.6f, 0.4f));  // view inside the box
+    EXPECT_FALSE(BoxIntersectsView(r, 3, 1.1f, 2, 1));
+}
+
 }  // namespace
 }  // namespace vp
