@@ -373,5 +373,56 @@ TEST(WorldFiles, FileNamesMatchWithoutRegardToCase) {
     EXPECT_TRUE(msgs.shown().empty());
 }
 
+// Damaged files of every kind (random bytes, and valid files with random bytes changed) end in
+// the reader's message or in plausible tables, never in a crash.
+TEST(WorldFiles, RandomDamageNeverCrashes) {
+    WorldTempDir dir;
+    Table1<PolylinePoint> points;
+    Table1<PolylineHeader> lines;
+    AddLine(points, lines, {Pt(1, 2), Pt(3, 4), Pt(5, 6)});
+    Table1<CountryRecord> countries;
+    countries.push_back({"ED", "Germany"});
+    const auto set = BuildIntersectionSet({IntersectionRecord{}, Fix("A", 1, 1), Fix("B", 50, 50)});
+    const std::vector<std::vector<uint8_t>> valid = {SerializePolylineFile(points, lines),
+                                                     SerializeCountries(countries),
+                                                     SerializeIntersections(set)};
+    std::mt19937 rng(99);
+    ScopedScriptedMessages msgs;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint8_t> bytes = valid[round % valid.size()];
+        if (round % 2 == 0) {
+            bytes.resize(rng() % 64);
+            for (auto& b : bytes) b = static_cast<uint8_t>(rng());
+        } else {
+            for (int k = 0; k < 4; ++k) bytes[rng() % bytes.size()] = static_cast<uint8_t>(rng());
+        }
+        const auto path = dir.path() / "damaged.dbf";
+        WriteBytes(path, bytes);
+        Table1<PolylinePoint> p;
+        Table1<PolylineHeader> l;
+        if (ReadPolylineFile(path, p, l)) {
+            for (const auto& h : l)
+                if (h.LastPoint >= h.FirstPoint) EXPECT_LE(h.LastPoint, p.UpperBound());
+        }
+        Table1<CountryRecord> c;
+        ReadCountriesFile(path, c);
+        EXPECT_GE(c.size(), 1u);
+        IntersectionSet s;
+        if (ReadIntersectionFile(path, s)) FindIntersectionsInRect(s, ViewRect{-180, -90, 180, 90});
+        EXPECT_GE(s.Records.size(), 1u);
+        WorldData w;
+        const std::string base = (dir.path() / "damaged").string();
+        WriteBytes(base + "Descr.dbf", bytes);
+        WriteBytes(base + "SegDescr.dbf", bytes);
+        WriteBytes(base + "DescrInd.dbf", bytes);
+        if (!ReadAirwayDescriptions(base, w, 3)) {
+            EXPECT_EQ(w.AirwayTable.size(), 1u);
+            EXPECT_EQ(w.AirwaySegmentTable.size(), 1u);
+            EXPECT_EQ(w.AirwayIndexTable.size(), 1u);
+        }
+    }
+    EXPECT_FALSE(msgs.shown().empty());
+}
+
 }  // namespace
 }  // namespace vp
