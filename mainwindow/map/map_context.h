@@ -60,6 +60,9 @@ struct MapStyle {
     int32_t EditedSurfaceIndex = 0;
 };
 
+// Switches and colours of the settings (the View menu's checks are set by the main window).
+void ApplySettingsToStyle(MapStyle& style, const CoreState& core);
+
 // Frame of a printed map chart, in map units.
 struct MapFrame {
     float Left = 0, Top = 0, Right = 0, Bottom = 0;

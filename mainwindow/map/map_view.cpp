@@ -110,6 +110,19 @@ void FitViewToRect(MapView& view, ViewRect& rect, double paneWidth, double paneH
     }
 }
 
+void ResetMapView(MapView& view, const MapViewStart& start) {
+    view = MapView{};
+    view.ZoomFactor = start.ZoomFactor;
+    view.MapCentreLat = start.MapCentreLat;
+    view.MapCentreLon = start.MapCentreLon;
+    view.WorldBounds =
+        MapWorldBounds{start.WorldWest, start.WorldEast, start.WorldNorth, start.WorldSouth};
+    // The start values keep level 0 at index 0.
+    for (int level = 1; level <= 4; ++level)
+        view.DetailThresholds[static_cast<size_t>(level - 1)] =
+            start.DetailThresholds[static_cast<size_t>(level)];
+}
+
 int GetZoomLevel(const MapView& view) {
     const float z = static_cast<float>(view.ZoomFactor);
     const auto& t = view.DetailThresholds;

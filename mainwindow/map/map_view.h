@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/records/scenery_records.h"
+#include "core/start/program_settings.h"
 #include "platform/canvas.h"
 
 namespace vp {
@@ -38,6 +39,9 @@ struct MapView {
         return true;
     }
 };
+
+// The view as the settings leave it at start (zoom, centre, thresholds, world bounds).
+void ResetMapView(MapView& view, const MapViewStart& start);
 
 // The largest zoom of the scale list, and the largest zoom from which one more zoom-in step of
 // 1.8 stays within it.

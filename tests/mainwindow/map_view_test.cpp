@@ -135,5 +135,23 @@ TEST(MapViewSkip, SkipAppliesOnlyToTheEventItWasSetFor) {
     EXPECT_FALSE(v.TakeSkip(SkipMapDraw::FullDrawing));  // one-shot
 }
 
+TEST(MapViewStartValues, ThresholdsAndBoundsFromTheSettings) {
+    MapViewStart start;
+    start.MapCentreLat = 12;
+    start.DetailThresholds = {0, 40, 90, 200, 900};
+    start.WorldWest = 0.05;
+    start.WorldEast = 359.95;
+    MapView v;
+    v.ZoomFactor = 77;
+    ResetMapView(v, start);
+    EXPECT_EQ(v.ZoomFactor, 1);
+    EXPECT_EQ(v.MapCentreLat, 12);
+    EXPECT_EQ(v.DetailThresholds, (std::array<float, 4>{40, 90, 200, 900}));
+    EXPECT_EQ(v.WorldBounds.West, 0.05);
+    EXPECT_EQ(v.WorldBounds.East, 359.95);
+    v.ZoomFactor = 95;
+    EXPECT_EQ(GetZoomLevel(v), 2);
+}
+
 }  // namespace
 }  // namespace vp
