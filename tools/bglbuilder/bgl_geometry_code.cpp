@@ -5,17 +5,43 @@ namespace vp::bglbuild {
 
 void RunwayClassic(SceneryCodeWriter& w, const RunwayCommandSpec& r, int opcode) {
     const size_t start = w.Size();
-    w.Op(opcode).Zeros(2).Raw(EncodeLat32(r.Lat)).Zeros(2).Raw(EncodeCoord32(r.Lon, false)).Zeros(2);
+    w.Op(opcode)
+        .Zeros(2)
+        .Raw(EncodeLat32(r.Lat))
+        .Zeros(2)
+        .Raw(EncodeCoord32(r.Lon, false))
+        .Zeros(2);
     w.I16(r.Elevation).Zeros(2).U16(EncodeHeading(r.Heading)).I16(r.LengthFt).I16(r.WidthFt);
-    w.U8(r.Lights).U8(r.Number).Zeros(2).U8(r.Surface).Zeros(1).I16(r.Threshold0).Zeros(2).I16(r.Threshold1);
+    w.U8(r.Lights)
+        .U8(r.Number)
+        .Zeros(2)
+        .U8(r.Surface)
+        .Zeros(1)
+        .I16(r.Threshold0)
+        .Zeros(2)
+        .I16(r.Threshold1);
     w.Zeros(64 - (w.Size() - start));
 }
 
 void RunwayLater(SceneryCodeWriter& w, const RunwayCommandSpec& r, int length) {
     const size_t start = w.Size();
-    w.Op(0xAA).U16(length).Zeros(3).Raw(EncodeLat32(r.Lat)).Zeros(2).Raw(EncodeCoord32(r.Lon, false)).Zeros(2);
+    w.Op(0xAA)
+        .U16(length)
+        .Zeros(3)
+        .Raw(EncodeLat32(r.Lat))
+        .Zeros(2)
+        .Raw(EncodeCoord32(r.Lon, false))
+        .Zeros(2);
     w.I16(r.Elevation).Zeros(2).U16(EncodeHeading(r.Heading)).I16(r.LengthFt).I16(r.WidthFt);
-    w.U8(r.Lights).Zeros(1).U8(r.Surface).Zeros(1).U8(r.Number).Zeros(2).I16(r.Threshold0).Zeros(2).I16(r.Threshold1);
+    w.U8(r.Lights)
+        .Zeros(1)
+        .U8(r.Surface)
+        .Zeros(1)
+        .U8(r.Number)
+        .Zeros(2)
+        .I16(r.Threshold0)
+        .Zeros(2)
+        .I16(r.Threshold1);
     const size_t written = w.Size() - start;
     if (static_cast<size_t>(length) > written) w.Zeros(static_cast<size_t>(length) - written);
 }
@@ -29,7 +55,8 @@ void VertexList(SceneryCodeWriter& w, int first, const std::vector<VertexSpec>& 
 }
 
 void VertexRow(SceneryCodeWriter& w, int first, int n, VertexSpec a, VertexSpec b) {
-    w.Op(0x31).I16(first).I16(n).I16(a.East).I16(a.Up).I16(a.North).I16(b.East).I16(b.Up).I16(b.North);
+    w.Op(0x31).I16(first).I16(n).I16(a.East).I16(a.Up).I16(a.North).I16(b.East).I16(b.Up).I16(
+        b.North);
 }
 
 void Surface(SceneryCodeWriter& w, const std::vector<int>& indices) {
@@ -47,13 +74,17 @@ void Building(SceneryCodeWriter& w, int opcode, int flags, int east, int north, 
     w.Op(opcode).U16(flags).Zeros(2).I16(east).Zeros(2).I16(north).Zeros(2).I16(a).I16(b);
 }
 
-void BuildingA0(SceneryCodeWriter& w, int flags, int a, int b) { w.Op(0xA0).U16(10).U16(flags).I16(a).I16(b); }
+void BuildingA0(SceneryCodeWriter& w, int flags, int a, int b) {
+    w.Op(0xA0).U16(10).U16(flags).I16(a).I16(b);
+}
 
 void RibbonWide(SceneryCodeWriter& w, int opcode, int width, int x, int y) {
     w.Op(opcode).I16(width).I16(x).Zeros(2).I16(y);
 }
 
-void RibbonContinue(SceneryCodeWriter& w, int opcode, int x, int y) { w.Op(opcode).I16(x).Zeros(2).I16(y); }
+void RibbonContinue(SceneryCodeWriter& w, int opcode, int x, int y) {
+    w.Op(opcode).I16(x).Zeros(2).I16(y);
+}
 
 void RibbonA8(SceneryCodeWriter& w, int kind, int width, int x, int y) {
     w.Op(0xA8).U16(kind).I16(width).I16(x).Zeros(2).I16(y);

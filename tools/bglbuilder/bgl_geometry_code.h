@@ -29,7 +29,8 @@ struct VertexSpec {
     int East = 0, North = 0, Up = 0;
 };
 // 1A (6-byte records) or 29 (12-byte records) from index first.
-void VertexList(SceneryCodeWriter& w, int first, const std::vector<VertexSpec>& v, int opcode = 0x1A);
+void VertexList(SceneryCodeWriter& w, int first, const std::vector<VertexSpec>& v,
+                int opcode = 0x1A);
 // 31: n vertices from a to b.
 void VertexRow(SceneryCodeWriter& w, int first, int n, VertexSpec a, VertexSpec b);
 // 05, one 0F per index, 08.
