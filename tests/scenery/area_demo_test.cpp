@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo scenery scanned as the area "Demo World": known airports and radio aids compared with
+// the navigation data lines they came from.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "core/areas/area_catalogue.h"
+#include "platform/message_service.h"
+#include "scenery/scan/area_scan.h"
+#include "tests/core/area_fixtures.h"
+#include "tools/demoscenery/demo_scenery.h"
+#include "tools/worlddata/source_files.h"
+
+namespace vp {
+namespace {
+
+const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
+
+std::vector<std::string> Split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> f;
+    std::string w;
+    while (in >> w) f.push_back(w);
+    return f;
+}
+
+// The lines of one airport in apt.dat: its row 1 and the rows up to the next airport.
+std::vector<std::vector<std::string>> AirportLines(const std::string& apt,
+                                                   const std::string& icao) {
+    std::istringstream in(apt);
+    std::string line;
+    std::vector<std::vector<std::string>> rows;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        auto f = Split(line);
+        if (f.empty()) continue;
+        if (f[0] == "1" || f[0] == "16" || f[0] == "17") {
+            if (inside) break;
+            inside = f[0] == "1" && f.size() > 4 && f[4] == icao;
+        }
+        if (inside) rows.push_back(f);
+    }
+    return rows;
+}
+
+// Land airports with a runway or helipad row, counted straight from the text.
+int CountLandAirports(const std::string& apt) {
+    std::istringstream in(apt);
+    std::string line;
+    int count = 0;
+    bool land = false, placed = false;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        if (++lineNo <= 2) continue;
+        auto f = Split(line);
+        if (f.empty()) continue;
+        if (f[0] == "1" || f[0] == "16" || f[0] == "17" || f[0] == "99") {
+            if (land && placed) ++count;
+            land = f[0] == "1";
+            placed = false;
+        } else if (f[0] == "100" || f[0] == "102") {
+            placed = true;
+        }
+    }
+    if (land && placed) ++count;
+    return count;
+}
+
+double Metres(double lat1, double lon1, double lat2, double lon2) {
+    const double k = 3.14159265358979 / 180;
+    const double x = (lon2 - lon1) * k * std::cos((lat1 + lat2) / 2 * k);
+    const double y = (lat2 - lat1) * k;
+    return std::sqrt(x * x + y * y) * 6367311.808;
+}
+
+class DemoWorld : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        home_ = new test::TempHome();
+        std::string error;
+        ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home_->path(), home_->path() / "sim", &error))
+            << error;
+        ScopedScriptedMessages messages;
+        areas_ = new AreaState();
+        ASSERT_EQ(ReadAreaCatalogue(home_->path(), *areas_), AreaCatalogueResult::Read);
+        tables_ = new SceneryTables();
+        ScanState scan;
+        ScanDefaults options;
+        ScanWindow window;
+        ScanContext c{*areas_, *tables_, scan, options, window, {}, nullptr};
+        c.decompress.home = home_->path();
+        outcome_ = ScanSceneryArea(c, 1, false);
+        messages_ = messages.shown().size();
+        apt_ = new std::string(ReadSourceFile(kRepo / "data" / "navdata" / "apt-core.dat.gz"));
+        nav_ = new std::string(ReadSourceFile(kRepo / "data" / "navdata" / "nav.dat.gz"));
+    }
+    static void TearDownTestSuite() {
+        delete tables_;
+        delete areas_;
+        delete home_;
+        delete apt_;
+        delete nav_;
+    }
+    static test::TempHome* home_;
+    static AreaState* areas_;
+    static SceneryTables* tables_;
+    static ScanOutcome outcome_;
+    static size_t messages_;
+    static std::string* apt_;
+    static std::string* nav_;
+};
+
+test::TempHome* DemoWorld::home_ = nullptr;
+AreaState* DemoWorld::areas_ = nullptr;
+SceneryTables* DemoWorld::tables_ = nullptr;
+ScanOutcome DemoWorld::outcome_ = ScanOutcome::NotStarted;
+size_t DemoWorld::messages_ = 0;
+std::string* DemoWorld::apt_ = nullptr;
+std::string* DemoWorld::nav_ = nullptr;
+
+TEST_F(DemoWorld, AreaIsListedAndScansCompletely) {
+    ASSERT_EQ(areas_->AreaCount(), 1);
+    EXPECT_EQ(areas_->AreaList[1].Name, "Demo World");
+    EXPECT_GT(areas_->AreaList[1].FileCount, 300);
+    EXPECT_EQ(outcome_, ScanOutcome::Completed);
+    EXPECT_EQ(messages_, 0u);
+    EXPECT_EQ(tables_->AirportTable.Count(), CountLandAirports(*apt_));
+    EXPECT_GT(tables_->RunwayTable.Count(), 30000);
+    EXPECT_GT(tables_->NdbTable.Count(), 5000);
+    EXPECT_GT(tables_->VorTable.Count(), 3000);
+    EXPECT_GT(tables_->IlsTable.Count(), 1000);
+    EXPECT_GT(tables_->MarkerTable.Count(), 500);
+}
+
+class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DemoAirport, MatchesItsSourceLines) {
+    const std::string icao = GetParam();
+    const auto rows = AirportLines(*apt_, icao);
+    ASSERT_FALSE(rows.empty()) << icao;
+    // The facility record's position is the middle of the runway ends' box; each runway then
+    // moves the centre to the middle of the box so far and joins its ends into the box, so the
+    // centre ends in the middle of the box before the last runway was joined.
+    struct Box {
+        double south, north, west, east;
+    };
+    std::vector<std::string> designators;
+    std::vector<double> towers;
+    std::vector<Box> runwayBoxes;
+    for (const auto& f : rows) {
+        if (f[0] == "100") {
+            Box b{90, -90, 180, -180};
+            for (size_t k : {8u, 17u}) {
+                designators.push_back(f[k]);
+                const double lat = std::stod(f[k + 1]), lon = std::stod(f[k + 2]);
+                b.south = std::min(b.south, lat), b.north = std::max(b.north, lat);
+                b.west = std::min(b.west, lon), b.east = std::max(b.east, lon);
+            }
+            runwayBoxes.push_back(b);
+        }
+        if (f[0] == "54") towers.push_back(std::stoi(f[1]) / 100.0);
+    }
+    Box all{90, -90, 180, -180};
+    for (const Box& b : runwayBoxes) {
+        all = {std::min(all.south, b.south), std::max(all.north, b.north),
+               std::min(all.west, b.west), std::max(all.east, b.east)};
+    }
+    // The position's own box: corners 152.4 m from it at 45 degrees.
+    const double midLat = (all.south + all.north) / 2, midLon = (all.west + all.east) / 2;
+    const double dLat = 152.4 * std::sqrt(0.5) / 111130.5556;
+    const double dLon = dLat / std::cos(midLat * 3.14159265358979 / 180);
+    Box box{midLat - dLat, midLat + dLat, midLon - dLon, midLon + dLon};
+    double lat = box.south, lon = box.west;
+    for (const Box& b : runwayBoxes) {
+        lat = (box.south + box.north) / 2;
+        lon = (box.west + box.east) / 2;
+        box = {std::min(box.south, b.south), std::max(box.north, b.north),
+               std::min(box.west, b.west), std::max(box.east, b.east)};
+    }
+    const AirportRecord* found = nullptr;
+    for (size_t i = 1; i < tables_->AirportTable.size(); ++i) {
+        if (tables_->AirportTable[i].Icao == icao) found = &tables_->AirportTable[i];
+    }
+    ASSERT_NE(found, nullptr) << icao;
+    EXPECT_LT(Metres(found->Lat, found->Lon, lat, lon), 100) << icao;
+    // Every runway end designator of the source appears on a runway inside the airport's box.
+    for (const auto& d : designators) {
+        bool seen = false;
+        for (size_t i = 1; i < tables_->RunwayTable.size(); ++i) {
+            const RunwayRecord& r = tables_->RunwayTable[i];
+            if (r.Lon < found->Box.West || r.Lon > found->Box.East || r.Lat < found->Box.South ||
+                r.Lat > found->Box.North) {
+                continue;
+            }
+            if (r.Designator[0] == d || r.Designator[1] == d) seen = true;
+        }
+        EXPECT_TRUE(seen) << icao << " " << d;
+    }
+    ASSERT_FALSE(towers.empty()) << icao;
+    for (double mhz : towers) {
+        bool seen = false;
+        for (int k = 1; k <= found->FreqCount; ++k) {
+            if (std::fabs(found->Freq[static_cast<size_t>(k)].Mhz - mhz) < 0.001 &&
+                (found->Freq[static_cast<size_t>(k)].Kind & 6) == 6) {
+                seen = true;
+            }
+        }
+        EXPECT_TRUE(seen) << icao << " tower " << mhz;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Known, DemoAirport,
+                         ::testing::Values("EDDF", "KJFK", "SBGR", "YSSY", "EGLL", "RJTT"));
+
+struct NavCase {
+    const char* type;  // nav.dat row type
+    const char* ident;
+    const char* nameStart;
+};
+
+class DemoNavaid : public DemoWorld, public ::testing::WithParamInterface<NavCase> {};
+
+TEST_P(DemoNavaid, MatchesItsSourceLine) {
+    const NavCase c = GetParam();
+    std::istringstream in(*nav_);
+    std::string line;
+    std::vector<std::string> src;
+    while (std::getline(in, line)) {
+        auto f = Split(line);
+        if (f.size() > 8 && f[0] == c.type && f[7] == c.ident && f[8] == c.nameStart) {
+            src = f;
+            break;
+        }
+    }
+    ASSERT_FALSE(src.empty()) << c.ident;
+    const double lat = std::stod(src[1]), lon = std::stod(src[2]);
+    const double freq = std::stoi(src[4]);
+    auto near = [&](const auto& table, double expectedFreq) {
+        for (size_t i = 1; i < table.size(); ++i) {
+            const auto& n = table[i];
+            if (n.Ident == c.ident && Metres(n.Lat, n.Lon, lat, lon) < 100 &&
+                std::fabs(n.Frequency - expectedFreq) < 0.001) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (std::string(c.type) == "2") EXPECT_TRUE(near(tables_->NdbTable, freq)) << c.ident;
+    if (std::string(c.type) == "3") EXPECT_TRUE(near(tables_->VorTable, freq / 100)) << c.ident;
+    if (std::string(c.type) == "4") EXPECT_TRUE(near(tables_->IlsTable, freq / 100)) << c.ident;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Known, DemoNavaid,
+    ::testing::Values(NavCase{"2", "FFM", "FRANKFURT"}, NavCase{"2", "GL", "AALBORG"},
+                      NavCase{"3", "BOS", "BOSTON"}, NavCase{"4", "IFCE", "EDDF"}),
+    [](const auto& info) { return std::string(info.param.ident) + "_" + info.param.type; });
+
+}  // namespace
+}  // namespace vp

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/demoscenery/demo_scenery.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "core/areas/area_catalogue.h"
+#include "scenery/bgl/runway_names.h"
+#include "tools/bglbuilder/bgl_builder.h"
+#include "tools/bglbuilder/bgl_facility.h"
+#include "tools/worlddata/source_files.h"
+
+namespace vp::demo {
+
+namespace {
+
+using namespace bglbuild;
+
+constexpr double kFeetPerMetre = 3.28084;
+constexpr double kEarthRadiusM = 6367311.808;
+constexpr double kPiValue = 3.14159265358979323846;
+constexpr double kDeg = kPiValue / 180;
+
+// COM kinds (ComTypeName indices) of the apt.dat frequency rows 50..56.
+constexpr int kComKindOfRow[] = {1, 3, 7, 5, 6, 8, 9};  // ATIS, UNICOM, Delivery, Ground,
+                                                        // Tower, Approach, Departure
+constexpr int kMaxFrequencies = 20;
+constexpr const char* kDemoFolderName = "DemoWorld";
+
+struct Cell {
+    int lat = 0, lon = 0;  // south-west corner in tens of degrees
+    bool operator<(const Cell& o) const { return lat != o.lat ? lat < o.lat : lon < o.lon; }
+};
+
+Cell CellOf(double lat, double lon) {
+    const int la = std::clamp(static_cast<int>(std::floor(lat / 10)), -9, 8);
+    const int lo = std::clamp(static_cast<int>(std::floor(lon / 10)), -18, 17);
+    return {la, lo};
+}
+
+// Great-circle course (degrees true) and distance (metres) from point 1 to point 2.
+void CourseAndDistance(double lat1, double lon1, double lat2, double lon2, double& course,
+                       double& metres) {
+    const double p1 = lat1 * kDeg, p2 = lat2 * kDeg, dl = (lon2 - lon1) * kDeg;
+    const double a = std::sin((p2 - p1) / 2) * std::sin((p2 - p1) / 2) +
+                     std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+    metres = 2 * kEarthRadiusM * std::asin(std::min(1.0, std::sqrt(a)));
+    course = std::atan2(std::sin(dl) * std::cos(p2),
+                        std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl)) /
+             kDeg;
+    if (course < 0) course += 360;
+}
+
+// Runway number and side code (1 L, 2 R, 3 C) of a designator like "09L".
+bool DesignatorNumber(const std::string& d, int& number, int& side) {
+    size_t i = 0;
+    number = 0;
+    while (i < d.size() && std::isdigit(static_cast<unsigned char>(d[i]))) {
+        number = number * 10 + (d[i] - '0');
+        ++i;
+    }
+    if (i == 0 || number > 36) return false;
+    side = 0;
+    if (i < d.size()) {
+        if (d[i] == 'L') side = 1;
+        if (d[i] == 'R') side = 2;
+        if (d[i] == 'C') side = 3;
+    }
+    return true;
+}
+
+FacilitySubrecord RunwaySubrecord(const SourceRunway& r, int elevationM) {
+    const auto& a = r.Ends[0];
+    const auto& b = r.Ends[1];
+    double course = 0, metres = 0;
+    CourseAndDistance(a.Lat, a.Lon, b.Lat, b.Lon, course, metres);
+    FacilityRunwaySpec s;
+    s.Lat = (a.Lat + b.Lat) / 2;
+    double lonB = b.Lon;
+    if (lonB - a.Lon > 180) lonB -= 360;
+    if (a.Lon - lonB > 180) lonB += 360;
+    s.Lon = (a.Lon + lonB) / 2;
+    if (s.Lon < -180) s.Lon += 360;
+    s.Elevation = elevationM;
+    s.Heading = course;
+    s.Length = static_cast<int>(std::lround(std::min(metres * kFeetPerMetre, 32767.0)));
+    s.Width = static_cast<int>(std::lround(std::min(r.WidthM * kFeetPerMetre, 32767.0)));
+    int number = 0, side = 0;
+    if (!DesignatorNumber(a.Designator, number, side)) {
+        number = RunwayNumberFromHeading(static_cast<float>(course));
+        side = 0;
+    }
+    s.Number = number;
+    s.Side = side;
+    s.SurfaceCode = r.Surface;
+    return FacilityRunway(s);
+}
+
+FacilityRecordSpec AirportRecordOf(const SourceAirportFull& a) {
+    FacilityRecordSpec rec;
+    rec.Kind = 1;
+    rec.Subkind = 5;
+    rec.Text = a.Name;
+    const auto c = a.Centre();
+    rec.Chain.push_back(FacilityPosition(c[0], c[1]));
+    const int elevationM = static_cast<int>(std::lround(a.ElevationFt / kFeetPerMetre));
+    for (const auto& r : a.Runways) rec.Chain.push_back(RunwaySubrecord(r, elevationM));
+    rec.Chain.push_back(FacilityIcao(a.Icao));
+    int n = 0;
+    for (const auto& f : a.Frequencies) {
+        if (n++ >= kMaxFrequencies) break;
+        rec.Chain.push_back(FacilityFrequency(f.Freq10Khz / 100.0, kComKindOfRow[f.Row - 50]));
+    }
+    return rec;
+}
+
+int RangeCode(int rangeNm) {
+    return std::clamp(static_cast<int>(std::lround(rangeNm * 1852.0 / 2048.0)), 1, 255);
+}
+
+int Metres(int feet) {
+    return static_cast<int>(std::lround(feet / kFeetPerMetre));
+}
+
+std::string Cut(const std::string& s, size_t n) {
+    return s.size() > n ? s.substr(0, n) : s;
+}
+
+struct NavCell {
+    std::vector<NdbSpec> ndbs;
+    std::map<int, std::vector<RadioSpec>> channels;  // channel number -> stations
+    std::vector<MarkerSpec> markers;
+};
+
+// Glide-slope angles by localizer ident and the airport and runway of its name.
+std::map<std::string, double> GlideSlopes(const std::vector<SourceNavaid>& navaids) {
+    std::map<std::string, double> out;
+    for (const auto& n : navaids) {
+        if (n.Type != 6) continue;
+        const std::string key = n.Ident + " " + n.Name.substr(0, n.Name.rfind(' '));
+        out[key] = std::floor(n.Extra / 100000) / 100;
+    }
+    return out;
+}
+
+void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string, double>& gs) {
+    switch (n.Type) {
+        case 2:
+            cell.ndbs.push_back(NdbSpec{n.Lat, n.Lon, Metres(n.ElevationFt), RangeCode(n.RangeNm),
+                                        static_cast<double>(n.Freq), Cut(n.Ident, 5),
+                                        Cut(n.Name, 24)});
+            return;
+        case 3:
+        case 4:
+        case 5: {
+            if (n.Freq < 10800 || (n.Freq - 10800) % 5 != 0) return;
+            RadioSpec r;
+            r.RangeCode = RangeCode(n.RangeNm);
+            r.Lat = n.Lat;
+            r.Lon = n.Lon;
+            r.Elevation = Metres(n.ElevationFt);
+            r.Ident = Cut(n.Ident, 5);
+            r.Name = Cut(n.Name, 24);
+            if (n.Type == 3) {
+                r.Type = 4;
+                // Variation is stored West positive.
+                r.MagVar = std::fmod(360 - n.Extra, 360);
+            } else {
+                r.Type = n.Type == 4 ? 6 : 5;
+                r.Course = n.Extra;
+                const auto it = gs.find(n.Ident + " " + n.Name.substr(0, n.Name.rfind(' ')));
+                if (it != gs.end())
+                    r.GlideSlopeRaw = static_cast<int>(std::lround(it->second * 2286.66666));
+            }
+            cell.channels[(n.Freq - 10800) / 5].push_back(r);
+            return;
+        }
+        case 7:
+        case 8:
+        case 9:
+            cell.markers.push_back(MarkerSpec{n.Type == 7   ? 6
+                                              : n.Type == 8 ? 5
+                                                            : 4,
+                                              10, n.Lat, n.Lon, Metres(n.ElevationFt)});
+            return;
+        default:
+            return;
+    }
+}
+
+Bytes NavFile(const NavCell& cell) {
+    BglFileBuilder b;
+    if (!cell.ndbs.empty()) b.SetSection(kNdb, BuildNdbSection({cell.ndbs}));
+    if (!cell.channels.empty()) {
+        const int first = cell.channels.begin()->first;
+        const int last = cell.channels.rbegin()->first;
+        std::vector<ChannelSpec> channels(static_cast<size_t>(last - first + 1));
+        for (const auto& [ch, stations] : cell.channels) {
+            channels[static_cast<size_t>(ch - first)].Bands.push_back(stations);
+        }
+        b.Channels(first, last).SetSection(kVorIls, BuildVorIlsSection(channels));
+    }
+    if (!cell.markers.empty()) b.SetSection(kMarkers, BuildMarkerSection({cell.markers}));
+    return b.Build();
+}
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+std::string CellFileName(const std::string& prefix, double lat, double lon) {
+    const Cell c = CellOf(lat, lon);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%c%02d%c%03d.BGL", prefix.c_str(), c.lat < 0 ? 'S' : 'N',
+                  std::abs(c.lat * 10), c.lon < 0 ? 'W' : 'E', std::abs(c.lon * 10));
+    return buf;
+}
+
+std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& airports,
+                                          const std::vector<SourceNavaid>& navaids,
+                                          const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::map<std::string, std::vector<FacilityRecordSpec>> airportFiles;
+    for (const auto& a : airports) {
+        const auto c = a.Centre();
+        airportFiles[CellFileName("AP", c[0], c[1])].push_back(AirportRecordOf(a));
+    }
+    const auto gs = GlideSlopes(navaids);
+    std::map<std::string, NavCell> navFiles;
+    for (const auto& n : navaids) {
+        if (n.Type == 6) continue;
+        AddNavaid(navFiles[CellFileName("NV", n.Lat, n.Lon)], n, gs);
+    }
+    std::vector<std::string> names;
+    for (auto& [name, records] : airportFiles) {
+        FacilityHeadSpec head;
+        head.Records = std::move(records);
+        WriteBytes(folder / name, BuildFacilityFile({head}));
+        names.push_back(name);
+    }
+    for (const auto& [name, cell] : navFiles) {
+        WriteBytes(folder / name, NavFile(cell));
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path& folder,
+                 const std::vector<std::string>& files, std::string* error) {
+    AreaState state;
+    std::vector<uint8_t> bytes;
+    if (ReadWholeFile(AreaCataloguePath(home), bytes)) {
+        try {
+            DecodeAreaCatalogue(bytes, state);
+        } catch (const RecordReadError& e) {
+            if (error) *error = "damaged areas.cfg in the demo home folder";
+            return false;
+        }
+    }
+    for (size_t i = 1; i < state.AreaList.size(); ++i) {
+        if (state.AreaList[i].Name == kDemoAreaName) return true;
+    }
+    SceneryArea area;
+    area.Name = kDemoAreaName;
+    area.Description = "Airports and radio aids of the whole world (navigation data 2013.10)";
+    area.SimType = kAreaSimFs98;
+    for (const auto& f : files) {
+        area.FileNames.push_back(f);
+        area.Directories.push_back(folder.string());
+    }
+    area.FileCount = static_cast<int32_t>(files.size());
+    area.AreaId = ++state.AreaIdCounter;
+    state.AreaList.push_back(area);
+    std::filesystem::create_directories(AreaCataloguePath(home).parent_path());
+    const auto out = EncodeAreaCatalogue(state);
+    std::string reason;
+    if (!WriteFileAtomically(AreaCataloguePath(home), out, &reason)) {
+        if (error) *error = "cannot write areas.cfg: " + reason;
+        return false;
+    }
+    return true;
+}
+
+bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
+                      const std::filesystem::path& sim, std::string* error) {
+    try {
+        const auto folder = sim / "Scenery" / kDemoFolderName;
+        std::vector<std::string> files;
+        if (std::filesystem::exists(folder / "APN50E000.BGL")) {
+            for (const auto& e : std::filesystem::directory_iterator(folder)) {
+                files.push_back(e.path().filename().string());
+            }
+            std::sort(files.begin(), files.end());
+        } else {
+            const auto apt = ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz");
+            const auto nav = ReadSourceFile(repoRoot / "data" / "navdata" / "nav.dat.gz");
+            files = WriteDemoScenery(ParseLandAirports(apt), ParseNavaids(nav), folder);
+        }
+        return AddDemoArea(home, folder, files, error);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+}  // namespace vp::demo

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/demoscenery/demo_sources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace vp::demo {
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string f;
+    while (in >> f) out.push_back(f);
+    return out;
+}
+
+double Num(const std::string& s) {
+    return std::strtod(s.c_str(), nullptr);
+}
+int Int(const std::string& s) {
+    return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
+}
+
+// The fields from index first on, joined by single blanks.
+std::string Rest(const std::vector<std::string>& f, size_t first) {
+    std::string s;
+    for (size_t i = first; i < f.size(); ++i) {
+        if (!s.empty()) s += ' ';
+        s += f[i];
+    }
+    return s;
+}
+
+template <typename Body>
+void ForEachRecord(const std::string& text, Body&& body) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        if (++lineNo <= 2) continue;
+        const auto f = Fields(line);
+        if (f.empty()) continue;
+        if (f.size() == 1 && f[0] == "99") break;
+        body(f);
+    }
+}
+
+bool HasPosition(const SourceAirportFull& a) {
+    return !a.Runways.empty() || !a.Helipads.empty();
+}
+
+}  // namespace
+
+std::array<double, 2> SourceAirportFull::Centre() const {
+    double south = 90, north = -90, west = 180, east = -180;
+    auto add = [&](double lat, double lon) {
+        south = std::min(south, lat);
+        north = std::max(north, lat);
+        west = std::min(west, lon);
+        east = std::max(east, lon);
+    };
+    for (const auto& r : Runways) {
+        for (const auto& e : r.Ends) add(e.Lat, e.Lon);
+    }
+    for (const auto& h : Helipads) add(h[0], h[1]);
+    return {(south + north) / 2, (west + east) / 2};
+}
+
+std::vector<SourceAirportFull> ParseLandAirports(const std::string& aptText) {
+    std::vector<SourceAirportFull> out;
+    SourceAirportFull current;
+    bool inLand = false;
+    auto finish = [&] {
+        if (inLand && HasPosition(current)) out.push_back(std::move(current));
+        current = SourceAirportFull{};
+        inLand = false;
+    };
+    ForEachRecord(aptText, [&](const std::vector<std::string>& f) {
+        const int code = Int(f[0]);
+        if (code == 1 || code == 16 || code == 17) {
+            finish();
+            if (code != 1 || f.size() < 5) return;
+            inLand = true;
+            current.ElevationFt = Int(f[1]);
+            current.Icao = f[4];
+            current.Name = Rest(f, 5);
+            return;
+        }
+        if (!inLand) return;
+        if (code == 100 && f.size() >= 20) {
+            SourceRunway r;
+            r.WidthM = Num(f[1]);
+            r.Surface = Int(f[2]);
+            r.Ends[0] = {f[8], Num(f[9]), Num(f[10])};
+            r.Ends[1] = {f[17], Num(f[18]), Num(f[19])};
+            current.Runways.push_back(r);
+        } else if (code == 102 && f.size() >= 4) {
+            current.Helipads.push_back({Num(f[2]), Num(f[3])});
+        } else if (code >= 50 && code <= 56 && f.size() >= 2) {
+            current.Frequencies.push_back({code, Int(f[1])});
+        }
+    });
+    finish();
+    return out;
+}
+
+std::vector<SourceNavaid> ParseNavaids(const std::string& navText) {
+    std::vector<SourceNavaid> out;
+    ForEachRecord(navText, [&](const std::vector<std::string>& f) {
+        const int type = Int(f[0]);
+        if (type < 2 || type > 9 || f.size() < 8) return;
+        SourceNavaid n;
+        n.Type = type;
+        n.Lat = Num(f[1]);
+        n.Lon = Num(f[2]);
+        n.ElevationFt = Int(f[3]);
+        n.Freq = Int(f[4]);
+        n.RangeNm = Int(f[5]);
+        n.Extra = Num(f[6]);
+        n.Ident = f[7];
+        n.Name = Rest(f, 8);
+        out.push_back(n);
+    });
+    return out;
+}
+
+}  // namespace vp::demo

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Airports with their runways and frequencies (apt.dat) and radio aids (nav.dat), read from the
+// navigation data text files for the demo scenery.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vp::demo {
+
+struct SourceRunwayEnd {
+    std::string Designator;
+    double Lat = 0, Lon = 0;
+};
+
+struct SourceRunway {
+    double WidthM = 0;
+    int Surface = 0;  // apt.dat surface code
+    std::array<SourceRunwayEnd, 2> Ends;
+};
+
+struct SourceFrequency {
+    int Row = 0;  // 50..56
+    int Freq10Khz = 0;
+};
+
+struct SourceAirportFull {
+    std::string Icao, Name;
+    int ElevationFt = 0;
+    std::vector<SourceRunway> Runways;
+    std::vector<std::array<double, 2>> Helipads;  // lat, lon
+    std::vector<SourceFrequency> Frequencies;
+
+    // Middle of the box around every runway end and helipad.
+    std::array<double, 2> Centre() const;  // lat, lon
+};
+
+// Land airports (row code 1) with at least one runway or helipad position.
+std::vector<SourceAirportFull> ParseLandAirports(const std::string& aptText);
+
+struct SourceNavaid {
+    int Type = 0;  // 2 NDB, 3 VOR, 4 ILS, 5 localizer, 6 glide slope, 7/8/9 markers
+    double Lat = 0, Lon = 0;
+    int ElevationFt = 0;
+    int Freq = 0;  // kHz for NDB, 10 kHz for VOR and ILS
+    int RangeNm = 0;
+    double Extra = 0;
+    std::string Ident, Name;
+};
+
+// NDB, VOR, ILS, localizer, glide slope and marker rows of nav.dat.
+std::vector<SourceNavaid> ParseNavaids(const std::string& navText);
+
+}  // namespace vp::demo
