@@ -5,6 +5,7 @@
 
 #include "core/geo/geodesy.h"
 #include "platform/message_service.h"
+#include "scenery/bgl/text_case.h"
 
 namespace vp {
 
@@ -25,14 +26,6 @@ int64_t PositionOf(int64_t fileOffset) {
 
 std::string TextAt(const ByteView& v, int64_t pos, size_t n) {
     return std::string(reinterpret_cast<const char*>(v.data()) + (pos - 1), n);
-}
-
-uint8_t ToLower1252(uint8_t c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<uint8_t>(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<uint8_t>(c + 32);
-    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<uint8_t>(c + 16);
-    if (c == 0x9F) return 0xFF;
-    return c;
 }
 
 // Walks a band directory (0x15 entries) at the section start and calls visit with each
@@ -58,7 +51,7 @@ std::string NavaidNameCase(const std::string& name) {
     if (name.size() < 2) return name;
     std::string out = name;
     for (size_t k = 1; k < out.size(); ++k)
-        out[k] = static_cast<char>(ToLower1252(static_cast<uint8_t>(out[k])));
+        out[k] = static_cast<char>(LowerChar(static_cast<unsigned char>(out[k])));
     return out;
 }
 
