@@ -8,6 +8,7 @@
 #include "scenery/bgl/runway_command.h"
 #include "scenery/bgl/runway_list_section.h"
 #include "scenery/bgl/surface_commands.h"
+#include "scenery/bgl/water_grids.h"
 
 namespace vp {
 
@@ -28,6 +29,8 @@ constexpr HandlerOpcodes kGeometryHandlers[] = {
     {HandlePolygonSurface, {0x62, 0x27, 0x2A, 0x3E, 0x60, 0x20, 0x7A, 0x1D, 0x7B}},
     {HandleBuilding, {0x49, 0x64, 0xA0}},
     {HandleRibbonCommand, {0x6E, 0x6F, 0x69, 0x6A, 0x78, 0x6B, 0x6C, 0x79, 0xA8}},
+    {HandleWaterGrid, {0xA3}},
+    {HandleWaterGroup, {0xA5}},
 };
 
 SceneryCodeHandlers MakeDefaultHandlers() {
