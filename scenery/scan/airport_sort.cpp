@@ -7,62 +7,79 @@ namespace vp {
 
 namespace {
 
-float NorthOf(const AirportRecord& a) {
-    return a.Box.North;
-}
+// What the sort moves around: the north edge and where the airport came from. The order depends
+// on nothing else, so the records themselves are moved only once, at the end.
+struct SortItem {
+    float north;
+    int32_t index;
+};
 
-// The counter of pairs; it changes every thousand airports (windows skip equal texts).
+// The pair counter; it changes every thousand airports (windows skip equal texts).
 void ShowPairCounter(MergeProgress* progress, int32_t last, const std::string& label) {
     if (progress) progress->SetBlockText(std::to_string(last / 1000 * 1000) + " " + label);
 }
 
-}  // namespace
-
-void MergeSortAirports(Table1<AirportRecord>& t, Table1<AirportRecord>& work, int32_t first,
-                       int32_t last, const std::string& label, MergeProgress* progress) {
+template <typename T, typename North>
+void MergeSortRange(std::vector<T>& t, std::vector<T>& work, int32_t first, int32_t last,
+                    int32_t count, const std::string& label, MergeProgress* progress, North north) {
+    auto at = [](std::vector<T>& v, int32_t i) -> T& { return v[static_cast<size_t>(i)]; };
     if (last - first == 1) ShowPairCounter(progress, last, label);
     if (last - first > 3) {
         const int32_t mid = (first + last) / 2;
-        MergeSortAirports(t, work, first, mid, label, progress);
-        MergeSortAirports(t, work, mid + 1, last, label, progress);
+        MergeSortRange(t, work, first, mid, count, label, progress, north);
+        MergeSortRange(t, work, mid + 1, last, count, label, progress, north);
         int32_t i = first, j = mid + 1, k = first;
         while (i <= mid && j <= last) {
             // On equal north edges the element of the second half goes first.
-            if (NorthOf(work[static_cast<size_t>(j)]) <= NorthOf(work[static_cast<size_t>(i)])) {
-                t[static_cast<size_t>(k++)] = work[static_cast<size_t>(j++)];
+            if (north(at(work, j)) <= north(at(work, i))) {
+                at(t, k++) = at(work, j++);
             } else {
-                t[static_cast<size_t>(k++)] = work[static_cast<size_t>(i++)];
+                at(t, k++) = at(work, i++);
             }
         }
-        while (i <= mid) t[static_cast<size_t>(k++)] = work[static_cast<size_t>(i++)];
-        while (j <= last) t[static_cast<size_t>(k++)] = work[static_cast<size_t>(j++)];
-        for (int32_t p = first; p <= last; ++p) {
-            work[static_cast<size_t>(p)] = t[static_cast<size_t>(p)];
-        }
+        while (i <= mid) at(t, k++) = at(work, i++);
+        while (j <= last) at(t, k++) = at(work, j++);
+        for (int32_t p = first; p <= last; ++p) at(work, p) = at(t, p);
         return;
     }
     // Up to four: selection in the work copy, the first smallest swapped into place.
     for (int32_t p = first; p < last; ++p) {
         int32_t best = p;
         for (int32_t q = p + 1; q <= last; ++q) {
-            if (NorthOf(work[static_cast<size_t>(q)]) < NorthOf(work[static_cast<size_t>(best)])) {
-                best = q;
-            }
+            if (north(at(work, q)) < north(at(work, best))) best = q;
         }
-        if (best != p) std::swap(work[static_cast<size_t>(p)], work[static_cast<size_t>(best)]);
+        if (best != p) std::swap(at(work, p), at(work, best));
     }
-    if (first <= 1 && last >= t.UpperBound()) {
-        for (int32_t p = first; p <= last; ++p) {
-            t[static_cast<size_t>(p)] = work[static_cast<size_t>(p)];
-        }
+    if (first <= 1 && last >= count) {
+        for (int32_t p = first; p <= last; ++p) at(t, p) = at(work, p);
     }
 }
 
+}  // namespace
+
+void MergeSortAirports(Table1<AirportRecord>& airports, Table1<AirportRecord>& work, int32_t first,
+                       int32_t last, const std::string& label, MergeProgress* progress) {
+    MergeSortRange<AirportRecord>(airports, work, first, last, airports.UpperBound(), label,
+                                  progress, [](const AirportRecord& a) { return a.Box.North; });
+}
+
 void SortAirportsByNorth(Table1<AirportRecord>& airports, MergeProgress* progress) {
-    Table1<AirportRecord> work = airports;
     const int32_t count = airports.UpperBound();
-    MergeSortAirports(airports, work, 1, count, "of " + std::to_string(count) + " Airports",
-                      progress);
+    std::vector<SortItem> items(airports.size());
+    for (int32_t i = 1; i <= count; ++i) {
+        items[static_cast<size_t>(i)] = {airports[static_cast<size_t>(i)].Box.North, i};
+    }
+    std::vector<SortItem> work = items;
+    MergeSortRange<SortItem>(items, work, 1, count, count,
+                             "of " + std::to_string(count) + " Airports", progress,
+                             [](const SortItem& s) { return s.north; });
+    Table1<AirportRecord> sorted;
+    sorted.reserve(airports.size());
+    for (int32_t i = 1; i <= count; ++i) {
+        sorted.push_back(
+            std::move(airports[static_cast<size_t>(items[static_cast<size_t>(i)].index)]));
+    }
+    airports = std::move(sorted);
     if (progress) progress->SetBlockText("Releasing Memory ...");
 }
 

@@ -79,7 +79,8 @@ void JoinSceneryCodeTables(ScanContext& c, bool adding) {
     SceneryTables& t = c.tables;
     const bool merged = c.options.INIScanAPTRWY != 0;
     if (t.AirportTable.Count() == 0) {
-        t.AirportTable = scAirports;
+        t.AirportTable = std::move(scAirports);
+        scAirports.Reset();
     } else if (adding && !merged) {
         // Without the source merge the new area's airports would be lost when adding.
         MarkDuplicateAirports(t.AirportTable, scAirports, true);
@@ -87,7 +88,8 @@ void JoinSceneryCodeTables(ScanContext& c, bool adding) {
         AppendAirports(t.AirportTable, scAirports, count);
     }
     if (t.RunwayTable.Count() == 0) {
-        t.RunwayTable = scRunways;
+        t.RunwayTable = std::move(scRunways);
+        scRunways.Reset();
     } else if (adding && !merged) {
         MarkDuplicateRunways(t.RunwayTable, scRunways, true);
         int32_t count = t.RunwayTable.Count();
