@@ -337,6 +337,48 @@ TEST(MapIntersections, AtNavaidsOnlyWhenAsked) {
     }
 }
 
+TEST(MapGrid, MeridiansEvery30DegreesCentredUnderTheirLabels) {
+    MapTestRig t;
+    t.style.DegreesAndMinutes = true;
+    t.SetView(-179.95, 60, -79.95, 0, 2);  // 100 degrees wide, left edge on the world bound
+    MapDrawContext ctx = t.Ctx();
+    DrawLatLonGrid(ctx);
+    std::vector<double> meridians;
+    for (const auto& l : t.canvas.FiguresOf(CanvasOp::Line))
+        if (l.x1 == l.x2) meridians.push_back(l.x1);
+    EXPECT_EQ(meridians, (std::vector<double>{-150, -120, -90}));
+    const auto texts = t.canvas.FiguresOf(CanvasOp::Print);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "W150\xB0");
+    EXPECT_NEAR(texts[0].x1 + t.canvas.TextWidth(texts[0].text) / 2, -150, 1e-9);
+    EXPECT_EQ(texts[0].y1, 60);
+    EXPECT_FALSE(texts[0].font.bold);
+}
+
+TEST(MapGrid, ParallelsStartAfterTheirLabels) {
+    MapTestRig t;
+    t.SetView(0, 50, 20, 40, 10);  // 10 degrees high: steps of 5 degrees
+    MapDrawContext ctx = t.Ctx();
+    DrawLatLonGrid(ctx);
+    std::vector<double> parallels;
+    for (const auto& l : t.canvas.FiguresOf(CanvasOp::Line))
+        if (l.y1 == l.y2) {
+            parallels.push_back(l.y1);
+            EXPECT_NEAR(l.x1, t.canvas.TextWidth("N45\xB0 "), 1e-9);
+            EXPECT_EQ(l.x2, 20);
+        }
+    EXPECT_EQ(parallels, (std::vector<double>{50, 45, 40}));  // the bottom edge included
+}
+
+TEST(MapGrid, NothingWhenSwitchedOff) {
+    MapTestRig t;
+    t.style.Menu.Grid = false;
+    t.SetView(0, 50, 20, 40, 10);
+    MapDrawContext ctx = t.Ctx();
+    DrawLatLonGrid(ctx);
+    EXPECT_TRUE(t.canvas.Figures().empty());
+}
+
 TEST(MapCentreCross, MarksTheRequestedCentre) {
     MapTestRig t;
     t.view.MapCentreLon = 10.2, t.view.MapCentreLat = 46.1;
