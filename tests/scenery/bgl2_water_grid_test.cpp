@@ -5,7 +5,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "bgl_test_support.h"
+#include "scenery/bgl/library_objects.h"
 #include "scenery/bgl/water_grids.h"
+#include "tools/bglbuilder/bgl_geometry_code.h"
 
 namespace vp {
 namespace {
@@ -64,6 +67,86 @@ TEST(Bgl2WaterGrid, DiagonalCellsGiveTwoOutlines) {
 
 TEST(Bgl2WaterGrid, NoWaterNoOutline) {
     EXPECT_TRUE(TraceWaterOutlines(WaterCells{}).empty());
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+using namespace bglbuild;
+
+constexpr double kM = 111130.5556;
+
+// A file whose band holds a library (texture 0 water, texture 1 grass) and the given code.
+Bytes FileWithLibraryAndCode(const Bytes& code) {
+    LibraryWriter lib;
+    lib.Reference(0).Reference(1).Header({{WaterTextureId, "water"}}).Header({{7, "grass"}}).End();
+    BandSpec band;
+    band.Objects.push_back({14, 2, lib.Take(), std::nullopt});
+    band.Objects.push_back({6, 2, code, std::nullopt});
+    return BglFileBuilder().SetSection(kObjects, BuildObjectSection({band})).Build();
+}
+
+struct WaterScene {
+    bgltest::BglReader reader;
+    void Read(SceneryCodeWriter& code) {
+        code.End();
+        const Bytes file = FileWithLibraryAndCode(code.Data());
+        reader.Library(file);
+        reader.Block(file);
+    }
+    const Table1<PolylinePoint>& points() { return reader.scan.ScanLakePoints; }
+};
+
+std::array<uint8_t, 64> OneWaterCell(int x, int y) {
+    std::array<uint8_t, 64> t;
+    t.fill(1);
+    t[static_cast<size_t>(8 * y + x)] = 0;
+    return t;
+}
+
+TEST(Bgl2WaterGrid, GridCommandPlacesOutlineWithEachAxisOwnCellSize) {
+    WaterScene s;
+    SceneryCodeWriter code;
+    code.RefPoint(0x2F, 1, 0, 0, 0);
+    WaterGrid(code, 8, 4, 80, 80, 0, -40, OneWaterCell(3, 3));  // cells 80 x 40 units
+    s.Read(code);
+    ASSERT_EQ(s.reader.scan.ScanLakeLines.Count(), 1);
+    ASSERT_EQ(s.points().Count(), 7);
+    EXPECT_NEAR(s.points()[1].Lon * kM, 240, 0.01);  // grid (3, 3)
+    EXPECT_NEAR(s.points()[1].Lat * kM, 120, 0.01);
+    EXPECT_NEAR(s.points()[3].Lon * kM, 320, 0.01);  // grid (4, 3.5)
+    EXPECT_NEAR(s.points()[3].Lat * kM, 140, 0.01);
+    EXPECT_EQ(s.points()[7].Level, 5);
+    EXPECT_EQ(s.reader.scan.ScanLakeLines[1].LastPoint, 7);
+}
+
+TEST(Bgl2WaterGrid, GroupCommandDrawsRectangleOverTheGroup) {
+    WaterScene s;
+    SceneryCodeWriter code;
+    code.RefPoint(0x2F, 1, 0, 0, 0);
+    WaterGroup(code, 1, 8, 8, 80, 80, 0, 0);  // grass: nothing
+    WaterGroup(code, 0, 8, 8, 80, 80, 0, 0);
+    s.Read(code);
+    ASSERT_EQ(s.points().Count(), 4);
+    const std::pair<double, double> corners[] = {{640, -320}, {640, 320}, {0, 320}, {0, -320}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(s.points()[k + 1].Lon * kM, corners[k].first, 0.05) << k;
+        EXPECT_NEAR(s.points()[k + 1].Lat * kM, corners[k].second, 0.05) << k;
+    }
+}
+
+TEST(Bgl2WaterGrid, RiversOffAddsNoLakes) {
+    WaterScene s;
+    s.reader.scan.Options.INIScanRivers = false;
+    SceneryCodeWriter code;
+    code.RefPoint(0x2F, 1, 0, 0, 0);
+    WaterGrid(code, 8, 8, 80, 80, 0, 0, OneWaterCell(3, 3));
+    WaterGroup(code, 0, 8, 8, 80, 80, 0, 0);
+    s.Read(code);
+    EXPECT_EQ(s.points().Count(), 0);
 }
 
 }  // namespace

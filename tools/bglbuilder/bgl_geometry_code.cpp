@@ -90,4 +90,20 @@ void RibbonA8(SceneryCodeWriter& w, int kind, int width, int x, int y) {
     w.Op(0xA8).U16(kind).I16(width).I16(x).Zeros(2).I16(y);
 }
 
+void WaterGrid(SceneryCodeWriter& w, int a, int b, int sizeX, int sizeY, int originX, int originY,
+               const std::array<uint8_t, 64>& textures) {
+    const size_t length = 88 + 2 * static_cast<size_t>(a + 1) * static_cast<size_t>(b + 1);
+    w.Op(0xA3).U16(a).U16(b).I16(sizeX).I16(sizeY).I16(originX).I16(originY);
+    w.Zeros(length - 64 - 14);
+    w.Raw(textures);
+}
+
+void WaterGroup(SceneryCodeWriter& w, int texture, int a, int b, int sizeX, int sizeY, int originX,
+                int originY) {
+    const size_t length = 28 + 2 * static_cast<size_t>(a + 1) * static_cast<size_t>(b + 1);
+    w.Op(0xA5).U16(texture).Zeros(2).U16(a).U16(b).I16(sizeX).I16(sizeY).I16(originX).Zeros(2).I16(
+        originY);
+    w.Zeros(length - 20);
+}
+
 }  // namespace vp::bglbuild

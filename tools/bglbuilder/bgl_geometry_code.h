@@ -3,6 +3,7 @@
 // lists, surfaces, polygons, buildings and ribbons, written into a SceneryCodeWriter.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -47,5 +48,13 @@ void RibbonWide(SceneryCodeWriter& w, int opcode, int width, int x, int y);
 void RibbonContinue(SceneryCodeWriter& w, int opcode, int x, int y);
 // A8 (12 bytes): kind word at +2, w at +4, x at +6, y at +10.
 void RibbonA8(SceneryCodeWriter& w, int kind, int width, int x, int y);
+
+// A3: an a x b group whose 8 x 8 texture numbers (row y, column x at [8y + x]) end the
+// command; 88 + 2(a + 1)(b + 1) bytes.
+void WaterGrid(SceneryCodeWriter& w, int a, int b, int sizeX, int sizeY, int originX, int originY,
+               const std::array<uint8_t, 64>& textures);
+// A5: one texture over the group; 28 + 2(a + 1)(b + 1) bytes.
+void WaterGroup(SceneryCodeWriter& w, int texture, int a, int b, int sizeX, int sizeY, int originX,
+                int originY);
 
 }  // namespace vp::bglbuild
