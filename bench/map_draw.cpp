@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Full map drawing and repaint into a 1600 x 1000 pane: the world outlines of data/world and a
-// loaded area of 3000 airports, 8000 runways and 8000 navaids, at zoom 1, 16 and 256.
+// Full map drawing and repaint into a 1600 x 1000 pane: the shipped world data (built from
+// data/ into a temporary home folder, with airways and intersections shown) and a loaded area of
+// 3000 airports, 8000 runways and 8000 navaids, at zoom 1, 16 and 256.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
+#include "core/world/world_files.h"
 #include "mainwindow/map/map_renderer.h"
 #include "platform/ui/painter_canvas.h"
 #include "tools/mapfixtures/map_fixtures.h"
+#include "tools/worlddata/demo_world.h"
 
 namespace {
 
@@ -23,12 +28,23 @@ struct Scene {
     WorldData world;
     MapRenderer renderer{view, style, scenery, world};
 
+    std::filesystem::path temp;
+
     Scene() {
-        const auto dataDir =
-            std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "world";
-        LoadDataBankOutlines(world, dataDir);
+        const auto repo = std::filesystem::path(__FILE__).parent_path().parent_path();
+        temp = std::filesystem::temp_directory_path() /
+               ("vp_bench_map_" + std::to_string(static_cast<long>(getpid())));
+        std::ostringstream report;
+        BuildDemoWorld(repo, temp / "home", temp / "sim", report, true);
+        LoadWorldData(temp / "home" / "db" / "System", world);
         BuildSyntheticArea(scenery, 3000, 8000, 8000, ViewRect{0, 40, 20, 55});
         style.Menu.Runways = true;
+        style.Menu.AirwaysLower = style.Menu.AirwaysUpper = true;
+        style.Menu.Intersections = true;
+    }
+    ~Scene() {
+        std::error_code ignored;
+        std::filesystem::remove_all(temp, ignored);
     }
 };
 
