@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "core/world/date_line.h"
-#include "tools/worlddata/mwdb.h"
-#include "tools/worlddata/source_files.h"
 #include "tools/worlddata/world_writers.h"
 
 namespace vp {
@@ -219,15 +217,6 @@ void BuildSyntheticArea(SceneryTables& t, int32_t airports, int32_t runways, int
             }
         }
     }
-}
-
-void LoadDataBankOutlines(WorldData& world, const std::filesystem::path& dataDir) {
-    for (const char* name : {"PCOAST.PNT.gz", "PISLAND.PNT.gz", "PDIFFBORDER.PNT.gz"})
-        AppendPntLines(ReadSourceFile(dataDir / name), world.BorderPoints, world.BorderLines);
-    AppendPntLines(ReadSourceFile(dataDir / "PLAKE.PNT.gz"), world.LakePoints, world.LakeLines);
-    AppendPntLines(ReadSourceFile(dataDir / "RIVER.PNT.gz"), world.RiverMapPoints,
-                   world.RiverMapLines);
-    InitSurfaceTable(world.RunwaySurfaces);
 }
 
 }  // namespace vp

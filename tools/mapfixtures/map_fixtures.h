@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Map data for tests and benchmarks: a small hand-made world (countries, a river, a lake,
-// intersections and airways), a synthetic loaded area of any size, and the world outlines of
-// the public-domain data bank in data/world.
+// intersections and airways) and a synthetic loaded area of any size.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "core/records/scenery_tables.h"
 #include "core/world/world_data.h"
@@ -20,9 +18,5 @@ void BuildSmallWorld(WorldData& world);
 // (navaids split one third each) and markers, placed by a fixed pseudo-random sequence.
 void BuildSyntheticArea(SceneryTables& tables, int32_t airports, int32_t runways, int32_t navaids,
                         const ViewRect& region, uint32_t seed = 1);
-
-// Borders (coasts, islands, borders), lakes and rivers from the .PNT files of dataDir (the
-// repository's data/world). Throws std::runtime_error when a file cannot be read.
-void LoadDataBankOutlines(WorldData& world, const std::filesystem::path& dataDir);
 
 }  // namespace vp
