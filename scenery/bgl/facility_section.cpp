@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/geo/geodesy.h"
+#include "core/text/text_formats.h"
+#include "scenery/bgl/record_bounds.h"
 #include "scenery/bgl/runway_names.h"
 #include "scenery/bgl/text_case.h"
 #include "scenery/merge/airport_match.h"
@@ -39,11 +41,9 @@ std::optional<uint32_t> DwordAt(ByteView v, int64_t offset) {
     return static_cast<uint32_t>(ReadInt32At(v, offset + 1));
 }
 
+// A text field at a 0-based offset, cut at the end of the view and at its first NUL.
 std::string TextCutAtNul(ByteView v, int64_t offset, int64_t n) {
-    if (n <= 0 || offset < 0 || static_cast<uint64_t>(offset) >= v.size()) return {};
-    n = std::min<int64_t>(n, static_cast<int64_t>(v.size()) - offset);
-    std::string s(reinterpret_cast<const char*>(v.data()) + offset, static_cast<size_t>(n));
-    return s.substr(0, s.find('\0'));
+    return CutAtNul(TextAt(v, offset + 1, n));
 }
 
 // The point at distance metres from (lon, lat) along course, and its mirror through it.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/geo/geodesy.h"
+#include "scenery/bgl/record_bounds.h"
 
 namespace vp {
 
@@ -33,10 +34,7 @@ RibbonTables TablesOf(ScanState& scan, RibbonKind kind) {
 }
 
 void TakeIn(PolylineHeader& h, const PolylinePoint& p) {
-    h.MinLat = std::min(h.MinLat, p.Lat);
-    h.MaxLat = std::max(h.MaxLat, p.Lat);
-    h.MinLon = std::min(h.MinLon, p.Lon);
-    h.MaxLon = std::max(h.MaxLon, p.Lon);
+    TakeInBounds(h, p.Lon, p.Lat);
 }
 
 // Appends the waiting left-hand points in reverse order and ends the current line there.

@@ -5,6 +5,7 @@
 
 #include "core/geo/geodesy.h"
 #include "scenery/bgl/radio_sections.h"
+#include "scenery/bgl/record_bounds.h"
 #include "scenery/bgl/runway_names.h"
 #include "scenery/bgl/text_case.h"
 #include "scenery/merge/airport_match.h"
@@ -31,14 +32,6 @@ std::string RunwayText(const std::string& message) {
     const size_t at = UpperText(t).find(kCreatedWith);
     if (at != std::string::npos && at >= 1) t = TrimBlanks(t.substr(0, at));
     return t;
-}
-
-// Bytes [pos, pos + n) of the file clipped to its end, as text.
-std::string TextAt(ByteView file, int64_t pos, int64_t n) {
-    if (n <= 0 || pos < 1 || static_cast<uint64_t>(pos) > file.size()) return {};
-    const int64_t avail = static_cast<int64_t>(file.size()) - (pos - 1);
-    return std::string(reinterpret_cast<const char*>(file.data()) + pos - 1,
-                       static_cast<size_t>(std::min(n, avail)));
 }
 
 void AddRunwayListRecord(ByteView file, int64_t p, int64_t length, const std::string& city,

@@ -6,6 +6,7 @@
 
 #include "core/geo/geodesy.h"
 #include "scenery/bgl/library_objects.h"
+#include "scenery/bgl/record_bounds.h"
 
 namespace vp {
 
@@ -161,10 +162,7 @@ void EmitLakePoint(ScanState& scan, double lon, double lat) {
     const PolylinePoint p{kLevel, static_cast<float>(lat), static_cast<float>(lon)};
     scan.ScanLakePoints.push_back(p);
     PolylineHeader& h = scan.ScanLakeLines.back();
-    h.MinLat = std::min(h.MinLat, p.Lat);
-    h.MaxLat = std::max(h.MaxLat, p.Lat);
-    h.MinLon = std::min(h.MinLon, p.Lon);
-    h.MaxLon = std::max(h.MaxLon, p.Lon);
+    TakeInBounds(h, p.Lon, p.Lat);
     h.LastPoint = scan.ScanLakePoints.Count();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenery/bgl/record_bounds.h"
 #include "scenery/merge/airport_match.h"
 
 namespace vp {
@@ -110,10 +111,7 @@ void AddSurfaceAsLine(const SurfaceRecord& surface, const Table1<SurfacePoint>& 
     h.LastPoint = linePoints.Count() + surface.PointCount;
     for (int32_t k = 0; k < surface.PointCount; ++k) {
         const SurfacePoint& p = points[surface.FirstPoint + k];
-        h.MinLat = std::min(h.MinLat, p.Lat);
-        h.MaxLat = std::max(h.MaxLat, p.Lat);
-        h.MinLon = std::min(h.MinLon, p.Lon);
-        h.MaxLon = std::max(h.MaxLon, p.Lon);
+        TakeInBounds(h, p.Lon, p.Lat);
         linePoints.push_back({kLinePointLevel, p.Lat, p.Lon});
     }
     lines.push_back(h);
@@ -152,10 +150,7 @@ void MergeGroundSurfaces(Table1<SurfaceRecord>& master, Table1<SurfacePoint>& ma
             m.MinLon = m.MaxLon = s.CentreLon;
             for (int32_t k = 0; k < s.PointCount; ++k) {
                 const SurfacePoint& p = scanPoints[s.FirstPoint + k];
-                m.MinLat = std::min(m.MinLat, p.Lat);
-                m.MaxLat = std::max(m.MaxLat, p.Lat);
-                m.MinLon = std::min(m.MinLon, p.Lon);
-                m.MaxLon = std::max(m.MaxLon, p.Lon);
+                TakeInBounds(m, p.Lon, p.Lat);
                 masterPoints.push_back(p);
             }
             master.push_back(m);
