@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "scenery/merge/airport_match.h"
@@ -101,15 +102,20 @@ void MarkDuplicatesIndexed(Table1<T>& base, Table1<T>& other, double cell, Same 
     }
 }
 
-template <typename T>
-void AppendUnmarked(Table1<T>& dest, const Table1<T>& src, int32_t& count, GaugeStepper* gauge,
-                    double step, const std::string& label, int32_t labelOffset, int labelEvery) {
+// Appends the unmarked records of src: copied from a const table, moved out of a table the
+// caller no longer needs.
+template <typename T, typename Source>
+void AppendUnmarked(Table1<T>& dest, Source& src, int32_t& count, GaugeStepper* gauge, double step,
+                    const std::string& label, int32_t labelOffset, int labelEvery) {
     dest.resize(static_cast<size_t>(count) + 1);
     dest.reserve(dest.size() + src.Count());
     MergeProgress* sink = gauge ? gauge->Sink() : nullptr;
     for (int32_t i = 1; i <= src.Count(); ++i) {
         if (src[i].Source < kSourceDuplicate) {
-            dest.push_back(src[i]);
+            if constexpr (std::is_const_v<Source>)
+                dest.push_back(src[i]);
+            else
+                dest.push_back(std::move(src[i]));
             ++count;
         }
         if (sink && (labelOffset + i) % labelEvery == 0)
@@ -219,7 +225,8 @@ void MergeAirportTables(Table1<AirportRecord>& master, SourceTables<AirportRecor
     for (Table1<AirportRecord>* x : {&fa, &rl, &mk}) {
         MarkDuplicateAirports(sc, *x, false, &gauge, shares.pairStep);
         int32_t count = sc.Count();
-        AppendAirports(sc, *x, count, &gauge, shares.pairStep, label, appended);
+        // The source tables are emptied below: their records are moved, not copied.
+        AppendUnmarked(sc, *x, count, &gauge, shares.pairStep, label, appended, kAirportLabelEvery);
         appended += x->Count();
     }
     if (widen) WidenAirportBoxes(sc);
@@ -255,7 +262,7 @@ void MergeRunwayTables(Table1<RunwayRecord>& master, SourceTables<RunwayRecord>&
     int32_t appended = 0;
     for (Table1<RunwayRecord>* x : {&rl, &mk, &fa}) {
         int32_t count = sc.Count();
-        AppendRunways(sc, *x, count, &gauge, shares.pairStep, label, appended);
+        AppendUnmarked(sc, *x, count, &gauge, shares.pairStep, label, appended, kRunwayLabelEvery);
         appended += x->Count();
     }
     if (master.Count() > 0 || adding) {
