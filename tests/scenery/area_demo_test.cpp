@@ -134,6 +134,24 @@ TEST_F(DemoWorld, AreaIsListedAndScansCompletely) {
     EXPECT_GT(tables_->MarkerTable.Count(), 500);
 }
 
+TEST_F(DemoWorld, SceneryCodeFilesMergeIntoTheirAirports) {
+    // EDDM and KSFO also have runway commands and a taxiway in a scenery-code file: their
+    // airports carry both sources, and each file adds one taxiway.
+    for (const char* icao : {"EDDM", "KSFO"}) {
+        int found = 0;
+        for (size_t i = 1; i < tables_->AirportTable.size(); ++i) {
+            const AirportRecord& a = tables_->AirportTable[i];
+            if (a.Icao != icao) continue;
+            ++found;
+            EXPECT_EQ(a.Source & (kSourceFacility | kSourceSceneryCode),
+                      kSourceFacility | kSourceSceneryCode)
+                << icao;
+        }
+        EXPECT_EQ(found, 1) << icao;
+    }
+    EXPECT_EQ(tables_->TaxiwayLines.Count(), 2);
+}
+
 class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DemoAirport, MatchesItsSourceLines) {

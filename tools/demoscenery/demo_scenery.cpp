@@ -9,9 +9,11 @@
 #include <map>
 
 #include "core/areas/area_catalogue.h"
+#include "scenery/bgl/library_objects.h"
 #include "scenery/bgl/runway_names.h"
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/bglbuilder/bgl_facility.h"
+#include "tools/bglbuilder/bgl_geometry_code.h"
 #include "tools/worlddata/source_files.h"
 
 namespace vp::demo {
@@ -30,6 +32,8 @@ constexpr int kComKindOfRow[] = {1, 3, 7, 5, 6, 8, 9};  // ATIS, UNICOM, Deliver
                                                         // Tower, Approach, Departure
 constexpr int kMaxFrequencies = 20;
 constexpr const char* kDemoFolderName = "DemoWorld";
+// Airports that also get a scenery-code file: runway commands, a taxiway and a lake.
+constexpr const char* kSceneryCodeAirports[] = {"EDDM", "KSFO"};
 
 struct Cell {
     int lat = 0, lon = 0;  // south-west corner in tens of degrees
@@ -208,6 +212,58 @@ Bytes NavFile(const NavCell& cell) {
     return b.Build();
 }
 
+// Scenery code at an airport: its runways as runway commands, a taxiway ribbon along the first
+// runway 200 m to its side, and a lake (one water group) 3 km south of the airport.
+Bytes SceneryCodeFile(const SourceAirportFull& a) {
+    const auto centre = a.Centre();
+    const int elevationM = static_cast<int>(std::lround(a.ElevationFt / kFeetPerMetre));
+    SceneryCodeWriter code;
+    code.RefPoint(0x2F, 1, centre[0], centre[1], elevationM);
+    for (const auto& r : a.Runways) {
+        const auto& e0 = r.Ends[0];
+        const auto& e1 = r.Ends[1];
+        double course = 0, metres = 0;
+        CourseAndDistance(e0.Lat, e0.Lon, e1.Lat, e1.Lon, course, metres);
+        int number = 0, side = 0;
+        if (!DesignatorNumber(e0.Designator, number, side)) continue;
+        RunwayCommandSpec spec;
+        spec.Lat = (e0.Lat + e1.Lat) / 2;
+        spec.Lon = (e0.Lon + e1.Lon) / 2;
+        spec.Elevation = elevationM;
+        spec.Heading = course;
+        spec.LengthFt = static_cast<int>(std::lround(metres * kFeetPerMetre));
+        spec.WidthFt = static_cast<int>(std::lround(r.WidthM * kFeetPerMetre));
+        spec.Number = number + 64 * side;
+        spec.Surface = r.Surface;
+        RunwayLater(code, spec);
+    }
+    if (!a.Runways.empty()) {
+        // Metres east and north of the reference point.
+        const double kMetresPerDegree = 111130.5556;
+        auto local = [&](double lat, double lon) {
+            return std::pair<int, int>{
+                static_cast<int>(
+                    std::lround((lon - centre[1]) * kMetresPerDegree * std::cos(centre[0] * kDeg))),
+                static_cast<int>(std::lround((lat - centre[0]) * kMetresPerDegree))};
+        };
+        const auto p0 = local(a.Runways[0].Ends[0].Lat, a.Runways[0].Ends[0].Lon);
+        const auto p1 = local(a.Runways[0].Ends[1].Lat, a.Runways[0].Ends[1].Lon);
+        RibbonWide(code, 0x6E, 23, p0.first, p0.second - 200);
+        RibbonContinue(code, 0x6F, p1.first, p1.second - 200);
+    }
+    WaterGroup(code, 0, 8, 8, 100, 100, -400, -3000);
+    code.End();
+    LibraryWriter lib;
+    lib.Reference(0).Reference(1).Header({{WaterTextureId, "water"}}).Header({{7, "grass"}}).End();
+    BandSpec band;
+    band.Objects.push_back({14, 2, lib.Take(), std::nullopt});
+    band.Objects.push_back({6, 2, code.Take(), std::nullopt});
+    return BglFileBuilder()
+        .Bounds(centre[0] + 0.1, centre[0] - 0.1, centre[1] + 0.1, centre[1] - 0.1)
+        .SetSection(kObjects, BuildObjectSection({band}))
+        .Build();
+}
+
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -250,6 +306,14 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
     for (const auto& [name, cell] : navFiles) {
         WriteBytes(folder / name, NavFile(cell));
         names.push_back(name);
+    }
+    for (const char* icao : kSceneryCodeAirports) {
+        for (const auto& a : airports) {
+            if (a.Icao != icao) continue;
+            const std::string name = std::string("CODE") + icao + ".BGL";
+            WriteBytes(folder / name, SceneryCodeFile(a));
+            names.push_back(name);
+        }
     }
     return names;
 }
