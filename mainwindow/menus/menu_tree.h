@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar of the main window as data: every item with its name, caption, menu and initial
+// state, in the order the menus show them. The window builds its menus from this table.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vp {
+
+// Initial state flags of an item; an item without flags starts enabled, visible, unchecked.
+enum MenuInitial : unsigned {
+    kMenuEnabled = 0,
+    kMenuDisabled = 1,
+    kMenuHidden = 2,
+    kMenuChecked = 4,
+};
+
+struct MenuItemSpec {
+    const char* Name;     // Mnu + menu + item
+    const char* Caption;  // "&" marks the access key, "-" is a separator
+    const char* Parent;   // the menu (or sub-menu) holding the item; nullptr for a top menu
+    unsigned Initial;
+};
+
+inline constexpr const char* kMenuSeparator = "-";
+
+// All menus and items, top menus included, parents before their items.
+std::span<const MenuItemSpec> MenuTree();
+
+// The entry of an item by name; nullptr when there is none.
+const MenuItemSpec* FindMenuItem(std::string_view name);
+
+// True for a separator line.
+inline bool IsMenuSeparator(const MenuItemSpec& item) {
+    return std::string_view(item.Caption) == kMenuSeparator;
+}
+
+}  // namespace vp

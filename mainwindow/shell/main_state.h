@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything the main window owns for the whole run, as one object without any window: the
+// core start values, the scenery and world tables, the data store, the areas, the chart
+// designs and plan, the map view and style, and the states of menus and tool buttons.
+#pragma once
+
+#include "charts/design_state.h"
+#include "core/areas/scenery_area.h"
+#include "core/magvar/mag_var.h"
+#include "core/records/scenery_tables.h"
+#include "core/start/program_settings.h"
+#include "core/store/data_store.h"
+#include "core/world/world_data.h"
+#include "flightplan/plan_state.h"
+#include "mainwindow/map/map_context.h"
+#include "mainwindow/map/map_view.h"
+#include "mainwindow/menus/menu_rules.h"
+#include "mainwindow/menus/menu_states.h"
+#include "mainwindow/services/progress_gauge.h"
+#include "mainwindow/toolbar/toolbar_buttons.h"
+#include "scenery/scan/scan_tables.h"
+
+namespace vp {
+
+struct MainState {
+    CoreState Core;
+    SceneryTables Scenery;
+    WorldData World;
+    DataStore Store;
+    AreaState Areas;
+    ScanState Scan;
+    MagVarGrid MagVar;
+    ChartDesignState Design;
+    PlanState Plan;
+    MapView View;
+    MapStyle Style;
+    MenuStates Menus = MenuStates::Initial();
+    ToolbarStates Buttons = ToolbarStates::Initial();
+    MenuConditions Conditions;
+    ProgressGaugeModel Gauge;
+
+    // Conditions that follow from the tables (areas loaded, zoom, active kind), then the rules.
+    void ApplyMenuRules();
+    // The drawing's layer switches from the View checks and the settings.
+    void SyncMapStyle();
+};
+
+// "Vantorplanner" followed by the loaded areas' part.
+std::string MainCaption(const AreaState& areas);
+
+}  // namespace vp

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/shell/start_sequence.h"
+
+#include "core/areas/area_catalogue.h"
+#include "core/magvar/mag_var.h"
+#include "core/start/settings_file.h"
+#include "core/store/catalogue_files.h"
+#include "core/store/template_files.h"
+#include "core/world/world_files.h"
+#include "mainwindow/toolbar/design_mode_layers.h"
+#include "platform/paths.h"
+
+namespace vp {
+
+namespace {
+
+template <typename Hook, typename... Args>
+void Run(const Hook& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
+}
+
+// The pointer goes back to the default however the sequence ends.
+class BusyPointer {
+  public:
+    explicit BusyPointer(const std::function<void(bool)>& set) : set_(set) { Run(set_, true); }
+    ~BusyPointer() { Run(set_, false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+  private:
+    const std::function<void(bool)>& set_;
+};
+
+}  // namespace
+
+StartUpHooks EngineStartUpHooks(MainState& state) {
+    StartUpHooks h;
+    h.ClearGridRowIndex = [&state] { ClearGridRowIndex(state.Design.GridRowIndex); };
+    h.SetDesignModeNone = [&state] {
+        SetDesignModeLayers(0, state.Design.ActiveDesignKind, state.Menus, state.Buttons);
+    };
+    h.SetViewMenuChecks = [&state](bool map, bool grid) {
+        state.Menus.SetChecked("MnuViewMap", map);
+        state.Menus.SetChecked("MnuViewGrid", grid);
+    };
+    h.ResetSceneryArrays = [&state] {
+        state.Scenery.ResetSceneryArrays();
+        state.Areas.LoadedAreas = Table1<int32_t>();
+    };
+    h.CreateCatalogues = [&state] {
+        state.Areas.AreaList = Table1<SceneryArea>();
+        state.Store.ChartCatalog = Table1<ChartHeader>();
+        state.Store.FlightPlanCatalog = Table1<ChartHeader>();
+    };
+    h.ClearPlanChart = [&state] { ClearChart(state.Plan.PlanChart); };
+    return h;
+}
+
+bool ReadDataStore(MainState& state) {
+    const std::filesystem::path home = NativePath(state.Core.HomeFolder);
+    state.Store.HomeFolder = home;
+    ReadCallSigns(state.Store);
+    if (ReadAreaCatalogue(home, state.Areas) == AreaCatalogueResult::EndProgram) return false;
+    if (ReadChartCatalogue(state.Store) == StoreReadResult::EndProgram) return false;
+    if (ReadFlightPlanCatalogue(state.Store) == StoreReadResult::EndProgram) return false;
+    if (UpgradeTemplates(state.Store, SettingsFilePath(state.Core)) == StoreReadResult::EndProgram)
+        return false;
+    return ReadTemplates(state.Store) != StoreReadResult::EndProgram;
+}
+
+bool RunStartSequence(MainState& state, std::string_view commandLine,
+                      const StartSequenceHooks& hooks) {
+    BusyPointer busy(hooks.SetBusyPointer);
+    if (!StartUpInit(state.Core, commandLine, hooks.Core)) return false;
+    ResetMapView(state.View, state.Core.MapView);
+
+    LoadWorldData(NativePath(JoinProgramPath(state.Core.HomeFolder, "db\\System")), state.World);
+    if (!ReadDataStore(state)) return false;
+    LoadMagVarGrid(state.MagVar, state.Core.SimulatorFolder);
+    Run(hooks.RestorePlacement);
+    state.Conditions.WeatherLoaded = hooks.LoadSimulatorWeather && hooks.LoadSimulatorWeather();
+    state.ApplyMenuRules();
+    state.SyncMapStyle();
+
+    Run(hooks.AlignToolbar);
+    Run(hooks.SetCaption, MainCaption(state.Areas));
+    Run(hooks.DrawMap);
+    Run(hooks.ShowMapPane);
+    return true;
+}
+
+}  // namespace vp
