@@ -58,8 +58,8 @@ bool ParseBglHeader(ByteView file, BglHeader& header);
 struct WalkLimits {
     int32_t MaxCallDepth = 64;
     // Steps allowed per object: StepsPerByte x object length + MinSteps.
-    int64_t StepsPerByte = 16;
-    int64_t MinSteps = 4096;
+    int64_t StepsPerByte = 64;
+    int64_t MinSteps = 1024;
 };
 
 struct BglFileContext {

@@ -38,16 +38,24 @@ std::vector<ObjectBand> ReadBandDirectory(const BglFileContext& file, int64_t se
     for (int64_t p = sectionOffset + 1; f.Has(p, kDirectoryEntry) && f.At(p) == 0x15;
          p += kDirectoryEntry)
         bands.push_back({ReadInt32At(f, p + 5), 0});
+    // A band ends where the nearest band start after its own lies, else at the section's
+    // end; a start that an earlier entry already has is read once. Bands so never overlap,
+    // whatever order or gaps (empty entries) the directory has.
     const int64_t closing = SectionLength(file, sectionOffset);
-    for (size_t j = 0; j < bands.size(); ++j) {
-        // A later entry that is empty or lies before this band does not end it.
-        int64_t end = closing;
-        for (size_t k = j + 1; k < bands.size(); ++k)
-            if (bands[k].Start > bands[j].Start) {
-                end = std::min(end, bands[k].Start);
-                break;
-            }
-        bands[j].Length = bands[j].Start > 0 ? std::max<int64_t>(end - bands[j].Start, 0) : 0;
+    std::vector<int64_t> starts;
+    for (const ObjectBand& b : bands)
+        if (b.Start > 0) starts.push_back(b.Start);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    std::vector<bool> taken(starts.size(), false);
+    for (ObjectBand& b : bands) {
+        if (b.Start <= 0) continue;
+        const auto at = std::lower_bound(starts.begin(), starts.end(), b.Start);
+        const size_t k = static_cast<size_t>(at - starts.begin());
+        if (taken[k]) continue;
+        taken[k] = true;
+        const int64_t end = k + 1 < starts.size() ? std::min(closing, starts[k + 1]) : closing;
+        b.Length = std::max<int64_t>(end - b.Start, 0);
     }
     return bands;
 }

@@ -16,8 +16,9 @@ namespace vp {
 void ReadObjectSection(BglFileContext& file, bool libraryPass);
 
 // Start (relative to the section) and length of each band, in directory order. A band ends
-// where the next later band starts, else at the end of the section (the nearest later
-// section of the file, or the end of the file).
+// where the nearest other band start after its own lies, else at the end of the section (the
+// nearest later section of the file, or the end of the file); an empty entry (0) ends no
+// band, and a start repeated by a later entry is read once (length 0 there).
 struct ObjectBand {
     int64_t Start = 0;
     int64_t Length = 0;

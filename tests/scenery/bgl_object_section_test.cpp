@@ -176,5 +176,19 @@ TEST(BglObjectSection, BandBeforeAnEmptyEntryEndsAtTheNextValidStart) {
     EXPECT_EQ(progress.bands, (std::vector<int>{25, 75, 100}));  // the empty entry shows nothing
 }
 
+TEST(BglObjectSection, RepeatedBandStartIsReadOnce) {
+    // The second entry repeats the first one's start; the third band follows.
+    BandSpec a, b;
+    a.Objects.push_back({5, 2, Code(0x04), std::nullopt});
+    b.Objects.push_back({5, 2, Code(0x06), std::nullopt});
+    BandSpec again;
+    again.Start =
+        3 * 9 + 1;  // the first band starts right behind the three entries and the end byte
+    BglReader r;
+    r.Block(FileWithBands({a, again, b}));
+    EXPECT_EQ(r.CountOf(0x04), 1);
+    EXPECT_EQ(r.CountOf(0x06), 1);
+}
+
 }  // namespace
 }  // namespace vp

@@ -62,6 +62,18 @@ TEST(BglRobustness, EveryTruncationReadsOnlyWhatIsThere) {
     }
 }
 
+TEST(BglRobustness, LargeDescendingBandDirectoryIsReadInOnePass) {
+    // 200,000 directory entries whose starts fall by one byte: each band is one byte (too
+    // short for an object), and neither finding the ends nor walking may take quadratic time.
+    ByteWriter section;
+    constexpr uint32_t kEntries = 200000;
+    for (uint32_t k = 0; k < kEntries; ++k) section.U8(0x15).Zeros(4).U32(kEntries * 9 + 1 - k);
+    section.U8(0);
+    BglReader r;
+    r.Block(BglFileBuilder().SetSection(kObjects, section.Take()).Build());
+    EXPECT_EQ(r.TotalCount(), 0);
+}
+
 class EndlessCode : public ::testing::Test {
   protected:
     void Walk(const Bytes& code) {
