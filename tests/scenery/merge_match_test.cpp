@@ -2,6 +2,7 @@
 // When two records are the same airport or runway, and what their merge keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "merge_fixtures.h"
@@ -210,6 +211,51 @@ TEST(MergeMatch, RecordMergedIntoBaseIsNotAppendedAgainEvenWhenItsDataWon) {
     AppendRunways(rbase, rother, count);
     EXPECT_EQ(rbase.Count(), 1);
     EXPECT_EQ(rbase[1].Source, 17);
+}
+
+TEST(MergeMatch, AirportTablesOfThreeSourcesBecomeOne) {
+    SourceTables<AirportRecord> sources;
+    sources[kSourceOfSceneryCode].push_back(SquareAirport(8.55, 50.03, 3000, 16));
+    sources[kSourceOfSceneryCode][1].Name = "No Name";
+    sources[kSourceOfFacility].push_back(SquareAirport(8.56, 50.03, 400, 8));
+    sources[kSourceOfFacility][1].Name = "Frankfurt Main";
+    sources[kSourceOfFacility][1].Icao = "EDDF";
+    AirportRecord listed = SquareAirport(8.54, 50.035, 400, 1);
+    listed.Name = "Frankfurt";
+    listed.FreqCount = 1;
+    listed.Freq[1] = {1, 118.02f};
+    sources[kSourceOfRunwayList].push_back(listed);
+    sources[kSourceOfRunwayList].push_back(SquareAirport(11.78, 48.35, 400, 1));
+    // The union of the three boxes, before the widening.
+    AirportBox before = sources[kSourceOfSceneryCode][1].Box;
+    before.West = std::min(before.West, listed.Box.West);
+    before.East = std::max(before.East, sources[kSourceOfFacility][1].Box.East);
+    Table1<AirportRecord> master;
+    MergeAirportTables(master, sources, 20, 15, true, false);
+    EXPECT_EQ(master.Count(), 0);
+    EXPECT_EQ(sources[kSourceOfRunwayList].Count(), 0);
+    EXPECT_EQ(sources[kSourceOfFacility].Count(), 0);
+    const auto& sc = sources[kSourceOfSceneryCode];
+    ASSERT_EQ(sc.Count(), 2);
+    EXPECT_EQ(sc[1].Name, "Frankfurt Main");
+    EXPECT_EQ(sc[1].Icao, "EDDF");
+    EXPECT_EQ(sc[1].Source, 25);
+    EXPECT_EQ(sc[1].MergeCount, 3);
+    ASSERT_EQ(sc[1].FreqCount, 1);
+    EXPECT_FLOAT_EQ(sc[1].Freq[1].Mhz, 118.02f);
+    EXPECT_EQ(sc[2].Source, 1);
+    // Widened by 0.4 of the size plus 600 m on each side.
+    const double w = before.East - before.West;
+    EXPECT_NEAR(sc[1].Box.West, before.West - (0.4 * w + 0.005399055165346065), 1e-5);
+    EXPECT_NEAR(sc[1].Box.East, before.East + (0.4 * w + 0.005399055165346065), 1e-5);
+
+    Table1<AirportRecord> loaded;
+    loaded.push_back(SquareAirport(11.78, 48.35, 3000, 16));
+    SourceTables<AirportRecord> more;
+    more[kSourceOfSceneryCode] = sc;
+    MergeAirportTables(loaded, more, 20, 15, false, true);
+    EXPECT_EQ(loaded.Count(), 2);  // the second airport was already loaded
+    EXPECT_EQ(more[kSourceOfSceneryCode].Count(), 2);
 }
 
 TEST(MergeMatch, SetAirportBoxSpansBothPoints) {
