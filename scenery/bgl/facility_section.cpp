@@ -220,8 +220,12 @@ void ReadFacilitySection(ByteView file, const FacilityTarget& target) {
     const int64_t count = ReadInt32At(file, *head + 21);
     int64_t p = *head + kHeadSize;
     // At most one airport per record; a count the file cannot hold is not trusted.
-    if (count > 0 && count <= static_cast<int64_t>(file.size()) / 16)
-        target.Airports.reserve(target.Airports.size() + static_cast<size_t>(count));
+    // Grown geometrically: an exact reserve per file would copy the table for every file.
+    if (count > 0 && count <= static_cast<int64_t>(file.size()) / 16) {
+        const size_t needed = target.Airports.size() + static_cast<size_t>(count);
+        if (needed > target.Airports.capacity())
+            target.Airports.reserve(std::max(needed, 2 * target.Airports.capacity()));
+    }
     for (int64_t k = 0; k < count && file.Has(p + 1, 16); ++k) {
         const int64_t size = ReadInt32At(file, p + 5);
         if (ReadWordAt(file, p + 9) == kFacilityRecord) {
