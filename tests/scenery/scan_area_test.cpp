@@ -2,10 +2,13 @@
 // The scan of a scenery area end to end over builder-made scenery files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/message_service.h"
 #include "scenery/scan/area_scan.h"
 #include "tests/core/area_fixtures.h"
 #include "tools/bglbuilder/bgl_builder.h"
+#include "tools/bglbuilder/bgl_facility.h"
 
 namespace vp {
 namespace {
@@ -73,12 +76,18 @@ struct ScanFixture : ::testing::Test {
                         BuildMarkerSection({{{4, 10, 50.3, 8.3, 100}, {6, 10, 50.35, 8.35, 100}}}))
             .SetSection(kExclusions, BuildExclusionSection({{3, 1, 51, 50.9, 9.1, 9}, {0}}))
             .WriteTo(dir / "A.BGL");
-        // File B: one NDB and one VOR far away.
-        BglFileBuilder()
-            .Channels(20, 20)
-            .SetSection(kNdb, BuildNdbSection({{Ndb("BBN", -33, 151, 400)}}))
-            .SetSection(kVorIls, BuildVorIlsSection({{{{Radio(4, "BBV", -33.5, 151.5)}}}}))
-            .WriteTo(dir / "B.BGL");
+        // File B: facility data of two airports far apart, one with two runways.
+        FacilityRecordSpec north{1, 5, "NORTH FIELD", {}, false};
+        north.Chain = {FacilityPosition(-33, 151),
+                       FacilityRunway({-33, 151, 10, 90, 8000, 150, 0, 9, 2}),
+                       FacilityRunway({-33.005, 151, 10, 0, 5000, 100, 0, 36, 2}),
+                       FacilityIcao("YNTH"), FacilityFrequency(118.1, 6)};
+        FacilityRecordSpec south{1, 5, "SOUTH FIELD", {}, false};
+        south.Chain = {FacilityPosition(-45, 170),
+                       FacilityRunway({-45, 170, 5, 45, 3000, 75, 1, 4, 1}), FacilityIcao("NZST")};
+        const Bytes b = BuildFacilityFile({{0x04099999u, {north, south}, true}});
+        std::ofstream(dir / "B.BGL", std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
         SceneryArea a;
         a.Name = "Two files";
         a.AreaId = 42;
@@ -104,16 +113,23 @@ struct ScanFixture : ::testing::Test {
 TEST_F(ScanFixture, TwoFilesScannedEndToEnd) {
     auto c = Context();
     ASSERT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
-    EXPECT_EQ(tables.NdbTable.Count(), 3);
-    EXPECT_EQ(tables.VorTable.Count(), 2);
+    EXPECT_EQ(tables.NdbTable.Count(), 2);
+    EXPECT_EQ(tables.VorTable.Count(), 1);
     EXPECT_EQ(tables.IlsTable.Count(), 1);
     EXPECT_EQ(tables.MarkerTable.Count(), 2);
     EXPECT_EQ(tables.ExclusionTable.Count(), 1);
-    EXPECT_EQ(tables.AirportTable.Count(), 0);
-    EXPECT_EQ(tables.NdbTable[3].Ident, "BBN");
-    EXPECT_EQ(tables.NdbTable[3].AreaId, 42);
-    EXPECT_EQ(tables.NdbTable[3].FileIndex, 2);
-    EXPECT_EQ(tables.VorTable[2].FileIndex, 2);
+    ASSERT_EQ(tables.AirportTable.Count(), 2);
+    EXPECT_EQ(tables.RunwayTable.Count(), 3);
+    EXPECT_EQ(tables.NdbTable[2].Ident, "ABN");
+    EXPECT_EQ(tables.NdbTable[2].AreaId, 42);
+    EXPECT_EQ(tables.NdbTable[2].FileIndex, 1);
+    // Sorted by north edge: the southern field first; both from file 2.
+    EXPECT_EQ(tables.AirportTable[1].Icao, "NZST");
+    EXPECT_EQ(tables.AirportTable[2].Icao, "YNTH");
+    EXPECT_EQ(tables.AirportTable[2].FileIndex, 2);
+    EXPECT_EQ(tables.AirportTable[2].AreaId, 42);
+    EXPECT_EQ(tables.AirportTable[2].Source, kSourceFacility);
+    EXPECT_EQ(tables.AirportTable[1].Name, "SOUTH FIELD");
     ASSERT_EQ(areas.LoadedAreas.Count(), 1);
     EXPECT_EQ(areas.LoadedAreas[1], 1);
     EXPECT_EQ(window.caption, "Vantorplanner - [Two files]");
@@ -137,6 +153,7 @@ TEST_F(ScanFixture, CancelAfterTheFirstFileKeepsWhatWasRead) {
     EXPECT_EQ(tables.VorTable.Count(), 1);
     EXPECT_EQ(tables.IlsTable.Count(), 1);
     EXPECT_EQ(tables.MarkerTable.Count(), 2);
+    EXPECT_EQ(tables.AirportTable.Count(), 0);  // file 2 was not read
     EXPECT_EQ(window.yields, 3);
     // The area counts as loaded with what was read.
     ASSERT_EQ(areas.LoadedAreas.Count(), 1);
@@ -178,12 +195,22 @@ TEST_F(ScanFixture, CancelledOptionsLeaveTheLoadedSceneryInPlace) {
     EXPECT_EQ(window.redraws, 0);
 }
 
-TEST_F(ScanFixture, NavaidsOffReadsNoRadioSectionsButExclusions) {
+TEST_F(ScanFixture, NavaidsOffReadsNoRadioSectionsButExclusionsAndFacilities) {
     options.INIScanNavaids = 0;
     auto c = Context();
     ASSERT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
     EXPECT_EQ(tables.NdbTable.Count() + tables.VorTable.Count() + tables.MarkerTable.Count(), 0);
     EXPECT_EQ(tables.ExclusionTable.Count(), 1);
+    EXPECT_EQ(tables.AirportTable.Count(), 2);
+}
+
+TEST_F(ScanFixture, MinimumRunwayLengthDropsTheShortField) {
+    options.INIMinRwyLenFt = 4000;
+    auto c = Context();
+    ASSERT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
+    ASSERT_EQ(tables.AirportTable.Count(), 1);
+    EXPECT_EQ(tables.AirportTable[1].Icao, "YNTH");
+    EXPECT_EQ(tables.RunwayTable.Count(), 2);  // its 5000 ft runway stays with it
 }
 
 TEST_F(ScanFixture, AddingKeepsTheLoadedAreaFirst) {
@@ -191,7 +218,8 @@ TEST_F(ScanFixture, AddingKeepsTheLoadedAreaFirst) {
     areas.LoadedAreas.push_back(2);
     auto c = Context();
     ASSERT_EQ(ScanSceneryArea(c, 1, true), ScanOutcome::Completed);
-    EXPECT_EQ(tables.NdbTable.Count(), 1 + 3);
+    EXPECT_EQ(tables.NdbTable.Count(), 1 + 2);
+    EXPECT_EQ(tables.AirportTable.Count(), 2 + 2);
     ASSERT_EQ(areas.LoadedAreas.Count(), 2);
     EXPECT_EQ(areas.LoadedAreas[1], 2);
     EXPECT_EQ(areas.LoadedAreas[2], 1);
