@@ -47,11 +47,9 @@ TEST(Bgl2WaterGrid, AllCellsGiveTheGridsFourCorners) {
 TEST(Bgl2WaterGrid, RingAroundDryCellIsOneOutline) {
     const auto outlines =
         TraceWaterOutlines(Cells({{2, 2}, {3, 2}, {4, 2}, {2, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}}));
-    ASSERT_EQ(outlines.size(), 1u);
-    EXPECT_EQ(outlines[0].front(), (GridPosition{2, 2}));
-    // The outer boundary only: nothing inside the ring at the dry cell's corners.
-    for (const auto& p : outlines[0])
-        EXPECT_FALSE(p.X > 2.9 && p.X < 4.1 && p.Y > 2.9 && p.Y < 4.1) << p.X << " " << p.Y;
+    ASSERT_EQ(outlines.size(), 1u);  // the dry cell inside gives no outline of its own
+    const Outline expected{{2, 2}, {4.5, 2}, {5, 2.5}, {5, 4.5}, {4.5, 5}, {2.5, 5}, {2, 4.5}};
+    EXPECT_EQ(outlines[0], expected);
 }
 
 TEST(Bgl2WaterGrid, DiagonalCellsGiveTwoOutlines) {
