@@ -11,6 +11,7 @@
 #include <QSlider>
 
 #include "scenery/scan/save_scan_texts.h"
+#include "scenery/ui/qt_scenery_load_window.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
 #include "scenery/ui/scan_progress_window.h"
@@ -107,6 +108,57 @@ TEST(ScanProgressWindow, CancelDisablesItselfAndSetsTheFlag) {
     w.C_Cancel->click();
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(w.C_Cancel->isEnabled());
+}
+
+TEST(QtSceneryLoadWindow, PanelsCancelAndMainWindowHooks) {
+    App();
+    ScanState scan;
+    std::vector<std::pair<std::string, bool>> menus;
+    std::string status, caption;
+    std::vector<float> gauge;
+    MainWindowHooks hooks;
+    hooks.setMenuEnabled = [&](const char* item, bool on) { menus.emplace_back(item, on); };
+    hooks.setStatusText = [&](const std::string& t) { status = t; };
+    hooks.setCaption = [&](const std::string& c) { caption = c; };
+    hooks.stepGauge = [&](float p) { gauge.push_back(p); };
+    hooks.designWindowOpen = [](int kind) { return kind == kNewChartStar; };
+    QtSceneryLoadWindow w(nullptr, scan, hooks);
+    w.OpenProgress("Scanning Scenery Area 'X'");
+    w.SetFileText("A.BGL (1 of 2)  ");
+    w.SetFileText("");  // the previous text stays
+    EXPECT_EQ(w.FileText(), "A.BGL (1 of 2)  ");
+    w.SetBlockShowsCaption(true);
+    w.SetBlockText("12 Airports");
+    w.SetGauge(38);
+    EXPECT_EQ(gauge, std::vector<float>{38});
+    // The progress window's Cancel sets the scan's flag.
+    ScanProgressWindow* progress = nullptr;
+    for (QWidget* tw : QApplication::topLevelWidgets()) {
+        if (auto* p = qobject_cast<ScanProgressWindow*>(tw); p && p->isVisible()) progress = p;
+    }
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->windowTitle(), "Scanning Scenery Area 'X'");
+    EXPECT_EQ(progress->PNL_Block->format(), "12 Airports");
+    progress->C_Cancel->click();
+    EXPECT_TRUE(scan.ScanCancelled);
+    w.CloseProgress();
+
+    AreaState areas;
+    SceneryArea a;
+    a.Name = "X";
+    areas.AreaList.push_back(a);
+    areas.LoadedAreas.push_back(1);
+    SceneryTables tables;
+    ScanDefaults options;
+    SceneryLoadContext c{"/nonexistent", areas, tables, scan, options, w, {}};
+    ShowLoadedScenery(c);
+    EXPECT_EQ(caption, "Vantorplanner - [X]");
+    EXPECT_EQ(status, " 0 Airports, 0 Runways, 0 ILS, 0 Markers, 0 NDB and 0 VOR available");
+    const std::vector<std::pair<std::string, bool>> expected = {{"MnuFileNewApp", true},
+                                                                {"MnuFileNewEnRoute", true},
+                                                                {"MnuFileNewSID", true},
+                                                                {"MnuFileNewSTAR", false}};
+    EXPECT_EQ(menus, expected);
 }
 
 }  // namespace
