@@ -2,7 +2,9 @@
 #include "platform/ui/qt_message_service.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,14 @@ MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     QMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // The texts break their own lines: keep the widest line whole (long registry paths).
+    QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    constexpr int kMaxTextWidth = 900;
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }")
+                          .arg(std::min(widest + 8, kMaxTextWidth)));
     auto pairs = ButtonsOf(buttons);
     for (const auto& [button, answer] : pairs) box.addButton(button);
     box.setDefaultButton(pairs.front().first);
