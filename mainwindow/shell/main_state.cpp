@@ -13,6 +13,7 @@ std::string MainCaption(const AreaState& areas) {
 void MainState::ApplyMenuRules() {
     Conditions.AreaLoaded = Areas.LoadedAreas.UpperBound() >= 1;
     Conditions.ZoomFactor = View.ZoomFactor;
+    Conditions.SelectionRectShown = Figures.SelectionRectShown;
     Conditions.ActiveDesignKind = Design.ActiveDesignKind;
     for (size_t k = 0; k < Conditions.DesignWindowOpen.size(); ++k) {
         Conditions.DesignWindowOpen[k] = Design.DesignWindowOpen[k] != 0;

@@ -22,6 +22,14 @@
 
 namespace vp {
 
+// Reversible figures on the map; a repaint erases the pane, so it clears every flag.
+struct MapFigureFlags {
+    bool SelectionRectShown = false;  // the rubber band of MapSelection
+    bool MeasureLineShown = false;
+    bool FixMarkerShown = false;
+    bool LegPreviewShown = false;
+};
+
 struct MainState {
     CoreState Core;
     SceneryTables Scenery;
@@ -38,9 +46,13 @@ struct MainState {
     ToolbarStates Buttons = ToolbarStates::Initial();
     MenuConditions Conditions;
     ProgressGaugeModel Gauge;
+    MapFigureFlags Figures;
+    ViewRect MapSelection{};    // press point and current point of the band or measuring line
+    bool DateLineMode = false;  // View > Center DateLine
 
     // Conditions that follow from the tables (areas loaded, zoom, active kind), then the rules.
     void ApplyMenuRules();
+    void ClearFigureFlags() { Figures = MapFigureFlags{}; }
     // The drawing's layer switches from the View checks and the settings.
     void SyncMapStyle();
 };

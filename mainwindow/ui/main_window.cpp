@@ -3,14 +3,33 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
-#include <filesystem>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
 
-#include "core/start/settings_file.h"
+#include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
+#include "core/text/text_formats.h"
+#include "mainwindow/services/key_relay.h"
+#include "mainwindow/shell/main_layout.h"
+#include "mainwindow/shell/start_sequence.h"
+#include "mainwindow/toolbar/design_mode_layers.h"
+#include "mainwindow/toolbar/zoom_scale.h"
+#include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/progress_gauge_widget.h"
+#include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/ui/painter_canvas.h"
 #include "platform/ui/twips.h"
+#include "scenery/ui/qt_scenery_load_window.h"
 
 namespace vp {
 
@@ -21,6 +40,10 @@ constexpr int kInitialLeft = 345;
 constexpr int kInitialTop = 1095;
 constexpr int kInitialWidth = 11265;
 constexpr int kInitialHeight = 7290;
+constexpr int kWatchIntervalMs = 5000;
+constexpr float kNoVariationGiven = 5000;
+constexpr double kSecondsFromZoom = 512;
+constexpr int kStatusPanelWidth = 120;  // pixels, panels 1 to 3
 
 QColor FromColourNumber(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -32,47 +55,183 @@ void SetBackground(QWidget* w, int32_t colour) {
     w->setPalette(pal);
 }
 
+// The key relay's window side: the host is the map pane's parent window; there is no
+// keystroke sender on this platform, so nothing is sent.
+class PaneKeyRelayHost : public KeyRelayHost {
+  public:
+    PaneKeyRelayHost(const QWidget& main, QWidget& pane) : main_(main), pane_(pane) {}
+    bool MainVisible() const override { return main_.isVisible(); }
+    void FocusHostWindow() override {
+        if (QWidget* host = pane_.parentWidget()) host->setFocus();
+    }
+    void SendKeys(const std::string&) override {}
+
+  private:
+    const QWidget& main_;
+    QWidget& pane_;
+};
+
 }  // namespace
 
 Main::Main(std::string commandLine, QWidget* parent)
-    : QMainWindow(parent), commandLine_(std::move(commandLine)) {
+    : QMainWindow(parent),
+      commandLine_(std::move(commandLine)),
+      state_(std::make_unique<MainState>()) {
     setObjectName("Main");
     setWindowTitle(kProgramTitle);
-    pMap_ = new QWidget(this);
-    pMap_->setObjectName("P_Map");
-    pMap_->setAutoFillBackground(true);
-    SetBackground(pMap_, Rgb(192, 255, 255));
-    setCentralWidget(pMap_);
+    renderer_ =
+        std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
+    BuildWindow();
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
                 TwipsToPixels(kInitialWidth, s), TwipsToPixels(kInitialHeight, s));
+    helpOpener_ = [](const std::filesystem::path& page) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    };
+}
+
+Main::~Main() = default;
+
+void Main::BuildWindow() {
+    menus_ = new MainMenuBar(menuBar(), [this](const std::string& item) { RunMenuItem(item); });
+
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    strip_ = new ToolbarStrip(client_);
+    strip_->onButton = [this](const std::string& key) { TB_Main_ButtonClick(key); };
+    strip_->onScale = [this](int index, const std::string& text) { ScaleEntered(index, text); };
+    strip_->onKey = [this](int key) {
+        PaneKeyRelayHost host(*this, *map_);
+        RelayFunctionKey(key, host);
+    };
+    gauge_ = new ProgressGaugeWidget(state_->Gauge, client_);
+
+    map_ = new MapWidget(client_);
+    map_->setObjectName("P_Map");
+    map_->setAutoFillBackground(true);
+    map_->setMouseTracking(true);
+    map_->setFocusPolicy(Qt::StrongFocus);
+    map_->installEventFilter(this);
+    SetBackground(map_, Rgb(192, 255, 255));
+    map_->SetResizeHandler([this] {
+        if (drawingReady_) ApplyMapView();
+    });
+    map_->SetRepaintHandler([this] { PMapPaint(); });
+
+    for (int i = 0; i < 4; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setObjectName(QString("StatusPanel%1").arg(i + 1));
+        if (i < 3) {
+            panels_[i]->setMinimumWidth(kStatusPanelWidth);
+            statusBar()->addWidget(panels_[i]);
+        } else {
+            statusBar()->addWidget(panels_[i], 1);
+        }
+    }
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(false);
+
+    MapDrawHooks& h = renderer_->Hooks();
+    h.StartProgress = [this](int percent, const std::string& caption) {
+        StartProgressGauge(static_cast<float>(percent), caption, !caption.empty());
+    };
+    h.StepProgress = [this](int percent) { StepProgressGauge(static_cast<float>(percent), false); };
+    h.SetBusyPointer = [this](bool busy) { SetBusy(busy); };
+    h.MagVarAt = [this](float lon, float lat) {
+        return vp::MagVarAt(state_->MagVar, lon, lat, kNoVariationGiven);
+    };
+
+    watch_ = new QTimer(this);
+    watch_->setObjectName("TIM_WatchF9");
+    watch_->setInterval(kWatchIntervalMs);
+    connect(watch_, &QTimer::timeout, this, [this] { WatchTimerTick(); });
+    watch_->start();
+}
+
+QWidget* Main::MapPane() const {
+    return map_;
+}
+
+QLabel* Main::StatusPanel(int panel) const {
+    return panel >= 1 && panel <= 4 ? panels_[panel - 1] : nullptr;
 }
 
 StartUpHooks Main::MakeStartUpHooks() {
-    StartUpHooks hooks;
-    hooks.SetMapBackground = [this](int32_t colour) { SetBackground(pMap_, colour); };
-    hooks.ResetSceneryArrays = [this] { scenery_.ResetSceneryArrays(); };
+    StartUpHooks hooks = EngineStartUpHooks(*state_);
+    hooks.SetMapBackground = [this](int32_t colour) { SetBackground(map_, colour); };
+    // FillScaleCombo: the list, entry 0 chosen without applying the view.
+    hooks.FillScaleCombo = [this] {
+        strip_->FillScaleList();
+        state_->View.ZoomFactor = 1;
+    };
+    hooks.LoadFlightPlanWindow = [this] { CallMenuTarget("FAdventure.Load"); };
     return hooks;
 }
 
 bool Main::FormLoad() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool started = StartUpInit(core_, commandLine_, MakeStartUpHooks());
-    if (!started) {
-        QApplication::restoreOverrideCursor();
-        return false;
-    }
+    StartSequenceHooks hooks;
+    hooks.Core = MakeStartUpHooks();
+    hooks.SetBusyPointer = [this](bool busy) { SetBusy(busy); };
+    hooks.RestorePlacement = [this] { RestorePlacement(); };
+    hooks.LoadSimulatorWeather = [this] { return weatherLoader_ && weatherLoader_(); };
+    hooks.AlignToolbar = [this] { AlignToolbar(); };
+    hooks.SetCaption = [this](const std::string& c) { setWindowTitle(FromCp1252(c)); };
+    hooks.DrawMap = [this] {
+        drawingReady_ = true;
+        ApplyMapView();
+    };
+    hooks.ShowMapPane = [this] { map_->show(); };
+    if (!RunStartSequence(*state_, commandLine_, hooks)) return false;
     loaded_ = true;
-    RestorePlacement();
-    UpdateCaption();
-    show();
-    QApplication::restoreOverrideCursor();
+    ApplyMenuStates();
     return true;
 }
 
+void Main::AlignToolbar() {
+    strip_->AlignToolbar();
+    // The repaint that showing the window causes finds no drawing yet.
+    state_->View.SkipNextMapDraw = SkipMapDraw::Repaint;
+    show();
+    FormResize();
+}
+
+void Main::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void Main::FormResize() {
+    if (isMinimized() || !client_) return;
+    const QScreen* s = screen();
+    auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
+    auto px = [s](double twips) { return TwipsToPixels(twips, s); };
+    const QSize strip = strip_->size();
+    const MainClientLayout l = LayoutMainClient(tw(client_->width()), tw(client_->height()),
+                                                tw(strip.width()), tw(strip.height()), 0);
+    strip_->move(0, 0);
+    gauge_->setGeometry(px(l.Gauge.Left), 0, px(l.Gauge.Width), px(l.Gauge.Height));
+    map_->setGeometry(px(l.MapPane.Left), px(l.MapPane.Top), px(l.MapPane.Width),
+                      px(l.MapPane.Height));
+}
+
 void Main::UpdateCaption() {
-    // No scenery area is loaded yet.
-    setWindowTitle(QStringLiteral("Vantorplanner - no Scenery Area active"));
+    setWindowTitle(FromCp1252(MainCaption(state_->Areas)));
+}
+
+void Main::ApplyMenuStates() {
+    state_->ApplyMenuRules();
+    menus_->Apply(state_->Menus);
+    strip_->Apply(state_->Buttons);
+}
+
+void Main::SetBusy(bool busy) {
+    if (busy) {
+        ++busyDepth_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0) {
+        --busyDepth_;
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void Main::RestorePlacement() {
@@ -85,7 +244,118 @@ void Main::RestorePlacement() {
                 TwipsToPixels(p.Height, s));
 }
 
+// ---- Map pane ----
+
+void Main::ApplyMapView() {
+    if (!drawingReady_) return;
+    state_->SyncMapStyle();
+    const AppliedView a = renderer_->ApplyView(map_->Canvas());
+    strip_->SetScaleText(a.ScaleText);
+    ApplyMenuStates();
+    map_->update();
+}
+
+void Main::DrawMap() {
+    if (!drawingReady_) return;
+    state_->SyncMapStyle();
+    renderer_->DrawMap(map_->Canvas());
+    map_->update();
+}
+
+void Main::RefreshMap() {
+    map_->update();
+}
+
+void Main::PMapPaint() {
+    if (!isEnabled()) return;
+    if (state_->View.TakeSkip(SkipMapDraw::Repaint)) return;
+    state_->ClearFigureFlags();
+    map_->Canvas().SetDrawWidth(1);
+    renderer_->Repaint(map_->Canvas());
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == map_) {
+        if (event->type() == QEvent::MouseMove) {
+            auto* m = static_cast<QMouseEvent*>(event);
+            ImageCanvas& c = map_->Canvas();
+            const double px = m->position().x(), py = m->position().y();
+            const float lon =
+                static_cast<float>(c.ScaleLeft() + px * c.ScaleWidth() / c.DrawingPixelsX());
+            const float lat =
+                static_cast<float>(c.ScaleTop() + py * c.ScaleHeight() / c.DrawingPixelsY());
+            ShowCursorPosition(lon, lat);
+        } else if (event->type() == QEvent::KeyPress) {
+            PaneKeyRelayHost host(*this, *map_);
+            RelayFunctionKey(PlatformKeyCode(static_cast<QKeyEvent*>(event)->key()), host);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Main::ShowCursorPosition(float lon, float lat) {
+    const int16_t seconds = state_->View.ZoomFactor >= kSecondsFromZoom ? 1 : 0;
+    const bool dm = state_->Core.Settings.Various.LatLonMinDegree != 0;
+    panels_[0]->setText(FromCp1252(FormatLon(lon, seconds, dm)));
+    panels_[1]->setText(FromCp1252(FormatLat(lat, seconds, dm)));
+    panels_[2]->setText(
+        FromCp1252(FormatMagVar(MagVarAt(state_->MagVar, lon, lat, kNoVariationGiven))));
+}
+
+void Main::SetStatusText(const std::string& text) {
+    panels_[3]->setText(FromCp1252(text));
+}
+
+void Main::StartProgressGauge(float value, const std::string& text, bool showPercent) {
+    vp::StartProgressGauge(state_->Gauge, value, text, showPercent);
+    gauge_->Redraw();
+}
+
+void Main::StepProgressGauge(float value, bool isIncrement) {
+    vp::StepProgressGauge(state_->Gauge, value, isIncrement);
+    gauge_->Redraw();
+}
+
+// ---- Scenery load ----
+
+bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+    MainWindowHooks hooks;
+    hooks.startGauge = [this](const std::string& caption, bool showPercent) {
+        StartProgressGauge(0, caption, showPercent);
+    };
+    hooks.stepGauge = [this](float percent) { StepProgressGauge(percent, false); };
+    hooks.setStatusText = [this](const std::string& t) { SetStatusText(t); };
+    hooks.setCaption = [this](const std::string& c) { setWindowTitle(FromCp1252(c)); };
+    hooks.redrawMap = [this] { DrawMap(); };
+    hooks.setMenuEnabled = [this](const char* item, bool on) {
+        if (std::string(item) == "MnuSceneryEditSurfaces") state_->Conditions.SurfacesEditable = on;
+        ApplyMenuStates();
+    };
+    hooks.designWindowOpen = [this](int kind) {
+        return kind >= 0 && kind < kChartKindCount && state_->Design.DesignWindowOpen[kind] != 0;
+    };
+    QtSceneryLoadWindow window(this, state_->Scan, hooks);
+    window.SetProgressPicture(startPicture_);
+    SceneryLoadContext c{NativePath(state_->Core.HomeFolder),
+                         state_->Areas,
+                         state_->Scenery,
+                         state_->Scan,
+                         state_->Core.Settings.Scan,
+                         window,
+                         {}};
+    c.decompress.home = c.home;
+    const bool loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    ApplyMenuStates();
+    return loaded;
+}
+
+// ---- Close ----
+
 bool Main::QueryUnload() {
+    if (!CloseOpenWindows(*state_, planCloser_, designCloser_)) {
+        RefreshMap();
+        return false;
+    }
     QScreen* s = screen();
     QRect g = geometry();
     WindowPlacement p{PixelsToTwips(g.x(), s), PixelsToTwips(g.y(), s), PixelsToTwips(g.width(), s),
@@ -95,9 +365,13 @@ bool Main::QueryUnload() {
 }
 
 void Main::Unload() {
-    SaveAllSettings(core_);
+    SetBusy(true);
+    CallMenuTarget("SimLink.Release");
+    WriteProgramData(*state_);
+    CallMenuTarget("FAdventure.Unload");
     std::error_code ec;
-    std::filesystem::current_path(NativePath(core_.HomeFolder), ec);
+    std::filesystem::current_path(NativePath(state_->Core.HomeFolder), ec);
+    SetBusy(false);
 }
 
 void Main::closeEvent(QCloseEvent* event) {
@@ -110,8 +384,19 @@ void Main::closeEvent(QCloseEvent* event) {
         return;
     }
     unloaded_ = true;
+    watch_->stop();
     Unload();
     event->accept();
+    // Windows still open are discarded with the program.
+    QCoreApplication::quit();
+}
+
+void Main::WatchTimerTick() {
+    if (!loaded_ || unloaded_) return;
+    if (WatchHostWindow(*state_, isHidden(), map_->parentWidget() != nullptr)) {
+        unloaded_ = true;
+        watch_->stop();
+    }
 }
 
 }  // namespace vp

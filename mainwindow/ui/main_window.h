@@ -1,52 +1,179 @@
-// The main window Main: its load runs the program's start, closing it writes the settings.
-// It owns the core's start values (CoreState) and the scenery tables for the whole run.
+// The main window Main: its load runs the program's start, its menus, toolbar and map are the
+// entry to every command, closing it writes the settings and the data store.
+// It owns the program's state for the whole run (MainState).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "core/records/scenery_tables.h"
 #include "core/start/program_settings.h"
 #include "core/start/start_up.h"
+#include "mainwindow/map/map_renderer.h"
+#include "mainwindow/shell/main_state.h"
+#include "mainwindow/shell/shutdown.h"
+#include "mainwindow/toolbar/mouse_modes.h"
+
+class QLabel;
+class QTimer;
 
 namespace vp {
+
+class MainMenuBar;
+class MapWidget;
+class ProgressGaugeWidget;
+class ToolbarStrip;
 
 class Main : public QMainWindow {
     Q_OBJECT
   public:
     // commandLine: the whole command-line text (the home folder).
     explicit Main(std::string commandLine, QWidget* parent = nullptr);
+    ~Main() override;
 
     // Form_Load: the start sequence. Returns false when the program is ending (fatal start
     // condition); the window then stays hidden and nothing is written at close.
     bool FormLoad();
 
-    CoreState& Core() { return core_; }
-    const CoreState& Core() const { return core_; }
-    SceneryTables& Scenery() { return scenery_; }
+    MainState& State() { return *state_; }
+    CoreState& Core() { return state_->Core; }
+    const CoreState& Core() const { return state_->Core; }
+    SceneryTables& Scenery() { return state_->Scenery; }
     // P_Map: the map pane.
-    QWidget* MapPane() const { return pMap_; }
+    QWidget* MapPane() const;
+    MapWidget* Map() const { return map_; }
+    MapRenderer& Renderer() { return *renderer_; }
+    MainMenuBar& Menus() const { return *menus_; }
+    ToolbarStrip& Toolbar() const { return *strip_; }
+    ProgressGaugeWidget& Gauge() const { return *gauge_; }
+    // Status bar panels 1 to 4.
+    QLabel* StatusPanel(int panel) const;
+
     // The caption: "Vantorplanner" followed by the loaded areas' part.
     void UpdateCaption();
+    // The menu and button rules applied, and the window's menus and buttons set to the state.
+    void ApplyMenuStates();
+
+    // Commands other windows run.
+    void RunMenuItem(const std::string& name);         // a menu item's click
+    void TB_Main_ButtonClick(const std::string& key);  // a tool button's click, by key
+    void SetViewMenuCheck(const std::string& item);    // a View layer switch with its button
+    void SetDesignModeLayers(int kind);
+    void SetMouseModeSelectRegion() { SetMouseModeAndRefresh(MouseMode::SelectRegion); }
+    void SetMouseModeMeasure() { SetMouseModeAndRefresh(MouseMode::Measure); }
+    void SetMouseModeSelectFix() { SetMouseModeAndRefresh(MouseMode::SelectFix); }
+    void ZoomMapIn();
+    void ZoomMapOut();
+    // CB_Scale: a list entry (index >= 0) or the typed text (index -1).
+    void ScaleEntered(int listIndex, const std::string& typed);
+    void DrawMap();     // full drawing
+    void RefreshMap();  // repaint: persistent image and overlays
+    void ApplyMapView();
+    void ShowCursorPosition(float lon, float lat);
+    void SetStatusText(const std::string& text);  // panel 4
+    void StartProgressGauge(float value, const std::string& text, bool showPercent);
+    void StepProgressGauge(float value, bool isIncrement);
+    // Loads a scenery area (the area chooser's Load and Add buttons).
+    bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding);
+
+    // Windows of other parts of the program register what a menu item opens; the item's own
+    // checks (for example "no area defined yet") run first.
+    void SetMenuTarget(const std::string& item, std::function<void()> target);
+    bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
+    // The simulator weather step of the start: true when the weather was loaded.
+    void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
+    // The chart file dialog in its Save As form, and the design window's refresh after a save.
+    void SetSaveChartAsDialog(std::function<int(Chart&)> dialog) {
+        saveAsDialog_ = std::move(dialog);
+    }
+    void SetAfterChartSaved(std::function<void(int kind)> f) { afterChartSaved_ = std::move(f); }
+    // The plan and design windows asked at shutdown.
+    void SetShutdownWindows(PlanWindowCloser* plan, DesignWindowCloser* designs) {
+        planCloser_ = plan;
+        designCloser_ = designs;
+    }
+    // Opens a help page; the default is the desktop's handler, shown normally.
+    void SetHelpOpener(std::function<void(const std::filesystem::path&)> opener) {
+        helpOpener_ = std::move(opener);
+    }
+    void SetStartPicture(const QPixmap& picture) { startPicture_ = picture; }
+
+    // The watch timer's tick (TIM_WatchF9).
+    void WatchTimerTick();
+    QTimer* WatchTimer() const { return watch_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The core start's steps that belong to the main window and its neighbours.
     virtual StartUpHooks MakeStartUpHooks();
     // Form_QueryUnload: true when the shutdown may go on; stores the window's placement.
     virtual bool QueryUnload();
-    // Form_Unload: writes the settings and returns to the home folder.
+    // Form_Unload: writes the settings and the data store and returns to the home folder.
     virtual void Unload();
 
   private:
+    void BuildWindow();
     void RestorePlacement();
+    void AlignToolbar();
+    void FormResize();
+    void PMapPaint();
+    void SetMouseModeAndRefresh(MouseMode mode);
+    void ApplyMousePointer();
+    void SetBusy(bool busy);
+    bool CallMenuTarget(const std::string& item);
+    void OpenHelpPage(const char* page);
+    void SaveMapPicture();
+
+    // Menu handlers with checks of their own (main_menu_handlers.cpp).
+    void NewChart(int kind);
+    void MnuFileOpenChart_Click();
+    void MnuFileSave_Click();
+    void MnuFileSaveAs_Click();
+    void MnuFilePrint_Click();
+    void MnuSceneryLoadArea_Click();
+    void MnuSceneryAddArea_Click();
+    void MnuSceneryExport_Click();
+    void MnuSceneryUnloadAll_Click();
+    void MnuViewSelRect_Click();
+    void MnuViewCursor_Click();
+    void MnuViewShowWX_Click();
+    void MnuViewMapOrGrid_Click(const std::string& item);
+    void MnuViewVisuals_Click();
+    void MnuViewCenter_Click();
+    void MnuWeatherCommand_Click(const std::string& item);
+    void MnuDeveloper_Click(const std::string& item);
+    using Handler = std::function<void(Main&, const std::string&)>;
+    static const std::map<std::string, Handler>& Handlers();
 
     std::string commandLine_;
-    CoreState core_;
-    SceneryTables scenery_;
-    QWidget* pMap_ = nullptr;
+    std::unique_ptr<MainState> state_;
+    std::unique_ptr<MapRenderer> renderer_;
+    MainMenuBar* menus_ = nullptr;
+    ToolbarStrip* strip_ = nullptr;
+    ProgressGaugeWidget* gauge_ = nullptr;
+    MapWidget* map_ = nullptr;
+    QWidget* client_ = nullptr;
+    QLabel* panels_[4] = {};
+    QTimer* watch_ = nullptr;
+    QPixmap startPicture_;
+    std::map<std::string, std::function<void()>> targets_;
+    std::function<bool()> weatherLoader_;
+    std::function<int(Chart&)> saveAsDialog_;
+    std::function<void(int)> afterChartSaved_;
+    std::function<void(const std::filesystem::path&)> helpOpener_;
+    PlanWindowCloser* planCloser_ = nullptr;
+    DesignWindowCloser* designCloser_ = nullptr;
+    int busyDepth_ = 0;
+    bool drawingReady_ = false;  // the first full drawing has run
     bool loaded_ = false;
     bool unloaded_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/program_end.h"
 #include "platform/program_name.h"
 #include "platform/registry_store.h"
+#include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -19,14 +20,17 @@ class MainShell : public ::testing::Test {
     void SetUp() override {
         testing::EnsureQtApplication();
         ClearProgramEndRequest();
-        home.Write(kExecutableFileName, "");
-        registry.CreateKey(RegRoot::LocalMachine, kProgramRegistryKey);
+        // A whole installation, so the start has nothing to report.
+        std::string error;
+        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
+            << error;
     }
     void TearDown() override { ClearProgramEndRequest(); }
 
     std::filesystem::path Settings() const { return home.path() / "Vantroplanner.ini"; }
 
     testing::TempFolder home;
+    testing::TempFolder sim;
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
     testing::CurrentFolderGuard folderGuard;

@@ -7,6 +7,7 @@
 
 #include "platform/program_name.h"
 #include "tools/demo/demo_install.h"
+#include "tools/demo/demo_store.h"
 #include "tools/worlddata/demo_world.h"
 
 namespace {
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     auto layout = vp::demo::LayoutOf(argv[2]);
     std::string error;
     if (!vp::demo::PrepareDemoInstallation(layout, FindExecutable(repoRoot), &error) ||
-        !vp::TryBuildDemoWorld(repoRoot, layout.home, layout.sim, std::cout, &error)) {
+        !vp::TryBuildDemoWorld(repoRoot, layout.home, layout.sim, std::cout, &error) ||
+        !vp::demo::WriteEmptyDataStore(layout.home, &error)) {
         std::cerr << "make_demo: " << error << "\n";
         return 1;
     }

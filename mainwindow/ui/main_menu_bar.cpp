@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/ui/main_menu_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "mainwindow/menus/menu_tree.h"
+#include "platform/ui/painter_canvas.h"
+
+namespace vp {
+
+QString MenuCaptionText(const std::string& caption) {
+    return FromCp1252(caption);
+}
+
+MainMenuBar::MainMenuBar(QMenuBar* bar, std::function<void(const std::string&)> onClick)
+    : QObject(bar), onClick_(std::move(onClick)) {
+    // A sub-menu is an item that other items name as their parent.
+    auto isMenu = [](const char* name) {
+        for (const MenuItemSpec& s : MenuTree())
+            if (s.Parent && std::string(s.Parent) == name) return true;
+        return false;
+    };
+    for (const MenuItemSpec& spec : MenuTree()) {
+        const QString caption = MenuCaptionText(spec.Caption);
+        QAction* action = nullptr;
+        if (isMenu(spec.Name)) {
+            QMenu* menu = nullptr;
+            if (!spec.Parent)
+                menu = bar->addMenu(caption);
+            else
+                menu = menus_.at(spec.Parent)->addMenu(caption);
+            menu->setObjectName(spec.Name);
+            menus_[spec.Name] = menu;
+            action = menu->menuAction();
+        } else {
+            QMenu* parent = menus_.at(spec.Parent);
+            if (IsMenuSeparator(spec))
+                action = parent->addSeparator();
+            else
+                action = parent->addAction(caption);
+            const std::string name = spec.Name;
+            connect(action, &QAction::triggered, this, [this, name] {
+                if (onClick_) onClick_(name);
+            });
+        }
+        action->setObjectName(spec.Name);
+        actions_[spec.Name] = action;
+    }
+    Apply(MenuStates::Initial());
+}
+
+void MainMenuBar::Apply(const MenuStates& states) {
+    for (const auto& [name, st] : states.All()) {
+        QAction* a = Action(name);
+        if (!a) continue;
+        if (!a->isSeparator()) a->setText(MenuCaptionText(st.Caption));
+        a->setEnabled(st.Enabled);
+        a->setVisible(st.Visible);
+        // Only items that carry a check mark show one.
+        if (st.Checked && !a->isCheckable()) a->setCheckable(true);
+        if (a->isCheckable()) a->setChecked(st.Checked);
+    }
+}
+
+QAction* MainMenuBar::Action(const std::string& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainMenuBar::Menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+}  // namespace vp

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/ui/qt_place_dialog.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include "mainwindow/services/place_dialog.h"
+#include "platform/ui/twips.h"
+
+namespace vp {
+
+void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesignWindows) {
+    if (!window) return;
+    const QScreen* s = owner ? owner->screen() : window->screen();
+    if (!s) return;
+    auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
+    // The owner by its place on the screen (a pane inside a window counts where it shows).
+    TwipRect o;
+    if (owner) {
+        const QRect g = owner->isWindow() ? owner->frameGeometry()
+                                          : QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+        o = {tw(g.x() - s->geometry().x()), tw(g.y() - s->geometry().y()), tw(g.width()),
+             tw(g.height())};
+    }
+    const QRect screen = s->geometry();
+    PlaceScreen sc{tw(screen.width()), tw(screen.height()), TwipsPerPixel(s), TwipsPerPixel(s)};
+    const QSize size = window->frameGeometry().size();
+    const TwipPoint p =
+        PlaceDialog(o, tw(size.width()), tw(size.height()), mode, sc, openDesignWindows);
+    window->move(TwipsToPixels(p.Left, s) + screen.x(), TwipsToPixels(p.Top, s) + screen.y());
+}
+
+}  // namespace vp

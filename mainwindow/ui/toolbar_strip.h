@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The toolbar strip P_Toolbar: the tool buttons TB_Main by key and the scale combo CB_Scale.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "mainwindow/toolbar/toolbar_buttons.h"
+
+class QAction;
+class QComboBox;
+class QToolBar;
+
+namespace vp {
+
+class ToolbarStrip : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ToolbarStrip(QWidget* parent = nullptr);
+
+    // A button was clicked (the button's own pressed state already toggled by the click).
+    std::function<void(const std::string& key)> onButton;
+    // A list entry was chosen (index >= 0) or a typed text entered (index -1).
+    std::function<void(int index, const std::string& text)> onScale;
+    // A key pressed on the strip (platform key code).
+    std::function<void(int keyCode)> onKey;
+
+    void Apply(const ToolbarStates& states);
+    // FillScaleCombo's list, without running the scale entry.
+    void FillScaleList();
+    void SetScaleText(const std::string& text);
+    // Lays out the strip (AlignToolbar) and returns its size in pixels.
+    QSize AlignToolbar();
+
+    QToolBar* Toolbar() const { return toolbar_; }
+    QComboBox* ScaleCombo() const { return combo_; }
+    QAction* Button(const std::string& key) const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QToolBar* toolbar_ = nullptr;
+    QComboBox* combo_ = nullptr;
+    std::map<std::string, QAction*> buttons_;
+    bool applying_ = false;
+};
+
+// Windows key codes of the keys the relay knows, from a Qt key.
+int PlatformKeyCode(int qtKey);
+
+}  // namespace vp

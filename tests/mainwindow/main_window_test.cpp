@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include "core/areas/area_catalogue.h"
+#include "core/store/catalogue_files.h"
+#include "mainwindow/map/map_renderer.h"
+#include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/toolbar_strip.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
+#include "platform/program_end.h"
+#include "platform/registry_store.h"
+#include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
+
+namespace vp {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::EnsureQtApplication();
+        ClearProgramEndRequest();
+        std::string error;
+        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
+            << error;
+    }
+    void TearDown() override { ClearProgramEndRequest(); }
+
+    std::filesystem::path Settings() const { return home.path() / "Vantroplanner.ini"; }
+    bool Enabled(Main& m, const char* item) { return m.Menus().Action(item)->isEnabled(); }
+    bool Checked(Main& m, const char* item) { return m.Menus().Action(item)->isChecked(); }
+
+    // Counts the full drawings (each starts the gauge with "Drawing...").
+    int CountDrawings(Main& m) {
+        auto& start = m.Renderer().Hooks().StartProgress;
+        auto inner = start;
+        start = [this, inner](int p, const std::string& c) {
+            if (c == kDrawingCaption) ++drawings;
+            if (inner) inner(p, c);
+        };
+        return drawings;
+    }
+
+    testing::TempFolder home;
+    testing::TempFolder sim;
+    ScopedMemoryRegistry registry;
+    ScopedScriptedMessages messages;
+    testing::CurrentFolderGuard folderGuard;
+    int drawings = 0;
+};
+
+// Pixels of a part of the image that differ from the pane's background colour.
+int CountNonBackground(const QImage& img, QRect r, QColor background) {
+    int n = 0;
+    r = r.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixelColor(x, y) != background) ++n;
+    return n;
+}
+
+TEST_F(MainWindowTest, StartShowsTheWorldMapCaptionAndMenuStates) {
+    IniWriteInt(Settings(), "Views", "MapGrid", 0);  // no grid lines in the picture
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - no Scenery Area active"));
+
+    for (const char* item : {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR",
+                             "MnuFileNewApp", "MnuFileSave", "MnuFileSaveAs", "MnuSceneryAddArea",
+                             "MnuSceneryEditSurfaces", "MnuSceneryUnloadAll", "MnuViewShowWX"})
+        EXPECT_FALSE(Enabled(main, item)) << item;
+    for (const char* item :
+         {"MnuViewMap", "MnuViewAirports", "MnuViewNDB", "MnuViewVOR", "MnuViewShowFP"})
+        EXPECT_TRUE(Checked(main, item)) << item;
+    EXPECT_FALSE(Checked(main, "MnuViewGrid"));
+    EXPECT_FALSE(Checked(main, "MnuViewRunways"));
+    EXPECT_FALSE(main.Menus().Action("MnuDev")->isVisible());
+    EXPECT_EQ(main.Menus().Action("MnuViewZoomOut")->text(), QStringLiteral("Zoon &Out"));
+    // Toolbar buttons follow the View items.
+    EXPECT_TRUE(main.Toolbar().Button("ShowAP")->isChecked());
+    EXPECT_FALSE(main.Toolbar().Button("ShowRWY")->isChecked());
+    EXPECT_TRUE(main.Toolbar().Button("MMSelRegion")->isChecked());
+    EXPECT_FALSE(main.Toolbar().Button("MMSelFix")->isEnabled());
+    EXPECT_FALSE(main.Toolbar().Button("ShowWX")->isEnabled());
+    EXPECT_EQ(main.Toolbar().ScaleCombo()->count(), 20);
+    EXPECT_EQ(main.Toolbar().ScaleCombo()->itemText(19), QStringLiteral("1:524288"));
+
+    // The map: the small world's land drawn, "Not for real navigation !" at the lower right and
+    // nothing at the lower left.
+    const QImage img = main.Map()->Canvas().PersistentImage();
+    const QColor sea(192, 255, 255), land(255, 255, 224);
+    int landPixels = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2)
+            if (img.pixelColor(x, y) == land) ++landPixels;
+    EXPECT_GT(landPixels, 20);
+    const int w = img.width(), h = img.height();
+    EXPECT_GT(CountNonBackground(img, QRect(w * 6 / 10, h - 30, w * 4 / 10, 30), sea), 30);
+    EXPECT_EQ(CountNonBackground(img, QRect(0, h - 30, w * 3 / 10, 30), sea), 0);
+}
+
+TEST_F(MainWindowTest, CloseWritesSettingsAndCatalogues) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    for (const char* f : {"charts.cfg", "FltPlans.cfg", "areas.cfg", "FlpTpl.dat"})
+        std::filesystem::remove(home.path() / "db" / f);
+    main.State().Store.NextChartNumber = 12;
+    main.RunMenuItem("MnuViewGrid");  // off
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(IniReadInt(Settings(), "Views", "MapGrid", 1), 0);
+    DataStore store;
+    store.HomeFolder = home.path();
+    EXPECT_EQ(ReadChartCatalogue(store), StoreReadResult::Read);
+    EXPECT_EQ(store.NextChartNumber, 12);
+    EXPECT_EQ(ReadFlightPlanCatalogue(store), StoreReadResult::Read);
+    AreaState areas;
+    EXPECT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
+    EXPECT_TRUE(std::filesystem::exists(home.path() / "db" / "FlpTpl.dat"));
+    std::string width;
+    EXPECT_EQ(registry.QueryValue(RegRoot::LocalMachine, kProgramRegistryKey, "Width", width),
+              kRegOk);
+}
+
+TEST_F(MainWindowTest, ScaleComboClampsAndWarns) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    main.ScaleEntered(-1, "1:600000");
+    EXPECT_EQ(main.Toolbar().ScaleCombo()->currentText(), QStringLiteral("1:524288"));
+    EXPECT_FALSE(Enabled(main, "MnuViewZoomIn"));
+    EXPECT_FALSE(main.Toolbar().Button("ZoomIn")->isEnabled());
+    const double zoom = main.State().View.ZoomFactor;
+    main.ScaleEntered(-1, "ab");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Please enter scale as '1:n' or as a number");
+    EXPECT_DOUBLE_EQ(main.State().View.ZoomFactor, zoom);
+    main.ScaleEntered(3, "");
+    EXPECT_EQ(main.Toolbar().ScaleCombo()->currentText(), QStringLiteral("1:8"));
+    EXPECT_TRUE(Enabled(main, "MnuViewZoomIn"));
+}
+
+TEST_F(MainWindowTest, ChartsButtonRepaintsWhileTheMenuItemRedraws) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    CountDrawings(main);
+    main.TB_Main_ButtonClick("ShowFP");
+    EXPECT_EQ(drawings, 0);
+    EXPECT_FALSE(Checked(main, "MnuViewShowFP"));
+    EXPECT_FALSE(main.Toolbar().Button("ShowFP")->isChecked());
+    main.RunMenuItem("MnuViewShowFP");
+    EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(Checked(main, "MnuViewShowFP"));
+    EXPECT_TRUE(main.Toolbar().Button("ShowFP")->isChecked());
+    // Any other layer button draws in full and flips its View item.
+    main.TB_Main_ButtonClick("ShowRWY");
+    EXPECT_EQ(drawings, 2);
+    EXPECT_TRUE(Checked(main, "MnuViewRunways"));
+    EXPECT_TRUE(main.State().Style.Menu.Runways);
+}
+
+TEST_F(MainWindowTest, CursorItemCyclesTheMouseModes) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    main.RunMenuItem("MnuViewCursor");
+    EXPECT_EQ(main.Menus().Action("MnuViewCursor")->text(), QStringLiteral("Cursor &Measure"));
+    EXPECT_TRUE(main.Toolbar().Button("MMMeasure")->isChecked());
+    EXPECT_FALSE(main.Toolbar().Button("MMSelRegion")->isChecked());
+    EXPECT_EQ(main.Map()->cursor().shape(), Qt::CrossCursor);
+    main.RunMenuItem("MnuViewCursor");  // Select Fix is disabled: back to Select Region
+    EXPECT_EQ(main.Menus().Action("MnuViewCursor")->text(),
+              QStringLiteral("Cursor &Select Region"));
+    EXPECT_EQ(main.Map()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainWindowTest, CommandsThatNeedAnAreaWarn) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    main.RunMenuItem("MnuSceneryLoadArea");
+    main.RunMenuItem("MnuViewSelRect");
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, "Please create or import a Scenery Area first !");
+    EXPECT_EQ(messages.shown()[1].text, "Please Select an Area first");
+    main.RunMenuItem("MnuSceneryUnloadAll");
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - no Scenery Area active"));
+    EXPECT_FALSE(Enabled(main, "MnuFileNewSID"));
+}
+
+TEST_F(MainWindowTest, HelpPagesOpenFromTheHelpFolder) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    std::vector<std::filesystem::path> opened;
+    main.SetHelpOpener([&](const std::filesystem::path& p) { opened.push_back(p); });
+    main.RunMenuItem("MnuHelpGettingStarted");
+    main.RunMenuItem("MnuHelpContents");
+    main.RunMenuItem("MnuHelpIndex");
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], home.path() / "Help" / "getting_started.htm");
+    EXPECT_EQ(opened[1], home.path() / "Help" / "table_of_contents.htm");
+    EXPECT_EQ(opened[2], home.path() / "Help" / "Index.htm");
+}
+
+TEST_F(MainWindowTest, LostHostWindowSavesBeforeEnding) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    main.WatchTimerTick();  // visible: nothing
+    EXPECT_FALSE(ProgramEndRequested());
+    EXPECT_EQ(main.WatchTimer()->interval(), 5000);
+    EXPECT_TRUE(main.WatchTimer()->isActive());
+
+    std::filesystem::remove(home.path() / "db" / "charts.cfg");
+    main.State().Core.Settings.Views.MapGrid = 0;
+    main.hide();
+    main.Map()->setParent(nullptr);  // the host took the pane and went away
+    main.WatchTimerTick();
+    EXPECT_TRUE(ProgramEndRequested());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(IniReadInt(Settings(), "Views", "MapGrid", 1), 0);
+    EXPECT_TRUE(std::filesystem::exists(home.path() / "db" / "charts.cfg"));
+    delete main.Map();
+}
+
+TEST_F(MainWindowTest, MapPictureGoesIntoANewAdventureFolder) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    main.RunMenuItem("MnuExtrasAdvCharts");
+    const auto file = sim.path() / "adv" / "ATCch001.pcx";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string bytes = testing::ReadText(file);
+    ASSERT_GT(bytes.size(), 128u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 10);  // PCX
+    EXPECT_EQ(static_cast<uint8_t>(bytes[65]), 3);  // three colour planes
+    const int width = static_cast<uint8_t>(bytes[8]) + 256 * static_cast<uint8_t>(bytes[9]) + 1;
+    EXPECT_EQ(width, main.Map()->Canvas().PersistentImage().width());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text.rfind("Chart saved as ", 0), 0u);
+}
+
+TEST_F(MainWindowTest, MapPictureReportsAFolderThatCannotBeMade) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    sim.Write("adv", "a file where the folder should be");
+    main.RunMenuItem("MnuExtrasAdvCharts");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text.rfind("Error: Folder '", 0), 0u);
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+}
+
+}  // namespace
+}  // namespace vp
