@@ -86,6 +86,9 @@ bool ApplyFrameCommand(CodeState& code, ByteView band, int64_t i, uint16_t op) {
 
 void WalkSceneryObject(BglFileContext& file, ByteView band, int64_t bandFileOffset, int64_t start,
                        int64_t end) {
+    // The object's length word may claim more than the band holds; the budget counts only
+    // the code that is there.
+    end = std::min<int64_t>(end, static_cast<int64_t>(band.size()) + 1);
     ObjectWalkBudget budget;
     budget.ObjectStart = start;
     budget.StepsLeft =

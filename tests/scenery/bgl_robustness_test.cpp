@@ -74,6 +74,24 @@ TEST(BglRobustness, LargeDescendingBandDirectoryIsReadInOnePass) {
     EXPECT_EQ(r.TotalCount(), 0);
 }
 
+TEST(BglRobustness, ObjectClaimingMoreThanItsBandIsBoundByTheBand) {
+    // Found by fuzzing: an object whose length word claims 2 GB, holding a chain of calls
+    // that each walk the rest of the chain twice (2^30 steps). The step bound must come from
+    // the code that is there, not from the claimed length.
+    SceneryCodeWriter code;
+    for (int k = 0; k < 30; ++k) code.Relative(0x23, 4);
+    code.End();
+    BandSpec band;
+    band.Objects.push_back({6, 2, code.Take(), 0x7FFFFFFF});
+    const Bytes file = BglFileBuilder().SetSection(kObjects, BuildObjectSection({band})).Build();
+    BglReader r;
+    r.Block(file);
+    const WalkLimits limits;
+    EXPECT_GT(r.TotalCount(), 1000);
+    EXPECT_LE(r.TotalCount(),
+              limits.StepsPerByte * static_cast<int64_t>(file.size()) + limits.MinSteps);
+}
+
 class EndlessCode : public ::testing::Test {
   protected:
     void Walk(const Bytes& code) {
