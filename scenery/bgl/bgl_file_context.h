@@ -60,6 +60,11 @@ struct WalkLimits {
     // Steps allowed per object: StepsPerByte x object length + MinSteps.
     int64_t StepsPerByte = 64;
     int64_t MinSteps = 1024;
+    // Bytes of geometry commands handed to their handlers per object (a routine called many
+    // times hands its commands on each time): GeometryBytesPerByte x object length +
+    // MinGeometryBytes. Bounds the records a damaged object can add.
+    int64_t GeometryBytesPerByte = 4;
+    int64_t MinGeometryBytes = 4096;
 };
 
 struct BglFileContext {

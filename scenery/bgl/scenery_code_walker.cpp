@@ -91,8 +91,10 @@ void WalkSceneryObject(BglFileContext& file, ByteView band, int64_t bandFileOffs
     end = std::min<int64_t>(end, static_cast<int64_t>(band.size()) + 1);
     ObjectWalkBudget budget;
     budget.ObjectStart = start;
-    budget.StepsLeft =
-        file.Limits.StepsPerByte * std::max<int64_t>(end - start, 0) + file.Limits.MinSteps;
+    const int64_t length = std::max<int64_t>(end - start, 0);
+    budget.StepsLeft = file.Limits.StepsPerByte * length + file.Limits.MinSteps;
+    budget.GeometryBytesLeft =
+        file.Limits.GeometryBytesPerByte * length + file.Limits.MinGeometryBytes;
     WalkSceneryCode(file, band, bandFileOffset, start, end, LocalFrame{}, 0, budget);
 }
 
@@ -185,6 +187,11 @@ void WalkSceneryCode(BglFileContext& file, ByteView band, int64_t bandFileOffset
                 const int64_t length = SceneryCommandLength(band, i, op);
                 if (length < 0 || !band.Has(i, static_cast<size_t>(length))) return;
                 if (SceneryCodeHandler handler = handlers.ByOpcode[op]) {
+                    budget.GeometryBytesLeft -= length;
+                    if (budget.GeometryBytesLeft < 0) {
+                        budget.Exhausted = true;
+                        return;
+                    }
                     walk.Frame = frame;
                     handler(SceneryCommand{band, i, length, op, bandFileOffset}, walk);
                     if (walk.Stop) return;

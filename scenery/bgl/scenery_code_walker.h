@@ -16,6 +16,7 @@ namespace vp {
 struct ObjectWalkBudget {
     int64_t ObjectStart = 1;
     int64_t StepsLeft = 0;
+    int64_t GeometryBytesLeft = 0;
     bool Exhausted = false;  // a bound was reached: the object's walk ends
 };
 

@@ -92,6 +92,25 @@ TEST(BglRobustness, ObjectClaimingMoreThanItsBandIsBoundByTheBand) {
               limits.StepsPerByte * static_cast<int64_t>(file.size()) + limits.MinSteps);
 }
 
+TEST(BglRobustness, GeometryHandedOnIsBoundByTheObjectLength) {
+    // A 2 KB polygon command inside a routine that a chain of calls walks 2^20 times: only
+    // a few times the object's length reaches the handlers.
+    SceneryCodeWriter code;
+    for (int k = 0; k < 20; ++k) code.Relative(0x23, 4);
+    code.Op(0x27).I16(1000).Zeros(2).I16(1).Zeros(2006);
+    code.End();
+    const Bytes body = code.Take();
+    BglReader r;
+    r.handlers = bgltest::RecordingHandlers();
+    r.Block(bgltest::FileWithCode(body));
+    const WalkLimits limits;
+    ASSERT_FALSE(bgltest::Seen().empty());
+    const int64_t handed = static_cast<int64_t>(bgltest::Seen().size()) * bgltest::Seen()[0].Length;
+    EXPECT_LE(handed, limits.GeometryBytesPerByte * static_cast<int64_t>(body.size()) +
+                          limits.MinGeometryBytes);
+    EXPECT_GT(handed, static_cast<int64_t>(body.size()));
+}
+
 class EndlessCode : public ::testing::Test {
   protected:
     void Walk(const Bytes& code) {
