@@ -16,6 +16,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/toolbar_strip.h"
+#include "mainwindow/ui/world_outline_window.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/painter_canvas.h"
@@ -65,6 +66,7 @@ const std::map<std::string, Main::Handler>& Main::Handlers() {
         {"MnuSetScenDBInvalid", [](M& m, const std::string& i) { m.MnuDeveloper_Click(i); }},
         {"MnuDevConvAdv", [](M& m, const std::string& i) { m.MnuDeveloper_Click(i); }},
         {"MnuExtrasAreaList", [](M&, const std::string&) {}},  // no effect
+        {"MnuExtrasMaps", [](M& m, const std::string&) { m.ShowWorldOutlineTool(); }},
         {"MnuExtrasAdvCharts", [](M& m, const std::string&) { m.SaveMapPicture(); }},
         {"MenuDevMergeSurface", [](M& m, const std::string& i) { m.MnuDeveloper_Click(i); }},
         {"MenuDevAreaFiles", [](M& m, const std::string& i) { m.MnuDeveloper_Click(i); }},
@@ -364,6 +366,15 @@ void Main::SaveMapPicture() {
         rgb.insert(rgb.end(), line, line + image.width() * 3);
     }
     SaveMapPictureFile(*file, EncodePcx24(image.width(), image.height(), rgb));
+}
+
+}  // namespace vp
+
+namespace vp {
+
+void Main::ShowWorldOutlineTool() {
+    FExtras tool(NativePath(state_->Core.HomeFolder), this);
+    tool.exec();
 }
 
 }  // namespace vp

@@ -132,6 +132,7 @@ class Main : public QMainWindow {
     bool CallMenuTarget(const std::string& item);
     void OpenHelpPage(const char* page);
     void SaveMapPicture();
+    void ShowWorldOutlineTool();
 
     // Menu handlers with checks of their own (main_menu_handlers.cpp).
     void NewChart(int kind);
