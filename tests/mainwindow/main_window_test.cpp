@@ -261,3 +261,48 @@ TEST_F(MainWindowTest, MapPictureReportsAFolderThatCannotBeMade) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST_F(MainWindowTest, FirstRepaintAfterTheToolbarLayoutIsSkipped) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    int overlays = 0;
+    main.Renderer().Overlays().Set(MapOverlay::DesignCharts, [&](Canvas&) { ++overlays; });
+    main.State().View.SkipNextMapDraw = SkipMapDraw::Repaint;
+    main.State().Figures.MeasureLineShown = true;
+    main.Map()->grab();
+    EXPECT_EQ(overlays, 0);
+    EXPECT_EQ(main.State().View.SkipNextMapDraw, SkipMapDraw::None);
+    EXPECT_TRUE(main.State().Figures.MeasureLineShown);  // the skipped repaint cleared nothing
+    main.Map()->grab();
+    EXPECT_EQ(overlays, 1);
+    EXPECT_FALSE(main.State().Figures.MeasureLineShown);
+    // Nothing is repainted while the window is disabled.
+    main.setEnabled(false);
+    main.Map()->grab();
+    EXPECT_EQ(overlays, 1);
+}
+
+TEST_F(MainWindowTest, ZoomInWithABandFitsTheViewToIt) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    MainState& s = main.State();
+    s.Figures.SelectionRectShown = true;
+    s.MapSelection = ViewRect{8, 52, 12, 48};
+    main.RunMenuItem("MnuViewSelRect");
+    EXPECT_FALSE(s.Figures.SelectionRectShown);
+    EXPECT_NEAR(s.View.MapCentreLon, 10, 0.01);
+    EXPECT_NEAR(s.View.MapCentreLat, 50, 0.01);
+    EXPECT_GT(s.View.ZoomFactor, 20);
+    EXPECT_TRUE(messages.shown().empty());
+    // Without a band Zoom In steps by 1.8 about the centre and Zoom Out goes back.
+    const double z = s.View.ZoomFactor;
+    main.RunMenuItem("MnuViewZoomIn");
+    EXPECT_NEAR(s.View.ZoomFactor, z * 1.8, z * 0.01);
+    EXPECT_NEAR(s.View.MapCentreLon, 10, 0.01);
+}
+
+}  // namespace
+}  // namespace vp
