@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
 
     vp::Main mainWindow(CommandLineText(argc, argv));
     vp::FStartup splash;
+    // The about box and the scan progress window show the start picture.
+    mainWindow.SetStartPicture(splash.StartupPicture());
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
