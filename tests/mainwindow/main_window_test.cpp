@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "core/areas/area_catalogue.h"
+#include "core/areas/area_operations.h"
 #include "core/store/catalogue_files.h"
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/ui/main_menu_bar.h"
@@ -21,6 +22,7 @@
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -302,6 +304,46 @@ TEST_F(MainWindowTest, ZoomInWithABandFitsTheViewToIt) {
     main.RunMenuItem("MnuViewZoomIn");
     EXPECT_NEAR(s.View.ZoomFactor, z * 1.8, z * 0.01);
     EXPECT_NEAR(s.View.MapCentreLon, 10, 0.01);
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST_F(MainWindowTest, LoadedAreaEnablesItsCommandsAndUnloadDisablesThemAgain) {
+    // One area with its area file, as a save after a scan leaves it.
+    AreaState areas;
+    areas.AreaList.resize(2);
+    areas.AreaList[1].Name = "Test";
+    areas.AreaList[1].AreaId = 1;
+    areas.AreaIdCounter = 1;
+    SceneryTables tables;
+    BuildSyntheticArea(tables, 5, 5, 9, ViewRect{5, 50, 10, 45});
+    SaveScanFlags flags{};
+    ASSERT_EQ(SaveArea(home.path(), 1, tables, areas, flags, true, false, {}),
+              SaveAreaResult::Saved);
+    ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
+
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    ASSERT_TRUE(main.LoadSceneryArea(1, false, false));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - [Test]"));
+    for (const char* item :
+         {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp",
+          "MnuSceneryAddArea", "MnuSceneryUnloadAll", "MnuSceneryEditSurfaces"})
+        EXPECT_TRUE(Enabled(main, item)) << item;
+    EXPECT_FALSE(main.StatusPanel(4)->text().isEmpty());
+    EXPECT_EQ(main.State().Scenery.AirportTable.UpperBound(), 5);
+
+    main.RunMenuItem("MnuSceneryUnloadAll");
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - no Scenery Area active"));
+    for (const char* item :
+         {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp",
+          "MnuSceneryAddArea", "MnuSceneryUnloadAll", "MnuSceneryEditSurfaces"})
+        EXPECT_FALSE(Enabled(main, item)) << item;
+    EXPECT_EQ(main.State().Scenery.AirportTable.UpperBound(), 0);
 }
 
 }  // namespace
