@@ -2,6 +2,7 @@
 // Menu and tool-button dispatch of the main window. Items whose windows belong to other parts
 // of the program run the target those parts register (SetMenuTarget) after their own checks.
 #include <QPrinterInfo>
+#include <QSlider>
 
 #include "core/ui/about_box.h"
 #include "core/world/world_files.h"
@@ -205,7 +206,10 @@ void Main::MnuViewCursor_Click() {
 
 void Main::MnuViewShowWX_Click() {
     SetViewMenuCheck("MnuViewShowWX");
-    // The altitude gauge and the weather tip belong to the weather map.
+    const bool shown = state_->Menus.Checked("MnuViewShowWX");
+    altGauge_->setVisible(shown);
+    state_->Style.AltitudeGaugeVisible = shown;
+    // The weather tip T_Wx is the weather map's; it is hidden now.
     CallMenuTarget("WeatherMap.Switched");
 }
 

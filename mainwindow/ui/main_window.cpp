@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -43,7 +44,9 @@ constexpr int kInitialHeight = 7290;
 constexpr int kWatchIntervalMs = 5000;
 constexpr float kNoVariationGiven = 5000;
 constexpr double kSecondsFromZoom = 512;
-constexpr int kStatusPanelWidth = 120;  // pixels, panels 1 to 3
+constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
+constexpr double kAltitudeGaugeWidth = 525;  // twips
+constexpr int kAltitudeGaugeMaxFt = 45000;
 
 QColor FromColourNumber(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -113,10 +116,18 @@ void Main::BuildWindow() {
     map_->setFocusPolicy(Qt::StrongFocus);
     map_->installEventFilter(this);
     SetBackground(map_, Rgb(192, 255, 255));
-    map_->SetResizeHandler([this] {
-        if (drawingReady_) ApplyMapView();
-    });
+    map_->SetResizeHandler([this] { PMapResize(); });
     map_->SetRepaintHandler([this] { PMapPaint(); });
+
+    altGauge_ = new QSlider(Qt::Vertical, map_);
+    altGauge_->setObjectName("LG_AltFt");
+    altGauge_->setRange(0, kAltitudeGaugeMaxFt);
+    altGauge_->hide();
+    connect(altGauge_, &QSlider::valueChanged, this, [this](int feet) {
+        // The weather overlay depends on the chosen altitude.
+        state_->Style.AltitudeGaugeValue = static_cast<float>(feet);
+        DrawMap();
+    });
 
     for (int i = 0; i < 4; ++i) {
         panels_[i] = new QLabel(this);
@@ -253,6 +264,13 @@ void Main::ApplyMapView() {
     strip_->SetScaleText(a.ScaleText);
     ApplyMenuStates();
     map_->update();
+}
+
+void Main::PMapResize() {
+    ApplyMapView();
+    // The altitude gauge keeps to the pane's right edge, over its full height.
+    const int w = TwipsToPixels(kAltitudeGaugeWidth, screen());
+    altGauge_->setGeometry(map_->width() - w, 0, w, map_->height());
 }
 
 void Main::DrawMap() {

@@ -21,6 +21,7 @@
 #include "mainwindow/toolbar/mouse_modes.h"
 
 class QLabel;
+class QSlider;
 class QTimer;
 
 namespace vp {
@@ -52,6 +53,9 @@ class Main : public QMainWindow {
     MainMenuBar& Menus() const { return *menus_; }
     ToolbarStrip& Toolbar() const { return *strip_; }
     ProgressGaugeWidget& Gauge() const { return *gauge_; }
+    // LG_AltFt: the weather map's altitude gauge inside the map pane (hidden until the weather
+    // map is shown; its range is the weather's).
+    QSlider* AltitudeGauge() const { return altGauge_; }
     // Status bar panels 1 to 4.
     QLabel* StatusPanel(int panel) const;
 
@@ -126,6 +130,7 @@ class Main : public QMainWindow {
     void AlignToolbar();
     void FormResize();
     void PMapPaint();
+    void PMapResize();
     void SetMouseModeAndRefresh(MouseMode mode);
     void ApplyMousePointer();
     void SetBusy(bool busy);
@@ -164,6 +169,7 @@ class Main : public QMainWindow {
     MapWidget* map_ = nullptr;
     QWidget* client_ = nullptr;
     QLabel* panels_[4] = {};
+    QSlider* altGauge_ = nullptr;
     QTimer* watch_ = nullptr;
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QSlider>
 #include <QTimer>
 
 #include "core/areas/area_catalogue.h"
@@ -344,6 +345,35 @@ TEST_F(MainWindowTest, LoadedAreaEnablesItsCommandsAndUnloadDisablesThemAgain) {
           "MnuSceneryAddArea", "MnuSceneryUnloadAll", "MnuSceneryEditSurfaces"})
         EXPECT_FALSE(Enabled(main, item)) << item;
     EXPECT_EQ(main.State().Scenery.AirportTable.UpperBound(), 0);
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST_F(MainWindowTest, WeatherMapShowsTheAltitudeGaugeWhichRedraws) {
+    Main main(home.str());
+    main.SetWeatherLoader([] { return true; });
+    ASSERT_TRUE(main.FormLoad());
+    EXPECT_TRUE(Enabled(main, "MnuViewShowWX"));
+    EXPECT_TRUE(Enabled(main, "mnuExtrasWeatherMain"));
+    EXPECT_TRUE(main.Toolbar().Button("ShowWX")->isEnabled());
+    EXPECT_FALSE(main.AltitudeGauge()->isVisibleTo(&main));
+    CountDrawings(main);
+    main.RunMenuItem("MnuViewShowWX");
+    EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(Checked(main, "MnuViewShowWX"));
+    EXPECT_TRUE(main.Toolbar().Button("ShowWX")->isChecked());
+    EXPECT_TRUE(main.AltitudeGauge()->isVisibleTo(&main));
+    EXPECT_EQ(main.AltitudeGauge()->geometry().right(), main.Map()->width() - 1);
+    main.AltitudeGauge()->setValue(10000);
+    EXPECT_EQ(drawings, 2);
+    EXPECT_FLOAT_EQ(main.State().Style.AltitudeGaugeValue, 10000);
+    main.TB_Main_ButtonClick("ShowWX");  // the button does as the item
+    EXPECT_FALSE(Checked(main, "MnuViewShowWX"));
+    EXPECT_FALSE(main.AltitudeGauge()->isVisibleTo(&main));
 }
 
 }  // namespace
