@@ -17,6 +17,7 @@
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/qt_combo_items.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
@@ -374,6 +375,26 @@ TEST_F(MainWindowTest, WeatherMapShowsTheAltitudeGaugeWhichRedraws) {
     main.TB_Main_ButtonClick("ShowWX");  // the button does as the item
     EXPECT_FALSE(Checked(main, "MnuViewShowWX"));
     EXPECT_FALSE(main.AltitudeGauge()->isVisibleTo(&main));
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(MainWindowParts, ComboItemDataAndRelayKeyCodes) {
+    testing::EnsureQtApplication();
+    QComboBox combo;
+    EXPECT_EQ(FindComboItemData(&combo, 4), -1);
+    combo.addItem("none");
+    combo.addItem("a", 4);
+    combo.addItem("b", 4);
+    EXPECT_EQ(FindComboItemData(&combo, 4), 1);
+    EXPECT_EQ(FindComboItemData(&combo, 5), -1);
+    EXPECT_EQ(PlatformKeyCode(Qt::Key_F9), 120);
+    EXPECT_EQ(PlatformKeyCode(Qt::Key_F11), 122);
+    EXPECT_EQ(PlatformKeyCode(Qt::Key_A), 65);
 }
 
 }  // namespace
