@@ -69,9 +69,8 @@ void ConvertAdventure() {
 }
 
 void UpdateAreaFiles(const AreaState& areas) {
-    // The conversion copies the list into the current layout and stores nothing.
-    std::vector<SceneryArea> copy(areas.AreaList.begin(), areas.AreaList.end());
-    for (SceneryArea& a : copy) a.SimType = kAreaSimFs98;
+    // The list already has the current layout; the conversion stores nothing.
+    (void)areas;
     ShowMessage("Update of AreaFileList is finished, Program is terminating");
     RequestProgramEnd();
 }

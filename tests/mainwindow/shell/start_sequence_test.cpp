@@ -176,3 +176,41 @@ TEST_F(StartSequence, HelpPagesLieInTheHelpFolder) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(DeveloperMenu, SceneryDbInvalidAndTheTwoEndingTools) {
+    ScopedScriptedMessages messages;
+    ClearProgramEndRequest();
+    AreaState areas;
+    areas.AreaList.resize(3);
+    areas.AreaList[0].DbFileNumber = 9;  // scratch entry, not an area
+    areas.AreaList[1].DbFileNumber = 1;
+    areas.AreaList[2].DbFileNumber = 2;
+    SetSceneryDbInvalid(areas);
+    EXPECT_EQ(areas.AreaList[0].DbFileNumber, 9);
+    EXPECT_EQ(areas.AreaList[1].DbFileNumber, 0);
+    EXPECT_EQ(areas.AreaList[2].DbFileNumber, 0);
+    EXPECT_FALSE(ProgramEndRequested());
+
+    ConvertAdventure();
+    EXPECT_TRUE(ProgramEndRequested());
+    ClearProgramEndRequest();
+    UpdateAreaFiles(areas);
+    EXPECT_TRUE(ProgramEndRequested());
+    ClearProgramEndRequest();
+    MergeSurfacesRetired();
+    ASSERT_EQ(messages.shown().size(), 3u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "The program will terminate now! Redefine the Adventure related Typedefinitions in "
+              "Module 'Database' before restarting.");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(messages.shown()[1].text,
+              "Update of AreaFileList is finished, Program is terminating");
+    EXPECT_EQ(messages.shown()[2].text, "Menu is no longer functional");
+    EXPECT_FALSE(ProgramEndRequested());
+}
+
+}  // namespace
+}  // namespace vp
