@@ -7,12 +7,14 @@ scripts/install-deps.sh
 scripts/build.sh
 build="${VP_BUILD_DIR:-$PWD/build}"
 demo="$build/demo"
-if [ -x "$build/tools/make_demo" ]; then
-    "$build/tools/make_demo" "$PWD" "$demo"
+# The demo installation first (home, simulator, registry), then the demo scenery area; both
+# keep what an earlier run made.
+"$build/tools/make_demo" "$PWD" "$demo"
+if [ -x "$build/tools/make_demo_scenery" ]; then
+    "$build/tools/make_demo_scenery" "$PWD" "$demo"
 fi
 export VANTORPLANNER_REGISTRY="$demo/registry.ini"
 program="$demo/home/Vantorplanner"
-[ -x "$program" ] || program="$build/app/Vantorplanner"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
     echo "No display found. Start the program under a virtual display, for example:"
     echo "  xvfb-run -a ./run.sh"
