@@ -93,7 +93,16 @@ Main::Main(std::string commandLine, QWidget* parent)
     };
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    // The widgets outlive the state they draw; nothing may call back into it any more.
+    watch_->stop();
+    if (map_) {
+        map_->SetResizeHandler({});
+        map_->SetRepaintHandler({});
+        map_->removeEventFilter(this);
+        altGauge_->disconnect(this);  // a child of the pane
+    }
+}
 
 void Main::BuildWindow() {
     menus_ = new MainMenuBar(menuBar(), [this](const std::string& item) { RunMenuItem(item); });
@@ -212,7 +221,7 @@ void Main::resizeEvent(QResizeEvent* event) {
 }
 
 void Main::FormResize() {
-    if (isMinimized() || !client_) return;
+    if (isMinimized() || !client_ || !map_) return;
     const QScreen* s = screen();
     auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
     auto px = [s](double twips) { return TwipsToPixels(twips, s); };
@@ -258,7 +267,7 @@ void Main::RestorePlacement() {
 // ---- Map pane ----
 
 void Main::ApplyMapView() {
-    if (!drawingReady_) return;
+    if (!drawingReady_ || !map_) return;
     state_->SyncMapStyle();
     const AppliedView a = renderer_->ApplyView(map_->Canvas());
     strip_->SetScaleText(a.ScaleText);
@@ -274,14 +283,14 @@ void Main::PMapResize() {
 }
 
 void Main::DrawMap() {
-    if (!drawingReady_) return;
+    if (!drawingReady_ || !map_) return;
     state_->SyncMapStyle();
     renderer_->DrawMap(map_->Canvas());
     map_->update();
 }
 
 void Main::RefreshMap() {
-    map_->update();
+    if (map_) map_->update();
 }
 
 void Main::PMapPaint() {
@@ -411,7 +420,8 @@ void Main::closeEvent(QCloseEvent* event) {
 
 void Main::WatchTimerTick() {
     if (!loaded_ || unloaded_) return;
-    if (WatchHostWindow(*state_, isHidden(), map_->parentWidget() != nullptr)) {
+    const bool paneHosted = map_ && map_->parentWidget() != nullptr;
+    if (WatchHostWindow(*state_, isHidden(), paneHosted)) {
         unloaded_ = true;
         watch_->stop();
     }

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "mainwindow/shell/main_state.h"
 #include "mainwindow/shell/shutdown.h"
 #include "mainwindow/toolbar/mouse_modes.h"
+#include "mainwindow/ui/map_widget.h"
 
 class QLabel;
 class QSlider;
@@ -27,7 +29,6 @@ class QTimer;
 namespace vp {
 
 class MainMenuBar;
-class MapWidget;
 class ProgressGaugeWidget;
 class ToolbarStrip;
 
@@ -166,7 +167,7 @@ class Main : public QMainWindow {
     MainMenuBar* menus_ = nullptr;
     ToolbarStrip* strip_ = nullptr;
     ProgressGaugeWidget* gauge_ = nullptr;
-    MapWidget* map_ = nullptr;
+    QPointer<MapWidget> map_;  // an outside host may take (and drop) the pane
     QWidget* client_ = nullptr;
     QLabel* panels_[4] = {};
     QSlider* altGauge_ = nullptr;
