@@ -9,13 +9,13 @@ namespace vp {
 
 MenuStates MenuStates::Initial() {
     MenuStates s;
-    for (const MenuItemSpec& spec : MenuTree()) {
+    for (const MenuItemEntry& entry : MenuTree()) {
         MenuItemState st;
-        st.Caption = spec.Caption;
-        st.Enabled = (spec.Initial & kMenuDisabled) == 0;
-        st.Visible = (spec.Initial & kMenuHidden) == 0;
-        st.Checked = (spec.Initial & kMenuChecked) != 0;
-        s.items_.emplace(spec.Name, std::move(st));
+        st.Caption = entry.Caption;
+        st.Enabled = (entry.Initial & kMenuDisabled) == 0;
+        st.Visible = (entry.Initial & kMenuHidden) == 0;
+        st.Checked = (entry.Initial & kMenuChecked) != 0;
+        s.items_.emplace(entry.Name, std::move(st));
     }
     return s;
 }

@@ -16,7 +16,7 @@ enum MenuInitial : unsigned {
     kMenuChecked = 4,
 };
 
-struct MenuItemSpec {
+struct MenuItemEntry {
     const char* Name;     // Mnu + menu + item
     const char* Caption;  // "&" marks the access key, "-" is a separator
     const char* Parent;   // the menu (or sub-menu) holding the item; nullptr for a top menu
@@ -26,13 +26,13 @@ struct MenuItemSpec {
 inline constexpr const char* kMenuSeparator = "-";
 
 // All menus and items, top menus included, parents before their items.
-std::span<const MenuItemSpec> MenuTree();
+std::span<const MenuItemEntry> MenuTree();
 
 // The entry of an item by name; nullptr when there is none.
-const MenuItemSpec* FindMenuItem(std::string_view name);
+const MenuItemEntry* FindMenuItem(std::string_view name);
 
 // True for a separator line.
-inline bool IsMenuSeparator(const MenuItemSpec& item) {
+inline bool IsMenuSeparator(const MenuItemEntry& item) {
     return std::string_view(item.Caption) == kMenuSeparator;
 }
 

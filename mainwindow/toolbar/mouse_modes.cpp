@@ -8,26 +8,26 @@ namespace vp {
 namespace {
 
 constexpr std::array kModes = {
-    MouseModeSpec{MouseMode::SelectRegion, "MMSelRegion", "Cursor &Select Region",
-                  MapPointer::Arrow},
-    MouseModeSpec{MouseMode::Measure, "MMMeasure", "Cursor &Measure", MapPointer::CrossHair},
-    MouseModeSpec{MouseMode::SelectFix, "MMSelFix", "Cursor Select Fi&x", MapPointer::FixIcon},
+    MouseModeEntry{MouseMode::SelectRegion, "MMSelRegion", "Cursor &Select Region",
+                   MapPointer::Arrow},
+    MouseModeEntry{MouseMode::Measure, "MMMeasure", "Cursor &Measure", MapPointer::CrossHair},
+    MouseModeEntry{MouseMode::SelectFix, "MMSelFix", "Cursor Select Fi&x", MapPointer::FixIcon},
 };
 
 }  // namespace
 
-std::span<const MouseModeSpec> MouseModes() {
+std::span<const MouseModeEntry> MouseModes() {
     return kModes;
 }
 
-const MouseModeSpec& MouseModeOf(MouseMode mode) {
-    for (const MouseModeSpec& m : kModes)
+const MouseModeEntry& MouseModeOf(MouseMode mode) {
+    for (const MouseModeEntry& m : kModes)
         if (m.Mode == mode) return m;
     return kModes[0];
 }
 
 MouseMode CurrentMouseMode(const ToolbarStates& buttons) {
-    for (const MouseModeSpec& m : kModes)
+    for (const MouseModeEntry& m : kModes)
         if (buttons.Pressed(m.ButtonKey)) return m.Mode;
     return MouseMode::SelectRegion;
 }
@@ -43,7 +43,7 @@ std::optional<MouseMode> NextMouseMode(std::string_view cursorCaption, bool sele
 }
 
 void SetMouseMode(MouseMode mode, MenuStates& menus, ToolbarStates& buttons) {
-    const MouseModeSpec& m = MouseModeOf(mode);
+    const MouseModeEntry& m = MouseModeOf(mode);
     buttons.SetPressed(m.ButtonKey, true);
     menus.SetCaption("MnuViewCursor", m.CursorCaption);
 }

@@ -15,15 +15,15 @@ namespace vp {
 enum class MouseMode { SelectRegion, Measure, SelectFix };
 enum class MapPointer { Arrow, CrossHair, FixIcon };
 
-struct MouseModeSpec {
+struct MouseModeEntry {
     MouseMode Mode;
     const char* ButtonKey;
     const char* CursorCaption;  // caption of View > Cursor
     MapPointer Pointer;
 };
 
-std::span<const MouseModeSpec> MouseModes();
-const MouseModeSpec& MouseModeOf(MouseMode mode);
+std::span<const MouseModeEntry> MouseModes();
+const MouseModeEntry& MouseModeOf(MouseMode mode);
 // The mode whose button is pressed (Select Region when none is).
 MouseMode CurrentMouseMode(const ToolbarStates& buttons);
 

@@ -13,26 +13,26 @@ namespace {
 using K = ToolButtonKind;
 
 constexpr std::array kButtons = {
-    ToolButtonSpec{"ZoomIn", "Zoom Map In", "Zoom in", K::Command},
-    ToolButtonSpec{"ZoomOut", "Zoom MapOut", "Zoom out", K::Command},
-    ToolButtonSpec{"MMSelRegion", "Mouse Selects Region", "Mouse Mode: Select Region",
-                   K::MouseMode},
-    ToolButtonSpec{"MMMeasure", "Mouse Measures", "Mouse Mode: Measure", K::MouseMode},
-    ToolButtonSpec{"MMSelFix", "Mouse Selects Fix", "Mouse Mode: Select Fix", K::MouseMode},
-    ToolButtonSpec{"ShowAP", "Show Airports", "", K::Layer},
-    ToolButtonSpec{"ShowRWY", "Show Runways", "", K::Layer},
-    ToolButtonSpec{"ShowILS", "Show ILS", "", K::Layer},
-    ToolButtonSpec{"ShowMRK", "Show Marker", "", K::Layer},
-    ToolButtonSpec{"ShowNDB", "Show NDB", "", K::Layer},
-    ToolButtonSpec{"ShowVOR", "Show VOR", "", K::Layer},
-    ToolButtonSpec{"ShowIntersections", "Show Intersections", "", K::Layer},
-    ToolButtonSpec{"ShowAirwaysLower", "Show Airways", "Show Lower Airways", K::Layer},
-    ToolButtonSpec{"ShowAirwaysUpper", "Show Upper Airways", "", K::Layer},
-    ToolButtonSpec{"ShowID", "Show Identifications", "", K::Layer},
-    ToolButtonSpec{"ShowFR", "Show Frequencies", "", K::Layer},
-    ToolButtonSpec{"ShowFP", "Show Charts and Flightplan", "", K::Layer},
-    ToolButtonSpec{"ListDet", "List Navaids", "List Aeronautical Info", K::Command},
-    ToolButtonSpec{"ShowWX", "Show Weather", "Show Weather Stations", K::Layer},
+    ToolButtonEntry{"ZoomIn", "Zoom Map In", "Zoom in", K::Command},
+    ToolButtonEntry{"ZoomOut", "Zoom MapOut", "Zoom out", K::Command},
+    ToolButtonEntry{"MMSelRegion", "Mouse Selects Region", "Mouse Mode: Select Region",
+                    K::MouseMode},
+    ToolButtonEntry{"MMMeasure", "Mouse Measures", "Mouse Mode: Measure", K::MouseMode},
+    ToolButtonEntry{"MMSelFix", "Mouse Selects Fix", "Mouse Mode: Select Fix", K::MouseMode},
+    ToolButtonEntry{"ShowAP", "Show Airports", "", K::Layer},
+    ToolButtonEntry{"ShowRWY", "Show Runways", "", K::Layer},
+    ToolButtonEntry{"ShowILS", "Show ILS", "", K::Layer},
+    ToolButtonEntry{"ShowMRK", "Show Marker", "", K::Layer},
+    ToolButtonEntry{"ShowNDB", "Show NDB", "", K::Layer},
+    ToolButtonEntry{"ShowVOR", "Show VOR", "", K::Layer},
+    ToolButtonEntry{"ShowIntersections", "Show Intersections", "", K::Layer},
+    ToolButtonEntry{"ShowAirwaysLower", "Show Airways", "Show Lower Airways", K::Layer},
+    ToolButtonEntry{"ShowAirwaysUpper", "Show Upper Airways", "", K::Layer},
+    ToolButtonEntry{"ShowID", "Show Identifications", "", K::Layer},
+    ToolButtonEntry{"ShowFR", "Show Frequencies", "", K::Layer},
+    ToolButtonEntry{"ShowFP", "Show Charts and Flightplan", "", K::Layer},
+    ToolButtonEntry{"ListDet", "List Navaids", "List Aeronautical Info", K::Command},
+    ToolButtonEntry{"ShowWX", "Show Weather", "Show Weather Stations", K::Layer},
 };
 
 constexpr std::array kLayers = {
@@ -52,18 +52,18 @@ constexpr std::array kLayers = {
 };
 
 bool IsMouseModeKey(std::string_view key) {
-    const ToolButtonSpec* b = FindToolButton(key);
+    const ToolButtonEntry* b = FindToolButton(key);
     return b && b->Kind == ToolButtonKind::MouseMode;
 }
 
 }  // namespace
 
-std::span<const ToolButtonSpec> ToolButtons() {
+std::span<const ToolButtonEntry> ToolButtons() {
     return kButtons;
 }
 
-const ToolButtonSpec* FindToolButton(std::string_view key) {
-    for (const ToolButtonSpec& b : kButtons)
+const ToolButtonEntry* FindToolButton(std::string_view key) {
+    for (const ToolButtonEntry& b : kButtons)
         if (key == b.Key) return &b;
     return nullptr;
 }
@@ -86,11 +86,11 @@ const LayerPair* FindLayerByMenuItem(std::string_view item) {
 
 ToolbarStates ToolbarStates::Initial() {
     ToolbarStates s;
-    for (const ToolButtonSpec& b : kButtons) s.items_.emplace(b.Key, ToolButtonState{});
+    for (const ToolButtonEntry& b : kButtons) s.items_.emplace(b.Key, ToolButtonState{});
     s.Item("MMSelRegion").Pressed = true;
     // Layer buttons start as their View items.
     for (const LayerPair& p : kLayers) {
-        const MenuItemSpec* item = FindMenuItem(p.MenuItem);
+        const MenuItemEntry* item = FindMenuItem(p.MenuItem);
         s.Item(p.ButtonKey).Pressed = item && (item->Initial & kMenuChecked) != 0;
     }
     s.Item("MMSelFix").Enabled = false;
@@ -112,7 +112,7 @@ ToolButtonState& ToolbarStates::Item(std::string_view key) {
 
 void ToolbarStates::SetPressed(std::string_view key, bool on) {
     if (on && IsMouseModeKey(key)) {
-        for (const ToolButtonSpec& b : kButtons)
+        for (const ToolButtonEntry& b : kButtons)
             if (b.Kind == ToolButtonKind::MouseMode) Item(b.Key).Pressed = false;
     }
     Item(key).Pressed = on;

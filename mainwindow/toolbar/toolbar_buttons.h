@@ -14,7 +14,7 @@ namespace vp {
 
 enum class ToolButtonKind { Command, MouseMode, Layer };
 
-struct ToolButtonSpec {
+struct ToolButtonEntry {
     const char* Key;
     const char* ToolTip;
     const char* Description;  // empty when the button carries one text only
@@ -22,8 +22,8 @@ struct ToolButtonSpec {
 };
 
 // The buttons in their order; "ShowWX" is the last one.
-std::span<const ToolButtonSpec> ToolButtons();
-const ToolButtonSpec* FindToolButton(std::string_view key);
+std::span<const ToolButtonEntry> ToolButtons();
+const ToolButtonEntry* FindToolButton(std::string_view key);
 
 // A View item, its toolbar button and the switch of the map drawing it stands for.
 struct LayerPair {

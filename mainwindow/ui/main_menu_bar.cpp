@@ -18,35 +18,35 @@ MainMenuBar::MainMenuBar(QMenuBar* bar, std::function<void(const std::string&)> 
     : QObject(bar), onClick_(std::move(onClick)) {
     // A sub-menu is an item that other items name as their parent.
     auto isMenu = [](const char* name) {
-        for (const MenuItemSpec& s : MenuTree())
+        for (const MenuItemEntry& s : MenuTree())
             if (s.Parent && std::string(s.Parent) == name) return true;
         return false;
     };
-    for (const MenuItemSpec& spec : MenuTree()) {
-        const QString caption = MenuCaptionText(spec.Caption);
+    for (const MenuItemEntry& entry : MenuTree()) {
+        const QString caption = MenuCaptionText(entry.Caption);
         QAction* action = nullptr;
-        if (isMenu(spec.Name)) {
+        if (isMenu(entry.Name)) {
             QMenu* menu = nullptr;
-            if (!spec.Parent)
+            if (!entry.Parent)
                 menu = bar->addMenu(caption);
             else
-                menu = menus_.at(spec.Parent)->addMenu(caption);
-            menu->setObjectName(spec.Name);
-            menus_[spec.Name] = menu;
+                menu = menus_.at(entry.Parent)->addMenu(caption);
+            menu->setObjectName(entry.Name);
+            menus_[entry.Name] = menu;
             action = menu->menuAction();
         } else {
-            QMenu* parent = menus_.at(spec.Parent);
-            if (IsMenuSeparator(spec))
+            QMenu* parent = menus_.at(entry.Parent);
+            if (IsMenuSeparator(entry))
                 action = parent->addSeparator();
             else
                 action = parent->addAction(caption);
-            const std::string name = spec.Name;
+            const std::string name = entry.Name;
             connect(action, &QAction::triggered, this, [this, name] {
                 if (onClick_) onClick_(name);
             });
         }
-        action->setObjectName(spec.Name);
-        actions_[spec.Name] = action;
+        action->setObjectName(entry.Name);
+        actions_[entry.Name] = action;
     }
     Apply(MenuStates::Initial());
 }

@@ -95,7 +95,7 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     toolbar_->setIconSize(QSize(24, 24));
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
-    for (const ToolButtonSpec& b : ToolButtons()) {
+    for (const ToolButtonEntry& b : ToolButtons()) {
         QAction* a = toolbar_->addAction(GlyphIcon(b.Key), QString::fromLatin1(b.ToolTip));
         a->setObjectName(b.Key);
         a->setToolTip(QString::fromLatin1(b.ToolTip));

@@ -14,7 +14,7 @@ namespace {
 
 TEST(MenuTree, NamesAreUniqueAndParentsComeFirst) {
     std::set<std::string> seen;
-    for (const MenuItemSpec& item : MenuTree()) {
+    for (const MenuItemEntry& item : MenuTree()) {
         EXPECT_TRUE(seen.insert(item.Name).second) << item.Name;
         if (item.Parent) EXPECT_TRUE(seen.count(item.Parent)) << item.Name;
     }
