@@ -9,6 +9,7 @@
 #include "core/world/world_files.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "platform/paths.h"
+#include "platform/program_end.h"
 
 namespace vp {
 
@@ -75,7 +76,11 @@ bool RunStartSequence(MainState& state, std::string_view commandLine,
     ResetMapView(state.View, state.Core.MapView);
 
     LoadWorldData(NativePath(JoinProgramPath(state.Core.HomeFolder, "db\\System")), state.World);
-    if (!ReadDataStore(state)) return false;
+    if (!ReadDataStore(state)) {
+        // The user chose to end rather than start with an empty list.
+        if (!ProgramEndRequested()) RequestProgramEnd();
+        return false;
+    }
     LoadMagVarGrid(state.MagVar, state.Core.SimulatorFolder);
     Run(hooks.RestorePlacement);
     state.Conditions.WeatherLoaded = hooks.LoadSimulatorWeather && hooks.LoadSimulatorWeather();
