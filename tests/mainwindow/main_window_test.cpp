@@ -8,12 +8,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTimer>
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_operations.h"
+#include "core/magvar/mag_var.h"
 #include "core/store/catalogue_files.h"
+#include "core/text/text_formats.h"
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_widget.h"
@@ -23,6 +26,7 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "platform/ui/painter_canvas.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"
@@ -395,6 +399,30 @@ TEST(MainWindowParts, ComboItemDataAndRelayKeyCodes) {
     EXPECT_EQ(PlatformKeyCode(Qt::Key_F9), 120);
     EXPECT_EQ(PlatformKeyCode(Qt::Key_F11), 122);
     EXPECT_EQ(PlatformKeyCode(Qt::Key_A), 65);
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST_F(MainWindowTest, PointerOverTheMapShowsItsPositionAndVariation) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    ImageCanvas& c = main.Map()->Canvas();
+    // The pane's centre pixel is the view's centre.
+    const QPointF centre(c.DrawingPixelsX() / 2, c.DrawingPixelsY() / 2);
+    QMouseEvent move(QEvent::MouseMove, centre, main.Map()->mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(main.Map(), &move);
+    const double lon = c.ScaleLeft() + c.ScaleWidth() / 2;
+    const double lat = c.ScaleTop() + c.ScaleHeight() / 2;
+    EXPECT_EQ(main.StatusPanel(1)->text(), FromCp1252(FormatLon(lon, 0, true)));
+    EXPECT_EQ(main.StatusPanel(2)->text(), FromCp1252(FormatLat(lat, 0, true)));
+    // The test simulator's grid has no variation anywhere.
+    EXPECT_EQ(main.StatusPanel(3)->text(), FromCp1252(FormatMagVar(0)));
+    EXPECT_TRUE(main.StatusPanel(4)->text().isEmpty());
 }
 
 }  // namespace
