@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 
@@ -18,15 +19,18 @@
 #include "core/store/catalogue_files.h"
 #include "core/text/text_formats.h"
 #include "mainwindow/map/map_renderer.h"
+#include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_combo_items.h"
+#include "mainwindow/ui/qt_place_dialog.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/twips.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"
@@ -423,6 +427,29 @@ TEST_F(MainWindowTest, PointerOverTheMapShowsItsPositionAndVariation) {
     // The test simulator's grid has no variation anywhere.
     EXPECT_EQ(main.StatusPanel(3)->text(), FromCp1252(FormatMagVar(0)));
     EXPECT_TRUE(main.StatusPanel(4)->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST_F(MainWindowTest, DialogsArePlacedOnTheScreenByMode) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    main.setGeometry(300, 200, 600, 400);
+    QWidget dialog(nullptr, Qt::Window);
+    dialog.resize(200, 100);
+    const QRect owner = main.frameGeometry();
+    const QRect screen = main.screen()->geometry();
+    PlaceDialog(&main, &dialog, kPlaceCentreOnOwner);
+    EXPECT_NEAR(dialog.x(), owner.x() + (owner.width() - dialog.frameGeometry().width()) / 2, 1);
+    EXPECT_NEAR(dialog.y(), owner.y() + (owner.height() - dialog.frameGeometry().height()) / 2, 1);
+    // The fixed top left place: 400 and 330 twips from the screen's corner.
+    PlaceDialog(&main, &dialog, kPlaceTopLeft);
+    EXPECT_NEAR(dialog.x() - screen.x(), 400 / TwipsPerPixel(main.screen()), 1);
+    EXPECT_NEAR(dialog.y() - screen.y(), 330 / TwipsPerPixel(main.screen()), 1);
 }
 
 }  // namespace
