@@ -329,6 +329,10 @@ void Main::ShowCursorPosition(float lon, float lat) {
         FromCp1252(FormatMagVar(MagVarAt(state_->MagVar, lon, lat, kNoVariationGiven))));
 }
 
+void Main::StartShowNavaid(float, float, int32_t objectId) {
+    if (detailOpener_) detailOpener_(objectId, state_->Conditions.InfoListOpen);
+}
+
 void Main::SetStatusText(const std::string& text) {
     panels_[3]->setText(FromCp1252(text));
 }

@@ -84,6 +84,12 @@ class Main : public QMainWindow {
     void SetStatusText(const std::string& text);  // panel 4
     void StartProgressGauge(float value, const std::string& text, bool showPercent);
     void StepProgressGauge(float value, bool isIncrement);
+    // StartShowNavaid: the detail window shows the object (the position is not used); it opens
+    // beside the list window while that is open, else beside the main window.
+    void StartShowNavaid(float lon, float lat, int32_t objectId);
+    void SetDetailWindowOpener(std::function<void(int32_t objectId, bool besideList)> opener) {
+        detailOpener_ = std::move(opener);
+    }
     // Loads a scenery area (the area chooser's Load and Add buttons).
     bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding);
 
@@ -175,6 +181,7 @@ class Main : public QMainWindow {
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
     std::function<bool()> weatherLoader_;
+    std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;
     std::function<void(int)> afterChartSaved_;
     std::function<void(const std::filesystem::path&)> helpOpener_;
