@@ -84,6 +84,8 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     combo_->setObjectName("CB_Scale");
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
+    // A typed scale is taken as typed, not completed from the list.
+    combo_->setCompleter(nullptr);
     combo_->installEventFilter(this);
     if (combo_->lineEdit()) combo_->lineEdit()->installEventFilter(this);
     connect(combo_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
