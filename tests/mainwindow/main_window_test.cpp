@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -450,6 +452,29 @@ TEST_F(MainWindowTest, DialogsArePlacedOnTheScreenByMode) {
     PlaceDialog(&main, &dialog, kPlaceTopLeft);
     EXPECT_NEAR(dialog.x() - screen.x(), 400 / TwipsPerPixel(main.screen()), 1);
     EXPECT_NEAR(dialog.y() - screen.y(), 330 / TwipsPerPixel(main.screen()), 1);
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST_F(MainWindowTest, TypedScaleIsAppliedOnEnter) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    QLineEdit* edit = main.Toolbar().ScaleCombo()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    for (QChar ch : QStringLiteral("1:20")) {
+        QKeyEvent key(QEvent::KeyPress, ch == ':' ? Qt::Key_Colon : Qt::Key_0 + ch.digitValue(),
+                      Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &key);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(main.Toolbar().ScaleCombo()->currentText(), QStringLiteral("1:20"));
+    EXPECT_NEAR(main.State().View.ZoomFactor, 20, 0.5);
 }
 
 }  // namespace
