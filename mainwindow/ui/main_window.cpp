@@ -42,6 +42,7 @@ constexpr int kInitialTop = 1095;
 constexpr int kInitialWidth = 11265;
 constexpr int kInitialHeight = 7290;
 constexpr int kWatchIntervalMs = 5000;
+constexpr int kTrackingIntervalMs = 1000;
 constexpr float kNoVariationGiven = 5000;
 constexpr double kSecondsFromZoom = 512;
 constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
@@ -166,6 +167,10 @@ void Main::BuildWindow() {
     watch_->setInterval(kWatchIntervalMs);
     connect(watch_, &QTimer::timeout, this, [this] { WatchTimerTick(); });
     watch_->start();
+
+    tracking_ = new QTimer(this);
+    tracking_->setObjectName("TIM_FSLink");
+    tracking_->setInterval(kTrackingIntervalMs);
 }
 
 QWidget* Main::MapPane() const {

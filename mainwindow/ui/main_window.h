@@ -118,6 +118,8 @@ class Main : public QMainWindow {
     // The watch timer's tick (TIM_WatchF9).
     void WatchTimerTick();
     QTimer* WatchTimer() const { return watch_; }
+    // TIM_FSLink: the tracking tick (1000 ms, stopped); the simulator link connects to it.
+    QTimer* TrackingTimer() const { return tracking_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -178,6 +180,7 @@ class Main : public QMainWindow {
     QLabel* panels_[4] = {};
     QSlider* altGauge_ = nullptr;
     QTimer* watch_ = nullptr;
+    QTimer* tracking_ = nullptr;
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
     std::function<bool()> weatherLoader_;

@@ -233,6 +233,8 @@ TEST_F(MainWindowTest, LostHostWindowSavesBeforeEnding) {
     EXPECT_FALSE(ProgramEndRequested());
     EXPECT_EQ(main.WatchTimer()->interval(), 5000);
     EXPECT_TRUE(main.WatchTimer()->isActive());
+    EXPECT_EQ(main.TrackingTimer()->interval(), 1000);
+    EXPECT_FALSE(main.TrackingTimer()->isActive());
 
     std::filesystem::remove(home.path() / "db" / "charts.cfg");
     main.State().Core.Settings.Views.MapGrid = 0;
