@@ -15,18 +15,13 @@
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
 #include "scenery/ui/scan_progress_window.h"
+#include "tools/testsupport/qt_app.h"
 
 namespace vp {
 namespace {
 
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance())
-                                   ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                                   : new QApplication(argc, argv);
-    return *app;
+    return testing::EnsureQtApplication();
 }
 
 TEST(ScanOptionsDialog, SliderShowsAndStoresWholeHundreds) {
