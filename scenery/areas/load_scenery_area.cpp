@@ -52,7 +52,7 @@ bool LoadSceneryArea(SceneryLoadContext& c, int32_t areaId, bool fromScenery, bo
             return false;
         }
     } else {
-        ScanContext scan{c.areas, c.tables, c.scan, c.options, w, c.decompress, nullptr};
+        ScanContext scan{c.areas, c.tables, c.scan, c.options, w, c.decompress, nullptr, c.magVar};
         scan.decompress.home = c.home;
         const ScanOutcome outcome = ScanSceneryArea(scan, i, adding);
         if (outcome != ScanOutcome::Completed) {

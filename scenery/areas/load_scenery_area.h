@@ -57,7 +57,8 @@ struct SceneryLoadContext {
     ScanState& scan;
     ScanDefaults& options;  // scan options and the save-scan keep flags
     SceneryLoadWindow& window;
-    DecompressSettings decompress;  // the home folder is filled in from home
+    DecompressSettings decompress;       // the home folder is filled in from home
+    const MagVarGrid* magVar = nullptr;  // the program's variation grid, handed to the scan
 };
 
 // The text of status panel 4: the counts of the loaded tables.

@@ -50,11 +50,6 @@ void CloseRibbon(RibbonTables t) {
     if (line.LastPoint >= 1) t.points[line.LastPoint].Level = kLevel;
 }
 
-// A walk's line state that no start has touched yet.
-bool NeverStarted(const RibbonLineState& s) {
-    return s.LastCourse <= kNoCourse && s.Width == 0 && s.LastLon == 0 && s.LastLat == 0;
-}
-
 struct Offset {
     double lon, lat;
 };
@@ -95,10 +90,11 @@ void AddRibbonSegment(SceneryWalk& walk, RibbonKind kind, int32_t x, int32_t y, 
         s.Width = static_cast<float>(width);
         s.LastLon = static_cast<float>(p.Lon);
         s.LastLat = static_cast<float>(p.Lat);
+        s.Started = true;
         return;
     }
     // A continue without a start in this walk would draw from 0/0 across the globe.
-    if (NeverStarted(s) || t.lines.Count() == 0) return;
+    if (!s.Started || t.lines.Count() == 0) return;
     const bool first = s.LastCourse <= kNoCourse;
     const float plon = static_cast<float>(p.Lon), plat = static_cast<float>(p.Lat);
     const float c = RhumbCourse(s.LastLon, s.LastLat, plon, plat);

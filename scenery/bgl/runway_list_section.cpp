@@ -109,12 +109,11 @@ void ReadAtisSection(ByteView file, int64_t sectionOffset, const RunwayListTarge
 }
 
 void ReadRunwayListSection(BglFileContext& file, uint32_t sectionOffset) {
-    // Until the scan hands the reader the simulator's variation grid, headings are taken
-    // without variation.
+    // Without the simulator's grid the headings are taken without variation.
     static const MagVarGrid kNoGrid{};
-    const RunwayListTarget target{file.Airports(kSourceOfRunwayList),
-                                  file.Runways(kSourceOfRunwayList), kNoGrid, file.AreaId,
-                                  file.FileIndex};
+    const RunwayListTarget target{
+        file.Airports(kSourceOfRunwayList), file.Runways(kSourceOfRunwayList),
+        file.Scan.MagVar ? *file.Scan.MagVar : kNoGrid, file.AreaId, file.FileIndex};
     ReadAtisSection(file.File, sectionOffset, target);
 }
 

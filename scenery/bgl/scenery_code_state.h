@@ -40,6 +40,7 @@ struct RibbonLineState {
     float LastCourse = -500;  // -500: no segment since the last start
     float Width = 0;          // metres
     int32_t Level = 5;
+    bool Started = false;  // a start command of this kind was met in this walk
 };
 
 // Per-walk state of the geometry commands: the running sums of the open surface and the

@@ -10,6 +10,7 @@
 #include "scenery/bgl/exclusion_section.h"
 #include "scenery/bgl/object_section.h"
 #include "scenery/bgl/radio_sections.h"
+#include "scenery/bgl/ribbon_commands.h"
 
 namespace vp {
 
@@ -80,6 +81,8 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
     } catch (const RecordReadError&) {
         // A damaged file ends here; what was read stays.
     }
+    // A ribbon never continues into the next file: its last one becomes a closed outline.
+    if (libraryPass == 0) CloseOpenRibbons(scan);
 }
 
 int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, int libraryPass,

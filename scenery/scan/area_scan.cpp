@@ -203,6 +203,7 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
     const SceneryArea area = c.areas.AreaList[static_cast<size_t>(index)];
     ScanWindow& w = c.window;
     c.scan.ScanSimType = area.SimType;
+    if (c.magVar) c.scan.MagVar = c.magVar;
     if (area.FileCount == 0) {
         ShowMessage("The scenery area '" + area.Name + "' is empty !", MsgButtons::Ok,
                     MsgIcon::Warning);

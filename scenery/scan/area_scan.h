@@ -24,6 +24,7 @@ struct ScanContext {
     ScanWindow& window;
     DecompressSettings decompress;                  // home folder and the decompressor's timing
     const SceneryCodeHandlers* handlers = nullptr;  // the reader's default when null
+    const MagVarGrid* magVar = nullptr;  // the program's variation grid; kept in the scan
 };
 
 enum class ScanOutcome {

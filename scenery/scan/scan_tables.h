@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 
+#include "core/magvar/mag_var.h"
 #include "core/records/scenery_records.h"
 #include "core/records/scenery_tables.h"
 #include "scenery/bgl/library_objects.h"
@@ -58,6 +59,9 @@ struct ScanState {
     ScanOptions Options;
     int32_t ScanSimType = 0;
     bool ScanCancelled = false;
+    // The simulator's variation grid (magnetic runway-list headings become true ones); null
+    // reads them without variation.
+    const MagVarGrid* MagVar = nullptr;
 
     // Airports and runways by source (ScanSource); after the merge the scenery-code pair
     // holds the merged result.

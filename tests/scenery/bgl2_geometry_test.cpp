@@ -259,7 +259,8 @@ TEST(Bgl2Geometry, RibbonWidthsAndOptions) {
         RibbonWide(code, 0x6E, 15, 0, 0);
         RibbonContinue(code, 0x6F, 0, 400);
         s.Read(code);
-        ASSERT_EQ(s.scan().ScanTaxiwayPoints.Count(), 2);
+        // Closed at the file's end: two right-hand points, then two left-hand ones.
+        ASSERT_EQ(s.scan().ScanTaxiwayPoints.Count(), 4);
         EXPECT_NEAR(s.scan().ScanTaxiwayPoints[1].Lon * kM, scale == 0.25 ? 4 : 8, 0.01);
     }
     {
@@ -272,7 +273,7 @@ TEST(Bgl2Geometry, RibbonWidthsAndOptions) {
         RibbonContinue(code, 0x6A, 0, 100);
         s.Read(code);
         EXPECT_EQ(s.scan().ScanRiverLines.Count(), 0);
-        ASSERT_EQ(s.scan().ScanRoadPoints.Count(), 2);
+        ASSERT_EQ(s.scan().ScanRoadPoints.Count(), 4);
         EXPECT_NEAR(s.scan().ScanRoadPoints[1].Lon * kM, 10, 0.01);
     }
     {
@@ -283,7 +284,7 @@ TEST(Bgl2Geometry, RibbonWidthsAndOptions) {
         RibbonContinue(code, 0x6C, 0, 200);
         s.Read(code);
         const auto& pts = s.scan().ScanRiverPoints;
-        ASSERT_EQ(pts.Count(), 3);
+        ASSERT_EQ(pts.Count(), 6);
         EXPECT_NEAR(pts[2].Lon * kM, 10, 0.01);
         EXPECT_NEAR(pts[3].Lon * kM, 20, 0.01);
     }

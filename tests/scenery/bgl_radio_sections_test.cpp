@@ -171,15 +171,23 @@ TEST(BglVorIlsSection, IlsPositionRule) {
 }
 
 TEST(BglVorIlsSection, IlsCourseNearNorthComparesTheShortWay) {
-    // Localizer course 359.5; the second position lies due south of the first, so the
-    // course from it to the first is 0: half a degree away, the second position is kept.
-    const RadioSpec ils = Ils("INN", 47, 11, 359.5, 46.95, 11);
-    const Bytes file =
-        BglFileBuilder().SetSection(kVorIls, BuildVorIlsSection({{{{ils}}}})).Build();
-    BglReader r;
-    r.Block(file);
-    ASSERT_EQ(r.tables.IlsTable.Count(), 1);
-    EXPECT_NEAR(r.tables.IlsTable[1].Lat, 46.95, kLatUnitDeg);
+    // The second position lies south of the first, so the course from it to the first is
+    // near north: on either side of north within a degree of the localizer course, the
+    // second position is kept.
+    struct Case {
+        double course, lon2;  // lon2 east of 11 turns the course from it west of north
+    };
+    // Course 359.5 against 0; course 0.5 against about 359.76 (23 m east over 5.6 km).
+    for (const Case& c : {Case{359.5, 11}, Case{0.5, 11.0003}}) {
+        const RadioSpec ils = Ils("INN", 47, 11, c.course, 46.95, c.lon2);
+        const Bytes file =
+            BglFileBuilder().SetSection(kVorIls, BuildVorIlsSection({{{{ils}}}})).Build();
+        BglReader r;
+        r.Block(file);
+        ASSERT_EQ(r.tables.IlsTable.Count(), 1);
+        EXPECT_NEAR(r.tables.IlsTable[1].Lat, 46.95, kLatUnitDeg) << c.course;
+        EXPECT_NEAR(r.tables.IlsTable[1].Lon, c.lon2, 1e-4) << c.course;
+    }
 }
 
 TEST(BglMarkerSection, TypesFourToSevenAndLengthBytes) {
