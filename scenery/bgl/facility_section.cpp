@@ -80,6 +80,7 @@ class FacilityReader {
     void Record(int subkind, const std::string& text, int64_t chain) {
         if (subkind == kRegionRecord) {
             region_ = text;
+            upperRegion_ = UpperText(region_);
         } else if (subkind == kAirportRecord) {
             AddAirport(text, chain);
         }
@@ -87,12 +88,10 @@ class FacilityReader {
 
   private:
     void AddAirport(const std::string& text, int64_t chain) {
-        AirportRecord a;
-        const std::string upperRegion = UpperText(region_);
-        a.Name =
-            UpperText(text).find(upperRegion) != std::string::npos ? text : region_ + " - " + text;
-        t_.Airports.push_back(std::move(a));
-        AirportRecord& airport = t_.Airports.back();
+        // Built in place: an airport record is large, so it is not made first and moved in.
+        AirportRecord& airport = t_.Airports.emplace_back();
+        airport.Name =
+            UpperText(text).find(upperRegion_) != std::string::npos ? text : region_ + " - " + text;
         WalkChain(airport, chain);
     }
 
@@ -200,6 +199,7 @@ class FacilityReader {
     ByteView leading_;
     const FacilityTarget& t_;
     std::string region_;  // one file's region: never carried into the next file
+    std::string upperRegion_;
     bool lengthChecked_ = true;
 };
 
@@ -225,6 +225,10 @@ void ReadFacilitySection(ByteView file, const FacilityTarget& target) {
         const size_t needed = target.Airports.size() + static_cast<size_t>(count);
         if (needed > target.Airports.capacity())
             target.Airports.reserve(std::max(needed, 2 * target.Airports.capacity()));
+        // Runways likewise, at least one per airport.
+        const size_t runways = target.Runways.size() + static_cast<size_t>(count);
+        if (runways > target.Runways.capacity())
+            target.Runways.reserve(std::max(runways, 2 * target.Runways.capacity()));
     }
     for (int64_t k = 0; k < count && file.Has(p + 1, 16); ++k) {
         const int64_t size = ReadInt32At(file, p + 5);

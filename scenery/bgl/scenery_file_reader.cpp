@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/bgl/scenery_file_reader.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -52,6 +53,27 @@ void ReadBlockSections(BglFileContext& file) {
     if (file.Handlers.Facility && h.HasFacilitySection()) file.Handlers.Facility(file, 0);
 }
 
+// Library pass of a file from its header alone: false when the file needs no further
+// reading (it cannot be read, is shorter than a header or has no object section; in the last
+// case its library tables are emptied, as reading it whole would).
+bool MayHoldLibraries(const std::string& path, int32_t fileIndex, ScanState& scan) {
+    std::ifstream in(fs::path(path), std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    std::array<uint8_t, kBglHeaderSize> head{};
+    in.seekg(0);
+    if (size < static_cast<std::streamoff>(kBglHeaderSize) ||
+        !in.read(reinterpret_cast<char*>(head.data()), kBglHeaderSize)) {
+        return false;
+    }
+    BglHeader header;
+    ParseBglHeader(ByteView(head.data(), head.size()), header);
+    const uint32_t objects = header.Offset(kSlotObjects);
+    if (objects != 0 && objects < static_cast<uint64_t>(size)) return true;
+    scan.LibraryByFile[fileIndex].Reset();
+    return false;
+}
+
 }  // namespace
 
 void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
@@ -89,6 +111,8 @@ int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, 
                     SceneryTables& tables, ScanState& scan, const SceneryCodeHandlers& handlers) {
     const int present = CheckSceneryPath(path, kPlainFileMask, libraryPass != 0);
     if (present != kSceneryFileRead) return present;
+    // Only the object section holds libraries: a file without one is not read whole for them.
+    if (libraryPass != 0 && !MayHoldLibraries(path, fileIndex, scan)) return kSceneryFileRead;
     std::vector<uint8_t> bytes;
     // A file that cannot be read gives nothing; the scan goes on with the next.
     if (!ReadWholeFile(fs::path(path), bytes)) return kSceneryFileRead;

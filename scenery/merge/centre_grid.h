@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -19,7 +20,10 @@ class CentreGrid {
 
     void Insert(int32_t id, double lon, double lat, uint64_t tag = 0) {
         if (!Indexable(lon, lat)) return;
-        cells_[Key(Cell(lon), Cell(lat), tag)].push_back(id);
+        const int64_t cx = Cell(lon), cy = Cell(lat);
+        minX_ = std::min(minX_, cx), maxX_ = std::max(maxX_, cx);
+        minY_ = std::min(minY_, cy), maxY_ = std::max(maxY_, cy);
+        cells_[Key(cx, cy, tag)].push_back(id);
     }
     void Remove(int32_t id, double lon, double lat, uint64_t tag = 0) {
         if (!Indexable(lon, lat)) return;
@@ -38,6 +42,8 @@ class CentreGrid {
         out.clear();
         if (!Indexable(lon, lat)) return;
         const int64_t cx = Cell(lon), cy = Cell(lat);
+        // Nothing was ever filed near the point (a record that cannot match): no lookups.
+        if (cx + 1 < minX_ || cx - 1 > maxX_ || cy + 1 < minY_ || cy - 1 > maxY_) return;
         keys_.clear();
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy) keys_.push_back(Key(cx + dx, cy + dy, tag));
@@ -67,6 +73,8 @@ class CentreGrid {
     double cell_;
     uint64_t salt_;
     std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+    // Cells ever filed (removals keep them): a point beyond them has no candidates.
+    int64_t minX_ = INT64_MAX, maxX_ = INT64_MIN, minY_ = INT64_MAX, maxY_ = INT64_MIN;
     mutable std::vector<uint64_t> keys_;
 };
 

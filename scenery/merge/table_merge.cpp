@@ -77,6 +77,7 @@ void RemoveDuplicatesIndexed(Table1<T>& t, double cell, Same same, Merge merge) 
 template <typename T, typename Same, typename Merge>
 void MarkDuplicatesIndexed(Table1<T>& base, Table1<T>& other, double cell, Same same, Merge merge) {
     const int32_t n = base.Count();
+    if (n == 0 || other.Count() == 0) return;  // nothing can match: no index is built
     CentreGrid grid(cell);
     std::vector<double> lonOf(n + 1), latOf(n + 1);
     for (int32_t j = 1; j <= n; ++j) {
@@ -102,25 +103,48 @@ void MarkDuplicatesIndexed(Table1<T>& base, Table1<T>& other, double cell, Same 
     }
 }
 
+// The pair counter texts of an append, shown every labelEvery records of src.
+void ShowAppendLabels(MergeProgress* sink, int32_t srcCount, const std::string& label,
+                      int32_t labelOffset, int labelEvery) {
+    if (!sink) return;
+    for (int32_t i = 1; i <= srcCount; ++i) {
+        if ((labelOffset + i) % labelEvery == 0)
+            sink->SetBlockText(std::to_string((labelOffset + i) / 2) + " " + label);
+    }
+}
+
 // Appends the unmarked records of src: copied from a const table, moved out of a table the
-// caller no longer needs.
+// caller no longer needs (its records are then left moved-from, or src is left empty when
+// dest had none: dest takes src's storage whole, so the records are not moved one by one).
 template <typename T, typename Source>
 void AppendUnmarked(Table1<T>& dest, Source& src, int32_t& count, GaugeStepper* gauge, double step,
                     const std::string& label, int32_t labelOffset, int labelEvery) {
     dest.resize(static_cast<size_t>(count) + 1);
-    dest.reserve(dest.size() + src.Count());
     MergeProgress* sink = gauge ? gauge->Sink() : nullptr;
+    auto marked = [](const T& r) { return r.Source >= kSourceDuplicate; };
+    if constexpr (!std::is_const_v<Source>) {
+        if (count == 0 && src.Count() > 0) {
+            const int32_t n = src.Count();
+            std::swap(dest, src);
+            std::swap(dest[0], src[0]);  // element 0 stays each table's own
+            dest.erase(std::remove_if(dest.begin() + 1, dest.end(), marked), dest.end());
+            count = dest.Count();
+            ShowAppendLabels(sink, n, label, labelOffset, labelEvery);
+            if (gauge) gauge->Advance(step);
+            return;
+        }
+    }
+    dest.reserve(dest.size() + src.Count());
     for (int32_t i = 1; i <= src.Count(); ++i) {
-        if (src[i].Source < kSourceDuplicate) {
+        if (!marked(src[i])) {
             if constexpr (std::is_const_v<Source>)
                 dest.push_back(src[i]);
             else
                 dest.push_back(std::move(src[i]));
             ++count;
         }
-        if (sink && (labelOffset + i) % labelEvery == 0)
-            sink->SetBlockText(std::to_string((labelOffset + i) / 2) + " " + label);
     }
+    ShowAppendLabels(sink, src.Count(), label, labelOffset, labelEvery);
     if (gauge) gauge->Advance(step);
 }
 
@@ -225,9 +249,10 @@ void MergeAirportTables(Table1<AirportRecord>& master, SourceTables<AirportRecor
     for (Table1<AirportRecord>* x : {&fa, &rl, &mk}) {
         MarkDuplicateAirports(sc, *x, false, &gauge, shares.pairStep);
         int32_t count = sc.Count();
+        const int32_t taken = x->Count();
         // The source tables are emptied below: their records are moved, not copied.
         AppendUnmarked(sc, *x, count, &gauge, shares.pairStep, label, appended, kAirportLabelEvery);
-        appended += x->Count();
+        appended += taken;
     }
     if (widen) WidenAirportBoxes(sc);
     if (master.Count() > 0 || adding) {
@@ -262,8 +287,9 @@ void MergeRunwayTables(Table1<RunwayRecord>& master, SourceTables<RunwayRecord>&
     int32_t appended = 0;
     for (Table1<RunwayRecord>* x : {&rl, &mk, &fa}) {
         int32_t count = sc.Count();
+        const int32_t taken = x->Count();
         AppendUnmarked(sc, *x, count, &gauge, shares.pairStep, label, appended, kRunwayLabelEvery);
-        appended += x->Count();
+        appended += taken;
     }
     if (master.Count() > 0 || adding) {
         MarkDuplicateRunways(master, sc, true, &gauge, shares.masterStep);

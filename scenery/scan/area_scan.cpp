@@ -37,9 +37,8 @@ ScanOptions OptionsForReader(const ScanDefaults& d) {
     return o;
 }
 
-int ReadOne(ScanContext& c, const std::string& path, const SceneryArea& area, int32_t i,
+int ReadOne(ScanContext& c, const std::string& native, const SceneryArea& area, int32_t i,
             int libraryPass) {
-    const std::string native = NativePath(path).string();
     if (c.handlers) {
         return ReadSceneryFile(native, area.AreaId, i, libraryPass, c.tables, c.scan, *c.handlers);
     }
@@ -51,10 +50,17 @@ void ReadAllFiles(ScanContext& c, const SceneryArea& area, const DecompressedFil
     ScanWindow& w = c.window;
     const auto n = static_cast<int32_t>(files.paths.size()) - 1;
     const double fileCount = area.FileCount;
+    // Each file's path on this system, looked up once for both passes.
+    std::vector<std::string> native(files.paths.size());
+    auto nativeOf = [&](int32_t i) -> const std::string& {
+        std::string& p = native[static_cast<size_t>(i)];
+        if (p.empty()) p = NativePath(files.paths[static_cast<size_t>(i)]).string();
+        return p;
+    };
     w.SetFileText("Scanning Libraries...");
     for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
         w.SetBlockPercent(i % 101);
-        if (ReadOne(c, files.paths[static_cast<size_t>(i)], area, i, 1) == kSceneryAbort) {
+        if (ReadOne(c, nativeOf(i), area, i, 1) == kSceneryAbort) {
             c.scan.ScanCancelled = true;
         }
         w.StepGauge(static_cast<float>(i / fileCount * 5));
@@ -64,7 +70,7 @@ void ReadAllFiles(ScanContext& c, const SceneryArea& area, const DecompressedFil
     for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
         w.SetFileText(area.FileNames[static_cast<size_t>(i)] + " (" + Count(i) + " of " +
                       Count(area.FileCount) + ")  ");
-        if (ReadOne(c, files.paths[static_cast<size_t>(i)], area, i, 0) == kSceneryAbort) {
+        if (ReadOne(c, nativeOf(i), area, i, 0) == kSceneryAbort) {
             c.scan.ScanCancelled = true;
         }
         w.StepGauge(static_cast<float>(i / fileCount * 95 + 5));
