@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/area_scan.h"
 
+#include <filesystem>
+#include <map>
+
 #include "core/areas/area_operations.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
@@ -45,6 +48,29 @@ int ReadOne(ScanContext& c, const std::string& native, const SceneryArea& area, 
     return ReadSceneryFile(native, area.AreaId, i, libraryPass, c.tables, c.scan);
 }
 
+// The files' paths on this system. The files of an area share a few folders: each folder is
+// looked up once, and a name present there as written needs no further lookup (as NativePath
+// would find it).
+class NativePaths {
+  public:
+    std::string Of(const std::string& programPath) {
+        const size_t cut = programPath.find_last_of("\\/");
+        const std::string name = cut == std::string::npos ? "" : programPath.substr(cut + 1);
+        if (cut == 0 || name.empty() || name == "." || name == "..") {
+            return NativePath(programPath).string();
+        }
+        auto [it, added] = folders_.try_emplace(programPath.substr(0, cut));
+        if (added) it->second = NativePath(it->first);
+        std::error_code ec;
+        std::filesystem::path p = it->second / name;
+        if (std::filesystem::exists(p, ec)) return p.string();
+        return NativePath(programPath).string();
+    }
+
+  private:
+    std::map<std::string, std::filesystem::path> folders_;
+};
+
 // Both passes over the files; stops before a file once the scan is cancelled.
 void ReadAllFiles(ScanContext& c, const SceneryArea& area, const DecompressedFiles& files) {
     ScanWindow& w = c.window;
@@ -52,9 +78,10 @@ void ReadAllFiles(ScanContext& c, const SceneryArea& area, const DecompressedFil
     const double fileCount = area.FileCount;
     // Each file's path on this system, looked up once for both passes.
     std::vector<std::string> native(files.paths.size());
+    NativePaths lookup;
     auto nativeOf = [&](int32_t i) -> const std::string& {
         std::string& p = native[static_cast<size_t>(i)];
-        if (p.empty()) p = NativePath(files.paths[static_cast<size_t>(i)]).string();
+        if (p.empty()) p = lookup.Of(files.paths[static_cast<size_t>(i)]);
         return p;
     };
     w.SetFileText("Scanning Libraries...");
