@@ -16,11 +16,13 @@
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/qt_place_dialog.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "mainwindow/ui/world_outline_window.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/painter_canvas.h"
+#include "scenery/ui/area_chooser_dialog.h"
 
 namespace vp {
 
@@ -47,6 +49,10 @@ const std::map<std::string, Main::Handler>& Main::Handlers() {
         {"MnuFileExit", [](M& m, const std::string&) { m.close(); }},
         {"MnuSceneryLoadArea", [](M& m, const std::string&) { m.MnuSceneryLoadArea_Click(); }},
         {"MnuSceneryAddArea", [](M& m, const std::string&) { m.MnuSceneryAddArea_Click(); }},
+        {"MnuSceneryEditArea",
+         [](M& m, const std::string&) { m.OpenAreaChooser(AreaChooserCommand::Edit); }},
+        {"MnuSceneryDelArea",
+         [](M& m, const std::string&) { m.OpenAreaChooser(AreaChooserCommand::Delete); }},
         {"MnuSceneryExport", [](M& m, const std::string&) { m.MnuSceneryExport_Click(); }},
         {"MnuSceneryUnloadAll", [](M& m, const std::string&) { m.MnuSceneryUnloadAll_Click(); }},
         {"MnuViewZoomIn", [](M& m, const std::string&) { m.ZoomMapIn(); }},
@@ -153,7 +159,7 @@ void Main::MnuSceneryLoadArea_Click() {
         ShowMessage(kNoAreaToLoad, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    CallMenuTarget("MnuSceneryLoadArea");
+    OpenAreaChooser(AreaChooserCommand::Load);
 }
 
 void Main::MnuSceneryAddArea_Click() {
@@ -161,7 +167,25 @@ void Main::MnuSceneryAddArea_Click() {
         ShowMessage(kNoAreaToAdd, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    CallMenuTarget("MnuSceneryAddArea");
+    OpenAreaChooser(AreaChooserCommand::Add);
+}
+
+void Main::OpenAreaChooser(AreaChooserCommand command) {
+    const auto load = [this](const AreaLoadRequest& r) {
+        return LoadSceneryArea(r.AreaId, r.FromBgl, r.Adding);
+    };
+    int32_t edited = 0;
+    {
+        SelArea chooser(command, NativePath(state_->Core.HomeFolder), state_->Areas, load, this);
+        chooser.adjustSize();
+        PlaceDialog(this, &chooser, -1);
+        chooser.exec();
+        edited = chooser.EditedAreaIndex();
+    }
+    if (edited == 0) return;
+    // The area editor places itself (mode -1) and runs modally on EditedAreaIndex.
+    state_->Core.EditedAreaIndex = edited;
+    CallMenuTarget("SelBglForm");
 }
 
 void Main::MnuSceneryExport_Click() {

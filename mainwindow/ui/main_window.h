@@ -21,6 +21,7 @@
 #include "mainwindow/shell/shutdown.h"
 #include "mainwindow/toolbar/mouse_modes.h"
 #include "mainwindow/ui/map_widget.h"
+#include "scenery/areas/area_chooser.h"
 
 class QLabel;
 class QSlider;
@@ -156,6 +157,7 @@ class Main : public QMainWindow {
     void MnuFilePrint_Click();
     void MnuSceneryLoadArea_Click();
     void MnuSceneryAddArea_Click();
+    void OpenAreaChooser(AreaChooserCommand command);
     void MnuSceneryExport_Click();
     void MnuSceneryUnloadAll_Click();
     void MnuViewSelRect_Click();
