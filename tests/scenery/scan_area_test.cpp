@@ -2,6 +2,7 @@
 // The scan of a scenery area end to end over builder-made scenery files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/message_service.h"
@@ -9,6 +10,7 @@
 #include "tests/core/area_fixtures.h"
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/bglbuilder/bgl_facility.h"
+#include "tools/bglbuilder/bgl_runway_list.h"
 
 namespace vp {
 namespace {
@@ -252,6 +254,51 @@ TEST_F(ScanFixture, AirportsAndRunwaysOffCopiesTheSceneryCodeTablesIntoEmptyTabl
     ASSERT_EQ(tables.AirportTable.Count(), 2);
     EXPECT_EQ(tables.AirportTable[1].Icao, "STH");
     EXPECT_EQ(tables.AirportTable[2].Icao, "NTH");
+}
+
+// A third area: one file with a runway-list record of magnetic heading 270, listed under
+// the name given (the file itself is "C.BGL").
+int32_t AddRunwayListArea(ScanFixture& f, const std::string& listedName) {
+    RunwayListRecordSpec r;
+    r.Lat = 49;
+    r.Lon = 2.5;
+    r.Heading = 270;
+    r.Text = "CHARLES DE GAULLE LFPG - RWY 27R";
+    r.Elevation = 100;
+    r.AtisMhz = 118.75;
+    const auto dir = f.home.path() / "Scenery";
+    BglFileBuilder()
+        .SetSection(kRunwayList, BuildRunwayListSection({{"PARIS", {r}, {}}}))
+        .WriteTo(dir / "C.BGL");
+    SceneryArea a;
+    a.Name = "List";
+    a.AreaId = 44;
+    a.SimType = kAreaSimFs98;
+    a.FileNames.push_back(listedName);
+    a.Directories.push_back(dir.string());
+    a.FileCount = 1;
+    f.areas.AreaList.push_back(a);
+    return f.areas.AreaCount();
+}
+
+TEST_F(ScanFixture, TheProgramsVariationGridTurnsRunwayListHeadingsTrue) {
+    const int32_t index = AddRunwayListArea(*this, "C.BGL");
+    MagVarGrid grid;  // 10 degrees East everywhere
+    grid.Values.fill(static_cast<int16_t>(std::lround(10 * 182.04444)));
+    auto c = Context();
+    c.magVar = &grid;
+    ASSERT_EQ(ScanSceneryArea(c, index, false), ScanOutcome::Completed);
+    ASSERT_EQ(tables.RunwayTable.Count(), 1);
+    EXPECT_NEAR(tables.RunwayTable[1].Heading, 280, 0.01);
+}
+
+TEST_F(ScanFixture, FileListedInAnotherCaseIsFoundAndRead) {
+    const int32_t index = AddRunwayListArea(*this, "c.bgl");
+    auto c = Context();
+    ASSERT_EQ(ScanSceneryArea(c, index, false), ScanOutcome::Completed);
+    ASSERT_EQ(tables.RunwayTable.Count(), 1);
+    EXPECT_NEAR(tables.RunwayTable[1].Heading, 270, 0.01);  // no grid: magnetic kept
+    EXPECT_EQ(tables.AirportTable[1].Icao, "LFPG");
 }
 
 }  // namespace
