@@ -9,11 +9,15 @@ MessageService* g_service = nullptr;
 MsgAnswer FirstButton(MsgButtons b) {
     switch (b) {
         case MsgButtons::Ok:
-        case MsgButtons::OkCancel: return MsgAnswer::Ok;
+        case MsgButtons::OkCancel:
+            return MsgAnswer::Ok;
         case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
-        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Yes;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Retry;
     }
     return MsgAnswer::Ok;
 }
@@ -33,7 +37,9 @@ MessageService& Messages() {
     return g_service ? *g_service : fallback;
 }
 
-void SetMessageService(MessageService* service) { g_service = service; }
+void SetMessageService(MessageService* service) {
+    g_service = service;
+}
 
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
     return Messages().Show(text, buttons, icon, kProgramTitle);

@@ -16,11 +16,12 @@ enum class MsgAnswer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 inline constexpr const char* kProgramTitle = "Vantorplanner";
 
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     // Shows text (8-bit, lines separated by CR LF) and returns the button chosen.
     virtual MsgAnswer Show(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
-                           MsgIcon icon = MsgIcon::None, const std::string& title = kProgramTitle) = 0;
+                           MsgIcon icon = MsgIcon::None,
+                           const std::string& title = kProgramTitle) = 0;
 };
 
 // The service in use. Until one is installed, a ScriptedMessages that answers with each box's
@@ -35,7 +36,7 @@ MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::
 
 // Records every box and answers from a queue (or with the first button when it is empty).
 class ScriptedMessages : public MessageService {
-public:
+  public:
     struct Shown {
         std::string text;
         MsgButtons buttons;
@@ -48,16 +49,19 @@ public:
 
     void QueueAnswer(MsgAnswer a) { answers_.push_back(a); }
     const std::vector<Shown>& shown() const { return shown_; }
-    void Clear() { shown_.clear(); answers_.clear(); }
+    void Clear() {
+        shown_.clear();
+        answers_.clear();
+    }
 
-private:
+  private:
     std::vector<Shown> shown_;
     std::deque<MsgAnswer> answers_;
 };
 
 // Installs a ScriptedMessages for the lifetime of the guard (tests).
 class ScopedScriptedMessages : public ScriptedMessages {
-public:
+  public:
     ScopedScriptedMessages() { SetMessageService(this); }
     ~ScopedScriptedMessages() override { SetMessageService(nullptr); }
 };
