@@ -152,7 +152,7 @@ class FacilityReader {
     void Runway(AirportRecord& airport, int64_t p) {
         const int32_t side = Int32(p, 48);
         if (side > 3) return;
-        RunwayRecord r;
+        RunwayRecord& r = t_.Runways.emplace_back();  // built in place, like the airports
         r.Lat = ReadBglLat32(leading_.Field(p + 13, 4));
         r.Lon = ReadBglCoord32(leading_.Field(p + 21, 4), false);
         // Stored in metres like every other source's elevation.
@@ -176,7 +176,6 @@ class FacilityReader {
         const Span s = SpanAround(r.Lon, r.Lat, r.Length * kFeetToMetres / 2, r.Heading);
         SetAirportBox(runwayBox, s.ahead.Lon, s.ahead.Lat, s.behind.Lon, s.behind.Lat);
         WidenAirportBox(airport, runwayBox);
-        t_.Runways.push_back(std::move(r));
         lengthChecked_ = false;
     }
 

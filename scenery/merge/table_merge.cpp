@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -114,8 +115,9 @@ void ShowAppendLabels(MergeProgress* sink, int32_t srcCount, const std::string& 
 }
 
 // Appends the unmarked records of src: copied from a const table, moved out of a table the
-// caller no longer needs (its records are then left moved-from, or src is left empty when
-// dest had none: dest takes src's storage whole, so the records are not moved one by one).
+// caller no longer needs (its records are then left moved-from, or src is left empty when it
+// was the larger: dest then takes src's storage and puts its own records in front, so the
+// larger table is neither copied nor moved into a new one).
 template <typename T, typename Source>
 void AppendUnmarked(Table1<T>& dest, Source& src, int32_t& count, GaugeStepper* gauge, double step,
                     const std::string& label, int32_t labelOffset, int labelEvery) {
@@ -123,11 +125,15 @@ void AppendUnmarked(Table1<T>& dest, Source& src, int32_t& count, GaugeStepper* 
     MergeProgress* sink = gauge ? gauge->Sink() : nullptr;
     auto marked = [](const T& r) { return r.Source >= kSourceDuplicate; };
     if constexpr (!std::is_const_v<Source>) {
-        if (count == 0 && src.Count() > 0) {
+        if (count < src.Count()) {
+            // The larger table's storage is kept: dest's few records go in front of src's.
             const int32_t n = src.Count();
             std::swap(dest, src);
-            std::swap(dest[0], src[0]);  // element 0 stays each table's own
             dest.erase(std::remove_if(dest.begin() + 1, dest.end(), marked), dest.end());
+            dest.insert(dest.begin() + 1, std::make_move_iterator(src.begin() + 1),
+                        std::make_move_iterator(src.end()));
+            std::swap(dest[0], src[0]);  // element 0 stays each table's own
+            src.resize(1);
             count = dest.Count();
             ShowAppendLabels(sink, n, label, labelOffset, labelEvery);
             if (gauge) gauge->Advance(step);
