@@ -29,6 +29,9 @@ constexpr SideSuffix kSideSuffixes[] = {
 constexpr const char* kRunwayMarks[] = {"- RW", " RWY ", " RUNWAY "};
 
 std::string TwoDigits(int32_t n) {
+    // Every runway of a scan comes here: the common case without a formatter.
+    if (n >= 0 && n <= 99)
+        return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(n));
     return buf;

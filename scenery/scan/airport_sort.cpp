@@ -14,20 +14,38 @@ struct SortItem {
     int32_t index;
 };
 
-// The pair counter; it changes every thousand airports (windows skip equal texts).
-void ShowPairCounter(MergeProgress* progress, int32_t last, const std::string& label) {
-    if (progress) progress->SetBlockText(std::to_string(last / 1000 * 1000) + " " + label);
-}
+// The pair counter; it changes every thousand airports (windows skip equal texts), so its
+// text is built again only when the thousands change.
+class PairCounter {
+  public:
+    PairCounter(MergeProgress* progress, const std::string& label)
+        : progress_(progress), label_(label) {}
+    void Show(int32_t last) {
+        if (!progress_) return;
+        const int32_t thousands = last / 1000 * 1000;
+        if (text_.empty() || thousands != shown_) {
+            shown_ = thousands;
+            text_ = std::to_string(thousands) + " " + label_;
+        }
+        progress_->SetBlockText(text_);
+    }
+
+  private:
+    MergeProgress* progress_;
+    const std::string& label_;
+    int32_t shown_ = 0;
+    std::string text_;
+};
 
 template <typename T, typename North>
 void MergeSortRange(std::vector<T>& t, std::vector<T>& work, int32_t first, int32_t last,
-                    int32_t count, const std::string& label, MergeProgress* progress, North north) {
+                    int32_t count, PairCounter& counter, North north) {
     auto at = [](std::vector<T>& v, int32_t i) -> T& { return v[static_cast<size_t>(i)]; };
-    if (last - first == 1) ShowPairCounter(progress, last, label);
+    if (last - first == 1) counter.Show(last);
     if (last - first > 3) {
         const int32_t mid = (first + last) / 2;
-        MergeSortRange(t, work, first, mid, count, label, progress, north);
-        MergeSortRange(t, work, mid + 1, last, count, label, progress, north);
+        MergeSortRange(t, work, first, mid, count, counter, north);
+        MergeSortRange(t, work, mid + 1, last, count, counter, north);
         int32_t i = first, j = mid + 1, k = first;
         while (i <= mid && j <= last) {
             // On equal north edges the element of the second half goes first.
@@ -59,8 +77,9 @@ void MergeSortRange(std::vector<T>& t, std::vector<T>& work, int32_t first, int3
 
 void MergeSortAirports(Table1<AirportRecord>& airports, Table1<AirportRecord>& work, int32_t first,
                        int32_t last, const std::string& label, MergeProgress* progress) {
-    MergeSortRange<AirportRecord>(airports, work, first, last, airports.UpperBound(), label,
-                                  progress, [](const AirportRecord& a) { return a.Box.North; });
+    PairCounter counter(progress, label);
+    MergeSortRange<AirportRecord>(airports, work, first, last, airports.UpperBound(), counter,
+                                  [](const AirportRecord& a) { return a.Box.North; });
 }
 
 void SortAirportsByNorth(Table1<AirportRecord>& airports, MergeProgress* progress) {
@@ -70,8 +89,9 @@ void SortAirportsByNorth(Table1<AirportRecord>& airports, MergeProgress* progres
         items[static_cast<size_t>(i)] = {airports[static_cast<size_t>(i)].Box.North, i};
     }
     std::vector<SortItem> work = items;
-    MergeSortRange<SortItem>(items, work, 1, count, count,
-                             "of " + std::to_string(count) + " Airports", progress,
+    const std::string label = "of " + std::to_string(count) + " Airports";
+    PairCounter counter(progress, label);
+    MergeSortRange<SortItem>(items, work, 1, count, count, counter,
                              [](const SortItem& s) { return s.north; });
     // The order applied in place, cycle by cycle: each record moves once, and no second table
     // as large as the airport table is needed.
