@@ -22,8 +22,8 @@ namespace vp {
 // The scenery load the Load and Add buttons start in the main window.
 using AreaLoader = std::function<bool(const AreaLoadRequest&)>;
 
+// Without signals or slots of its own (the buttons connect to lambdas), so it needs no moc.
 class SelArea : public QDialog {
-    Q_OBJECT
   public:
     SelArea(AreaChooserCommand command, const std::filesystem::path& home, AreaState& areas,
             AreaLoader loader, QWidget* parent = nullptr);

@@ -60,7 +60,7 @@ class ModalScript {
         for (const auto& w : acted_)
             if (w == modal) return;
         acted_.emplace_back(modal);
-        if (auto* chooser = qobject_cast<SelArea*>(modal)) {
+        if (auto* chooser = dynamic_cast<SelArea*>(modal)) {
             ++chooserOpenings;
             if (onChooser) onChooser(*chooser);
         } else if (auto* options = qobject_cast<ScanOptionsDialog*>(modal)) {
