@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -191,6 +192,65 @@ TEST_F(ChooserLoadArea, ExitFromTheChooserLoadsNothing) {
     EXPECT_EQ(main.State().Areas.LoadedAreas.Count(), 0);
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - no Scenery Area active"));
     EXPECT_FALSE(main.Menus().Action("MnuSceneryAddArea")->isEnabled());
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST_F(ChooserLoadArea, AddAndDeleteOpenTheChooserWithTheirOwnButton) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    LoadTinyFromTheMenu(main);
+    ASSERT_EQ(main.State().Areas.LoadedAreas.Count(), 1);
+
+    // Add and Delete: the loaded area is refused with a warning; Exit then closes.
+    std::vector<std::string> shownButtons;
+    script.onChooser = [&](SelArea& chooser) {
+        std::string shown;
+        for (QPushButton* b : {chooser.CB_Load, chooser.CB_Add, chooser.CB_Edit, chooser.CB_Del})
+            if (b->isVisibleTo(&chooser)) shown += b->text().toStdString();
+        shownButtons.push_back(shown + (chooser.F_LoadMode->isVisibleTo(&chooser) ? "+mode" : ""));
+        QPushButton* command =
+            chooser.CB_Add->isVisibleTo(&chooser) ? chooser.CB_Add : chooser.CB_Del;
+        command->click();
+        chooser.CB_Exit->click();
+    };
+    for (const char* item : {"MnuSceneryAddArea", "MnuSceneryDelArea"}) {
+        script.Start();
+        main.RunMenuItem(item);
+        script.Stop();
+    }
+    EXPECT_EQ(shownButtons, (std::vector<std::string>{"&Add+mode", "&Delete"}));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "This scenery is already loaded. It cannot not be added again.");
+    EXPECT_EQ(messages.shown()[1].text, "This scenery is currently loaded. It cannot be deleted!");
+    EXPECT_EQ(main.State().Areas.AreaCount(), 1);
+    EXPECT_TRUE(main.Menus().Action("MnuSceneryAddArea")->isEnabled());
+
+    // Unloaded, the area can be deleted: its area file goes and areas.cfg is written at once.
+    main.RunMenuItem("MnuSceneryUnloadAll");
+    script.onChooser = [](SelArea& chooser) {
+        chooser.CB_Del->click();
+        chooser.CB_Exit->click();
+    };
+    script.Start();
+    main.RunMenuItem("MnuSceneryDelArea");
+    script.Stop();
+    EXPECT_EQ(main.State().Areas.AreaCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(AreaFilePath(home.path(), 1)));
+    AreaState stored;
+    ASSERT_EQ(ReadAreaCatalogue(home.path(), stored), AreaCatalogueResult::Read);
+    EXPECT_EQ(stored.AreaCount(), 0);
+    // With no area left, Load Area warns instead of opening the chooser.
+    script.Start();
+    main.RunMenuItem("MnuSceneryLoadArea");
+    script.Stop();
+    EXPECT_EQ(messages.shown().back().text, "Please create or import a Scenery Area first !");
+    EXPECT_EQ(script.chooserOpenings, 4);
 }
 
 }  // namespace
