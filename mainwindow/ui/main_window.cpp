@@ -380,6 +380,8 @@ bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
                          window,
                          {}};
     c.decompress.home = c.home;
+    // Runway-list headings are magnetic in the scenery: the scan turns them true with the grid.
+    c.magVar = &state_->MagVar;
     const bool loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
     ApplyMenuStates();
     return loaded;
