@@ -11,21 +11,40 @@ namespace {
 
 constexpr double kMinZoomForAirwayNames = 80;
 
-// Calls fn(index) for every record of the set whose position lies in the view, walking the
-// latitude bands from north to south over the cells the view covers.
+// Calls fn(index, record, shift) for every record of the set whose position lies in view, the
+// record being drawn shift degrees east of where it is stored. Records keep -180..180, so the
+// part of a date-line view beyond 180 is searched 360 further west and drawn with shift 360.
 template <typename Fn>
 void ForEachIntersectionInView(const IntersectionSet& set, const ViewRect& view, Fn fn) {
-    const int westCell = GridCellOf(view.X1), eastCell = GridCellOf(view.X2);
-    const int north = ClampLatCell(GridCellOf(view.Y2));
-    const int south = ClampLatCell(GridCellOf(view.Y1));
     const int32_t last = set.Records.UpperBound();
-    for (int band = north; band >= south; --band) {
-        const IntersectionCell range = BandRange(set, band, westCell, eastCell);
-        for (int32_t i = std::max(1, range.First); i <= std::min(last, range.Last); ++i) {
-            const IntersectionRecord& r = set.Records[i];
-            if (PointInRect(r.Lon, r.Lat, view)) fn(i, r);
+    auto walk = [&](ViewRect part, float shift) {
+        if (part.X1 > part.X2) return;
+        const int westCell = GridCellOf(part.X1), eastCell = GridCellOf(part.X2);
+        const int north = ClampLatCell(GridCellOf(part.Y2));
+        const int south = ClampLatCell(GridCellOf(part.Y1));
+        // Latitude bands from north to south over the cells the part covers.
+        for (int band = north; band >= south; --band) {
+            const IntersectionCell range = BandRange(set, band, westCell, eastCell);
+            for (int32_t i = std::max(1, range.First); i <= std::min(last, range.Last); ++i) {
+                const IntersectionRecord& r = set.Records[i];
+                if (PointInRect(r.Lon, r.Lat, part)) fn(i, r, shift);
+            }
         }
+    };
+    ViewRect inRange = view;
+    inRange.X2 = std::min(view.X2, 180.0f);
+    walk(inRange, 0);
+    if (view.X2 > 180) {
+        ViewRect beyond = view;
+        beyond.X1 = std::max(view.X1, 180.0f) - 360;
+        beyond.X2 = view.X2 - 360;
+        walk(beyond, 360);
     }
+}
+
+// True when the map shows longitudes 0..360 (the date line in its middle).
+bool InDateLineMode(const MapDrawContext& ctx) {
+    return ctx.view.WorldBounds.East > 180;
 }
 
 }  // namespace
@@ -35,7 +54,8 @@ float AirwayLabelFraction(int kind, bool allOneWay) {
     return allOneWay ? 2.0f / 7 : 4.0f / 7;
 }
 
-void DrawAirwaySegmentLabels(MapDrawContext& ctx, int32_t i, int kindsMask, const PixelScale& ps) {
+void DrawAirwaySegmentLabels(MapDrawContext& ctx, int32_t i, int kindsMask, const PixelScale& ps,
+                             float lonShift) {
     const WorldData& w = ctx.world;
     const auto& segs = w.AirwaySegmentTable;
     const auto& recs = w.Intersections.Records;
@@ -64,13 +84,20 @@ void DrawAirwaySegmentLabels(MapDrawContext& ctx, int32_t i, int kindsMask, cons
         if (B < 1 || B > recs.UpperBound()) continue;
         const IntersectionRecord& to = recs[B];
         const float course = RhumbCourse(from.Lon, from.Lat, to.Lon, to.Lat);
+        const float fromLon = from.Lon + lonShift;
+        float toLon = to.Lon + lonShift;
+        // A segment across the date line is labelled on its short way over it.
+        if (InDateLineMode(ctx)) {
+            if (toLon - fromLon > 180) toLon -= 360;
+            if (fromLon - toLon > 180) toLon += 360;
+        }
         for (int slot = 0; slot < 2; ++slot) {
             if (names[slot].empty()) continue;
             std::string text = names[slot].substr(1);
             if (allOneWay[slot]) text = course > 180 ? "< " + text : text + " >";
             const float f =
                 AirwayLabelFraction(slot == 0 ? kAirwayLower : kAirwayUpper, allOneWay[slot]);
-            const double x = (1 - f) * from.Lon + f * to.Lon;
+            const double x = (1 - f) * fromLon + f * toLon;
             const double y = (1 - f) * from.Lat + f * to.Lat;
             DrawRotatedLabel(ctx.surface, course, text, ctx.style.Fixed.AirwayColor, x, y,
                              ctx.viewRect, ps, ctx.CosLat());
@@ -83,8 +110,8 @@ void DrawAirwayIdentifiers(MapDrawContext& ctx, int kindsMask) {
     const PixelScale ps = GetPixelScale(ctx.surface);
     ctx.surface.SetForeColor(ctx.style.Fixed.AirwayColor);
     ForEachIntersectionInView(ctx.world.Intersections, ctx.viewRect,
-                              [&](int32_t i, const IntersectionRecord&) {
-                                  DrawAirwaySegmentLabels(ctx, i, kindsMask, ps);
+                              [&](int32_t i, const IntersectionRecord&, float shift) {
+                                  DrawAirwaySegmentLabels(ctx, i, kindsMask, ps, shift);
                               });
 }
 
@@ -100,22 +127,24 @@ void DrawIntersections(MapDrawContext& ctx, const IntersectionSet& set, bool inc
     const float sz = ctx.Mm(level <= 1 ? 0.5f : 1.4f);
     const double textUp = s.TextHeight("X");
     if (level >= 2) s.SetFillStyle(FillStyle::Solid);
-    ForEachIntersectionInView(set, ctx.viewRect, [&](int32_t, const IntersectionRecord& r) {
-        if (!(includeAtNavaids || r.Kind <= 3)) return;
-        if (level <= 1) {
-            DrawSquareSymbol(s, r.Lon, r.Lat, ps, sz, sz * ctx.CosLat(), false);
-            if (level == 1 && ident)
-                PrintTextClipped(s, r.Lon - 3 * sz - s.TextWidth(r.Name), r.Lat - textUp, r.Name,
-                                 ctx.viewRect);
-        } else {
-            if (ctx.hooks.DrawFixSymbol)
-                ctx.hooks.DrawFixSymbol(s, r.Lat, r.Lon, ps, sz, sz * ctx.CosLat(), r.Kind - 1, "",
-                                        colour, ctx.viewRect);
-            if (ident)
-                PrintTextClipped(s, r.Lon - 1.5 * sz - s.TextWidth(r.Name), r.Lat - textUp, r.Name,
-                                 ctx.viewRect);
-        }
-    });
+    ForEachIntersectionInView(
+        set, ctx.viewRect, [&](int32_t, const IntersectionRecord& r, float shift) {
+            if (!(includeAtNavaids || r.Kind <= 3)) return;
+            const float lon = r.Lon + shift;
+            if (level <= 1) {
+                DrawSquareSymbol(s, lon, r.Lat, ps, sz, sz * ctx.CosLat(), false);
+                if (level == 1 && ident)
+                    PrintTextClipped(s, lon - 3 * sz - s.TextWidth(r.Name), r.Lat - textUp, r.Name,
+                                     ctx.viewRect);
+            } else {
+                if (ctx.hooks.DrawFixSymbol)
+                    ctx.hooks.DrawFixSymbol(s, r.Lat, lon, ps, sz, sz * ctx.CosLat(), r.Kind - 1,
+                                            "", colour, ctx.viewRect);
+                if (ident)
+                    PrintTextClipped(s, lon - 1.5 * sz - s.TextWidth(r.Name), r.Lat - textUp,
+                                     r.Name, ctx.viewRect);
+            }
+        });
     if (level >= 2) s.SetFillStyle(FillStyle::Transparent);
 }
 

@@ -35,8 +35,10 @@ void DrawCoverageBox(Canvas& s, const std::string& fileName, float south, float 
 void DrawRotatedLabel(Canvas& s, float course, std::string& text, Colour colour, double x, double y,
                       const ViewRect& view, const PixelScale& ps, float cosLat);
 
-// Airway names along every segment leaving on-airway intersection i.
-void DrawAirwaySegmentLabels(MapDrawContext& ctx, int32_t i, int kindsMask, const PixelScale& ps);
+// Airway names along every segment leaving on-airway intersection i, drawn lonShift degrees
+// east of the stored positions (360 for the part of a date-line view beyond 180).
+void DrawAirwaySegmentLabels(MapDrawContext& ctx, int32_t i, int kindsMask, const PixelScale& ps,
+                             float lonShift = 0);
 void DrawAirwayIdentifiers(MapDrawContext& ctx, int kindsMask);
 void DrawIntersections(MapDrawContext& ctx, const IntersectionSet& set, bool includeAtNavaids,
                        bool enabled);
