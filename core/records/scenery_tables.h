@@ -47,10 +47,12 @@ struct SceneryTables {
 // Appends lines and their points behind existing ones, raising the appended headers'
 // FirstPoint and LastPoint by the point table's upper bound before the append.
 void AppendPolylines(Table1<PolylineHeader>& lines, Table1<PolylinePoint>& points,
-                     const Table1<PolylineHeader>& newLines, const Table1<PolylinePoint>& newPoints);
+                     const Table1<PolylineHeader>& newLines,
+                     const Table1<PolylinePoint>& newPoints);
 
 // Appends surfaces and their points, raising each appended FirstPoint likewise.
 void AppendSurfaces(Table1<SurfaceRecord>& surfaces, Table1<SurfacePoint>& points,
-                    const Table1<SurfaceRecord>& newSurfaces, const Table1<SurfacePoint>& newPoints);
+                    const Table1<SurfaceRecord>& newSurfaces,
+                    const Table1<SurfacePoint>& newPoints);
 
 }  // namespace vp

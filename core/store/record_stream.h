@@ -16,7 +16,7 @@ namespace vp {
 
 // A read past the end of the data, a length running past it or a count that cannot fit.
 class RecordReadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -27,7 +27,7 @@ struct ArrayBounds {
 };
 
 class RecordReader {
-public:
+  public:
     explicit RecordReader(std::span<const uint8_t> data) : data_(data) {}
 
     uint8_t ReadByte();
@@ -58,13 +58,13 @@ public:
     // Bulk copy of bytes (blocks of plain records).
     std::span<const uint8_t> ReadBytes(size_t bytes);
 
-private:
+  private:
     std::span<const uint8_t> data_;
     size_t pos_ = 0;
 };
 
 class RecordWriter {
-public:
+  public:
     void WriteByte(uint8_t v) { bytes_.push_back(v); }
     void WriteInteger(int16_t v);
     void WriteLong(int32_t v);
@@ -79,7 +79,7 @@ public:
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     std::vector<uint8_t>& Bytes() { return bytes_; }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
 };
 

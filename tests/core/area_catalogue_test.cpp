@@ -39,13 +39,12 @@ TEST(AreaCatalogue, StoredFormByteForByte) {
     // Area 1: bounds of FileNames and Directories, then the record.
     for (int32_t v : {1, 1}) w.WriteLong(v);
     const std::vector<uint8_t> area1 = {
-        2,    0,   'E', 'U',  1,   0,   'd', 4,   0,   0,   0,   1, 0,  0, 0,  // names, SimType,
-                                                                               // FileCount
-        1,    0,   2,   0,    0,   0,   0,   0,   0,   0,   0,   0, 6,  0, 'A', 'P',
-        '.',  'B', 'G', 'L',  // FileNames
-        1,    0,   2,   0,    0,   0,   0,   0,   0,   0,   0,   0, 13, 0, 'C', ':',
-        '\\', 'F', 'S', '\\', 'S', 'c', 'e', 'n', 'e', 'r', 'y',  // Directories
-        1,    0,   6,   0,    0,   0,   3,   0,   0,   0};        // DbFileNumber, id, count
+        2, 0, 'E', 'U', 1, 0, 'd', 4, 0, 0, 0, 1, 0, 0, 0,                       // names, SimType,
+                                                                                 // FileCount
+        1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, 'A', 'P', '.', 'B', 'G', 'L',  // FileNames
+        1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13, 0, 'C', ':', '\\', 'F', 'S', '\\', 'S', 'c', 'e',
+        'n', 'e', 'r', 'y',             // Directories
+        1, 0, 6, 0, 0, 0, 3, 0, 0, 0};  // DbFileNumber, id, count
     w.WriteBytes(area1);
     for (int32_t v : {0, 0}) w.WriteLong(v);
     const std::vector<uint8_t> area2 = {1, 0, 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // name to count
