@@ -5,17 +5,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/worlddata/navdata.h"
+
 namespace vp::demo {
 
 namespace {
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    std::string f;
-    while (in >> f) out.push_back(f);
-    return out;
-}
 
 double Num(const std::string& s) {
     return std::strtod(s.c_str(), nullptr);
@@ -32,20 +26,6 @@ std::string Rest(const std::vector<std::string>& f, size_t first) {
         s += f[i];
     }
     return s;
-}
-
-template <typename Body>
-void ForEachRecord(const std::string& text, Body&& body) {
-    std::istringstream in(text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        if (++lineNo <= 2) continue;
-        const auto f = Fields(line);
-        if (f.empty()) continue;
-        if (f.size() == 1 && f[0] == "99") break;
-        body(f);
-    }
 }
 
 bool HasPosition(const SourceAirportFull& a) {
@@ -78,7 +58,7 @@ std::vector<SourceAirportFull> ParseLandAirports(const std::string& aptText) {
         current = SourceAirportFull{};
         inLand = false;
     };
-    ForEachRecord(aptText, [&](const std::vector<std::string>& f) {
+    ForEachNavDataRecord(aptText, [&](const std::vector<std::string>& f) {
         const int code = Int(f[0]);
         if (code == 1 || code == 16 || code == 17) {
             finish();
@@ -109,7 +89,7 @@ std::vector<SourceAirportFull> ParseLandAirports(const std::string& aptText) {
 
 std::vector<SourceNavaid> ParseNavaids(const std::string& navText) {
     std::vector<SourceNavaid> out;
-    ForEachRecord(navText, [&](const std::vector<std::string>& f) {
+    ForEachNavDataRecord(navText, [&](const std::vector<std::string>& f) {
         const int type = Int(f[0]);
         if (type < 2 || type > 9 || f.size() < 8) return;
         SourceNavaid n;

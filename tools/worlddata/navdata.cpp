@@ -6,15 +6,15 @@
 
 namespace vp {
 
-namespace {
-
-std::vector<std::string> Fields(const std::string& line) {
+std::vector<std::string> NavDataFields(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
     std::string f;
     while (in >> f) out.push_back(f);
     return out;
 }
+
+namespace {
 
 bool ToDouble(const std::string& s, double& v) {
     char* end = nullptr;
@@ -28,21 +28,6 @@ bool ToInt(const std::string& s, int& v) {
     return end != s.c_str() && *end == '\0';
 }
 
-// Calls body with the fields of every data line (after the two header lines, up to "99").
-template <typename Body>
-void ForEachRecord(const std::string& text, Body&& body) {
-    std::istringstream in(text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        if (++lineNo <= 2) continue;
-        const auto f = Fields(line);
-        if (f.empty()) continue;
-        if (f.size() == 1 && f[0] == "99") break;
-        body(f);
-    }
-}
-
 bool ValidPosition(double lat, double lon) {
     return lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180;
 }
@@ -51,7 +36,7 @@ bool ValidPosition(double lat, double lon) {
 
 std::vector<SourceFix> ParseFixes(const std::string& text) {
     std::vector<SourceFix> out;
-    ForEachRecord(text, [&](const std::vector<std::string>& f) {
+    ForEachNavDataRecord(text, [&](const std::vector<std::string>& f) {
         SourceFix x;
         if (f.size() < 3 || !ToDouble(f[0], x.Lat) || !ToDouble(f[1], x.Lon)) return;
         if (!ValidPosition(x.Lat, x.Lon)) return;
@@ -63,7 +48,7 @@ std::vector<SourceFix> ParseFixes(const std::string& text) {
 
 std::vector<SourceAirwaySegment> ParseAirwaySegments(const std::string& text) {
     std::vector<SourceAirwaySegment> out;
-    ForEachRecord(text, [&](const std::vector<std::string>& f) {
+    ForEachNavDataRecord(text, [&](const std::vector<std::string>& f) {
         SourceAirwaySegment s;
         if (f.size() < 10 || !ToDouble(f[1], s.From.Lat) || !ToDouble(f[2], s.From.Lon) ||
             !ToDouble(f[4], s.To.Lat) || !ToDouble(f[5], s.To.Lon) || !ToInt(f[6], s.Kind) ||
@@ -114,7 +99,7 @@ std::vector<SourceAirport> ParseAirports(const std::string& text) {
             ++ends;
         }
     };
-    ForEachRecord(text, [&](const std::vector<std::string>& f) {
+    ForEachNavDataRecord(text, [&](const std::vector<std::string>& f) {
         const std::string& code = f[0];
         if (code == "1" || code == "16" || code == "17") {
             close();
