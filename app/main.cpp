@@ -8,6 +8,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
 #include "platform/ui/qt_message_service.h"
+#include "weather/ui/simulator_weather.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
     vp::Main mainWindow(CommandLineText(argc, argv));
+    // The simulator's weather for the run: the start's weather step and the Weather menu.
+    vp::SimulatorWeather weather(mainWindow);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());

@@ -158,11 +158,6 @@ bool IsValidWeatherOutputName(const std::string& name) {
     });
 }
 
-std::string WeatherWrittenMessage(const std::string& outputName) {
-    return "Weather has been written. Go ahead with Flight Simulator and load\r\nSituation '" +
-           outputName + "' to activate your weather settings !";
-}
-
 bool WriteSimulatorWeather(const WeatherState& state, const CoreState& core, int32_t simulator,
                            std::string* error) {
     const std::string& name = core.Settings.FlightPlanner.WxOutputName;

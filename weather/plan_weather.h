@@ -61,9 +61,6 @@ PlanWeatherFill FillStationsFromPlan(const PlanWeatherInput& plan, WeatherState&
 // no "..", no control characters.
 bool IsValidWeatherOutputName(const std::string& name);
 
-// "Weather has been written ..." naming the situation that was written.
-std::string WeatherWrittenMessage(const std::string& outputName);
-
 // Writes every report into the Pilots folder of the simulator under the output name (".WX"
 // for Flight Simulator 2000, else a ".STN" situation). False with *error set when nothing was
 // written; the old file is then kept.

@@ -384,7 +384,7 @@ bool WriteSituationFile(const std::filesystem::path& path, const SituationRecord
         ShowMessage(std::string("System File '") + kSituationTailFile +
                         "' not found !\r\n\r\nCannot generate weather situation.",
                     MsgButtons::Ok, MsgIcon::Error);
-        if (error) *error = std::string("System File '") + kSituationTailFile + "' not found";
+        if (error) error->clear();  // the message has said it
         return false;
     }
     return WriteFileAtomically(path, SituationFileBytes(record, outputName, tail), error);

@@ -67,7 +67,8 @@ std::vector<uint8_t> SituationFileBytes(const SituationRecord& record,
                                         const std::string& outputName,
                                         std::span<const uint8_t> tail);
 // Writes the situation with the tail file S3DE.dbf (in tailFolder). Without the tail file it
-// shows the message and writes nothing. False with *error set when nothing was written.
+// shows the message, writes nothing and leaves *error empty. False with *error set when the
+// file could not be written (the old file is then kept).
 bool WriteSituationFile(const std::filesystem::path& path, const SituationRecord& record,
                         const std::string& outputName, const std::filesystem::path& tailFolder,
                         std::string* error);

@@ -47,7 +47,7 @@ constexpr float kNoVariationGiven = 5000;
 constexpr double kSecondsFromZoom = 512;
 constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
 constexpr double kAltitudeGaugeWidth = 525;  // twips
-constexpr int kAltitudeGaugeMaxFt = 45000;
+constexpr int kAltitudeGaugeMaxFL = 450;
 
 QColor FromColourNumber(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -131,11 +131,11 @@ void Main::BuildWindow() {
 
     altGauge_ = new QSlider(Qt::Vertical, map_);
     altGauge_->setObjectName("LG_AltFt");
-    altGauge_->setRange(0, kAltitudeGaugeMaxFt);
+    altGauge_->setRange(0, kAltitudeGaugeMaxFL);
     altGauge_->hide();
-    connect(altGauge_, &QSlider::valueChanged, this, [this](int feet) {
+    connect(altGauge_, &QSlider::valueChanged, this, [this](int flightLevel) {
         // The weather overlay depends on the chosen altitude.
-        state_->Style.AltitudeGaugeValue = static_cast<float>(feet);
+        state_->Style.AltitudeGaugeValue = static_cast<float>(flightLevel);
         DrawMap();
     });
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/records/scenery_tables.h"
@@ -56,7 +57,7 @@ class Main : public QMainWindow {
     ToolbarStrip& Toolbar() const { return *strip_; }
     ProgressGaugeWidget& Gauge() const { return *gauge_; }
     // LG_AltFt: the weather map's altitude gauge inside the map pane (hidden until the weather
-    // map is shown; its range is the weather's).
+    // map is shown), in flight levels 0 to 450.
     QSlider* AltitudeGauge() const { return altGauge_; }
     // Status bar panels 1 to 4.
     QLabel* StatusPanel(int panel) const;
@@ -100,6 +101,8 @@ class Main : public QMainWindow {
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
+    // The Write command's target reports a successful write with the name it wrote.
+    void WeatherWritten(const std::string& outputName) { weatherWritten_ = outputName; }
     // The chart file dialog in its Save As form, and the design window's refresh after a save.
     void SetSaveChartAsDialog(std::function<int(Chart&)> dialog) {
         saveAsDialog_ = std::move(dialog);
@@ -186,6 +189,7 @@ class Main : public QMainWindow {
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
     std::function<bool()> weatherLoader_;
+    std::optional<std::string> weatherWritten_;
     std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;
     std::function<void(int)> afterChartSaved_;

@@ -187,9 +187,6 @@ TEST(PlanWeatherWrite, OutputNameKeptWholeOrRefused) {
             << bad;
         EXPECT_FALSE(error.empty());
     }
-    EXPECT_EQ(WeatherWrittenMessage("Storm"),
-              "Weather has been written. Go ahead with Flight Simulator and load\r\n"
-              "Situation 'Storm' to activate your weather settings !");
 }
 
 TEST(PlanWeatherWrite, Fs98WritesASituationWithTheTail) {
