@@ -86,6 +86,10 @@ inline constexpr int32_t kGlobalReport = -1;  // StationIndex of the report cove
 // One station report. The layer arrays keep an empty element 0: Winds(1) is the surface,
 // Clouds(1) the lowest layer.
 struct WxStation {
+    WxStation() = default;
+    // Layer arrays of the given sizes (element 0 included), allocated once.
+    WxStation(size_t winds, size_t clouds, size_t temps) : Winds(winds), Clouds(clouds), Temps(temps) {}
+
     int32_t AloftCount = 0;
     int32_t SurfaceCount = 0;  // 0 or 1 in memory
     int32_t CloudCount = 0;

@@ -2,6 +2,7 @@
 #include "weather/wx_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
@@ -10,14 +11,38 @@ namespace vp {
 
 namespace {
 
-void ReadWind(RecordReader& r, WxWindLayer& w) {
-    w.Altitude = r.ReadSingle();
-    w.Speed = r.ReadSingle();
-    w.Gust = r.ReadSingle();
-    w.Direction = r.ReadSingle();
-    w.Spare = r.ReadLong();
-    w.Turbulence = r.ReadLong();
-    w.WindShear = r.ReadLong();
+// Reads values whose room was checked beforehand.
+class CheckedCursor {
+  public:
+    explicit CheckedCursor(const uint8_t* p) : p_(p) {}
+    int32_t Long() {
+        const uint32_t v = static_cast<uint32_t>(p_[0]) | (static_cast<uint32_t>(p_[1]) << 8) |
+                           (static_cast<uint32_t>(p_[2]) << 16) |
+                           (static_cast<uint32_t>(p_[3]) << 24);
+        p_ += 4;
+        return static_cast<int32_t>(v);
+    }
+    float Single() {
+        const uint32_t bits = static_cast<uint32_t>(Long());
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return f;
+    }
+    void Skip(size_t n) { p_ += n; }
+    const uint8_t* Position() const { return p_; }
+
+  private:
+    const uint8_t* p_;
+};
+
+void ReadWind(CheckedCursor& r, WxWindLayer& w) {
+    w.Altitude = r.Single();
+    w.Speed = r.Single();
+    w.Gust = r.Single();
+    w.Direction = r.Single();
+    w.Spare = r.Long();
+    w.Turbulence = r.Long();
+    w.WindShear = r.Long();
 }
 
 void WriteWind(RecordWriter& w, const WxWindLayer& l) {
@@ -30,18 +55,18 @@ void WriteWind(RecordWriter& w, const WxWindLayer& l) {
     w.WriteLong(l.WindShear);
 }
 
-void ReadCloud(RecordReader& r, WxCloudLayer& c) {
-    c.CloudType = r.ReadLong();
-    c.Base = r.ReadSingle();
-    c.Top = r.ReadSingle();
-    c.Spare = r.ReadSingle();
-    c.Cover = r.ReadLong();
-    c.Spare2 = r.ReadLong();
-    c.Turbulence = r.ReadLong();
-    c.PrecipType = r.ReadLong();
-    c.Spare3 = r.ReadLong();
-    c.PrecipRate = r.ReadLong();
-    c.Icing = r.ReadLong();
+void ReadCloud(CheckedCursor& r, WxCloudLayer& c) {
+    c.CloudType = r.Long();
+    c.Base = r.Single();
+    c.Top = r.Single();
+    c.Spare = r.Single();
+    c.Cover = r.Long();
+    c.Spare2 = r.Long();
+    c.Turbulence = r.Long();
+    c.PrecipType = r.Long();
+    c.Spare3 = r.Long();
+    c.PrecipRate = r.Long();
+    c.Icing = r.Long();
 }
 
 void WriteCloud(RecordWriter& w, const WxCloudLayer& c) {
@@ -58,11 +83,11 @@ void WriteCloud(RecordWriter& w, const WxCloudLayer& c) {
     w.WriteLong(c.Icing);
 }
 
-void ReadTemp(RecordReader& r, WxTemperatureLayer& t) {
-    t.Altitude = r.ReadSingle();
-    t.Temperature = r.ReadSingle();
-    t.Spare = r.ReadSingle();
-    t.DewPoint = r.ReadSingle();
+void ReadTemp(CheckedCursor& r, WxTemperatureLayer& t) {
+    t.Altitude = r.Single();
+    t.Temperature = r.Single();
+    t.Spare = r.Single();
+    t.DewPoint = r.Single();
 }
 
 void WriteTemp(RecordWriter& w, const WxTemperatureLayer& t) {
@@ -81,44 +106,65 @@ int64_t ReportBodySize(int32_t aloft, int32_t surface, int32_t clouds, int32_t t
            int64_t{clouds} * kWxCloudSize + int64_t{temps} * kWxTempSize + kWxTrailerSize;
 }
 
+// Reports that fit the bytes, counted from their headers alone.
+size_t CountWholeReports(std::span<const uint8_t> bytes) {
+    size_t count = 0, at = 0;
+    while (bytes.size() - at >= kWxHeaderSize) {
+        CheckedCursor h(bytes.data() + at);
+        const int32_t aloft = h.Long(), surface = h.Long(), clouds = h.Long(), temps = h.Long();
+        const int64_t body = ReportBodySize(aloft, surface, clouds, temps);
+        if (body < 0 || static_cast<uint64_t>(body) > bytes.size() - at - kWxHeaderSize) break;
+        at += kWxHeaderSize + static_cast<size_t>(body);
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 WxParseResult ParseWxBytes(std::span<const uint8_t> bytes) {
     WxParseResult result;
-    RecordReader r(bytes);
-    while (!r.AtEnd()) {
-        if (r.Remaining() < kWxHeaderSize) {
+    result.Reports.reserve(CountWholeReports(bytes) + 1);
+    const uint8_t* const end = bytes.data() + bytes.size();
+    CheckedCursor r(bytes.data());
+    while (r.Position() != end) {
+        const size_t left = static_cast<size_t>(end - r.Position());
+        if (left < kWxHeaderSize) {
             result.Damaged = true;
             break;
         }
-        WxStation s;
-        s.AloftCount = r.ReadLong();
-        const int32_t fileSurface = r.ReadLong();
-        s.CloudCount = r.ReadLong();
-        s.TempCount = r.ReadLong();
-        s.Time = r.ReadLong();
-        s.StationIndex = r.ReadLong();
-        s.Carried1 = r.ReadLong();
-        const int64_t body = ReportBodySize(s.AloftCount, fileSurface, s.CloudCount, s.TempCount);
-        if (body < 0 || static_cast<uint64_t>(body) > r.Remaining()) {
+        CheckedCursor header = r;
+        const int32_t aloft = header.Long();
+        const int32_t fileSurface = header.Long();
+        const int32_t clouds = header.Long();
+        const int32_t temps = header.Long();
+        const int64_t body = ReportBodySize(aloft, fileSurface, clouds, temps);
+        if (body < 0 || static_cast<uint64_t>(body) > left - kWxHeaderSize) {
             result.Damaged = true;
             break;
         }
-        s.SurfaceCount = std::min(fileSurface, 1);
-        s.Winds.resize(static_cast<size_t>(s.AloftCount) + s.SurfaceCount + 1);
-        s.Clouds.resize(static_cast<size_t>(s.CloudCount) + 1);
-        s.Temps.resize(static_cast<size_t>(s.TempCount) + 1);
+        const int32_t surface = std::min(fileSurface, 1);
+        WxStation& s = result.Reports.emplace_back(static_cast<size_t>(aloft) + surface + 1,
+                                                   static_cast<size_t>(clouds) + 1,
+                                                   static_cast<size_t>(temps) + 1);
+        s.AloftCount = aloft;
+        s.SurfaceCount = surface;
+        s.CloudCount = clouds;
+        s.TempCount = temps;
+        s.Time = header.Long();
+        s.StationIndex = header.Long();
+        s.Carried1 = header.Long();
+        r = header;
         for (size_t i = 1; i < s.Winds.size(); ++i) ReadWind(r, s.Winds[i]);
         if (fileSurface > 1) r.Skip(static_cast<size_t>(fileSurface - 1) * kWxExtraSurfaceSize);
-        s.Visibility.Visibility = r.ReadSingle();
-        s.Visibility.Spare1 = r.ReadSingle();
-        s.Visibility.Spare2 = r.ReadSingle();
+        s.Visibility.Visibility = r.Single();
+        s.Visibility.Spare1 = r.Single();
+        s.Visibility.Spare2 = r.Single();
         for (size_t i = 1; i < s.Clouds.size(); ++i) ReadCloud(r, s.Clouds[i]);
         for (size_t i = 1; i < s.Temps.size(); ++i) ReadTemp(r, s.Temps[i]);
-        s.Carried2 = r.ReadLong();
-        s.Qnh = r.ReadSingle();
-        s.SurfaceTemp = r.ReadSingle();
-        result.Reports.push_back(std::move(s));
+        s.Carried2 = r.Long();
+        s.Qnh = r.Single();
+        s.SurfaceTemp = r.Single();
     }
     return result;
 }
