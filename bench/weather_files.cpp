@@ -139,8 +139,8 @@ void BM_FillPlainSearch(benchmark::State& state) {
         const int32_t count = static_cast<int32_t>(reports.size()) - 1;
         for (size_t i = 1; i < positions.size(); ++i) {
             if (index[i] != 0) continue;
-            int32_t nearest = NearestReportPlain(positions[i].Lon, positions[i].Lat, reports, count,
-                                                 positions);
+            int32_t nearest =
+                NearestReportPlain(positions[i].Lon, positions[i].Lat, reports, count, positions);
             if (nearest == 0) nearest = 1;
             WxStation copy;
             CopyStationReport(copy, reports[nearest], positions, static_cast<int32_t>(i));

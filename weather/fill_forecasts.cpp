@@ -57,7 +57,8 @@ ReportGrid::ReportGrid(const std::vector<WxStation>& reports, int32_t count,
 }
 
 int ReportGrid::CellOfLat(float lat) const {
-    return std::clamp(static_cast<int>(std::floor((lat + 90.0) / (180.0 / latCells_))), 0, latCells_ - 1);
+    return std::clamp(static_cast<int>(std::floor((lat + 90.0) / (180.0 / latCells_))), 0,
+                      latCells_ - 1);
 }
 
 int ReportGrid::CellOfLon(float lon) const {

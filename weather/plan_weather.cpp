@@ -79,9 +79,8 @@ int32_t AreaWeatherReportIndex(const PlanWeatherInput& plan, int32_t area,
 }
 
 PlanWeatherFill FillStationsFromPlan(const PlanWeatherInput& plan, WeatherState& state,
-                                     int32_t from, int32_t to, bool areaMaking,
-                                     int32_t simulator, int32_t selectedReport,
-                                     int32_t reportTime) {
+                                     int32_t from, int32_t to, bool areaMaking, int32_t simulator,
+                                     int32_t selectedReport, int32_t reportTime) {
     const int32_t last = static_cast<int32_t>(plan.Areas.size()) - 1;
     from = std::max(from, 0);
     to = std::min(to, last);
@@ -170,7 +169,8 @@ bool WriteSimulatorWeather(const WeatherState& state, const CoreState& core, int
         if (error) *error = "No simulator with weather is installed.";
         return false;
     }
-    const std::string pilots = JoinProgramPath(core.SimulatorTable[simulator].InstallPath, "Pilots");
+    const std::string pilots =
+        JoinProgramPath(core.SimulatorTable[simulator].InstallPath, "Pilots");
     if (simulator == kSimFs2000)
         return WriteWxFile(NativePath(JoinProgramPath(pilots, name + ".WX")), state.WxStations,
                            error);

@@ -53,9 +53,8 @@ enum class PlanWeatherFill { Done, NoReports, NoSelectedReport };
 // Puts areas from..to into the reports. Flight Simulator 2000 with areaMaking spreads each
 // area over the stations around it; without it the selected report takes area from.
 PlanWeatherFill FillStationsFromPlan(const PlanWeatherInput& plan, WeatherState& state,
-                                     int32_t from, int32_t to, bool areaMaking,
-                                     int32_t simulator, int32_t selectedReport,
-                                     int32_t reportTime);
+                                     int32_t from, int32_t to, bool areaMaking, int32_t simulator,
+                                     int32_t selectedReport, int32_t reportTime);
 
 // True when the output name can name a file in the Pilots folder: not empty, no separators,
 // no "..", no control characters.

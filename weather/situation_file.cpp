@@ -230,9 +230,8 @@ void SituationWeatherToStation(WxStation& report, const SituationRecord& record,
     report.TempCount = 1;
 
     // Without cloud details the visibility is unknown: take the clear-day value.
-    report.Visibility.Visibility = details
-                                       ? d[kDetailVisibility] * kMetresPerStatuteMile / 100
-                                       : kNoDetailsVisibilitySm * kMetresPerStatuteMile;
+    report.Visibility.Visibility = details ? d[kDetailVisibility] * kMetresPerStatuteMile / 100
+                                           : kNoDetailsVisibilitySm * kMetresPerStatuteMile;
     report.Visibility.Spare2 = 3048;
     report.Qnh = w[wxword::kQnh] / 16.0f;
     report.SurfaceTemp = 15;
@@ -304,8 +303,8 @@ void AreaWeatherToSituation(SituationWeatherBlock& w, SituationCloudDetails& d,
     }
     const int s = wxword::kSurfaceWind;
     w[s] = std::max<int16_t>(0, a.WindTop[kSurfaceWind]);
-    w[s + 1] = a.WindPresent[kSurfaceWind] != 0 ? std::max<int16_t>(0, a.WindSpeed[kSurfaceWind])
-                                                : 0;
+    w[s + 1] =
+        a.WindPresent[kSurfaceWind] != 0 ? std::max<int16_t>(0, a.WindSpeed[kSurfaceWind]) : 0;
     w[s + 2] = DirectionWord(a.WindDirection[kSurfaceWind]);
     w[s + 3] = a.WindTurbulence[kSurfaceWind];
     w[s + 4] = a.WindLevelCode[kSurfaceWind] > 10 ? 1 : 0;
@@ -398,9 +397,8 @@ bool WriteSituationWeather(const std::filesystem::path& path, const WeatherState
         return false;
     }
     auto nameOf = [&](int p) {
-        const int32_t n = static_cast<size_t>(p) < state.StationNameIndex.size()
-                              ? state.StationNameIndex[p]
-                              : 0;
+        const int32_t n =
+            static_cast<size_t>(p) < state.StationNameIndex.size() ? state.StationNameIndex[p] : 0;
         return n > 0 && static_cast<size_t>(n) < state.StationNames.size() ? state.StationNames[n]
                                                                            : StationNameEntry{};
     };

@@ -20,9 +20,9 @@
 namespace vp {
 
 inline constexpr double kSituationLonUnits = 11930464.71110912;  // per degree
-inline constexpr double kSituationLatMetres = 111130.5556;        // per degree
+inline constexpr double kSituationLatMetres = 111130.5556;       // per degree
 inline constexpr double kSituationDegreesPerMetre = 0.000008998425275576774;
-inline constexpr double kDirectionUnits = 182.0444444;  // per degree
+inline constexpr double kDirectionUnits = 182.0444444;        // per degree
 inline constexpr double kMaxSituationAreaSize = 555555.5625;  // metres
 inline constexpr size_t kSituationTitleSize = 31;
 inline constexpr size_t kSituationDescriptionSize = 256;

@@ -45,7 +45,7 @@ inline constexpr int kCloudSlot = 0;  // + 4 * slot: top, base, cover word, 0
 inline constexpr int kTempAltitude = 18;
 inline constexpr int kTemperature = 19;
 inline constexpr int kQnh = 22;
-inline constexpr int kWindSlot = 24;  // + 6 * slot: top, base, speed, direction, turb, gust
+inline constexpr int kWindSlot = 24;     // + 6 * slot: top, base, speed, direction, turb, gust
 inline constexpr int kSurfaceWind = 42;  // altitude, speed, direction, turbulence, gust
 }  // namespace wxword
 inline constexpr int kDetailVisibility = 9;

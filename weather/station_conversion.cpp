@@ -31,7 +31,8 @@ int32_t TurbulenceToReport(int16_t areaValue) {
     return std::max(0, (areaValue + 63) / 64);
 }
 int16_t TurbulenceToArea(int32_t reportValue) {
-    return static_cast<int16_t>(std::max(0, reportValue * 64 - 32));
+    // Reports from files may hold anything; the scale ends at 4 (severe).
+    return static_cast<int16_t>(std::max(0, std::clamp(reportValue, 0, 4) * 64 - 32));
 }
 
 // Eighths of a cloud cover code (9, 10, 11 are the thunderstorm codes).
@@ -207,8 +208,8 @@ void StationTempVisToArea(AreaWeather& a, const WxStation& report) {
         for (int32_t n = 2; n <= count; ++n)
             if (report.Temps[n].Altitude < report.Temps[lowest].Altitude) lowest = n;
         const WxTemperatureLayer& t = report.Temps[lowest];
-        a.Temperature = static_cast<float>(
-            SeaLevelTemperature(t.Temperature, t.Altitude * kMetresToFeet));
+        a.Temperature =
+            static_cast<float>(SeaLevelTemperature(t.Temperature, t.Altitude * kMetresToFeet));
     } else {
         a.Temperature = report.SurfaceTemp;
     }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "weather/station_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <system_error>
-
-#include <sys/stat.h>
 
 #include "core/start/program_settings.h"
 #include "core/store/record_stream.h"

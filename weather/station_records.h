@@ -13,7 +13,7 @@
 namespace vp {
 
 struct StationPosition {
-    std::string Icao;  // 4 characters
+    std::string Icao;        // 4 characters
     float Lat = 0, Lon = 0;  // degrees, Lon kept in -180..180
     float ElevationM = 0;
 
@@ -28,7 +28,7 @@ struct StationNameEntry {
 };
 
 struct WeatherFileEntry {
-    std::string Name;      // without the extension
+    std::string Name;          // without the extension
     std::time_t FileTime = 0;  // modification time
     int64_t Length = 0;
 
@@ -36,10 +36,10 @@ struct WeatherFileEntry {
 };
 
 struct WxWindLayer {
-    float Altitude = 0;  // metres
-    float Speed = 0;     // knots
-    float Gust = 0;      // knots, 0 = no gusts
-    float Direction = 0; // degrees true, from
+    float Altitude = 0;   // metres
+    float Speed = 0;      // knots
+    float Gust = 0;       // knots, 0 = no gusts
+    float Direction = 0;  // degrees true, from
     int32_t Spare = 0;
     int32_t Turbulence = 0;  // 0 none, 1 light, 2..3 moderate, 4 severe
     int32_t WindShear = 0;
@@ -88,7 +88,8 @@ inline constexpr int32_t kGlobalReport = -1;  // StationIndex of the report cove
 struct WxStation {
     WxStation() = default;
     // Layer arrays of the given sizes (element 0 included), allocated once.
-    WxStation(size_t winds, size_t clouds, size_t temps) : Winds(winds), Clouds(clouds), Temps(temps) {}
+    WxStation(size_t winds, size_t clouds, size_t temps)
+        : Winds(winds), Clouds(clouds), Temps(temps) {}
 
     int32_t AloftCount = 0;
     int32_t SurfaceCount = 0;  // 0 or 1 in memory

@@ -28,8 +28,10 @@ void LayerWindAtLevel(float& speed, float& direction, float surfaceSpeed, float 
     const int32_t fl = MetresToFlightLevel(static_cast<int32_t>(std::lrint(altitudeM)));
     const double p = PrevailingWindDirection(latitude);
     const double inc = WindSpeedIncrement(fl);
-    const double x = -surfaceSpeed * std::sin(surfaceDirection * kDegToRad) - inc * std::sin(p * kDegToRad);
-    const double y = -surfaceSpeed * std::cos(surfaceDirection * kDegToRad) - inc * std::cos(p * kDegToRad);
+    const double x =
+        -surfaceSpeed * std::sin(surfaceDirection * kDegToRad) - inc * std::sin(p * kDegToRad);
+    const double y =
+        -surfaceSpeed * std::cos(surfaceDirection * kDegToRad) - inc * std::cos(p * kDegToRad);
     speed = static_cast<float>(std::sqrt(x * x + y * y));
     double turn = static_cast<double>(kWindModelCeilingFL - fl) / kWindModelCeilingFL *
                   -NegateAngle180(static_cast<float>(surfaceDirection - p));
@@ -37,12 +39,11 @@ void LayerWindAtLevel(float& speed, float& direction, float surfaceSpeed, float 
     direction = Normalize360(static_cast<float>(p + turn));
 }
 
-void BuildWindsAloft(std::vector<WxStation>& reports,
-                     const std::vector<StationPosition>& positions, int32_t windAltFL) {
+void BuildWindsAloft(std::vector<WxStation>& reports, const std::vector<StationPosition>& positions,
+                     int32_t windAltFL) {
     for (size_t r = 1; r < reports.size(); ++r) {
         WxStation& s = reports[r];
-        if (s.StationIndex < 0 || static_cast<size_t>(s.StationIndex) >= positions.size())
-            continue;
+        if (s.StationIndex < 0 || static_cast<size_t>(s.StationIndex) >= positions.size()) continue;
         const int32_t j = LastWind(s);
         if (j >= 4) continue;
         const StationPosition& station = positions[s.StationIndex];

@@ -25,7 +25,7 @@ void LayerWindAtLevel(float& speed, float& direction, float surfaceSpeed, float 
 // Every station report (not the global one) with fewer than four wind layers gets four;
 // windAltFL is the flight level above the station of a report's only wind layer. A report
 // whose highest layer is above the top of the model is left as it is.
-void BuildWindsAloft(std::vector<WxStation>& reports,
-                     const std::vector<StationPosition>& positions, int32_t windAltFL);
+void BuildWindsAloft(std::vector<WxStation>& reports, const std::vector<StationPosition>& positions,
+                     int32_t windAltFL);
 
 }  // namespace vp

@@ -207,8 +207,8 @@ bool ReadWxFile(const std::filesystem::path& path, const std::string& name,
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, bytes, &error)) {
-        ShowMessage("Cannot read weather file '" + name + ".WX' !\r\n\r\n" + error,
-                    MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage("Cannot read weather file '" + name + ".WX' !\r\n\r\n" + error, MsgButtons::Ok,
+                    MsgIcon::Warning);
         return false;
     }
     WxParseResult parsed = ParseWxBytes(bytes);

@@ -12,7 +12,8 @@ std::vector<fixtures::FixtureStation> Lattice() {
     std::vector<fixtures::FixtureStation> stations;
     for (int lat = -60; lat <= 70; lat += 2)
         for (int lon = -180; lon < 180; lon += 4)
-            stations.push_back({"XXXX", "x", static_cast<float>(lat), static_cast<float>(lon), 100});
+            stations.push_back(
+                {"XXXX", "x", static_cast<float>(lat), static_cast<float>(lon), 100});
     return stations;
 }
 

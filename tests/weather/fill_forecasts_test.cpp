@@ -28,7 +28,7 @@ WxStation Report(int32_t station, float qnh) {
 
 TEST(FillForecasts, EveryEmptyStationGetsTheNearestReport) {
     const std::vector<StationPosition> positions = {
-        {"ZERO", 0, 0, 0},   {"AAAA", 10, 170, 0}, {"BBBB", 10, -179.5f, 0},
+        {"ZERO", 0, 0, 0},       {"AAAA", 10, 170, 0}, {"BBBB", 10, -179.5f, 0},
         {"CCCC", 10, 179.5f, 0}, {"DDDD", 40, 0, 500}, {"EEEE", 11, 170, 0}};
     std::vector<WxStation> reports = {WxStation{}, Report(-1, 1000), Report(1, 1001),
                                       Report(2, 1002), Report(4, 1004)};
@@ -81,8 +81,8 @@ TEST(FillForecasts, ProgressEveryHundredStations) {
     index[1] = 1;
     RecordedProgress progress;
     FillMissingForecasts(reports, positions, index, progress);
-    EXPECT_EQ(progress.steps, (std::vector<float>{100.0f * 2 / 250, 100.0f * 102 / 250,
-                                                  100.0f * 202 / 250}));
+    EXPECT_EQ(progress.steps,
+              (std::vector<float>{100.0f * 2 / 250, 100.0f * 102 / 250, 100.0f * 202 / 250}));
     EXPECT_EQ(progress.statuses[0], "Checking weather station S2");
     EXPECT_EQ(progress.statuses[2], "Checking weather station S202");
 }
@@ -107,7 +107,8 @@ TEST(FillForecasts, GridSearchFindsWhatThePlainSearchFinds) {
         const bool lattice = q % 2 == 0;
         const float qlat = lattice ? coarse(rng) * 5.0f : lat(rng);
         const float qlon = lattice ? coarse(rng) * 10.0f + 5 : lon(rng);
-        ASSERT_EQ(grid.Nearest(qlon, qlat), NearestReportPlain(qlon, qlat, reports, count, positions))
+        ASSERT_EQ(grid.Nearest(qlon, qlat),
+                  NearestReportPlain(qlon, qlat, reports, count, positions))
             << qlon << " " << qlat;
     }
 }

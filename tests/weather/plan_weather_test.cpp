@@ -80,7 +80,7 @@ TEST(PlanWeatherWrite, SpreadRadius) {
 
 WeatherState Fs2000State() {
     WeatherState state;
-    state.StationPositions = {{"ZERO", 0, 0, 0},   {"NEAR", 0.5f, 0.2f, 100},
+    state.StationPositions = {{"ZERO", 0, 0, 0},    {"NEAR", 0.5f, 0.2f, 100},
                               {"MIDL", 0, 5.1f, 0}, {"DEST", -0.3f, 9.8f, 0},
                               {"AWAY", 40, 100, 0}, {"HAVE", 0, 9.9f, 0}};
     state.WxStations.resize(2);
@@ -197,8 +197,8 @@ TEST(PlanWeatherWrite, Fs98WritesASituationWithTheTail) {
     ASSERT_EQ(FillStationsFromPlan(Plan(3), state, 0, 2, true, kSimFs98, -1, 0),
               PlanWeatherFill::Done);
     std::string error;
-    ASSERT_TRUE(WriteSimulatorWeather(state, SimulatorAt(folder.path(), kSimFs98, "Trip"),
-                                      kSimFs98, &error))
+    ASSERT_TRUE(WriteSimulatorWeather(state, SimulatorAt(folder.path(), kSimFs98, "Trip"), kSimFs98,
+                                      &error))
         << error;
     const auto text = testing::ReadText(folder.path() / "sim" / "Pilots" / "Trip.STN");
     EXPECT_EQ(text.substr(4, 5), std::string("Trip\0", 5));

@@ -65,7 +65,8 @@ std::vector<uint8_t> Situation(bool withDetails, const std::vector<uint8_t>& bef
     fixtures::AppendChunk(b, kWeatherChunk,
                           fixtures::WeatherChunkData(Area(kMetres50, kMetres52, 8, "Frankfurt"),
                                                      Area(0, 0, 16, "Wien"), StatedBlocks()));
-    if (withDetails) fixtures::AppendChunk(b, kCloudDetailChunk, fixtures::DetailChunkData(StatedDetails()));
+    if (withDetails)
+        fixtures::AppendChunk(b, kCloudDetailChunk, fixtures::DetailChunkData(StatedDetails()));
     return b.Bytes();
 }
 
@@ -145,7 +146,8 @@ TEST(SituationFile, DamagedWeatherChunkIsRefusedAndChangesNothing) {
     for (const auto& bytes : {truncated, shortChunk.Bytes()}) {
         ScopedScriptedMessages messages;
         testing::TempFolder folder;
-        const auto path = folder.Write("Pilots/Broken.STN", std::string(bytes.begin(), bytes.end()));
+        const auto path =
+            folder.Write("Pilots/Broken.STN", std::string(bytes.begin(), bytes.end()));
         SituationRecord record;
         record.Lead = 42;
         std::string current = "Before";
@@ -245,8 +247,9 @@ TEST(SituationFile, WriteReadWriteGivesTheSameBytes) {
     SituationRecord record;
     ASSERT_EQ(ParseSituationBytes(first, record), SituationRead::Weather);
     const std::string tail = "TAIL-BYTES";
-    EXPECT_EQ(SituationFileBytes(record, "VPWeather", std::vector<uint8_t>(tail.begin(), tail.end())),
-              first);
+    EXPECT_EQ(
+        SituationFileBytes(record, "VPWeather", std::vector<uint8_t>(tail.begin(), tail.end())),
+        first);
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     // The destination area's name is the airport label.
     EXPECT_EQ(std::string(record.Destination.Name.data()), "Seattle (KSEA)");
@@ -260,8 +263,8 @@ TEST(SituationFile, FarAirportsGiveTheLargestAreaSize) {
     // 90 degrees of longitude on the equator: about 10000 km.
     const WeatherState state = ThreeReports(0, 90);
     std::string error;
-    ASSERT_TRUE(WriteSituationWeather(path, state, "Far", folder.path() / "db" / "System", 0, 0,
-                                      &error));
+    ASSERT_TRUE(
+        WriteSituationWeather(path, state, "Far", folder.path() / "db" / "System", 0, 0, &error));
     const auto text = testing::ReadText(path);
     SituationRecord record;
     ASSERT_EQ(ParseSituationBytes(std::vector<uint8_t>(text.begin(), text.end()), record),

@@ -76,7 +76,7 @@ TEST(StationConversion, AreaLayersIntoAReport) {
     EXPECT_EQ(s.StationIndex, 17);
     EXPECT_EQ(s.Time, 14 * 24 + 9 + 65536 * 30);
     ASSERT_EQ(s.CloudCount, 2);
-    EXPECT_EQ(s.Clouds[1].CloudType, 4);  // the lowest layer first, with the precipitation
+    EXPECT_EQ(s.Clouds[1].CloudType, 4);   // the lowest layer first, with the precipitation
     EXPECT_EQ(s.Clouds[1].Turbulence, 2);  // (100 + 63) \ 64
     EXPECT_EQ(s.Clouds[1].PrecipType, 1);
     EXPECT_EQ(s.Clouds[1].PrecipRate, 2);
@@ -87,8 +87,8 @@ TEST(StationConversion, AreaLayersIntoAReport) {
     ASSERT_EQ(s.Winds.size(), 4u);
     EXPECT_FLOAT_EQ(s.Winds[1].Altitude, 150);
     EXPECT_FLOAT_EQ(s.Winds[1].Speed, 8);
-    EXPECT_FLOAT_EQ(s.Winds[1].Gust, 20);   // gusty without a gust value
-    EXPECT_EQ(s.Winds[1].WindShear, 2);     // (40 - 4) \ 33 + 1
+    EXPECT_FLOAT_EQ(s.Winds[1].Gust, 20);        // gusty without a gust value
+    EXPECT_EQ(s.Winds[1].WindShear, 2);          // (40 - 4) \ 33 + 1
     EXPECT_FLOAT_EQ(s.Winds[2].Altitude, 1000);  // towards the base of layer 1
     EXPECT_FLOAT_EQ(s.Winds[2].Speed, 0);
     EXPECT_FLOAT_EQ(s.Winds[3].Altitude, 3000);
@@ -124,10 +124,14 @@ TEST(StationConversion, ReportCloudsIntoAreaLayers) {
          WithClouds({Cloud(1, 500, 900, 2), Cloud(5, 2000, 2500, 3), Cloud(8, 7000, 7200, 4)}),
          {2, 5, 4},
          {4, 3, 2}},
-        {"two layers skip the middle", WithClouds({Cloud(5, 500, 900, 2), Cloud(6, 2000, 2500, 3)}),
+        {"two layers skip the middle",
+         WithClouds({Cloud(5, 500, 900, 2), Cloud(6, 2000, 2500, 3)}),
          {6, 0, 5},
          {3, 0, 2}},
-        {"a high layer leaves the lower one", WithClouds({Cloud(9, 5000, 6000, 5)}), {3, 0, 0}, {5, 0, 0}},
+        {"a high layer leaves the lower one",
+         WithClouds({Cloud(9, 5000, 6000, 5)}),
+         {3, 0, 0},
+         {5, 0, 0}},
         {"above the cumulonimbus top",
          WithClouds({Cloud(5, 500, 900, 2), Cloud(10, 1000, 8000, 4), Cloud(6, 8500, 9000, 3)}),
          {6, 10, 5},
@@ -173,6 +177,20 @@ TEST(StationConversion, ReportWindsTempAndVisibilityIntoAnArea) {
     EXPECT_NEAR(a.Temperature, 5 + 0.001982 * 3280.84, 1e-4);  // the lowest layer at sea level
     EXPECT_FLOAT_EQ(a.Visibility, 150);
     EXPECT_FLOAT_EQ(a.Qnh, 995);
+}
+
+TEST(StationConversion, TurbulenceOutsideTheScaleIsSevere) {
+    // Found by fuzzing: a file's turbulence of 998244352 overflowed the area scale.
+    WxStation s = WithClouds({Cloud(5, 500, 900, 2)});
+    s.Clouds[1].Turbulence = 998244352;
+    s.SurfaceCount = 1;
+    s.Winds.resize(2);
+    s.Winds[1].Speed = 5;
+    s.Winds[1].Turbulence = -7;
+    AreaWeather a;
+    StationToAreaWeather(a, s, 0);
+    EXPECT_EQ(a.CloudTurbulence[2], 224);
+    EXPECT_EQ(a.WindTurbulence[kSurfaceWind], 0);
 }
 
 TEST(StationConversion, CopyMovesTemperaturesToTheStation) {

@@ -27,11 +27,11 @@ TEST(StationFiles, LongitudesAreBroughtIntoRangeAndBrokenRecordsDropped) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const auto table = ParseStationPositions(fixtures::PosBinBytes({{"AAAA", 10, 190, 5},
-                                                                   {"BBBB", -20, -200, 6},
-                                                                   {"CCCC", 1, 3.0e30f, 7},
-                                                                   {"DDDD", 1, inf, 8},
-                                                                   {"EEEE", nan, 1, 9},
-                                                                   {"FFFF", 2, 540, 10}}));
+                                                                    {"BBBB", -20, -200, 6},
+                                                                    {"CCCC", 1, 3.0e30f, 7},
+                                                                    {"DDDD", 1, inf, 8},
+                                                                    {"EEEE", nan, 1, 9},
+                                                                    {"FFFF", 2, 540, 10}}));
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(table[0].Icao, "AAAA");
     EXPECT_FLOAT_EQ(table[0].Lon, -170);
@@ -46,7 +46,8 @@ TEST(StationFiles, LongitudesAreBroughtIntoRangeAndBrokenRecordsDropped) {
 }
 
 TEST(StationFiles, PartialLastRecordIsDropped) {
-    auto bytes = fixtures::PosBinBytes({{"EDDF", 50.03f, 8.57f, 111}, {"LOWW", 48.1f, 16.57f, 183}});
+    auto bytes =
+        fixtures::PosBinBytes({{"EDDF", 50.03f, 8.57f, 111}, {"LOWW", 48.1f, 16.57f, 183}});
     bytes.insert(bytes.end(), {'K', 'S', 'E', 'A', 1, 2, 3});
     const auto table = ParseStationPositions(bytes);
     ASSERT_EQ(table.size(), 2u);

@@ -12,10 +12,9 @@ namespace {
 
 using fixtures::HandReport;
 
-const std::vector<fixtures::FixtureStation> kStations = {
-    {"EDDF", "Frankfurt", 50.03f, 8.57f, 111},
-    {"LOWW", "Wien", 48.11f, 16.57f, 183},
-    {"LSZH", "Zurich", 47.46f, 8.55f, 432}};
+const std::vector<fixtures::FixtureStation> kStations = {{"EDDF", "Frankfurt", 50.03f, 8.57f, 111},
+                                                         {"LOWW", "Wien", 48.11f, 16.57f, 183},
+                                                         {"LSZH", "Zurich", 47.46f, 8.55f, 432}};
 
 HandReport ReportFor(int32_t station, float qnh) {
     HandReport r;

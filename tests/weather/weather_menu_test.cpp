@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator weather in the main window: the start's loader and the Weather menu.
-#include "weather/ui/simulator_weather.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,6 +16,7 @@
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/weatherfixtures/weather_install.h"
+#include "weather/ui/simulator_weather.h"
 
 namespace vp {
 namespace {

@@ -22,17 +22,17 @@ TEST(WindsAloft, ModelTables) {
     struct Direction {
         float lat, expected;
     };
-    for (const Direction d : {Direction{25, 0}, Direction{-25, 180}, Direction{35, 270},
-                              Direction{-35, 270}, Direction{0, 90}, Direction{20, 90},
-                              Direction{30, 270}})
+    for (const Direction d :
+         {Direction{25, 0}, Direction{-25, 180}, Direction{35, 270}, Direction{-35, 270},
+          Direction{0, 90}, Direction{20, 90}, Direction{30, 270}})
         EXPECT_FLOAT_EQ(PrevailingWindDirection(d.lat), d.expected) << d.lat;
     struct Increment {
         int32_t fl;
         float expected;
     };
-    for (const Increment i : {Increment{349, 59.8f}, Increment{350, 90}, Increment{50, 5},
-                              Increment{100, 10}, Increment{600, 15}, Increment{650, 0},
-                              Increment{700, 0}})
+    for (const Increment i :
+         {Increment{349, 59.8f}, Increment{350, 90}, Increment{50, 5}, Increment{100, 10},
+          Increment{600, 15}, Increment{650, 0}, Increment{700, 0}})
         EXPECT_NEAR(WindSpeedIncrement(i.fl), i.expected, 1e-4) << i.fl;
 }
 

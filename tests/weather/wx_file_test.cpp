@@ -115,8 +115,7 @@ TEST(WxFile, TruncatedTailWarnsAndKeepsEarlierReports) {
     testing::TempFolder folder;
     auto bytes = fixtures::WxBytes({FirstReport(), SecondReport()});
     bytes.resize(bytes.size() - 5);
-    const auto path =
-        folder.Write("Pilots/Stormy.WX", std::string(bytes.begin(), bytes.end()));
+    const auto path = folder.Write("Pilots/Stormy.WX", std::string(bytes.begin(), bytes.end()));
     std::vector<WxStation> reports(1);
     std::string current = "Old";
     ASSERT_TRUE(ReadWxFile(path, "Stormy", reports, current));
@@ -148,9 +147,9 @@ TEST(WxFile, CountsOutsideTheBytesStopTheReadWithoutAllocating) {
     struct Case {
         int32_t aloft, surface, clouds, temps;
     };
-    for (const Case c : {Case{-1, 1, 0, 0}, Case{kHuge, 1, 0, 0}, Case{0, -1, 0, 0},
-                         Case{0, kHuge, 0, 0}, Case{0, 1, -1, 0}, Case{0, 1, kHuge, 0},
-                         Case{0, 1, 0, -1}, Case{0, 1, 0, kHuge}}) {
+    for (const Case c :
+         {Case{-1, 1, 0, 0}, Case{kHuge, 1, 0, 0}, Case{0, -1, 0, 0}, Case{0, kHuge, 0, 0},
+          Case{0, 1, -1, 0}, Case{0, 1, kHuge, 0}, Case{0, 1, 0, -1}, Case{0, 1, 0, kHuge}}) {
         HandReport bad = SecondReport();
         bad.AloftCount = c.aloft;
         bad.SurfaceCount = c.surface;

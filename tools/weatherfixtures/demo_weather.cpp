@@ -63,15 +63,16 @@ HandReport StationReport(const FixtureStation& s, int32_t index, double pressure
     r.Qnh = static_cast<float>(std::round(pressure * 10) / 10);
     // Winds blow along the isobars, stronger where the pressure changes fast.
     const float speed = static_cast<float>(std::min(45.0, 3 + gradient * 6 + rnd.Between(0, 4)));
-    const float dir = static_cast<float>(std::fmod(gradientDir + (s.Lat >= 0 ? 90 : 270) + 360, 360));
-    r.Winds.push_back({s.ElevationM + 10, std::round(speed), storm ? 35.0f : 0.0f,
-                       std::round(dir), 0, storm ? 2 : 0, 0});
+    const float dir =
+        static_cast<float>(std::fmod(gradientDir + (s.Lat >= 0 ? 90 : 270) + 360, 360));
+    r.Winds.push_back({s.ElevationM + 10, std::round(speed), storm ? 35.0f : 0.0f, std::round(dir),
+                       0, storm ? 2 : 0, 0});
     if (aloft) {
         r.AloftCount = 3;
         for (int k = 1; k <= 3; ++k)
             r.Winds.push_back({static_cast<float>(k * 3000), std::round(speed + 12.0f * k), 0,
-                               std::round(static_cast<float>(std::fmod(dir + 10 * k, 360))), 0,
-                               0, 0});
+                               std::round(static_cast<float>(std::fmod(dir + 10 * k, 360))), 0, 0,
+                               0});
     }
     const double humid = rnd.Next();
     if (storm) {
@@ -81,11 +82,12 @@ HandReport StationReport(const FixtureStation& s, int32_t index, double pressure
         r.Clouds.push_back({5, s.ElevationM + 600, s.ElevationM + 1500, 30, cover, 0, 1,
                             pressure < 1005 ? 1 : 0, 0, pressure < 1005 ? 2 : 0, 0});
     }
-    if (pressure < 1008 && !storm)
-        r.Clouds.push_back({8, 7000, 7600, 30, 4, 0, 0, 0, 0, 0, 0});
+    if (pressure < 1008 && !storm) r.Clouds.push_back({8, 7000, 7600, 30, 4, 0, 0, 0, 0, 0, 0});
     r.CloudCount = static_cast<int32_t>(r.Clouds.size());
-    const float temp = static_cast<float>(std::round(28 - std::fabs(s.Lat) * 0.45 + rnd.Between(-3, 3)));
-    r.Temps.push_back({s.ElevationM, temp, 3, temp - static_cast<float>(std::round(2 + humid * 8))});
+    const float temp =
+        static_cast<float>(std::round(28 - std::fabs(s.Lat) * 0.45 + rnd.Between(-3, 3)));
+    r.Temps.push_back(
+        {s.ElevationM, temp, 3, temp - static_cast<float>(std::round(2 + humid * 8))});
     r.TempCount = 1;
     const double visSm = storm ? 3 : pressure < 1005 ? 6 : 10 + 20 * (1 - humid);
     r.Visibility = {static_cast<float>(std::round(visSm * 1609.344)), 0, 0};
@@ -132,8 +134,8 @@ std::vector<HandReport> GenerateDemoWeather(const std::vector<FixtureStation>& s
 bool WriteDemoWeather(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
                       const std::filesystem::path& sim, std::ostream& report, std::string* error) {
     try {
-        const auto airports =
-            demo::ParseLandAirports(ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz"));
+        const auto airports = demo::ParseLandAirports(
+            ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz"));
         std::vector<FixtureStation> stations;
         for (const auto& a : airports) {
             if (!FourLetterCode(a.Icao)) continue;

@@ -42,7 +42,8 @@ void AppendReport(HandBytes& out, const HandReport& r) {
         out.I32(c.Type).F32(c.Base).F32(c.Top).F32(c.Spare).I32(c.Cover).I32(c.Spare2);
         out.I32(c.Turbulence).I32(c.PrecipType).I32(c.Spare3).I32(c.PrecipRate).I32(c.Icing);
     }
-    for (const auto& t : r.Temps) out.F32(t.Altitude).F32(t.Temperature).F32(t.Spare).F32(t.DewPoint);
+    for (const auto& t : r.Temps)
+        out.F32(t.Altitude).F32(t.Temperature).F32(t.Spare).F32(t.DewPoint);
     out.I32(r.Carried2).F32(r.Qnh).F32(r.SurfaceTemp);
 }
 

@@ -42,7 +42,7 @@ struct HandTemp {
 struct HandReport {
     int32_t AloftCount = 0, SurfaceCount = 1, CloudCount = 0, TempCount = 0;
     int32_t Time = 0, StationIndex = 0, Carried1 = 0;
-    std::vector<HandWind> Winds;  // surface first
+    std::vector<HandWind> Winds;        // surface first
     std::vector<uint8_t> ExtraSurface;  // written after the winds as they are
     std::array<float, 3> Visibility{};
     std::vector<HandCloud> Clouds;

@@ -18,7 +18,8 @@ struct FixtureStation {
 };
 
 // Writes "ICAO POS.BIN" and "ICAO NAME.CFG" into <sim>/Weather.
-void WriteStationFiles(const std::filesystem::path& sim, const std::vector<FixtureStation>& stations);
+void WriteStationFiles(const std::filesystem::path& sim,
+                       const std::vector<FixtureStation>& stations);
 // Writes a file into <sim>/Pilots with the given modification time.
 void WritePilotsFile(const std::filesystem::path& sim, const std::string& fileName,
                      const std::vector<uint8_t>& bytes, std::time_t modified);
