@@ -23,7 +23,8 @@ inline constexpr const char* kColorFrameAirport = "Airport Vincinity";
 inline constexpr const char* kColorFrameNavigation = "Visual Navigation";
 
 inline constexpr std::array<ColorChoice, 11> kColorChoices{{
-    {kColorFrameMap, "C_MapBackGround", "Background", "S_BackGround", &ColorSettings::MapBackGround},
+    {kColorFrameMap, "C_MapBackGround", "Background", "S_BackGround",
+     &ColorSettings::MapBackGround},
     {kColorFrameMap, "C_Country", "Countries", "S_Countries", &ColorSettings::MapColor},
     {kColorFrameMap, "C_MapBorderCol", "Country Borders", "S_MapBorder",
      &ColorSettings::MapBorderColor},

@@ -55,8 +55,9 @@ std::vector<SimulatorChoice> SimulatorChoices(const CoreState& core) {
 VariousChoices CurrentVariousChoices(const CoreState& core) {
     const VariousSettings& v = core.Settings.Various;
     const ViewsSettings& views = core.Settings.Views;
-    return {core.PreferredSimulator, v.LatLonMinDegree,       v.ShowAptNamesType,
-            v.UseMetricWeatherScales, views.ShowISCsOnNavaids, views.ShowISCsOffAirways,
+    return {core.PreferredSimulator, v.LatLonMinDegree,
+            v.ShowAptNamesType,      v.UseMetricWeatherScales,
+            views.ShowISCsOnNavaids, views.ShowISCsOffAirways,
             v.UseVORMagVar};
 }
 

@@ -11,8 +11,8 @@
 namespace vp {
 
 struct VisualSwitch {
-    const char* Frame;    // caption of the frame holding the box
-    const char* Name;     // check box name
+    const char* Frame;  // caption of the frame holding the box
+    const char* Name;   // check box name
     const char* Caption;
     int32_t ViewsSettings::*Setting;
 };

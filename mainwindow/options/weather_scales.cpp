@@ -25,8 +25,12 @@ constexpr std::array<double, 5> kQnhMarks{29, 29.5, 30, 30.5, 31};
 constexpr double kVisibilityMinMetres = 91.4399970739201;
 constexpr double kVisibilityMaxMetres = 241401.6;
 
-const char* const kCelsius = "\xB0" "C";
-const char* const kFahrenheit = "\xB0" "F";
+const char* const kCelsius =
+    "\xB0"
+    "C";
+const char* const kFahrenheit =
+    "\xB0"
+    "F";
 
 // Patterns "###0" and "#000": whole numbers, halves away from zero.
 std::string Whole(double value, int minDigits) {
@@ -74,7 +78,8 @@ WeatherScaleSwitch SwitchWeatherScales(bool metric, const PlanWeatherValues& old
         s.PressureCaptions[1] = Whole(s.PressureValue, 3);
         for (size_t i = 0; i < kQnhMarks.size(); ++i)
             s.PressureCaptions[i + 2] = Whole(InHgToMb(kQnhMarks[i]), 3);
-        s.TempAtMsl = ConvertBox(old.TempAtMsl, [](double f) { return Whole(FahrenheitToCelsius(f), 1); });
+        s.TempAtMsl =
+            ConvertBox(old.TempAtMsl, [](double f) { return Whole(FahrenheitToCelsius(f), 1); });
         s.PressAtMsl = ConvertBox(old.PressAtMsl, [](double in) { return Whole(InHgToMb(in), 3); });
         s.TempUnit = kCelsius;
         s.PressUnit = "Mb";
@@ -89,8 +94,10 @@ WeatherScaleSwitch SwitchWeatherScales(bool metric, const PlanWeatherValues& old
         const float inches = MbToInHg(old.Pressure);
         s.PressureCaptions[1] = Inches(inches);
         s.PressureValue = inches * 100;
-        for (size_t i = 0; i < kQnhMarks.size(); ++i) s.PressureCaptions[i + 2] = Inches(kQnhMarks[i]);
-        s.TempAtMsl = ConvertBox(old.TempAtMsl, [](double c) { return Whole(CelsiusToFahrenheit(c), 1); });
+        for (size_t i = 0; i < kQnhMarks.size(); ++i)
+            s.PressureCaptions[i + 2] = Inches(kQnhMarks[i]);
+        s.TempAtMsl =
+            ConvertBox(old.TempAtMsl, [](double c) { return Whole(CelsiusToFahrenheit(c), 1); });
         s.PressAtMsl = ConvertBox(old.PressAtMsl, [](double mb) { return Inches(MbToInHg(mb)); });
         s.TempUnit = kFahrenheit;
         s.PressUnit = "Hg";

@@ -32,7 +32,7 @@ struct WeatherScaleSwitch {
     GaugeScale Temperature;                         // LG_Tempr
     std::string TemperatureCaption;
     float TemperatureValue = 0;
-    GaugeScale Pressure;                                  // LG_QNH
+    GaugeScale Pressure;                                         // LG_QNH
     std::array<std::string, kQnhCaptionCount> PressureCaptions;  // by caption number
     float PressureValue = 0;
     std::string TempAtMsl;   // unchanged when it was not a number

@@ -167,8 +167,8 @@ static_assert(std::ranges::is_sorted(kOpcodeNames, {}, &OpcodeName::Opcode));
 }  // namespace
 
 std::string_view GetSdlOpcodeName(int64_t opcode) {
-    const auto it = std::ranges::lower_bound(kOpcodeNames, opcode, {},
-                                             [](const OpcodeName& n) -> int64_t { return n.Opcode; });
+    const auto it = std::ranges::lower_bound(
+        kOpcodeNames, opcode, {}, [](const OpcodeName& n) -> int64_t { return n.Opcode; });
     if (it == std::end(kOpcodeNames) || it->Opcode != opcode) return kInvalidOpcodeName;
     return it->Text;
 }

@@ -43,19 +43,23 @@ TEST(WeatherScales, RangesStepsAndCaptionsOfBothDirections) {
          true,
          {"91 m", "241 km"},
          {-40, 50, 10},
-         "\xB0" "C",
+         "\xB0"
+         "C",
          {981.8516f, 1049.5655f, 6.7714f},
          {"Mb", "1013", "982", "999", "1016", "1033", "1050"},
-         "\xB0" "C",
+         "\xB0"
+         "C",
          "Mb"},
         {"imperial",
          false,
          {"1/8 SM", "150 SM"},
          {-40, 122, 20},
-         "\xB0" "F",
+         "\xB0"
+         "F",
          {2900, 3100, 25},
          {"Hg", "29.92", "29.00", "29.50", "30.00", "30.50", "31.00"},
-         "\xB0" "F",
+         "\xB0"
+         "F",
          "Hg"},
     };
     for (const ScaleCase& c : cases) {
