@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scan statistics window: opcode counts of the last scan in a 17 x 17 grid, the scenery
 // table sizes, and the name of a clicked opcode.
-#include "scenery/ui/scan_statistics_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -13,6 +11,7 @@
 #include "core/areas/area_catalogue.h"
 #include "platform/message_service.h"
 #include "scenery/scan/area_scan.h"
+#include "scenery/ui/scan_statistics_window.h"
 #include "tests/core/area_fixtures.h"
 #include "tests/scenery/bgl_test_support.h"
 #include "tools/bglbuilder/bgl_geometry_code.h"
@@ -120,12 +119,10 @@ TEST_F(ScanStatistics, DemoWorldLabelsShowItsTableSizes) {
 
     Form1 f(scan.OpcodeCounts, tables);
     const int32_t sizes[kStatisticsLabelCount] = {
-        tables.AirportTable.Count(),     tables.RunwayTable.Count(),
-        tables.TaxiwayLines.Count(),     tables.BuildingTable.Count(),
-        tables.SurfaceTable.Count(),     tables.SurfacePointTable.Count(),
-        tables.IlsTable.Count(),         tables.VorTable.Count(),
-        tables.NdbTable.Count(),         tables.RoadLines.Count(),
-        tables.RiverLines.Count()};
+        tables.AirportTable.Count(),  tables.RunwayTable.Count(),  tables.TaxiwayLines.Count(),
+        tables.BuildingTable.Count(), tables.SurfaceTable.Count(), tables.SurfacePointTable.Count(),
+        tables.IlsTable.Count(),      tables.VorTable.Count(),     tables.NdbTable.Count(),
+        tables.RoadLines.Count(),     tables.RiverLines.Count()};
     EXPECT_GT(sizes[0], 1000);
     EXPECT_GT(sizes[7], 1000);
     for (size_t i = 0; i < f.L_Anz.size(); ++i)
@@ -137,9 +134,9 @@ TEST(ScanStatisticsCells, OpcodeOfEachKindOfCell) {
     const struct {
         int row, column;
         std::optional<int> opcode;
-    } cases[] = {{1, 1, 0x00}, {5, 5, 0x44}, {9, 10, 0x89}, {16, 16, 0xFF},
-                 {0, 5, std::nullopt}, {2, 0, std::nullopt}, {17, 1, std::nullopt},
-                 {1, -1, std::nullopt}};
+    } cases[] = {{1, 1, 0x00},          {5, 5, 0x44},         {9, 10, 0x89},
+                 {16, 16, 0xFF},        {0, 5, std::nullopt}, {2, 0, std::nullopt},
+                 {17, 1, std::nullopt}, {1, -1, std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(OpcodeOfCell(c.row, c.column), c.opcode) << c.row << "," << c.column;
 }
