@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Extras > Color Options: colours picked with a scripted picker, live on the map at once; Save,
 // Exit and Cancel against the settings file; the close box keeps the colours until exit.
-#include "mainwindow/ui/color_options_dialog.h"
-
 #include <QFrame>
 #include <QPushButton>
 #include <deque>
 #include <fstream>
 
+#include "mainwindow/ui/color_options_dialog.h"
 #include "mainwindow/ui/color_picker.h"
 #include "mainwindow/ui/option_dialog_targets.h"
 #include "platform/ini_file.h"
@@ -63,8 +62,8 @@ TEST_F(ColorOptions, ACancelledPickChangesAndDrawsNothing) {
         picker->answers.push_back(std::nullopt);
         Click(d, button);
     }
-    EXPECT_EQ(picker->offered, (std::vector<int32_t>{before.MapColor, before.MapBackGround,
-                                                     before.RoadColor}));
+    EXPECT_EQ(picker->offered,
+              (std::vector<int32_t>{before.MapColor, before.MapBackGround, before.RoadColor}));
     EXPECT_EQ(main->Core().Settings.Colors.MapColor, before.MapColor);
     EXPECT_EQ(main->Core().Settings.Colors.MapBackGround, before.MapBackGround);
     EXPECT_EQ(SampleColour(d, "S_Countries"), QColor(255, 255, 224));

@@ -64,7 +64,7 @@ class OptionsFixture : public ::testing::Test {
             }
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
             act(*dialog);
-            if (dialog->isVisible()) dialog->reject();
+            if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
         });
     }
 
