@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/store/record_stream.h"
+#include "platform/whole_file.h"
 #include "platform/text_compare.h"
 
 namespace vp {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/shell/main_state.h"
 
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "platform/message_service.h"
 
 namespace vp {

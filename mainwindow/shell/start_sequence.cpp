@@ -5,7 +5,7 @@
 #include "core/magvar/mag_var.h"
 #include "core/start/settings_file.h"
 #include "core/store/catalogue_files.h"
-#include "core/store/template_files.h"
+#include "flightplan/template_files.h"
 #include "core/world/world_files.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "platform/paths.h"

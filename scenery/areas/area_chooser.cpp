@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/areas/area_file.h"
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "platform/message_service.h"
 #include "scenery/areas/delete_scenery_area.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <map>
 
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "scenery/bgl/scenery_file_reader.h"

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "core/store/plan_files.h"
+#include "flightplan/plan_files.h"
 #include "flightplan/flight_plan_stream.h"
 #include "flightplan/plan_defaults.h"
 #include "platform/message_service.h"

@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include "core/areas/area_catalogue.h"
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "core/magvar/mag_var.h"
 #include "core/store/catalogue_files.h"
 #include "core/text/text_formats.h"

@@ -6,7 +6,7 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
 #include "scenery/scan/scan_tables.h"
