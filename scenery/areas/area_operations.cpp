@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "core/areas/area_file.h"
-#include "scenery/areas/area_merge.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_merge.h"
 #include "scenery/scan/scan_tables.h"
 
 namespace vp {

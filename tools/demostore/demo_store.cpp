@@ -3,8 +3,8 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/store/catalogue_files.h"
-#include "flightplan/plan_data_store.h"
 #include "core/store/store_paths.h"
+#include "flightplan/plan_data_store.h"
 #include "flightplan/template_files.h"
 
 namespace vp::demo {
