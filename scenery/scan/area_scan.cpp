@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <map>
 
-#include "core/areas/area_operations.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/bgl/scenery_file_reader.h"
 #include "scenery/merge/surface_merge.h"
 #include "scenery/merge/table_merge.h"
