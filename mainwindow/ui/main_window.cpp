@@ -29,6 +29,7 @@
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/ui/colour_number.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/twips.h"
 #include "scenery/ui/qt_scenery_load_window.h"
@@ -50,13 +51,9 @@ constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
 constexpr double kAltitudeGaugeWidth = 525;  // twips
 constexpr int kAltitudeGaugeMaxFt = 45000;
 
-QColor FromColourNumber(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 void SetBackground(QWidget* w, int32_t colour) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, FromColourNumber(colour));
+    pal.setColor(QPalette::Window, ColourFromNumber(colour));
     w->setPalette(pal);
 }
 

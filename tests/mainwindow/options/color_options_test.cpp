@@ -174,5 +174,15 @@ TEST_F(ColorOptions, ExitWritesAndCloses) {
     EXPECT_EQ(IniReadInt(Settings(), "Colors", "MapRiverBorderColor", -1), kRed);
 }
 
+TEST_F(ColorOptions, EscapeIsCancel) {
+    auto main = Start();
+    FOptionsColor& d = Open(*main);
+    picker->answers = {kRed};
+    Click(d, "C_Country");
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(main->Core().Settings.Colors.MapColor, Rgb(255, 255, 224));
+}
+
 }  // namespace
 }  // namespace vp

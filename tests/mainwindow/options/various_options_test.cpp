@@ -299,5 +299,21 @@ TEST_F(VariousOptions, AfterExitTheMapLabelsByIcaoCodeAndThePanelsFollowTheForma
     EXPECT_EQ(Panel(*main, 2), "N50.25\xC2\xB0");
 }
 
+TEST_F(VariousOptions, WithNoSimulatorTheListIsEmptyAndExitKeepsNone) {
+    MainState state;
+    state.Core.HomeFolder = home.str();
+    FOptionsVarious d(state, {});
+    EXPECT_EQ(d.CB_PrimFlightSim->count(), 0);
+    EXPECT_TRUE(d.T_PrimFlightSimPath->text().isEmpty());
+    int drawn = 0;
+    VariousOptionsHooks hooks;
+    hooks.DrawMap = [&] { ++drawn; };
+    FOptionsVarious withHooks(state, hooks);
+    withHooks.findChild<QPushButton*>("C_Exit")->click();
+    EXPECT_EQ(state.Core.PreferredSimulator, 0);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(IniReadInt(Settings(), "Various", "PreferredSimIndex", -7), 0);
+}
+
 }  // namespace
 }  // namespace vp
