@@ -6,8 +6,8 @@
 #include <random>
 
 #include "core/start/program_settings.h"
-#include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/whole_file.h"
 #include "tools/weatherfixtures/weather_install.h"
 #include "weather/fill_forecasts.h"
 #include "weather/station_conversion.h"

@@ -11,6 +11,7 @@
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "weather/standard_atmosphere.h"
 #include "weather/station_conversion.h"
 #include "weather/station_files.h"

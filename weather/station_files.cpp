@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "core/start/program_settings.h"
-#include "core/store/record_stream.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace vp {
 

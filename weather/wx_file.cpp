@@ -6,6 +6,7 @@
 
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/whole_file.h"
 
 namespace vp {
 

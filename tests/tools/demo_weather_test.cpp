@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/weatherfixtures/demo_weather.h"
+#include "tools/demoweather/demo_weather.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "platform/program_name.h"
 #include "tools/demo/demo_install.h"
-#include "tools/demo/demo_store.h"
-#include "tools/weatherfixtures/demo_weather.h"
+#include "tools/demostore/demo_store.h"
+#include "tools/demoweather/demo_weather.h"
 #include "tools/worlddata/demo_world.h"
 
 namespace {
