@@ -56,15 +56,17 @@ ReportGrid::ReportGrid(const std::vector<WxStation>& reports, int32_t count,
     }
 }
 
+// Cell numbers are limited while still floating, so no position, however wrong, overflows.
 int ReportGrid::CellOfLat(float lat) const {
-    return std::clamp(static_cast<int>(std::floor((lat + 90.0) / (180.0 / latCells_))), 0,
-                      latCells_ - 1);
+    const double cell = std::floor((lat + 90.0) / (180.0 / latCells_));
+    return static_cast<int>(std::clamp(cell, 0.0, latCells_ - 1.0));
 }
 
 int ReportGrid::CellOfLon(float lon) const {
     double v = std::fmod(lon + 180.0, 360.0);
     if (v < 0) v += 360;
-    return std::clamp(static_cast<int>(std::floor(v / (360.0 / lonCells_))), 0, lonCells_ - 1);
+    const double cell = std::floor(v / (360.0 / lonCells_));
+    return static_cast<int>(std::clamp(cell, 0.0, lonCells_ - 1.0));
 }
 
 int32_t ReportGrid::Nearest(float lon, float lat) const {

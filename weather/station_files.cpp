@@ -51,7 +51,8 @@ std::vector<StationPosition> ParseStationPositions(std::span<const uint8_t> byte
         p.Lat = SingleAt(bytes, at + 4);
         p.Lon = SingleAt(bytes, at + 8);
         p.ElevationM = SingleAt(bytes, at + 12);
-        if (!std::isfinite(p.Lat) || !std::isfinite(p.Lon) || !std::isfinite(p.ElevationM))
+        if (!std::isfinite(p.Lat) || !std::isfinite(p.Lon) || !std::isfinite(p.ElevationM) ||
+            std::fabs(p.Lat) > 90)
             continue;
         p.Lon = LongitudeInRange(p.Lon);
         table.push_back(std::move(p));

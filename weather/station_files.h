@@ -16,7 +16,8 @@ namespace vp {
 inline constexpr size_t kStationPositionSize = 16;
 
 // Whole 16-byte records (a partial last one is dropped). Longitudes are brought into
-// -180..180; records whose numbers are not finite are dropped.
+// -180..180; records whose numbers are not finite or whose latitude is beyond a pole are
+// dropped.
 std::vector<StationPosition> ParseStationPositions(std::span<const uint8_t> bytes);
 // Entries 1.. from the lines after the first: Icao = first four characters, Name = from the
 // sixth character on, trimmed. Entry 0 is empty.

@@ -113,6 +113,16 @@ TEST(FillForecasts, GridSearchFindsWhatThePlainSearchFinds) {
     }
 }
 
+TEST(FillForecasts, PositionsBeyondThePolesStillFindAReport) {
+    // Found by fuzzing: a latitude of 2.5e10 overflowed the grid's cell number.
+    const std::vector<StationPosition> positions = {
+        {}, {"AAAA", 2.5205e10f, 10, 0}, {"BBBB", -3e12f, 1e9f, 0}, {"CCCC", 80, 10, 0}};
+    const std::vector<WxStation> reports = {WxStation{}, Report(3, 1), Report(1, 2)};
+    const ReportGrid grid(reports, 2, positions);
+    EXPECT_EQ(grid.Nearest(10, 1e20f), NearestReportPlain(10, 1e20f, reports, 2, positions));
+    EXPECT_EQ(grid.Nearest(10, 79), 1);
+}
+
 TEST(FillForecasts, NearestStationAlongTheRhumbLine) {
     const std::vector<StationPosition> positions = {{}, {"AAAA", 0, 179, 0}, {"BBBB", 0, 170, 0}};
     const std::vector<WxStation> reports = {WxStation{}, Report(-1, 1), Report(2, 2), Report(1, 3)};
