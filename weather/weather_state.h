@@ -28,10 +28,4 @@ struct WeatherState {
 // Every table back to a single empty element 0 (a simulator without weather).
 void ClearWeatherTables(WeatherState& state);
 
-// Number of reports (elements 1..) in a table that keeps an empty element 0.
-template <typename T>
-int32_t LastIndex(const std::vector<T>& table) {
-    return table.empty() ? 0 : static_cast<int32_t>(table.size()) - 1;
-}
-
 }  // namespace vp
