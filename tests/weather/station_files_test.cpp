@@ -32,7 +32,7 @@ TEST(StationFiles, LongitudesAreBroughtIntoRangeAndBrokenRecordsDropped) {
                                                                     {"DDDD", 1, inf, 8},
                                                                     {"EEEE", nan, 1, 9},
                                                                     {"FFFF", 2, 540, 10},
-                                                                   {"GGGG", 2.5205e10f, 1, 0}}));
+                                                                    {"GGGG", 2.5205e10f, 1, 0}}));
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(table[0].Icao, "AAAA");
     EXPECT_FLOAT_EQ(table[0].Lon, -170);
