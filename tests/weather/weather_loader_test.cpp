@@ -6,6 +6,7 @@
 #include "platform/message_service.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/weatherfixtures/weather_install.h"
+#include "weather/wx_file.h"
 
 namespace vp {
 namespace {
@@ -99,6 +100,27 @@ TEST_F(WeatherLoader, Fs98ReadsTheNewestSituation) {
     EXPECT_EQ(state.StationNames[2].Name, "unknown");
     EXPECT_EQ(state.WxStations[3].Time, ReportTime(1, 2, 3));
     EXPECT_EQ(state.WeatherFiles.size(), 3u);
+}
+
+TEST_F(WeatherLoader, RefusedFilesChangeNothing) {
+    fixtures::HandBytes stn;
+    fixtures::AppendChunk(stn, 126, std::vector<uint8_t>(100, 0));  // far too short
+    fixtures::WritePilotsFile(sim.path(), "Broken.STN", stn.Bytes(), 5000);
+    state.WxStations.resize(4);
+    state.WxStations[1].Qnh = 1234;
+    state.CurrentWxFileName = "Before";
+    state.Present = true;
+    EXPECT_TRUE(LoadSimulatorWeather(state, Installed(sim.path(), kSimFs98), 0));
+    EXPECT_FLOAT_EQ(state.WxStations[1].Qnh, 1234);
+    EXPECT_EQ(state.CurrentWxFileName, "Before");
+    ASSERT_EQ(messages.shown().size(), 1u);
+
+    std::vector<WxStation> reports(3);
+    std::string current = "Before";
+    EXPECT_FALSE(ReadWxFile(sim.path() / "Pilots" / "Missing.WX", "Missing", reports, current));
+    EXPECT_EQ(reports.size(), 3u);
+    EXPECT_EQ(current, "Before");
+    EXPECT_EQ(messages.shown().size(), 2u);
 }
 
 TEST_F(WeatherLoader, SimulatorsWithoutWeather) {
