@@ -24,9 +24,6 @@ ViewRect GetMapViewRect(const Canvas& surface);
 // and heights across, and at least 5000 m from the centre each way.
 ViewRect GetExtendedViewRect(const Canvas& surface);
 
-inline bool PointInRect(float x, float y, const ViewRect& r) {
-    return r.X1 <= x && x <= r.X2 && r.Y1 <= y && y <= r.Y2;
-}
 // The whole bounding box of the line lies inside the rectangle (edges included).
 bool LineBoxInsideRect(const PolylineHeader& line, const ViewRect& rect);
 
