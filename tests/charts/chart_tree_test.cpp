@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "charts/chart_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "charts/chart_tree.h"
 #include "core/store/chart_files.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
@@ -45,8 +46,8 @@ struct AirportTree {
     TreeNodeId root = 0;
 
     AirportTree(const FixtureAirport& a, const Table1<ChartHeader>& catalogue) {
-        root = FindOrAddAirportRootNode(
-            tree, airports, AirportKey(a.Name, a.Icao, a.Lon, a.Lat), Label);
+        root = FindOrAddAirportRootNode(tree, airports, AirportKey(a.Name, a.Icao, a.Lon, a.Lat),
+                                        Label);
         tree.Remove(tree.Children(root)[0]);
         ExpandChartTreeNode(tree, airports, root, catalogue, {Label, nullptr});
     }
@@ -54,10 +55,10 @@ struct AirportTree {
 
 TEST(ChartTree, StarWithin15NmIsListedAt17NmNot) {
     Table1<ChartHeader> catalogue;
-    catalogue.push_back(fixtures::CatalogueEntry(
-        kChartStar, "NEAR 1A", kNone, {"Other name", "", 8.0f, 47.0f + 15 * kDegPerNm}));
-    catalogue.push_back(fixtures::CatalogueEntry(
-        kChartStar, "FAR 1A", kNone, {"Alpha", "AAAA", 8.0f, 47.0f + 17 * kDegPerNm}));
+    catalogue.push_back(fixtures::CatalogueEntry(kChartStar, "NEAR 1A", kNone,
+                                                 {"Other name", "", 8.0f, 47.0f + 15 * kDegPerNm}));
+    catalogue.push_back(fixtures::CatalogueEntry(kChartStar, "FAR 1A", kNone,
+                                                 {"Alpha", "AAAA", 8.0f, 47.0f + 17 * kDegPerNm}));
     AirportTree t(kAlpha, catalogue);
     // Only the STARs group: the others are empty and removed.
     EXPECT_EQ(Texts(t.tree, t.root), std::vector<std::string>{"STARs"});
@@ -132,11 +133,8 @@ TEST(ChartTree, SidContentRunwayLegsFirstThenMainThenOthers) {
     fixtures::AddNamedLeg(c, kLegSidTransition, "EMPTY", "no segments", {"X"});
     fixtures::AddNamedLeg(c, kLegSidMain, "M2", "DEGES 2B", {"D1", "D2"});
     const std::vector<ContentLine> expected{
-        {"DEGES2A RWY 28", 9, "3"},
-        {"DEGES2A RWY 16", 9, "4"},
-        {"DEGES 2A", 10, "1"},
-        {"DEGES 2A ZUE", 10, "2"},
-        {"DEGES 2B", 10, "6"},
+        {"DEGES2A RWY 28", 9, "3"}, {"DEGES2A RWY 16", 9, "4"}, {"DEGES 2A", 10, "1"},
+        {"DEGES 2A ZUE", 10, "2"},  {"DEGES 2B", 10, "6"},
     };
     EXPECT_EQ(Content(c), expected);
 }
@@ -180,9 +178,7 @@ TEST(ChartTree, RouteLinesHoldFiveIdentsEach) {
     } cases[] = {
         {"4 segments", 4, {"A - B - C"}},
         {"8 segments (A to G listed)", 8, {"A - B - C - D - E - ", " -> F - G"}},
-        {"12 segments",
-         12,
-         {"A - B - C - D - E - ", " -> F - G - H - I - J - ", " -> K"}},
+        {"12 segments", 12, {"A - B - C - D - E - ", " -> F - G - H - I - J - ", " -> K"}},
         {"6 segments: five idents, no empty line", 6, {"A - B - C - D - E"}},
         {"2 segments", 2, {"A"}},
         {"1 segment: nothing", 1, {}},
@@ -211,14 +207,13 @@ TEST(ChartTree, ChartNodesReadTheirFileOnceAndShowNothingWhenItIsGone) {
 
     TreeModel tree;
     TreeAirportList airports;
-    const TreeNodeId root = FindOrAddAirportRootNode(
-        tree, airports, AirportKey("Alpha", "AAAA", 8.0f, 47.0f), Label);
+    const TreeNodeId root =
+        FindOrAddAirportRootNode(tree, airports, AirportKey("Alpha", "AAAA", 8.0f, 47.0f), Label);
     tree.Remove(tree.Children(root)[0]);
-    const ChartTreeServices services{
-        Label, [&](int32_t n, Chart& c) { return LoadChart(store, n, c); }};
+    const ChartTreeServices services{Label,
+                                     [&](int32_t n, Chart& c) { return LoadChart(store, n, c); }};
     ExpandChartTreeNode(tree, airports, root, store.ChartCatalog, services);
-    const TreeNodeId route =
-        tree.Children(tree.Children(Child(tree, root, "Departures to"))[0])[0];
+    const TreeNodeId route = tree.Children(tree.Children(Child(tree, root, "Departures to"))[0])[0];
     tree.Remove(tree.Children(route)[0]);
     ExpandChartTreeNode(tree, airports, route, store.ChartCatalog, services);
     EXPECT_EQ(Texts(tree, route), std::vector<std::string>{"A - B - C"});
@@ -236,8 +231,8 @@ TEST(ChartTree, PlanTreeListsPlansWithImage11) {
     plans.push_back(plan);
     TreeModel tree;
     TreeAirportList airports, scratch;
-    const TreeNodeId root = FindOrAddAirportRootNode(
-        tree, airports, AirportKey("Alpha", "AAAA", 8.0f, 47.0f), Label);
+    const TreeNodeId root =
+        FindOrAddAirportRootNode(tree, airports, AirportKey("Alpha", "AAAA", 8.0f, 47.0f), Label);
     ExpandPlanTreeNode(tree, scratch, airports, root, plans, Label);
     ASSERT_EQ(Texts(tree, root), std::vector<std::string>{"Departures to"});
     const TreeNodeId bravo = tree.Children(tree.Children(root)[0])[0];

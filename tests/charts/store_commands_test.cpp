@@ -88,7 +88,9 @@ TEST_F(StoreCommands, OpenAndSaveAsSetTheModeAndPassTheResult) {
     Chart& chart = design.ChartDesigns[kChartApproach];
     chart.Header.FileNumber = 4;
     int filled = 0;
-    EXPECT_EQ(ShowSaveChartAsDialog(chart, design, [&](Chart&) { ++filled; }, Opener()), 3);
+    EXPECT_EQ(ShowSaveChartAsDialog(
+                  chart, design, [&](Chart&) { ++filled; }, Opener()),
+              3);
     EXPECT_EQ(filled, 0);
     EXPECT_EQ(seenKind, kChartApproach);
 }

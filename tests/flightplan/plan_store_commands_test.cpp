@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/plan_store_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "core/store/store_paths.h"
 #include "core/store/template_files.h"
 #include "flightplan/open_item_renumbering.h"
-#include "flightplan/plan_store_commands.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {
@@ -35,7 +36,8 @@ TEST_F(StoreCommands, PlanSaveWritesTheCallSignsEvenWhenCancelled) {
         return true;
     };
     FlightPlan& plan = plans.CurrentPlan;
-    EXPECT_EQ(SaveFlightPlanCommand(plan, store, plans, [&](FlightPlan&) { ++synced; }, cancel),
+    EXPECT_EQ(SaveFlightPlanCommand(
+                  plan, store, plans, [&](FlightPlan&) { ++synced; }, cancel),
               -1);
     EXPECT_EQ(synced, 1);
     EXPECT_EQ(opened, 1);
