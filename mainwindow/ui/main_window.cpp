@@ -259,6 +259,22 @@ void Main::SetBusy(bool busy) {
     }
 }
 
+bool Main::RunBusy(const std::function<bool()>& work) {
+    struct Scope {
+        Main& main;
+        bool wasEnabled;
+        explicit Scope(Main& m) : main(m), wasEnabled(m.isEnabled()) {
+            main.setEnabled(false);
+            main.SetBusy(true);
+        }
+        ~Scope() {
+            main.SetBusy(false);
+            main.setEnabled(wasEnabled);
+        }
+    } scope(*this);
+    return work && work();
+}
+
 void Main::RestorePlacement() {
     QScreen* s = screen();
     if (!s) return;

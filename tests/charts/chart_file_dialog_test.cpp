@@ -16,43 +16,10 @@
 namespace vp {
 namespace {
 
-using testing::ChartStoreWorld;
+using ChartFileDialog = testing::ChartFileDialogFixture;
 using testing::kAlpha;
 using testing::kBravo;
 using testing::kView;
-
-struct ChartFileDialog : ChartStoreWorld {
-    ScopedScriptedMessages messages;
-
-    std::unique_ptr<FileChartModel> Open(const char* mode = kChartDialogOpen) {
-        design.ChartFileDialogMode = mode;
-        auto model = std::make_unique<FileChartModel>(store, design, Services());
-        loadedOk = model->Load(kView);
-        return model;
-    }
-    // The chart node of a slot under a top-level airport, expanding on the way.
-    TreeNodeId ChartNode(FileChartModel& m, const std::string& airport, int32_t slot) {
-        for (TreeNodeId top : std::vector<TreeNodeId>(m.Tree().Children(kTreeTop))) {
-            if (m.Tree().Node(top).Text != airport) continue;
-            m.Expand(top);
-            for (TreeNodeId id : m.Tree().Descendants(top)) {
-                if (TreeNodeDepth(m.Tree(), id) == 3 &&
-                    m.Tree().Node(id).Tag == std::to_string(slot))
-                    return id;
-            }
-        }
-        return 0;
-    }
-    std::vector<TreeNodeId> NodesOfSlot(const FileChartModel& m, int32_t slot) {
-        std::vector<TreeNodeId> out;
-        for (TreeNodeId id : m.Tree().Descendants()) {
-            if (TreeNodeDepth(m.Tree(), id) == 3 && m.Tree().Node(id).Tag == std::to_string(slot))
-                out.push_back(id);
-        }
-        return out;
-    }
-    bool loadedOk = false;
-};
 
 TEST_F(ChartFileDialog, OpenListsTheAirportsInTheViewAndClicksEnableTheButtons) {
     auto m = Open();

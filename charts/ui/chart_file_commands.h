@@ -1,0 +1,35 @@
+// Wires the chart store commands into the main window: File > Open Chart, Save Chart and
+// Save Chart As open the chart file dialog over the main window's state.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+#include "charts/chart_store_commands.h"
+#include "core/store/catalogue_tree.h"
+
+namespace vp {
+
+class Main;
+
+// What later windows and the chart model bring; each may stay empty until they exist.
+struct ChartFileWiring {
+    // The chart model's header filling and airport label.
+    FillChartHeaderFn FillChartHeader;
+    AirportLabelFn AirportLabel;
+    // The flight-plan window is visible.
+    std::function<bool()> PlanWindowVisible;
+    // The design window of a kind shows the chart loaded into it.
+    std::function<void(int kind)> ShowLoadedChart;
+};
+
+// Sets the menu target "MnuFileOpenChart", the Save As dialog and the Save command of main.
+void InstallChartFileCommands(Main& main, ChartFileWiring wiring);
+
+// LoadChart of main's store, run with the main window disabled and the hourglass shown.
+std::function<bool(int32_t fileNumber, Chart& chart)> MakeBusyChartLoader(Main& main);
+
+// The opener the commands use: the dialog over main's map view, the chart reads run busy.
+ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWiring& wiring);
+
+}  // namespace vp
