@@ -21,6 +21,7 @@
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "tests/charts/chart_store_world.h"
+#include "tools/demo/demo_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
 
@@ -343,6 +344,26 @@ TEST_F(ChartFileMenu, LoadChartRunsBusyAndEnablesTheWindowOnEveryPath) {
     EXPECT_FALSE(enabledDuring);
     EXPECT_TRUE(busyDuring);
     EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(ChartFileMenu, DemoChartsAreListedFromTheStartView) {
+    std::string error;
+    ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
+    // A second run keeps what is there.
+    ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    InstallChartFileCommands(main, {});
+    ASSERT_EQ(main.State().Store.ChartCatalog.UpperBound(), 5);
+    QStringList airports;
+    OnDialog([&](FileChart& d) {
+        for (int i = 0; i < d.TV_Main->topLevelItemCount(); ++i)
+            airports << d.TV_Main->topLevelItem(i)->text(0);
+        d.C_Cancel->click();
+    });
+    main.RunMenuItem("MnuFileOpenChart");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(airports, (QStringList{"Zurich (LSZH)", "Geneva (LSGG)"}));
 }
 
 }  // namespace

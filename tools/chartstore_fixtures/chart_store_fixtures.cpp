@@ -96,15 +96,17 @@ Chart SimpleProcedure(int kind, const std::string& name, const FixtureAirport& a
     return c;
 }
 
-void StoreCharts(DataStore& store, std::vector<Chart>& charts) {
+bool StoreCharts(DataStore& store, std::vector<Chart>& charts) {
+    bool ok = true;
     for (Chart& c : charts) {
         const int32_t slot = store.ChartCatalog.UpperBound() + 1;
         c.Header.Number = ++store.NextChartNumber;
         c.Header.FileNumber = static_cast<int16_t>(slot);
         c.Header.SaveCount = 0;
         store.ChartCatalog.push_back(c.Header);
-        SaveChart(c, store);
+        ok = SaveChart(c, store) && ok;
     }
+    return ok;
 }
 
 }  // namespace vp::fixtures

@@ -37,8 +37,8 @@ Chart RouteChart(const std::string& name, const FixtureAirport& dep, const Fixtu
 Chart SimpleProcedure(int kind, const std::string& name, const FixtureAirport& airport);
 
 // Stores each chart in the next slot (number, slot, catalogue entry, chart file), as the save
-// dialog does. The charts get their slots.
-void StoreCharts(DataStore& store, std::vector<Chart>& charts);
+// dialog does. The charts get their slots. False when a chart could not be written.
+bool StoreCharts(DataStore& store, std::vector<Chart>& charts);
 
 // An entry that names two airports, for catalogue-only tests (no file).
 ChartHeader CatalogueEntry(int kind, const std::string& name, const FixtureAirport& dep,
