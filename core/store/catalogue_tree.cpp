@@ -2,6 +2,7 @@
 #include "core/store/catalogue_tree.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/geo/geodesy.h"
@@ -79,8 +80,13 @@ void AddPlanGroup(TreeModel& tree, TreeNodeId airportNode, const Table1<ChartHea
 
 }  // namespace
 
+// A rhumb line is never shorter than its change of latitude: farther apart in latitude than
+// this (with a margin for rounding), two points are surely 10 NM or more apart.
+constexpr double kSurelyOtherLatitude = kSurelyOtherNm * 1.01 / (kMetresPerDegree * kMetresToNm);
+
 bool SameAirport(const std::string& name, const std::string& icao, float lon, float lat,
                  const AirportRecord& key) {
+    if (std::fabs(static_cast<double>(lat) - key.Lat) > kSurelyOtherLatitude) return false;
     const float nm = DistanceNm(lon, lat, key);
     if (nm < kSurelySameNm) return true;
     if (nm >= kSurelyOtherNm) return false;

@@ -57,6 +57,8 @@ TEST(CatalogueTree, SameAirportGivesOneNodeOrTwo) {
          Departing("Kloten", "LSZH", 8, lat + 5 * kDegPerNm), 1},
         {"5 NM, different names", Departing("Kloten", "", 8, lat),
          Departing("Dubendorf", "", 8, lat + 5 * kDegPerNm), 2},
+        {"9.5 NM north, equal names and codes", Departing("Kloten", "LSZH", 8, lat),
+         Departing("Kloten", "LSZH", 8, lat + 9.5f * kDegPerNm), 1},
         {"12 NM, equal names and codes", Departing("Kloten", "LSZH", 8, lat),
          Departing("Kloten", "LSZH", 8, lat + 12 * kDegPerNm), 2},
         {"0.5 NM across 180 degrees", Departing("East", "", 179.996f, 0),
