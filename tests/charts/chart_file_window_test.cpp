@@ -16,6 +16,7 @@
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
 #include "mainwindow/map/map_geometry.h"
+#include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
@@ -344,6 +345,37 @@ TEST_F(ChartFileMenu, LoadChartRunsBusyAndEnablesTheWindowOnEveryPath) {
     EXPECT_FALSE(enabledDuring);
     EXPECT_TRUE(busyDuring);
     EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(ChartFileMenu, NewItemOfTheLoadedKindIsOffAfterTheDialog) {
+    Main main(home.str());
+    Start(main);
+    MainState& s = main.State();
+    s.Areas.LoadedAreas.emplace_back();
+    main.ApplyMenuStates();
+    QAction* newSid = main.Menus().Action("MnuFileNewSID");
+    ASSERT_TRUE(newSid->isEnabled());
+    int shownKind = 0;
+    ChartFileWiring wiring;
+    wiring.ShowLoadedChart = [&](int kind) {
+        shownKind = kind;
+        s.Design.DesignWindowOpen[kind] = 1;  // the design window opens with it
+    };
+    InstallChartFileCommands(main, wiring);
+    OnDialog([&](FileChart& d) {
+        QTreeWidgetItem* airport = d.TV_Main->topLevelItem(0);
+        airport->setExpanded(true);
+        QTreeWidgetItem* sid = ChildItem(ChildItem(airport, "SIDs"), "CEN 1A");
+        if (!sid) return d.C_Cancel->click();
+        Click(d.TV_Main, sid);
+        d.C_Load->click();
+    });
+    main.RunMenuItem("MnuFileOpenChart");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(shownKind, kChartSid);
+    EXPECT_EQ(s.Design.ChartDesigns[kChartSid].Header.Name, "CEN 1A");
+    EXPECT_FALSE(newSid->isEnabled());
+    EXPECT_TRUE(main.Menus().Action("MnuFileNewSTAR")->isEnabled());
 }
 
 TEST_F(ChartFileMenu, DemoChartsAreListedFromTheStartView) {
