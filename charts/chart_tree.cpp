@@ -169,17 +169,9 @@ int32_t TagToAirportIndex(const std::string& tag) {
 void AddDeparturesToNode(TreeModel& tree, TreeAirportList& scratchAirports, TreeNodeId node,
                          const Table1<ChartHeader>& catalogue, const AirportRecord& airport,
                          const AirportLabelFn& label) {
-    scratchAirports.Reset();
-    const TreeNodeId group = AddGroup(tree, node, kChartEnRoute, 2);
-    for (int32_t i = 1; i <= catalogue.UpperBound(); ++i) {
-        const ChartHeader& h = catalogue[i];
-        if (h.Kind != kChartEnRoute || !DepartsFrom(h, airport)) continue;
-        const TreeNodeId other = FindOrAddAirportChildNode(
-            tree, scratchAirports, group, AirportKey(h.DestName, h.DestIcao, h.DestLon, h.DestLat),
-            kImageDeparturesTo, label);
-        AddChartNode(tree, other, h, i);
-    }
-    DropIfEmpty(tree, group);
+    const OtherAirportGroup routes{GroupDirection::DeparturesTo, kChartEnRoute, kImageDeparturesTo,
+                                   ChartGroupInfo(kChartEnRoute, 3).Image, true};
+    AddOtherAirportGroup(tree, node, catalogue, scratchAirports, airport, routes, label);
 }
 
 void AddSidsNode(TreeModel& tree, TreeNodeId node, const Table1<ChartHeader>& catalogue,
@@ -204,17 +196,9 @@ void AddApproachesNode(TreeModel& tree, TreeNodeId node, const Table1<ChartHeade
 void AddArrivalsFromNode(TreeModel& tree, TreeNodeId node, const Table1<ChartHeader>& catalogue,
                          const AirportRecord& airport, const AirportLabelFn& label) {
     TreeAirportList scratch;
-    const TreeNodeId group = tree.Add(node, kArrivalsFromText, kImageArrivalsFrom);
-    tree.SetSorted(group, true);
-    for (int32_t i = 1; i <= catalogue.UpperBound(); ++i) {
-        const ChartHeader& h = catalogue[i];
-        if (h.Kind != kChartEnRoute || !ArrivesAt(h, airport)) continue;
-        const TreeNodeId other = FindOrAddAirportChildNode(
-            tree, scratch, group, AirportKey(h.DepName, h.DepIcao, h.DepLon, h.DepLat),
-            kImageArrivalsFrom, label);
-        AddChartNode(tree, other, h, i);
-    }
-    DropIfEmpty(tree, group);
+    const OtherAirportGroup routes{GroupDirection::ArrivalsFrom, kChartEnRoute, kImageArrivalsFrom,
+                                   ChartGroupInfo(kChartEnRoute, 3).Image, true};
+    AddOtherAirportGroup(tree, node, catalogue, scratch, airport, routes, label);
 }
 
 void FillAirportChartNodes(TreeModel& tree, const TreeAirportList& treeAirports, TreeNodeId node,

@@ -57,27 +57,6 @@ EndOfEntry Destination(const ChartHeader& h) {
     return {h.DestName, h.DestIcao, h.DestLon, h.DestLat};
 }
 
-// One plan group: entries whose `atKey` end is the airport go under their other end.
-void AddPlanGroup(TreeModel& tree, TreeNodeId airportNode, const Table1<ChartHeader>& catalogue,
-                  TreeAirportList& airports, const AirportRecord& key, const char* groupText,
-                  int32_t groupImage, int32_t otherImage, EndOfEntry (*atKey)(const ChartHeader&),
-                  EndOfEntry (*other)(const ChartHeader&), const AirportLabelFn& label) {
-    airports.Reset();
-    const TreeNodeId group = tree.Add(airportNode, groupText, groupImage);
-    tree.SetSorted(group, true);
-    for (int32_t i = 1; i <= catalogue.UpperBound(); ++i) {
-        const ChartHeader& entry = catalogue[i];
-        const EndOfEntry here = atKey(entry);
-        if (!SameAirport(here.Name, here.Icao, here.Lon, here.Lat, key)) continue;
-        const EndOfEntry there = other(entry);
-        const TreeNodeId otherNode = FindOrAddAirportChildNode(
-            tree, airports, group, AirportKey(there.Name, there.Icao, there.Lon, there.Lat),
-            otherImage, label);
-        tree.Add(otherNode, entry.Name, kImageStoredPlan, std::to_string(i));
-    }
-    if (tree.Children(group).empty()) tree.Remove(group);
-}
-
 }  // namespace
 
 // A rhumb line is never shorter than its change of latitude: farther apart in latitude than
@@ -188,18 +167,45 @@ TreeNodeId FindOrAddAirportChildNode(TreeModel& tree, TreeAirportList& airports,
     return node;
 }
 
+void AddOtherAirportGroup(TreeModel& tree, TreeNodeId airportNode,
+                          const Table1<ChartHeader>& catalogue, TreeAirportList& airports,
+                          const AirportRecord& key, const OtherAirportGroup& group,
+                          const AirportLabelFn& label) {
+    airports.Reset();
+    const bool departures = group.Direction == GroupDirection::DeparturesTo;
+    const TreeNodeId node =
+        tree.Add(airportNode, departures ? kDeparturesToText : kArrivalsFromText,
+                 departures ? kImageDeparturesTo : kImageArrivalsFrom);
+    tree.SetSorted(node, true);
+    for (int32_t i = 1; i <= catalogue.UpperBound(); ++i) {
+        const ChartHeader& entry = catalogue[i];
+        if (group.Kind >= 0 && entry.Kind != group.Kind) continue;
+        const EndOfEntry here = departures ? Departure(entry) : Destination(entry);
+        if (!SameAirport(here.Name, here.Icao, here.Lon, here.Lat, key)) continue;
+        const EndOfEntry there = departures ? Destination(entry) : Departure(entry);
+        const TreeNodeId other = FindOrAddAirportChildNode(
+            tree, airports, node, AirportKey(there.Name, there.Icao, there.Lon, there.Lat),
+            group.OtherImage, label);
+        const TreeNodeId item = tree.Add(other, entry.Name, group.ItemImage, std::to_string(i));
+        if (group.Placeholder) tree.AddPlaceholder(item);
+    }
+    if (tree.Children(node).empty()) tree.Remove(node);
+}
+
 void AddDeparturesNodes(TreeModel& tree, TreeNodeId airportNode,
                         const Table1<ChartHeader>& catalogue, TreeAirportList& airports,
                         const AirportRecord& key, const AirportLabelFn& label) {
-    AddPlanGroup(tree, airportNode, catalogue, airports, key, kDeparturesToText, kImageDeparturesTo,
-                 kImageArrivalsFrom, Departure, Destination, label);
+    const OtherAirportGroup plans{GroupDirection::DeparturesTo, -1, kImageArrivalsFrom,
+                                  kImageStoredPlan, false};
+    AddOtherAirportGroup(tree, airportNode, catalogue, airports, key, plans, label);
 }
 
 void AddArrivalsNodes(TreeModel& tree, TreeNodeId airportNode, const Table1<ChartHeader>& catalogue,
                       const AirportRecord& key, const AirportLabelFn& label) {
     TreeAirportList scratch;
-    AddPlanGroup(tree, airportNode, catalogue, scratch, key, kArrivalsFromText, kImageArrivalsFrom,
-                 kImageDeparturesTo, Destination, Departure, label);
+    const OtherAirportGroup plans{GroupDirection::ArrivalsFrom, -1, kImageDeparturesTo,
+                                  kImageStoredPlan, false};
+    AddOtherAirportGroup(tree, airportNode, catalogue, scratch, key, plans, label);
 }
 
 int TreeNodeDepth(const TreeModel& tree, TreeNodeId node) {

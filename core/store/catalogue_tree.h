@@ -66,6 +66,23 @@ TreeNodeId FindOrAddAirportChildNode(TreeModel& tree, TreeAirportList& airports,
                                      const AirportRecord& key, int32_t image,
                                      const AirportLabelFn& label);
 
+enum class GroupDirection { DeparturesTo, ArrivalsFrom };
+// A group of items under the airport at their other end.
+struct OtherAirportGroup {
+    GroupDirection Direction = GroupDirection::DeparturesTo;
+    int Kind = -1;  // entries of this kind only; -1 every entry
+    int32_t OtherImage = kImageArrivalsFrom;
+    int32_t ItemImage = kImageStoredPlan;
+    bool Placeholder = false;  // items get a placeholder child
+};
+// "Departures to" (entries departing from the key airport) or "Arrivals from" (arriving there)
+// under an airport node; airports is emptied first and backs the other-airport nodes. An empty
+// group goes again.
+void AddOtherAirportGroup(TreeModel& tree, TreeNodeId airportNode,
+                          const Table1<ChartHeader>& catalogue, TreeAirportList& airports,
+                          const AirportRecord& key, const OtherAirportGroup& group,
+                          const AirportLabelFn& label);
+
 // "Departures to" and "Arrivals from" of a plan catalogue under an airport node, with the
 // plans (image 11, tag = slot) under the airport at their other end. Empty groups go again.
 void AddDeparturesNodes(TreeModel& tree, TreeNodeId airportNode,
