@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "charts/ui/chart_file_commands.h"
 #include "core/ui/splash_window.h"
-#include "flightplan/open_item_renumbering.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
 #include "platform/ui/qt_message_service.h"
@@ -33,11 +31,6 @@ int main(int argc, char** argv) {
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
     vp::Main mainWindow(CommandLineText(argc, argv));
-    // The chart model brings the header filling and the airport label, the design windows
-    // the showing of a loaded chart, the flight-plan window its visibility.
-    vp::InstallChartFileCommands(mainWindow, {});
-    vp::MainState& state = mainWindow.State();
-    vp::ListenForSlotChanges(state.Store, state.Design, state.Plan);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/chart_store_commands.h"
 
-#include "core/store/chart_files.h"
+#include "charts/chart_files.h"
 
 namespace vp {
 

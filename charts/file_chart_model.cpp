@@ -6,7 +6,7 @@
 
 #include "charts/chart_store_commands.h"
 #include "core/store/catalogue_files.h"
-#include "core/store/chart_files.h"
+#include "charts/chart_files.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
 #include "platform/text_compare.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightplan/plan_store_commands.h"
 
-#include "core/store/plan_files.h"
-#include "core/store/template_files.h"
+#include "flightplan/plan_files.h"
+#include "flightplan/template_files.h"
 
 namespace vp {
 
@@ -40,7 +40,7 @@ int ShowSaveFlightPlanAsDialog(FlightPlan& plan, PlanState& plans,
     return result;
 }
 
-int SaveFlightPlanCommand(FlightPlan& plan, DataStore& store, PlanState& plans,
+int SaveFlightPlanCommand(FlightPlan& plan, PlanDataStore& store, PlanState& plans,
                           const SyncPlanHeaderFn& syncHeader, const PlanFileDialogOpener& open) {
     WriteCallSigns(store);
     if (syncHeader) syncHeader(plan);

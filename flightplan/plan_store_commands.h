@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/store/data_store.h"
+#include "flightplan/plan_data_store.h"
 #include "flightplan/plan_state.h"
 
 namespace vp {
@@ -25,7 +25,7 @@ int ShowSaveFlightPlanAsDialog(FlightPlan& plan, PlanState& plans,
                                const PlanFileDialogOpener& open);
 // Writes the call signs first (also when the save is then cancelled), refreshes the header,
 // then saves in place (0) or through Save As.
-int SaveFlightPlanCommand(FlightPlan& plan, DataStore& store, PlanState& plans,
+int SaveFlightPlanCommand(FlightPlan& plan, PlanDataStore& store, PlanState& plans,
                           const SyncPlanHeaderFn& syncHeader, const PlanFileDialogOpener& open);
 
 }  // namespace vp

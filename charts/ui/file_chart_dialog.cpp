@@ -9,7 +9,6 @@
 
 #include "charts/chart_store_commands.h"
 #include "core/ui/catalogue_tree_images.h"
-#include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -182,26 +181,6 @@ void FileChart::C_Cancel_Click() {
 void FileChart::reject() {
     model_.Cancel();
     QDialog::reject();
-}
-
-bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& design,
-                        const FileChartHooks& hooks) {
-    int loadedKind = 0;
-    {
-        FileChart dialog(store, design, hooks.Services, owner);
-        const ViewRect view = hooks.MapViewRect ? hooks.MapViewRect() : ViewRect{};
-        if (!dialog.FormLoad(view)) {
-            design.ChartFileDialogResult = kDialogCancelled;
-            return true;
-        }
-        PlaceDialog(owner, &dialog, -1);
-        if (design.ChartFileDialogMode == kChartDialogSaveAs)
-            dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        dialog.exec();
-        loadedKind = dialog.LoadedKind();
-    }
-    if (loadedKind != 0 && hooks.ShowLoadedChart) hooks.ShowLoadedChart(loadedKind);
-    return true;
 }
 
 }  // namespace vp

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 #include "charts/file_chart_model.h"
@@ -61,19 +60,5 @@ class FileChart : public QDialog {
     std::unique_ptr<TreeWidgetBinding> binding_;
     int loadedKind_ = 0;
 };
-
-// What the dialog needs of the windows around it.
-struct FileChartHooks {
-    FileChartServices Services;
-    // The visible map rectangle of the main window.
-    std::function<ViewRect()> MapViewRect;
-    // The design window of a kind shows the chart just loaded into ChartDesigns(kind).
-    std::function<void(int kind)> ShowLoadedChart;
-};
-
-// The opener of the chart store commands: loads the dialog for the mode in the design state,
-// centres it on the owner (topmost for Save As), runs it modally and shows a loaded chart.
-bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& design,
-                        const FileChartHooks& hooks);
 
 }  // namespace vp

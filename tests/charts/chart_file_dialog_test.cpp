@@ -8,7 +8,7 @@
 #include "charts/chart_store_commands.h"
 #include "charts/file_chart_model.h"
 #include "core/store/catalogue_files.h"
-#include "core/store/chart_files.h"
+#include "charts/chart_files.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
 #include "tests/charts/chart_store_world.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/store/chart_files.h"
+#include "charts/chart_files.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"

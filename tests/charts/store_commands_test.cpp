@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "charts/chart_store_commands.h"
-#include "core/store/chart_files.h"
+#include "charts/chart_files.h"
 #include "core/store/store_paths.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/testsupport/temp_folder.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "core/store/catalogue_files.h"
-#include "core/store/plan_files.h"
+#include "flightplan/plan_files.h"
 #include "core/store/store_paths.h"
-#include "core/store/template_files.h"
+#include "flightplan/template_files.h"
 #include "flightplan/open_item_renumbering.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 struct PlanCommands : ::testing::Test {
     testing::TempFolder home;
-    DataStore store;
+    PlanDataStore store;
     PlanState plans;
     void SetUp() override { store.HomeFolder = home.path(); }
     std::filesystem::path CallSigns() const { return StorePath(home.path(), "db\\CallSign.dat"); }
@@ -42,7 +42,7 @@ TEST_F(StoreCommands, PlanSaveWritesTheCallSignsEvenWhenCancelled) {
     EXPECT_EQ(synced, 1);
     EXPECT_EQ(opened, 1);
     ASSERT_TRUE(std::filesystem::exists(CallSigns()));
-    DataStore reread;
+    PlanDataStore reread;
     reread.HomeFolder = home.path();
     ReadCallSigns(reread);
     EXPECT_EQ(reread.CallsignList, store.CallsignList);

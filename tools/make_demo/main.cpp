@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/program_name.h"
-#include "tools/demo/demo_charts.h"
 #include "tools/demo/demo_install.h"
-#include "tools/demo/demo_store.h"
+#include "tools/demostore/demo_charts.h"
+#include "tools/demostore/demo_store.h"
 #include "tools/worlddata/demo_world.h"
 
 namespace {

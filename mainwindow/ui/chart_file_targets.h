@@ -1,4 +1,4 @@
-// Wires the chart store commands into the main window: File > Open Chart, Save Chart and
+// The chart file dialog's place in the main window: File > Open Chart, Save Chart and
 // Save Chart As open the chart file dialog over the main window's state.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -6,11 +6,28 @@
 #include <functional>
 
 #include "charts/chart_store_commands.h"
+#include "charts/file_chart_model.h"
 #include "core/store/catalogue_tree.h"
+
+class QWidget;
 
 namespace vp {
 
 class Main;
+
+// What the dialog needs of the windows around it.
+struct FileChartHooks {
+    FileChartServices Services;
+    // The visible map rectangle of the main window.
+    std::function<ViewRect()> MapViewRect;
+    // The design window of a kind shows the chart just loaded into ChartDesigns(kind).
+    std::function<void(int kind)> ShowLoadedChart;
+};
+
+// Loads the chart file dialog for the mode in the design state, centres it on the owner (topmost
+// for Save As), runs it modally and shows a loaded chart.
+bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& design,
+                        const FileChartHooks& hooks);
 
 // What later windows and the chart model bring; each may stay empty until they exist.
 struct ChartFileWiring {
@@ -23,7 +40,8 @@ struct ChartFileWiring {
     std::function<void(int kind)> ShowLoadedChart;
 };
 
-// Sets the menu target "MnuFileOpenChart", the Save As dialog and the Save command of main.
+// Sets the menu target "MnuFileOpenChart", the Save As dialog and the Save command of main
+// (the main window does so at its start; later parts call it again with their hooks).
 void InstallChartFileCommands(Main& main, ChartFileWiring wiring);
 
 // LoadChart of main's store, run with the main window disabled and the hourglass shown.

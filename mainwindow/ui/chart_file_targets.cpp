@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "charts/ui/chart_file_commands.h"
+#include "mainwindow/ui/chart_file_targets.h"
 
+#include "charts/chart_files.h"
 #include "charts/ui/file_chart_dialog.h"
-#include "core/store/chart_files.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/qt_place_dialog.h"
 
 namespace vp {
 
@@ -16,6 +17,26 @@ std::string PlainAirportLabel(const std::string& name, const std::string& icao) 
 }
 
 }  // namespace
+
+bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& design,
+                        const FileChartHooks& hooks) {
+    int loadedKind = 0;
+    {
+        FileChart dialog(store, design, hooks.Services, owner);
+        const ViewRect view = hooks.MapViewRect ? hooks.MapViewRect() : ViewRect{};
+        if (!dialog.FormLoad(view)) {
+            design.ChartFileDialogResult = kDialogCancelled;
+            return true;
+        }
+        PlaceDialog(owner, &dialog, -1);
+        if (design.ChartFileDialogMode == kChartDialogSaveAs)
+            dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        dialog.exec();
+        loadedKind = dialog.LoadedKind();
+    }
+    if (loadedKind != 0 && hooks.ShowLoadedChart) hooks.ShowLoadedChart(loadedKind);
+    return true;
+}
 
 std::function<bool(int32_t, Chart&)> MakeBusyChartLoader(Main& main) {
     return [&main](int32_t n, Chart& chart) {

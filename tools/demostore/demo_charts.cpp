@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/demo/demo_charts.h"
+#include "tools/demostore/demo_charts.h"
 
 #include "charts/chart_codes.h"
 #include "core/store/catalogue_files.h"
