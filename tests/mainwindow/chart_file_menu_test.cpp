@@ -230,6 +230,8 @@ TEST_F(ChartFileMenu, NewItemOfTheLoadedKindIsOffAfterTheDialog) {
     QAction* newSid = main.Menus().Action("MnuFileNewSID");
     ASSERT_TRUE(newSid->isEnabled());
     int shownKind = 0;
+    int contentLines = -1;
+    bool dialogEnabled = false;
     ChartFileWiring wiring;
     wiring.ShowLoadedChart = [&](int kind) {
         shownKind = kind;
@@ -241,12 +243,19 @@ TEST_F(ChartFileMenu, NewItemOfTheLoadedKindIsOffAfterTheDialog) {
         airport->setExpanded(true);
         QTreeWidgetItem* sid = ChildItem(ChildItem(airport, "SIDs"), "CEN 1A");
         if (!sid) return d.C_Cancel->click();
+        // Its content is read with the main window busy; the dialog is usable again after.
+        sid->setExpanded(true);
+        contentLines = sid->childCount();
+        dialogEnabled = d.isEnabled() && d.TV_Main->isEnabled();
         Click(d.TV_Main, sid);
         d.C_Load->click();
     });
     main.RunMenuItem("MnuFileOpenChart");
     EXPECT_TRUE(seen);
     EXPECT_EQ(shownKind, kChartSid);
+    EXPECT_EQ(contentLines, 1);
+    EXPECT_TRUE(dialogEnabled);
+    EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(s.Design.ChartDesigns[kChartSid].Header.Name, "CEN 1A");
     EXPECT_FALSE(newSid->isEnabled());
     EXPECT_TRUE(main.Menus().Action("MnuFileNewSTAR")->isEnabled());
