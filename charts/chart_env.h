@@ -8,6 +8,7 @@
 
 #include "core/magvar/mag_var.h"
 #include "core/records/scenery_tables.h"
+#include "core/start/program_settings.h"
 #include "core/world/world_data.h"
 
 namespace vp {
@@ -18,6 +19,7 @@ struct ChartEnv {
     const WorldData* World = nullptr;
     int32_t UseVorMagVar = 0;   // take a VOR's own variation for its radials
     bool DateLineMode = false;  // View > Center DateLine: longitudes run 0..360
+    float TurnRadius = ChartStartConstants{}.ChartTurnRadius;  // metres, after a fly-over fix
 
     // The grid's variation at a position (West positive, magnetic = true + variation).
     float GridVariation(float lon, float lat) const;
