@@ -171,12 +171,15 @@ void BuildChartWorld(ChartWorld& w, float variation) {
     ndb.Frequency = 320;
     ndb.Range = static_cast<float>(50 * kNm);
     t.NdbTable.push_back(ndb);
-    // The localizer of runway 14 stands on the approach side, at the glide slope antenna.
+    // The localizer of runway 14, placed on the centre line 300 m beyond the threshold (the
+    // approach side of the runway centre), as the chart lookups expect it.
+    const RunwayRecord& r14 = t.RunwayTable[kRunwayLszh14];
+    const GeoPoint loc = From(8.534725f, 47.483081f, 300 / kNm, r14.Heading);
     IlsRecord ils;
     ils.Ident = "IKL";
     ils.Name = "LSZH 14";
-    ils.Lat = 47.480528f;
-    ils.Lon = 8.540389f;
+    ils.Lat = loc.Lat;
+    ils.Lon = loc.Lon;
     ils.Course = 137.331f;
     ils.GlideSlope = 3;
     ils.Flags = 65;
@@ -184,7 +187,6 @@ void BuildChartWorld(ChartWorld& w, float variation) {
     ils.Range = static_cast<float>(18 * kNm);
     ils.Elevation = 432;
     t.IlsTable.push_back(ils);
-    const RunwayRecord& r14 = t.RunwayTable[kRunwayLszh14];
     const float back = Normalize360(r14.Heading + 180);
     t.MarkerTable.push_back(Marker(6, From(8.534725f, 47.483081f, 4.5, back)));
     t.MarkerTable.push_back(Marker(5, From(8.534725f, 47.483081f, 0.6, back)));
