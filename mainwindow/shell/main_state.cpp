@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/shell/main_state.h"
 
-#include "core/areas/area_operations.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_operations.h"
 
 namespace vp {
 

@@ -7,8 +7,8 @@
 
 #include "chart_test_charts.h"
 #include "charts/chart_cache.h"
+#include "charts/chart_files.h"
 #include "charts/chart_stream.h"
-#include "core/store/chart_files.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
 #include "tools/chartfixtures/chart_fixtures.h"
