@@ -40,7 +40,8 @@ void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWi
     // single precision can come out a fraction of a degree off north there.
     const bool meridian = x1 == x2;
     const bool equator = y1 == 0 && y2 == 0;
-    if (meridian || equator || std::fmod(alpha, 90.0f) == 0) {
+    // Without a positive step the samples would never advance.
+    if (meridian || equator || std::fmod(alpha, 90.0f) == 0 || !(stepNm > 0)) {
         s.Line(x1, y1, x2, y2);
         return;
     }

@@ -35,6 +35,10 @@ TEST(ChartSymbols, GreatCircleAlongAMeridianOrTheEquatorIsOneLine) {
     }
 }
 
+TEST(ChartSymbols, GreatCircleWithoutAStepIsOneLine) {
+    for (float step : {0.0f, -5.0f}) EXPECT_EQ(DrawCircle(-20, 50, 20, 50, step).size(), 1u);
+}
+
 TEST(ChartSymbols, ShortGreatCircleIsOneLine) {
     // About 45 NM: less than one step of 100 NM and the 40 NM kept before the end.
     const auto lines = DrawCircle(0, 45, 1, 45.5f, 100);
