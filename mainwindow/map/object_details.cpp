@@ -42,8 +42,8 @@ void AirwayDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailTe
     const AirwayRecord& airway = w.AirwayTable[index];
     out.HasCaption = true;
     out.Caption = "Airway " + airway.Name;
-    Add(out.Lines, std::string("  ") + (airway.Kind == 1 ? "Lower" : "Upper") + " Airway " +
-                       airway.Name);
+    Add(out.Lines,
+        std::string("  ") + (airway.Kind == 1 ? "Lower" : "Upper") + " Airway " + airway.Name);
     const auto& names = w.Intersections.Records;
     auto nameOf = [&](int32_t p) {
         return p >= 1 && p <= names.UpperBound() ? names[p].Name : std::string();
@@ -93,9 +93,8 @@ void RunwayOfAirportLines(const ObjectDetailSources& src, const RunwayRecord& r,
     Add(lines, "  Name:  " + r.Text);
     Add(lines, "  Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
     Add(lines, "  Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
-    Add(lines, "  Mag. Heading  " + Fixed(Normalize360(r.Heading + mv), 3, 0) + kDegreeSign +
-                   "/" + Fixed(Normalize360(mv + rev.Heading), 3, 0) + kDegreeSign +
-                   " magnetic");
+    Add(lines, "  Mag. Heading  " + Fixed(Normalize360(r.Heading + mv), 3, 0) + kDegreeSign + "/" +
+                   Fixed(Normalize360(mv + rev.Heading), 3, 0) + kDegreeSign + " magnetic");
     Add(lines, "  True Heading: " + Fixed(r.Heading, 3, 0) + kDegreeSign + "/" +
                    Fixed(rev.Heading, 3, 0) + kDegreeSign + " true");
     Add(lines, "  Width:    " + Fixed(r.Width, 1, 0) + " ft");
@@ -113,8 +112,7 @@ void AirportDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailT
     const auto& table = src.Scenery.AirportTable;
     if (index > table.UpperBound()) return;
     const AirportRecord& a = table[index];
-    const float mv =
-        StationVariation(src, static_cast<float>(a.Lon), static_cast<float>(a.Lat));
+    const float mv = StationVariation(src, static_cast<float>(a.Lon), static_cast<float>(a.Lat));
     out.HasCaption = true;
     out.Caption = "Info : " + Trim(a.Name);
     auto& lines = out.Lines;
@@ -145,8 +143,7 @@ void RunwayDetails(const ObjectDetailSources& src, int32_t id, int32_t index,
     if (index > table.UpperBound()) return;
     const RunwayRecord& r = table[index];
     const RunwayRecord rev = ReverseRunway(r);
-    const float mv =
-        StationVariation(src, static_cast<float>(r.Lon), static_cast<float>(r.Lat));
+    const float mv = StationVariation(src, static_cast<float>(r.Lon), static_cast<float>(r.Lat));
     out.HasCaption = true;
     out.Caption = "Info : Runway " + r.Designator[0] + "/" + r.Designator[1];
     auto& lines = out.Lines;

@@ -34,7 +34,7 @@ struct DetailLine {
 };
 
 struct ObjectDetailText {
-    std::string IdText;   // the id as the hidden box holds it (leading blank when positive)
+    std::string IdText;       // the id as the hidden box holds it (leading blank when positive)
     bool HasCaption = false;  // false: the window keeps its caption
     std::string Caption;
     std::vector<DetailLine> Lines;
