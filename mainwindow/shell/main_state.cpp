@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/shell/main_state.h"
 
-#include "core/areas/area_operations.h"
 #include "mainwindow/map/map_painters.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_operations.h"
 
 namespace vp {
 

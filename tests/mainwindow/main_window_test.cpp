@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include "core/areas/area_catalogue.h"
-#include "core/areas/area_operations.h"
 #include "core/magvar/mag_var.h"
 #include "core/store/catalogue_files.h"
 #include "core/text/text_formats.h"
@@ -33,6 +32,7 @@
 #include "platform/registry_store.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/twips.h"
+#include "scenery/areas/area_operations.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"

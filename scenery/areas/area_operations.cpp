@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 
 #include <array>
 #include <cstring>
 
 #include "core/areas/area_file.h"
-#include "core/areas/area_merge.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_merge.h"
 #include "scenery/scan/scan_tables.h"
 
 namespace vp {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/store/plan_files.h"
+#include "flightplan/plan_files.h"
 
 #include "core/store/file_envelope.h"
 #include "core/store/numbered_items.h"

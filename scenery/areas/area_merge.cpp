@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/areas/area_merge.h"
+#include "scenery/areas/area_merge.h"
 
 #include "scenery/merge/navaid_dedup.h"
 #include "scenery/merge/table_merge.h"

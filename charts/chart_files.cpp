@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/store/chart_files.h"
+#include "charts/chart_files.h"
 
 #include "charts/chart_stream.h"
 #include "core/store/file_envelope.h"

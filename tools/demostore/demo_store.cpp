@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/demo/demo_store.h"
+#include "tools/demostore/demo_store.h"
 
 #include "core/areas/area_catalogue.h"
 #include "core/store/catalogue_files.h"
-#include "core/store/data_store.h"
 #include "core/store/store_paths.h"
-#include "core/store/template_files.h"
+#include "flightplan/plan_data_store.h"
+#include "flightplan/template_files.h"
 
 namespace vp::demo {
 
@@ -25,7 +25,7 @@ bool WriteEmptyDataStore(const std::filesystem::path& home, std::string* error) 
         if (error) *error = "cannot create " + (home / "db").string() + ": " + ec.message();
         return false;
     }
-    DataStore store;
+    PlanDataStore store;
     store.HomeFolder = home;
     bool ok = true;
     if (Missing(AreaCataloguePath(home))) ok = WriteAreaCatalogue(home, AreaState{}) && ok;

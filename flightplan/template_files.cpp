@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/store/template_files.h"
+#include "flightplan/template_files.h"
 
 #include <system_error>
 
@@ -70,7 +70,7 @@ void DecodeTemplates(std::span<const uint8_t> bytes, Table1<WeatherTemplate>& we
     planes = std::move(readPlanes);
 }
 
-StoreReadResult ReadTemplates(DataStore& store) {
+StoreReadResult ReadTemplates(PlanDataStore& store) {
     const auto path = TemplatesPath(store);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !AskToGoOnWithoutTemplates())
@@ -89,12 +89,12 @@ StoreReadResult ReadTemplates(DataStore& store) {
     return StoreReadResult::StartedEmpty;
 }
 
-bool WriteTemplates(const DataStore& store) {
+bool WriteTemplates(const PlanDataStore& store) {
     return WriteStoreFile(TemplatesPath(store),
                           EncodeTemplates(store.WeatherTemplates, store.PlaneTemplates));
 }
 
-StoreReadResult UpgradeTemplates(DataStore& store, const std::filesystem::path& settingsFile) {
+StoreReadResult UpgradeTemplates(PlanDataStore& store, const std::filesystem::path& settingsFile) {
     const std::string version =
         IniReadString(settingsFile, kUpgradeSection, kTemplateVersionKey, "1.00");
     if (TemplateVersionIsCurrent(version)) return StoreReadResult::Read;
@@ -126,7 +126,7 @@ void DecodeCallSigns(std::span<const uint8_t> bytes, std::vector<std::string>& l
     list = std::move(read);
 }
 
-void ReadCallSigns(DataStore& store) {
+void ReadCallSigns(PlanDataStore& store) {
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(CallSignsPath(store), bytes)) {
         try {
@@ -139,7 +139,7 @@ void ReadCallSigns(DataStore& store) {
     store.CallsignList.assign(1, kNoCallsign);
 }
 
-bool WriteCallSigns(const DataStore& store) {
+bool WriteCallSigns(const PlanDataStore& store) {
     return WriteStoreFile(CallSignsPath(store), EncodeCallSigns(store.CallsignList));
 }
 

@@ -4,12 +4,12 @@
 #include <bit>
 
 #include "charts/chart_codes.h"
+#include "charts/chart_files.h"
 #include "charts/chart_record.h"
 #include "core/store/catalogue_files.h"
-#include "core/store/chart_files.h"
-#include "core/store/plan_files.h"
 #include "core/store/store_paths.h"
 #include "flightplan/plan_defaults.h"
+#include "flightplan/plan_files.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "tools/store_fixtures/file_bytes.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "core/store/template_files.h"
+#include "flightplan/template_files.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "tools/store_fixtures/file_bytes.h"
@@ -50,7 +50,7 @@ class TemplateTest : public ::testing::Test {
     fs::path SettingsFile() const { return home.path() / "Vantroplanner.ini"; }
 
     testing::TempFolder home;
-    DataStore store;
+    PlanDataStore store;
     ScopedScriptedMessages messages;
 };
 
@@ -70,7 +70,7 @@ std::vector<uint8_t> TemplateBytes(int gust1, int gust3, int model) {
 TEST_F(TemplateTest, TemplateFileBytes) {
     ASSERT_TRUE(WriteTemplates(store));
     EXPECT_EQ(FileBytes(TemplateFile()), TemplateBytes(5, 35, 1));
-    DataStore again;
+    PlanDataStore again;
     again.HomeFolder = home.path();
     EXPECT_EQ(ReadTemplates(again), StoreReadResult::Read);
     EXPECT_EQ(again.WeatherTemplates, store.WeatherTemplates);
@@ -103,7 +103,7 @@ TEST_F(TemplateTest, DamagedTemplatesAndNoEndTheProgram) {
 TEST_F(TemplateTest, UpgradeFromOldTemplatesRunsOnce) {
     store.WeatherTemplates[0].Weather.WindGust = {9, 9, 9, 9};
     ASSERT_TRUE(WriteTemplates(store));
-    DataStore again;
+    PlanDataStore again;
     again.HomeFolder = home.path();
     // No key: the default "1.00" asks for the upgrade.
     EXPECT_EQ(UpgradeTemplates(again, SettingsFile()), StoreReadResult::Read);
@@ -118,7 +118,7 @@ TEST_F(TemplateTest, UpgradeFromOldTemplatesRunsOnce) {
     EXPECT_TRUE(std::equal(stored.begin() + 10 + 132, stored.end(), expected.begin() + 10 + 132));
 
     // Once done, start-up leaves the templates alone.
-    DataStore third;
+    PlanDataStore third;
     third.HomeFolder = home.path();
     EXPECT_EQ(UpgradeTemplates(third, SettingsFile()), StoreReadResult::Read);
     EXPECT_EQ(third.WeatherTemplates.size(), 1u);  // not even read
@@ -133,7 +133,7 @@ TEST_F(TemplateTest, UpgradeVersionTexts) {
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteTemplates(store));
         IniWriteString(SettingsFile(), "UpgradeHistory", "FlpTemplateVersion", c.text);
-        DataStore again;
+        PlanDataStore again;
         again.HomeFolder = home.path();
         UpgradeTemplates(again, SettingsFile());
         EXPECT_EQ(again.WeatherTemplates.size() == 2u, c.upgrades) << c.text;
@@ -146,7 +146,7 @@ TEST_F(TemplateTest, CallSignFileBytesAndElementZero) {
     HandBytes b;
     b.I32(2).Str("anything").Str("Speedbird").Str("Swissair");
     EXPECT_EQ(FileBytes(home.path() / "db/CallSign.dat"), b.Bytes());
-    DataStore again;
+    PlanDataStore again;
     again.HomeFolder = home.path();
     ReadCallSigns(again);
     EXPECT_EQ(again.CallsignList, (std::vector<std::string>{"(none)", "Speedbird", "Swissair"}));

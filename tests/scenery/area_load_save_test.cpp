@@ -6,9 +6,9 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
-#include "core/areas/area_operations.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/scan/scan_tables.h"
 #include "tests/core/area_fixtures.h"
 
