@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "mainwindow/map/aero_info_list.h"
-#include "tools/demo/demo_tables.h"
+#include "tools/demotables/demo_tables.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "mainwindow/map/map_mouse.h"
 #include "mainwindow/map/object_details.h"
 #include "platform/recording_canvas.h"
-#include "tools/demo/demo_tables.h"
+#include "tools/demotables/demo_tables.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {

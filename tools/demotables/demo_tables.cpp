@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/demo/demo_tables.h"
+#include "tools/demotables/demo_tables.h"
 
 #include <sstream>
 
