@@ -6,16 +6,11 @@
 #include "core/records/navaid_kinds.h"
 #include "core/world/intersection_search.h"
 #include "mainwindow/map/object_id.h"
+#include "scenery/bgl/radio_sections.h"
 
 namespace vp {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 template <typename Table, typename Texts>
 void AddInView(std::vector<AeroInfoRow>& rows, const Table& table, ObjectKind kind,
@@ -77,7 +72,7 @@ std::vector<AeroInfoRow> AeroInfoRows(const SceneryTables& s, const WorldData& w
         });
     if (checks.Airports)
         AddInView(rows, s.AirportTable, ObjectKind::Airport, view, [](const AirportRecord& r) {
-            return AeroInfoRow{"", r.Icao, "APT", Trim(r.Name)};
+            return AeroInfoRow{"", r.Icao, "APT", TrimBlanks(r.Name)};
         });
     const bool airways = checks.AirwaysLower || checks.AirwaysUpper;
     if (!checks.Intersections && !airways) return rows;

@@ -11,6 +11,9 @@
 
 namespace vp {
 
+// The variation "given" that makes MagVarAt read the grid.
+inline constexpr float kGivenFromGrid = 5000;
+
 // A number rounded to decimals places, at least minInt integer digits, "-" when negative.
 inline std::string Fixed(double value, int minInt, int decimals) {
     const std::string digits = FormatDecimal(value, minInt, decimals, decimals);

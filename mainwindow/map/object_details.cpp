@@ -10,21 +10,14 @@
 #include "mainwindow/map/map_runways.h"
 #include "mainwindow/map/object_detail_format.h"
 #include "mainwindow/map/object_id.h"
+#include "scenery/bgl/radio_sections.h"
 
 namespace vp {
 
 namespace {
 
-constexpr float kGivenFromGrid = 5000;
-
 void Add(std::vector<DetailLine>& lines, std::string text, int32_t segment = 0) {
     lines.push_back({std::move(text), segment});
-}
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 float StationVariation(const ObjectDetailSources& src, float lon, float lat) {
@@ -114,10 +107,10 @@ void AirportDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailT
     const AirportRecord& a = table[index];
     const float mv = StationVariation(src, static_cast<float>(a.Lon), static_cast<float>(a.Lat));
     out.HasCaption = true;
-    out.Caption = "Info : " + Trim(a.Name);
+    out.Caption = "Info : " + TrimBlanks(a.Name);
     auto& lines = out.Lines;
     Add(lines, "Type:  Airport");
-    Add(lines, "Name:   " + Trim(a.Name));
+    Add(lines, "Name:   " + TrimBlanks(a.Name));
     Add(lines, "ICAO: " + (a.Icao.empty() ? std::string("[unknown]") : a.Icao));
     for (int32_t kind = 1; kind <= 12; ++kind) {
         const std::string list = AirportFrequencyList(a, kind);

@@ -11,8 +11,6 @@ namespace vp {
 
 namespace {
 
-constexpr float kGivenFromGrid = 5000;
-
 void Add(std::vector<DetailLine>& lines, std::string text) {
     lines.push_back({std::move(text), 0});
 }
