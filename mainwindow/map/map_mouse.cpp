@@ -56,10 +56,10 @@ float MapMouse::Diagonal(const ViewRect& r) const {
     return RectDiagonalOnScreen(pane_, r);
 }
 
-std::string MapMouse::PointText(float lon, float lat) const {
+std::string MapMouse::PointText(float lon, float lat, const char* separator) const {
     const int16_t seconds = state_.View.ZoomFactor >= kSecondsFromZoom ? 1 : 0;
     const bool dm = state_.Core.Settings.Various.LatLonMinDegree != 0;
-    return FormatLon(lon, seconds, dm) + "\x01" + FormatLat(lat, seconds, dm);
+    return FormatLon(lon, seconds, dm) + separator + FormatLat(lat, seconds, dm);
 }
 
 // ---- Press ----
@@ -215,9 +215,7 @@ void MapMouse::BandMove(float x, float y) {
     DrawBand();
     f.SelectionRectShown = true;
     Call(window_.ApplyMenuStates);
-    std::string text = PointText(sel.X1, sel.Y1);
-    text.replace(text.find('\x01'), 1, ", ");
-    Call(window_.SetStatusText, "(" + text + ")");
+    Call(window_.SetStatusText, "(" + PointText(sel.X1, sel.Y1, ", ") + ")");
 }
 
 void MapMouse::MeasureMove(int shift, float x, float y) {
@@ -333,9 +331,7 @@ void MapMouse::DoubleClick() {
     state_.Figures.SelectionRectShown = false;
     state_.Figures.MeasureLineShown = false;
     Call(window_.ApplyMapView);
-    std::string text = PointText(sel.X1, sel.Y1);
-    text.replace(text.find('\x01'), 1, " / ");
-    Call(window_.SetStatusText, "Center is at " + text);
+    Call(window_.SetStatusText, "Center is at " + PointText(sel.X1, sel.Y1, " / "));
 }
 
 bool MapMouse::ZoomToBand() {

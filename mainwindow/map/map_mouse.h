@@ -139,7 +139,8 @@ class MapMouse {
     void DrawBand();
     void DrawMeasureLine();
     float Diagonal(const ViewRect& r) const;
-    std::string PointText(float lon, float lat) const;
+    // Longitude, separator, latitude; seconds from zoom 512 on.
+    std::string PointText(float lon, float lat, const char* separator) const;
     void SetPlanePress(int button, float x, float y);
     void FixPick(float x, float y);
     void BandMove(float x, float y);
