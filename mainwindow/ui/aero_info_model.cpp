@@ -37,13 +37,31 @@ QVariant AeroInfoModel::headerData(int section, Qt::Orientation o, int role) con
     return section >= 0 && section < 3 ? QString(kHeads[section]) : QVariant();
 }
 
+void AeroInfoModel::BeginFill() {
+    beginResetModel();
+    filling_ = true;
+}
+
+void AeroInfoModel::EndFill() {
+    filling_ = false;
+    endResetModel();
+}
+
 void AeroInfoModel::Clear() {
+    if (filling_) {
+        rows_.clear();
+        return;
+    }
     beginResetModel();
     rows_.clear();
     endResetModel();
 }
 
 bool AeroInfoModel::Add(const AeroInfoRow& row) {
+    if (filling_) {
+        rows_.push_back(row);
+        return true;
+    }
     const int at = static_cast<int>(rows_.size());
     beginInsertRows({}, at, at);
     rows_.push_back(row);

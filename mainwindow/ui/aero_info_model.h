@@ -20,6 +20,10 @@ class AeroInfoModel : public QAbstractTableModel, public AeroInfoSink {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
+    // A fill between these two tells the views once, not per row.
+    void BeginFill();
+    void EndFill();
+
     size_t Count() const override { return rows_.size(); }
     void Clear() override;
     bool Add(const AeroInfoRow& row) override;
@@ -34,6 +38,7 @@ class AeroInfoModel : public QAbstractTableModel, public AeroInfoSink {
   private:
     std::vector<AeroInfoRow> rows_;
     int sortColumn_ = 0;
+    bool filling_ = false;
 };
 
 }  // namespace vp

@@ -107,7 +107,9 @@ void AeroInfoWindow::Refresh(const std::string& key) {
     const ViewRect view =
         main_.Map() ? GetMapViewRect(main_.Map()->Canvas()) : ViewRect{-180, -90, 180, 90};
     const std::vector<AeroInfoRow> rows = AeroInfoRows(s.Scenery, s.World, s.Style.Menu, view);
+    model_->BeginFill();
     FillAeroInfoList(*model_, rows, hooks_);
+    model_->EndFill();
     model_->SortBy(model_->SortColumn());
     Select(key);
 }
