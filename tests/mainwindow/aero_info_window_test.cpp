@@ -138,6 +138,24 @@ TEST(AeroInfoList, FileMenuWithOneOrBothWindowsOpen) {
     EXPECT_FALSE(r.FileEnabled());
 }
 
+// The question after 15 seconds through the window: No keeps what is listed.
+TEST(AeroInfoList, NoToTheQuestionKeepsTheListedItems) {
+    WindowRig r;
+    for (int i = 0; i < 300; ++i) {
+        NdbRecord n;
+        n.Lon = (r.view.X1 + r.view.X2) / 2, n.Lat = (r.view.Y1 + r.view.Y2) / 2;
+        r.main->State().Scenery.NdbTable.push_back(n);
+    }
+    double now = 0;
+    r.list->FillHooks().Now = [&now] { return now += 15.04 / 250; };
+    r.messages.QueueAnswer(MsgAnswer::No);
+    r.list->Open();
+    ASSERT_EQ(r.messages.shown().size(), 1u);
+    EXPECT_EQ(r.messages.shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(r.messages.shown()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(r.Rows(), 249);  // the clock also ticks once at the start of the fill
+}
+
 TEST(DetailWindow, ClosingAloneOrBesideTheList) {
     WindowRig r;
     r.details->ShowObject(200002, r.main.get());
