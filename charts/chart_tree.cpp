@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "charts/chart_lookups.h"
 #include "core/store/number_text.h"
 #include "platform/message_service.h"
 
@@ -66,14 +67,6 @@ const ChartSegment* SegmentAt(const Chart& chart, const ChartLeg& leg, int32_t p
     return &chart.Segments[s];
 }
 
-// The leg's last fix: the to-fix of its last segment, or its from-fix when there is none.
-int32_t LastFixOf(const Chart& chart, int32_t leg) {
-    const ChartLeg& l = chart.Legs[leg];
-    const ChartSegment* s = SegmentAt(chart, l, l.Segments.UpperBound());
-    if (!s) return 0;
-    return s->ToFix > 0 ? s->ToFix : s->FromFix;
-}
-
 struct Line {
     std::string Text;
     int32_t Image;
@@ -133,7 +126,7 @@ std::vector<Line> StarLines(const Chart& chart) {
     if (LegListed(chart, 1)) lines.push_back({chart.Legs[1].DisplayName, kImageContentFirst, 1});
     AddLegsOfType(chart, {kLegStarTransition}, kImageContentFirst, "", "", lines);
     if (LegListed(chart, 1)) {
-        if (const ChartWaypoint* w = Waypoint(chart, LastFixOf(chart, 1)))
+        if (const ChartWaypoint* w = Waypoint(chart, LastFixOfLeg(chart, 1)))
             lines.push_back({w->DisplayName, kImageContentSecond, 1});
     }
     AddLegsOfType(chart, {kLegStarVia}, kImageContentSecond, "", "", lines);

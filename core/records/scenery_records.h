@@ -35,11 +35,6 @@ struct ViewRect {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
-// Edges included.
-inline bool PointInRect(float x, float y, const ViewRect& r) {
-    return r.X1 <= x && x <= r.X2 && r.Y1 <= y && y <= r.Y2;
-}
-
 // The airport box: note the order West, North, East, South.
 struct AirportBox {
     float West = 0, North = 0, East = 0, South = 0;

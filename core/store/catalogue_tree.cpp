@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/geo/geodesy.h"
+#include "core/geo/surface_geometry.h"
 #include "platform/message_service.h"
 #include "platform/text_compare.h"
 

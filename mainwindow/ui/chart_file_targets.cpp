@@ -2,6 +2,7 @@
 #include "mainwindow/ui/chart_file_targets.h"
 
 #include "charts/chart_files.h"
+#include "charts/chart_upkeep.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/ui/main_window.h"
@@ -11,9 +12,11 @@ namespace vp {
 
 namespace {
 
-// Until the chart model's airport label is wired: name and ICAO code.
-std::string PlainAirportLabel(const std::string& name, const std::string& icao) {
-    return icao.empty() ? name : name + " (" + icao + ")";
+// The airport label as the settings ask for it (ICAO code first or name first).
+AirportLabelFn SettingsAirportLabel(Main& main) {
+    return [&main](const std::string& name, const std::string& icao) {
+        return FormatAirportName(name, icao, main.Core().Settings.Various.ShowAptNamesType != 0);
+    };
 }
 
 }  // namespace
@@ -48,7 +51,8 @@ ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWirin
     return [&main, wiring](ChartDesignState& design) {
         DataStore& store = main.State().Store;
         FileChartHooks hooks;
-        hooks.Services.Label = wiring.AirportLabel ? wiring.AirportLabel : PlainAirportLabel;
+        hooks.Services.Label =
+            wiring.AirportLabel ? wiring.AirportLabel : SettingsAirportLabel(main);
         hooks.Services.LoadChart = MakeBusyChartLoader(main);
         hooks.Services.PlanWindowVisible = wiring.PlanWindowVisible;
         hooks.MapViewRect = [&main] {
@@ -61,7 +65,8 @@ ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWirin
 
 void InstallChartFileCommands(Main& main, ChartFileWiring wiring) {
     const ChartFileDialogOpener opener = MakeChartFileDialogOpener(main, wiring);
-    const FillChartHeaderFn fill = wiring.FillChartHeader;
+    const FillChartHeaderFn fill =
+        wiring.FillChartHeader ? wiring.FillChartHeader : FillChartHeaderFn(vp::FillChartHeader);
     main.SetMenuTarget("MnuFileOpenChart",
                        [&main, opener] { ShowOpenChartDialog(main.State().Design, opener); });
     main.SetSaveChartAsDialog([&main, opener, fill](Chart& chart) {

@@ -29,9 +29,10 @@ struct FileChartHooks {
 bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& design,
                         const FileChartHooks& hooks);
 
-// What later windows and the chart model bring; each may stay empty until they exist.
+// What later windows bring; each may stay empty until they exist.
 struct ChartFileWiring {
-    // The chart model's header filling and airport label.
+    // Header filling and airport label; empty: the chart model's FillChartHeader and
+    // FormatAirportName with the airport-name setting.
     FillChartHeaderFn FillChartHeader;
     AirportLabelFn AirportLabel;
     // The flight-plan window is visible.
