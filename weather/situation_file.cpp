@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "charts/airport_label.h"
+#include "charts/chart_upkeep.h"
 #include "core/geo/geodesy.h"
 #include "core/start/program_settings.h"
 #include "core/store/record_stream.h"
@@ -339,7 +339,7 @@ void BuildSituationArea(SituationArea& area, const StationPosition& station,
     area.Fixed16384 = 16384;
     area.MidLat = HexLong(std::llrint((static_cast<double>(area.Lat1) + area.Lat2) / 2));
     std::string text = name.Icao != "DEPT" && name.Icao != "DEST"
-                           ? FormatAirportName(name.Name, name.Icao, showAptNamesType)
+                           ? FormatAirportName(name.Name, name.Icao, showAptNamesType != 0)
                            : name.Name;
     text.resize(std::min(text.size(), kSituationAreaNameSize - 1));
     std::copy(text.begin(), text.end(), area.Name.begin());
