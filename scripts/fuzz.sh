@@ -29,6 +29,9 @@ else
 fi
 cmake --build "$out" -j "${VP_FUZZ_JOBS:-$(nproc)}" $(printf -- '--target fuzz_%s ' "${targets[@]}")
 
+# Targets whose readers take a path write each input to a scratch folder: keep it in memory.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 status=0
 for t in "${targets[@]}"; do
     mkdir -p "$out/corpus/$t" "$out/crashes/$t"
