@@ -20,6 +20,7 @@
 #include "flightplan/plan_files.h"
 #include "flightplan/template_files.h"
 #include "tools/bglbuilder/bgl_samples.h"
+#include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/worlddata/magdec.h"
 #include "tools/worlddata/world_writers.h"
@@ -92,14 +93,19 @@ void StoreFiles() {
     }
     Put("catalogues", "three.cfg", vp::EncodeCatalogue(catalogue, 13));
 
-    vp::Chart chart;
-    vp::ClearChart(chart);
-    chart.Header.Kind = 2;
-    chart.Header.Name = "Demo SID";
-    vp::SetChartLeg(chart, 0, 1, "MAIN", "Main", 1);
-    vp::RecordWriter chartBytes;
-    vp::WriteChartFile(chartBytes, chart);
-    Put("chart_file", "sid.dbf", chartBytes.Bytes());
+    vp::chartfix::ChartWorld world;
+    vp::chartfix::BuildChartWorld(world, 2.0f);
+    const std::pair<const char*, vp::Chart> charts[] = {
+        {"sid.dbf", vp::chartfix::BuildSidChart(world)},
+        {"star.dbf", vp::chartfix::BuildStarChart(world)},
+        {"approach.dbf", vp::chartfix::BuildApproachChart(world)},
+        {"enroute.dbf", vp::chartfix::BuildEnRouteChart(world)},
+    };
+    for (const auto& [name, chart] : charts) {
+        vp::RecordWriter chartBytes;
+        vp::WriteChartFile(chartBytes, chart);
+        Put("chart_file", name, chartBytes.Bytes());
+    }
 
     vp::FlightPlan plan;
     vp::PlanState planState;
