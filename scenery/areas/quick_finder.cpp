@@ -164,4 +164,25 @@ void QuickFinder::Remove(const std::vector<int32_t>& indices) {
     }
 }
 
+std::vector<CoverageRecord> QuickFinder::SelectedCoverage(
+    int tab, const std::string& folder, const std::vector<std::string>& selectedFiles,
+    const std::vector<int32_t>& selectedEntries) const {
+    std::vector<CoverageRecord> boxes;
+    if (!shared_.QuickFinderOpen) return boxes;
+    if (tab == kFinderTabSelect) {
+        for (const auto& name : selectedFiles) {
+            CoverageRecord r;
+            if (ReadBglBounds(folder, name, r)) boxes.push_back(r);
+        }
+    } else if (tab == kFinderTabSearch || tab == kFinderTabView) {
+        const auto& list = shared_.CoverageList;
+        for (int32_t i : selectedEntries) {
+            if (i >= 1 && i <= list.UpperBound() &&
+                IsCoverageEntryUsed(list[static_cast<size_t>(i)]))
+                boxes.push_back(list[static_cast<size_t>(i)]);
+        }
+    }
+    return boxes;
+}
+
 }  // namespace vp

@@ -21,6 +21,11 @@ inline constexpr const char* kFinderNothingToSearch =
     "Please select a directory \r\nand/or set the bounding rectangle for the search !";
 inline constexpr const char* kFinderSearchFinished = "Search finished";
 
+// The tabs of the window.
+inline constexpr int kFinderTabSelect = 0;
+inline constexpr int kFinderTabSearch = 1;
+inline constexpr int kFinderTabView = 2;
+
 // One box in degrees, longitudes in -180..180.
 struct CoverageBox {
     float South = 0, North = 0, West = 0, East = 0;
@@ -88,6 +93,12 @@ class QuickFinder {
     void Remove(const std::vector<int32_t>& indices);
 
     const Table1<CoverageRecord>& CoverageList() const { return shared_.CoverageList; }
+
+    // The boxes the map shows: on the "Select Files" tab the files selected in the folder
+    // (bounds read now), on the other two the selected entries of the list.
+    std::vector<CoverageRecord> SelectedCoverage(int tab, const std::string& folder,
+                                                 const std::vector<std::string>& selectedFiles,
+                                                 const std::vector<int32_t>& selectedEntries) const;
 
   private:
     void SearchFolder(const std::string& folder, bool subFolders, const FinderSearchEvents& events,
