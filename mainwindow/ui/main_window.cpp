@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/scenery_area_windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,6 +87,7 @@ Main::Main(std::string commandLine, QWidget* parent)
     renderer_ =
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     BuildWindow();
+    InstallSceneryAreaWindows(*this);
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
                 TwipsToPixels(kInitialWidth, s), TwipsToPixels(kInitialHeight, s));
@@ -354,7 +356,7 @@ void Main::StepProgressGauge(float value, bool isIncrement) {
 
 // ---- Scenery load ----
 
-bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work) {
     MainWindowHooks hooks;
     hooks.startGauge = [this](const std::string& caption, bool showPercent) {
         StartProgressGauge(0, caption, showPercent);
@@ -382,8 +384,15 @@ bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
     c.decompress.home = c.home;
     // Runway-list headings are magnetic in the scenery: the scan turns them true with the grid.
     c.magVar = &state_->MagVar;
-    const bool loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    work(c);
     ApplyMenuStates();
+}
+
+bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+    bool loaded = false;
+    WithSceneryLoad([&](SceneryLoadContext& c) {
+        loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    });
     return loaded;
 }
 
