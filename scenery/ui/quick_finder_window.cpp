@@ -137,6 +137,7 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
     connect(C_Remove, &QPushButton::clicked, this, [this] { C_Remove_Click(); });
     connect(L_Sel, &QListWidget::itemDoubleClicked, this, [this] { C_Remove_Click(); });
     connect(L_Sel, &QListWidget::itemSelectionChanged, this, [this] { L_Sel_Click(); });
+    connect(L_Sel, &QListWidget::currentRowChanged, this, [this] { L_Sel_Click(); });
     connect(TAB_Mode, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == kFinderTabSelect) CXPL_Sel->Tree->setFocus();
         if (tab == kFinderTabSearch) CXPL_Find->Tree->setFocus();
@@ -262,6 +263,7 @@ void FShowBGLCoverage::C_Remove_Click() {
 void FShowBGLCoverage::L_Sel_Click() {
     host_.RepaintMap();
     QListWidgetItem* item = L_Sel->currentItem();
+    if (!item && !L_Sel->selectedItems().isEmpty()) item = L_Sel->selectedItems().front();
     if (!item) return;
     const int32_t i = item->data(Qt::UserRole).toInt();
     const auto& list = finder_.CoverageList();
