@@ -48,8 +48,8 @@ struct MainState {
     MenuConditions Conditions;
     ProgressGaugeModel Gauge;
     MapFigureFlags Figures;
-    ViewRect MapSelection{};    // press point and current point of the band or measuring line
-    bool DateLineMode = false;  // View > Center DateLine
+    ViewRect MapSelection{};         // press point and current point of the band or measuring line
+    bool DateLineMode = false;       // View > Center DateLine
     QuickFinderShared Finder;        // the quick finder's files and whether it is open
     int32_t EditedSurfaceIndex = 0;  // the surface editor's choice, highlighted on the map
     int32_t SelectedExclusion = 0;   // the exclusion list's choice, drawn in its own colour

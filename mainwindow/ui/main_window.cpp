@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/scenery_area_windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +25,7 @@
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/progress_gauge_widget.h"
+#include "mainwindow/ui/scenery_area_windows.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"

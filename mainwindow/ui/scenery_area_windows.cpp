@@ -46,7 +46,8 @@ class MainMapHost : public SceneryMapHost {
     void FitMap(const ViewRect& rect) override {
         if (!main_.Map()) return;
         ViewRect r = rect;
-        FitViewToRect(state_.View, r, main_.Map()->Canvas().Width(), main_.Map()->Canvas().Height());
+        FitViewToRect(state_.View, r, main_.Map()->Canvas().Width(),
+                      main_.Map()->Canvas().Height());
         main_.ApplyMapView();
     }
     void SetZoomFactor(double zoomFactor) override {
@@ -90,7 +91,7 @@ class SceneryAreaWindows : public QObject {
     }
     void EditArea() {
         CoreState& core = main_.Core();
-        AreaEditorSettings settings{core.SceneryFolder, core.Settings.Options.BglFilePattern,
+        AreaEditorSettings settings{SceneryFolder(), core.Settings.Options.BglFilePattern,
                                     core.PreferredSimulator};
         {
             SelBglForm editor(NativePath(core.HomeFolder), main_.State().Areas, settings,
@@ -107,7 +108,7 @@ class SceneryAreaWindows : public QObject {
             return;
         }
         CoreState& core = main_.Core();
-        finder_ = new FShowBGLCoverage(main_.State().Finder, host_, core.SceneryFolder,
+        finder_ = new FShowBGLCoverage(main_.State().Finder, host_, SceneryFolder(),
                                        core.Settings.Options.BglFilePattern, &main_);
         finder_->setAttribute(Qt::WA_DeleteOnClose);
         PlaceDialog(&main_, finder_, kPlaceBeside);
@@ -136,6 +137,9 @@ class SceneryAreaWindows : public QObject {
     }
 
   private:
+    // The windows browse the file system: the folder as this system names it.
+    std::string SceneryFolder() const { return NativePath(main_.Core().SceneryFolder).string(); }
+
     Main& main_;
     MainMapHost host_;
     QPointer<FShowBGLCoverage> finder_;

@@ -26,8 +26,8 @@ class SceneryMapHost {
     virtual ViewRect MapViewRect() const = 0;
 
     virtual void SetStatusText(const std::string& text) = 0;  // panel 4
-    virtual void RepaintMap() = 0;                             // image and overlays
-    virtual void DrawMap() = 0;                                // full drawing
+    virtual void RepaintMap() = 0;                            // image and overlays
+    virtual void DrawMap() = 0;                               // full drawing
 
     // Moves the map's centre there and applies the view.
     virtual void CenterMap(float lon, float lat) = 0;

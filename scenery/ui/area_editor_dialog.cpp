@@ -175,7 +175,8 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     }
     AfterListChange();
     const int32_t t = editor_.Area().SimType;
-    if (t >= kAreaSimCfs && t <= kAreaSimFs2000) OPT_SimType[static_cast<size_t>(t)]->setChecked(true);
+    if (t >= kAreaSimCfs && t <= kAreaSimFs2000)
+        OPT_SimType[static_cast<size_t>(t)]->setChecked(true);
 }
 
 void SelBglForm::ShowFolder(const std::string& folder) {

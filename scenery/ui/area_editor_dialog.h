@@ -26,8 +26,7 @@ class FolderPicker;
 class SelBglForm : public QDialog {
   public:
     SelBglForm(const std::filesystem::path& home, AreaState& areas, AreaEditorSettings settings,
-               const QuickFinderShared* finder, int32_t editedAreaIndex,
-               QWidget* parent = nullptr);
+               const QuickFinderShared* finder, int32_t editedAreaIndex, QWidget* parent = nullptr);
 
     FolderPicker* CXPL;  // CXPL_Combo and CXPL_Tree
     QListWidget* File1;

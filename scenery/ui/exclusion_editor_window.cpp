@@ -58,9 +58,10 @@ FExclAdd::FExclAdd(SceneryMapHost& host, const AreaState& areas, const Exclusion
         CHK_ExclType[i] = new QCheckBox(QString::fromLatin1(kKindBoxes[i].Caption), kinds);
         CHK_ExclType[i]->setChecked(true);
         kindLayout->addWidget(CHK_ExclType[i]);
-        connect(CHK_ExclType[i], &QCheckBox::toggled, this, [this, bit = kKindBoxes[i].Bit](bool on) {
-            kinds_ = static_cast<int16_t>(on ? (kinds_ | bit) : (kinds_ & ~bit));
-        });
+        connect(CHK_ExclType[i], &QCheckBox::toggled, this,
+                [this, bit = kKindBoxes[i].Bit](bool on) {
+                    kinds_ = static_cast<int16_t>(on ? (kinds_ | bit) : (kinds_ & ~bit));
+                });
     }
     C_OK = Button("OK", this);
     C_OK->setEnabled(false);

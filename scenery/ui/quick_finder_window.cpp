@@ -161,7 +161,8 @@ void FShowBGLCoverage::ShowSelectFolder(const std::string& folder) {
 
 std::vector<CoverageRecord> FShowBGLCoverage::SelectedCoverage() const {
     std::vector<std::string> files;
-    for (QListWidgetItem* item : File1->selectedItems()) files.push_back(item->text().toStdString());
+    for (QListWidgetItem* item : File1->selectedItems())
+        files.push_back(item->text().toStdString());
     std::vector<int32_t> entries;
     for (QListWidgetItem* item : L_Sel->selectedItems())
         entries.push_back(item->data(Qt::UserRole).toInt());

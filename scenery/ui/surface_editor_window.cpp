@@ -61,7 +61,8 @@ FSrfcEdit::FSrfcEdit(SceneryMapHost& host, const std::filesystem::path& home, Ar
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(new QLabel(
-        QStringLiteral("Perimeter Points        Extent (lon,lat)                    Center (lon,lat)"),
+        QStringLiteral(
+            "Perimeter Points        Extent (lon,lat)                    Center (lon,lat)"),
         this));
     layout->addWidget(L_Srfc, 1);
     layout->addLayout(buttons);
@@ -107,9 +108,9 @@ const SurfaceRecord* FSrfcEdit::Current() const {
 
 void FSrfcEdit::FillSurfaceList() {
     std::vector<SurfaceListItem> items;
-    const bool listed = vp::FillSurfaceList(tables_, host_.MapViewRect(), host_.ZoomFactor(),
-                                            kSurfaceClasses[static_cast<size_t>(SelectedClass())],
-                                            items);
+    const bool listed =
+        vp::FillSurfaceList(tables_, host_.MapViewRect(), host_.ZoomFactor(),
+                            kSurfaceClasses[static_cast<size_t>(SelectedClass())], items);
     {
         const QSignalBlocker quiet(L_Srfc);
         L_Srfc->clear();
@@ -160,7 +161,8 @@ void FSrfcEdit::C_Center_Click() {
 
 void FSrfcEdit::C_ScaleCenter_Click() {
     if (!Current()) return;
-    const SurfaceFit fit = ScaleCenterFit(tables_, L_Srfc->currentItem()->data(Qt::UserRole).toInt());
+    const SurfaceFit fit =
+        ScaleCenterFit(tables_, L_Srfc->currentItem()->data(Qt::UserRole).toInt());
     host_.FitMap(fit.Box);
     host_.SetZoomFactor(ScaleCenterZoom(host_.ZoomFactor()));
     host_.SetZoomInAllowed(fit.ZoomInAllowed);
