@@ -1,9 +1,7 @@
 # One static library per folder for the engine (vp_<folder>) and one for its windows
-# (vp_<folder>_ui, the files under <folder>/ui). The engine libraries may call each other
-# freely; executables link them as one group so the order of folders does not matter.
-
-set(VP_ENGINE_LIBS "")
-set(VP_UI_LIBS "")
+# (vp_<folder>_ui, the files under <folder>/ui). The libraries form one-way layers: each names
+# the project libraries it uses, and a lower one never links a higher one. A _ui library uses
+# its own engine library and the earlier _ui libraries.
 
 function(vp_glob_sources out dir)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -11,7 +9,11 @@ function(vp_glob_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# vp_add_module(<folder> [USES <lib>...] [UI_USES <lib>...])
+# USES: the engine libraries vp_<folder> links; UI_USES: the earlier window libraries
+# vp_<folder>_ui links besides vp_<folder>.
 function(vp_add_module folder)
+    cmake_parse_arguments(arg "" "" "USES;UI_USES" ${ARGN})
     set(dir ${PROJECT_SOURCE_DIR}/${folder})
     vp_glob_sources(all ${dir})
     set(engine "")
@@ -30,8 +32,8 @@ function(vp_add_module folder)
         add_library(vp_${folder} STATIC ${engine})
         target_include_directories(vp_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
         target_compile_options(vp_${folder} PRIVATE -Wall -Wextra)
+        target_link_libraries(vp_${folder} PUBLIC ${arg_USES})
         set_target_properties(vp_${folder} PROPERTIES AUTOMOC OFF)
-        set(VP_ENGINE_LIBS ${VP_ENGINE_LIBS} vp_${folder} PARENT_SCOPE)
     endif()
 
     set(cpp_ui ${ui})
@@ -40,26 +42,40 @@ function(vp_add_module folder)
         add_library(vp_${folder}_ui STATIC ${ui})
         target_include_directories(vp_${folder}_ui PUBLIC ${PROJECT_SOURCE_DIR})
         target_compile_options(vp_${folder}_ui PRIVATE -Wall -Wextra)
-        target_link_libraries(vp_${folder}_ui PUBLIC Qt6::Widgets Qt6::PrintSupport)
-        set(VP_UI_LIBS ${VP_UI_LIBS} vp_${folder}_ui PARENT_SCOPE)
+        if(TARGET vp_${folder})
+            target_link_libraries(vp_${folder}_ui PUBLIC vp_${folder})
+        endif()
+        target_link_libraries(vp_${folder}_ui PUBLIC ${arg_UI_USES} Qt6::Widgets Qt6::PrintSupport)
     endif()
 endfunction()
 
-# Links the whole program into a target: all window libraries, then all engine libraries,
-# as one rescanned group (the folders call each other in both directions).
-function(vp_link_program target)
-    set(libs ${VP_UI_LIBS} ${VP_ENGINE_LIBS})
-    if(libs)
-        target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${libs}>")
+# The libraries a test of <folder> or a program links: the folder's window library when it
+# has one, else its engine library (each brings what it uses).
+function(vp_folder_libraries out folder)
+    set(libs "")
+    if(TARGET vp_${folder}_ui)
+        list(APPEND libs vp_${folder}_ui)
+    elseif(TARGET vp_${folder})
+        list(APPEND libs vp_${folder})
     endif()
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::PrintSupport)
+    set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
-# Links only the engine (no window) into a target.
-function(vp_link_engine target)
-    if(VP_ENGINE_LIBS)
-        target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${VP_ENGINE_LIBS}>")
-    endif()
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+# Every project library <target> reaches through its links, itself included.
+function(vp_linked_closure out target)
+    set(seen "")
+    set(todo ${target})
+    while(todo)
+        list(POP_FRONT todo t)
+        if(NOT TARGET ${t} OR t IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${t})
+        get_target_property(deps ${t} INTERFACE_LINK_LIBRARIES)
+        if(deps)
+            list(FILTER deps INCLUDE REGEX "^vp_")
+            list(APPEND todo ${deps})
+        endif()
+    endwhile()
+    set(${out} ${seen} PARENT_SCOPE)
 endfunction()

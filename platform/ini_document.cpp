@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/store/record_stream.h"
 #include "platform/text_compare.h"
+#include "platform/whole_file.h"
 
 namespace vp {
 

@@ -1,6 +1,6 @@
 // What the data store keeps besides scenery: the chart and flight-plan catalogues with their
-// number counters, the weather and plane templates and the predefined call signs. One
-// DataStore is owned by the main window for the whole run.
+// number counters. The templates and call signs are kept beside it by PlanDataStore
+// (flightplan/plan_data_store.h), which the main window owns for the whole run.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -12,15 +12,11 @@
 
 #include "core/records/scenery_tables.h"
 #include "core/store/chart_header.h"
-#include "flightplan/flight_plan.h"
-#include "weather/area_weather.h"
 
 namespace vp {
 
 // Catalogue kinds, as the operations take them.
 enum class CatalogueKind : int { Charts = 1, FlightPlans = 2 };
-
-inline constexpr const char* kNoCallsign = "(none)";
 
 // What a DeleteCatalogueEntry did to the slots: the deleted slot has no item any more, and the
 // item of movedFrom (the former last slot) now lives in movedTo. movedFrom is 0 when nothing
@@ -45,13 +41,12 @@ struct DataStore {
     int32_t NextChartNumber = 0;  // the last chart number given
     int32_t NextPlanNumber = 0;   // the last plan number given
 
-    Table1<WeatherTemplate> WeatherTemplates;
-    Table1<PlaneTemplate> PlaneTemplates;
-    std::vector<std::string> CallsignList{kNoCallsign};
-
     // Told after every catalogue delete, so the windows that hold an open chart or plan keep
     // the right file number (see RenumberAfterDelete).
     std::vector<std::function<void(const CatalogueSlotChange&)>> SlotChangeListeners;
+    // Told after every chart saved, with its header, so copies of stored charts (the chart
+    // cache) are read again.
+    std::vector<std::function<void(const ChartHeader&)>> ChartSavedListeners;
 
     Table1<ChartHeader>& Catalogue(CatalogueKind kind) {
         return kind == CatalogueKind::Charts ? ChartCatalog : FlightPlanCatalog;

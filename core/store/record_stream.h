@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/whole_file.h"
+
 namespace vp {
 
 // A read past the end of the data, a length running past it or a count that cannot fit.
@@ -82,14 +84,5 @@ class RecordWriter {
   private:
     std::vector<uint8_t> bytes_;
 };
-
-// Reads a whole file. On failure returns false and puts the system's reason in *error.
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
-                   std::string* error = nullptr);
-
-// Writes a file by writing a temporary file beside it and renaming it over the old one, so a
-// failed write keeps the old file. Returns false with the reason in *error.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                         std::string* error = nullptr);
 
 }  // namespace vp

@@ -2,6 +2,7 @@
 // Markers, NDB, VOR and ILS symbols with their labels.
 #include <cmath>
 
+#include "core/records/navaid_kinds.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
 #include "mainwindow/map/map_labels.h"
@@ -16,25 +17,12 @@ constexpr double kFeatherNotchMetres = 17592.592594;  // 9.5 NM
 constexpr float kFeatherHalfAngle = 2.5f;
 constexpr double kMaxZoomForIlsLabel = 1500;
 
-bool VorShowsBearing(const VorRecord& v) {
-    return v.Flags <= 8;
-}
-bool VorShowsDme(const VorRecord& v) {
-    return v.Flags % 2 == 1;
-}
-
 std::string NavaidLabel(const MapDrawContext& ctx, float freq, const std::string& ident,
                         bool isNdb) {
     return FormatNavaidLabel(freq, ident, isNdb, ctx.style.Menu.Frequency,
                              ctx.style.Menu.Identifier);
 }
 }  // namespace
-
-std::string IlsKindLabel(const IlsRecord& ils) {
-    std::string s = (ils.GlideSlope != 0 && (ils.Flags & 64) != 0) ? "ILS" : "LOC";
-    if (ils.Flags % 2 != 0) s += "/DME";
-    return s;
-}
 
 void DrawMarkers(MapDrawContext& ctx, const Table1<MarkerRecord>& markers) {
     if (!ctx.style.Menu.Markers || ctx.level < 3) return;
@@ -103,7 +91,7 @@ void DrawVors(MapDrawContext& ctx, const Table1<VorRecord>& vors, int percent) {
                            v.Lon, v.Lat, ctx.viewRect);
             continue;
         }
-        if (VorShowsBearing(v)) {
+        if (VorHasBearing(v)) {
             s.Circle(v.Lon, v.Lat, R);
             for (int n = 0; n < 360; n += 30) {
                 const double t = (n + v.MagVar - 90) * kDegToRadian;
@@ -113,7 +101,7 @@ void DrawVors(MapDrawContext& ctx, const Table1<VorRecord>& vors, int percent) {
                        v.Lat + R * sn * cosLat);
             }
         }
-        if (VorShowsDme(v)) s.Circle(v.Lon, v.Lat, 0.6f * R);
+        if (VorHasDme(v)) s.Circle(v.Lon, v.Lat, 0.6f * R);
         if (v.Flags < 8) s.Circle(v.Lon, v.Lat, 0.1f * R);
         DrawTwoLineLabelBox(s, v.Name, NavaidLabel(ctx, v.Frequency, v.Ident, false), 1, 5 * mm,
                             1.5f * mm, v.Lon, v.Lat, ctx.viewRect);
@@ -175,7 +163,7 @@ void DrawIls(MapDrawContext& ctx, const Table1<IlsRecord>& ilsList, bool shown, 
             if (whole >= 360) whole -= 360;
             const std::string body = FormatWhole(whole, 3) + kDegreeSign + " " + label;
             double y = f.M.Lat;
-            DrawIlsLabelBox(s, f.M.Lon, y, Normalize360(il.Course + 180), IlsKindLabel(il), body,
+            DrawIlsLabelBox(s, f.M.Lon, y, Normalize360(il.Course + 180), IlsKindText(il), body,
                             ctx.viewRect, cosLat);
         }
     }

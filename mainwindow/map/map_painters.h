@@ -59,8 +59,6 @@ struct IlsFeather {
     GeoPoint P, A, B, M;
 };
 IlsFeather ComputeIlsFeather(const IlsRecord& ils);
-// "ILS" or "LOC", with "/DME" for a DME.
-std::string IlsKindLabel(const IlsRecord& ils);
 
 // --- Grid and reversible figures ---
 void DrawLatLonGrid(MapDrawContext& ctx);

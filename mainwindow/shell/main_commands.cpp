@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/shell/main_commands.h"
 
-#include "core/areas/area_operations.h"
-#include "core/store/chart_files.h"
+#include "charts/chart_files.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
+#include "scenery/areas/area_operations.h"
 
 namespace vp {
 

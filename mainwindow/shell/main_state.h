@@ -9,8 +9,8 @@
 #include "core/magvar/mag_var.h"
 #include "core/records/scenery_tables.h"
 #include "core/start/program_settings.h"
-#include "core/store/data_store.h"
 #include "core/world/world_data.h"
+#include "flightplan/plan_data_store.h"
 #include "flightplan/plan_state.h"
 #include "mainwindow/map/map_context.h"
 #include "mainwindow/map/map_view.h"
@@ -35,7 +35,7 @@ struct MainState {
     CoreState Core;
     SceneryTables Scenery;
     WorldData World;
-    DataStore Store;
+    PlanDataStore Store;
     AreaState Areas;
     ScanState Scan;
     MagVarGrid MagVar;

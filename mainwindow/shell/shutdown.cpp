@@ -4,7 +4,7 @@
 #include "core/areas/area_catalogue.h"
 #include "core/start/settings_file.h"
 #include "core/store/catalogue_files.h"
-#include "core/store/template_files.h"
+#include "flightplan/template_files.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"

@@ -16,7 +16,9 @@
 #include "core/records/scenery_tables.h"
 #include "core/start/program_settings.h"
 #include "core/start/start_up.h"
+#include "mainwindow/map/map_mouse.h"
 #include "mainwindow/map/map_renderer.h"
+#include "mainwindow/options/various_options.h"
 #include "mainwindow/shell/main_state.h"
 #include "mainwindow/shell/shutdown.h"
 #include "mainwindow/toolbar/mouse_modes.h"
@@ -53,6 +55,8 @@ class Main : public QMainWindow {
     QWidget* MapPane() const;
     MapWidget* Map() const { return map_; }
     MapRenderer& Renderer() { return *renderer_; }
+    // The map's mouse; the design windows, weather map and link join it through its sides.
+    MapMouse& Mouse() { return *mouse_; }
     MainMenuBar& Menus() const { return *menus_; }
     ToolbarStrip& Toolbar() const { return *strip_; }
     ProgressGaugeWidget& Gauge() const { return *gauge_; }
@@ -92,6 +96,8 @@ class Main : public QMainWindow {
     void SetDetailWindowOpener(std::function<void(int32_t objectId, bool besideList)> opener) {
         detailOpener_ = std::move(opener);
     }
+    // CentreMapOnObject: the map centred on an object (an airway on one of its segments).
+    void CentreMapOnObject(int32_t objectId, int32_t segment);
     // Loads a scenery area (the area chooser's Load and Add buttons).
     bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding);
     // Runs work with the scenery load of this window (its progress, status line and menus).
@@ -103,6 +109,12 @@ class Main : public QMainWindow {
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
+    // Runs the weather loader; false when none is set or the load failed.
+    bool LoadSimulatorWeather() { return weatherLoader_ && weatherLoader_(); }
+    // The plan and design windows' side of the general options dialog, and its grid loader.
+    VariousOptionsHooks& OptionsHooks() { return optionsHooks_; }
+    // The map pane's background colour (platform colour number).
+    void SetMapBackground(int32_t colour);
     // The chart file dialog in its Save As form, and the design window's refresh after a save.
     void SetSaveChartAsDialog(std::function<int(Chart&)> dialog) {
         saveAsDialog_ = std::move(dialog);
@@ -144,6 +156,8 @@ class Main : public QMainWindow {
     void FormResize();
     void PMapPaint();
     void PMapResize();
+    bool MapMouseEvent(QEvent* event);
+    MapMouseWindow MakeMouseWindow();
     void SetMouseModeAndRefresh(MouseMode mode);
     void ApplyMousePointer();
     void SetBusy(bool busy);
@@ -177,6 +191,7 @@ class Main : public QMainWindow {
     std::string commandLine_;
     std::unique_ptr<MainState> state_;
     std::unique_ptr<MapRenderer> renderer_;
+    std::unique_ptr<MapMouse> mouse_;
     MainMenuBar* menus_ = nullptr;
     ToolbarStrip* strip_ = nullptr;
     ProgressGaugeWidget* gauge_ = nullptr;
@@ -189,6 +204,7 @@ class Main : public QMainWindow {
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
     std::function<bool()> weatherLoader_;
+    VariousOptionsHooks optionsHooks_;
     std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;
     std::function<void(int)> afterChartSaved_;

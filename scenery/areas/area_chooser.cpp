@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/areas/area_file.h"
-#include "core/areas/area_operations.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/areas/delete_scenery_area.h"
 
 namespace vp {

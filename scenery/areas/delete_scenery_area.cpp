@@ -7,8 +7,8 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
-#include "core/areas/area_operations.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_operations.h"
 
 namespace vp {
 

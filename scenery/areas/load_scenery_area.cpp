@@ -2,8 +2,8 @@
 #include "scenery/areas/load_scenery_area.h"
 
 #include "core/areas/area_catalogue.h"
-#include "core/areas/area_operations.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/scan/area_scan.h"
 
 namespace vp {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <map>
 
-#include "core/areas/area_operations.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/bgl/scenery_file_reader.h"
 #include "scenery/merge/surface_merge.h"
 #include "scenery/merge/table_merge.h"
@@ -148,7 +148,7 @@ void MergeScannedTables(ScanContext& c, bool adding) {
     w.SetStagePercent(0);
     w.SetLabel2("Synch");
     w.SetBlockText(Count(rlRunways.Count()) + " Runways");
-    RemoveDuplicateRunways(rlRunways);
+    JoinRunwayListEnds(rlRunways, rlAirports);
     w.SetStagePercent(5);
     w.SetBlockText(Count(rlAirports.Count()) + " Airports");
     RemoveDuplicateAirports(rlAirports);

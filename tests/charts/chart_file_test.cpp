@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "charts/chart_codes.h"
+#include "charts/chart_files.h"
 #include "charts/chart_record.h"
 #include "charts/chart_stream.h"
-#include "core/store/chart_files.h"
 #include "platform/message_service.h"
 #include "tools/store_fixtures/hand_bytes.h"
 

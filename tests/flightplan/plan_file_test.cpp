@@ -3,9 +3,9 @@
 
 #include <bit>
 
-#include "core/store/plan_files.h"
 #include "flightplan/flight_plan_stream.h"
 #include "flightplan/plan_defaults.h"
+#include "flightplan/plan_files.h"
 #include "platform/message_service.h"
 #include "tools/store_fixtures/hand_bytes.h"
 

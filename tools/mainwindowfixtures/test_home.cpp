@@ -8,7 +8,7 @@
 #include "core/world/world_files.h"
 #include "platform/program_name.h"
 #include "platform/registry_store.h"
-#include "tools/demo/demo_store.h"
+#include "tools/demostore/demo_store.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/worlddata/magdec.h"
 #include "tools/worlddata/world_writers.h"

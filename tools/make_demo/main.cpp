@@ -7,7 +7,7 @@
 
 #include "platform/program_name.h"
 #include "tools/demo/demo_install.h"
-#include "tools/demo/demo_store.h"
+#include "tools/demostore/demo_store.h"
 #include "tools/worlddata/demo_world.h"
 
 namespace {

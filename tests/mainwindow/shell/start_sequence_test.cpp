@@ -12,7 +12,7 @@
 #include "platform/program_end.h"
 #include "platform/program_name.h"
 #include "platform/registry_store.h"
-#include "tools/demo/demo_store.h"
+#include "tools/demostore/demo_store.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {

@@ -1,0 +1,24 @@
+// The data store as flight planning keeps it: the catalogues of DataStore plus the weather and
+// plane templates and the predefined call signs. One is owned by the main window for the run.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/scenery_tables.h"
+#include "core/store/data_store.h"
+#include "flightplan/flight_plan.h"
+#include "weather/area_weather.h"
+
+namespace vp {
+
+inline constexpr const char* kNoCallsign = "(none)";
+
+struct PlanDataStore : DataStore {
+    Table1<WeatherTemplate> WeatherTemplates;
+    Table1<PlaneTemplate> PlaneTemplates;
+    std::vector<std::string> CallsignList{kNoCallsign};
+};
+
+}  // namespace vp

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/template_files.h"
+
+#include <system_error>
+
+#include "core/store/file_envelope.h"
+#include "core/store/number_text.h"
+#include "core/store/record_arrays.h"
+#include "core/store/store_paths.h"
+#include "flightplan/flight_plan_stream.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
+
+namespace vp {
+
+namespace {
+
+constexpr const char* kUpgradeSection = "UpgradeHistory";
+constexpr const char* kTemplateVersionKey = "FlpTemplateVersion";
+constexpr const char* kUpgradedTemplateVersion = "1.1";
+
+std::filesystem::path TemplatesPath(const DataStore& store) {
+    return StorePath(store.HomeFolder, std::string(kTemplatesShownName).substr(1));
+}
+
+std::filesystem::path CallSignsPath(const DataStore& store) {
+    return StorePath(store.HomeFolder, std::string(kCallSignsShownName).substr(1));
+}
+
+bool AskToGoOnWithoutTemplates() {
+    const std::string name = kTemplatesShownName;
+    return ShowMessage("File '" + name + "' is corrupted !" + kNewLine +
+                           "If you continue an empty '" + name + "' will be created." + kNewLine +
+                           "However, all your Templates for Weather and Airplanes will be lost!" +
+                           kNewLine + "Do you want to continue?",
+                       MsgButtons::YesNo, MsgIcon::Error) == MsgAnswer::Yes;
+}
+
+bool TemplateVersionIsCurrent(const std::string& text) {
+    double value = 0;
+    if (!ParseNumberText(text, &value)) return false;
+    return !(static_cast<float>(value) < kFileVersion);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeTemplates(const Table1<WeatherTemplate>& weather,
+                                     const Table1<PlaneTemplate>& planes) {
+    RecordWriter w;
+    w.WriteLong(weather.UpperBound());
+    w.WriteLong(planes.UpperBound());
+    WriteTopLevelArray(w, weather);
+    WriteTopLevelArray(w, planes);
+    return std::move(w.Bytes());
+}
+
+void DecodeTemplates(std::span<const uint8_t> bytes, Table1<WeatherTemplate>& weather,
+                     Table1<PlaneTemplate>& planes) {
+    RecordReader r(bytes);
+    const int32_t weatherBound = r.ReadLong();
+    const int32_t planeBound = r.ReadLong();
+    if (weatherBound < 0 || planeBound < 0) throw RecordReadError("List without its element 0");
+    r.RequireElements(static_cast<int64_t>(weatherBound) + 1, 2 + kAreaWeatherStoredSize);
+    Table1<WeatherTemplate> readWeather;
+    ReadTopLevelArray(r, readWeather, weatherBound);
+    r.RequireElements(static_cast<int64_t>(planeBound) + 1, kPlaneTemplateMinStoredSize);
+    Table1<PlaneTemplate> readPlanes;
+    ReadTopLevelArray(r, readPlanes, planeBound);
+    weather = std::move(readWeather);
+    planes = std::move(readPlanes);
+}
+
+StoreReadResult ReadTemplates(PlanDataStore& store) {
+    const auto path = TemplatesPath(store);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !AskToGoOnWithoutTemplates())
+        return StoreReadResult::EndProgram;
+    std::vector<uint8_t> bytes;
+    if (ReadWholeFile(path, bytes)) {
+        try {
+            DecodeTemplates(bytes, store.WeatherTemplates, store.PlaneTemplates);
+            return StoreReadResult::Read;
+        } catch (const RecordReadError&) {
+        }
+    }
+    if (!AskToGoOnWithoutTemplates()) return StoreReadResult::EndProgram;
+    store.WeatherTemplates.Reset();
+    store.PlaneTemplates.Reset();
+    return StoreReadResult::StartedEmpty;
+}
+
+bool WriteTemplates(const PlanDataStore& store) {
+    return WriteStoreFile(TemplatesPath(store),
+                          EncodeTemplates(store.WeatherTemplates, store.PlaneTemplates));
+}
+
+StoreReadResult UpgradeTemplates(PlanDataStore& store, const std::filesystem::path& settingsFile) {
+    const std::string version =
+        IniReadString(settingsFile, kUpgradeSection, kTemplateVersionKey, "1.00");
+    if (TemplateVersionIsCurrent(version)) return StoreReadResult::Read;
+    StoreReadResult read = ReadTemplates(store);
+    if (read == StoreReadResult::EndProgram) return read;
+    for (size_t i = 1; i < store.WeatherTemplates.size(); ++i)
+        UpgradeAreaWeather(store.WeatherTemplates[i].Weather);
+    // The key is raised only once the upgraded templates are safely stored.
+    if (WriteTemplates(store))
+        IniWriteString(settingsFile, kUpgradeSection, kTemplateVersionKey,
+                       kUpgradedTemplateVersion);
+    return read;
+}
+
+std::vector<uint8_t> EncodeCallSigns(const std::vector<std::string>& list) {
+    RecordWriter w;
+    w.WriteLong(UpperBoundOf(list.size()));
+    WriteTopLevelArray(w, list);
+    return std::move(w.Bytes());
+}
+
+void DecodeCallSigns(std::span<const uint8_t> bytes, std::vector<std::string>& list) {
+    RecordReader r(bytes);
+    const int32_t bound = r.ReadUpperBound(2);
+    std::vector<std::string> read;
+    ReadTopLevelArray(r, read, bound);
+    if (read.empty()) read.resize(1);
+    read[0] = kNoCallsign;
+    list = std::move(read);
+}
+
+void ReadCallSigns(PlanDataStore& store) {
+    std::vector<uint8_t> bytes;
+    if (ReadWholeFile(CallSignsPath(store), bytes)) {
+        try {
+            DecodeCallSigns(bytes, store.CallsignList);
+            return;
+        } catch (const RecordReadError&) {
+        }
+    }
+    ShowMessage("Predefined Callsigns not found !", MsgButtons::Ok, MsgIcon::Warning);
+    store.CallsignList.assign(1, kNoCallsign);
+}
+
+bool WriteCallSigns(const PlanDataStore& store) {
+    return WriteStoreFile(CallSignsPath(store), EncodeCallSigns(store.CallsignList));
+}
+
+int FindListItem(const std::vector<std::string>& items, const std::string& text) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
+int FindListItemOrZero(const std::vector<std::string>& items, const std::string& text) {
+    int index = FindListItem(items, text);
+    return index < 0 ? 0 : index;
+}
+
+}  // namespace vp
