@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/store/record_stream.h"
+#include "platform/whole_file.h"
 #include "core/units/scenery_units.h"
 #include "platform/message_service.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "core/areas/exclusion_file.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"

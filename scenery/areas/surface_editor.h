@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "core/records/scenery_tables.h"
 #include "scenery/scan/scan_tables.h"
 

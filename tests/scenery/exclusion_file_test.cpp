@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "core/store/record_stream.h"
+#include "platform/whole_file.h"
 #include "scenery/areas/exclusion_change.h"
 #include "tests/scenery/area_window_fixtures.h"
 #include "tests/scenery/bgl_test_support.h"

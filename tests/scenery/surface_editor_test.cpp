@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/areas/area_operations.h"
+#include "scenery/areas/area_operations.h"
 #include "core/text/text_formats.h"
 #include "tests/scenery/area_window_fixtures.h"
 
