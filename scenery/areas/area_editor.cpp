@@ -5,11 +5,11 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
-#include "scenery/areas/area_operations.h"
 #include "core/text/number_format.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/text_compare.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/bgl/scenery_file_reader.h"
 
 namespace fs = std::filesystem;
@@ -162,12 +162,12 @@ int AreaEditor::AddDirectory(const std::string& folder) {
 
 bool AreaEditor::AddTree(const std::string& folder, FolderVisitGuard& guard, int& added) {
     if (!guard.FirstVisit(folder)) return true;
+    const FolderEntries entries = ListFolder(folder, settings_.BglFilePattern);
     std::vector<Candidate> candidates;
-    for (const auto& n : ListPatternFiles(folder, settings_.BglFilePattern))
-        candidates.emplace_back(n, folder);
+    for (const auto& n : entries.Files) candidates.emplace_back(n, folder);
     if (!AddCandidates(candidates, added)) return false;
     // Names stay as listed: a file system that minds case would not find them otherwise.
-    for (const auto& sub : ListSubfolders(folder)) {
+    for (const auto& sub : entries.Subfolders) {
         if (!AddTree(ChildFolder(folder, sub), guard, added)) return false;
     }
     return true;

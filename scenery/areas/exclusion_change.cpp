@@ -5,10 +5,10 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
-#include "scenery/areas/area_operations.h"
 #include "core/areas/exclusion_file.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/scan/area_scan.h"
 
 namespace vp {

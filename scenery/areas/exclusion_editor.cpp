@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenery/areas/area_operations.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/text_compare.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/areas/exclusion_change.h"
 #include "scenery/bgl/scenery_file_reader.h"
 

@@ -9,22 +9,28 @@ namespace fs = std::filesystem;
 
 namespace vp {
 
-std::vector<std::string> ListPatternFiles(const std::string& folder, std::string_view pattern) {
-    std::vector<std::string> names;
-    for (const fs::path& p : ListMatchingFiles(fs::path(folder), pattern))
-        names.push_back(p.filename().string());
-    return names;
-}
-
-std::vector<std::string> ListSubfolders(const std::string& folder) {
-    std::vector<std::string> names;
+FolderEntries ListFolder(const std::string& folder, std::string_view pattern) {
+    FolderEntries entries;
     std::error_code ec;
     for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_directory(typeError)) names.push_back(it->path().filename().string());
+        std::string name = it->path().filename().string();
+        if (it->is_directory(typeError))
+            entries.Subfolders.push_back(std::move(name));
+        else if (it->is_regular_file(typeError) && MatchesFilePattern(name, pattern))
+            entries.Files.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(entries.Files.begin(), entries.Files.end());
+    std::sort(entries.Subfolders.begin(), entries.Subfolders.end());
+    return entries;
+}
+
+std::vector<std::string> ListPatternFiles(const std::string& folder, std::string_view pattern) {
+    return ListFolder(folder, pattern).Files;
+}
+
+std::vector<std::string> ListSubfolders(const std::string& folder) {
+    return ListFolder(folder, "").Subfolders;
 }
 
 std::string ChildFolder(const std::string& folder, const std::string& name) {

@@ -12,6 +12,13 @@
 
 namespace vp {
 
+struct FolderEntries {
+    std::vector<std::string> Files;       // regular files matching the pattern
+    std::vector<std::string> Subfolders;  // "." and ".." never
+};
+// One pass over the folder: both lists in name order, names as listed.
+FolderEntries ListFolder(const std::string& folder, std::string_view pattern);
+
 // Names of the regular files of folder matching pattern, in name order.
 std::vector<std::string> ListPatternFiles(const std::string& folder, std::string_view pattern);
 

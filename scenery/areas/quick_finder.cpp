@@ -117,7 +117,8 @@ void QuickFinder::SearchFolder(const std::string& folder, bool subFolders,
                                const FinderSearchEvents& events, FolderVisitGuard& guard,
                                std::vector<int32_t>& found) {
     if (!guard.FirstVisit(folder)) return;
-    for (const auto& name : ListPatternFiles(folder, kSceneryFilePattern)) {
+    const FolderEntries entries = ListFolder(folder, kSceneryFilePattern);
+    for (const auto& name : entries.Files) {
         if (cancelled_) return;
         if (events.SetStatus) events.SetStatus("Checking File '" + folder + "\\" + name + "'");
         if (events.ProcessEvents) events.ProcessEvents();
@@ -129,7 +130,7 @@ void QuickFinder::SearchFolder(const std::string& folder, bool subFolders,
         }
     }
     if (!subFolders) return;
-    for (const auto& sub : ListSubfolders(folder)) {
+    for (const auto& sub : entries.Subfolders) {
         if (cancelled_) return;
         SearchFolder(ChildFolder(folder, sub), true, events, guard, found);
     }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "scenery/areas/area_operations.h"
 #include "core/records/scenery_tables.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/scan/scan_tables.h"
 
 namespace vp {
