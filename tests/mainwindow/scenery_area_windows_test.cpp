@@ -122,7 +122,12 @@ class SceneryAreaWindows : public ::testing::Test {
     ModalScript script;
 };
 
-TEST_F(SceneryAreaWindows, CreateAreaThenLoadItThenEditAndCancel) {
+// The suites of the windows' engines, here with a whole installation.
+class AreaEditor : public SceneryAreaWindows {};
+class QuickFinder : public SceneryAreaWindows {};
+class SurfaceEditor : public SceneryAreaWindows {};
+
+TEST_F(AreaEditor, CreateAreaFromTheMenuThenLoadItThenEditAndCancel) {
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
     const fs::path root = WriteTree(main);
@@ -207,7 +212,7 @@ TEST_F(SceneryAreaWindows, AfterSetSceneryDbInvalidTheChooserScans) {
     EXPECT_TRUE(chooser.Load()->FromBgl);
 }
 
-TEST_F(SceneryAreaWindows, CoverageBoxesOnlyWhileTheFinderIsOpen) {
+TEST_F(QuickFinder, RepaintDrawsTheSelectedBoxesOnlyWhileOpen) {
     QuickFinderShared finder;
     const std::vector<CoverageRecord> selected{{"/s", "AP1.BGL", 2, 8, 1, 6},
                                                {"/s", "AP2.BGL", 3, 4, 3, 4}};
@@ -227,7 +232,7 @@ TEST_F(SceneryAreaWindows, CoverageBoxesOnlyWhileTheFinderIsOpen) {
     EXPECT_EQ(open.Texts(), (std::vector<std::string>{"AP1.BGL", "AP2.BGL"}));
 }
 
-TEST_F(SceneryAreaWindows, QuickFinderFromTheMenuDrawsItsBoxesInTheRepaint) {
+TEST_F(QuickFinder, OpenedFromTheMenuUntilItCloses) {
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
     EXPECT_FALSE(main.State().Finder.QuickFinderOpen);
@@ -243,7 +248,7 @@ TEST_F(SceneryAreaWindows, QuickFinderFromTheMenuDrawsItsBoxesInTheRepaint) {
     EXPECT_FALSE(main.State().Finder.QuickFinderOpen);
 }
 
-TEST_F(SceneryAreaWindows, MenusWhileTheSurfaceEditorIsOpen) {
+TEST_F(SurfaceEditor, MenusWhileOpen) {
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
     EXPECT_TRUE(main.Menus().Action("MnuFile")->isEnabled());
