@@ -5,6 +5,7 @@
 
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/map/map_labels.h"
+#include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/paths.h"
@@ -15,11 +16,6 @@
 
 namespace vp {
 namespace {
-
-// Placement modes of the windows.
-constexpr int kPlaceCentred = -1;
-constexpr int kPlaceBeside = 0;
-constexpr int kPlaceEditor = 3;
 
 class MainMapHost : public SceneryMapHost {
   public:
@@ -96,7 +92,7 @@ class SceneryAreaWindows : public QObject {
         {
             SelBglForm editor(NativePath(core.HomeFolder), main_.State().Areas, settings,
                               &main_.State().Finder, core.EditedAreaIndex, &main_);
-            PlaceDialog(&main_, &editor, kPlaceCentred);
+            PlaceDialog(&main_, &editor, kPlaceCentreOnOwner);
             editor.exec();
         }
         core.EditedAreaIndex = 0;
@@ -111,7 +107,7 @@ class SceneryAreaWindows : public QObject {
         finder_ = new FShowBGLCoverage(main_.State().Finder, host_, SceneryFolder(),
                                        core.Settings.Options.BglFilePattern, &main_);
         finder_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceDialog(&main_, finder_, kPlaceBeside);
+        PlaceDialog(&main_, finder_, kPlaceBesideOwner);
         finder_->show();
     }
     void EditSurfaces() {
@@ -120,7 +116,7 @@ class SceneryAreaWindows : public QObject {
         surfaces_ = new FSrfcEdit(host_, NativePath(s.Core.HomeFolder), s.Areas, s.Scenery, s.Scan,
                                   s.Core.Settings.Scan.KeepFlags, &main_);
         surfaces_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceDialog(&main_, surfaces_, kPlaceEditor);
+        PlaceDialog(&main_, surfaces_, kPlaceTopLeft);
         surfaces_->show();
     }
     void EditExclusions() {
@@ -128,7 +124,11 @@ class SceneryAreaWindows : public QObject {
         MainState& s = main_.State();
         exclusions_ = new FExclEdit(host_, s.Areas, s.Scenery, &main_);
         exclusions_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceDialog(&main_, exclusions_, kPlaceEditor);
+        exclusions_->RunAddDialog = [this](FExclAdd& dialog) {
+            PlaceDialog(&main_, &dialog, kPlaceScreenCentre);
+            dialog.exec();
+        };
+        PlaceDialog(&main_, exclusions_, kPlaceTopLeft);
         exclusions_->show();
     }
     void DrawCoverage(Canvas& pane) const {

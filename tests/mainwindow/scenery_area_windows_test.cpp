@@ -19,6 +19,7 @@
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
 #include "mainwindow/shell/main_commands.h"
+#include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/message_service.h"
@@ -230,6 +231,15 @@ TEST_F(QuickFinder, RepaintDrawsTheSelectedBoxesOnlyWhileOpen) {
     EXPECT_EQ(boxes[0].y1, 8);
     EXPECT_EQ(boxes[1].x2, 4);
     EXPECT_EQ(open.Texts(), (std::vector<std::string>{"AP1.BGL", "AP2.BGL"}));
+}
+
+TEST_F(QuickFinder, TheStartClearsItsOpenFlag) {
+    MainState state;
+    state.Finder.QuickFinderOpen = true;
+    StartUpHooks hooks = EngineStartUpHooks(state);
+    ASSERT_TRUE(hooks.ClearQuickFinderOpen);
+    hooks.ClearQuickFinderOpen();
+    EXPECT_FALSE(state.Finder.QuickFinderOpen);
 }
 
 TEST_F(QuickFinder, OpenedFromTheMenuUntilItCloses) {
