@@ -127,6 +127,7 @@ void QuickFinder::SearchFolder(const std::string& folder, bool subFolders,
         if (ReadBglBounds(folder, name, r) && MeetsRect(r) && !IsFileListed(folder, name)) {
             shared_.CoverageList.push_back(r);
             found.push_back(shared_.CoverageList.UpperBound());
+            if (events.Added) events.Added(found.back());
         }
     }
     if (!subFolders) return;

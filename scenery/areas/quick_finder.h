@@ -51,6 +51,8 @@ struct SearchFolderItem {
 struct FinderSearchEvents {
     std::function<void(const std::string&)> SetStatus;
     std::function<void()> ProcessEvents;
+    // A file found and appended to the list (its index), so the window lists it at once.
+    std::function<void(int32_t)> Added;
 };
 
 class QuickFinder {

@@ -236,11 +236,11 @@ void FShowBGLCoverage::C_Search_Click() {
     }
     std::vector<int32_t> found;
     FinderSearchEvents events{[this](const std::string& s) { host_.SetStatusText(s); },
-                              [] { QApplication::processEvents(); }};
+                              [] { QApplication::processEvents(); },
+                              [this](int32_t index) { AddListed({index}); }};
     const bool searched = finder_.Search(events, found);
     if (!canSearch) return;
     QApplication::restoreOverrideCursor();
-    AddListed(found);
     C_CancelSearch->setVisible(false);
     C_CancelSearch->setEnabled(true);
     C_Search->setVisible(true);

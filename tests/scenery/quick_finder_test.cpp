@@ -31,7 +31,10 @@ struct QuickFinder : ::testing::Test {
     vp::QuickFinder finder{shared};
     fs::path root;
     std::vector<std::string> statuses;
-    FinderSearchEvents events{[this](const std::string& s) { statuses.push_back(s); }, {}};
+    std::vector<int32_t> added;
+    FinderSearchEvents events{[this](const std::string& s) { statuses.push_back(s); },
+                              {},
+                              [this](int32_t i) { added.push_back(i); }};
 
     void SetUp() override {
         root = home.path() / "Scenery";
@@ -52,6 +55,7 @@ TEST_F(QuickFinder, FindsFilesThatMeetTheBandWhateverTheCase) {
     // In the order of the folder's listing (by name), then the subfolder.
     EXPECT_EQ(Names(shared), (std::vector<std::string>{"INSIDE.BGL", "edge.bgl", "DEEP.Bgl"}));
     EXPECT_EQ(found, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(added, found);  // told one by one
     EXPECT_EQ(shared.CoverageList[3].Folder, (root / "Sub").string());
     ASSERT_FALSE(statuses.empty());
     EXPECT_EQ(statuses.front(), "Checking File '" + root.string() + "\\FAR.BGL'");
