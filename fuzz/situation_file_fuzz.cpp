@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target: a situation file's chunks read into the station tables and written back.
+// libFuzzer target: a situation file's weather read into the station tables, then written and
+// read again.
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/fuzz_support.h"
 #include "weather/situation_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    vp::fuzz::Messages();
+    const auto path = vp::fuzz::PutFile("sim/Pilots/Fuzz.STN", {data, size});
     vp::SituationRecord record;
-    if (vp::ParseSituationBytes({data, size}, record) != vp::SituationRead::Weather) return 0;
+    std::string current;
+    if (vp::ReadSituationFile(path, "Fuzz", record, current) != vp::SituationRead::Weather)
+        return 0;
     vp::WeatherState state;
     vp::SituationToStations(record, state, 0, 0, 0);
-    const auto bytes = vp::SituationFileBytes(record, "fuzz", {});
+    const auto written = vp::SituationFileBytes(record, "Fuzz", {});
     vp::SituationRecord again;
-    if (vp::ParseSituationBytes(bytes, again) != vp::SituationRead::Weather) __builtin_trap();
+    if (vp::ParseSituationBytes(written, again) != vp::SituationRead::Weather) std::abort();
+    vp::fuzz::RequireSame(written, vp::SituationFileBytes(again, "Fuzz", {}), "a situation");
     return 0;
 }
