@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <string>
 
+#include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
     vp::Main mainWindow(CommandLineText(argc, argv));
+    // The map borrows the chart drawing of fix symbols and great circles.
+    vp::SetChartMapHooks(mainWindow.Renderer().Hooks(), mainWindow.State().View,
+                         mainWindow.State().Style);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());
