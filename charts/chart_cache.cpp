@@ -2,7 +2,7 @@
 #include "charts/chart_cache.h"
 
 #include "charts/chart_upkeep.h"
-#include "core/store/chart_files.h"
+#include "charts/chart_files.h"
 
 namespace vp {
 
