@@ -96,10 +96,8 @@ void DrawFixes(ChartDrawView& v, const Chart& chart) {
     sv.ShowIdents = v.ShowIdents;
     sv.View = v.View;
     const double dotRadius = MmToScaleUnits(s, kDotMm);
-    s.SetForeColor(kDefaultLegColor);
     for (int32_t l = 1; l <= chart.Legs.UpperBound(); ++l) {
         const ChartLeg& leg = chart.Legs[l];
-        s.SetForeColor(leg.Color);
         for (int32_t p = 1; p <= leg.Segments.UpperBound(); ++p) {
             const ChartSegment& seg = PoolAt(chart.Segments, leg.Segments[p]);
             if (!InPool(chart.Waypoints, seg.ToFix)) continue;
@@ -110,6 +108,8 @@ void DrawFixes(ChartDrawView& v, const Chart& chart) {
                 DrawFixSymbol(s, fix.Lat, fix.Lon, sv, seg.ReportingPoint, fix.Ident,
                               kDefaultLegColor);
             } else {
+                // A symbol before leaves the pen in the symbol colour.
+                s.SetForeColor(leg.Color);
                 s.SetFillStyle(FillStyle::Transparent);
                 s.Circle(fix.Lon, fix.Lat, dotRadius);
                 DrawFixIdent(s, fix.Lon, fix.Lat, fix.Ident, sv.SizeX / 2, sv);

@@ -69,6 +69,13 @@ void DrawArcBetweenCourses(ChartDrawView& v, GeoPoint centre, double radiusUnits
 
 void DrawInterceptSegment(ChartDrawView& v, GeoPoint from, GeoPoint to, float interceptCourse,
                           float targetCourse, float radius) {
+    // Already heading for the end fix: the lines meet at the fix itself, where the course to it
+    // is undefined, so the straight line is drawn before any intersection.
+    if (std::fabs(NegateAngle180(interceptCourse - RhumbCourse(from.Lon, from.Lat, to.Lon,
+                                                               to.Lat))) < kNoTurnDegrees) {
+        DrawStraight(v, from, to);
+        return;
+    }
     GeoPoint x;
     if (IntersectCourses(x, from.Lon, from.Lat, interceptCourse, to.Lon, to.Lat, targetCourse) ==
         0) {
