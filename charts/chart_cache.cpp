@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/chart_cache.h"
 
-#include "charts/chart_upkeep.h"
 #include "charts/chart_files.h"
+#include "charts/chart_upkeep.h"
 
 namespace vp {
 

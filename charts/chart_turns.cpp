@@ -71,8 +71,8 @@ void DrawInterceptSegment(ChartDrawView& v, GeoPoint from, GeoPoint to, float in
                           float targetCourse, float radius) {
     // Already heading for the end fix: the lines meet at the fix itself, where the course to it
     // is undefined, so the straight line is drawn before any intersection.
-    if (std::fabs(NegateAngle180(interceptCourse - RhumbCourse(from.Lon, from.Lat, to.Lon,
-                                                               to.Lat))) < kNoTurnDegrees) {
+    if (std::fabs(NegateAngle180(
+            interceptCourse - RhumbCourse(from.Lon, from.Lat, to.Lon, to.Lat))) < kNoTurnDegrees) {
         DrawStraight(v, from, to);
         return;
     }

@@ -93,8 +93,7 @@ TEST(ChartRender, InterceptConstructions) {
         ChartDrawRig rig;
         ChartDrawView v = rig.View();
         rig.canvas.SetForeColor(MakeColour(0, 0, 192));
-        DrawInterceptSegment(v, c.from, c.to, c.interceptCourse, c.targetCourse,
-                             kChartTurnRadius);
+        DrawInterceptSegment(v, c.from, c.to, c.interceptCourse, c.targetCourse, kChartTurnRadius);
         const auto lines = rig.Of(CanvasOp::Line);
         EXPECT_EQ(static_cast<int>(lines.size()), c.lines) << c.name;
         EXPECT_EQ(static_cast<int>(rig.Of(CanvasOp::Arc).size()), c.arcs) << c.name;

@@ -200,8 +200,9 @@ void BuildEnRouteScene(Chart& chart, int32_t routeSegments) {
         const float f = static_cast<float>(i) / static_cast<float>(routeSegments);
         // A gentle zigzag so that successive segments differ in course.
         const float wiggle = (i % 2 == 0 ? 0.05f : -0.05f);
-        const int32_t fix = AddSceneFix(chart, "EN" + std::to_string(100 + i).substr(1),
-                                        lon0 + (lon1 - lon0) * f, lat0 + (lat1 - lat0) * f + wiggle);
+        const int32_t fix =
+            AddSceneFix(chart, "EN" + std::to_string(100 + i).substr(1), lon0 + (lon1 - lon0) * f,
+                        lat0 + (lat1 - lat0) * f + wiggle);
         const int32_t seg = AddSceneSegment(chart, route, kSegmentStandard, previous, fix);
         chart.Segments[seg].Airway = "UL12";
         previous = fix;
