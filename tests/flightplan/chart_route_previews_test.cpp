@@ -36,15 +36,15 @@ struct PreviewRig {
     std::map<int32_t, Chart> stored;  // candidate charts by number
     std::vector<int32_t> asked;
     int32_t previewRoutes = 1, previewAtc = 0;
+    Chart emptyChart;
 
     PreviewRig() {
         plan.Route.Departure.Lon = 10.08, plan.Route.Departure.Lat = 46;
         plan.Route.Destination.Lon = 10.3, plan.Route.Destination.Lat = 46.2;
     }
     void Draw() {
-        Chart empty;
         RoutePreviewInput in{routeCharts, plan,
-                             [this, empty](int32_t n) -> const Chart& {
+                             [this](int32_t n) -> const Chart& {
                                  asked.push_back(n);
                                  auto it = stored.find(n);
                                  return it == stored.end() ? emptyChart : it->second;
@@ -60,7 +60,6 @@ struct PreviewRig {
             if (f.op == CanvasOp::Line || f.op == CanvasOp::Arc) out.push_back(f);
         return out;
     }
-    Chart emptyChart;
 };
 
 TEST(RoutePreviews, AtcCandidatesOnlyWhenRoutesAreOff) {
