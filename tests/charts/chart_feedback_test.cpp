@@ -13,19 +13,12 @@
 #include "charts/chart_holdings.h"
 #include "charts/chart_renderer.h"
 #include "platform/ui/painter_canvas.h"
+#include "raster_compare.h"
 #include "tools/chartscenes/chart_scenes.h"
 #include "tools/testsupport/qt_app.h"
 
 namespace vp {
 namespace {
-
-long DifferingPixels(const QImage& a, const QImage& b) {
-    long n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
-    return n;
-}
 
 // A 400 x 300 raster around 10 E 46 N with a few lines already on it.
 struct RasterRig {

@@ -19,6 +19,7 @@
 #include "charts/chart_renderer.h"
 #include "mainwindow/map/map_renderer.h"
 #include "platform/ui/painter_canvas.h"
+#include "raster_compare.h"
 #include "tools/chartscenes/chart_scenes.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"
@@ -67,22 +68,6 @@ struct SceneRig {
         return canvas.ScreenImage();
     }
 };
-
-long DifferingPixels(const QImage& a, const QImage& b, int tolerance) {
-    if (a.size() != b.size()) return static_cast<long>(a.width()) * a.height() + 1;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    long n = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c) {
-            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance ||
-                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > tolerance)
-                ++n;
-        }
-    return n;
-}
 
 void ApproachClose(SceneRig& t) {
     BuildApproachScene(t.design.ChartDesigns[kChartApproach]);
