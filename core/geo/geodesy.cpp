@@ -14,7 +14,6 @@ constexpr double kQuarterPi = 0.7853981633975;
 constexpr double kHalfPi = 1.570796326795;
 constexpr double kRhumbRadiansPerMetre = 1.5705214855350313e-7;  // 1 / R
 constexpr float kSameLatitude = 0.00005f;  // below it a rhumb line runs along the parallel
-constexpr float kNearlyMinusOne = -0.99999f;
 constexpr double kParallelLimit = 0.02;
 
 bool g_dateLineCentred = false;
@@ -58,6 +57,23 @@ double ShortLonDelta(double lon1, double lon2) {
 float ReduceForLoop(float a, float n) {
     if (std::fabs(a) >= 16 * n) a = std::fmod(a, n);
     return a;
+}
+
+// Central angle between two points in radians by the haversine form, in double precision: the
+// cosine form loses legs of a few miles entirely, and procedure legs are that short.
+double CentralAngle(double lon1, double lat1, double lon2, double lat2) {
+    const double p1 = Rad(lat1), p2 = Rad(lat2);
+    const double sLat = std::sin((p2 - p1) / 2), sLon = std::sin(Rad(lon2 - lon1) / 2);
+    const double h = std::fmin(1.0, sLat * sLat + std::cos(p1) * std::cos(p2) * sLon * sLon);
+    return 2 * std::atan2(std::sqrt(h), std::sqrt(1 - h));
+}
+
+// Initial great-circle course from point 1 to point 2 in degrees, -180..180.
+double InitialCourse(double lon1, double lat1, double lon2, double lat2) {
+    const double p1 = Rad(lat1), p2 = Rad(lat2), dLon = Rad(lon2 - lon1);
+    const double y = std::sin(dLon) * std::cos(p2);
+    const double x = std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dLon);
+    return Deg(std::atan2(y, x));
 }
 
 }  // namespace
@@ -170,45 +186,25 @@ int RhumbDestination(GeoPoint& out, double lon, double lat, double distance, dou
 }
 
 float GreatCircleAngle(float lon1, float lat1, float lon2, float lat2) {
-    const double p1 = Rad(lat1), p2 = Rad(lat2);
-    const float x = static_cast<float>(std::sin(p1) * std::sin(p2) +
-                                       std::cos(p1) * std::cos(p2) *
-                                           std::cos(Rad(lon2 - static_cast<double>(lon1))));
-    return ArcCos(x);
+    return static_cast<float>(CentralAngle(lon1, lat1, lon2, lat2));
 }
 
 float GreatCircleDistance(float lon1, float lat1, float lon2, float lat2) {
-    return static_cast<float>(GreatCircleAngle(lon1, lat1, lon2, lat2) * kEarthRadius);
+    return static_cast<float>(CentralAngle(lon1, lat1, lon2, lat2) * kEarthRadius);
 }
 
 float GreatCircleCourseDistance(float& finalCourse, float& distance, float lon1, float lat1,
                                 float lon2, float lat2) {
-    const double delta = GreatCircleAngle(lon1, lat1, lon2, lat2);
+    const double delta = CentralAngle(lon1, lat1, lon2, lat2);
     distance = static_cast<float>(delta * kEarthRadius);
-    const double p1 = Rad(lat1), p2 = Rad(lat2);
-    const double sinDelta = std::sin(delta), cosDelta = std::cos(delta);
-    // The course is undefined only at a pole (cos = 0) or for coincident points, not on the
-    // equator.
-    constexpr double kPole = 1e-12;
-    float x1 = 0.0f, x2 = 0.0f;
-    if (std::fabs(std::cos(p1)) > kPole && sinDelta != 0)
-        x1 = static_cast<float>((std::sin(p2) - std::sin(p1) * cosDelta) /
-                                (std::cos(p1) * sinDelta));
-    if (std::fabs(std::cos(p2)) > kPole && sinDelta != 0)
-        x2 = static_cast<float>((std::sin(p1) - std::sin(p2) * cosDelta) /
-                                (std::cos(p2) * sinDelta));
-    if (x1 <= -1.0f) x1 = kNearlyMinusOne;
-    if (x2 <= -1.0f) x2 = kNearlyMinusOne;
-    float c1 = static_cast<float>(Deg(ArcCos(x1)));
-    float c2 = static_cast<float>(180.0 - Deg(ArcCos(x2)));
-    const bool west = lon2 < lon1;
-    const bool longWay = std::fabs(static_cast<double>(lon2) - lon1) > 180;
-    if (west != longWay) {
-        c1 = 360.0f - c1;
-        c2 = 360.0f - c2;
+    if (delta == 0) {
+        // Coincident points have no course: both are given as 90.
+        finalCourse = 90.0f;
+        return 90.0f;
     }
-    finalCourse = c2;
-    return c1;
+    // Arriving at point 2 is the reverse of the course from point 2 back to point 1.
+    finalCourse = Normalize360(static_cast<float>(InitialCourse(lon2, lat2, lon1, lat1) + 180));
+    return Normalize360(static_cast<float>(InitialCourse(lon1, lat1, lon2, lat2)));
 }
 
 float GreatCircleCourse(float& finalCourse, float lon1, float lat1, float lon2, float lat2) {

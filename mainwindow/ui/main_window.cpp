@@ -24,10 +24,12 @@
 #include "mainwindow/toolbar/zoom_scale.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/option_dialog_targets.h"
 #include "mainwindow/ui/progress_gauge_widget.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/ui/colour_number.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/twips.h"
 #include "scenery/ui/qt_scenery_load_window.h"
@@ -49,13 +51,9 @@ constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
 constexpr double kAltitudeGaugeWidth = 525;  // twips
 constexpr int kAltitudeGaugeMaxFt = 45000;
 
-QColor FromColourNumber(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 void SetBackground(QWidget* w, int32_t colour) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, FromColourNumber(colour));
+    pal.setColor(QPalette::Window, ColourFromNumber(colour));
     w->setPalette(pal);
 }
 
@@ -92,6 +90,7 @@ Main::Main(std::string commandLine, QWidget* parent)
     helpOpener_ = [](const std::filesystem::path& page) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
     };
+    RegisterOptionDialogs(*this);
 }
 
 Main::~Main() {
@@ -173,6 +172,10 @@ void Main::BuildWindow() {
     tracking_->setInterval(kTrackingIntervalMs);
 }
 
+void Main::SetMapBackground(int32_t colour) {
+    if (map_) SetBackground(map_, colour);
+}
+
 QWidget* Main::MapPane() const {
     return map_;
 }
@@ -183,7 +186,7 @@ QLabel* Main::StatusPanel(int panel) const {
 
 StartUpHooks Main::MakeStartUpHooks() {
     StartUpHooks hooks = EngineStartUpHooks(*state_);
-    hooks.SetMapBackground = [this](int32_t colour) { SetBackground(map_, colour); };
+    hooks.SetMapBackground = [this](int32_t colour) { SetMapBackground(colour); };
     // FillScaleCombo: the list, entry 0 chosen without applying the view.
     hooks.FillScaleCombo = [this] {
         strip_->FillScaleList();
@@ -198,7 +201,7 @@ bool Main::FormLoad() {
     hooks.Core = MakeStartUpHooks();
     hooks.SetBusyPointer = [this](bool busy) { SetBusy(busy); };
     hooks.RestorePlacement = [this] { RestorePlacement(); };
-    hooks.LoadSimulatorWeather = [this] { return weatherLoader_ && weatherLoader_(); };
+    hooks.LoadSimulatorWeather = [this] { return LoadSimulatorWeather(); };
     hooks.AlignToolbar = [this] { AlignToolbar(); };
     hooks.SetCaption = [this](const std::string& c) { setWindowTitle(FromCp1252(c)); };
     hooks.DrawMap = [this] {

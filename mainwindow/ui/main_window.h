@@ -17,6 +17,7 @@
 #include "core/start/program_settings.h"
 #include "core/start/start_up.h"
 #include "mainwindow/map/map_renderer.h"
+#include "mainwindow/options/various_options.h"
 #include "mainwindow/shell/main_state.h"
 #include "mainwindow/shell/shutdown.h"
 #include "mainwindow/toolbar/mouse_modes.h"
@@ -100,6 +101,12 @@ class Main : public QMainWindow {
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
+    // Runs the weather loader; false when none is set or the load failed.
+    bool LoadSimulatorWeather() { return weatherLoader_ && weatherLoader_(); }
+    // The plan and design windows' side of the general options dialog, and its grid loader.
+    VariousOptionsHooks& OptionsHooks() { return optionsHooks_; }
+    // The map pane's background colour (platform colour number).
+    void SetMapBackground(int32_t colour);
     // The chart file dialog in its Save As form, and the design window's refresh after a save.
     void SetSaveChartAsDialog(std::function<int(Chart&)> dialog) {
         saveAsDialog_ = std::move(dialog);
@@ -186,6 +193,7 @@ class Main : public QMainWindow {
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
     std::function<bool()> weatherLoader_;
+    VariousOptionsHooks optionsHooks_;
     std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;
     std::function<void(int)> afterChartSaved_;

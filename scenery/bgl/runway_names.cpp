@@ -155,7 +155,7 @@ RunwayListName ParseRunwayListName(const std::string& text) {
     return r;
 }
 
-int32_t RunwaySideCodeInText(const std::string& text) {
+std::optional<int32_t> NamedRunwaySide(const std::string& text) {
     const std::string u = UpperText(text);
     for (size_t at = u.find('R'); at != std::string::npos; at = u.find('R', at + 1)) {
         size_t i = at;
@@ -182,7 +182,11 @@ int32_t RunwaySideCodeInText(const std::string& text) {
                 return kRunwaySideCentre;
         }
     }
-    return 0;
+    return std::nullopt;
+}
+
+int32_t RunwaySideCodeInText(const std::string& text) {
+    return NamedRunwaySide(text).value_or(0);
 }
 
 }  // namespace vp

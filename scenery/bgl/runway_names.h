@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/records/scenery_records.h"
@@ -36,6 +37,10 @@ struct RunwayListName {
 
 // The airport name (and ICAO code) in the text of a runway-list record.
 RunwayListName ParseRunwayListName(const std::string& text);
+
+// The side code of the runway the text names: kRunwaySideLeft for "RWY 25L", 0 for "RWY 25"
+// (a runway without a letter), none when the text names no runway number at all.
+std::optional<int32_t> NamedRunwaySide(const std::string& text);
 
 // The side code of the runway named in the text ("RWY 25L" gives kRunwaySideLeft), 0 when the
 // text names no side.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/geo/geodesy.h"
+#include "scenery/bgl/runway_names.h"
 
 namespace vp {
 
@@ -28,17 +29,24 @@ char DesignatorSuffix(const std::string& d) {
     return (c == 'L' || c == 'R' || c == 'C') ? c : 0;
 }
 
-// The designators of two records agree. Records of the scenery code and the facility data
-// carry the published designators, compared as text. Runway-list designators come from the
-// true heading and may differ by one from the published number, so there only the side
-// letters are compared, and only when both records have one: a parallel runway 09L is never
-// the same as 09R, even when both come from the runway list.
+// Whether a record says which side letter its runway has (none being an answer too). Records
+// of the scenery code and the facility data carry the published designator. A runway-list
+// record has a letter only when its text names one, and says "no letter" when its text names
+// the runway without one ("RWY 05/23"); a text that names no runway leaves the letter open.
+bool SideLetterKnown(const RunwayRecord& r) {
+    return r.Source >= kSourceFacility || DesignatorSuffix(r.Designator[0]) != 0 ||
+           NamedRunwaySide(r.Text).has_value();
+}
+
+// The designators of two records agree. Records of the scenery code and the facility data are
+// compared as text. Runway-list designators come from the true heading and may differ by one
+// from the published number, so there only the side letters are compared: 05 and 05L are two
+// parallel runways, not the ends of one.
 bool DesignatorsAgree(const RunwayRecord& a, const RunwayRecord& b, bool opposite) {
     if (a.Source >= kSourceFacility && b.Source >= kSourceFacility)
         return a.Designator[0] == b.Designator[1] || a.Designator[0] == b.Designator[0];
-    const char sa = DesignatorSuffix(a.Designator[0]);
-    const char sb = DesignatorSuffix(b.Designator[opposite ? 1 : 0]);
-    return sa == 0 || sb == 0 || sa == sb;
+    if (!SideLetterKnown(a) || !SideLetterKnown(b)) return true;
+    return DesignatorSuffix(a.Designator[0]) == DesignatorSuffix(b.Designator[opposite ? 1 : 0]);
 }
 
 }  // namespace

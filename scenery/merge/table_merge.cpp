@@ -26,9 +26,10 @@ constexpr int kRunwayLabelEvery = 1000;
 // Merges duplicates inside one table. For each record i the next candidate is the record
 // nearest behind the cursor that matches i as it stands now; a merged record gives its place
 // to the table's last record, which is tested there next. Only record i changes, so the grid
-// keeps every other record where it was filed.
-template <typename T, typename Same, typename Merge>
-void RemoveDuplicatesIndexed(Table1<T>& t, double cell, Same same, Merge merge) {
+// keeps every other record where it was filed. joined(i, hit, last) hears of every merge
+// before the last record moves into position hit.
+template <typename T, typename Same, typename Merge, typename Joined>
+void RemoveDuplicatesIndexed(Table1<T>& t, double cell, Same same, Merge merge, Joined joined) {
     const int32_t n = t.Count();
     CentreGrid grid(cell);
     std::vector<int32_t> idAt(n + 1), pos(n + 1);
@@ -63,6 +64,7 @@ void RemoveDuplicatesIndexed(Table1<T>& t, double cell, Same same, Merge merge) 
             grid.Remove(gone, lonOf[gone], latOf[gone]);
             pos[gone] = 0;
             const int32_t last = t.Count();
+            joined(i, hit, last);
             if (hit != last) {
                 t[hit] = std::move(t[last]);
                 idAt[hit] = idAt[last];
@@ -154,6 +156,32 @@ void AppendUnmarked(Table1<T>& dest, Source& src, int32_t& count, GaugeStepper* 
     if (gauge) gauge->Advance(step);
 }
 
+void NoJoinWatch(int32_t, int32_t, int32_t) {}
+
+RunwayRecord MergedRunway(const RunwayRecord& base, const RunwayRecord& other) {
+    RunwayRecord merged;
+    MergeRunwayRecords(base, other, merged);
+    return merged;
+}
+
+bool SameRunway(const RunwayRecord& a, const RunwayRecord& b) {
+    return IsSameRunway(a, b);
+}
+
+// Gives every airport of a group the box that spans all of their boxes, centred in it.
+void SpanAirportGroup(Table1<AirportRecord>& airports, const std::vector<int32_t>& group) {
+    AirportBox span = airports[group.front()].Box;
+    for (int32_t k : group) {
+        const AirportBox& b = airports[k].Box;
+        span.West = std::min(span.West, b.West);
+        span.East = std::max(span.East, b.East);
+        span.North = std::max(span.North, b.North);
+        span.South = std::min(span.South, b.South);
+    }
+    for (int32_t k : group)
+        SetAirportBox(airports[k], span.West, span.North, span.East, span.South);
+}
+
 struct GaugeShares {
     double pairStep = 0;
     double masterStep = 0;
@@ -175,18 +203,34 @@ void RemoveDuplicateAirports(Table1<AirportRecord>& t) {
     RemoveDuplicatesIndexed(
         t, kAirportCell,
         [](const AirportRecord& a, const AirportRecord& b) { return IsSameAirport(a, b); },
-        [](AirportRecord& a, const AirportRecord& b) { MergeAirportRecords(a, b); });
+        [](AirportRecord& a, const AirportRecord& b) { MergeAirportRecords(a, b); }, NoJoinWatch);
 }
 
 void RemoveDuplicateRunways(Table1<RunwayRecord>& t) {
     RemoveDuplicatesIndexed(
-        t, kRunwayCell,
-        [](const RunwayRecord& a, const RunwayRecord& b) { return IsSameRunway(a, b); },
-        [](RunwayRecord& a, const RunwayRecord& b) {
-            RunwayRecord merged;
-            MergeRunwayRecords(a, b, merged);
-            a = std::move(merged);
+        t, kRunwayCell, SameRunway,
+        [](RunwayRecord& a, const RunwayRecord& b) { a = MergedRunway(a, b); }, NoJoinWatch);
+}
+
+void JoinRunwayListEnds(Table1<RunwayRecord>& runways, Table1<AirportRecord>& airports) {
+    if (airports.Count() != runways.Count()) {
+        RemoveDuplicateRunways(runways);
+        return;
+    }
+    // ends[p]: the records (by their first position, which is also their airport's) that
+    // went into the runway now at position p.
+    std::vector<std::vector<int32_t>> ends(static_cast<size_t>(runways.Count()) + 1);
+    for (int32_t p = 1; p <= runways.Count(); ++p) ends[p] = {p};
+    RemoveDuplicatesIndexed(
+        runways, kRunwayCell, SameRunway,
+        [](RunwayRecord& a, const RunwayRecord& b) { a = MergedRunway(a, b); },
+        [&ends](int32_t kept, int32_t hit, int32_t last) {
+            ends[kept].insert(ends[kept].end(), ends[hit].begin(), ends[hit].end());
+            if (hit != last) ends[hit] = std::move(ends[last]);
+            ends.pop_back();
         });
+    for (const std::vector<int32_t>& group : ends)
+        if (group.size() > 1) SpanAirportGroup(airports, group);
 }
 
 void MarkDuplicateAirports(Table1<AirportRecord>& base, Table1<AirportRecord>& other,

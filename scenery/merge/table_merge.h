@@ -18,6 +18,13 @@ namespace vp {
 void RemoveDuplicateAirports(Table1<AirportRecord>& t);
 void RemoveDuplicateRunways(Table1<RunwayRecord>& t);
 
+// RemoveDuplicateRunways for the runway-list runways, whose records are single runway ends:
+// the ends of one runway become one runway, and the airports made from those ends all get the
+// box that spans the whole runway, so that a long runway does not give its airport twice.
+// airports(k) must be the airport made from runways(k), as the reader makes them; when the
+// counts differ the runways are only joined.
+void JoinRunwayListEnds(Table1<RunwayRecord>& runways, Table1<AirportRecord>& airports);
+
 // Merges each record of other into the first matching base record and marks it as merged
 // (Source bit 32) so that the appends pass it over. A record merged into a base record is
 // always marked, also when its data won (otherwise it would be appended a second time);

@@ -148,7 +148,7 @@ void MergeScannedTables(ScanContext& c, bool adding) {
     w.SetStagePercent(0);
     w.SetLabel2("Synch");
     w.SetBlockText(Count(rlRunways.Count()) + " Runways");
-    RemoveDuplicateRunways(rlRunways);
+    JoinRunwayListEnds(rlRunways, rlAirports);
     w.SetStagePercent(5);
     w.SetBlockText(Count(rlAirports.Count()) + " Airports");
     RemoveDuplicateAirports(rlAirports);

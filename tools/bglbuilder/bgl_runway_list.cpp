@@ -24,6 +24,35 @@ std::array<uint8_t, 4> EncodeBcd4(double value) {
     return out;
 }
 
+std::array<double, 2> StepAlongCourse(double lat, double lon, double course, double metres) {
+    constexpr double kRadius = 6367311.808277038;
+    constexpr double kRad = 3.14159265358979323846 / 180;
+    const double north = metres * std::cos(course * kRad), east = metres * std::sin(course * kRad);
+    const double midLat = lat + north / kRadius / kRad / 2;
+    return {lat + north / kRadius / kRad, lon + east / (kRadius * std::cos(midLat * kRad)) / kRad};
+}
+
+std::array<RunwayListRecordSpec, 2> RunwayListEnds(double centreLat, double centreLon,
+                                                   double heading, double lengthMetres,
+                                                   const std::string& text0,
+                                                   const std::string& text1) {
+    std::array<RunwayListRecordSpec, 2> ends;
+    const double back = std::fmod(heading + 180, 360);
+    const double headings[2] = {heading, back};
+    const std::string* texts[2] = {&text0, &text1};
+    for (int k = 0; k < 2; ++k) {
+        // End k lies half the length behind the centre, as seen along its own heading.
+        const auto p = StepAlongCourse(centreLat, centreLon, headings[1 - k], lengthMetres / 2);
+        RunwayListRecordSpec& r = ends[static_cast<size_t>(k)];
+        r.Lat = p[0];
+        r.Lon = p[1];
+        r.Heading = headings[k];
+        r.IlsCourse = headings[k];
+        r.Text = *texts[k];
+    }
+    return ends;
+}
+
 Bytes BuildRunwayListSection(const std::vector<RunwayListEntrySpec>& entries) {
     size_t headBytes = 1;
     for (const auto& e : entries) headBytes += 8 + e.City.size();

@@ -31,6 +31,17 @@ struct RunwayListEntrySpec {
     std::vector<RunwayListRecordSpec> Records;  // none: list offset 0
     std::optional<int> Size;                    // entry size instead of 8 + city
 };
+// The two records of one runway whose ends lie lengthMetres apart on either side of the centre,
+// along the heading (degrees; without a variation grid magnetic and true are the same). The
+// first record is the end the heading leaves from, the second the far end looking back.
+std::array<RunwayListRecordSpec, 2> RunwayListEnds(double centreLat, double centreLon,
+                                                   double heading, double lengthMetres,
+                                                   const std::string& text0,
+                                                   const std::string& text1);
+// The point metres away from (lat, lon) along the course, on the program's sphere (a short,
+// flat step: good to centimetres over a few kilometres). Returns {lat, lon}.
+std::array<double, 2> StepAlongCourse(double lat, double lon, double course, double metres);
+
 // Entries first (ended by a 0 byte), then each entry's record list (ended by a 0 byte).
 Bytes BuildRunwayListSection(const std::vector<RunwayListEntrySpec>& entries);
 

@@ -31,7 +31,7 @@ const AirportPair kPairs[] = {
 TEST(GeoGreatCircleReference, AirportPairs) {
     for (const auto& p : kPairs) {
         SCOPED_TRACE(std::string(p.from) + "-" + p.to);
-        // The cosine of the central angle is held in single precision: a few metres at most here.
+        // The distance comes back as a Single (GeoShortLegs holds these pairs to a metre).
         EXPECT_NEAR(GreatCircleDistance(p.lon1, p.lat1, p.lon2, p.lat2), p.distance, 10.0);
         float final = 0, distance = 0;
         const float course =
