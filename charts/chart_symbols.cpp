@@ -36,7 +36,11 @@ void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWi
     if ((x1 > x2) != (std::fabs(x2 - x1) > 180)) SwapPoints(x1, y1, x2, y2);
     float finalCourse = 0;
     const float alpha = GreatCircleCourse(finalCourse, x1, y1, x2, y2);
-    if (std::fmod(alpha, 90.0f) == 0) {
+    // Along a meridian or the equator the line is straight on the map; the course computed in
+    // single precision can come out a fraction of a degree off north there.
+    const bool meridian = x1 == x2;
+    const bool equator = y1 == 0 && y2 == 0;
+    if (meridian || equator || std::fmod(alpha, 90.0f) == 0) {
         s.Line(x1, y1, x2, y2);
         return;
     }
