@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A map repaint with charts against the plain repaint, in the same run: the scene of
 // bench_map_draw (1600 x 1000 pane, shipped world data, synthetic area) at zoom 1, 16 and 256,
-// with the en-route scene chart (40 route segments) and the SID, STAR and approach scene charts
-// as overlays. Reports the ratio and each chart's share of the chart drawing.
+// with the en-route fixture chart (40 route segments) and the SID, STAR and approach fixture
+// charts as overlays. Reports the ratio and each chart's share of the chart drawing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,7 +17,7 @@
 #include "core/world/world_files.h"
 #include "mainwindow/map/map_renderer.h"
 #include "platform/ui/painter_canvas.h"
-#include "tools/chartscenes/chart_scenes.h"
+#include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/worlddata/demo_world.h"
 
@@ -50,10 +50,10 @@ struct Scene {
         style.Menu.AirwaysLower = style.Menu.AirwaysUpper = true;
         style.Menu.Intersections = true;
         SetChartMapHooks(renderer.Hooks(), view, style);
-        BuildEnRouteScene(charts[0], 40);
-        BuildSidScene(charts[1]);
-        BuildStarScene(charts[2]);
-        BuildApproachScene(charts[3]);
+        chartfix::ChartWorld fixtures;
+        chartfix::BuildChartWorld(fixtures);
+        charts = {chartfix::BuildEnRouteChart(fixtures), chartfix::BuildSidChart(fixtures),
+                  chartfix::BuildStarChart(fixtures), chartfix::BuildApproachChart(fixtures)};
     }
     ~Scene() {
         std::error_code ignored;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart scenes drawn over the test world on a real raster, compared with reference images,
-// and the same drawing on a printer page.
+// The chart fixtures drawn over the test world on a real raster, compared with reference
+// images, and the same drawing on a printer page.
 //
 // Reference images: tests/data/chart_render_*.png. Regenerate them on purpose only, after a
 // deliberate change of the drawing, with
@@ -16,11 +16,12 @@
 
 #include "charts/chart_codes.h"
 #include "charts/chart_map_hooks.h"
+#include "charts/chart_pools.h"
 #include "charts/chart_renderer.h"
 #include "mainwindow/map/map_renderer.h"
 #include "platform/ui/painter_canvas.h"
 #include "raster_compare.h"
-#include "tools/chartscenes/chart_scenes.h"
+#include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
@@ -28,20 +29,21 @@
 namespace vp {
 namespace {
 
-// The map of the map's own reference images with the chart drawing lent to it.
+// The small world of the map's reference images with the scenery of the chart fixtures (Zurich
+// and Frankfurt), the chart drawing lent to the map.
 struct SceneRig {
     ImageCanvas canvas;
     MapView view;
     MapStyle style;
-    SceneryTables scenery;
+    chartfix::ChartWorld fixtures;
     WorldData world;
-    MapRenderer renderer{view, style, scenery, world};
+    MapRenderer renderer{view, style, fixtures.Scenery, world};
     ChartDesignState design;
     std::vector<Chart> charts;
 
     SceneRig() : canvas((testing::EnsureQtApplication(), 640), 400) {
         BuildSmallWorld(world);
-        BuildSyntheticArea(scenery, 40, 60, 60, ViewRect{9, 45, 11, 47});
+        chartfix::BuildChartWorld(fixtures);
         style.Menu.AirwaysLower = style.Menu.AirwaysUpper = true;
         style.Menu.Intersections = true;
         SetChartMapHooks(renderer.Hooks(), view, style);
@@ -69,18 +71,19 @@ struct SceneRig {
     }
 };
 
+// The approach in its design window, the final approach fix selected.
 void ApproachClose(SceneRig& t) {
-    BuildApproachScene(t.design.ChartDesigns[kChartApproach]);
+    Chart& c = t.design.ChartDesigns[kChartApproach];
+    c = chartfix::BuildApproachChart(t.fixtures);
     t.design.ActiveDesignKind = kChartApproach;
-    t.design.Selection = DesignSelection{kChartApproach, 3, 3, 7};
+    t.design.Selection = DesignSelection{kChartApproach, 2, 1, SegmentAt(c, 2, 1)};
 }
 
+// The en-route chart in its design window, the SID and STAR as plan overlays.
 void EnRouteWide(SceneRig& t) {
-    BuildEnRouteScene(t.design.ChartDesigns[kChartEnRoute]);
+    t.design.ChartDesigns[kChartEnRoute] = chartfix::BuildEnRouteChart(t.fixtures);
     t.design.ActiveDesignKind = kChartEnRoute;
-    t.charts.resize(2);
-    BuildSidScene(t.charts[0]);
-    BuildStarScene(t.charts[1]);
+    t.charts = {chartfix::BuildSidChart(t.fixtures), chartfix::BuildStarChart(t.fixtures)};
 }
 
 void ExpectReference(const char* name, double lon, double lat, double zoom,
@@ -104,17 +107,17 @@ void ExpectReference(const char* name, double lon, double lat, double zoom,
 }
 
 TEST(ChartRenderImage, ApproachCloseIn) {
-    ExpectReference("approach", 10.05, 46.05, 256, ApproachClose);
+    ExpectReference("approach", 8.62, 47.48, 256, ApproachClose);
 }
 
 TEST(ChartRenderImage, EnRouteWithSidAndStarWider) {
-    ExpectReference("enroute", 10, 46.5, 16, EnRouteWide);
+    ExpectReference("enroute", 8.6, 48.75, 32, EnRouteWide);
 }
 
 TEST(ChartRenderImage, PrinterPageGetsTheSameDrawingWithoutHandle) {
     SceneRig t;
     ApproachClose(t);
-    t.Show(10.05, 46.05, 256);
+    t.Show(8.62, 47.48, 256);
     testing::TempFolder folder;
     const std::filesystem::path pdf = folder.path() / "chart.pdf";
     QPrinter printer(QPrinter::HighResolution);
