@@ -3,11 +3,10 @@
 // the selected entry and the enabled state. The design windows copy it into their controls.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "mainwindow/services/combo_items.h"
 
 namespace vp {
 
@@ -28,7 +27,10 @@ struct ComboList {
     }
     int Count() const { return static_cast<int>(Texts.size()); }
     // The first entry whose item data equals value; -1 when none.
-    int Find(int32_t value) const { return FindComboItemData(ItemData, value); }
+    int Find(int32_t value) const {
+        const auto at = std::find(ItemData.begin(), ItemData.end(), value);
+        return at == ItemData.end() ? -1 : static_cast<int>(at - ItemData.begin());
+    }
     int32_t SelectedData() const {
         return Selected >= 0 && Selected < Count() ? ItemData[Selected] : -1;
     }

@@ -5,10 +5,10 @@ namespace vp {
 
 ChartDrawView ChartViewOf(const MapDrawContext& ctx) {
     ChartDrawView v(ctx.surface);
-    v.View = GetMapViewRect(ctx.surface);
-    v.Clip = GetExtendedViewRect(ctx.surface);
+    v.View = ctx.viewRect;
+    v.Clip = ctx.extRect;
     v.Scale = GetPixelScale(ctx.surface);
-    v.Level = GetZoomLevel(ctx.view);
+    v.Level = ctx.level;
     v.ShowIdents = ctx.style.Menu.Identifier;
     v.CosLat = ctx.view.MapCosLat;
     v.Bounds = ctx.view.WorldBounds;

@@ -34,7 +34,8 @@ struct ChartDrawView {
     explicit ChartDrawView(Canvas& surface) : Surface(surface) {}
 };
 
-// The view of a map drawing: rectangles, scale and level taken from the surface and the map.
+// The view of a map drawing: its rectangles and level, the surface's pixel scale and the map's
+// switches (reads the context's fields only, so the charts need not link the map).
 ChartDrawView ChartViewOf(const MapDrawContext& ctx);
 
 // Metres as horizontal and vertical map units.

@@ -6,7 +6,7 @@
 #include "charts/chart_geometry.h"
 #include "charts/chart_pools.h"
 #include "core/geo/geodesy.h"
-#include "mainwindow/map/map_painters.h"
+#include "core/geo/surface_figures.h"
 
 namespace vp {
 

@@ -6,7 +6,7 @@
 #include "charts/chart_geometry.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_turns.h"
-#include "mainwindow/map/map_geometry.h"
+#include "core/geo/surface_geometry.h"
 
 namespace vp {
 

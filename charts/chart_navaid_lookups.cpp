@@ -6,9 +6,9 @@
 
 #include "charts/chart_geometry.h"
 #include "core/geo/geodesy.h"
+#include "core/geo/surface_geometry.h"
+#include "core/records/runway_ends.h"
 #include "core/world/intersection_search.h"
-#include "mainwindow/map/map_geometry.h"
-#include "mainwindow/map/map_runways.h"
 
 namespace vp {
 

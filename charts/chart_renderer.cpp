@@ -9,7 +9,7 @@
 #include "charts/chart_pools.h"
 #include "charts/chart_symbols.h"
 #include "charts/chart_turns.h"
-#include "mainwindow/map/map_labels.h"
+#include "core/geo/surface_figures.h"
 
 namespace vp {
 
@@ -65,7 +65,7 @@ void DrawSegmentPath(ChartDrawView& v, const Chart& chart, const ChartSegment& s
             break;
         case kSegmentGreatCircle: {
             DrawGreatCircle(v.Surface, ViewRect{f.Lon, f.Lat, t.Lon, t.Lat}, kGreatCircleStepNm, 0,
-                            v.Bounds);
+                            v.Bounds.West, v.Bounds.East);
             float finalCourse = 0;
             const float initial = GreatCircleCourse(finalCourse, f.Lon, f.Lat, t.Lon, t.Lat);
             DrawAirwayLabel(v, s, Normalize360((initial + finalCourse) / 2), f, t);
@@ -142,7 +142,7 @@ void DrawChart(ChartDrawView& v, const Chart& chart, Colour colourMask, int widt
                                  static_cast<float>(chart.DepAirport.Lat),
                                  static_cast<float>(chart.DestAirport.Lon),
                                  static_cast<float>(chart.DestAirport.Lat)},
-                        step, 0, v.Bounds);
+                        step, 0, v.Bounds.West, v.Bounds.East);
     }
     for (int32_t l = 1; l <= chart.Legs.UpperBound(); ++l) {
         const ChartLeg& leg = chart.Legs[l];

@@ -29,8 +29,8 @@ double WrapFromWest(double v, double west) {
 
 }  // namespace
 
-void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWidth,
-                     const MapWorldBounds& bounds) {
+void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWidth, double west,
+                     double east) {
     float x1 = points.X1, y1 = points.Y1, x2 = points.X2, y2 = points.Y2;
     const double delta = GreatCircleAngle(x1, y1, x2, y2);
     if ((x1 > x2) != (std::fabs(x2 - x1) > 180)) SwapPoints(x1, y1, x2, y2);
@@ -40,7 +40,8 @@ void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWi
     // single precision can come out a fraction of a degree off north there.
     const bool meridian = x1 == x2;
     const bool equator = y1 == 0 && y2 == 0;
-    if (meridian || equator || std::fmod(alpha, 90.0f) == 0) {
+    // Without a positive step the samples would never advance.
+    if (meridian || equator || std::fmod(alpha, 90.0f) == 0 || !(stepNm > 0)) {
         s.Line(x1, y1, x2, y2);
         return;
     }
@@ -58,7 +59,7 @@ void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWi
     const double lambda0 =
         a <= kPiProgram / 2 ? lambda1 - dLambda1 : lambda1 - (kPiProgram - dLambda1);
 
-    double curX = WrapFromWest(x1, bounds.West), curY = y1;
+    double curX = WrapFromWest(x1, west), curY = y1;
     double prevX = curX, prevY = curY;
     double sigma = sigma1 + step;
     const double sigmaEnd = sigma1 + delta;
@@ -70,14 +71,14 @@ void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWi
         if (dLambda < 0) dLambda += kPiProgram;
         if (sigma > kPiSingle) dLambda += kPiProgram;
         if (sigma > kTwoPiSingle) dLambda += kPiProgram;
-        const double x = WrapFromWest((lambda0 + dLambda) * kRadToDegChart, bounds.West);
+        const double x = WrapFromWest((lambda0 + dLambda) * kRadToDegChart, west);
         const double y = lat * kRadToDegChart;
         if (prevX < x) {
             s.Line(curX, curY, x, y);
         } else {
             const double mid = (prevY + y) / 2;
-            s.Line(prevX, prevY, bounds.East, mid);
-            s.Line(bounds.West, mid, x, y);
+            s.Line(prevX, prevY, east, mid);
+            s.Line(west, mid, x, y);
         }
         curX = x;
         curY = y;

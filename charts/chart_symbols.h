@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/geo/surface_geometry.h"
 #include "core/records/scenery_records.h"
-#include "mainwindow/map/map_geometry.h"
-#include "mainwindow/map/map_view.h"
 #include "platform/canvas.h"
 
 namespace vp {
@@ -16,8 +15,10 @@ namespace vp {
 // Great circle from (X1, Y1) to (X2, Y2), drawn eastwards in straight pieces of stepNm of arc;
 // the last sample stays 40 NM before the end. A piece that crosses the east edge of the world
 // is drawn to the edge and on from the west edge. markWidth above 0 marks every sample.
+// West and east are the map's world bounds (-179.95 and 179.95, or 0.05 and 359.95 while the
+// map is centred on the date line).
 void DrawGreatCircle(Canvas& surface, const ViewRect& points, float stepNm, int markWidth,
-                     const MapWorldBounds& bounds);
+                     double west, double east);
 
 // What a fix symbol needs of the map: pixel scale, symbol size in horizontal and vertical map
 // units, detail level, the Identifier switch and the visible rectangle.

@@ -23,18 +23,10 @@ namespace {
 // A 400 x 300 raster around 10 E 46 N with a few lines already on it.
 struct RasterRig {
     ImageCanvas canvas{(testing::EnsureQtApplication(), 400), 300};
-    MapView view;
-    MapStyle style;
-    SceneryTables scenery;
-    WorldData world;
-    MapBuffers buffers;
-    MapDrawHooks hooks;
+    float cosLat = static_cast<float>(std::cos(46 * 0.017453292519943295));
 
     RasterRig() {
-        const double c = std::cos(46 * 0.017453292519943295);
-        canvas.SetScale(9.7, 46 + 0.3 * c * 0.75, 10.3, 46 - 0.3 * c * 0.75);
-        view.ZoomFactor = 600;
-        view.MapCosLat = static_cast<float>(c);
+        canvas.SetScale(9.7, 46 + 0.3 * cosLat * 0.75, 10.3, 46 - 0.3 * cosLat * 0.75);
         canvas.SetBackColor(MakeColour(192, 255, 255));
         canvas.Cls();
         canvas.SetDrawWidth(3);
@@ -43,10 +35,7 @@ struct RasterRig {
         canvas.SetDrawWidth(1);
         canvas.SetForeColor(0);
     }
-    ChartDrawView View() {
-        MapDrawContext ctx(canvas, view, style, scenery, world, buffers, hooks);
-        return ChartViewOf(ctx);
-    }
+    ChartDrawView View() { return TestDrawView(canvas, 600, true, cosLat); }
 };
 
 // A fix 3 NM east of a navaid with both slots locked (radial and distance).

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "charts/chart_navaid_texts.h"
-#include "charts/main_chart_env.h"
 
 namespace vp {
 namespace {
@@ -223,24 +222,6 @@ TEST(ChartNavaids, RangeLabelInWholeNmExceptSearchOnlyKinds) {
         n.Range = c.range;
         EXPECT_EQ(NavaidRangeLabel(n, " (", " NM)"), c.label) << c.kind;
     }
-}
-
-TEST(ChartNavaids, EnvironmentOfTheMainWindowsState) {
-    auto state = std::make_unique<MainState>();
-    state->Core.Settings.Various.UseVORMagVar = 1;
-    state->Core.Chart.ChartTurnRadius = 1000;
-    state->DateLineMode = true;
-    state->MagVar.Values.fill(-1820);  // 10° West
-    const ChartEnv env = MakeChartEnv(*state);
-    EXPECT_EQ(env.Scenery, &state->Scenery);
-    EXPECT_EQ(env.World, &state->World);
-    EXPECT_EQ(env.UseVorMagVar, 1);
-    EXPECT_TRUE(env.DateLineMode);
-    EXPECT_EQ(env.TurnRadius, 1000);
-    EXPECT_NEAR(env.GridVariation(8, 47), 10, kGridTolerance);
-    // With the option on, a VOR's own variation counts for its radials; others take the grid.
-    EXPECT_EQ(env.StationVariation(8, 47, 2, kNavVorDme), 2);
-    EXPECT_NEAR(env.StationVariation(8, 47, 2, kNavNdb), 10, kGridTolerance);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "charts/chart_navaid_builders.h"
 #include "core/geo/geodesy.h"
-#include "mainwindow/map/map_runways.h"
+#include "core/records/runway_ends.h"
 #include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/worlddata/world_writers.h"
 

@@ -175,7 +175,7 @@ TEST(ChartRender, EnRouteDirectLineSampledEveryTenMilesAtLevelFour) {
     } cases[] = {{1000, 9}, {300, 1}};
     for (const auto& c : cases) {
         ChartDrawRig rig;
-        rig.view.ZoomFactor = c.zoom;
+        rig.zoom = c.zoom;
         Chart chart;
         chart.Header.Kind = kChartEnRoute;
         chart.DepAirport.Lon = 10, chart.DepAirport.Lat = 46;
@@ -283,8 +283,8 @@ TEST(ChartRender, FixesGetSymbolsOrCirclesAndIdentifiersFromLevelOne) {
     } cases[] = {{256, true, 2}, {10, true, 0}, {256, false, 0}};
     for (const auto& c : cases) {
         ChartDrawRig rig;
-        rig.view.ZoomFactor = c.zoom;
-        rig.style.Menu.Identifier = c.identifier;
+        rig.zoom = c.zoom;
+        rig.identifiers = c.identifier;
         Chart chart = OneSegmentChart(MakeColour(0, 0, 128), {9.9f, 46}, {10.1f, 46.1f});
         const int32_t t = AddSceneFix(chart, "CCC", 10.2f, 46.1f);
         const int32_t s = AddSceneSegment(chart, 1, kSegmentStandard, 2, t);

@@ -6,22 +6,20 @@
 #include <cmath>
 
 #include "charts/chart_codes.h"
-#include "charts/chart_map_hooks.h"
-#include "mainwindow/map/map_labels.h"
 #include "platform/recording_canvas.h"
-#include "tools/mapfixtures/map_fixtures.h"
 
 namespace vp {
 namespace {
 
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kBlue = MakeColour(0, 0, 192);
+constexpr double kWest = -179.95, kEast = 179.95;  // the world bounds of the map
 
 std::vector<RecordedFigure> DrawCircle(float x1, float y1, float x2, float y2, float stepNm,
                                        int markWidth = 0) {
     RecordingCanvas canvas(1000, 800);
     canvas.SetScale(-180, 90, 180, -90);
-    DrawGreatCircle(canvas, {x1, y1, x2, y2}, stepNm, markWidth, MapWorldBounds{});
+    DrawGreatCircle(canvas, {x1, y1, x2, y2}, stepNm, markWidth, kWest, kEast);
     return canvas.FiguresOf(CanvasOp::Line);
 }
 
@@ -35,6 +33,10 @@ TEST(ChartSymbols, GreatCircleAlongAMeridianOrTheEquatorIsOneLine) {
         EXPECT_EQ(lines[0].x1, k.x1);
         EXPECT_EQ(lines[0].y2, k.y2);
     }
+}
+
+TEST(ChartSymbols, GreatCircleWithoutAStepIsOneLine) {
+    for (float step : {0.0f, -5.0f}) EXPECT_EQ(DrawCircle(-20, 50, 20, 50, step).size(), 1u);
 }
 
 TEST(ChartSymbols, ShortGreatCircleIsOneLine) {
@@ -66,10 +68,10 @@ TEST(ChartSymbols, GreatCircleAcrossTheEastBoundContinuesFromTheWest) {
     const auto lines = DrawCircle(170, 50, -170, 50, 50);
     int seams = 0;
     for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].x2 == MapWorldBounds{}.East) {
+        if (lines[i].x2 == kEast) {
             ++seams;
             ASSERT_LT(i + 1, lines.size());
-            EXPECT_EQ(lines[i + 1].x1, MapWorldBounds{}.West);
+            EXPECT_EQ(lines[i + 1].x1, kWest);
             EXPECT_EQ(lines[i + 1].y1, lines[i].y2);  // both halves meet at the same latitude
         }
     EXPECT_EQ(seams, 1);
@@ -189,28 +191,6 @@ TEST(ChartSymbols, IdentLeftOfTheFixExceptAtLevelZero) {
     SymbolRig e;
     DrawFixIdent(e.canvas, 20, 30, "", 0.5f, e.view);
     EXPECT_TRUE(e.canvas.Texts().empty());
-}
-
-TEST(ChartSymbols, MapIntersectionsAtLevelTwoGetChartSymbols) {
-    RecordingCanvas canvas(1000, 800);
-    MapView view;
-    MapStyle style;
-    SceneryTables scenery;
-    WorldData world;
-    MapBuffers buffers;
-    MapDrawHooks hooks;
-    BuildSmallWorld(world);
-    SetChartMapHooks(hooks, view, style);
-    const double halfH = 8 * std::cos(46 * 0.017453292519943295) * 0.8;
-    canvas.SetScale(2, 46 + halfH, 18, 46 - halfH);
-    view.ZoomFactor = 150;  // level 2
-    view.MapCosLat = static_cast<float>(std::cos(46 * 0.017453292519943295));
-    MapDrawContext ctx(canvas, view, style, scenery, world, buffers, hooks);
-    DrawIntersections(ctx, world.Intersections, true, true);
-    // Kinds 1..5 in turn over 12 intersections: 8 triangles (kinds 1 to 3), 2 circles (kind 4
-    // at a navaid), nothing for kind 5.
-    EXPECT_EQ(canvas.FiguresOf(CanvasOp::Polygon).size(), 8u);
-    EXPECT_EQ(canvas.FiguresOf(CanvasOp::Circle).size(), 2u + 6u);  // and the dots of kinds 1, 2
 }
 
 }  // namespace

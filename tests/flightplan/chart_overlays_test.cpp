@@ -64,7 +64,7 @@ class ChartOverlays : public ::testing::Test {
     }
     // Repaints the pane and returns what it shows.
     QImage Repaint() {
-        main->Map()->grab();
+        main->RefreshMap();
         return main->Map()->Canvas().ScreenImage().copy();
     }
     QImage Persistent() { return main->Map()->Canvas().PersistentImage().copy(); }

@@ -9,7 +9,6 @@
 #include "charts/chart_navaid_slots.h"
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
-#include "mainwindow/map/map_runways.h"
 #include "tools/worlddata/world_writers.h"
 
 namespace vp::chartfix {
@@ -126,6 +125,13 @@ void StartChart(Chart& chart, ChartKind kind) {
     chart.Header.Kind = kind;
 }
 
+// The runways of one airport, in table order, from index 1.
+Table1<RunwayRecord> RunwaysOf(const ChartWorld& w, std::initializer_list<int32_t> indices) {
+    Table1<RunwayRecord> runways;
+    for (int32_t i : indices) runways.push_back(w.Scenery.RunwayTable[static_cast<size_t>(i)]);
+    return runways;
+}
+
 void RenameAll(Chart& chart) {
     for (int32_t l = 1; l <= chart.Legs.UpperBound(); ++l) RenameLegFixes(chart, l);
 }
@@ -211,7 +217,7 @@ Chart BuildSidChart(const ChartWorld& w) {
     Chart c;
     StartChart(c, kChartSid);
     c.DepAirport = w.Scenery.AirportTable[kLszh];
-    c.DepRunways = GetAirportRunways(c.DepAirport, w.Scenery.RunwayTable);
+    c.DepRunways = RunwaysOf(w, {kRunwayLszh14, kRunwayLszh16});
     AddReciprocalRunways(c.DepRunways);
     const int32_t klo = VorNavaid(c, w, kVorKlo);
     const int32_t tra = VorNavaid(c, w, kVorTra);
@@ -252,7 +258,7 @@ Chart BuildStarChart(const ChartWorld& w) {
     Chart c;
     StartChart(c, kChartStar);
     c.DestAirport = w.Scenery.AirportTable[kEddf];
-    c.DestRunways = GetAirportRunways(c.DestAirport, w.Scenery.RunwayTable);
+    c.DestRunways = RunwaysOf(w, {kRunwayEddf07C});
     AddReciprocalRunways(c.DestRunways);
     const int32_t ffm = VorNavaid(c, w, kVorFfm);
     const ChartNavaid& f = c.Navaids[static_cast<size_t>(ffm)];
@@ -282,7 +288,7 @@ Chart BuildApproachChart(const ChartWorld& w) {
     Chart c;
     StartChart(c, kChartApproach);
     c.DestAirport = w.Scenery.AirportTable[kLszh];
-    c.DestRunways = GetAirportRunways(c.DestAirport, w.Scenery.RunwayTable);
+    c.DestRunways = RunwaysOf(w, {kRunwayLszh14, kRunwayLszh16});
     AddReciprocalRunways(c.DestRunways);
     c.DestRunway = 1;  // runway 14
     const RunwayRecord& r14 = c.DestRunways[1];

@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <string>
 
+#include "../charts/raster_compare.h"
 #include "charts/chart_codes.h"
 #include "charts/chart_map_hooks.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_renderer.h"
 #include "mainwindow/map/map_renderer.h"
 #include "platform/ui/painter_canvas.h"
-#include "raster_compare.h"
 #include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"
