@@ -3,6 +3,7 @@
 
 #include "charts/chart_codes.h"
 #include "charts/chart_renderer.h"
+#include "charts/main_chart_env.h"
 #include "flightplan/chart_route_previews.h"
 #include "mainwindow/ui/main_window.h"
 
@@ -19,11 +20,7 @@ constexpr int kPreviewChartWidth = 15;
 }  // namespace
 
 ChartDrawing::ChartDrawing(Main& main) : QObject(&main), main_(main), cache_(main.State().Store) {
-    MainState& state = main_.State();
-    cache_.ListenTo(state.Store);
-    env_.MagVar = &state.MagVar;
-    env_.Scenery = &state.Scenery;
-    env_.World = &state.World;
+    cache_.ListenTo(main_.State().Store);
     Register();
 }
 
@@ -32,7 +29,7 @@ ChartDrawView ChartDrawing::ViewOn(Canvas& surface) {
     ChartDrawView v = ChartViewOf(main_.Renderer().Context(surface));
     v.Design = &state.Design;
     v.SelectFixDown = state.Buttons.Pressed("MMSelFix");
-    env_.DateLineMode = state.DateLineMode;
+    env_ = MakeChartEnv(state);
     v.Env = &env_;
     return v;
 }
