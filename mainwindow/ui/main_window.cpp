@@ -18,6 +18,7 @@
 #include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
 #include "core/text/text_formats.h"
+#include "flightplan/open_item_renumbering.h"
 #include "mainwindow/map/map_measure.h"
 #include "mainwindow/map/object_position.h"
 #include "mainwindow/services/key_relay.h"
@@ -25,6 +26,7 @@
 #include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "mainwindow/toolbar/zoom_scale.h"
+#include "mainwindow/ui/chart_file_targets.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_popup_presenter.h"
 #include "mainwindow/ui/map_widget.h"
@@ -95,6 +97,8 @@ Main::Main(std::string commandLine, QWidget* parent)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
     };
     RegisterOptionDialogs(*this);
+    InstallChartFileCommands(*this, {});
+    ListenForSlotChanges(state_->Store, state_->Design, state_->Plan);
 }
 
 Main::~Main() {
@@ -264,6 +268,22 @@ void Main::SetBusy(bool busy) {
         --busyDepth_;
         QApplication::restoreOverrideCursor();
     }
+}
+
+bool Main::RunBusy(const std::function<bool()>& work) {
+    struct Scope {
+        Main& main;
+        bool wasEnabled;
+        explicit Scope(Main& m) : main(m), wasEnabled(m.isEnabled()) {
+            main.setEnabled(false);
+            main.SetBusy(true);
+        }
+        ~Scope() {
+            main.SetBusy(false);
+            main.setEnabled(wasEnabled);
+        }
+    } scope(*this);
+    return work && work();
 }
 
 void Main::RestorePlacement() {

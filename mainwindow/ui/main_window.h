@@ -116,7 +116,12 @@ class Main : public QMainWindow {
     void SetSaveChartAsDialog(std::function<int(Chart&)> dialog) {
         saveAsDialog_ = std::move(dialog);
     }
+    // The chart store's Save Chart (a saved chart in place, a new one through Save As).
+    void SetSaveChartCommand(std::function<int(Chart&)> save) { saveCommand_ = std::move(save); }
     void SetAfterChartSaved(std::function<void(int kind)> f) { afterChartSaved_ = std::move(f); }
+    // Runs work with the window disabled and the hourglass shown (loading a chart); both are
+    // restored whatever way the work ends.
+    bool RunBusy(const std::function<bool()>& work);
     // The plan and design windows asked at shutdown.
     void SetShutdownWindows(PlanWindowCloser* plan, DesignWindowCloser* designs) {
         planCloser_ = plan;
@@ -204,6 +209,7 @@ class Main : public QMainWindow {
     VariousOptionsHooks optionsHooks_;
     std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;
+    std::function<int(Chart&)> saveCommand_;
     std::function<void(int)> afterChartSaved_;
     std::function<void(const std::filesystem::path&)> helpOpener_;
     PlanWindowCloser* planCloser_ = nullptr;
