@@ -27,8 +27,6 @@ namespace vp {
 struct MapFigureFlags {
     bool SelectionRectShown = false;  // the rubber band of MapSelection
     bool MeasureLineShown = false;
-    bool FixMarkerShown = false;
-    bool LegPreviewShown = false;
 };
 
 struct MainState {
