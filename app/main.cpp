@@ -8,6 +8,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
 #include "platform/ui/qt_message_service.h"
+#include "simlink/ui/simulator_link_window.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
     vp::Main mainWindow(CommandLineText(argc, argv));
+    vp::InstallSimulatorLink(mainWindow);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());
