@@ -83,6 +83,8 @@ class DeviceCanvas : public PainterCanvas {
 class ImageCanvas : public PainterCanvas {
   public:
     ImageCanvas(int pixelWidth, int pixelHeight, double twipsPerPixel = 15.0);
+    // Painting ends before the images go: they are destroyed before the base class.
+    ~ImageCanvas() override { Flush(); }
 
     void Resize(int pixelWidth, int pixelHeight);
     void SetAutoRedraw(bool on) override;

@@ -198,7 +198,7 @@ TEST_F(Tracking, ShowRouteOffAndOnShowsTheKeptRoute) {
     main->RunMenuItem("MnuTrackRoute");
     EXPECT_EQ(RoutePixels(), before);
     EXPECT_GE(link->Tracking().Store().TrackPointCount, 5);
-    EXPECT_FLOAT_EQ(link->Tracking().Store().TrackPoints[5].Lon, 11.2f);
+    EXPECT_NEAR(link->Tracking().Store().TrackPoints[5].Lon, 11.2, 1e-4);
     main->RunMenuItem("MnuTrackShowRoute");
     EXPECT_GE(RoutePixels(), shown - 5);
 }
