@@ -134,8 +134,8 @@ std::string SimServerSocketPath() {
 }
 
 SimDataServerFactory SocketSimServerFactory(std::string path, std::chrono::milliseconds timeout) {
-    return [path = std::move(path), timeout](const std::string& progId)
-               -> std::unique_ptr<SimDataServer> {
+    return [path = std::move(path),
+            timeout](const std::string& progId) -> std::unique_ptr<SimDataServer> {
         const int fd = ConnectTo(path);
         if (fd < 0) return nullptr;
         auto object = std::make_unique<SocketSimObject>(fd, timeout);

@@ -139,8 +139,8 @@ void PlanePlacing::Release() {
     const std::optional<double> ground = Read("GroundAltM");
     const std::optional<double> alt = Read("AltM");
     const std::optional<double> slew = Read("SlewMode");
-    if (!lon || !lat || !ground || !alt || (!slew && tracking_.Link().SimLink &&
-                                            tracking_.Link().SimLink->LastAccessFailed())) {
+    if (!lon || !lat || !ground || !alt ||
+        (!slew && tracking_.Link().SimLink && tracking_.Link().SimLink->LastAccessFailed())) {
         Fail();
         return;
     }

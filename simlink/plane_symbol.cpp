@@ -15,7 +15,7 @@ constexpr double kRadiansPerDegree = 0.017453292519944444;
 struct TemplatePoint {
     float Forward, Right;
 };
-constexpr TemplatePoint kFuselageHalf[] = {{50, 0},  {47, 4},   {32, 9},   {28, 10}, {-4, 11},
+constexpr TemplatePoint kFuselageHalf[] = {{50, 0},   {47, 4},  {32, 9},  {28, 10}, {-4, 11},
                                            {-30, 10}, {-46, 8}, {-49, 3}, {-50, 0}};
 constexpr TemplatePoint kRightWing[] = {{18, 10}, {-10, 50}, {-20, 50}, {-6, 11}};
 constexpr TemplatePoint kRightTailplane[] = {{-30, 10}, {-41, 25}, {-50, 25}, {-46, 8}};
@@ -69,8 +69,8 @@ void BuildPlaneSymbol(PlaneSymbol& symbol) {
     symbol.Points = t;
 }
 
-void DrawPlaneSymbol(MapDrawContext& ctx, PlaneSymbol& symbol, float lon, float lat,
-                     float heading, bool erase, bool draw) {
+void DrawPlaneSymbol(MapDrawContext& ctx, PlaneSymbol& symbol, float lon, float lat, float heading,
+                     bool erase, bool draw) {
     Canvas& s = ctx.surface;
     s.SetDrawMode(DrawMode::XorPen);
     if (erase) DrawParts(ctx, symbol);

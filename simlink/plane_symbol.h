@@ -23,7 +23,7 @@ struct PlaneSymbol {
 void BuildPlaneSymbol(PlaneSymbol& symbol);
 
 // Erases the last drawn outline and/or draws it at (lon, lat) turned to heading (degrees true).
-void DrawPlaneSymbol(MapDrawContext& ctx, PlaneSymbol& symbol, float lon, float lat,
-                     float heading, bool erase, bool draw);
+void DrawPlaneSymbol(MapDrawContext& ctx, PlaneSymbol& symbol, float lon, float lat, float heading,
+                     bool erase, bool draw);
 
 }  // namespace vp

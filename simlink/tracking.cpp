@@ -58,8 +58,8 @@ void SimTracking::SetTrackingItems(bool on) {
     }
 }
 
-void SimTracking::DrawPlaneSymbol(Canvas& surface, float lon, float lat, float heading,
-                                  bool erase, bool draw) {
+void SimTracking::DrawPlaneSymbol(Canvas& surface, float lon, float lat, float heading, bool erase,
+                                  bool draw) {
     MapDrawContext ctx = renderer_.Context(surface);
     vp::DrawPlaneSymbol(ctx, symbol_, lon, lat, heading, erase, draw);
 }

@@ -63,6 +63,7 @@ class PainterCanvas : public CanvasState {
     QPainter painter_;
     QPaintDevice* active_ = nullptr;
     bool stateDirty_ = true;
+    bool fontDirty_ = true;
 };
 
 // A canvas on an outside paint device (a printer page, a preview picture); the device must

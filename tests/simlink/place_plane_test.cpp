@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "simlink/plane_placing.h"
-
 #include <gtest/gtest.h>
 
 #include "core/geo/geodesy.h"
 #include "platform/message_service.h"
+#include "simlink/plane_placing.h"
 #include "tests/simlink/tracking_rig.h"
 
 namespace vp {
@@ -58,9 +57,9 @@ TEST(PlacePlane, PressAndReleaseMovesTheAircraftWithoutWritingItsHeading) {
     r.Sim().Values["Hdg"] = 123;
     r.Aircraft(1200, 200, {200});
     r.Place(11, 46);
-    const std::vector<std::string> firstSteps = {
-        "get Lon", "get Lat", "get GroundAltM", "get AltM", "get SlewMode",
-        "put SlewMode 1", "put Lon 11", "put Lat 46"};
+    const std::vector<std::string> firstSteps = {"get Lon",    "get Lat",      "get GroundAltM",
+                                                 "get AltM",   "get SlewMode", "put SlewMode 1",
+                                                 "put Lon 11", "put Lat 46"};
     ASSERT_GE(r.server.Log().size(), firstSteps.size());
     EXPECT_EQ(std::vector<std::string>(r.server.Log().begin(), r.server.Log().begin() + 8),
               firstSteps);

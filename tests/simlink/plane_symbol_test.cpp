@@ -22,14 +22,14 @@ TEST(PlaneSymbol, TemplateIsTheRightHalfMirrored) {
         int point, of;
     };
     // Fuselage 10..16 = 8..2; left wing 21..24 = 17..20; left tailplane 29..32 = 25..28.
-    const Mirror mirrors[] = {{10, 8}, {13, 5}, {16, 2}, {21, 17}, {22, 18}, {24, 20},
-                              {29, 25}, {30, 26}, {32, 28}};
+    const Mirror mirrors[] = {{10, 8},  {13, 5},  {16, 2},  {21, 17}, {22, 18},
+                              {24, 20}, {29, 25}, {30, 26}, {32, 28}};
     for (const Mirror& m : mirrors) {
         SCOPED_TRACE(m.point);
         EXPECT_EQ(t[m.point].Lat, t[m.of].Lat);
         EXPECT_EQ(t[m.point].Lon, -t[m.of].Lon);
     }
-    const float listed[][3] = {{1, 50, 0},   {5, -4, 11},   {9, -50, 0},   {12, -30, -10},
+    const float listed[][3] = {{1, 50, 0},    {5, -4, 11},    {9, -50, 0},   {12, -30, -10},
                                {18, -10, 50}, {23, -20, -50}, {26, -41, 25}, {31, -50, -25}};
     for (const auto& p : listed) {
         SCOPED_TRACE(p[0]);

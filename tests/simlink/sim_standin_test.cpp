@@ -28,9 +28,12 @@ namespace {
 using testing::StandInProcess;
 
 // East along 45 N from (10, 45) to (10.5, 45) and back, 1 km/s at 1500 m; two airports.
-const std::vector<std::string> kFlight = {
-    "--progid", "Orvenstack.FSData2000", "--route", "45,10;45,10.5", "--speed", "1000",
-    "--altitude", "1500", "--airport", "AAAA,45,10,200", "--airport", "BBBB,45.2,10.6,500"};
+const std::vector<std::string> kFlight = {"--progid",   "Orvenstack.FSData2000",
+                                          "--route",    "45,10;45,10.5",
+                                          "--speed",    "1000",
+                                          "--altitude", "1500",
+                                          "--airport",  "AAAA,45,10,200",
+                                          "--airport",  "BBBB,45.2,10.6,500"};
 
 class SimStandIn : public ::testing::Test {
   protected:
@@ -164,8 +167,8 @@ TEST_F(SimStandIn, KilledSimulatorStopsTrackingOnceAndARestartStartsANewSegment)
     ASSERT_TRUE(RunUntil([&] { return !main->TrackingTimer()->isActive(); }));
     const int kept = Store().TrackPointCount;
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_EQ(Shown(),
-              std::vector<std::string>{"Flight Simulator disconnected. Tracking has been stopped !"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           "Flight Simulator disconnected. Tracking has been stopped !"});
     for (const char* item : {"MnuTrackPlane", "MnuTrackRoute", "MnuTrackGoto", "MnuTrackFollow"})
         EXPECT_FALSE(Checked(item)) << item;
     EXPECT_FALSE(Enabled("MnuTrackGoto"));
@@ -194,8 +197,8 @@ TEST_F(SimStandIn, DetachedSimulatorStopsTracking) {
     ASSERT_TRUE(RunUntil([&] { return Store().TrackPointCount >= 3; }));
     ASSERT_TRUE(standIn->Control("CTL DETACH"));
     ASSERT_TRUE(RunUntil([&] { return !main->TrackingTimer()->isActive(); }));
-    EXPECT_EQ(Shown(),
-              std::vector<std::string>{"Flight Simulator disconnected. Tracking has been stopped !"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           "Flight Simulator disconnected. Tracking has been stopped !"});
     EXPECT_FALSE(Checked("MnuTrackRoute"));
 }
 
@@ -210,8 +213,8 @@ TEST_F(SimStandIn, SlowAnswersEndTheTickWithinTheBoundAndStopTracking) {
     EXPECT_LT(t.elapsed(), 5000);
     EXPECT_FALSE(main->TrackingTimer()->isActive());
     EXPECT_FALSE(Checked("MnuTrackRoute"));
-    EXPECT_EQ(Shown(),
-              std::vector<std::string>{"Flight Simulator disconnected. Tracking has been stopped !"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           "Flight Simulator disconnected. Tracking has been stopped !"});
 }
 
 TEST_F(SimStandIn, PlacingMovesTheAircraftInTheSimulator) {

@@ -164,7 +164,7 @@ TEST(TrackStore, MarkedEndsGetCirclesButNotTheNewestPointTwice) {
     AddTrackPoint(s, 45, 12, true, r.pane, false, 0);
     AddTrackPoint(s, 40, 15, false, r.pane, false, 0);  // newest, a segment of its own
     AddTrackPoint(s, 60, 15, false, r.pane, false, 0);  // outside the view
-    s.TrackPointCount = 4;  // the outside point is not recorded yet
+    s.TrackPointCount = 4;                              // the outside point is not recorded yet
     s.TrackSegments.pop_back();
     r.pane.ClearFigures();
     r.state.Menus.SetChecked("MnuTrackShowRoute", true);

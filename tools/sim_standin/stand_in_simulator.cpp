@@ -145,7 +145,8 @@ std::string Simulator::Answer(std::string_view request, double seconds) {
     const std::vector<std::string_view> w = Split(request, ' ');
     const std::string_view verb = w[0];
     if (verb == "CREATE" && w.size() == 2) {
-        const bool known = std::find(o_.ProgIds.begin(), o_.ProgIds.end(), w[1]) != o_.ProgIds.end();
+        const bool known =
+            std::find(o_.ProgIds.begin(), o_.ProgIds.end(), w[1]) != o_.ProgIds.end();
         return std::string(known ? kSimAnswerOk : kSimAnswerError);
     }
     if (verb == "GET" && w.size() == 2) return Ok(Get(w[1], seconds));
