@@ -320,14 +320,8 @@ void Main::TB_Main_ButtonClick(const std::string& key) {
 
 void Main::ZoomMapIn() {
     MapView& v = state_->View;
-    if (state_->Figures.SelectionRectShown) {
-        // Drawn once more, the band is gone; the view fits it.
-        DrawZoomRect(map_->Canvas(), state_->MapSelection, 0);
-        state_->Figures.SelectionRectShown = false;
-        FitViewToRect(v, state_->MapSelection, map_->Canvas().Width(), map_->Canvas().Height());
-    } else {
-        v.ZoomFactor = ZoomedIn(v.ZoomFactor);
-    }
+    // A band shown is erased and becomes the view; otherwise one step in.
+    if (!mouse_->ZoomToBand()) v.ZoomFactor = ZoomedIn(v.ZoomFactor);
     ApplyMapView();
 }
 

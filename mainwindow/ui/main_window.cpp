@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -17,12 +18,15 @@
 #include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
 #include "core/text/text_formats.h"
+#include "mainwindow/map/map_measure.h"
+#include "mainwindow/map/object_position.h"
 #include "mainwindow/services/key_relay.h"
 #include "mainwindow/shell/main_layout.h"
 #include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "mainwindow/toolbar/zoom_scale.h"
 #include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/map_popup_presenter.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/option_dialog_targets.h"
 #include "mainwindow/ui/progress_gauge_widget.h"
@@ -127,6 +131,7 @@ void Main::BuildWindow() {
     SetBackground(map_, Rgb(192, 255, 255));
     map_->SetResizeHandler([this] { PMapResize(); });
     map_->SetRepaintHandler([this] { PMapPaint(); });
+    mouse_ = std::make_unique<MapMouse>(*state_, *renderer_, map_->Canvas(), MakeMouseWindow());
 
     altGauge_ = new QSlider(Qt::Vertical, map_);
     altGauge_->setObjectName("LG_AltFt");
@@ -219,8 +224,7 @@ bool Main::FormLoad() {
 
 void Main::AlignToolbar() {
     strip_->AlignToolbar();
-    // The repaint that showing the window causes finds no drawing yet.
-    state_->View.SkipNextMapDraw = SkipMapDraw::Repaint;
+    // Showing the window runs no repaint (paint events only show the pane's image).
     show();
     FormResize();
 }
@@ -282,7 +286,7 @@ void Main::ApplyMapView() {
     const AppliedView a = renderer_->ApplyView(map_->Canvas());
     strip_->SetScaleText(a.ScaleText);
     ApplyMenuStates();
-    map_->update();
+    map_->Refresh();
 }
 
 void Main::PMapResize() {
@@ -296,11 +300,11 @@ void Main::DrawMap() {
     if (!drawingReady_ || !map_) return;
     state_->SyncMapStyle();
     renderer_->DrawMap(map_->Canvas());
-    map_->update();
+    map_->Refresh();
 }
 
 void Main::RefreshMap() {
-    if (map_) map_->update();
+    if (map_) map_->Refresh();
 }
 
 void Main::PMapPaint() {
@@ -313,16 +317,8 @@ void Main::PMapPaint() {
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == map_) {
-        if (event->type() == QEvent::MouseMove) {
-            auto* m = static_cast<QMouseEvent*>(event);
-            ImageCanvas& c = map_->Canvas();
-            const double px = m->position().x(), py = m->position().y();
-            const float lon =
-                static_cast<float>(c.ScaleLeft() + px * c.ScaleWidth() / c.DrawingPixelsX());
-            const float lat =
-                static_cast<float>(c.ScaleTop() + py * c.ScaleHeight() / c.DrawingPixelsY());
-            ShowCursorPosition(lon, lat);
-        } else if (event->type() == QEvent::KeyPress) {
+        if (MapMouseEvent(event)) return true;
+        if (event->type() == QEvent::KeyPress) {
             PaneKeyRelayHost host(*this, *map_);
             RelayFunctionKey(PlatformKeyCode(static_cast<QKeyEvent*>(event)->key()), host);
         }
@@ -337,6 +333,80 @@ void Main::ShowCursorPosition(float lon, float lat) {
     panels_[1]->setText(FromCp1252(FormatLat(lat, seconds, dm)));
     panels_[2]->setText(
         FromCp1252(FormatMagVar(MagVarAt(state_->MagVar, lon, lat, kNoVariationGiven))));
+}
+
+bool Main::MapMouseEvent(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return false;
+    if (!drawingReady_ || !mouse_) return false;
+    auto* m = static_cast<QMouseEvent*>(event);
+    ImageCanvas& c = map_->Canvas();
+    const double px = m->position().x(), py = m->position().y();
+    const float lon = static_cast<float>(c.ScaleLeft() + px * c.ScaleWidth() / c.DrawingPixelsX());
+    const float lat = static_cast<float>(c.ScaleTop() + py * c.ScaleHeight() / c.DrawingPixelsY());
+    const Qt::KeyboardModifiers mods = m->modifiers();
+    const int shift =
+        (mods & Qt::ShiftModifier ? kShiftKey : 0) | (mods & Qt::ControlModifier ? kCtrlKey : 0);
+    const int buttons = static_cast<int>(m->buttons() & (Qt::LeftButton | Qt::RightButton));
+    const int button = static_cast<int>(m->button() & (Qt::LeftButton | Qt::RightButton));
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            mouse_->MouseDown(button, shift, lon, lat);
+            break;
+        case QEvent::MouseMove:
+            mouse_->MouseMove(buttons, shift, lon, lat);
+            break;
+        case QEvent::MouseButtonRelease:
+            mouse_->MouseUp(button, shift, lon, lat);
+            break;
+        default:
+            mouse_->DoubleClick();
+            break;
+    }
+    return true;
+}
+
+MapMouseWindow Main::MakeMouseWindow() {
+    MapMouseWindow w;
+    w.SetStatusText = [this](const std::string& t) { SetStatusText(t); };
+    w.ShowCursorPosition = [this](float lon, float lat) { ShowCursorPosition(lon, lat); };
+    w.ApplyMenuStates = [this] { ApplyMenuStates(); };
+    w.ApplyMapView = [this] { ApplyMapView(); };
+    w.RefreshMap = [this] { RefreshMap(); };
+    w.MainVisible = [this] { return isVisible(); };
+    w.ShowTrackingMenu = [this] {
+        if (QMenu* track = menus_->Menu("MnuTrack")) track->exec(QCursor::pos());
+    };
+    w.ShowPopUp = [this](const MapPopUpMenu& menu) {
+        return ExecMapPopUp(menu, QCursor::pos(), this);
+    };
+    w.StartShowNavaid = [this](float lon, float lat, int32_t id) { StartShowNavaid(lon, lat, id); };
+    w.RunTarget = [this](const std::string& item) { return CallMenuTarget(item); };
+    w.SetTopMost = [this](bool on) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        show();
+    };
+    w.HideWeatherTip = [this] { CallMenuTarget("WeatherMap.HideTip"); };
+    w.SetPointer = [this](int pointer) {
+        if (pointer == 0)
+            map_->setCursor(Qt::ArrowCursor);
+        else
+            ApplyMousePointer();
+    };
+    w.SetTrackTimer = [this](bool on) {
+        if (on)
+            tracking_->start();
+        else
+            tracking_->stop();
+    };
+    return w;
+}
+
+void Main::CentreMapOnObject(int32_t objectId, int32_t segment) {
+    vp::CentreMapOnObject(state_->View, state_->Scenery, state_->World, objectId, segment);
+    ApplyMapView();
 }
 
 void Main::StartShowNavaid(float, float, int32_t objectId) {

@@ -16,6 +16,7 @@
 #include "core/records/scenery_tables.h"
 #include "core/start/program_settings.h"
 #include "core/start/start_up.h"
+#include "mainwindow/map/map_mouse.h"
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/options/various_options.h"
 #include "mainwindow/shell/main_state.h"
@@ -53,6 +54,8 @@ class Main : public QMainWindow {
     QWidget* MapPane() const;
     MapWidget* Map() const { return map_; }
     MapRenderer& Renderer() { return *renderer_; }
+    // The map's mouse; the design windows, weather map and link join it through its sides.
+    MapMouse& Mouse() { return *mouse_; }
     MainMenuBar& Menus() const { return *menus_; }
     ToolbarStrip& Toolbar() const { return *strip_; }
     ProgressGaugeWidget& Gauge() const { return *gauge_; }
@@ -92,6 +95,8 @@ class Main : public QMainWindow {
     void SetDetailWindowOpener(std::function<void(int32_t objectId, bool besideList)> opener) {
         detailOpener_ = std::move(opener);
     }
+    // CentreMapOnObject: the map centred on an object (an airway on one of its segments).
+    void CentreMapOnObject(int32_t objectId, int32_t segment);
     // Loads a scenery area (the area chooser's Load and Add buttons).
     bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding);
 
@@ -148,6 +153,8 @@ class Main : public QMainWindow {
     void FormResize();
     void PMapPaint();
     void PMapResize();
+    bool MapMouseEvent(QEvent* event);
+    MapMouseWindow MakeMouseWindow();
     void SetMouseModeAndRefresh(MouseMode mode);
     void ApplyMousePointer();
     void SetBusy(bool busy);
@@ -181,6 +188,7 @@ class Main : public QMainWindow {
     std::string commandLine_;
     std::unique_ptr<MainState> state_;
     std::unique_ptr<MapRenderer> renderer_;
+    std::unique_ptr<MapMouse> mouse_;
     MainMenuBar* menus_ = nullptr;
     ToolbarStrip* strip_ = nullptr;
     ProgressGaugeWidget* gauge_ = nullptr;
