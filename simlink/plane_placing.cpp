@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "core/geo/geodesy.h"
-#include "mainwindow/map/map_geometry.h"
 #include "platform/message_service.h"
 
 namespace vp {
 
 namespace {
-
-constexpr int kLeftButton = 1;
 
 void Call(const std::function<void(bool)>& f, bool on) {
     if (f) f(on);
@@ -19,8 +16,20 @@ void Call(const std::function<void(bool)>& f, bool on) {
 
 }  // namespace
 
-PlanePlacing::PlanePlacing(SimTracking& tracking, PauseClock& clock, PlacingWindow window)
-    : tracking_(tracking), clock_(clock), window_(std::move(window)) {}
+PlanePlacing::PlanePlacing(SimTracking& tracking, MapMouse& mouse, PauseClock& clock,
+                           PlacingWindow window)
+    : tracking_(tracking), mouse_(mouse), clock_(clock), window_(std::move(window)) {}
+
+void PlanePlacing::Install() {
+    MapLinkSide& side = mouse_.Link();
+    side.ConnectSimulator = [this] { return PressLink(); };
+    side.DrawPlaneSymbol = [this](GeoPoint p, float heading, bool erase) {
+        DrawPreview(p, heading, erase);
+    };
+    side.DrawPlaneOnMap = [this](bool draw) { EraseForCancel(draw); };
+    side.ReleaseSimulatorLink = [this] { EndLink(); };
+    side.PlacePlane = [this](GeoPoint p, float heading) { Place(p, heading); };
+}
 
 std::optional<double> PlanePlacing::Read(const char* property) {
     SimDataServer* s = tracking_.Link().SimLink.get();
@@ -33,114 +42,94 @@ bool PlanePlacing::Write(const char* property, double value) {
     return s && s->Put(property, value);
 }
 
+bool PlanePlacing::AccessFailed() const {
+    const SimDataServer* s = tracking_.Link().SimLink.get();
+    return !s || s->LastAccessFailed();
+}
+
+void PlanePlacing::Refresh() {
+    if (tracking_.Window().RefreshMap) tracking_.Window().RefreshMap();
+}
+
+void PlanePlacing::EndLink() {
+    // Kept while tracking still reads through it.
+    tracking_.Release(!tracking_.Tracking());
+}
+
 void PlanePlacing::Arm() {
-    if (state_ != kPlaneStateIdle || running_) return;
+    if (mouse_.SetPlaneState() != kPlaneStateIdle || running_) return;
     Call(window_.SetBusy, true);
     const bool connected = tracking_.Connect();
     Call(window_.SetBusy, false);
     if (!connected) return;
     const TrackingWindow& w = tracking_.Window();
-    savedTimerEnabled_ = w.TimerEnabled();
+    const bool timerWasOn = w.TimerEnabled();
     w.SetTimerEnabled(false);
-    savedPointer_ = window_.MapPointer ? window_.MapPointer() : 0;
-    if (window_.SetMapPointer) window_.SetMapPointer(kPointerSizeAll);
-    state_ = kPlaneStateArmed;
+    mouse_.BeginSetPlane(kPlaceModePointer, timerWasOn);
+    if (window_.SetSizingPointer) window_.SetSizingPointer();
 }
 
-void PlanePlacing::Press(int button, float lon, float lat) {
-    if (state_ == kPlaneStateIdle || running_) return;
-    if (!(button & kLeftButton)) {
-        Cancel();
-        return;
-    }
-    if (!tracking_.Connect()) return;
+std::optional<float> PlanePlacing::PressLink() {
+    if (running_ || !tracking_.Connect()) return std::nullopt;
     const std::optional<double> valid = Read("IsValid");
     if (!valid || *valid == 0) {
         // A server that no longer answers ends the placing; one without a simulator keeps it
         // armed for another press.
-        if (tracking_.Link().SimLink && tracking_.Link().SimLink->LastAccessFailed()) Fail();
-        return;
+        if (AccessFailed()) Fail();
+        return std::nullopt;
     }
     const std::optional<double> hdg = Read("Hdg");
     if (!hdg) {
         Fail();
-        return;
+        return std::nullopt;
     }
-    targetLon_ = lon;
-    targetLat_ = lat;
-    heading_ = *hdg;
-    state_ = kPlaneStateTarget;
-    if (window_.SetMapPointer) window_.SetMapPointer(kPointerArrow);
-    ShowPreview(tracking_.Checked("MnuTrackPlane"));
+    return static_cast<float>(*hdg);
 }
 
-void PlanePlacing::ShowPreview(bool erase) {
-    const PlanePose pose{targetLon_, targetLat_, static_cast<float>(heading_)};
-    tracking_.DrawPlaneSymbol(tracking_.Window().Pane(), pose.Lon, pose.Lat, pose.Heading, erase,
+void PlanePlacing::DrawPreview(GeoPoint point, float heading, bool erase) {
+    tracking_.DrawPlaneSymbol(tracking_.Window().Pane(), point.Lon, point.Lat, heading, erase,
                               true);
-    tracking_.SetPreview(pose);
-    if (tracking_.Window().RefreshMap) tracking_.Window().RefreshMap();
+    tracking_.SetPreview(PlanePose{point.Lon, point.Lat, heading});
+    Refresh();
 }
 
-void PlanePlacing::Drag(float lon, float lat) {
-    if ((state_ != kPlaneStateTarget && state_ != kPlaneStateTurned) || running_) return;
-    Canvas& pane = tracking_.Window().Pane();
-    const ViewRect r{lon, lat, targetLon_, targetLat_};
-    if (RectDiagonalOnScreen(pane, r) <= kPlaceTurnTwips) return;
-    heading_ = RhumbCourse(targetLon_, targetLat_, lon, lat);
-    state_ = kPlaneStateTurned;
-    ShowPreview(true);
-}
-
-void PlanePlacing::Cancel() {
-    const bool plane = tracking_.Checked("MnuTrackPlane");
+void PlanePlacing::EraseForCancel(bool drawTracked) {
     tracking_.SetPreview(std::nullopt);
-    if (state_ >= kPlaneStateTarget || plane)
-        tracking_.DrawPlaneOnMap(tracking_.Window().Pane(), true, plane);
-    EndLink();
-    RestoreWindow();
-}
-
-void PlanePlacing::EndLink() {
-    tracking_.Release(!tracking_.Tracking());
-}
-
-void PlanePlacing::RestoreWindow() {
-    tracking_.Window().SetTimerEnabled(savedTimerEnabled_);
-    state_ = kPlaneStateIdle;
-    running_ = false;
-    if (window_.SetMapPointer) window_.SetMapPointer(savedPointer_);
-    if (tracking_.Window().RefreshMap) tracking_.Window().RefreshMap();
+    tracking_.DrawPlaneOnMap(tracking_.Window().Pane(), true, drawTracked);
+    Refresh();
 }
 
 void PlanePlacing::Fail() {
     const bool previewShown = tracking_.Preview().has_value();
+    const bool plane = tracking_.Checked("MnuTrackPlane");
     tracking_.SetPreview(std::nullopt);
     if (running_) Call(window_.SetBusy, false);
-    RestoreWindow();
+    running_ = false;
+    // The one symbol shown goes: the preview here, or the tracked aircraft when tracking stops.
+    if (previewShown && !plane) tracking_.DrawPlaneOnMap(tracking_.Window().Pane(), true, false);
+    if (mouse_.SetPlaneState() != kPlaneStateIdle) mouse_.EndSetPlane();
     if (tracking_.Tracking()) {
-        // Tracking stops as after a failed read, with its one message; it erases the one
-        // symbol shown (the preview or the tracked aircraft).
-        if (previewShown && !tracking_.Checked("MnuTrackPlane"))
-            tracking_.DrawPlaneOnMap(tracking_.Window().Pane(), true, false);
+        // Tracking stops as after a failed read, with its one message.
         tracking_.StopAfterLostLink();
         return;
     }
-    if (previewShown) tracking_.DrawPlaneOnMap(tracking_.Window().Pane(), true, false);
     tracking_.Release(true);
-    if (tracking_.Window().RefreshMap) tracking_.Window().RefreshMap();
+    Refresh();
     ShowMessage(kPlacingFailedMessage);
 }
 
-void PlanePlacing::Release() {
-    if ((state_ != kPlaneStateTarget && state_ != kPlaneStateTurned) || running_) return;
+void PlanePlacing::Place(GeoPoint target, float heading) {
+    if (running_) return;
+    targetLon_ = target.Lon;
+    targetLat_ = target.Lat;
+    heading_ = heading;
+    turned_ = mouse_.SetPlaneState() == kPlaneStateTurned;
     const std::optional<double> lon = Read("Lon");
     const std::optional<double> lat = Read("Lat");
     const std::optional<double> ground = Read("GroundAltM");
     const std::optional<double> alt = Read("AltM");
-    const std::optional<double> slew = Read("SlewMode");
-    if (!lon || !lat || !ground || !alt ||
-        (!slew && tracking_.Link().SimLink && tracking_.Link().SimLink->LastAccessFailed())) {
+    Read("SlewMode");  // read once, not used
+    if (!lon || !lat || !ground || !alt || AccessFailed()) {
         Fail();
         return;
     }
@@ -203,7 +192,7 @@ void PlanePlacing::WriteAltitude() {
     } else {
         target_ = oldAltitude_;
     }
-    if (written && state_ == kPlaneStateTurned) written = Write("Hdg", heading_);
+    if (written && turned_) written = Write("Hdg", heading_);
     if (!written) {
         Fail();
         return;
@@ -211,7 +200,7 @@ void PlanePlacing::WriteAltitude() {
     if (!tracking_.Checked("MnuTrackPlane")) {
         tracking_.SetPreview(std::nullopt);
         tracking_.DrawPlaneOnMap(tracking_.Window().Pane(), true, false);
-        if (tracking_.Window().RefreshMap) tracking_.Window().RefreshMap();
+        Refresh();
     }
     passes_ = 0;
     clock_.After(kPlaceSettlePauseMs,
@@ -236,8 +225,10 @@ void PlanePlacing::Finish() {
     // While tracking, the next tick erases the preview and draws the aircraft where it is now.
     tracking_.SetPreview(std::nullopt);
     EndLink();
+    running_ = false;
     Call(window_.SetBusy, false);
-    RestoreWindow();
+    mouse_.EndSetPlane();
+    Refresh();
 }
 
 }  // namespace vp

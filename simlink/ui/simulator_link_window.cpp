@@ -10,16 +10,6 @@
 
 namespace vp {
 
-namespace {
-
-// Mouse buttons as the placing numbers them.
-int ButtonBits(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-           (b & Qt::MiddleButton ? 4 : 0);
-}
-
-}  // namespace
-
 void QtPauseClock::After(int ms, std::function<void()> next) {
     QTimer::singleShot(ms, owner_, std::move(next));
 }
@@ -53,28 +43,13 @@ SimulatorLinkWindow::SimulatorLinkWindow(Main& main, SimDataServerFactory factor
         else
             QApplication::restoreOverrideCursor();
     };
-    p.MapPointer = [this] {
-        savedCursor_ = main_.Map()->cursor();
-        return 0;
-    };
-    p.SetMapPointer = [this](int pointer) {
-        if (pointer == kPointerSizeAll)
-            main_.Map()->setCursor(Qt::SizeAllCursor);
-        else if (pointer == kPointerArrow)
-            main_.Map()->setCursor(Qt::ArrowCursor);
-        else
-            main_.Map()->setCursor(savedCursor_);
-    };
-    placing_ = std::make_unique<PlanePlacing>(*tracking_, clock_, std::move(p));
+    p.SetSizingPointer = [this] { main_.Map()->setCursor(Qt::SizeAllCursor); };
+    placing_ = std::make_unique<PlanePlacing>(*tracking_, main.Mouse(), clock_, std::move(p));
+    placing_->Install();
 
     connect(main.TrackingTimer(), &QTimer::timeout, this, [this] { tracking_->Tick(); });
     RegisterTargets();
     main.Map()->installEventFilter(this);
-}
-
-void SimulatorLinkWindow::AfterMenu() {
-    tracking_->SyncStyle();
-    main_.ApplyMenuStates();
 }
 
 void SimulatorLinkWindow::RegisterTargets() {
@@ -97,31 +72,19 @@ void SimulatorLinkWindow::RegisterTargets() {
 }
 
 bool SimulatorLinkWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != main_.Map() || placing_->SetPlaneState() == kPlaneStateIdle)
-        return QObject::eventFilter(watched, event);
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease)
-        return QObject::eventFilter(watched, event);
-    auto* m = static_cast<QMouseEvent*>(event);
-    ImageCanvas& c = main_.Map()->Canvas();
-    const float lon =
-        static_cast<float>(c.ScaleLeft() + m->position().x() * c.ScaleWidth() / c.DrawingPixelsX());
-    const float lat =
-        static_cast<float>(c.ScaleTop() + m->position().y() * c.ScaleHeight() / c.DrawingPixelsY());
-    switch (type) {
-        case QEvent::MouseButtonPress:
-            placing_->Press(ButtonBits(m->button()), lon, lat);
-            AfterMenu();
-            return true;
-        case QEvent::MouseMove:
-            if (m->buttons() & Qt::LeftButton) placing_->Drag(lon, lat);
-            return false;  // the cursor position display goes on
-        default:
-            if (m->button() == Qt::LeftButton) placing_->Release();
-            AfterMenu();
-            return true;
+    if (watched == main_.Map() && placing_->Running()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            case QEvent::MouseMove:
+                return (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) != 0;
+            default:
+                break;
+        }
     }
+    return QObject::eventFilter(watched, event);
 }
 
 SimulatorLinkWindow& InstallSimulatorLink(Main& main, SimDataServerFactory factory) {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator link inside the main window: the Tracking menu's targets, the tracking timer's
 // tick, the route and aircraft in the map drawing, the start-up and exit steps, and the map
-// pane's mouse while the aircraft is being placed.
+// mouse's link side for placing the aircraft.
 #pragma once
 
-#include <QCursor>
 #include <QObject>
 #include <memory>
 
@@ -35,17 +34,16 @@ class SimulatorLinkWindow : public QObject {
     PlanePlacing& Placing() { return *placing_; }
 
   protected:
+    // While the placing's release runs, the map's presses, releases and drags wait.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void RegisterTargets();
-    void AfterMenu();
 
     Main& main_;
     QtPauseClock clock_;
     std::unique_ptr<SimTracking> tracking_;
     std::unique_ptr<PlanePlacing> placing_;
-    QCursor savedCursor_;
 };
 
 // Builds the link into the main window (owned by it) before its load runs; the factory reaches

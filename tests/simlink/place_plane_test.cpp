@@ -17,19 +17,34 @@ constexpr int kLeft = 1, kRight = 2;
 // On the rig's pane one twip is 1/300 degree of longitude (400 pixels of 15 twips for 20 degrees).
 constexpr float kDegreesPerTwip = 1.0f / 300;
 
+constexpr int kSizingPointer = -1;  // the rig's number for the four-arrow pointer
+
+// The map mouse (which holds the placing's state) with this placing as its link side.
 struct PlacingRig : TrackingRig {
     FastClock clock;
     int busy = 0;
     int pointer = 7;
-    PlanePlacing placing{tracking, clock, Window()};
+    MapMouse mouse{state, renderer, pane, MouseWindow()};
+    PlanePlacing placing{tracking, mouse, clock, Window()};
 
+    PlacingRig() { placing.Install(); }
+
+    MapMouseWindow MouseWindow() {
+        MapMouseWindow w;
+        w.SetPointer = [this](int p) { pointer = p; };
+        w.SetTrackTimer = [this](bool on) { timerOn = on; };
+        return w;
+    }
     PlacingWindow Window() {
         PlacingWindow w;
         w.SetBusy = [this](bool on) { busy += on ? 1 : -1; };
-        w.MapPointer = [this] { return pointer; };
-        w.SetMapPointer = [this](int p) { pointer = p; };
+        w.SetSizingPointer = [this] { pointer = kSizingPointer; };
         return w;
     }
+    int State() const { return mouse.SetPlaneState(); }
+    void Press(int button, float lon, float lat) { mouse.MouseDown(button, 0, lon, lat); }
+    void Drag(float lon, float lat) { mouse.MouseMove(kLeft, 0, lon, lat); }
+    void Release() { mouse.MouseUp(kLeft, 0, 0, 0); }
     // The aircraft at (10, 45) at altitude over ground; GroundAltM answers old ground at the
     // release and then each value of later, the last one repeated.
     void Aircraft(double altitude, double oldGround, std::vector<double> later) {
@@ -38,12 +53,11 @@ struct PlacingRig : TrackingRig {
         Sim().Queued["GroundAltM"] = {oldGround};
         for (double g : later) Sim().Queued["GroundAltM"].push_back(g);
     }
-    void Place(float lon, float lat, std::optional<std::pair<float, float>> dragTo = {}) {
+    void Place(float lon, float lat) {
         placing.Arm();
-        placing.Press(kLeft, lon, lat);
-        if (dragTo) placing.Drag(dragTo->first, dragTo->second);
+        Press(kLeft, lon, lat);
         server.ClearLog();
-        placing.Release();
+        Release();
     }
     int GroundPasses() const { return server.Count("get GroundAltM") - 1; }
     int AltitudePasses() const {
@@ -64,8 +78,8 @@ TEST(PlacePlane, PressAndReleaseMovesTheAircraftWithoutWritingItsHeading) {
     EXPECT_EQ(std::vector<std::string>(r.server.Log().begin(), r.server.Log().begin() + 8),
               firstSteps);
     EXPECT_EQ(r.server.Count("put Hdg"), 0);
-    EXPECT_EQ(r.placing.SetPlaneState(), kPlaneStateIdle);
-    EXPECT_EQ(r.pointer, 7);
+    EXPECT_EQ(r.State(), kPlaneStateIdle);
+    EXPECT_EQ(r.pointer, kPlaceModePointer);
     EXPECT_EQ(r.busy, 0);
     // Neither Track Plane nor Track Route: the link is released.
     EXPECT_EQ(r.tracking.Link().SimLink, nullptr);
@@ -83,14 +97,14 @@ TEST(PlacePlane, DragBeyondFiftyTwipsTurnsTheAircraft) {
         r.Sim().Values["Hdg"] = 123;
         r.Aircraft(1200, 200, {200});
         r.placing.Arm();
-        r.placing.Press(kLeft, 11, 46);
-        r.placing.Drag(11 + c.twips * kDegreesPerTwip, 46);  // due east of the target
-        EXPECT_EQ(r.placing.SetPlaneState(), c.state);
-        EXPECT_NEAR(r.placing.PlaceHeading(), c.headingWritten ? 90 : 123, 1e-3);
+        r.Press(kLeft, 11, 46);
+        r.Drag(11 + c.twips * kDegreesPerTwip, 46);  // due east of the target
+        EXPECT_EQ(r.State(), c.state);
+        EXPECT_NEAR(r.mouse.SetPlaneHeading(), c.headingWritten ? 90 : 123, 1e-3);
         r.server.ClearLog();
-        r.placing.Release();
+        r.Release();
         EXPECT_EQ(r.server.Count("put Hdg"), c.headingWritten ? 1 : 0);
-        if (c.headingWritten) EXPECT_EQ(r.Sim().Values["Hdg"], r.placing.PlaceHeading());
+        if (c.headingWritten) EXPECT_NEAR(r.Sim().Values["Hdg"], 90, 1e-3);
     }
 }
 
@@ -137,15 +151,15 @@ TEST(PlacePlane, BoundsHoldOverTheSeaAndWithoutSettling) {
     // The aircraft never reaches the height asked for.
     r.Sim().Failing.clear();
     r.placing.Arm();
-    r.placing.Press(kLeft, 12, 47);
+    r.Press(kLeft, 12, 47);
     r.server.ClearLog();
     // AltM reads answer 999 whatever is written.
     r.Sim().Queued["AltM"] = std::deque<double>(200, 999.0);
-    r.placing.Release();
+    r.Release();
     EXPECT_EQ(r.GroundPasses(), 51);
     EXPECT_EQ(r.AltitudePasses(), 21);
     EXPECT_EQ(r.clock.totalMs, 39500);
-    EXPECT_EQ(r.placing.SetPlaneState(), kPlaneStateIdle);
+    EXPECT_EQ(r.State(), kPlaneStateIdle);
 }
 
 TEST(PlacePlane, CancelWithTrackPlaneOnBringsTheTrackedSymbolBack) {
@@ -155,20 +169,20 @@ TEST(PlacePlane, CancelWithTrackPlaneOnBringsTheTrackedSymbolBack) {
     ASSERT_TRUE(r.timerOn);
     r.placing.Arm();
     EXPECT_FALSE(r.timerOn);
-    EXPECT_EQ(r.pointer, kPointerSizeAll);
-    r.placing.Press(kLeft, 12, 47);
-    EXPECT_EQ(r.pointer, kPointerArrow);
+    EXPECT_EQ(r.pointer, kSizingPointer);
+    r.Press(kLeft, 12, 47);
+    EXPECT_EQ(r.pointer, 0);  // the arrow
     ASSERT_TRUE(r.tracking.Preview().has_value());
     r.pane.ClearFigures();
-    r.placing.Press(kRight, 12, 47);
-    EXPECT_EQ(r.placing.SetPlaneState(), kPlaneStateIdle);
+    r.Press(kRight, 12, 47);
+    EXPECT_EQ(r.State(), kPlaneStateIdle);
     EXPECT_FALSE(r.tracking.Preview().has_value());
     // Erase (5 parts) and the tracked aircraft drawn again at its last read position.
     EXPECT_EQ(r.pane.FiguresOf(CanvasOp::Polygon).size(), 10u);
     const double a = MmToScaleUnits(r.pane, 6) / 100.0;
     EXPECT_NEAR(r.tracking.Symbol().Points[1].Lat, 45 + 50 * a, 1e-4);
     EXPECT_TRUE(r.timerOn);
-    EXPECT_EQ(r.pointer, 7);
+    EXPECT_EQ(r.pointer, kPlaceModePointer);
     EXPECT_NE(r.tracking.Link().SimLink, nullptr);
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -193,9 +207,10 @@ TEST(PlacePlane, TimerStaysOffAndNoSecondPlacingStartsWhileItRuns) {
     EXPECT_TRUE(r.placing.Running());
     EXPECT_FALSE(r.timerOn);
     r.placing.Arm();
-    r.placing.Press(kLeft, 5, 40);
-    r.placing.Release();
+    r.Press(kLeft, 5, 40);
+    r.Release();
     EXPECT_EQ(r.server.Count("put Lon"), 1);
+    EXPECT_EQ(r.State(), kPlaneStateTarget);
     EXPECT_EQ(r.busy, 1);
     r.clock.RunAll();
     EXPECT_FALSE(r.placing.Running());
@@ -218,14 +233,14 @@ TEST(PlacePlane, AFailedAccessEndsThePlacingAsACancelWithOneMessage) {
         r.Aircraft(1200, 200, {300});
         if (c.trackPlane) r.tracking.TrackPlaneClick();
         r.placing.Arm();
-        r.placing.Press(kLeft, 12, 47);
+        r.Press(kLeft, 12, 47);
         r.Sim().Failing.insert("GroundAltM");
-        r.placing.Release();
-        EXPECT_EQ(r.placing.SetPlaneState(), kPlaneStateIdle);
+        r.Release();
+        EXPECT_EQ(r.State(), kPlaneStateIdle);
         EXPECT_FALSE(r.placing.Running());
         EXPECT_EQ(r.tracking.Link().SimLink, nullptr);
         EXPECT_FALSE(r.timerOn);
-        EXPECT_EQ(r.pointer, 7);
+        EXPECT_EQ(r.pointer, kPlaceModePointer);
         EXPECT_EQ(r.busy, 0);
         EXPECT_FALSE(r.Checked("MnuTrackPlane"));
         ASSERT_EQ(messages.shown().size(), 1u);
@@ -238,11 +253,19 @@ TEST(PlacePlane, PressWithoutASimulatorStaysArmed) {
     r.placing.Arm();
     r.Sim().Values["IsValid"] = 0;
     r.pane.ClearFigures();
-    r.placing.Press(kLeft, 12, 47);
-    EXPECT_EQ(r.placing.SetPlaneState(), kPlaneStateArmed);
+    r.Press(kLeft, 12, 47);
+    EXPECT_EQ(r.State(), kPlaneStateArmed);
     EXPECT_TRUE(r.pane.Figures().empty());
-    r.placing.Release();  // state 1: nothing
+    r.Release();  // state 1: nothing
     EXPECT_EQ(r.server.Count("put"), 0);
+    // A server that stops answering at the press ends the placing with one message.
+    ScopedScriptedMessages messages;
+    r.Sim().Gone = true;
+    r.Press(kLeft, 12, 47);
+    EXPECT_EQ(r.State(), kPlaneStateIdle);
+    EXPECT_EQ(r.tracking.Link().SimLink, nullptr);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, kPlacingFailedMessage);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTimer>
 #include <functional>
 
@@ -71,6 +72,15 @@ class SimStandIn : public ::testing::Test {
         while (!done() && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
+    }
+    // A mouse event on the pane at a map position (left button changes or held).
+    void MouseAt(QEvent::Type type, float lon, float lat, Qt::MouseButtons held) {
+        const Canvas& c = main->Map()->Canvas();
+        const QPointF at((lon - c.ScaleLeft()) * c.DrawingPixelsX() / c.ScaleWidth(),
+                         (lat - c.ScaleTop()) * c.DrawingPixelsY() / c.ScaleHeight());
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, main->Map()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(main->Map(), &e);
     }
     bool Checked(const char* item) { return main->Menus().Action(item)->isChecked(); }
     bool Enabled(const char* item) { return main->Menus().Action(item)->isEnabled(); }
@@ -219,19 +229,22 @@ TEST_F(SimStandIn, SlowAnswersEndTheTickWithinTheBoundAndStopTracking) {
 
 TEST_F(SimStandIn, PlacingMovesTheAircraftInTheSimulator) {
     auto standIn = Start();
+    // The window's own placing with pauses that pass at once; the mouse goes through the pane.
     testing::FastClock clock;
-    PlacingWindow w;
-    PlanePlacing placing(link->Tracking(), clock, w);
+    PlanePlacing placing(link->Tracking(), main->Mouse(), clock, PlacingWindow{});
+    placing.Install();
     placing.Arm();
-    ASSERT_EQ(placing.SetPlaneState(), kPlaneStateArmed);
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateArmed);
+    EXPECT_FALSE(main->TrackingTimer()->isActive());
     // At airport BBBB (500 m), turned to the north-east by a drag.
-    placing.Press(1, 10.6f, 45.2f);
-    ASSERT_EQ(placing.SetPlaneState(), kPlaneStateTarget);
-    placing.Drag(10.6f + 0.5f, 45.2f + 0.5f);
-    ASSERT_EQ(placing.SetPlaneState(), kPlaneStateTurned);
-    const double heading = placing.PlaceHeading();
-    placing.Release();
-    EXPECT_EQ(placing.SetPlaneState(), kPlaneStateIdle);
+    MouseAt(QEvent::MouseButtonPress, 10.6f, 45.2f, Qt::LeftButton);
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTarget);
+    MouseAt(QEvent::MouseMove, 10.9f, 45.5f, Qt::LeftButton);
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTurned);
+    const double heading = main->Mouse().SetPlaneHeading();
+    MouseAt(QEvent::MouseButtonRelease, 10.9f, 45.5f, Qt::NoButton);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
+    EXPECT_GE(clock.totalMs, 5000);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(link->Tracking().Link().SimLink, nullptr);  // not tracking: released
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "mainwindow/ui/main_menu_bar.h"
@@ -40,6 +43,17 @@ class Tracking : public ::testing::Test {
         ClearProgramEndRequest();
     }
 
+    // A mouse event on the pane at a map position; a press or release of button, or a move.
+    void MouseAt(QEvent::Type type, float lon, float lat, Qt::MouseButton button) {
+        const Canvas& c = main->Map()->Canvas();
+        const QPointF at((lon - c.ScaleLeft()) * c.DrawingPixelsX() / c.ScaleWidth(),
+                         (lat - c.ScaleTop()) * c.DrawingPixelsY() / c.ScaleHeight());
+        const Qt::MouseButton changed =
+            type == QEvent::MouseButtonRelease ? Qt::LeftButton : button;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent e(type, at, main->Map()->mapToGlobal(at), changed, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(main->Map(), &e);
+    }
     bool Checked(const char* item) { return main->Menus().Action(item)->isChecked(); }
     bool Enabled(const char* item) { return main->Menus().Action(item)->isEnabled(); }
     bool TimerOn() { return main->TrackingTimer()->isActive(); }
@@ -219,6 +233,48 @@ TEST_F(Tracking, LostLinkStopsTrackingOnceAndKeepsShowRoute) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text,
               "Flight Simulator disconnected. Tracking has been stopped !");
+}
+
+TEST_F(Tracking, SetPlanePositionArmsTheMapMouseAndWaitsWithoutBlocking) {
+    auto& sim = server.At(kServer);
+    sim.Values["AltM"] = 1200;
+    sim.Values["SlewMode"] = 0;
+    sim.Queued["GroundAltM"] = {200, 300};  // the new ground settles at the second pass
+    main->RunMenuItem("MnuTrackPlane");
+    main->RunMenuItem("MnuTrackSetPlane");
+    EXPECT_EQ(main->Mouse().SetPlaneState(), 1);
+    EXPECT_FALSE(main->TrackingTimer()->isActive());
+    EXPECT_EQ(main->Map()->cursor().shape(), Qt::SizeAllCursor);
+    MouseAt(QEvent::MouseButtonPress, 11, 46, Qt::LeftButton);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), 2);
+    MouseAt(QEvent::MouseButtonRelease, 11, 46, Qt::NoButton);
+    ASSERT_TRUE(link->Placing().Running());
+    // Meanwhile the window runs, the timer stays off and a second placing does not start.
+    MouseAt(QEvent::MouseButtonPress, 12, 47, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonRelease, 12, 47, Qt::NoButton);
+    main->RunMenuItem("MnuTrackSetPlane");
+    EXPECT_FALSE(main->TrackingTimer()->isActive());
+    EXPECT_EQ(server.Count("put Lon"), 1);
+    QElapsedTimer t;
+    t.start();
+    while (link->Placing().Running() && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(link->Placing().Running());
+    EXPECT_EQ(main->Mouse().SetPlaneState(), 0);
+    EXPECT_TRUE(main->TrackingTimer()->isActive());  // Track Plane goes on
+    EXPECT_EQ(sim.Values["AltM"], 1300);
+    EXPECT_EQ(sim.Values["Lon"], 11);
+    EXPECT_NE(link->Tracking().Link().SimLink, nullptr);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(Tracking, RightPressCancelsTheArmedPlacing) {
+    main->RunMenuItem("MnuTrackSetPlane");
+    ASSERT_EQ(main->Mouse().SetPlaneState(), 1);
+    MouseAt(QEvent::MouseButtonPress, 11, 46, Qt::RightButton);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), 0);
+    EXPECT_FALSE(main->TrackingTimer()->isActive());
+    EXPECT_EQ(link->Tracking().Link().SimLink, nullptr);  // nothing tracks: released
 }
 
 TEST_F(Tracking, ClosingTheWindowReleasesTheLink) {
