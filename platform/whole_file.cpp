@@ -45,6 +45,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     std::filesystem::path temp = path;
     temp += ".tmp";
     {
+        // A leftover temporary (or a link planted there) is removed, never written through.
+        std::error_code stale;
+        std::filesystem::remove(temp, stale);
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) {
             if (error) *error = std::strerror(errno);
