@@ -105,6 +105,25 @@ TEST_F(SceneryPackage, TheImportedAreaLoadsWithTheExportedOnesCounts) {
     EXPECT_EQ(exported[0], 2);
 }
 
+TEST_F(SceneryPackage, RecordsOfTheImportedAreaTakeItsOwnAreaIdAndTheFileStaysAsItWas) {
+    const int32_t k = ImportSceneryPackage(a.home.path(), a.state, a.Package(), "{I} Copy", "");
+    ASSERT_EQ(k, 3);
+    const int32_t id = a.state.AreaList[k].AreaId;
+    ASSERT_EQ(id, 7);
+    SceneryTables tables;
+    ScanState scan;
+    ASSERT_TRUE(LoadAndMergeArea(a.home.path(), k, tables, a.state, scan, false, true));
+    ASSERT_GE(tables.AirportTable.Count(), 1);
+    for (int32_t i = 1; i <= tables.AirportTable.Count(); ++i)
+        EXPECT_EQ(tables.AirportTable[i].AreaId, id);
+    EXPECT_EQ(tables.VorTable[1].AreaId, id);
+    EXPECT_EQ(tables.NdbTable[1].AreaId, id);
+    EXPECT_EQ(tables.IlsTable[1].AreaId, id);
+    EXPECT_EQ(tables.MarkerTable[1].AreaId, id);
+    EXPECT_EQ(tables.ExclusionTable[1].AreaId, id);
+    EXPECT_EQ(a.AreaFileBytes(k), a.AreaFileBytes(1));
+}
+
 TEST_F(SceneryPackage, ExportListsOnlyAreasWithAnAreaFile) {
     SceneryArea missing;
     missing.Name = "File gone";
