@@ -20,6 +20,13 @@ const fixtures::FixtureAirport kGeneva{"Geneva", "LSGG", 6.11f, 46.24f};
 
 }  // namespace
 
+int32_t PackageTestStore::AddFrankfurtChart(int kind, const std::string& name) {
+    std::vector<Chart> charts = {
+        fixtures::SimpleProcedure(kind, name, {"Frankfurt", "EDDF", 8.57f, 50.03f})};
+    fixtures::StoreCharts(store, charts);
+    return charts[0].Header.FileNumber;
+}
+
 PackageTestStore::PackageTestStore() {
     store.HomeFolder = home.path();
     WriteCatalogue(store, CatalogueKind::Charts);
@@ -40,6 +47,10 @@ int32_t PackageTestStore::AddPlan(const std::string& name, int32_t sid, int32_t 
     plan.Header.Name = name;
     plan.Header.DepName = kZurich.Name;
     plan.Header.DepIcao = kZurich.Icao;
+    plan.Header.DepLon = kZurich.Lon;
+    plan.Header.DepLat = kZurich.Lat;
+    plan.Header.DestLon = kGeneva.Lon;
+    plan.Header.DestLat = kGeneva.Lat;
     plan.Header.DestName = kGeneva.Name;
     plan.Header.DestIcao = kGeneva.Icao;
     const int32_t slots[] = {0, sid, enRoute, star, approach};

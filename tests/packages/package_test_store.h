@@ -24,6 +24,8 @@ struct PackageTestStore {
     PackageTestStore();
     // Stores a chart of a kind (2 SID, 3 en route, 4 STAR, 5 approach) at Zurich; its slot.
     int32_t AddChart(int kind, const std::string& name);
+    // The same at Frankfurt, far from Zurich.
+    int32_t AddFrankfurtChart(int kind, const std::string& name);
     // Stores a plan whose SID, en-route, STAR and approach slots name the charts of the
     // given catalogue slots (0 = none); its slot.
     int32_t AddPlan(const std::string& name, int32_t sid, int32_t enRoute, int32_t star,
