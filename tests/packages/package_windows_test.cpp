@@ -9,8 +9,19 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <QAction>
+#include <QApplication>
+
 #include "charts/chart_codes.h"
 #include "charts/chart_files.h"
+#include "mainwindow/map/map_geometry.h"
+#include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/main_window.h"
+#include "packages/ui/package_menu_targets.h"
+#include "platform/program_end.h"
+#include "platform/registry_store.h"
+#include "tools/chartstore_fixtures/chart_store_fixtures.h"
+#include "tools/mainwindowfixtures/test_home.h"
 #include "package_test_store.h"
 #include "packages/ui/export_flight_package_window.h"
 #include "packages/ui/import_flight_package_window.h"
@@ -184,6 +195,51 @@ TEST_F(PackageWindows, SceneryExportListsOnlyAreasWithAnAreaFileAndImportShowsTh
     ASSERT_EQ(a.state.AreaList.UpperBound(), 3);
     EXPECT_EQ(a.state.AreaList[3].Name, "My copy");
     EXPECT_EQ(a.state.AreaList[3].Description, "Around Frankfurt");
+}
+
+// The File menu and both Extras package items.
+std::vector<bool> PackageItemStates(Main& main) {
+    std::vector<bool> states;
+    for (const char* item : {"MnuFile", "MnuExtrasExport", "MnuExtrasImport"})
+        states.push_back(main.Menus().Action(item)->isEnabled());
+    return states;
+}
+
+TEST_F(PackageWindows, FileMenuExportAndImportAreDisabledWhileAFlightPackageWindowIsOpen) {
+    testing::TempFolder installation, sim;
+    ScopedMemoryRegistry registry;
+    testing::CurrentFolderGuard folderGuard;
+    ClearProgramEndRequest();
+    std::string error;
+    ASSERT_TRUE(testing::WriteTestInstallation(installation.path(), sim.path(), registry, &error))
+        << error;
+    Main main(installation.str());
+    ASSERT_TRUE(main.FormLoad());
+    InstallPackageWindows(main);
+    const ViewRect v = GetMapViewRect(main.Map()->Canvas());
+    const fixtures::FixtureAirport centre{"Centre", "CNTR", (v.X1 + v.X2) / 2,
+                                          (v.Y1 + v.Y2) / 2};
+    std::vector<Chart> charts{fixtures::SimpleProcedure(kChartSid, "CEN 1A", centre)};
+    fixtures::StoreCharts(main.State().Store, charts);
+    EXPECT_EQ(PackageItemStates(main), (std::vector<bool>{true, true, true}));
+
+    main.RunMenuItem("MnuExtrasExport");
+    auto* exportWindow = main.findChild<FExport*>();
+    ASSERT_NE(exportWindow, nullptr);
+    EXPECT_TRUE(exportWindow->isVisible());
+    EXPECT_EQ(exportWindow->ChartTree().Tree.Children(kTreeTop).size(), 1u);
+    EXPECT_EQ(PackageItemStates(main), (std::vector<bool>{false, false, false}));
+    exportWindow->close();
+    QApplication::processEvents();
+    EXPECT_EQ(PackageItemStates(main), (std::vector<bool>{true, true, true}));
+
+    // A cancelled file dialog closes the import window at once; nothing stays disabled.
+    main.RunMenuItem("MnuExtrasImport");
+    QApplication::processEvents();
+    EXPECT_EQ(PackageItemStates(main), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(files.shown().back().Title, "Select FileName for Flight Package");
+    EXPECT_TRUE(files.shown().back().MustExist);
+    ClearProgramEndRequest();
 }
 
 }  // namespace
