@@ -140,7 +140,8 @@ void RemapChartReference(FlightPackageImport& im, ChartHeader& slotChart, int32_
             }
         }
     }
-    const ChartNumberMapEntry use = map ? (*map)[static_cast<size_t>(index)] : ChartNumberMapEntry{};
+    const ChartNumberMapEntry use =
+        map ? (*map)[static_cast<size_t>(index)] : ChartNumberMapEntry{};
     slotChart.Number = use.NewNumber;
     slotChart.FileNumber = static_cast<int16_t>(use.NewSlot);
     if (chartField) *chartField = use.NewNumber;
@@ -167,8 +168,8 @@ void ImportFlightPlan(FlightPackageImport& im, const ChartHeader& entry, int32_t
     plan.Route.StarCharts.Reset();
     plan.Route.ApproachCharts.Reset();
     // Names from outside never steer the plan-file writers out of their folders.
-    for (std::string* name : {&plan.Targets.Fs2000File, &plan.Targets.EfisFile,
-                              &plan.Targets.ProFlightFile})
+    for (std::string* name :
+         {&plan.Targets.Fs2000File, &plan.Targets.EfisFile, &plan.Targets.ProFlightFile})
         *name = ReplaceFileNameChars(*name);
     RecordWriter w;
     WriteFlightPlanFile(w, plan);

@@ -9,8 +9,7 @@ namespace vp {
 
 namespace {
 
-std::filesystem::path Choose(const std::filesystem::path& home, FileChoice choice,
-                             bool forImport) {
+std::filesystem::path Choose(const std::filesystem::path& home, FileChoice choice, bool forImport) {
     choice.InitialFolder = home / "ExportImport";
     std::error_code ec;
     std::filesystem::create_directories(choice.InitialFolder, ec);
@@ -22,15 +21,23 @@ std::filesystem::path Choose(const std::filesystem::path& home, FileChoice choic
 
 std::filesystem::path ChooseFlightPackageFile(const std::filesystem::path& home, bool forImport) {
     return Choose(home,
-                  {"Select FileName for Flight Package", "Flight Package.fpk",
-                   "Flight Package (*.fpk)|*.fpk", "*.fpk", {}, false},
+                  {"Select FileName for Flight Package",
+                   "Flight Package.fpk",
+                   "Flight Package (*.fpk)|*.fpk",
+                   "*.fpk",
+                   {},
+                   false},
                   forImport);
 }
 
 std::filesystem::path ChooseSceneryPackageFile(const std::filesystem::path& home, bool forImport) {
     return Choose(home,
-                  {"Select FileName for Scenery Area", "Scenery Area.sca",
-                   "Scenery Area (*.sca)|*.sca", "*.sca", {}, false},
+                  {"Select FileName for Scenery Area",
+                   "Scenery Area.sca",
+                   "Scenery Area (*.sca)|*.sca",
+                   "*.sca",
+                   {},
+                   false},
                   forImport);
 }
 

@@ -21,8 +21,8 @@ bool ReadPackageBytes(const std::filesystem::path& path, std::vector<uint8_t>& b
     }
     std::string error;
     if (ec || !ReadWholeFile(path, bytes, &error)) {
-        ShowMessage("File '" + path.string() + "' cannot be read !\r\nReason: " +
-                        (ec ? ec.message() : error),
+        ShowMessage("File '" + path.string() +
+                        "' cannot be read !\r\nReason: " + (ec ? ec.message() : error),
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }

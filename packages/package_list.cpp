@@ -29,8 +29,8 @@ void AddItemNode(PackageList& list, const PackageTree& tree, TreeNodeId node,
 }
 
 void AddBelow(PackageList& list, PackageTree& tree, TreeNodeId node,
-              const Table1<ChartHeader>& catalogue, bool isChart,
-              const ChartTreeServices& services, bool& added) {
+              const Table1<ChartHeader>& catalogue, bool isChart, const ChartTreeServices& services,
+              bool& added) {
     const std::vector<TreeNodeId> children = tree.Tree.Children(node);
     for (TreeNodeId child : children) {
         switch (TreeNodeDepth(tree.Tree, child)) {

@@ -136,8 +136,8 @@ bool ExportSceneryArea(const std::filesystem::path& home, const std::filesystem:
         return false;
     }
     if (p.Data.size() > kMaxPackageBytes) {
-        ShowMessage(WriteFailedText(path.string(), "The area file is too large."),
-                    MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(WriteFailedText(path.string(), "The area file is too large."), MsgButtons::Ok,
+                    MsgIcon::Warning);
         return false;
     }
     return WritePackageBytes(path, EncodeSceneryPackage(p));
@@ -155,9 +155,10 @@ int32_t ImportSceneryPackage(const std::filesystem::path& home, AreaState& state
                              const std::string& description) {
     const int32_t k = state.AreaList.UpperBound() + 1;
     if (k > 32767) {
-        ShowMessage("The package cannot be imported: the area list cannot hold more than 32767 "
-                    "areas.",
-                    MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(
+            "The package cannot be imported: the area list cannot hold more than 32767 "
+            "areas.",
+            MsgButtons::Ok, MsgIcon::Warning);
         return 0;
     }
     const auto areaFile = AreaFilePath(home, k);

@@ -16,8 +16,8 @@
 namespace vp {
 
 struct SceneryPackage {
-    std::string Source;  // free text naming where the package comes from
-    SceneryArea Area;    // file lists always one empty element, FileCount 0
+    std::string Source;         // free text naming where the package comes from
+    SceneryArea Area;           // file lists always one empty element, FileCount 0
     std::vector<uint8_t> Data;  // the area file, byte for byte
 };
 

@@ -180,9 +180,9 @@ void FExport::AddSelectedTreeNode() {
         QApplication::beep();
     (charts ? chartBinding_ : fpBinding_)->Sync();
     const int32_t row = FirstSelectedRow(list_);
-    dest_->setText(row < 0 ? QString()
-                           : QString::fromLatin1(RowName(
-                                 store_, list_.Rows[static_cast<size_t>(row)].Tag)));
+    dest_->setText(
+        row < 0 ? QString()
+                : QString::fromLatin1(RowName(store_, list_.Rows[static_cast<size_t>(row)].Tag)));
     ListChanged();
 }
 

@@ -20,9 +20,8 @@ PackageListView::PackageListView(PackageList& list, QWidget* parent)
         // Sorting by a column reorders the list itself, so tags stay with their rows.
         std::stable_sort(list_.Rows.begin(), list_.Rows.end(),
                          [column](const PackageListRow& a, const PackageListRow& b) {
-                             const std::string* fields[2][3] = {
-                                 {&a.Airport, &a.Type, &a.DestName},
-                                 {&b.Airport, &b.Type, &b.DestName}};
+                             const std::string* fields[2][3] = {{&a.Airport, &a.Type, &a.DestName},
+                                                                {&b.Airport, &b.Type, &b.DestName}};
                              return *fields[0][column] < *fields[1][column];
                          });
         Sync();

@@ -8,8 +8,7 @@ namespace vp {
 std::filesystem::path QtFileChooser::Choose(const FileChoice& choice) {
     // "Name (*.ext)|*.ext" becomes the dialog's "Name (*.ext)".
     const QString filter = QString::fromLatin1(choice.Filter.substr(0, choice.Filter.find('|')));
-    const QString start =
-        QString::fromStdString((choice.InitialFolder / choice.FileName).string());
+    const QString start = QString::fromStdString((choice.InitialFolder / choice.FileName).string());
     const QString title = QString::fromLatin1(choice.Title);
     const QString path = choice.MustExist
                              ? QFileDialog::getOpenFileName(owner_, title, start, filter)

@@ -18,7 +18,8 @@ constexpr int32_t kSaveCounterModulus = 2147483647;
 
 template <typename Record>
 void TakeAreaId(Table1<Record>& table, int32_t behind, int32_t areaId) {
-    for (size_t i = static_cast<size_t>(behind) + 1; i < table.size(); ++i) table[i].AreaId = areaId;
+    for (size_t i = static_cast<size_t>(behind) + 1; i < table.size(); ++i)
+        table[i].AreaId = areaId;
 }
 
 // An area file keeps the ids of the installation that wrote it (an imported area has a new

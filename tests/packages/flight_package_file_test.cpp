@@ -123,8 +123,8 @@ TEST_F(FlightPackageFile, PlanWhoseChartWasDeletedExportsWithoutIt) {
 TEST_F(FlightPackageFile, UnloadablePlanKeepsItsEntryWithFileNumberZeroAndNothingInTheBody) {
     const int32_t plan = s.AddPlan("Gone", 0, 0, 0, 0);
     const int32_t kept = s.AddPlan("Kept", 0, 0, 0, 0);
-    std::filesystem::remove(NumberedFilePath(s.home.path(), CatalogueKind::FlightPlans, plan,
-                                             false));
+    std::filesystem::remove(
+        NumberedFilePath(s.home.path(), CatalogueKind::FlightPlans, plan, false));
     const auto bytes = s.PackageOf({"-" + std::to_string(plan), "-" + std::to_string(kept)});
     FlightPackage p;
     ASSERT_TRUE(DecodeFlightPackage(bytes, "p.fpk", p));
@@ -149,7 +149,7 @@ TEST_F(FlightPackageFile, GatheringSkipsTagsThatAreNotNumbersAndKindShortNames) 
     GatherExportLists(s.store, {"", "x1", std::to_string(sid), "999"}, lists);
     EXPECT_EQ(lists.ChosenCharts.UpperBound(), 1);
     EXPECT_EQ(lists.Plans.UpperBound(), 0);
-    const std::pair<int, const char*> names[] = {{0, ""}, {1, ""}, {2, "SID"}, {3, "ER"},
+    const std::pair<int, const char*> names[] = {{0, ""},     {1, ""},    {2, "SID"}, {3, "ER"},
                                                  {4, "STAR"}, {5, "APP"}, {6, ""}};
     for (const auto& [kind, text] : names) EXPECT_EQ(ChartKindShortName(kind), text) << kind;
 }

@@ -1,5 +1,7 @@
 // Importing flight packages: new items under new numbers, plans pointed at the copies.
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "packages/flight_package_import.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "charts/chart_codes.h"
 #include "core/store/store_paths.h"
 #include "package_test_store.h"
-#include "packages/flight_package_import.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 
@@ -125,9 +126,9 @@ TEST_F(FlightPackageImport, CataloguesEndWithChosenChartsThenUsedChartsAndPlansI
     const int32_t er = source.AddChart(kChartEnRoute, "ER1");
     const int32_t a = source.AddPlan("A", sid, er, star, 0);
     const int32_t b = source.AddPlan("B", 0, 0, 0, app);
-    const FlightPackage p = source.DecodedPackageOf(
-        {"-" + std::to_string(a), "-" + std::to_string(b), std::to_string(star),
-         std::to_string(app)});
+    const FlightPackage p =
+        source.DecodedPackageOf({"-" + std::to_string(a), "-" + std::to_string(b),
+                                 std::to_string(star), std::to_string(app)});
     // Rows reordered as a sorted list might show them.
     ASSERT_TRUE(ImportFlightPackage(s.store, p, {2, -2, 1, -1}));
     std::vector<std::string> charts, plans;
@@ -162,9 +163,10 @@ TEST_F(FlightPackageImport, VersionsOneZeroAndOneOneAreReadLaterAndNinetyHundred
         EXPECT_EQ(DecodeFlightPackage(patched, "p.fpk", p), c.read) << c.shown;
         if (c.read) continue;
         ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_EQ(messages.shown()[0].text,
-                  std::string("Error: Invalid Version \r\nThis Flight Package has been saved for ") +
-                      c.shown + ". It cannot be used !");
+        EXPECT_EQ(
+            messages.shown()[0].text,
+            std::string("Error: Invalid Version \r\nThis Flight Package has been saved for ") +
+                c.shown + ". It cannot be used !");
         EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
     }
 }

@@ -38,10 +38,10 @@ TEST_F(PackageRoundTrip, ReadThenWriteGivesTheSameBytesInBothFormats) {
     const int32_t er = s.AddChart(kChartEnRoute, "LSZH-LSGG");
     const int32_t plan = s.AddPlan("Hop", sid, er, 0, 0);
     const int32_t gone = s.AddPlan("Gone", 0, 0, 0, 0);
-    std::filesystem::remove(NumberedFilePath(s.home.path(), CatalogueKind::FlightPlans, gone,
-                                             false));
-    const auto fpk = s.PackageOf(
-        {"-" + std::to_string(plan), "-" + std::to_string(gone), std::to_string(er)});
+    std::filesystem::remove(
+        NumberedFilePath(s.home.path(), CatalogueKind::FlightPlans, gone, false));
+    const auto fpk =
+        s.PackageOf({"-" + std::to_string(plan), "-" + std::to_string(gone), std::to_string(er)});
     FlightPackage p;
     ASSERT_TRUE(DecodeFlightPackage(fpk, "p.fpk", p));
     EXPECT_EQ(EncodeFlightPackage(p), fpk);

@@ -174,8 +174,7 @@ TEST_F(PackageSecurity, LinksPlantedAtTheNextFileNamesAreReplacedAndTheOutsideFi
         NumberedFilePath(target.home.path(), CatalogueKind::Charts, 1, true),
         NumberedFilePath(target.home.path(), CatalogueKind::Charts, 2, true).string() + ".tmp",
         NumberedFilePath(target.home.path(), CatalogueKind::FlightPlans, 1, true),
-        AreaFilePath(areas.home.path(), 3),
-        AreaFilePath(areas.home.path(), 3).string() + ".tmp"};
+        AreaFilePath(areas.home.path(), 3), AreaFilePath(areas.home.path(), 3).string() + ".tmp"};
     for (const auto& link : planted) {
         std::filesystem::create_directories(link.parent_path());
         std::filesystem::create_symlink(victim, link);
@@ -238,8 +237,7 @@ TEST_F(PackageSecurity, AWriteFailingHalfWayRemovesTheNewFilesAndKeepsTheCatalog
 
 TEST_F(PackageSecurity, AFailedSceneryImportLeavesTheAreaListAndItsFiles) {
     const std::filesystem::path blocked[] = {
-        AreaFilePath(areas.home.path(), 3),
-        AreaCataloguePath(areas.home.path()).string() + ".tmp"};
+        AreaFilePath(areas.home.path(), 3), AreaCataloguePath(areas.home.path()).string() + ".tmp"};
     for (const auto& path : blocked) {
         std::filesystem::create_directories(path / "in the way");
         const auto before = SnapshotFolder(areas.home.path());

@@ -34,9 +34,9 @@ PackageTestStore::PackageTestStore() {
 }
 
 int32_t PackageTestStore::AddChart(int kind, const std::string& name) {
-    std::vector<Chart> charts = {
-        kind == kChartEnRoute ? fixtures::RouteChart(name, kZurich, kGeneva, {"HOC", "GVA"})
-                              : fixtures::SimpleProcedure(kind, name, kZurich)};
+    std::vector<Chart> charts = {kind == kChartEnRoute
+                                     ? fixtures::RouteChart(name, kZurich, kGeneva, {"HOC", "GVA"})
+                                     : fixtures::SimpleProcedure(kind, name, kZurich)};
     fixtures::StoreCharts(store, charts);
     return charts[0].Header.FileNumber;
 }
@@ -55,8 +55,9 @@ int32_t PackageTestStore::AddPlan(const std::string& name, int32_t sid, int32_t 
     plan.Header.DestIcao = kGeneva.Icao;
     const int32_t slots[] = {0, sid, enRoute, star, approach};
     for (int s = 1; s <= 4; ++s)
-        if (slots[s] > 0) plan.Route.SlotChart[static_cast<size_t>(s)] =
-            store.ChartCatalog[static_cast<size_t>(slots[s])];
+        if (slots[s] > 0)
+            plan.Route.SlotChart[static_cast<size_t>(s)] =
+                store.ChartCatalog[static_cast<size_t>(slots[s])];
     plan.Route.SidChart = plan.Route.SlotChart[1].Number;
     plan.Route.StarChart = plan.Route.SlotChart[3].Number;
     plan.Route.ApproachChart = plan.Route.SlotChart[4].Number;

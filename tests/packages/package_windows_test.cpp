@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -9,26 +11,23 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <QAction>
-#include <QApplication>
-
 #include "charts/chart_codes.h"
 #include "charts/chart_files.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/main_window.h"
-#include "packages/ui/package_menu_targets.h"
-#include "platform/program_end.h"
-#include "platform/registry_store.h"
-#include "tools/chartstore_fixtures/chart_store_fixtures.h"
-#include "tools/mainwindowfixtures/test_home.h"
 #include "package_test_store.h"
 #include "packages/ui/export_flight_package_window.h"
 #include "packages/ui/import_flight_package_window.h"
+#include "packages/ui/package_menu_targets.h"
 #include "packages/ui/scenery_package_windows.h"
 #include "platform/file_chooser.h"
 #include "platform/message_service.h"
+#include "platform/program_end.h"
+#include "platform/registry_store.h"
 #include "scenery_test_areas.h"
+#include "tools/chartstore_fixtures/chart_store_fixtures.h"
+#include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
 
 namespace vp {
@@ -217,8 +216,7 @@ TEST_F(PackageWindows, FileMenuExportAndImportAreDisabledWhileAFlightPackageWind
     ASSERT_TRUE(main.FormLoad());
     InstallPackageWindows(main);
     const ViewRect v = GetMapViewRect(main.Map()->Canvas());
-    const fixtures::FixtureAirport centre{"Centre", "CNTR", (v.X1 + v.X2) / 2,
-                                          (v.Y1 + v.Y2) / 2};
+    const fixtures::FixtureAirport centre{"Centre", "CNTR", (v.X1 + v.X2) / 2, (v.Y1 + v.Y2) / 2};
     std::vector<Chart> charts{fixtures::SimpleProcedure(kChartSid, "CEN 1A", centre)};
     fixtures::StoreCharts(main.State().Store, charts);
     EXPECT_EQ(PackageItemStates(main), (std::vector<bool>{true, true, true}));

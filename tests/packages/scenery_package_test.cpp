@@ -48,17 +48,17 @@ TEST_F(SceneryPackage, EmptyDescriptionAndSourceHaveLengthZeroAndEachArrayTakesT
 }
 
 TEST_F(SceneryPackage, ImportingTwiceGivesTwoAreasWithTheirOwnIdsAndFiles) {
-    ASSERT_TRUE(ExportSceneryArea(a.home.path(), PackagePath(), "Desc", a.state.AreaList[1],
-                                  "Tester"));
+    ASSERT_TRUE(
+        ExportSceneryArea(a.home.path(), PackagePath(), "Desc", a.state.AreaList[1], "Tester"));
     vp::SceneryPackage p;
     ASSERT_TRUE(ReadSceneryPackage(PackagePath(), p));
     EXPECT_EQ(p.Source, "Tester");
-    EXPECT_EQ(ImportSceneryPackage(a.home.path(), a.state, p, "{I} " + p.Area.Name,
-                                   p.Area.Description),
-              3);
-    EXPECT_EQ(ImportSceneryPackage(a.home.path(), a.state, p, "{I} " + p.Area.Name,
-                                   p.Area.Description),
-              4);
+    EXPECT_EQ(
+        ImportSceneryPackage(a.home.path(), a.state, p, "{I} " + p.Area.Name, p.Area.Description),
+        3);
+    EXPECT_EQ(
+        ImportSceneryPackage(a.home.path(), a.state, p, "{I} " + p.Area.Name, p.Area.Description),
+        4);
     for (int32_t k : {3, 4}) {
         const SceneryArea& area = a.state.AreaList[k];
         EXPECT_EQ(area.Name, "{I} Demo World");
@@ -81,8 +81,8 @@ TEST_F(SceneryPackage, ExportingOverALongerPackageLeavesNoOldBytes) {
     ASSERT_TRUE(ExportSceneryArea(a.home.path(), PackagePath(), "", a.state.AreaList[1]));
     const auto bytes = testing::ReadBytes(PackagePath());
     EXPECT_LT(bytes.size(), 1u << 16);
-    EXPECT_EQ(bytes.size(), EncodeSceneryPackage(a.Package()).size() -
-                                a.state.AreaList[1].Description.size());
+    EXPECT_EQ(bytes.size(),
+              EncodeSceneryPackage(a.Package()).size() - a.state.AreaList[1].Description.size());
 }
 
 TEST_F(SceneryPackage, TheImportedAreaLoadsWithTheExportedOnesCounts) {

@@ -4,8 +4,8 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
-#include "packages/scenery_package.h"
 #include "package_test_store.h"
+#include "packages/scenery_package.h"
 #include "tests/core/area_fixtures.h"
 
 namespace vp::testing {

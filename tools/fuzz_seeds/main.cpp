@@ -131,10 +131,9 @@ void PackageFiles() {
     vp::chartfix::ChartWorld world;
     vp::chartfix::BuildChartWorld(world, 2.0f);
     vp::FlightPackage p;
-    const vp::Chart charts[] = {vp::chartfix::BuildSidChart(world),
-                                vp::chartfix::BuildEnRouteChart(world),
-                                vp::chartfix::BuildStarChart(world),
-                                vp::chartfix::BuildApproachChart(world)};
+    const vp::Chart charts[] = {
+        vp::chartfix::BuildSidChart(world), vp::chartfix::BuildEnRouteChart(world),
+        vp::chartfix::BuildStarChart(world), vp::chartfix::BuildApproachChart(world)};
     vp::FlightPlan plan;
     vp::PlanState planState;
     vp::InitNewPlan(plan, planState, vp::NewPlanSettings{});
