@@ -14,11 +14,12 @@ namespace {
 constexpr const char* kPackageWhat = "Flight Package";
 
 template <typename Record, typename WriteFile>
-void WriteBody(RecordWriter& w, const Table1<ChartHeader>& list, const Table1<Record>& records,
-               WriteFile writeFile) {
+void WriteBody(RecordWriter& w, const Table1<ChartHeader>& list,
+               const PackageRecords<Record>& records, WriteFile writeFile) {
     for (int32_t i = 1; i <= list.UpperBound(); ++i) {
         if (list[static_cast<size_t>(i)].FileNumber <= 0) continue;
-        Record stored = records[static_cast<size_t>(i)];
+        const auto it = records.find(i);
+        Record stored = it != records.end() ? it->second : Record{};
         stored.Header.FileNumber = static_cast<int16_t>(i);
         writeFile(w, stored);
     }
@@ -26,12 +27,14 @@ void WriteBody(RecordWriter& w, const Table1<ChartHeader>& list, const Table1<Re
 
 // Reads the records of the entries stored in the body; each reader shows its own message.
 template <typename Record, typename ReadFile>
-bool ReadBody(RecordReader& r, const Table1<ChartHeader>& list, Table1<Record>& records,
+bool ReadBody(RecordReader& r, const Table1<ChartHeader>& list, PackageRecords<Record>& records,
               const std::string& path, ReadFile readFile) {
-    records.assign(list.size(), Record{});
+    records.clear();
     for (int32_t i = 1; i <= list.UpperBound(); ++i) {
         if (list[static_cast<size_t>(i)].FileNumber <= 0) continue;
-        if (!readFile(r, records[static_cast<size_t>(i)], path)) return false;
+        Record record;
+        if (!readFile(r, record, path)) return false;
+        records.emplace(i, std::move(record));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,11 +26,16 @@ struct FlightPackageLists {
     Table1<ChartHeader> ChosenCharts;
 };
 
-// The lists with the records read from (or to be written into) the body, one per list entry.
+// The records of the body by list position, only for the entries stored there: a list of
+// entries without records costs no record each.
+template <typename Record>
+using PackageRecords = std::map<int32_t, Record>;
+
+// The lists with the records read from (or to be written into) the body.
 struct FlightPackage : FlightPackageLists {
-    Table1<FlightPlan> PlanRecords;
-    Table1<Chart> UsedChartRecords;
-    Table1<Chart> ChosenChartRecords;
+    PackageRecords<FlightPlan> PlanRecords;
+    PackageRecords<Chart> UsedChartRecords;
+    PackageRecords<Chart> ChosenChartRecords;
 };
 
 // Packages larger than this are refused before they are read.

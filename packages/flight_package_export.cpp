@@ -31,15 +31,17 @@ bool SlotInCatalogue(const Table1<ChartHeader>& catalog, int32_t slot) {
 // Loads the record of every entry; entry and record take the position, or 0 when it fails.
 template <typename Record, typename Load>
 void LoadRecords(const DataStore& store, CatalogueKind kind, Table1<ChartHeader>& list,
-                 Table1<Record>& records, Load load) {
-    records.assign(list.size(), Record{});
+                 PackageRecords<Record>& records, Load load) {
+    records.clear();
     for (int32_t i = 1; i <= list.UpperBound(); ++i) {
         ChartHeader& entry = list[static_cast<size_t>(i)];
-        Record& record = records[static_cast<size_t>(i)];
+        Record record;
         const bool loaded = SlotInCatalogue(store.Catalogue(kind), entry.FileNumber) &&
                             load(store, entry.FileNumber, record);
         entry.FileNumber = loaded ? static_cast<int16_t>(i) : 0;
-        if (loaded) record.Header.FileNumber = static_cast<int16_t>(i);
+        if (!loaded) continue;
+        record.Header.FileNumber = static_cast<int16_t>(i);
+        records.emplace(i, std::move(record));
     }
 }
 

@@ -33,8 +33,9 @@ constexpr std::array<RouteChartSlot, 4> kRouteChartSlots = {{
     {4, &PlanRoute::ApproachChart},
 }};
 
-bool RecordStored(const ChartHeader& entry, size_t records) {
-    return entry.FileNumber > 0 && static_cast<size_t>(entry.FileNumber) < records;
+template <typename Record>
+bool RecordStored(const ChartHeader& entry, const PackageRecords<Record>& records) {
+    return entry.FileNumber > 0 && records.count(entry.FileNumber) != 0;
 }
 
 void RemoveFiles(const std::vector<std::filesystem::path>& paths) {
@@ -92,14 +93,14 @@ FlightPackageImport::FlightPackageImport(const DataStore& store, const FlightPac
 }
 
 void ImportChart(FlightPackageImport& im, const ChartHeader& entry, int32_t t,
-                 const Table1<Chart>& records, ChartNumberMap& map) {
-    if (!RecordStored(entry, records.size())) return;
+                 const PackageRecords<Chart>& records, ChartNumberMap& map) {
+    if (!RecordStored(entry, records)) return;
     const int32_t slot = im.ChartCatalog.UpperBound() + 1;
     if (slot > kHighestSlot) {
         im.CatalogueFull = true;
         return;
     }
-    Chart chart = records[static_cast<size_t>(entry.FileNumber)];
+    Chart chart = records.at(entry.FileNumber);
     chart.Header.Number = ++im.NextChartNumber;
     chart.Header.FileNumber = static_cast<int16_t>(slot);
     chart.Header.Name = kImportedPrefix + chart.Header.Name;
@@ -134,7 +135,7 @@ void RemapChartReference(FlightPackageImport& im, ChartHeader& slotChart, int32_
         if (pos > 0) {
             const ChartHeader& entry = p.UsedCharts[static_cast<size_t>(pos)];
             ImportChart(im, entry, pos, p.UsedChartRecords, im.UsedChartMap);
-            if (RecordStored(entry, p.UsedChartRecords.size())) {
+            if (RecordStored(entry, p.UsedChartRecords)) {
                 map = &im.UsedChartMap;
                 index = entry.FileNumber;
             }
@@ -148,14 +149,14 @@ void RemapChartReference(FlightPackageImport& im, ChartHeader& slotChart, int32_
 }
 
 void ImportFlightPlan(FlightPackageImport& im, const ChartHeader& entry, int32_t /*p*/) {
-    const Table1<FlightPlan>& records = im.Package->PlanRecords;
-    if (!RecordStored(entry, records.size())) return;
+    const PackageRecords<FlightPlan>& records = im.Package->PlanRecords;
+    if (!RecordStored(entry, records)) return;
     const int32_t slot = im.FlightPlanCatalog.UpperBound() + 1;
     if (slot > kHighestSlot) {
         im.CatalogueFull = true;
         return;
     }
-    FlightPlan plan = records[static_cast<size_t>(entry.FileNumber)];
+    FlightPlan plan = records.at(entry.FileNumber);
     plan.Header.Number = ++im.NextPlanNumber;
     plan.Header.FileNumber = static_cast<int16_t>(slot);
     plan.Header.Name = kImportedPrefix + plan.Header.Name;

@@ -54,7 +54,7 @@ struct FlightPackageImport {
 
 // Imports chart record entry.FileNumber of records as a new chart; map entry t records it.
 void ImportChart(FlightPackageImport& im, const ChartHeader& entry, int32_t t,
-                 const Table1<Chart>& records, ChartNumberMap& map);
+                 const PackageRecords<Chart>& records, ChartNumberMap& map);
 // Imports plan record entry.FileNumber with its charts (imported once, shared by plans).
 void ImportFlightPlan(FlightPackageImport& im, const ChartHeader& entry, int32_t p);
 // Points a plan slot (and the plan's number field, when given) at the imported copy of its

@@ -105,6 +105,15 @@ TEST_F(PackageSecurity, CountsAndLengthsBeyondWhatRemainsAreRefused) {
         }
 }
 
+TEST_F(PackageSecurity, EntriesWithoutRecordsCostNoRecordEach) {
+    FlightPackage many;
+    many.Plans.resize(100001);  // 38 bytes each in the file, no record in the body
+    FlightPackage p;
+    ASSERT_TRUE(DecodeFlightPackage(EncodeFlightPackage(many), "p.fpk", p));
+    EXPECT_EQ(p.Plans.UpperBound(), 100000);
+    EXPECT_TRUE(p.PlanRecords.empty());
+}
+
 TEST_F(PackageSecurity, AListEntryNamingARecordOutOfPlaceIsRefused) {
     const FlightPackage valid = ValidPackage();
     for (int16_t fileNumber : {2, -3, 32767}) {

@@ -138,13 +138,12 @@ void PackageFiles() {
     vp::PlanState planState;
     vp::InitNewPlan(plan, planState, vp::NewPlanSettings{});
     plan.Header.Name = "LSZH-EDDF";
-    p.UsedChartRecords.resize(1);
     for (int i = 0; i < 4; ++i) {
         vp::Chart c = charts[i];
         c.Header.Number = 20 + i;
         c.Header.FileNumber = static_cast<int16_t>(i + 1);
         p.UsedCharts.push_back(c.Header);
-        p.UsedChartRecords.push_back(c);
+        p.UsedChartRecords[i + 1] = c;
         plan.Route.SlotChart[static_cast<size_t>(i + 1)] = c.Header;
     }
     plan.Route.SidChart = 20;
@@ -152,17 +151,14 @@ void PackageFiles() {
     plan.Route.ApproachChart = 23;
     plan.Header.FileNumber = 1;
     p.Plans.push_back(plan.Header);
-    p.PlanRecords.resize(1);
-    p.PlanRecords.push_back(plan);
+    p.PlanRecords[1] = plan;
     vp::ChartHeader missing = plan.Header;
     missing.Name = "not loaded";
     missing.FileNumber = 0;
     p.Plans.push_back(missing);
-    p.PlanRecords.push_back({});
     p.ChosenCharts.push_back(p.UsedCharts[4]);
     p.ChosenCharts[1].FileNumber = 1;
-    p.ChosenChartRecords.resize(1);
-    p.ChosenChartRecords.push_back(p.UsedChartRecords[4]);
+    p.ChosenChartRecords[1] = p.UsedChartRecords[4];
     Put("flight_package", "plan-and-charts.fpk", vp::EncodeFlightPackage(p));
     Put("flight_package", "empty.fpk", vp::EncodeFlightPackage(vp::FlightPackage{}));
 
