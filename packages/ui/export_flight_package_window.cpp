@@ -131,7 +131,10 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     if (hooks_.PackageWindowOpen) hooks_.PackageWindowOpen(true);
 }
 
-FExport::~FExport() = default;
+FExport::~FExport() {
+    // A window destroyed without closing still gives the menus back.
+    if (hooks_.PackageWindowOpen) hooks_.PackageWindowOpen(false);
+}
 
 void FExport::closeEvent(QCloseEvent* e) {
     if (hooks_.PackageWindowOpen) hooks_.PackageWindowOpen(false);

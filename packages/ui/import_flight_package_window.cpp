@@ -61,7 +61,10 @@ FImport::FImport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     if (hooks_.PackageWindowOpen) hooks_.PackageWindowOpen(true);
 }
 
-FImport::~FImport() = default;
+FImport::~FImport() {
+    // A window destroyed without closing still gives the menus back.
+    if (hooks_.PackageWindowOpen) hooks_.PackageWindowOpen(false);
+}
 
 void FImport::closeEvent(QCloseEvent* e) {
     if (hooks_.PackageWindowOpen) hooks_.PackageWindowOpen(false);

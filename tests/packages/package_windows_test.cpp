@@ -169,6 +169,14 @@ TEST_F(PackageWindows, ImportWithACancelledDialogClosesAtOnce) {
     EXPECT_FALSE(packageWindowOpen);
 }
 
+TEST_F(PackageWindows, AWindowDestroyedWithoutClosingGivesTheMenusBack) {
+    {
+        FExport w(s.store, Hooks());
+        EXPECT_TRUE(packageWindowOpen);
+    }
+    EXPECT_FALSE(packageWindowOpen);
+}
+
 TEST_F(PackageWindows, SceneryExportListsOnlyAreasWithAnAreaFileAndImportShowsThePrefixedName) {
     testing::SceneryTestAreas a;
     FExportScn e(a.home.path(), a.state);
