@@ -166,3 +166,13 @@ void FillRunwayCombo(ComboList& combo, const Table1<RunwayRecord>& runways) {
 }
 
 }  // namespace vp
+
+namespace vp {
+
+void ToggleStayOnTop(DesignControls& c, int32_t& setting) {
+    // A stored 1 (or any other true value) counts as checked; only -1 and 0 are written back.
+    c.StayOnTop = !c.StayOnTop;
+    setting = c.StayOnTop ? kTrue : kFalse;
+}
+
+}  // namespace vp

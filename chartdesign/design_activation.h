@@ -55,3 +55,10 @@ void AddChartAreas(DesignShell& shell, const DesignControls& c, const Chart& cha
 void FillRunwayCombo(ComboList& combo, const Table1<RunwayRecord>& runways);
 
 }  // namespace vp
+
+namespace vp {
+
+// "Stay on &Top" clicked: the check mark flips and the kind's setting becomes -1 or 0.
+void ToggleStayOnTop(DesignControls& c, int32_t& setting);
+
+}  // namespace vp

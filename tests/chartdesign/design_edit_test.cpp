@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting and inserting fixes, choosing slot navaids, adding navaids, mandatory legs and the
 // fix texts.
+#include "chartdesign/design_edit.h"
+
 #include <gtest/gtest.h>
 
-#include "charts/chart_segments.h"
-#include "chartdesign/design_edit.h"
 #include "chartdesign/navaid_collection.h"
+#include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 #include "design_rig.h"
 
@@ -140,7 +141,8 @@ TEST(DesignEdit, InsertAfterTheOnlyRowOrBetweenTwoFixes) {
     const ChartWaypoint& added = rig.FixOfRow(2);
     EXPECT_NEAR(RhumbDistance(8.7f, 47.6f, added.Lon, added.Lat), 5 * kNm, 2);
     EXPECT_NEAR(RhumbCourse(8.7f, 47.6f, added.Lon, added.Lat),
-                RhumbCourse(static_cast<float>(c.DepAirport.Lon), static_cast<float>(c.DepAirport.Lat), 8.7f, 47.6f),
+                RhumbCourse(static_cast<float>(c.DepAirport.Lon),
+                            static_cast<float>(c.DepAirport.Lat), 8.7f, 47.6f),
                 0.05);
 }
 

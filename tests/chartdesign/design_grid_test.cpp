@@ -71,7 +71,8 @@ TEST(DesignGrid, SelectionScrollsAtRowsOneTwoAndLast) {
         int32_t topBefore, row, topAfter;
     };
     const Case cases[] = {
-        {20, 1, 1}, {20, 2, 1}, {1, 5, 4}, {1, 4, 1}, {1, last, last - 1}, {last - 4, last, last - 4},
+        {20, 1, 1}, {20, 2, 1},          {1, 5, 4},
+        {1, 4, 1},  {1, last, last - 1}, {last - 4, last, last - 4},
     };
     for (const Case& c : cases) {
         g.TopRow = c.topBefore;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "charts/chart_pools.h"
 #include "chartdesign/design_grid.h"
+#include "charts/chart_pools.h"
 #include "platform/message_service.h"
 #include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/chartfixtures/recording_design_window.h"
@@ -22,10 +22,18 @@ struct DesignRig {
         chartfix::BuildChartWorld(world, variation);
         Chart& c = design.ChartDesigns[static_cast<size_t>(kind)];
         switch (kind) {
-            case kChartSid: c = chartfix::BuildSidChart(world); break;
-            case kChartStar: c = chartfix::BuildStarChart(world); break;
-            case kChartApproach: c = chartfix::BuildApproachChart(world); break;
-            default: c = chartfix::BuildEnRouteChart(world); break;
+            case kChartSid:
+                c = chartfix::BuildSidChart(world);
+                break;
+            case kChartStar:
+                c = chartfix::BuildStarChart(world);
+                break;
+            case kChartApproach:
+                c = chartfix::BuildApproachChart(world);
+                break;
+            default:
+                c = chartfix::BuildEnRouteChart(world);
+                break;
         }
         window = std::make_unique<chartfix::RecordingDesignWindow>(design, kind, world.Env());
         SetMessageService(&messages);

@@ -4,8 +4,8 @@
 // holding's default course and the deferred repaint.
 #include <gtest/gtest.h>
 
-#include "charts/chart_geometry.h"
 #include "chartdesign/design_spins.h"
+#include "charts/chart_geometry.h"
 #include "core/geo/geodesy.h"
 #include "design_rig.h"
 
@@ -47,7 +47,8 @@ TEST(DesignSpin, InterceptRadialWrapsAndRoundsHalvesToEven) {
     struct Case {
         float radial, step, stored;
     };
-    const Case cases[] = {{359, 1, 0}, {12.5f, 0, 12}, {13.5f, 0, 14}, {350, 20, 10}, {5, -10, 355}};
+    const Case cases[] = {
+        {359, 1, 0}, {12.5f, 0, 12}, {13.5f, 0, 14}, {350, 20, 10}, {5, -10, 355}};
     for (const Case& c : cases) {
         rig.SegOfRow(4).InterceptRadial = c.radial;
         SpinInterceptRadial(rig.W(), 4, c.step);
@@ -67,7 +68,9 @@ TEST(DesignSpin, FixAltitudeLimitsAndTheMinimumWins) {
         float feet, step, minimumMetres, expectFeet;
     };
     const Case cases[] = {
-        {4000, 1000, 0, 5000}, {99000, 1000, 0, 99500}, {4000, -100, 5000 * 0.3048f, 5000},
+        {4000, 1000, 0, 5000},
+        {99000, 1000, 0, 99500},
+        {4000, -100, 5000 * 0.3048f, 5000},
         {300, -1000, 0, 0},
     };
     for (const Case& c : cases) {
@@ -88,11 +91,12 @@ TEST(DesignSpin, NavaidDistanceStepsOnTheRadial) {
         float range, startNm, step, expectNm;  // range 0: the navaid's own
     };
     const Case cases[] = {
-        {0, 12.34f, 0.1f, 12.4f},  {0, 12.34f, -20, 0},        {13 * kNmOfGrid, 12.34f, 5, 13},
-        {-1, 12.34f, 1, 13.3f},    {-2, 12.34f, 1, 13.3f},
+        {0, 12.34f, 0.1f, 12.4f}, {0, 12.34f, -20, 0},    {13 * kNmOfGrid, 12.34f, 5, 13},
+        {-1, 12.34f, 1, 13.3f},   {-2, 12.34f, 1, 13.3f},
     };
     for (const Case& c : cases) {
-        rig.Nav(rig.klo).Range = c.range == -1 ? 0 : (c.range == -2 ? -1 : (c.range == 0 ? 200 * kNmOfGrid : c.range));
+        rig.Nav(rig.klo).Range =
+            c.range == -1 ? 0 : (c.range == -2 ? -1 : (c.range == 0 ? 200 * kNmOfGrid : c.range));
         rig.PlaceFix(rig.klo, c.startNm * kNmOfGrid, 200);
         rig.design.FixDragActive = 0;
         SpinNavaidDistance(rig.W(), 3, 0, c.step);
@@ -163,7 +167,8 @@ TEST(DesignSpin, ProcedureTurnAngleStopsAtItsLimitsWithABeep) {
         float expect;
         int beeps;
     };
-    const Case cases[] = {{85, 10, 90, 1}, {90, 1, 90, 1}, {35, -10, 30, 1}, {80, 1, 81, 0}, {90, 0, 90, 0}};
+    const Case cases[] = {
+        {85, 10, 90, 1}, {90, 1, 90, 1}, {35, -10, 30, 1}, {80, 1, 81, 0}, {90, 0, 90, 0}};
     for (const Case& c : cases) {
         rig.W().Beeps = 0;
         rig.SegOfRow(2).ProcTurnAngle = c.angle;

@@ -24,8 +24,10 @@ TEST(FixEditing, InsertAfterATransitionsLastRowGoesIntoTheMainLeg) {
     EXPECT_EQ(c.Segments[static_cast<size_t>(added)].FromFix, joinFix);
     EXPECT_EQ(c.Legs[2].Segments.UpperBound(), 3);
     const LegPosition next = c.Legs[2].NextLeg;
-    EXPECT_EQ(c.Segments[static_cast<size_t>(c.Legs[1].Segments[static_cast<size_t>(next.Position)])].FromFix,
-              joinFix);
+    EXPECT_EQ(
+        c.Segments[static_cast<size_t>(c.Legs[1].Segments[static_cast<size_t>(next.Position)])]
+            .FromFix,
+        joinFix);
     EXPECT_EQ(c.Segments[static_cast<size_t>(added)].ReportingPoint, kReportOnRequest);
 }
 
@@ -40,9 +42,12 @@ TEST(FixEditing, InsertSplitsTheAirwayOfTheNextSegmentOnly) {
     const Chart& c = rig.C();
     EXPECT_EQ(c.Segments[static_cast<size_t>(split)].Airway, "");
     EXPECT_EQ(c.Segments[static_cast<size_t>(split)].MinAltitude, 0);
-    EXPECT_EQ(c.Waypoints[static_cast<size_t>(c.Segments[static_cast<size_t>(split)].ToFix)].MinAltitude, 0);
+    EXPECT_EQ(
+        c.Waypoints[static_cast<size_t>(c.Segments[static_cast<size_t>(split)].ToFix)].MinAltitude,
+        0);
     EXPECT_EQ(c.Segments[static_cast<size_t>(after)].Airway, "UN850");
-    const ChartWaypoint& f = c.Waypoints[static_cast<size_t>(c.Segments[static_cast<size_t>(added)].ToFix)];
+    const ChartWaypoint& f =
+        c.Waypoints[static_cast<size_t>(c.Segments[static_cast<size_t>(added)].ToFix)];
     EXPECT_EQ(f.AltitudeType, kAltitudeAtOrAbove);
     EXPECT_EQ(f.Altitude, 0);
     EXPECT_EQ(f.Ident, "WP/13");
@@ -71,7 +76,9 @@ struct GlideRig : DesignRig {
         const ChartWaypoint& t = C().Waypoints[static_cast<size_t>(LastFixOfLeg(C(), 2))];
         return RhumbDistance(t.Lon, t.Lat, FixOfRow(1).Lon, FixOfRow(1).Lat);
     }
-    float Elevation() { return static_cast<float>(C().DestRunways[static_cast<size_t>(C().DestRunway)].Elevation); }
+    float Elevation() {
+        return static_cast<float>(C().DestRunways[static_cast<size_t>(C().DestRunway)].Elevation);
+    }
 };
 
 TEST(FixEditing, FixFromGlideSlopeThreeDegreesAThousandFeet) {

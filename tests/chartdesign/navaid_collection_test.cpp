@@ -53,7 +53,8 @@ TEST(NavaidCollection, EnRouteCorridorAheadAndBefore) {
         const GeoPoint a{5.0f, 40.0f};
         const GeoPoint b = From(a, c.routeCourse, 800);
         float finalCourse = 0, distance = 0;
-        const float c0 = GreatCircleCourseDistance(finalCourse, distance, a.Lon, a.Lat, b.Lon, b.Lat);
+        const float c0 =
+            GreatCircleCourseDistance(finalCourse, distance, a.Lon, a.Lat, b.Lon, b.Lat);
         const GeoPoint mid = From(a, c0, 400);
         float midCourse = 0;
         GreatCircleCourse(midCourse, a.Lon, a.Lat, mid.Lon, mid.Lat);
@@ -93,7 +94,8 @@ TEST(NavaidCollection, ListOrderAndMarkersOnlyWithAName) {
     navaids.push_back(ChartNavaid{});  // replaced, not kept
     CollectChartNavaids(navaids, ils, vor, ndb, markers, pair, 30 * kNm, "", ChartEnv{});
     std::vector<std::string> idents;
-    for (int32_t k = 1; k <= navaids.UpperBound(); ++k) idents.push_back(navaids[static_cast<size_t>(k)].Ident);
+    for (int32_t k = 1; k <= navaids.UpperBound(); ++k)
+        idents.push_back(navaids[static_cast<size_t>(k)].Ident);
     EXPECT_EQ(idents, (std::vector<std::string>{"IKL", "KLO", "ZUE", "ZH"}));
     CollectChartNavaids(navaids, ils, vor, ndb, markers, pair, 30 * kNm, "RWY 14", ChartEnv{});
     ASSERT_EQ(navaids.UpperBound(), 5);
