@@ -32,6 +32,13 @@ class DesignShell {
     // Scenery areas: the area file of a database number exists; load one area.
     virtual bool AreaFileExists(int16_t dbFileNumber) const = 0;
     virtual bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding, bool redraw) = 0;
+    // The New-chart menu item of a kind, and how many scenery areas are loaded.
+    virtual void SetNewChartItem(int /*kind*/, bool /*enabled*/) {}
+    virtual int LoadedAreaCount() const { return 0; }
+    virtual const AreaState& Areas() const {
+        static const AreaState none;
+        return none;
+    }
 
     DesignWindow* ActiveDesignForm = nullptr;
 };

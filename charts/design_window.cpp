@@ -73,6 +73,7 @@ void FillWaypointTab(DesignWindow& w, int32_t leg, int32_t segment, int32_t row)
                      : std::string();
     c.AltitudeTypes.Selected = c.AltitudeTypes.Find(f.AltitudeType);
     c.AltitudeTypes.Enabled = s.Editable != 0;
+    EnableSpinPair(c.AltitudeSpin, f.AltitudeType != kAltitudeNone, c.SegType.ButtonFace);
     bool flyOver = false;
     const int32_t option = SegmentTypeToOption(s.SegmentType, flyOver);
     for (int i = 0; i < 3; ++i) c.LineType[static_cast<size_t>(i)] = (i + 1 == option);
