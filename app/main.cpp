@@ -4,8 +4,9 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "charts/chart_map_hooks.h"
 #include "chartdesign/map_pick_hook.h"
+#include "chartdesign/ui/design_windows.h"
+#include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     const vp::MapPickHook pick =
         vp::MakeMapPickHook(mainWindow.State(), mainWindow.Map()->Canvas());
     mainWindow.Mouse().SetObjectPicker(pick.Picker);
+    // The chart design windows open from the New-chart items and join the map's pop-up.
+    const auto designWindows = vp::InstallDesignWindows(mainWindow, pick.Picked);
     vp::InstallAeroInfoWindows(mainWindow);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
