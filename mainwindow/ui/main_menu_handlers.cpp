@@ -133,7 +133,7 @@ void Main::MnuFileOpenChart_Click() {
 
 void Main::MnuFileSave_Click() {
     const int k = state_->Design.ActiveDesignKind;
-    SaveActiveChart(*state_, saveAsDialog_);
+    SaveActiveChart(*state_, saveCommand_);
     // The design window shows the saved chart whatever the save gave.
     if (afterChartSaved_) afterChartSaved_(k);
 }

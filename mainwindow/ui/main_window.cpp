@@ -18,6 +18,7 @@
 #include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
 #include "core/text/text_formats.h"
+#include "flightplan/open_item_renumbering.h"
 #include "mainwindow/map/map_measure.h"
 #include "mainwindow/map/object_position.h"
 #include "mainwindow/services/key_relay.h"
@@ -25,11 +26,13 @@
 #include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "mainwindow/toolbar/zoom_scale.h"
+#include "mainwindow/ui/chart_file_targets.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_popup_presenter.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/option_dialog_targets.h"
 #include "mainwindow/ui/progress_gauge_widget.h"
+#include "mainwindow/ui/scenery_area_windows.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
@@ -88,6 +91,7 @@ Main::Main(std::string commandLine, QWidget* parent)
     renderer_ =
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     BuildWindow();
+    InstallSceneryAreaWindows(*this);
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
                 TwipsToPixels(kInitialWidth, s), TwipsToPixels(kInitialHeight, s));
@@ -95,6 +99,8 @@ Main::Main(std::string commandLine, QWidget* parent)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
     };
     RegisterOptionDialogs(*this);
+    InstallChartFileCommands(*this, {});
+    ListenForSlotChanges(state_->Store, state_->Design, state_->Plan);
 }
 
 Main::~Main() {
@@ -266,6 +272,22 @@ void Main::SetBusy(bool busy) {
     }
 }
 
+bool Main::RunBusy(const std::function<bool()>& work) {
+    struct Scope {
+        Main& main;
+        bool wasEnabled;
+        explicit Scope(Main& m) : main(m), wasEnabled(m.isEnabled()) {
+            main.setEnabled(false);
+            main.SetBusy(true);
+        }
+        ~Scope() {
+            main.SetBusy(false);
+            main.setEnabled(wasEnabled);
+        }
+    } scope(*this);
+    return work && work();
+}
+
 void Main::RestorePlacement() {
     QScreen* s = screen();
     if (!s) return;
@@ -427,7 +449,7 @@ void Main::StepProgressGauge(float value, bool isIncrement) {
 
 // ---- Scenery load ----
 
-bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work) {
     MainWindowHooks hooks;
     hooks.startGauge = [this](const std::string& caption, bool showPercent) {
         StartProgressGauge(0, caption, showPercent);
@@ -455,8 +477,15 @@ bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
     c.decompress.home = c.home;
     // Runway-list headings are magnetic in the scenery: the scan turns them true with the grid.
     c.magVar = &state_->MagVar;
-    const bool loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    work(c);
     ApplyMenuStates();
+}
+
+bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+    bool loaded = false;
+    WithSceneryLoad([&](SceneryLoadContext& c) {
+        loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    });
     return loaded;
 }
 

@@ -24,6 +24,7 @@
 #include "mainwindow/toolbar/mouse_modes.h"
 #include "mainwindow/ui/map_widget.h"
 #include "scenery/areas/area_chooser.h"
+#include "scenery/areas/load_scenery_area.h"
 
 class QLabel;
 class QSlider;
@@ -99,6 +100,8 @@ class Main : public QMainWindow {
     void CentreMapOnObject(int32_t objectId, int32_t segment);
     // Loads a scenery area (the area chooser's Load and Add buttons).
     bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding);
+    // Runs work with the scenery load of this window (its progress, status line and menus).
+    void WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work);
 
     // Windows of other parts of the program register what a menu item opens; the item's own
     // checks (for example "no area defined yet") run first.
@@ -116,7 +119,12 @@ class Main : public QMainWindow {
     void SetSaveChartAsDialog(std::function<int(Chart&)> dialog) {
         saveAsDialog_ = std::move(dialog);
     }
+    // The chart store's Save Chart (a saved chart in place, a new one through Save As).
+    void SetSaveChartCommand(std::function<int(Chart&)> save) { saveCommand_ = std::move(save); }
     void SetAfterChartSaved(std::function<void(int kind)> f) { afterChartSaved_ = std::move(f); }
+    // Runs work with the window disabled and the hourglass shown (loading a chart); both are
+    // restored whatever way the work ends.
+    bool RunBusy(const std::function<bool()>& work);
     // The plan and design windows asked at shutdown.
     void SetShutdownWindows(PlanWindowCloser* plan, DesignWindowCloser* designs) {
         planCloser_ = plan;
@@ -204,6 +212,7 @@ class Main : public QMainWindow {
     VariousOptionsHooks optionsHooks_;
     std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;
+    std::function<int(Chart&)> saveCommand_;
     std::function<void(int)> afterChartSaved_;
     std::function<void(const std::filesystem::path&)> helpOpener_;
     PlanWindowCloser* planCloser_ = nullptr;
