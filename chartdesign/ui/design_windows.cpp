@@ -7,13 +7,17 @@
 #include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
 #include "chartdesign/design_spins.h"
+#include "charts/chart_feedback.h"
+#include "charts/chart_holdings.h"
 #include "charts/chart_lookups.h"
 #include "charts/chart_navaid_slots.h"
 #include "charts/chart_pools.h"
 #include "charts/fix_editing.h"
 #include "charts/main_chart_env.h"
 #include "core/areas/area_file.h"
+#include "mainwindow/map/map_renderer.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/paths.h"
 
@@ -23,6 +27,22 @@ namespace {
 
 constexpr int kBesideMainWindow = 5;
 constexpr std::array<int, 4> kDesignKinds = {kChartSid, kChartEnRoute, kChartStar, kChartApproach};
+constexpr float kNoReferencePoint = 600;  // the rubber band without a reference point
+
+// Draws an inverting feedback figure on the map pane's image and shows it.
+template <typename F>
+void OnMapPane(Main& main, F&& draw) {
+    MapWidget* pane = main.Map();
+    if (!pane) return;
+    MainState& state = main.State();
+    ChartDrawView v = ChartViewOf(main.Renderer().Context(pane->Canvas()));
+    const ChartEnv env = MakeChartEnv(state);
+    v.Env = &env;
+    v.Design = &state.Design;
+    v.SelectFixDown = state.Buttons.Pressed("MMSelFix");
+    draw(v, state.Design);
+    pane->update();
+}
 
 }  // namespace
 
@@ -40,6 +60,37 @@ void DesignWindows::Open(int kind) {
         main_.State().View.MapCentreLon = lon;
         main_.State().View.MapCentreLat = lat;
         main_.ApplyMapView();
+    };
+    Main& m = main_;
+    map.EditHandle = [&m, kind](int32_t seg) {
+        OnMapPane(m, [&](ChartDrawView& v, ChartDesignState& d) {
+            DrawFixEditHandle(v, d.ChartDesigns[static_cast<size_t>(kind)], seg, false);
+        });
+    };
+    map.ReferenceLines = [&m, kind](int32_t seg) {
+        OnMapPane(m, [&](ChartDrawView& v, ChartDesignState& d) {
+            DrawFixReferenceLines(v, d.ChartDesigns[static_cast<size_t>(kind)], seg);
+        });
+    };
+    map.DragFeedback = [&m](float lon, float lat) {
+        OnMapPane(m, [&](ChartDrawView& v, ChartDesignState& d) {
+            DrawDragFeedback(v, d.FixEdit, lon, lat, kNoReferencePoint, kNoReferencePoint);
+        });
+    };
+    map.HoldingPreview = [&m, kind](int32_t seg) {
+        OnMapPane(m, [&](ChartDrawView& v, ChartDesignState& d) {
+            const Chart& c = d.ChartDesigns[static_cast<size_t>(kind)];
+            const ChartSegment& s = PoolAt(c.Segments, seg);
+            const ChartWaypoint& f = PoolAt(c.Waypoints, s.ToFix);
+            DrawHolding(v, GeoPoint{f.Lon, f.Lat}, v.Env->TurnRadius, s.HoldCourse, s.HoldTurn,
+                        s.HoldMandatory, true);
+        });
+    };
+    map.ProcTurnPreview = [&m, kind](int32_t seg, int32_t leg, int32_t position) {
+        OnMapPane(m, [&](ChartDrawView& v, ChartDesignState& d) {
+            DrawProcedureTurnAtFix(v, d.ChartDesigns[static_cast<size_t>(kind)], seg, leg, position,
+                                   true);
+        });
     };
     // The old window of the kind goes first: at most one window of each kind exists.
     windows_[static_cast<size_t>(kind)].reset();
@@ -190,6 +241,15 @@ void RegisterPopUpTargets(Main& main, DesignWindows& windows, std::shared_ptr<Ch
 // The map mouse's design side on the active window.
 void JoinMapMouse(Main& main, DesignWindows& windows) {
     MapDesignSide& side = main.Mouse().Design();
+    side.DrawReferenceLines = [&windows] {
+        if (DesignWindowBase* w = windows.Active())
+            w->DrawFixReferenceLines(SegmentOfRow(w->ChartOf(), w->RowIndex(), w->Row()));
+    };
+    side.DrawDragFeedback = [&main](GeoPoint fix, GeoPoint pointer) {
+        OnMapPane(main, [&](ChartDrawView& v, ChartDesignState& d) {
+            DrawDragFeedback(v, d.FixEdit, fix.Lon, fix.Lat, pointer.Lon, pointer.Lat);
+        });
+    };
     auto saved = std::make_shared<ChartWaypoint>();
     auto segmentOf = [&windows](DesignWindowBase& w) {
         return SegmentOfRow(w.ChartOf(), w.RowIndex(), w.Row());
