@@ -136,6 +136,16 @@ TEST(DesignWindowUi, TwoSpinsInTheIntervalGiveOneRepaintAfterTheLast) {
     EXPECT_FALSE(timer->isActive());
 }
 
+TEST(DesignWindowUi, WithSeveralRowsSelectedAnEditChangesTheRowTheTabsShow) {
+    UiRig rig;
+    rig.SelectRow(2);
+    rig.Grid()->setRangeSelected(QTableWidgetSelectionRange(1, 0, 3, 4), true);
+    const float row2 = rig.FixOfRow(2).Altitude, row4 = rig.FixOfRow(4).Altitude;
+    rig.Spin("SP_Altmin(1)", true);
+    EXPECT_NEAR((rig.FixOfRow(2).Altitude - row2) * 3.28084f, 1000, 0.5f);
+    EXPECT_EQ(rig.FixOfRow(4).Altitude, row4);
+}
+
 TEST(DesignWindowUi, RowOneDisablesInterceptAndArc) {
     UiRig rig;
     rig.SelectRow(2);
