@@ -12,10 +12,13 @@
 #include "charts/chart_lookups.h"
 #include "charts/chart_navaid_slots.h"
 #include "charts/chart_pools.h"
+#include "charts/chart_store_commands.h"
+#include "charts/chart_upkeep.h"
 #include "charts/fix_editing.h"
 #include "charts/main_chart_env.h"
 #include "core/areas/area_file.h"
 #include "mainwindow/map/map_renderer.h"
+#include "mainwindow/ui/chart_file_targets.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
@@ -128,10 +131,10 @@ bool DesignWindows::SaveMenuEnabled() const {
 }
 
 int DesignWindows::SaveChartCommand(int kind) {
-    main_.RunMenuItem("MnuFileSave");
-    // A never-saved chart gets its catalogue slot from the save dialog; none means cancelled.
-    return main_.State().Design.ChartDesigns[static_cast<size_t>(kind)].Header.FileNumber > 0 ? 0
-                                                                                              : -1;
+    Chart& chart = main_.State().Design.ChartDesigns[static_cast<size_t>(kind)];
+    const int result = save_ ? save_(chart) : -1;
+    main_.ApplyMenuStates();
+    return result;
 }
 
 void DesignWindows::HideDesignWindow(int kind) {
@@ -360,6 +363,17 @@ std::unique_ptr<DesignWindows> InstallDesignWindows(Main& main,
     for (int kind : kDesignKinds)
         main.SetMenuTarget("DesignWindow" + std::to_string(kind),
                            [&windows, kind] { windows.Open(kind); });
+    // A chart opened in the chart file dialog shows in the window of its kind; closing with
+    // Yes saves through the chart store's command.
+    ChartFileWiring wiring;
+    wiring.ShowLoadedChart = [&windows](int kind) { windows.Open(kind); };
+    InstallChartFileCommands(main, wiring);
+    const ChartFileDialogOpener opener = MakeChartFileDialogOpener(main, wiring);
+    windows.SetSaveCommand([&main, opener](Chart& chart) {
+        MainState& s = main.State();
+        return vp::SaveChartCommand(chart, s.Store, s.Design, FillChartHeaderFn(FillChartHeader),
+                                    opener);
+    });
     // The flight-plan window joins the shutdown here too once it exists.
     main.SetShutdownWindows(nullptr, &windows);
     main.SetAfterChartSaved([&windows](int kind) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,8 +48,12 @@ class DesignWindows : public DesignShell, public DesignWindowCloser {
     void Focus(int kind) override;
     CloseAnswer Exit(int kind) override;
 
+    // Save Chart of the chart store (the save dialog for a new chart); below 0 when cancelled.
+    void SetSaveCommand(std::function<int(Chart&)> save) { save_ = std::move(save); }
+
   private:
     Main& main_;
+    std::function<int(Chart&)> save_;
     std::array<std::unique_ptr<DesignWindowBase>, kChartKindCount> windows_;
 };
 
