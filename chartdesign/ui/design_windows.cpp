@@ -51,7 +51,9 @@ void OnMapPane(Main& main, F&& draw) {
 
 DesignWindows::DesignWindows(Main& main) : main_(main) {}
 
-DesignWindows::~DesignWindows() = default;
+DesignWindows::~DesignWindows() {
+    for (QPointer<DesignWindowBase>& w : windows_) delete w.data();
+}
 
 void DesignWindows::Open(int kind) {
     if (kind < kChartSid || kind >= kChartKindCount) return;
@@ -96,15 +98,18 @@ void DesignWindows::Open(int kind) {
         });
     };
     // The old window of the kind goes first: at most one window of each kind exists.
-    windows_[static_cast<size_t>(kind)].reset();
-    auto window = std::make_unique<DesignWindowBase>(
+    if (DesignWindowBase* old = windows_[static_cast<size_t>(kind)]) {
+        if (ActiveDesignForm == old) ActiveDesignForm = nullptr;
+        delete old;
+    }
+    auto* window = new DesignWindowBase(
         DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
         state.Core.Settings.Options.DesignWindowStayOnTop[static_cast<size_t>(kind)], &main_);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->FormLoad();
-    PlaceDialog(&main_, window.get(), kBesideMainWindow);
+    PlaceDialog(&main_, window, kBesideMainWindow);
     window->show();
-    windows_[static_cast<size_t>(kind)] = std::move(window);
+    windows_[static_cast<size_t>(kind)] = window;
     main_.ApplyMenuStates();
 }
 

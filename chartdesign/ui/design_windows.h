@@ -4,6 +4,7 @@
 // shutdown and joins the map's pop-up and mouse.
 #pragma once
 
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -54,7 +55,8 @@ class DesignWindows : public DesignShell, public DesignWindowCloser {
   private:
     Main& main_;
     std::function<int(Chart&)> save_;
-    std::array<std::unique_ptr<DesignWindowBase>, kChartKindCount> windows_;
+    // Children of the main window, which deletes them when it goes first.
+    std::array<QPointer<DesignWindowBase>, kChartKindCount> windows_;
 };
 
 // Builds the owner, registers "DesignWindow2".."DesignWindow5", the shutdown closer, the
