@@ -4,6 +4,8 @@
 // route segment, and the square map box over the airport pair.
 #pragma once
 
+#include "charts/chart_env.h"
+#include "charts/chart_record.h"
 #include "core/geo/geodesy.h"
 #include "core/records/scenery_records.h"
 #include "mainwindow/map/map_view.h"
@@ -30,5 +32,9 @@ float EnRouteMinimumAltitude(float destElevation);
 // The square box (degrees, 1 degree margin) over the two airports, clamped to the world.
 void AirportPairMapBox(ViewRect& box, const AirportRecord& first, const AirportRecord& second,
                        const MapWorldBounds& bounds = {});
+
+// Appends the three default legs (departure airport, route "WP", destination airport) and their
+// fixes to a chart whose airports are set and whose pools are empty.
+void BuildDefaultEnRouteLegs(Chart& chart, const ChartEnv& env);
 
 }  // namespace vp

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "charts/chart_codes.h"
+#include "tools/chartfixtures/chart_fixtures.h"
+
 namespace vp {
 namespace {
 
@@ -64,6 +67,46 @@ TEST(EnRouteWindow, AirportPairMapBoxIsSquareWithAOneDegreeMargin) {
     EXPECT_FLOAT_EQ(box.X2, 179.95f);
     EXPECT_FLOAT_EQ(box.Y2, 89.95f);
     EXPECT_FLOAT_EQ(box.X1, 174);
+}
+
+TEST(EnRouteWindow, DefaultChartJoinsTheAirportsByWp1AndWp2) {
+    chartfix::ChartWorld w;
+    chartfix::BuildChartWorld(w);
+    Chart c;
+    c.DepAirport = w.Scenery.AirportTable[chartfix::kLszh];
+    c.DestAirport = w.Scenery.AirportTable[chartfix::kEddf];
+    c.DestAirport.Elevation = 1234;
+    BuildDefaultEnRouteLegs(c, w.Env());
+    ASSERT_EQ(c.Legs.Count(), 3);
+    EXPECT_EQ(c.Legs[1].LegType, kLegEnRouteDeparture);
+    EXPECT_EQ(c.Legs[2].Ident, "WP");
+    EXPECT_EQ(c.Legs[3].LegType, kLegEnRouteDestination);
+    EXPECT_EQ(c.Legs[1].NextLeg, (LegPosition{2, 2}));
+    EXPECT_EQ(c.Legs[2].PrevLeg, (LegPosition{1, 1}));
+    EXPECT_EQ(c.Legs[2].NextLeg, (LegPosition{3, 1}));
+    // Fixes: departure, WP/1, WP/2, destination; leg 2 reuses WP/1 and WP/2.
+    ASSERT_EQ(c.Waypoints.Count(), 4);
+    EXPECT_EQ(c.Waypoints[1].Ident, c.DepAirport.Icao);
+    EXPECT_EQ(c.Waypoints[2].Ident, "WP/1");
+    EXPECT_EQ(c.Waypoints[3].Ident, "WP/2");
+    EXPECT_EQ(c.Waypoints[4].Ident, c.DestAirport.Icao);
+    EXPECT_EQ(c.Waypoints[2].AltitudeType, kAltitudeAtOrAbove);
+    const auto& route = c.Legs[2].Segments;
+    ASSERT_EQ(route.Count(), 3);
+    EXPECT_EQ(c.Segments[route[1]].ToFix, 2);
+    EXPECT_EQ(c.Segments[route[2]].FromFix, 2);
+    EXPECT_EQ(c.Segments[route[2]].ToFix, 3);
+    EXPECT_EQ(c.Segments[route[2]].SegmentType, kSegmentGreatCircle);
+    EXPECT_EQ(c.Segments[route[3]].FromFix, 3);
+    EXPECT_EQ(c.Segments[route[3]].ToFix, 0);
+    EXPECT_NEAR(c.Segments[route[3]].MinAltitude, 7000 * 0.3048, 0.01);
+    EXPECT_EQ(c.Segments[c.Legs[3].Segments[1]].FromFix, 3);
+    // LSZH-EDDF is about 155 NM: WP/1 and WP/2 lie a third of it from their airports.
+    const float apart = GreatCircleDistance(float(c.DepAirport.Lon), float(c.DepAirport.Lat),
+                                            float(c.DestAirport.Lon), float(c.DestAirport.Lat));
+    EXPECT_NEAR(RhumbDistance(float(c.DepAirport.Lon), float(c.DepAirport.Lat), c.Waypoints[2].Lon,
+                              c.Waypoints[2].Lat),
+                apart / 3, 100);
 }
 
 }  // namespace
