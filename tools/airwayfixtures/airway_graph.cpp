@@ -7,6 +7,24 @@
 
 namespace vp {
 
+void FillGridWhenOrdered(IntersectionSet& set) {
+    set.Grid.Clear();
+    const auto& recs = set.Records;
+    int previous = -1;
+    for (int32_t i = 1; i <= recs.UpperBound(); ++i) {
+        const int lonCell = GridCellOf(recs[i].Lon), latCell = GridCellOf(recs[i].Lat);
+        const int key = (latCell - kGridLatMin) * kGridLonCells + (lonCell - kGridLonMin);
+        if (key < previous) {
+            set.Grid.Clear();
+            return;
+        }
+        IntersectionCell& cell = set.Grid.At(lonCell, latCell);
+        if (key != previous) cell.First = i;
+        cell.Last = i;
+        previous = key;
+    }
+}
+
 double PlainDijkstraLength(const WorldData& w, int32_t entry, int32_t exit, int mode, bool rhumb) {
     const size_t n = w.Intersections.Records.size();
     std::vector<float> dist(n, std::numeric_limits<float>::infinity());

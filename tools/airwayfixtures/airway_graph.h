@@ -14,6 +14,10 @@
 
 namespace vp {
 
+// Fills the 10-degree grid when the points were given cell by cell (south to north, west to
+// east), as the name lookups need it; otherwise the grid stays empty.
+void FillGridWhenOrdered(IntersectionSet& set);
+
 class AirwayGraphBuilder {
   public:
     // Returns the intersection index (from 1).
@@ -39,6 +43,7 @@ class AirwayGraphBuilder {
     }
     WorldData Build() const {
         WorldData w = world_;
+        FillGridWhenOrdered(w.Intersections);
         w.AirwaySegmentTable = segments_;
         w.AirwayIndexTable =
             BuildAirwayIndex(w.AirwaySegmentTable, w.Intersections.Records.UpperBound());
