@@ -14,9 +14,9 @@ const WxStation* ReportAt(const WeatherState& state, int32_t report) {
 
 int32_t ReportPosition(const WeatherState& state, int32_t report) {
     const WxStation* r = ReportAt(state, report);
-    if (!r || r->StationIndex < 1 ||
+    if (!r || r->StationIndex < 0 ||
         static_cast<size_t>(r->StationIndex) >= state.StationPositions.size())
-        return 0;
+        return -1;
     return r->StationIndex;
 }
 
@@ -24,23 +24,23 @@ int32_t ReportPosition(const WeatherState& state, int32_t report) {
 
 std::string ReportStationName(const WeatherState& state, int32_t report) {
     const int32_t p = ReportPosition(state, report);
-    if (p < 1 || static_cast<size_t>(p) >= state.StationNameIndex.size()) return "";
+    if (p < 0 || static_cast<size_t>(p) >= state.StationNameIndex.size()) return "";
     const int32_t n = state.StationNameIndex[static_cast<size_t>(p)];
     if (n < 1 || static_cast<size_t>(n) >= state.StationNames.size()) return "";
     return state.StationNames[static_cast<size_t>(n)].Name;
 }
 
 std::string ReportStationCode(const WeatherState& state, int32_t report) {
-    if (report == 1) return "GLOBAL";
     const int32_t p = ReportPosition(state, report);
-    return p < 1 ? std::string() : state.StationPositions[static_cast<size_t>(p)].Icao;
+    return p < 0 ? std::string("GLOBAL") : state.StationPositions[static_cast<size_t>(p)].Icao;
 }
 
 std::string HeadedReportText(const WeatherState& state, int32_t report, bool metric) {
     const WxStation* r = ReportAt(state, report);
     if (!r) return kAreaWeatherNotAvailable;
     const std::string name = ReportStationName(state, report);
-    return ReportStationCode(state, report) + " " + FullReportText(*r, metric) + "\r\n" +
+    const std::string code = report == 1 ? "GLOBAL" : ReportStationCode(state, report);
+    return code + " " + FullReportText(*r, metric) + "\r\n" +
            (name.empty() ? std::string(kGlobalWeatherArea) : name);
 }
 

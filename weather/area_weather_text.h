@@ -17,10 +17,11 @@ inline constexpr const char* kGlobalWeatherArea = "Global Weather Area";
 
 // The full name of report r's station; empty when it has none (the global report).
 std::string ReportStationName(const WeatherState& state, int32_t report);
-// "GLOBAL" for report 1, else the station's code.
+// The code of report r's station, "GLOBAL" for a report without station.
 std::string ReportStationCode(const WeatherState& state, int32_t report);
 
-// Code, the report and AIRMET texts, and the station's name (or "Global Weather Area").
+// Code ("GLOBAL" for report 1), the report and AIRMET texts, and the station's name (or
+// "Global Weather Area").
 std::string HeadedReportText(const WeatherState& state, int32_t report, bool metric);
 
 // The text for area a; sets SelectedWxStation to the report shown, -1 when none.

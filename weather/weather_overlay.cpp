@@ -50,8 +50,8 @@ void DrawThunderstormSymbol(Canvas& surface, DevicePoint p, double u, double v) 
     const auto at = [&](double du, double dv) {
         return DevicePoint{p.x + RoundHalfEven(du * u), p.y + RoundHalfEven(dv * v)};
     };
-    const std::array<DevicePoint, 7> points{at(3, 5), at(7, 5), at(4, 1), at(7, 1),
-                                            at(2, -5), at(4, 0),  at(2, -1)};
+    const std::array<DevicePoint, 7> points{at(3, 5),  at(7, 5), at(4, 1), at(7, 1),
+                                            at(2, -5), at(4, 0), at(2, -1)};
     const FillStyle style = surface.GetFillStyle();
     const Colour fill = surface.FillColor();
     surface.SetFillStyle(FillStyle::Solid);
@@ -68,7 +68,8 @@ void DrawWindStroke(Canvas& surface, const PixelScale& ps, float lon, float lat,
     const double dy = sizeY * std::cos(a) * scale;
     const double factor = wind.Speed <= 200 ? wind.Speed / 4.0 : 50.0;
     const std::array<DevicePoint, 2> line{
-        ps.ToDevice(lon + dx, lat + dy), ps.ToDevice(lon + dx * (1 + factor), lat + dy * (1 + factor))};
+        ps.ToDevice(lon + dx, lat + dy),
+        ps.ToDevice(lon + dx * (1 + factor), lat + dy * (1 + factor))};
     surface.Polyline(line.data(), static_cast<int>(line.size()));
 }
 

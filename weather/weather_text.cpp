@@ -141,11 +141,15 @@ std::string FlightLevelBandText(float lowerM, float upperM) {
 
 std::string IntensityWord(int32_t level) {
     switch (level) {
-    case 1: return "LGT";
-    case 2:
-    case 3: return "MOD";
-    case 4: return "SVR";
-    default: return "ERR";
+        case 1:
+            return "LGT";
+        case 2:
+        case 3:
+            return "MOD";
+        case 4:
+            return "SVR";
+        default:
+            return "ERR";
     }
 }
 
@@ -221,7 +225,8 @@ std::string AirmetText(const WxStation& r) {
          "   " + IntensityWord(turbulence.Level) + " TURB " +
              FlightLevelBandText(turbulence.Lower, turbulence.Upper)},
         {icing, "ICE ",
-         "   " + IntensityWord(icing.Level) + " ICE " + FlightLevelBandText(icing.Lower, icing.Upper)},
+         "   " + IntensityWord(icing.Level) + " ICE " +
+             FlightLevelBandText(icing.Lower, icing.Upper)},
     };
     std::string kinds, body;
     for (const Line& l : lines) {

@@ -91,7 +91,8 @@ TEST(WeatherText, StationReportTexts) {
          "151405Z 26012KT P6SM" + usualTail},
         {"half a mile", Usual().Vis(0.5 * kMetresPerMile).r, false,
          "151405Z 26012KT 1/2SM" + usualTail},
-        {"gusts", [] {
+        {"gusts",
+         [] {
              ReportBuilder b;
              b.Surface(Wind(90, 8, 0, 25));
              return b.r;
@@ -99,7 +100,8 @@ TEST(WeatherText, StationReportTexts) {
          false, "151405Z 09008G25KT 4SM\r\n  SKC000\r\n  0/0 A2992  "},
         {"nothing but pressure", ReportBuilder().r, false,
          "151405Z 00000KT 4SM\r\n  SKC000\r\n  0/0 A2992  "},
-        {"winds aloft, a new line before the first, third, fifth", [] {
+        {"winds aloft, a new line before the first, third, fifth",
+         [] {
              ReportBuilder b = Usual();
              b.Aloft(Wind(270, 30, 1524)).Aloft(Wind(280, 45, 3048)).Aloft(Wind(300, 60, 6096));
              return b.r;
@@ -107,7 +109,8 @@ TEST(WeatherText, StationReportTexts) {
          false,
          "151405Z 26012KT 4SM\r\n  SCT030 BKN049CB \r\n  M3/M8 A2992  \r\n  27030KT050 "
          "28045KT100 \r\n  30060KT200 "},
-        {"rain and snow", [] {
+        {"rain and snow",
+         [] {
              ReportBuilder b;
              WxCloudLayer rain = Cloud(3, 600, 900, 8);
              rain.PrecipType = 1;
