@@ -12,6 +12,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
 #include "platform/ui/qt_message_service.h"
+#include "weather/ui/forecasts_window.h"
 #include "weather/ui/simulator_weather.h"
 #include "weather/ui/weather_map.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     // The simulator's weather for the run: the start's weather step and the Weather menu.
     vp::SimulatorWeather weather(mainWindow);
     vp::WeatherMap weatherMap(mainWindow, weather);
+    vp::RegisterForecastsWindow(mainWindow, weather);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());

@@ -10,45 +10,14 @@
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
-#include "platform/message_service.h"
-#include "platform/program_end.h"
 #include "platform/recording_canvas.h"
-#include "platform/registry_store.h"
-#include "tools/mainwindowfixtures/test_home.h"
-#include "tools/testsupport/qt_app.h"
-#include "tools/testsupport/temp_folder.h"
-#include "tools/weatherfixtures/weather_install.h"
+#include "tests/weather/weather_window_rig.h"
 #include "weather/ui/simulator_weather.h"
 
 namespace vp {
 namespace {
 
-// Three stations, a report (1008 hPa, 240 degrees at 12 kt) for Frankfurt only.
-class WeatherMapWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        testing::EnsureQtApplication();
-        ClearProgramEndRequest();
-        std::string error;
-        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
-            << error;
-        fixtures::WriteStationFiles(sim.path(), {{"EDDF", "Frankfurt", 50.03f, 8.57f, 111},
-                                                 {"LOWW", "Wien", 48.11f, 16.57f, 183},
-                                                 {"LSZH", "Zurich", 47.46f, 8.55f, 432}});
-        fixtures::HandReport report;
-        report.StationIndex = 1;
-        report.Winds = {{0, 12, 0, 240}};
-        report.Qnh = 1008;
-        fixtures::WritePilotsFile(sim.path(), "Today.WX", fixtures::WxBytes({report}), 1000);
-    }
-    void TearDown() override { ClearProgramEndRequest(); }
-
-    testing::TempFolder home;
-    testing::TempFolder sim;
-    ScopedMemoryRegistry registry;
-    ScopedScriptedMessages messages;
-    testing::CurrentFolderGuard folderGuard;
-};
+using WeatherMapWindow = testing::WeatherWindowRig;
 
 TEST_F(WeatherMapWindow, TheMapDrawingDrawsTheStationsThroughItsHook) {
     Main main(home.str());
