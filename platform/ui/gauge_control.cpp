@@ -24,15 +24,15 @@ GaugeControl::GaugeControl(Qt::Orientation orientation, QWidget* parent)
 }
 
 double GaugeControl::Fraction(double value) const {
-    const double span = model_.ScaleMax - model_.ScaleMin;
-    return span == 0 ? 0 : (value - model_.ScaleMin) / span;
+    const double span = model_->ScaleMax - model_->ScaleMin;
+    return span == 0 ? 0 : (value - model_->ScaleMin) / span;
 }
 
 double GaugeControl::ValueAt(QPoint p) const {
     const double f = orientation_ == Qt::Vertical
                          ? 1.0 - static_cast<double>(p.y()) / std::max(1, height() - 1)
                          : static_cast<double>(p.x()) / std::max(1, width() - 1);
-    return model_.ScaleMin + std::clamp(f, 0.0, 1.0) * (model_.ScaleMax - model_.ScaleMin);
+    return model_->ScaleMin + std::clamp(f, 0.0, 1.0) * (model_->ScaleMax - model_->ScaleMin);
 }
 
 QPoint GaugeControl::PointOf(double value) const {
@@ -45,7 +45,7 @@ QPoint GaugeControl::PointOf(double value) const {
 int GaugeControl::PointerAt(QPoint p) const {
     int best = -1;
     int bestDistance = kGrabPixels + 1;
-    for (const auto& [id, pointer] : model_.Pointers) {
+    for (const auto& [id, pointer] : model_->Pointers) {
         if (!pointer.Visible) continue;
         const QPoint at = PointOf(pointer.Value);
         const int d =
@@ -73,10 +73,10 @@ void GaugeControl::paintEvent(QPaintEvent*) {
         return QRect(QPoint(std::min(a.x(), b.x()), std::min(t, u)),
                      QPoint(std::max(a.x(), b.x()), std::max(t, u)));
     };
-    for (const auto& [id, band] : model_.Bands)
+    for (const auto& [id, band] : model_->Bands)
         p.fillRect(across(band.X1, band.X2, band.Start, band.Stop),
-                   model_.Enabled ? ToQColor(band.Color) : QColor(192, 192, 192));
-    for (const auto& [id, tics] : model_.Tics) {
+                   model_->Enabled ? ToQColor(band.Color) : QColor(192, 192, 192));
+    for (const auto& [id, tics] : model_->Tics) {
         if (tics.Delta <= 0 || tics.Stop < tics.Start) continue;
         p.setPen(ToQColor(tics.Color));
         for (double v = tics.Start; v <= tics.Stop + 1e-9; v += tics.Delta) {
@@ -86,7 +86,7 @@ void GaugeControl::paintEvent(QPaintEvent*) {
         }
     }
     p.setPen(palette().windowText().color());
-    for (const auto& [id, pointer] : model_.Pointers) {
+    for (const auto& [id, pointer] : model_->Pointers) {
         if (!pointer.Visible) continue;
         const QPoint at = PointOf(pointer.Value);
         vertical ? p.drawLine(0, at.y(), width() - 1, at.y())
@@ -98,7 +98,7 @@ void GaugeControl::paintEvent(QPaintEvent*) {
         }
     }
     int line = 1;
-    for (const auto& [id, caption] : model_.Captions) {
+    for (const auto& [id, caption] : model_->Captions) {
         if (caption.empty()) continue;
         p.drawText(2, line * fontMetrics().height(), QString::fromLatin1(caption.c_str()));
         ++line;
@@ -108,19 +108,19 @@ void GaugeControl::paintEvent(QPaintEvent*) {
 void GaugeControl::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     emit MouseDown(static_cast<int>(e->button()), pos.x(), pos.y());
-    dragging_ = (model_.Enabled && e->button() == Qt::LeftButton) ? PointerAt(pos) : -1;
+    dragging_ = (model_->Enabled && e->button() == Qt::LeftButton) ? PointerAt(pos) : -1;
 }
 
 void GaugeControl::DragTo(QPoint p) {
-    const double v = model_.LimitToPointer(dragging_, ValueAt(p));
-    model_.Pointers[dragging_].Value = v;
+    const double v = model_->LimitToPointer(dragging_, ValueAt(p));
+    model_->Pointers[dragging_].Value = v;
     update();
 }
 
 void GaugeControl::mouseMoveEvent(QMouseEvent* e) {
     if (dragging_ < 0) return;
     DragTo(e->position().toPoint());
-    emit Slide(dragging_, model_.Pointers[dragging_].Value);
+    emit Slide(dragging_, model_->Pointers[dragging_].Value);
 }
 
 void GaugeControl::mouseReleaseEvent(QMouseEvent* e) {
@@ -128,7 +128,7 @@ void GaugeControl::mouseReleaseEvent(QMouseEvent* e) {
     DragTo(e->position().toPoint());
     const int pointer = dragging_;
     dragging_ = -1;
-    emit Change(pointer, model_.Pointers[pointer].Value);
+    emit Change(pointer, model_->Pointers[pointer].Value);
 }
 
 }  // namespace vp

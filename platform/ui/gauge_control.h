@@ -16,8 +16,13 @@ class GaugeControl : public QWidget {
   public:
     explicit GaugeControl(Qt::Orientation orientation, QWidget* parent = nullptr);
 
-    GaugeModel& Model() { return model_; }
-    const GaugeModel& Model() const { return model_; }
+    GaugeModel& Model() { return *model_; }
+    const GaugeModel& Model() const { return *model_; }
+    // Shows a model its owner keeps (the rules' own); null goes back to the gauge's own.
+    void SetModel(GaugeModel* model) {
+        model_ = model ? model : &own_;
+        update();
+    }
     // Repaints after the model was changed by its rules.
     void Refresh() { update(); }
 
@@ -43,7 +48,8 @@ class GaugeControl : public QWidget {
     void DragTo(QPoint p);
 
     Qt::Orientation orientation_;
-    GaugeModel model_;
+    GaugeModel own_;
+    GaugeModel* model_ = &own_;
     int dragging_ = -1;
 };
 
