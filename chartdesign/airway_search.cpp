@@ -128,17 +128,12 @@ AirwaySearch::AirwaySearch(const WorldData& world)
       lengthStamp_(world.AirwaySegmentTable.size()) {}
 
 float AirwaySearch::EdgeLength(int32_t edge, bool rhumb) {
-    if (lengthRhumb_ != rhumb) {
-        // Lengths of the other metric are stale: forget them all.
-        std::fill(lengthStamp_.begin(), lengthStamp_.end(), 0u);
-        lengthRhumb_ = rhumb;
-    }
-    if (lengthStamp_[edge] != 1) {
+    if (lengthStamp_[edge] != stamp_) {  // once per edge and search
         const AirwaySegment& s = world_.AirwaySegmentTable[edge];
         const auto& a = Point(world_, s.FromPoint);
         const auto& b = Point(world_, s.ToPoint);
         length_[edge] = RouteDistance(rhumb, a.Lon, a.Lat, b.Lon, b.Lat);
-        lengthStamp_[edge] = 1;
+        lengthStamp_[edge] = stamp_;
     }
     return length_[edge];
 }
@@ -154,6 +149,7 @@ AirwayRoute AirwaySearch::Run(AutoRouteHost& host, int32_t entry, int32_t exit, 
     if (++stamp_ == 0) {  // wrapped: clear the stamps once
         std::fill(seen_.begin(), seen_.end(), 0u);
         std::fill(done_.begin(), done_.end(), 0u);
+        std::fill(lengthStamp_.begin(), lengthStamp_.end(), 0u);
         stamp_ = 1;
     }
     const auto& goal = Point(world_, exit);

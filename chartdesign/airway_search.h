@@ -76,10 +76,9 @@ class AirwaySearch {
     std::vector<int32_t> via_;    // edge by which the best path reaches the node
     std::vector<uint32_t> seen_;  // search stamp: cost_/via_ valid for this search
     std::vector<uint32_t> done_;  // search stamp: node settled
-    std::vector<float> length_;   // per edge and stamp
+    std::vector<float> length_;   // per edge, valid for the search of its stamp
     std::vector<uint32_t> lengthStamp_;
     uint32_t stamp_ = 0;
-    bool lengthRhumb_ = true;
     int64_t settled_ = 0;
 };
 
