@@ -359,4 +359,20 @@ void FindRouteNavaids(Chart& chart, int32_t leg, int32_t first, int32_t count,
     }
 }
 
+AirwayRouteResult RunBuildRoute(Chart& chart, int32_t leg, int32_t position, int mode,
+                                const RouteNavaidChoice& choice, AirwayRouteHost& host,
+                                const ChartEnv& env) {
+    const ChartSegment* seg = SegmentAtPosition(chart, leg, position);
+    if (!seg || !env.World || mode < 1) return {};
+    const int32_t segment = chart.Legs[leg].Segments[position];
+    const AirwayRouteResult r = BuildAirwayRoute(chart, segment, leg, position, mode, host, env);
+    if (r.Inserted < 1) return r;
+    static const SceneryTables kNoScenery;
+    const Table1<ChartNavaid> candidates =
+        CollectRouteNavaidCandidates(chart, env.Scenery ? *env.Scenery : kNoScenery, choice);
+    FindRouteNavaids(chart, leg, position, r.Inserted, candidates, host, *env.World);
+    host.SetStatusText("Autoroute finished !");
+    return r;
+}
+
 }  // namespace vp

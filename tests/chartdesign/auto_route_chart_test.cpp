@@ -128,6 +128,32 @@ TEST(AutoRoute, NoEntryOrNoRouteLeavesTheChartAsItWas) {
     }
 }
 
+TEST(AutoRoute, BuildRouteReportsFinishedOnlyWhenARouteWasInserted) {
+    LineWorld w;
+    struct Case {
+        GeoPoint to;
+        bool finished;
+    };
+    for (const Case& c : {Case{{1, 5}, true}, Case{{7, 2}, false}}) {
+        RouteChart rc("GIBSO", {1, 1}, "END", c.to, w.env);
+        // A VOR beside the end fix: after a failed search the user's end fix must stay put.
+        rc.chart.Navaids.push_back({});
+        rc.chart.Navaids[1].Kind = kNavVor;
+        rc.chart.Navaids[1].Ident = "VOR";
+        rc.chart.Navaids[1].Lon = c.to.Lon + 0.001f;
+        rc.chart.Navaids[1].Lat = c.to.Lat;
+        rc.chart.Navaids[1].Range = 185200;
+        FakeRouteHost host;
+        RunBuildRoute(rc.chart, rc.leg, 2, kRouteBoth, {}, host, w.env);
+        const bool reported = !host.status.empty() && host.status.back() == "Autoroute finished !";
+        EXPECT_EQ(reported, c.finished);
+        const ChartWaypoint& end =
+            rc.chart.Waypoints[rc.At(rc.chart.Legs[rc.leg].Segments.Count()).ToFix];
+        EXPECT_FLOAT_EQ(end.Lon, c.to.Lon);
+        EXPECT_EQ(rc.At(rc.chart.Legs[rc.leg].Segments.Count()).Navaid[0], 0);
+    }
+}
+
 ChartNavaid Station(const std::string& id, int32_t kind, float lon, float lat, float rangeNm) {
     ChartNavaid n;
     n.Ident = id;
