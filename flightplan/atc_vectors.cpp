@@ -68,6 +68,20 @@ float TurnOf(float from, float to) { return NegateAngle180(from - to); }
 
 }  // namespace
 
+std::vector<float> ForwardTurnSteps(float t, int side, float maxTurn) {
+    std::vector<float> steps;
+    if (t == 0) t = static_cast<float>(side);
+    if (std::fabs(t) > maxTurn && SignOf(t) != side) t = t >= 0 ? t - 360 : t + 360;
+    const int32_t maxWhole = std::max(1, RoundHalfEven(maxTurn));
+    const int32_t n = RoundHalfEven(std::fabs(t)) / maxWhole + 1;
+    float step = std::fabs(t) / static_cast<float>(n) * static_cast<float>(side);
+    while (std::fabs(t) > std::fabs(step)) {
+        steps.push_back(step);
+        step += static_cast<float>(side) * maxTurn;
+    }
+    return steps;
+}
+
 VectorTurns VectorGeometry(const Chart& chart, int32_t fromSegment, int32_t toSegment,
                            const PlanGen& gen) {
     const ChartWaypoint& a = PoolAt(chart.Waypoints, PoolAt(chart.Segments, fromSegment).ToFix);
@@ -123,15 +137,10 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
     const int32_t toMarker = static_cast<int32_t>(std::lround(Seg(c, toSegment).MinAltitude));
 
     // Forward chain from A, turning from the course at A onto the intercept.
-    float t = TurnOf(g.CourseA, g.Intercept);
-    if (t == 0) t = static_cast<float>(g.SideA);
-    if (std::fabs(t) > maxTurn && SignOf(t) != g.SideA) t = t >= 0 ? t - 360 : t + 360;
-    const int32_t n = RoundHalfEven(std::fabs(t)) / maxWhole + 1;
-    float step = std::fabs(t) / static_cast<float>(n) * static_cast<float>(g.SideA);
     GeoPoint p{c.Waypoints[static_cast<size_t>(fixA)].Lon, c.Waypoints[static_cast<size_t>(fixA)].Lat};
     int32_t previousFix = fixA;
     GeoPoint end = p;
-    while (std::fabs(t) > std::fabs(step)) {
+    for (float step : ForwardTurnSteps(TurnOf(g.CourseA, g.Intercept), g.SideA, maxTurn)) {
         const GeoPoint q = Along(p.Lon, p.Lat, g.CourseA + step, length);
         const int32_t s = Insert(gen, section, LegLength(c, section) + 1,
                                  VectorFix("ATC", name, q, 0, kAltitudeNone, kReportNever), marker);
@@ -139,8 +148,8 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
         previousFix = Seg(c, s).ToFix;
         p = q;
         end = q;
-        step += static_cast<float>(g.SideA) * maxTurn;
     }
+    float step = 0;
 
     // Backward chain from B, turning from the course at B back onto the intercept.
     float u = TurnOf(g.CourseB, g.Intercept);

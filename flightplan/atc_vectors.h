@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "charts/chart_record.h"
 #include "core/geo/geodesy.h"
@@ -26,6 +27,10 @@ struct VectorTurns {
 
 VectorTurns VectorGeometry(const Chart& chart, int32_t fromSegment, int32_t toSegment,
                            const PlanGen& gen);
+
+// Offsets from the course at A of the forward vector fixes for a turn (degrees, signed by
+// side): the first turn is |turn| / n, every further one maxTurn.
+std::vector<float> ForwardTurnSteps(float turn, int side, float maxTurn);
 
 // Vectors from the end of fromSegment to the start of toSegment appended to section k; the
 // section gets LegType 2. Nothing is built for ends at one position or a missing segment.
