@@ -121,11 +121,11 @@ void AxisPlan(PlanScene& scene, int32_t sidMode, int32_t starMode, int32_t appro
     p.Route.SlotMode[kSlotSid] = sidMode;
     p.Route.SlotMode[kSlotStar] = starMode;
     p.Route.SlotMode[kSlotApproach] = approachMode;
-    p.Route.Departure = AxisAirport("AAAA", 0);
-    p.Route.Destination = AxisAirport("BBBB", 300);
-    p.Route.DepRunways.push_back(AxisRunway("09", "27", 0, 90, 10000));
+    p.Route.Departure = AxisAirport("AAAA", 10);
+    p.Route.Destination = AxisAirport("BBBB", 310);
+    p.Route.DepRunways.push_back(AxisRunway("09", "27", 10, 90, 10000));
     p.Route.DepRunwayChosen.push_back(-1);
-    p.Route.DestRunways.push_back(AxisRunway("09", "27", 300, 90, 10000));
+    p.Route.DestRunways.push_back(AxisRunway("09", "27", 310, 90, 10000));
     p.Route.DestRunwayChosen.push_back(-1);
     Chart& e = scene.State.RouteCharts[kSlotEnRoute];
     ClearChart(e);
@@ -134,8 +134,8 @@ void AxisPlan(PlanScene& scene, int32_t sidMode, int32_t starMode, int32_t appro
     e.DepAirport = p.Route.Departure;
     e.DestAirport = p.Route.Destination;
     const ChartEnv env = scene.Env();
-    AddAxisLeg(e, kLegEnRouteDeparture, "D", {0, 20}, env);
-    AddAxisLeg(e, kLegEnRouteRoute, "R", {60, 100, 140, 180, 220, 280}, env, FixAt(e, 1, 2));
+    AddAxisLeg(e, kLegEnRouteDeparture, "D", {10, 30}, env);
+    AddAxisLeg(e, kLegEnRouteRoute, "R", {70, 110, 150, 190, 230, 290}, env, FixAt(e, 1, 2));
 }
 
 }  // namespace vp::planfix

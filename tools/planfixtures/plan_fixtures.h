@@ -54,8 +54,9 @@ std::unique_ptr<PlanScene> MakePlanScene(std::vector<double> randomNumbers = {0.
 // An empty plan chart of eight sections (as InitPlanChart leaves it).
 void StartPlanChart(Chart& chart);
 
-// A plan from airport A (0 NM) to airport B (300 NM east), one runway each (09/27), every
-// slot as given, the en-route chart a route leg from 20 to 280 NM.
+// A plan from airport AAAA (10 NM) to BBBB (310 NM east), one runway 09/27 each, the slots in
+// the given modes, the en-route chart "AAAA BBBB" a route leg from 30 over 70, 110 ... 230 to
+// 290 NM.
 void AxisPlan(PlanScene& scene, int32_t sidMode, int32_t starMode, int32_t approachMode);
 
 }  // namespace vp::planfix
