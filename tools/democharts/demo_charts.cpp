@@ -16,6 +16,7 @@
 namespace vp::demo {
 
 const char* const kDemoChartAirportLines =
+    "I\n1000 Version - the demo's airport lines\n"
     "1     1416 1 1 LSZH Zurich\n"
     "100   60.05   2   0 0.00 1 2 1 16   47.47558100  008.53594700    0.00   60.05 3  4 1 2 34 "
     "  47.44543600  008.55673300  470.00    0.00 3  4 1 2\n"
@@ -30,6 +31,7 @@ const char* const kDemoChartAirportLines =
     "  48.34481503  011.80467064    0.00    0.00 3  2 1 1\n";
 
 const char* const kDemoChartNavaidLines =
+    "I\n810 Version - the demo's radio aid lines\n"
     "3  47.59216700  008.81766700   1730 11005 130    0.0 ZUE  ZURICH EAST VOR-DME\n"
     "3  47.74583300  010.34972200   2529 10960 130    0.0 KPT  KEMPTEN VOR-DME\n"
     "3  48.26343100  011.31192500   1759 10840 130    1.0 MAH  MAISACH VOR-DME\n"

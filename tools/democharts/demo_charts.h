@@ -18,7 +18,8 @@
 
 namespace vp::demo {
 
-// The source lines (apt.dat rows 1 and 100, nav.dat rows 3, 4 and 6).
+// The source lines (apt.dat rows 1 and 100, nav.dat rows 3, 4 and 6) after the two header
+// lines of their files.
 extern const char* const kDemoChartAirportLines;
 extern const char* const kDemoChartNavaidLines;
 
