@@ -8,7 +8,11 @@
 #include "flightplan/procedure_choice.h"
 #include "flightplan/runway_choice.h"
 #include "platform/message_service.h"
+#include "core/store/catalogue_files.h"
+#include "tools/democharts/demo_charts.h"
+#include "tools/demostore/demo_store.h"
 #include "tools/planfixtures/plan_fixtures.h"
+#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
@@ -177,6 +181,54 @@ TEST(ProcedureChoice, ContinuationCostGrowsWithTurnAndDistance) {
     for (const Case& c : {Case{0, 1000, 1000}, Case{10, 1000, 11000}, Case{-10, 1000, 11000},
                           Case{350, 1000, 11000}, Case{180, 2, 362}}) {
         EXPECT_NEAR(ContinuationCost(c.angle, c.distance), c.cost, 0.01) << c.angle;
+    }
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+// Three approach charts in a store: two to runway 26R, one to 08L.
+struct ApproachStore {
+    testing::TempFolder home;
+    DataStore store;
+    demo::DemoChartWorld world;
+    ApproachStore() {
+        std::string error;
+        demo::WriteEmptyDataStore(home.path(), &error);
+        store.HomeFolder = home.path();
+        ReadChartCatalogue(store);
+        demo::BuildDemoChartWorld(world);
+        for (const char* name : {"ILS 26R A", "ILS 26R B", "ILS 08L"}) {
+            Chart c = demo::BuildDemoApproachChart(world);
+            c.Header.Name = name;
+            if (std::string(name) == "ILS 08L") c.DestRunway = 1;
+            demo::AddToCatalogue(store, c);
+        }
+    }
+};
+
+TEST(ProcedureChoice, ApproachChartsServingTheRunwayNearestTheWindShareTheDraw) {
+    ApproachStore s;
+    ScopedScriptedMessages messages;
+    struct Case {
+        double r;
+        bool vectors;
+        const char* chart;  // empty: vectors
+    };
+    for (const Case& c : {Case{0.1, false, "ILS 26R A"}, Case{0.9, false, "ILS 26R B"},
+                          Case{0.2, true, ""}, Case{0.3, true, "ILS 26R A"}, Case{0.99, true, "ILS 26R B"}}) {
+        auto scene = planfix::MakePlanScene({c.r});
+        Table1<ChoiceEntry> choices;
+        if (c.vectors) choices.push_back({-1, -1});
+        for (int32_t number : {1, 2, 3}) choices.push_back({number, -1});
+        PlanGen gen = scene->Gen();
+        gen.Store = &s.store;
+        Chart out;
+        SelectChartsForWindRunway(gen, 260, out, choices);
+        EXPECT_EQ(out.Header.Name, c.chart) << c.r << " " << c.vectors;
     }
 }
 

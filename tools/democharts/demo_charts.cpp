@@ -270,6 +270,13 @@ Chart BuildDemoApproachChart(const DemoChartWorld& w) {
     return c;
 }
 
+bool AddToCatalogue(DataStore& store, Chart& chart) {
+    chart.Header.Number = ++store.NextChartNumber;
+    chart.Header.FileNumber = store.ChartCatalog.UpperBound() + 1;
+    store.ChartCatalog.push_back(chart.Header);
+    return SaveChart(chart, store);
+}
+
 bool AddDemoCharts(const std::filesystem::path& home, std::string* error) {
     DataStore store;
     store.HomeFolder = home;
@@ -284,10 +291,7 @@ bool AddDemoCharts(const std::filesystem::path& home, std::string* error) {
         for (int32_t i = 1; i <= store.ChartCatalog.UpperBound(); ++i)
             listed = listed || store.ChartCatalog[static_cast<size_t>(i)].Name == chart.Header.Name;
         if (listed) continue;
-        chart.Header.Number = ++store.NextChartNumber;
-        chart.Header.FileNumber = store.ChartCatalog.UpperBound() + 1;
-        store.ChartCatalog.push_back(chart.Header);
-        if (!SaveChart(chart, store)) {
+        if (!AddToCatalogue(store, chart)) {
             if (error) *error = "the demo chart " + chart.Header.Name + " cannot be saved";
             return false;
         }

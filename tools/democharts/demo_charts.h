@@ -46,6 +46,9 @@ Chart BuildDemoEnRouteChart(const DemoChartWorld& world);
 // IAF 12 NM out into the FAF (leg 3); every final segment holds IMNW in slot 1.
 Chart BuildDemoApproachChart(const DemoChartWorld& world);
 
+// Appends the chart to the store's catalogue with the next chart number and saves it.
+bool AddToCatalogue(DataStore& store, Chart& chart);
+
 // Saves both charts into the catalogue of the home's data store (once: charts of the same name
 // already listed are kept). False with the reason in *error.
 bool AddDemoCharts(const std::filesystem::path& home, std::string* error);
