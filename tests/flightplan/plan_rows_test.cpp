@@ -183,3 +183,27 @@ TEST(PlanRows, AtcFrequencyClassBySectionAndAltitude) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(PlanRows, ProfileHookRunsAfterTuningAndBeforeTheAtcClasses) {
+    RowScene s;
+    s.Fill(kSectionDeparture, kLegRunwayDeparture, {1, 5, 9});
+    std::vector<int32_t> modesSeen;
+    s.scene->State.Hooks.ComputeLegTimesAndFuel = [&](PlanState& state) {
+        for (PlanWaypoint& r : state.PlanWaypoints) {
+            modesSeen.push_back(r.HeadingMode);
+            r.Altitude = static_cast<float>(20000 / kMetresToFeet);
+        }
+    };
+    s.scene->State.CurrentPlan.Atc.Freq[kAtcCenter] = 128.5f;
+    const PlanWaypointList& rows = s.Build();
+    ASSERT_EQ(modesSeen.size(), rows.size());
+    EXPECT_EQ(modesSeen[0], 2);  // the take-off row is DIRECT once tuned
+    EXPECT_EQ(rows[1].AtcFreqIndex, kAtcCenter);  // above 18000 ft after the profile
+    EXPECT_EQ(rows[1].AtcFreq, 128.5f);
+}
+
+}  // namespace
+}  // namespace vp

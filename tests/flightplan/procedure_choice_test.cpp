@@ -234,3 +234,32 @@ TEST(ProcedureChoice, ApproachChartsServingTheRunwayNearestTheWindShareTheDraw) 
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(ProcedureChoice, EnRouteEndsFromTheSegmentsThatExist) {
+    // Route legs of 3, 1 and no segments (fixes at 30, 70, 110 NM; airports at 10 and 310).
+    struct Case {
+        std::vector<double> route;
+        double startNm, startCourse, exitNm;
+    };
+    for (const Case& c : {Case{{30, 70, 110}, 30, 90, 70}, Case{{30}, 30, 90, 30},
+                          Case{{}, 10, 90, 310}}) {
+        auto scene = planfix::MakePlanScene();
+        Chart e;
+        ClearChart(e);
+        e.DepAirport = planfix::AxisAirport("AAAA", 10);
+        e.DestAirport = planfix::AxisAirport("BBBB", 310);
+        if (!c.route.empty()) planfix::AddAxisLeg(e, kLegEnRouteRoute, "R", c.route, scene->Env());
+        const RouteEnd start = EnRouteStart(e, scene->Env());
+        const RouteEnd exit = EnRouteExit(e, scene->Env());
+        EXPECT_NEAR(start.Lon, East(c.startNm).Lon, 1e-5) << c.route.size();
+        EXPECT_NEAR(start.Course, c.startCourse, 0.01) << c.route.size();
+        EXPECT_NEAR(exit.Lon, East(c.exitNm).Lon, 1e-5) << c.route.size();
+        EXPECT_NEAR(exit.Course, 90, 0.01) << c.route.size();
+    }
+}
+
+}  // namespace
+}  // namespace vp
