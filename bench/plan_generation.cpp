@@ -4,6 +4,8 @@
 // Goals: the plan chart and rows of 100 rows below 5 ms; the whole generation with the steps
 // the program sets (the flight-management rows written into a temporary home) below 20 ms;
 // 400 rows at most 6 times the time of 100 (compare the two runs).
+#include "flightplan/plan_generation.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 #include "flightplan/plan_defaults.h"
-#include "flightplan/plan_generation.h"
 #include "flightplan/plan_row_build.h"
 #include "platform/whole_file.h"
 #include "tools/democharts/demo_charts.h"
@@ -31,7 +32,8 @@ std::filesystem::path NavDataFolder() {
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     for (const fs::path& root : {fs::path(__FILE__).parent_path().parent_path(),
                                  exe.parent_path().parent_path().parent_path(), fs::current_path()})
-        if (fs::exists(root / "data" / "navdata" / "nav.dat.gz", ec)) return root / "data" / "navdata";
+        if (fs::exists(root / "data" / "navdata" / "nav.dat.gz", ec))
+            return root / "data" / "navdata";
     return {};
 }
 
@@ -121,7 +123,8 @@ struct Scene {
         p.Route.Departure = world.Scenery.AirportTable[demo::kDemoEddm];
         p.Route.Destination = Ohare();
         p.Route.DepRunways = demo::DemoRunwaysOf(world, demo::kDemoEddm);
-        for (size_t i = 1; i < p.Route.DepRunways.size(); ++i) p.Route.DepRunwayChosen.push_back(-1);
+        for (size_t i = 1; i < p.Route.DepRunways.size(); ++i)
+            p.Route.DepRunwayChosen.push_back(-1);
         p.Route.DestRunways.push_back(Ohare28R());
         p.Route.DestRunwayChosen.push_back(-1);
         Chart& e = state.RouteCharts[kSlotEnRoute];
@@ -131,13 +134,16 @@ struct Scene {
         e.DepAirport = p.Route.Departure;
         e.DestAirport = p.Route.Destination;
         const int32_t route = SetChartLeg(e, 0, kLegEnRouteRoute, "WP", "Waypoint", kTrue);
-        const GeoPoint a{static_cast<float>(e.DepAirport.Lon), static_cast<float>(e.DepAirport.Lat)};
-        const GeoPoint b{static_cast<float>(e.DestAirport.Lon), static_cast<float>(e.DestAirport.Lat)};
+        const GeoPoint a{static_cast<float>(e.DepAirport.Lon),
+                         static_cast<float>(e.DepAirport.Lat)};
+        const GeoPoint b{static_cast<float>(e.DestAirport.Lon),
+                         static_cast<float>(e.DestAirport.Lat)};
         float finalCourse = 0, distance = 0;
-        const float course = GreatCircleCourseDistance(finalCourse, distance, a.Lon, a.Lat, b.Lon, b.Lat);
+        const float course =
+            GreatCircleCourseDistance(finalCourse, distance, a.Lon, a.Lat, b.Lon, b.Lat);
         for (int i = 0; i <= n; ++i) {
             GeoPoint at;
-            GreatCircleDestination(at.Lon, at.Lat, a.Lon, a.Lat, course, 
+            GreatCircleDestination(at.Lon, at.Lat, a.Lon, a.Lat, course,
                                    static_cast<float>(20 * 1852 + i * (distance - 40 * 1852) / n));
             const VorRecord& v = NearestVor(at);
             ChartNavaid nav;
@@ -188,6 +194,10 @@ void BM_GenerateFlightPlan(benchmark::State& st) {
     }
     st.counters["rows"] = static_cast<double>(scene.state.PlanWaypoints.size());
 }
-BENCHMARK(BM_GenerateFlightPlan)->Name("GenerateFlightPlan")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateFlightPlan)
+    ->Name("GenerateFlightPlan")
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

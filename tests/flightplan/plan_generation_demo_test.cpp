@@ -40,8 +40,10 @@ struct DemoPlan {
         p.Route.Destination = world.Scenery.AirportTable[demo::kDemoEddm];
         p.Route.DepRunways = demo::DemoRunwaysOf(world, demo::kDemoLszh);
         p.Route.DestRunways = demo::DemoRunwaysOf(world, demo::kDemoEddm);
-        for (size_t i = 1; i < p.Route.DepRunways.size(); ++i) p.Route.DepRunwayChosen.push_back(-1);
-        for (size_t i = 1; i < p.Route.DestRunways.size(); ++i) p.Route.DestRunwayChosen.push_back(-1);
+        for (size_t i = 1; i < p.Route.DepRunways.size(); ++i)
+            p.Route.DepRunwayChosen.push_back(-1);
+        for (size_t i = 1; i < p.Route.DestRunways.size(); ++i)
+            p.Route.DestRunwayChosen.push_back(-1);
         p.Route.SlotMode = {1, kSlotModeAtc, 1, kSlotModeAtc, kSlotModeList, 1};
         scene->State.RouteCharts[kSlotEnRoute] = demo::BuildDemoEnRouteChart(world);
         scene->State.RouteCharts[kSlotApproach] = demo::BuildDemoApproachChart(world);
@@ -104,7 +106,8 @@ TEST(PlanGenerationDemo, ZurichToMunichOnVectorsAndTheIls26R) {
     size_t i = 2;
     for (; i < rows.size() && rows[i].Name == "SID Vector"; ++i) {
         EXPECT_NEAR(Metres(rows[i], rows[i - 1].Lat, rows[i - 1].Lon), 9259.26, 1) << i;
-        EXPECT_LE(std::fabs(NegateAngle180(rows[i].TrueInCourse - rows[i - 1].TrueInCourse)), 60.01) << i;
+        EXPECT_LE(std::fabs(NegateAngle180(rows[i].TrueInCourse - rows[i - 1].TrueInCourse)), 60.01)
+            << i;
     }
     EXPECT_GT(i, 2u);
 
@@ -148,7 +151,7 @@ TEST(PlanGenerationDemo, VariantsAtTheEnds) {
         const char* name;
         void (*set)(DemoPlan&);
         const char* lastName;
-        int32_t navaidKind;  // of the plan's approach navaid
+        int32_t navaidKind;     // of the plan's approach navaid
         int32_t vectorSection;  // a section that must hold vectors (LegType 2), 0 none
     };
     const Case cases[] = {
@@ -156,7 +159,9 @@ TEST(PlanGenerationDemo, VariantsAtTheEnds) {
          [](DemoPlan& d) { d.scene->State.CurrentPlan.Route.SlotMode = {1, 0, 1, 0, 0, 1}; },
          "Over Airport", -1, 0},
         {"approach vectors",
-         [](DemoPlan& d) { d.scene->State.CurrentPlan.Route.SlotMode[kSlotApproach] = kSlotModeAtc; },
+         [](DemoPlan& d) {
+             d.scene->State.CurrentPlan.Route.SlotMode[kSlotApproach] = kSlotModeAtc;
+         },
          "Touchdown", -1, kSectionArrival},
         {"radar vectors to the IAF",
          [](DemoPlan& d) {
@@ -194,7 +199,9 @@ TEST(PlanGenerationDemo, VariantsAtTheEnds) {
         EXPECT_EQ(rows.back().Name, c.lastName) << c.name;
         EXPECT_EQ(d.scene->State.CurrentPlan.Route.Navaid.Kind, c.navaidKind) << c.name;
         if (c.vectorSection > 0) {
-            EXPECT_EQ(d.scene->State.PlanChart.Legs[static_cast<size_t>(c.vectorSection)].LegType, 2) << c.name;
+            EXPECT_EQ(d.scene->State.PlanChart.Legs[static_cast<size_t>(c.vectorSection)].LegType,
+                      2)
+                << c.name;
             EXPECT_GT(LegLength(d.scene->State.PlanChart, c.vectorSection), 0) << c.name;
         }
         for (const PlanWaypoint& r : rows) EXPECT_FALSE(r.Lat == 0 && r.Lon == 0) << c.name;
