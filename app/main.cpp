@@ -4,12 +4,13 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "charts/chart_map_hooks.h"
 #include "chartdesign/map_pick_hook.h"
+#include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
+#include "platform/ui/qt_beep.h"
 #include "platform/ui/qt_message_service.h"
 
 namespace {
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vp::QtMessageService messages;
     vp::SetMessageService(&messages);
+    vp::QtBeep beep;
+    vp::SetBeepService(&beep);
     constexpr int kFatalExitCode = 1;
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
     int code = app.exec();
+    vp::SetBeepService(nullptr);
     vp::SetMessageService(nullptr);
     return code;
 }
