@@ -40,8 +40,10 @@ struct DemoPlan {
         p.Route.Destination = world.Scenery.AirportTable[demo::kDemoEddm];
         p.Route.DepRunways = demo::DemoRunwaysOf(world, demo::kDemoLszh);
         p.Route.DestRunways = demo::DemoRunwaysOf(world, demo::kDemoEddm);
-        for (size_t i = 1; i < p.Route.DepRunways.size(); ++i) p.Route.DepRunwayChosen.push_back(-1);
-        for (size_t i = 1; i < p.Route.DestRunways.size(); ++i) p.Route.DestRunwayChosen.push_back(-1);
+        for (size_t i = 1; i < p.Route.DepRunways.size(); ++i)
+            p.Route.DepRunwayChosen.push_back(-1);
+        for (size_t i = 1; i < p.Route.DestRunways.size(); ++i)
+            p.Route.DestRunwayChosen.push_back(-1);
         p.Route.SlotMode = {1, kSlotModeAtc, 1, kSlotModeAtc, kSlotModeList, 1};
         scene->State.RouteCharts[kSlotEnRoute] = demo::BuildDemoEnRouteChart(world);
         scene->State.RouteCharts[kSlotApproach] = demo::BuildDemoApproachChart(world);
@@ -104,7 +106,8 @@ TEST(PlanGenerationDemo, ZurichToMunichOnVectorsAndTheIls26R) {
     size_t i = 2;
     for (; i < rows.size() && rows[i].Name == "SID Vector"; ++i) {
         EXPECT_NEAR(Metres(rows[i], rows[i - 1].Lat, rows[i - 1].Lon), 9259.26, 1) << i;
-        EXPECT_LE(std::fabs(NegateAngle180(rows[i].TrueInCourse - rows[i - 1].TrueInCourse)), 60.01) << i;
+        EXPECT_LE(std::fabs(NegateAngle180(rows[i].TrueInCourse - rows[i - 1].TrueInCourse)), 60.01)
+            << i;
     }
     EXPECT_GT(i, 2u);
 
@@ -148,7 +151,7 @@ TEST(PlanGenerationDemo, VariantsAtTheEnds) {
         const char* name;
         void (*set)(DemoPlan&);
         const char* lastName;
-        int32_t navaidKind;  // of the plan's approach navaid
+        int32_t navaidKind;     // of the plan's approach navaid
         int32_t vectorSection;  // a section that must hold vectors (LegType 2), 0 none
     };
     const Case cases[] = {
@@ -156,7 +159,9 @@ TEST(PlanGenerationDemo, VariantsAtTheEnds) {
          [](DemoPlan& d) { d.scene->State.CurrentPlan.Route.SlotMode = {1, 0, 1, 0, 0, 1}; },
          "Over Airport", -1, 0},
         {"approach vectors",
-         [](DemoPlan& d) { d.scene->State.CurrentPlan.Route.SlotMode[kSlotApproach] = kSlotModeAtc; },
+         [](DemoPlan& d) {
+             d.scene->State.CurrentPlan.Route.SlotMode[kSlotApproach] = kSlotModeAtc;
+         },
          "Touchdown", -1, kSectionArrival},
         {"radar vectors to the IAF",
          [](DemoPlan& d) {
@@ -194,10 +199,60 @@ TEST(PlanGenerationDemo, VariantsAtTheEnds) {
         EXPECT_EQ(rows.back().Name, c.lastName) << c.name;
         EXPECT_EQ(d.scene->State.CurrentPlan.Route.Navaid.Kind, c.navaidKind) << c.name;
         if (c.vectorSection > 0) {
-            EXPECT_EQ(d.scene->State.PlanChart.Legs[static_cast<size_t>(c.vectorSection)].LegType, 2) << c.name;
+            EXPECT_EQ(d.scene->State.PlanChart.Legs[static_cast<size_t>(c.vectorSection)].LegType,
+                      2)
+                << c.name;
             EXPECT_GT(LegLength(d.scene->State.PlanChart, c.vectorSection), 0) << c.name;
         }
         for (const PlanWaypoint& r : rows) EXPECT_FALSE(r.Lat == 0 && r.Lon == 0) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(PlanGenerationDemo, ProfileTimesAndFuel) {
+    DemoPlan d;
+    ScopedScriptedMessages messages;
+    ASSERT_TRUE(d.Generate());
+    const FlightPlan& plan = d.scene->State.CurrentPlan;
+    const PlanWaypointList& rows = d.Rows();
+    ASSERT_GE(rows.size(), 3u);
+
+    // The climb rises without a dip to the cruise level (25000 ft, 7620 m) and the plan ends
+    // at Munich's elevation (1487 ft, 453 m).
+    size_t top = 0;
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].Altitude > rows[top].Altitude) top = i;
+    EXPECT_FLOAT_EQ(rows[top].Altitude, plan.Route.CruiseAltitude);
+    for (size_t i = 1; i <= top; ++i) EXPECT_GE(rows[i].Altitude, rows[i - 1].Altitude) << i;
+    EXPECT_FLOAT_EQ(rows[0].Altitude, static_cast<float>(plan.Route.Departure.Elevation));
+    EXPECT_FLOAT_EQ(rows.back().Altitude, static_cast<float>(plan.Route.Destination.Elevation));
+    EXPECT_EQ(plan.Route.Destination.Elevation, 453);
+
+    // Legs flown wholly below 10000 ft keep to 250 kt.
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].Altitude <= 3048 && rows[i - 1].Altitude <= 3048)
+            EXPECT_LE(rows[i].IAS, 250.01) << i;
+
+    // Row 0 holds the whole flight time and the fuel with the reserve (53 lb/min x 45 x 1.6).
+    double seconds = 0;
+    double fuel = 3816;
+    for (size_t i = 1; i < rows.size(); ++i) seconds += rows[i].LegNm * 3600.0 / rows[i].GS;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) fuel += rows[i].LegFuel;
+    EXPECT_NEAR(rows[0].TimeToDest, seconds, seconds * 1e-5);
+    EXPECT_NEAR(rows[0].LegTimeToDest, seconds, seconds * 1e-5);
+    EXPECT_NEAR(rows[0].FuelToDest, fuel, fuel * 1e-5);
+    EXPECT_NEAR(rows.back().FuelToDest, 3816, 1e-3);
+    for (const PlanWaypoint& r : rows) {
+        for (float v : {r.LegNm, r.TotalNm, r.RemainingNm, r.Altitude, r.IAS, r.TAS, r.GS,
+                        r.LegTime, r.LegTimeToDest, r.TimeToDest, r.VerticalSpeed, r.TocTodNm,
+                        r.NmToTocTod, r.TocTodTimeToDest, r.FuelToDest, r.LegFuel})
+            EXPECT_TRUE(std::isfinite(v)) << r.Ident;
+        EXPECT_GE(r.GS, 1) << r.Ident;
     }
 }
 
