@@ -78,6 +78,15 @@ void Calculator::SetMetric(bool metric) {
     PressureChanged();
 }
 
+void Calculator::ApplyWeatherScales(bool metric, const std::string& tempAtMsl,
+                                    const std::string& pressAtMsl) {
+    metric_ = metric;
+    Box(CalcBox::TempAtMSL) = tempAtMsl;
+    Box(CalcBox::PressAtMSL) = pressAtMsl;
+    TemperatureChanged();
+    PressureChanged();
+}
+
 void Calculator::SpinAltitude(int stepFt) {
     double ft = altitudeFt_ + stepFt;
     if (ft > kMaxAltitudeFt || ft < 0) {

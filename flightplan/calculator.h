@@ -39,6 +39,10 @@ class Calculator {
     // Switches the units of the two sea-level boxes (their values converted) and recomputes.
     void SetMetric(bool metric);
     bool Metric() const { return metric_; }
+    // The general options' weather-scale switch: the two sea-level boxes already converted by
+    // the options dialog, the units, then the boxes' handlers recompute.
+    void ApplyWeatherScales(bool metric, const std::string& tempAtMsl,
+                            const std::string& pressAtMsl);
 
     // The altitude spins: step feet up (positive) or down, held at 0 and 99000 ft with a beep.
     void SpinAltitude(int stepFt);
