@@ -21,7 +21,9 @@ constexpr double kGlideTangent = 0.0524078;
 constexpr double kAirborneBeforeEndFt = 100;
 constexpr double kTouchdownInsideFt = 300;
 
-int SignOf(float v) { return v < 0 ? -1 : 1; }
+int SignOf(float v) {
+    return v < 0 ? -1 : 1;
+}
 
 GeoPoint Along(double lon, double lat, double course, double metres) {
     GeoPoint p;
@@ -30,8 +32,8 @@ GeoPoint Along(double lon, double lat, double course, double metres) {
 }
 
 // A vector fix for the controller's route.
-NewSegment VectorFix(const std::string& ident, const std::string& name, GeoPoint at,
-                     float altitude, int32_t altitudeType, int32_t reporting) {
+NewSegment VectorFix(const std::string& ident, const std::string& name, GeoPoint at, float altitude,
+                     int32_t altitudeType, int32_t reporting) {
     NewSegment n;
     n.Ident = ident;
     n.Name = name;
@@ -49,7 +51,9 @@ NewSegment VectorFix(const std::string& ident, const std::string& name, GeoPoint
     return n;
 }
 
-ChartSegment& Seg(Chart& c, int32_t s) { return c.Segments[static_cast<size_t>(s)]; }
+ChartSegment& Seg(Chart& c, int32_t s) {
+    return c.Segments[static_cast<size_t>(s)];
+}
 
 int32_t Insert(PlanGen& gen, int32_t section, int32_t position, const NewSegment& n,
                int32_t marker) {
@@ -64,7 +68,9 @@ void DropPosition(Chart& c, int32_t section, int32_t position) {
     if (position >= 1 && position <= list.UpperBound()) list.erase(list.begin() + position);
 }
 
-float TurnOf(float from, float to) { return NegateAngle180(from - to); }
+float TurnOf(float from, float to) {
+    return NegateAngle180(from - to);
+}
 
 }  // namespace
 
@@ -114,7 +120,8 @@ VectorTurns VectorGeometry(const Chart& chart, int32_t fromSegment, int32_t toSe
     if (e <= 0)
         t.Intercept = t.CourseA;
     else if (t.SideA != t.SideB)
-        t.Intercept = Normalize360(static_cast<float>(t.SideA * ArcSin(2 * t.Radius / e) * kRadToDeg + c));
+        t.Intercept =
+            Normalize360(static_cast<float>(t.SideA * ArcSin(2 * t.Radius / e) * kRadToDeg + c));
     else
         t.Intercept = c;
     return t;
@@ -127,7 +134,8 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
     const int32_t fixA = Seg(c, fromSegment).ToFix;
     const int32_t fixB = Seg(c, toSegment).FromFix;
     if (!InPool(c.Waypoints, fixA) || !InPool(c.Waypoints, fixB)) return;
-    if (SamePosition(c.Waypoints[static_cast<size_t>(fixA)], c.Waypoints[static_cast<size_t>(fixB)]))
+    if (SamePosition(c.Waypoints[static_cast<size_t>(fixA)],
+                     c.Waypoints[static_cast<size_t>(fixB)]))
         return;
     const VectorTurns g = VectorGeometry(c, fromSegment, toSegment, gen);
     const double length = gen.Settings.ATCVectorsMinSegLen * kPlanNmToMetres;
@@ -137,7 +145,8 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
     const int32_t toMarker = static_cast<int32_t>(std::lround(Seg(c, toSegment).MinAltitude));
 
     // Forward chain from A, turning from the course at A onto the intercept.
-    GeoPoint p{c.Waypoints[static_cast<size_t>(fixA)].Lon, c.Waypoints[static_cast<size_t>(fixA)].Lat};
+    GeoPoint p{c.Waypoints[static_cast<size_t>(fixA)].Lon,
+               c.Waypoints[static_cast<size_t>(fixA)].Lat};
     int32_t previousFix = fixA;
     GeoPoint end = p;
     for (float step : ForwardTurnSteps(TurnOf(g.CourseA, g.Intercept), g.SideA, maxTurn)) {
@@ -169,8 +178,9 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
     while (std::fabs(u) > std::fabs(step)) {
         const GeoPoint q = Along(p.Lon, p.Lat, back + step, length);
         if (RhumbDistance(q.Lon, q.Lat, end.Lon, end.Lat) > length) {
-            const int32_t s = Insert(gen, section, at,
-                                     VectorFix("ATC", name, q, 0, kAltitudeNone, kReportNever), marker);
+            const int32_t s =
+                Insert(gen, section, at, VectorFix("ATC", name, q, 0, kAltitudeNone, kReportNever),
+                       marker);
             if (Seg(c, s).FromFix == 0) Seg(c, s).FromFix = fixA;
             p = q;
         }
@@ -191,16 +201,18 @@ void BuildSidAirborneVectors(PlanGen& gen) {
     const RunwayRecord runway = *t;
     const GeoPoint p1 = Along(runway.Lon, runway.Lat, runway.Heading,
                               (runway.Length / 2 - kAirborneBeforeEndFt) * kFeetToMetres);
-    const int32_t first = Insert(gen, kSectionDeparture, 1,
-                                 VectorFix("ATC", "SID Airborne", p1, static_cast<float>(runway.Elevation),
-                                           kAltitudeAt, kReportNever),
-                                 kLegRunwayDeparture);
-    const GeoPoint p2 = Along(p1.Lon, p1.Lat, runway.Heading,
-                              gen.Settings.ATCVectorsMinSegLen * kPlanNmToMetres);
-    const int32_t second = Insert(gen, kSectionDeparture, 2,
-                                  VectorFix("ATC", "SIDVector", p2, ClimbOutAltitude(runway.Elevation),
-                                            kAltitudeAtOrAbove, kReportOnRequest),
-                                  kLegRunwayDeparture);
+    const int32_t first =
+        Insert(gen, kSectionDeparture, 1,
+               VectorFix("ATC", "SID Airborne", p1, static_cast<float>(runway.Elevation),
+                         kAltitudeAt, kReportNever),
+               kLegRunwayDeparture);
+    const GeoPoint p2 =
+        Along(p1.Lon, p1.Lat, runway.Heading, gen.Settings.ATCVectorsMinSegLen * kPlanNmToMetres);
+    const int32_t second =
+        Insert(gen, kSectionDeparture, 2,
+               VectorFix("ATC", "SIDVector", p2, ClimbOutAltitude(runway.Elevation),
+                         kAltitudeAtOrAbove, kReportOnRequest),
+               kLegRunwayDeparture);
     Seg(c, first).FromFix = Seg(c, second).FromFix;
     Seg(c, first).ToFix = Seg(c, second).ToFix;
     DropPosition(c, kSectionDeparture, 2);
@@ -240,8 +252,9 @@ void BuildApproachVectors(PlanGen& gen) {
     };
     int32_t position = 1;
     for (const Fix& x : fixes) {
-        NewSegment n = VectorFix(x.ident, x.name, Along(runway.Lon, runway.Lat, r, x.out),
-                                 static_cast<float>(elevation + x.height), kAltitudeAt, x.reporting);
+        NewSegment n =
+            VectorFix(x.ident, x.name, Along(runway.Lon, runway.Lat, r, x.out),
+                      static_cast<float>(elevation + x.height), kAltitudeAt, x.reporting);
         if (x.name == "Touchdown") n.Deletable = kFalse;
         Insert(gen, kSectionApproach, position++, n, kLegFinalApproach);
     }

@@ -15,13 +15,18 @@ constexpr float kOnFixMetres = 100;
 constexpr float kAlignedDegrees = 0.75f;
 constexpr float kToWithinDegrees = 5;
 
-bool LocalizerFamily(int32_t kind) { return kind >= kNavLoc && kind <= kNavIlsDme; }
-bool VorFamily(int32_t kind) { return kind >= kNavVorInop && kind <= kNavVorDme; }
+bool LocalizerFamily(int32_t kind) {
+    return kind >= kNavLoc && kind <= kNavIlsDme;
+}
+bool VorFamily(int32_t kind) {
+    return kind >= kNavVorInop && kind <= kNavVorDme;
+}
 
 const PlanNavaid& NavaidAt(const PlanNavaidList& navaids, int32_t index) {
     static const PlanNavaid none;
-    return index >= 0 && static_cast<size_t>(index) < navaids.size() ? navaids[static_cast<size_t>(index)]
-                                                                     : none;
+    return index >= 0 && static_cast<size_t>(index) < navaids.size()
+               ? navaids[static_cast<size_t>(index)]
+               : none;
 }
 
 float DistanceTo(const PlanWaypoint& row, const PlanNavaid& n) {
@@ -100,7 +105,8 @@ void ScoreNav2Candidates(PlanWaypointList& rows, size_t target, size_t source,
         const float d = DistanceTo(row, n);
         if (slot.DistKind > 0) {
             const int32_t score = DmeScore(n.Kind, d);
-            if (score > 0) OfferNav2(row, navaids, source == target, score, slot.DistKind, slot.NavIndex);
+            if (score > 0)
+                OfferNav2(row, navaids, source == target, score, slot.DistKind, slot.NavIndex);
         }
         if (slot.RadialKind != 0 && slot.NavIndex != row.Nav1Index && d > kOnFixMetres &&
             (n.Kind == kNavVor || n.Kind == kNavVorDme || n.Kind == kNavNdb))
@@ -114,11 +120,12 @@ void MagneticCourses(PlanWaypointList& rows, PlanNavaidList& navaids, const Char
         r.MagInCourse = Normalize360(r.TrueInCourse + env.GridVariation(r.Lon, r.Lat));
     }
     for (size_t i = 1; i < navaids.size(); ++i)
-        if (navaids[i].HasLoc != 0) navaids[i].LocCourse = Normalize360(navaids[i].LocCourse + navaids[i].MagVar);
+        if (navaids[i].HasLoc != 0)
+            navaids[i].LocCourse = Normalize360(navaids[i].LocCourse + navaids[i].MagVar);
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         rows[i].TrueOutCourse = rows[i].MagOutCourse;
-        rows[i].MagOutCourse =
-            Normalize360(rows[i].TrueOutCourse + env.GridVariation(rows[i + 1].Lon, rows[i + 1].Lat));
+        rows[i].MagOutCourse = Normalize360(rows[i].TrueOutCourse +
+                                            env.GridVariation(rows[i + 1].Lon, rows[i + 1].Lat));
     }
     if (!rows.empty()) {
         rows.back().MagOutCourse = rows.back().MagInCourse;
@@ -131,8 +138,8 @@ float RadialToNavaid(const PlanWaypoint& row, const PlanNavaid& n, const ChartEn
     const float d = DistanceTo(row, n);
     const float toNavaid = d >= kOnFixMetres ? RhumbCourse(row.Lon, row.Lat, n.Lon, n.Lat)
                                              : Normalize360(row.MagInCourse - grid);
-    const float v = (env.UseVorMagVar == 1 && (n.Kind == kNavVor || n.Kind == kNavVorDme)) ? n.MagVar
-                                                                                           : grid;
+    const float v =
+        (env.UseVorMagVar == 1 && (n.Kind == kNavVor || n.Kind == kNavVorDme)) ? n.MagVar : grid;
     const float r = Normalize360(toNavaid + v);
     // Flying towards the navaid (within 5° of the course to it) reads a course, else a radial.
     const float trueIn = Normalize360(row.MagInCourse - grid);
@@ -143,14 +150,20 @@ float RadialToNavaid(const PlanWaypoint& row, const PlanNavaid& n, const ChartEn
 int32_t HeadingModeOfRow(const PlanWaypoint& row, const PlanNavaid& n) {
     int32_t m = kModeVector;
     if (row.NavaidValid != 0 && row.Nav1 != 0) {
-        if (n.Kind == kNavLoc || n.Kind == kNavLocDme) m = kModeLoc;
-        else if (n.Kind == kNavIls || n.Kind == kNavIlsDme) m = kModeIls;
-        else if (VorFamily(n.Kind)) m = kModeRadial;
-        else if (n.Kind == kNavNdb) m = kModeDirect;
+        if (n.Kind == kNavLoc || n.Kind == kNavLocDme)
+            m = kModeLoc;
+        else if (n.Kind == kNavIls || n.Kind == kNavIlsDme)
+            m = kModeIls;
+        else if (VorFamily(n.Kind))
+            m = kModeRadial;
+        else if (n.Kind == kNavNdb)
+            m = kModeDirect;
     }
     if (m == kModeVector) {
-        if (row.LegType == 1) m = kModeVfr;
-        else if (row.LegType == 3) m = row.AltitudeKind == 11 ? kModeVfr : kModeLnav;
+        if (row.LegType == 1)
+            m = kModeVfr;
+        else if (row.LegType == 3)
+            m = row.AltitudeKind == 11 ? kModeVfr : kModeLnav;
     }
     if (!row.Airway.empty()) m += kModeAirway;
     if (row.SegmentTypeMod4 == 3) m = kModeDmeArc;
@@ -163,8 +176,10 @@ void SetTurnValue(PlanWaypoint& row, int32_t next) {
                                         10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
     int x = kByMode[((next % 20) + 20) % 20];
     const int32_t hundred = next % 100;
-    if (hundred >= 60) x = 10;
-    else if (hundred >= 20) x = 12;
+    if (hundred >= 60)
+        x = 10;
+    else if (hundred >= 20)
+        x = 12;
     if (next > 100) x += 5;
     row.TurnValue = static_cast<float>(x);
 }
@@ -199,11 +214,13 @@ void AssignPlanNavaids(const FlightPlan&, PlanWaypointList& rows, PlanNavaidList
             r.Nav2Value = std::fabs(RadialToNavaid(r, NavaidAt(navaids, -r.Nav2Index), env));
         } else if (r.Nav2Index > 0) {
             r.Nav2 = r.Nav2Index;
-            r.Nav2Value = static_cast<float>(DistanceTo(r, NavaidAt(navaids, r.Nav2Index)) * kMetresToNm);
+            r.Nav2Value =
+                static_cast<float>(DistanceTo(r, NavaidAt(navaids, r.Nav2Index)) * kMetresToNm);
         }
     }
     rows[0].HeadingMode = kModeDirect;
-    for (size_t i = 1; i <= n; ++i) rows[i].HeadingMode = HeadingModeOfRow(rows[i], NavaidAt(navaids, rows[i].Nav1Index));
+    for (size_t i = 1; i <= n; ++i)
+        rows[i].HeadingMode = HeadingModeOfRow(rows[i], NavaidAt(navaids, rows[i].Nav1Index));
     for (size_t i = 1; i < n; ++i) SetTurnValue(rows[i], rows[i + 1].HeadingMode);
     if (n >= 1) rows[n].TurnValue = 0;
 }

@@ -38,8 +38,7 @@ int32_t FindOrAddNavaid(Chart& dest, const Chart& source, int32_t navaid) {
 }  // namespace
 
 int32_t LegLength(const Chart& chart, int32_t leg) {
-    return InPool(chart.Legs, leg) ? chart.Legs[static_cast<size_t>(leg)].Segments.UpperBound()
-                                   : 0;
+    return InPool(chart.Legs, leg) ? chart.Legs[static_cast<size_t>(leg)].Segments.UpperBound() : 0;
 }
 
 const ChartSegment* SegmentAtPosition(const Chart& chart, int32_t leg, int32_t position) {
@@ -59,7 +58,8 @@ void InitPlanChart(PlanGen& gen) {
     c.DestAirport = gen.Plan().Route.Destination;
     c.Legs.resize(kLastPlanSection + 1);
     c.Header.Kind = kChartAirport;
-    for (int k = 1; k < kRouteSlots; ++k) ClearChart(gen.State.PlanWorkCharts[static_cast<size_t>(k)]);
+    for (int k = 1; k < kRouteSlots; ++k)
+        ClearChart(gen.State.PlanWorkCharts[static_cast<size_t>(k)]);
     for (ChartSegment& s : gen.State.JoinSegments) s = ChartSegment{};
     gen.Random();
 }
@@ -78,7 +78,8 @@ void CopyLegFixes(Chart& dest, int32_t destLeg, int32_t& position, const Chart& 
         ChartSegment copy = *s;
         copy.FromFix = fromFix;
         copy.ToFix = toFix;
-        const bool lastOfInitial = from.LegType == kLegInitialApproach && p == from.Segments.UpperBound();
+        const bool lastOfInitial =
+            from.LegType == kLegInitialApproach && p == from.Segments.UpperBound();
         copy.MinAltitude = static_cast<float>(lastOfInitial ? kLegFinalApproach : from.LegType);
         for (int k = 0; k < 2; ++k) {
             const int32_t old = s->Navaid[static_cast<size_t>(k)];

@@ -56,14 +56,16 @@ void CheckLegLinks(const Chart& chart) {
 
 void BuildDirectEnRouteLegs(Chart& c, const ChartEnv& env) {
     const GeoPoint dep{static_cast<float>(c.DepAirport.Lon), static_cast<float>(c.DepAirport.Lat)};
-    const GeoPoint dest{static_cast<float>(c.DestAirport.Lon), static_cast<float>(c.DestAirport.Lat)};
+    const GeoPoint dest{static_cast<float>(c.DestAirport.Lon),
+                        static_cast<float>(c.DestAirport.Lat)};
     const float out = RhumbCourse(dep.Lon, dep.Lat, dest.Lon, dest.Lat);
     const double apart = RhumbDistance(dep.Lon, dep.Lat, dest.Lon, dest.Lat);
     const double offset = std::min(kDirectFixNm * kPlanNmToMetres, apart / 3);
     GeoPoint wp1, wp2;
     RhumbDestination(wp1, dep.Lon, dep.Lat, offset, out);
     RhumbDestination(wp2, dest.Lon, dest.Lat, offset, Normalize360(out + 180));
-    auto fix = [](const std::string& ident, const std::string& name, GeoPoint at, int32_t existing) {
+    auto fix = [](const std::string& ident, const std::string& name, GeoPoint at,
+                  int32_t existing) {
         NewSegment n;
         n.Ident = ident;
         n.Name = name;
@@ -73,7 +75,8 @@ void BuildDirectEnRouteLegs(Chart& c, const ChartEnv& env) {
         n.FixIndex = existing;
         return n;
     };
-    const int32_t depLeg = SetChartLeg(c, 0, kLegEnRouteDeparture, c.DepAirport.Icao, c.DepAirport.Name, kTrue);
+    const int32_t depLeg =
+        SetChartLeg(c, 0, kLegEnRouteDeparture, c.DepAirport.Icao, c.DepAirport.Name, kTrue);
     InsertSegment(c, 1, depLeg, fix(c.DepAirport.Icao, c.DepAirport.Name, dep, -1), env);
     const int32_t s1 = InsertSegment(c, 2, depLeg, fix("WP/1", "", wp1, -1), env);
     const int32_t route = SetChartLeg(c, 0, kLegEnRouteRoute, "WP", "Waypoint", kTrue);
@@ -89,7 +92,8 @@ void BuildDirectEnRouteLegs(Chart& c, const ChartEnv& env) {
 void BuildPlanChart(PlanGen& gen) {
     PlanState& s = gen.State;
     InitPlanChart(gen);
-    for (int k = kSlotSid; k <= kSlotApproach; ++k) CheckLegLinks(s.RouteCharts[static_cast<size_t>(k)]);
+    for (int k = kSlotSid; k <= kSlotApproach; ++k)
+        CheckLegLinks(s.RouteCharts[static_cast<size_t>(k)]);
     Chart& enRoute = s.RouteCharts[kSlotEnRoute];
     if (enRoute.Header.Kind != kChartEnRoute) {
         ClearChart(enRoute);

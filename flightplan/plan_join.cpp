@@ -54,7 +54,8 @@ bool SuitableJoinFix(const Chart& chart, int32_t fixX, int32_t segmentG, const C
     if (nm > kFarNm) return true;
     const SegmentCourses c = GetSegmentCourses(chart, segmentG, env);
     const float inbound = Normalize360(c.Inbound - c.Variation);
-    const float angle = std::fabs(NegateAngle180(RhumbCourse(x.Lon, x.Lat, f.Lon, f.Lat) - inbound));
+    const float angle =
+        std::fabs(NegateAngle180(RhumbCourse(x.Lon, x.Lat, f.Lon, f.Lat) - inbound));
     return angle < nm;
 }
 
@@ -73,7 +74,8 @@ void TrimLegEndToJoin(Chart& chart, int32_t a, int32_t b, ChartSegment& pattern,
     const int32_t firstCutSeg = SegmentAt(chart, a, firstCut);
     pattern = Pattern(chart.Segments[static_cast<size_t>(firstCutSeg)]);
     if (SegmentLength(chart, firstCutSeg, env) * kMetresToNm > kKeepLongSegmentNm) {
-        chart.Segments[static_cast<size_t>(firstCutSeg)].ToFix = PoolAt(chart.Segments, nextSeg).FromFix;
+        chart.Segments[static_cast<size_t>(firstCutSeg)].ToFix =
+            PoolAt(chart.Segments, nextSeg).FromFix;
         ++firstCut;
     }
     auto& list = SegmentsOf(chart, a);
@@ -140,7 +142,7 @@ void Connect(PlanGen& gen, int32_t a, int32_t b) {
     }
     const ChartSegment& pattern = gen.State.JoinSegments[static_cast<size_t>(b)];
     ChartSegment join = pattern.SegmentType == kSegmentStandard ? pattern
-                        : sideA ? *first
+                        : sideA                                 ? *first
                                 : *SegmentAtPosition(c, a, LegLength(c, a));
     join.FromFix = e;
     join.ToFix = s;

@@ -35,8 +35,9 @@ PlanWaypoint TakeoffRow(const Chart& chart, const ChartEnv& env) {
         row.Altitude = static_cast<float>(runway->Elevation);
         heading = Normalize360(runway->Heading);
         std::array<GeoPoint, 2> points;
-        const double out = (runway->Length / 2 - std::trunc(runway->Threshold[0]) - kTakeoffBeforeEndFt) *
-                           kFeetToMetres;
+        const double out =
+            (runway->Length / 2 - std::trunc(runway->Threshold[0]) - kTakeoffBeforeEndFt) *
+            kFeetToMetres;
         if (out > 0 && IntersectCourseWithArc(points, runway->Lon, runway->Lat, out, runway->Lon,
                                               runway->Lat, heading) > 0)
             at = points[0];
@@ -136,9 +137,9 @@ void ChartFixToPlanRow(PlanWaypoint& row, const Chart& chart, int32_t section, i
     for (int k = 0; k < 2; ++k) {
         const int32_t index = s.Navaid[static_cast<size_t>(k)];
         if (!InPool(chart.Navaids, index)) continue;
-        FillSlot(row.NavSlots[static_cast<size_t>(k + 1)], chart.Navaids[static_cast<size_t>(index)],
-                 index, s.RadialLocked[static_cast<size_t>(k)], s.DistLocked[static_cast<size_t>(k)],
-                 row);
+        FillSlot(row.NavSlots[static_cast<size_t>(k + 1)],
+                 chart.Navaids[static_cast<size_t>(index)], index,
+                 s.RadialLocked[static_cast<size_t>(k)], s.DistLocked[static_cast<size_t>(k)], row);
     }
 }
 
@@ -151,7 +152,8 @@ void AddChartLegToPlan(const FlightPlan&, const Chart& chart, int32_t section,
         ChartFixToPlanRow(row, chart, section, segment, env);
         const SegmentCourses c = GetSegmentCourses(chart, segment, env);
         row.MagInCourse = Normalize360(c.Outbound - c.Variation);
-        const ChartWaypoint& from = PoolAt(chart.Waypoints, PoolAt(chart.Segments, segment).FromFix);
+        const ChartWaypoint& from =
+            PoolAt(chart.Waypoints, PoolAt(chart.Segments, segment).FromFix);
         rows.back().MagOutCourse = Normalize360(c.Inbound - env.GridVariation(from.Lon, from.Lat));
         rows.push_back(std::move(row));
     }
@@ -192,7 +194,10 @@ void BuildPlanWaypoints(PlanGen& gen) {
          i = NextUsedLeg(chart, i + 1))
         AddChartLegToPlan(gen.Plan(), chart, i, rows, gen.Env);
     AssignPlanNavaids(gen.Plan(), rows, gen.State.PlanNavaids, gen.Env);
-    ComputeLegTimesAndFuel(rows, gen.State.PlanNavaids, ProfileContextOf(gen));
+    if (gen.State.Hooks.ComputeLegTimesAndFuel)
+        gen.State.Hooks.ComputeLegTimesAndFuel(gen.State);
+    else
+        ComputeLegTimesAndFuel(rows, gen.State.PlanNavaids, ProfileContextOf(gen));
     const auto& freq = gen.Plan().Atc.Freq;
     for (size_t i = 1; i < rows.size(); ++i) {
         PlanWaypoint& row = rows[i];
@@ -202,7 +207,8 @@ void BuildPlanWaypoints(PlanGen& gen) {
                           : 0;
         if (i + 1 < rows.size()) {
             const int32_t next = rows[i + 1].SegmentType;
-            row.FlyOver = (next == kSegmentStandardFlyOver || next == kSegmentInterceptFlyOver) ? -1 : 0;
+            row.FlyOver =
+                (next == kSegmentStandardFlyOver || next == kSegmentInterceptFlyOver) ? -1 : 0;
         }
     }
 }

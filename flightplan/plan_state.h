@@ -19,13 +19,14 @@ inline constexpr int kPlanSections = 9;  // JoinSegments 0..8
 
 struct PlanState;
 
-// What generation leaves to the plan window and the external plan files: each is skipped
-// while unset.
+// What generation leaves to the plan window, the external plan files and the profile: each
+// is skipped while unset.
 struct PlanGenerationHooks {
     std::function<void(PlanState&)> FillGrid;                // the plan grid
     std::function<void(PlanState&)> WriteExternalPlans;      // enabled external plan files
     std::function<void(PlanState&)> WriteFmsExport;          // "F0000000"
     std::function<void(bool busy)> Hourglass;                // busy pointer on and off
+    std::function<void(PlanState&)> ComputeLegTimesAndFuel;  // profile, times and fuel
 };
 
 struct PlanState {

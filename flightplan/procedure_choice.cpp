@@ -27,7 +27,9 @@ constexpr double kNoCost = 1e20;
 constexpr double kNearestStart = 185185184;  // 100000 NM
 constexpr float kApproachNavaidDegrees = 3;
 
-const ChartWaypoint& FixOf(const Chart& c, int32_t fix) { return PoolAt(c.Waypoints, fix); }
+const ChartWaypoint& FixOf(const Chart& c, int32_t fix) {
+    return PoolAt(c.Waypoints, fix);
+}
 
 double Distance(const ChartWaypoint& a, const ChartWaypoint& b) {
     return RhumbDistance(a.Lon, a.Lat, b.Lon, b.Lat);
@@ -51,7 +53,9 @@ void NameSection(Chart& plan, int32_t section, const std::string& ident, const s
     l.DisplayName = displayName;
 }
 
-const ChartLeg& LegOf(const Chart& c, int32_t leg) { return PoolAt(c.Legs, leg); }
+const ChartLeg& LegOf(const Chart& c, int32_t leg) {
+    return PoolAt(c.Legs, leg);
+}
 
 // The entry of a transition: the from-fix and course of its second segment, or the end and
 // course of its first when it has no second.
@@ -95,10 +99,10 @@ namespace {
 
 RouteEnd AirportsOnly(const Chart& c, bool atStart) {
     const AirportRecord& a = atStart ? c.DepAirport : c.DestAirport;
-    return {static_cast<float>(a.Lon), static_cast<float>(a.Lat),
-            RhumbCourse(static_cast<float>(c.DepAirport.Lon), static_cast<float>(c.DepAirport.Lat),
-                        static_cast<float>(c.DestAirport.Lon),
-                        static_cast<float>(c.DestAirport.Lat))};
+    return {
+        static_cast<float>(a.Lon), static_cast<float>(a.Lat),
+        RhumbCourse(static_cast<float>(c.DepAirport.Lon), static_cast<float>(c.DepAirport.Lat),
+                    static_cast<float>(c.DestAirport.Lon), static_cast<float>(c.DestAirport.Lat))};
 }
 
 }  // namespace
@@ -163,8 +167,8 @@ void ChooseSidMainLeg(PlanGen& gen, const Chart& sid, const Table1<int32_t>& run
         if (!last) continue;
         Table1<int32_t> list = FindRunwayTransitions(sid, runwayLegs, leg);
         if (list.UpperBound() < 1) continue;
-        const double cost = ContinuationCost(last->Course - start.Course,
-                                             Distance(start.Lon, start.Lat, FixOf(sid, last->FromFix)));
+        const double cost = ContinuationCost(
+            last->Course - start.Course, Distance(start.Lon, start.Lat, FixOf(sid, last->FromFix)));
         if (cost < best) {
             best = cost;
             main = leg;
@@ -178,8 +182,8 @@ void ChooseSidMainLeg(PlanGen& gen, const Chart& sid, const Table1<int32_t>& run
                     MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    const int32_t runwayLeg =
-        reaching[static_cast<size_t>(std::min(DrawIndex(gen, reaching.UpperBound()), reaching.UpperBound()))];
+    const int32_t runwayLeg = reaching[static_cast<size_t>(
+        std::min(DrawIndex(gen, reaching.UpperBound()), reaching.UpperBound()))];
     int32_t mainRoute = main;
     int32_t stopFix = 0;
     const ChartLeg& m = LegOf(sid, main);
@@ -223,9 +227,9 @@ void BuildDepartureLegs(PlanGen& gen) {
     Chart& plan = gen.PlanChart();
     const PlanRoute& route = p.Route;
     const AreaWeather& area = PoolAt(p.WeatherAreas, 0);
-    const SurfaceWind wind =
-        GetSurfaceWind(gen, area, static_cast<float>(route.Departure.Elevation),
-                       static_cast<float>(route.Departure.Lon), static_cast<float>(route.Departure.Lat));
+    const SurfaceWind wind = GetSurfaceWind(
+        gen, area, static_cast<float>(route.Departure.Elevation),
+        static_cast<float>(route.Departure.Lon), static_cast<float>(route.Departure.Lat));
     const RouteEnd start = EnRouteStart(gen.State.RouteCharts[kSlotEnRoute], gen.Env);
     auto byPlanRunways = [&] {
         if (RunwayMissing(route.DepRunways, route.Departure)) return false;
@@ -283,8 +287,8 @@ StarEntry ChooseStarEntry(PlanGen& gen, const Chart& star, const Table1<ChoiceEn
         if (type != kLegStarMain && type != kLegStarTransition) continue;
         const ChartSegment* first = SegmentAtPosition(star, entry.Id, 1);
         if (!first) continue;
-        const double cost = ContinuationCost(first->Course - exit.Course,
-                                             Distance(exit.Lon, exit.Lat, FixOf(star, first->ToFix)));
+        const double cost = ContinuationCost(
+            first->Course - exit.Course, Distance(exit.Lon, exit.Lat, FixOf(star, first->ToFix)));
         if (cost < best) {
             best = cost;
             result.EntryLeg = entry.Id;
@@ -358,7 +362,8 @@ void SelectChartsForWindRunway(PlanGen& gen, float wind, Chart& out,
         Chart c;
         if (slot < 1 || !LoadChart(*gen.Store, slot, c)) continue;
         if (!InPool(c.DestRunways, c.DestRunway)) continue;
-        best = std::min(best, WindDifference(c.DestRunways[static_cast<size_t>(c.DestRunway)].Heading, wind));
+        best = std::min(
+            best, WindDifference(c.DestRunways[static_cast<size_t>(c.DestRunway)].Heading, wind));
         loaded.emplace(i, std::move(c));
     }
     std::vector<const Chart*> listed;
@@ -395,7 +400,8 @@ void FindApproachNavaid(PlanGen& gen, const Chart& approach, int32_t finalLeg) {
             course = BearingBetweenFixes(to, FixOf(approach, second->ToFix));
         else
             continue;
-        const float angle = std::fabs(NegateAngle180(RhumbCourse(n.Lon, n.Lat, to.Lon, to.Lat) - course));
+        const float angle =
+            std::fabs(NegateAngle180(RhumbCourse(n.Lon, n.Lat, to.Lon, to.Lat) - course));
         if (angle <= kApproachNavaidDegrees || angle >= 180 - kApproachNavaidDegrees) {
             result = n;
             return;
@@ -455,7 +461,8 @@ int32_t MatchApproachToStarExit(PlanGen& gen, const Chart& approach,
         const ChartLeg& t = LegOf(approach, chosen);
         const std::string& chartName = approach.Header.Name;
         if (t.LegType == kLegFinalApproach)
-            NameSection(plan, kSectionApproach, chartName, "Straight In", chartName + ", Straight In");
+            NameSection(plan, kSectionApproach, chartName, "Straight In",
+                        chartName + ", Straight In");
         else
             NameSection(plan, kSectionApproach, chartName, "IAF " + t.DisplayName,
                         chartName + ", IAF " + t.DisplayName);
@@ -489,7 +496,8 @@ int32_t ChooseApproachTransition(PlanGen& gen, const Chart& star, const Table1<i
     for (int32_t v = 1; v <= vias.UpperBound(); ++v) {
         const ChartSegment* last = LastSegment(star, vias[static_cast<size_t>(v)]);
         if (!last) continue;
-        const double cost = ContinuationCost(c - last->Course, Distance(FixOf(star, last->FromFix), first));
+        const double cost =
+            ContinuationCost(c - last->Course, Distance(FixOf(star, last->FromFix), first));
         if (cost < best) {
             best = cost;
             via = vias[static_cast<size_t>(v)];
@@ -503,9 +511,9 @@ int32_t BuildApproachPart(PlanGen& gen, const StarEntry& star) {
     Chart& plan = gen.PlanChart();
     const PlanRoute& route = p.Route;
     const AreaWeather& area = PoolAt(p.WeatherAreas, p.WeatherAreas.UpperBound());
-    const SurfaceWind wind = GetSurfaceWind(gen, area, static_cast<float>(route.Destination.Elevation),
-                                            static_cast<float>(route.Destination.Lon),
-                                            static_cast<float>(route.Destination.Lat));
+    const SurfaceWind wind = GetSurfaceWind(
+        gen, area, static_cast<float>(route.Destination.Elevation),
+        static_cast<float>(route.Destination.Lon), static_cast<float>(route.Destination.Lat));
     const Chart& starChart = ArrivalStarChart(gen);
     auto byPlanRunways = [&] {
         if (RunwayMissing(route.DestRunways, route.Destination)) return false;
@@ -524,8 +532,8 @@ int32_t BuildApproachPart(PlanGen& gen, const StarEntry& star) {
             return notFromChart(true);
         case kSlotModeList: {
             const Chart& approach = gen.State.RouteCharts[kSlotApproach];
-            const int32_t via =
-                MatchApproachToStarExit(gen, approach, route.ApproachTransitions, star.Vias, starChart);
+            const int32_t via = MatchApproachToStarExit(gen, approach, route.ApproachTransitions,
+                                                        star.Vias, starChart);
             MergeChartNavaids(approach, plan);
             return via;
         }

@@ -44,8 +44,7 @@ struct StarEntry {
 StarEntry ChooseStarForArrival(PlanGen& gen);
 StarEntry ChooseStarEntry(PlanGen& gen, const Chart& star, const Table1<ChoiceEntry>& legChoices,
                           const RouteEnd& exit);
-bool ViaBranchesAfterEntry(const Chart& star, int32_t finalLeg, int32_t entryPosition,
-                           int32_t via);
+bool ViaBranchesAfterEntry(const Chart& star, int32_t finalLeg, int32_t entryPosition, int32_t via);
 
 // Returns the chosen via (0 none).
 int32_t BuildApproachPart(PlanGen& gen, const StarEntry& star);

@@ -46,12 +46,11 @@ void BuildVisualDeparture(PlanGen& gen) {
     const ChartSegment* firstEnRoute = SegmentAtPosition(c, kSectionEnRoute, 1);
     if (!firstEnRoute) return;
     const int32_t target = firstEnRoute->FromFix;
-    const int32_t s = InsertVisual(gen, kSectionDeparture, 1,
-                                   VisualFix("VFR", "Departure", static_cast<float>(apt.Lon),
-                                             static_cast<float>(apt.Lat),
-                                             static_cast<float>(apt.Elevation), kAltitudeAt,
-                                             kReportAlways),
-                                   kLegSidMain);
+    const int32_t s = InsertVisual(
+        gen, kSectionDeparture, 1,
+        VisualFix("VFR", "Departure", static_cast<float>(apt.Lon), static_cast<float>(apt.Lat),
+                  static_cast<float>(apt.Elevation), kAltitudeAt, kReportAlways),
+        kLegSidMain);
     ChartSegment& seg = c.Segments[static_cast<size_t>(s)];
     seg.FromFix = seg.ToFix;
     seg.ToFix = target;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/atc_vectors.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "charts/chart_pools.h"
-#include "flightplan/atc_vectors.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
@@ -36,7 +37,8 @@ TEST(AtcVectors, RadiusOfFiveNauticalMilesWithTheDefaults) {
     s.Fill(kSectionEnRoute, kLegEnRouteRoute, {-20, 0});
     s.Fill(kSectionApproach, kLegFinalApproach, {60, 80});
     PlanGen gen = s.scene->Gen();
-    const VectorTurns t = VectorGeometry(s.Plan(), SegmentAt(s.Plan(), 3, 1), SegmentAt(s.Plan(), 7, 1), gen);
+    const VectorTurns t =
+        VectorGeometry(s.Plan(), SegmentAt(s.Plan(), 3, 1), SegmentAt(s.Plan(), 7, 1), gen);
     EXPECT_NEAR(t.Radius, 9259.26, 0.01);
     EXPECT_NEAR(t.CourseA, 90, 0.01);
     EXPECT_NEAR(t.CourseB, 90, 0.01);
@@ -50,8 +52,12 @@ TEST(AtcVectors, ForwardTurnsOfAtMostTheSetAngle) {
         std::vector<float> steps;
     };
     const Case cases[] = {
-        {100, 1, {50}},  {150, 1, {50, 110}}, {-150, -1, {-50, -110}}, {0, 1, {}},
-        {60, 1, {30}},   {61, 1, {30.5f}},
+        {100, 1, {50}},
+        {150, 1, {50, 110}},
+        {-150, -1, {-50, -110}},
+        {0, 1, {}},
+        {60, 1, {30}},
+        {61, 1, {30.5f}},
         // Against the side the turn goes the long way: 260 degrees in five steps of 52.
         {-100, 1, {52, 112, 172, 232}},
     };
@@ -116,7 +122,7 @@ TEST(AtcVectors, NothingBetweenEndsAtOnePositionOrWithoutASegment) {
     EXPECT_EQ(LegLength(s.Plan(), kSectionRadarVectors), 0);
     BuildAtcVectors(gen, kSectionRadarVectors, SegmentAt(s.Plan(), 3, 1), 0, "Radar ", 0);
     EXPECT_EQ(LegLength(s.Plan(), kSectionRadarVectors), 0);
-    BuildStarVectors(gen);  // section 7 holds a segment, so this one builds
+    BuildStarVectors(gen);         // section 7 holds a segment, so this one builds
     BuildSidAirborneVectors(gen);  // no departure runway: nothing
     EXPECT_EQ(LegLength(s.Plan(), kSectionDeparture), 0);
 }

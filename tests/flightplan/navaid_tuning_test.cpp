@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/navaid_tuning.h"
+
 #include <gtest/gtest.h>
 
-#include "flightplan/navaid_tuning.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp {
@@ -34,7 +35,9 @@ void Slot(PlanWaypoint& row, int k, int32_t index, int32_t radialKind, int32_t d
     row.NavSlots[static_cast<size_t>(k)].DistKind = distKind;
 }
 
-ChartEnv NoVariation() { return ChartEnv{}; }
+ChartEnv NoVariation() {
+    return ChartEnv{};
+}
 
 TEST(NavaidTuning, AlignedLocalizerTwoKilometresAwayWinsWithoutAskingTheNeighbours) {
     const double twoKm = 2000 / planfix::kNmMetres;
@@ -70,10 +73,12 @@ TEST(NavaidTuning, NeighboursNavaidMustReachTheFixOwnNavaidNeedNot) {
         bool own;
         int32_t expected;
     };
-    const double exact = RhumbDistance(East(10).Lon, East(10).Lat, East(10, 10).Lon,
-                                       East(10, 10).Lat) / planfix::kNmMetres;
+    const double exact =
+        RhumbDistance(East(10).Lon, East(10).Lat, East(10, 10).Lon, East(10, 10).Lat) /
+        planfix::kNmMetres;
     for (const Case& c : {Case{exact, false, 0}, Case{exact + 0.01, false, 1}, Case{1, true, 1}}) {
-        PlanNavaidList navaids{PlanNavaid{}, Navaid(kNavVor, East(10, 10), static_cast<float>(c.rangeNm))};
+        PlanNavaidList navaids{PlanNavaid{},
+                               Navaid(kNavVor, East(10, 10), static_cast<float>(c.rangeNm))};
         PlanWaypointList rows{Row(0), Row(10), Row(20)};
         Slot(rows[c.own ? 1 : 2], 1, 1, 1);
         ScoreNav1Candidates(rows, 1, c.own ? 1 : 2, navaids);
@@ -97,10 +102,10 @@ TEST(NavaidTuning, DmeScoresByKindAndDistance) {
         double offNm;
         int32_t priority;
     };
-    for (const Case& c : {Case{kNavVorDme, 0.01, 1700}, Case{kNavLocDme, 0.01, 1700},
-                          Case{kNavVorDme, 3, 1300}, Case{kNavDmeTacan, 3, 1300},
-                          Case{kNavLocDme, 3, 1100}, Case{kNavIlsDme, 3, 1100},
-                          Case{kNavVor, 3, 0}}) {
+    for (const Case& c :
+         {Case{kNavVorDme, 0.01, 1700}, Case{kNavLocDme, 0.01, 1700}, Case{kNavVorDme, 3, 1300},
+          Case{kNavDmeTacan, 3, 1300}, Case{kNavLocDme, 3, 1100}, Case{kNavIlsDme, 3, 1100},
+          Case{kNavVor, 3, 0}}) {
         PlanNavaidList navaids{PlanNavaid{}, Navaid(c.kind, East(10, c.offNm))};
         PlanWaypointList rows{Row(0), Row(10)};
         Slot(rows[1], 1, 1, 0, 1);
@@ -129,10 +134,10 @@ TEST(NavaidTuning, HeadingModesByNavaidLegAirwayAndSegment) {
         int32_t mode;
     };
     const Case cases[] = {
-        {kNavVor, 3, 8, "", 1, 3},     {kNavVorDme, 3, 8, "", 2, 103}, {kNavNdb, 3, 8, "", 1, 2},
-        {kNavLoc, 3, 11, "", 1, 6},    {kNavIlsDme, 3, 11, "", 1, 7},  {-1, 3, 8, "", 1, 5},
-        {-1, 3, 8, "UN850", 1, 65},    {-1, 3, 11, "", 1, 11},         {-1, 1, 0, "", 1, 11},
-        {-1, 2, 2, "", 1, 1},          {kNavVor, 3, 8, "", 3, 8},      {kNavVor, 3, 8, "A1", 5, 63},
+        {kNavVor, 3, 8, "", 1, 3},  {kNavVorDme, 3, 8, "", 2, 103}, {kNavNdb, 3, 8, "", 1, 2},
+        {kNavLoc, 3, 11, "", 1, 6}, {kNavIlsDme, 3, 11, "", 1, 7},  {-1, 3, 8, "", 1, 5},
+        {-1, 3, 8, "UN850", 1, 65}, {-1, 3, 11, "", 1, 11},         {-1, 1, 0, "", 1, 11},
+        {-1, 2, 2, "", 1, 1},       {kNavVor, 3, 8, "", 3, 8},      {kNavVor, 3, 8, "A1", 5, 63},
     };
     for (const Case& c : cases) {
         PlanWaypoint row;
@@ -155,9 +160,9 @@ TEST(NavaidTuning, TurnValuesByTheNextRowsMode) {
         int32_t next;
         float value;
     };
-    for (const Case& c : {Case{0, 10}, Case{1, 14}, Case{2, 23}, Case{3, 20}, Case{5, 15},
-                          Case{7, 12}, Case{8, 10}, Case{11, 10}, Case{63, 10}, Case{79, 10},
-                          Case{103, 25}, Case{107, 17}, Case{165, 15}}) {
+    for (const Case& c :
+         {Case{0, 10}, Case{1, 14}, Case{2, 23}, Case{3, 20}, Case{5, 15}, Case{7, 12}, Case{8, 10},
+          Case{11, 10}, Case{63, 10}, Case{79, 10}, Case{103, 25}, Case{107, 17}, Case{165, 15}}) {
         PlanWaypoint row;
         SetTurnValue(row, c.next);
         EXPECT_EQ(row.TurnValue, c.value) << c.next;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/plan_chart_assembly.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
-#include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_generation.h"
 #include "platform/message_service.h"
 #include "tools/planfixtures/plan_fixtures.h"
@@ -38,9 +39,10 @@ TEST(PlanChartAssembly, CopiedFixesAreStoredOnceAndCarryTheirOrigin) {
     const ChartEnv env = scene->Env();
     Chart source;
     source.Navaids.push_back(planfix::AxisNavaid(kNavVorDme, "VVV", East(50)));
-    const int32_t initial = planfix::AddAxisLeg(source, kLegInitialApproach, "I", {10, 20, 30}, env);
-    const int32_t final = planfix::AddAxisLeg(source, kLegFinalApproach, "F", {40},
-                                              env, planfix::FixAt(source, initial, 3));
+    const int32_t initial =
+        planfix::AddAxisLeg(source, kLegInitialApproach, "I", {10, 20, 30}, env);
+    const int32_t final = planfix::AddAxisLeg(source, kLegFinalApproach, "F", {40}, env,
+                                              planfix::FixAt(source, initial, 3));
     source.Segments[static_cast<size_t>(SegmentAt(source, final, 2))].Navaid = {1, 0};
     Chart plan;
     planfix::StartPlanChart(plan);
@@ -101,7 +103,8 @@ TEST(PlanChartAssembly, TransitionCopiedBackToTheLegItBranchesFrom) {
     Chart sid;
     const int32_t main = planfix::AddAxisLeg(sid, kLegSidMain, "M", {5, 10, 15}, env);
     const int32_t trans = planfix::AddAxisLeg(sid, kLegSidTransition, "T", {20, 25}, env);
-    sid.Segments[static_cast<size_t>(SegmentAt(sid, trans, 1))].FromFix = planfix::FixAt(sid, main, 2);
+    sid.Segments[static_cast<size_t>(SegmentAt(sid, trans, 1))].FromFix =
+        planfix::FixAt(sid, main, 2);
     sid.Legs[static_cast<size_t>(trans)].PrevLeg = {main, 1};
     Chart plan;
     planfix::StartPlanChart(plan);
@@ -130,8 +133,8 @@ TEST(PlanChartAssembly, UsedSectionsBeforeAndAfter) {
     struct Case {
         int32_t k, prev, next;
     };
-    for (const Case& c : {Case{0, 0, 2}, Case{1, 0, 2}, Case{2, 2, 2}, Case{3, 2, 5},
-                          Case{6, 5, 0}, Case{8, 5, 0}, Case{9, 5, 0}}) {
+    for (const Case& c : {Case{0, 0, 2}, Case{1, 0, 2}, Case{2, 2, 2}, Case{3, 2, 5}, Case{6, 5, 0},
+                          Case{8, 5, 0}, Case{9, 5, 0}}) {
         EXPECT_EQ(PrevUsedLeg(plan, c.k), c.prev) << c.k;
         EXPECT_EQ(NextUsedLeg(plan, c.k), c.next) << c.k;
     }
@@ -190,8 +193,11 @@ TEST(PlanChartAssembly, BadInputGivesAClearMessageAndLeavesNothingGenerated) {
          },
          "Flightplan generation failed:\r\nthe legs of chart 'AAAA BBBB' are linked in a circle."},
         {"no route leg",
-         [](planfix::PlanScene& s) { s.State.RouteCharts[kSlotEnRoute].Legs[2].LegType = kLegEnRouteDestination; },
-         "Flightplan generation failed:\r\nthe en-route chart 'AAAA BBBB' has no route leg with fixes."},
+         [](planfix::PlanScene& s) {
+             s.State.RouteCharts[kSlotEnRoute].Legs[2].LegType = kLegEnRouteDestination;
+         },
+         "Flightplan generation failed:\r\nthe en-route chart 'AAAA BBBB' has no route leg with "
+         "fixes."},
         {"approach without leg 2",
          [](planfix::PlanScene& s) {
              s.State.CurrentPlan.Route.SlotMode[kSlotApproach] = kSlotModeList;
@@ -201,7 +207,8 @@ TEST(PlanChartAssembly, BadInputGivesAClearMessageAndLeavesNothingGenerated) {
              planfix::AddAxisLeg(a, kLegMissedApproach, "MA", {311, 320}, s.Env());
              s.State.CurrentPlan.Route.ApproachTransitions.push_back({1, -1});
          },
-         "Flightplan generation failed:\r\nthe approach chart 'ILS 09' has no final approach (leg 2)."},
+         "Flightplan generation failed:\r\nthe approach chart 'ILS 09' has no final approach (leg "
+         "2)."},
         {"approach of one-segment legs",
          [](planfix::PlanScene& s) {
              s.State.CurrentPlan.Route.SlotMode[kSlotApproach] = kSlotModeList;
@@ -216,7 +223,9 @@ TEST(PlanChartAssembly, BadInputGivesAClearMessageAndLeavesNothingGenerated) {
          "between two fixes."},
         {"failure inside",
          [](planfix::PlanScene& s) {
-             s.State.Hooks.FillGrid = [](PlanState&) { throw std::runtime_error("the grid is gone"); };
+             s.State.Hooks.FillGrid = [](PlanState&) {
+                 throw std::runtime_error("the grid is gone");
+             };
          },
          "Flightplan generation failed:\r\nthe grid is gone"},
         {"airports without runways",
@@ -248,8 +257,10 @@ TEST(PlanChartAssembly, BadInputGivesAClearMessageAndLeavesNothingGenerated) {
         } else {
             EXPECT_TRUE(ok) << c.name;
             ASSERT_EQ(messages.shown().size(), 2u);
-            EXPECT_EQ(messages.shown()[0].text, "The airport AAAA (AAAA) has no runway: the plan uses the airport centre.");
-            EXPECT_EQ(messages.shown()[1].text, "The airport BBBB (BBBB) has no runway: the plan uses the airport centre.");
+            EXPECT_EQ(messages.shown()[0].text,
+                      "The airport AAAA (AAAA) has no runway: the plan uses the airport centre.");
+            EXPECT_EQ(messages.shown()[1].text,
+                      "The airport BBBB (BBBB) has no runway: the plan uses the airport centre.");
             ASSERT_FALSE(s.PlanWaypoints.empty());
             EXPECT_NEAR(s.PlanWaypoints[0].Lon, East(10).Lon, 1e-6);  // the airport centre
         }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/plan_join.h"
+
 #include <gtest/gtest.h>
 
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "flightplan/plan_chart_assembly.h"
-#include "flightplan/plan_join.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp {
@@ -35,9 +36,8 @@ TEST(PlanJoin, FixSuitableByDistanceAndTurnAlongOneAxis) {
         bool suitable;
     };
     const Case cases[] = {
-        {3, 0, false},     {4.99, 0, false}, {5.01, 0, true},  {30, 29, true},
-        {30, 30.5f, false}, {70, 69, true},  {70, 71, false},  {71, 170, true},
-        {0.1, 0, true},  // 185 m: one position
+        {3, 0, false},  {4.99, 0, false}, {5.01, 0, true}, {30, 29, true}, {30, 30.5f, false},
+        {70, 69, true}, {70, 71, false},  {71, 170, true}, {0.1, 0, true},  // 185 m: one position
     };
     for (const Case& c : cases) {
         Chart chart;
@@ -76,10 +76,12 @@ TEST(PlanJoin, FixThirtyMilesBeforeIsCutOnlyForATurnOfThirtyDegrees) {
         JoinScene s;
         // The SID runs -20, -10 and then to X, 30 NM before the next section's start F, from
         // where the course to F is turn degrees off the next section's course.
-        const int32_t leg = planfix::AddAxisLeg(s.source, kLegSidMain, "S", {-20, -10}, s.scene->Env());
+        const int32_t leg =
+            planfix::AddAxisLeg(s.source, kLegSidMain, "S", {-20, -10}, s.scene->Env());
         const GeoPoint f = East(30);
         GeoPoint x;
-        RhumbDestination(x, f.Lon, f.Lat, 30 * kMetresPerNm, Normalize360(static_cast<float>(270 + turn)));
+        RhumbDestination(x, f.Lon, f.Lat, 30 * kMetresPerNm,
+                         Normalize360(static_cast<float>(270 + turn)));
         NewSegment n;
         n.Lon = x.Lon;
         n.Lat = x.Lat;

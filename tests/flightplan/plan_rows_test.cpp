@@ -168,17 +168,41 @@ TEST(PlanRows, AtcFrequencyClassBySectionAndAltitude) {
         int32_t expected;
     };
     const double field = 100 * kMetresToFeet;
-    for (const Case& c : {Case{1, field + 1999, 1, 3}, Case{1, field + 2000.01, 1, 4},
-                          Case{1, 18001, 1, 11}, Case{2, 18001, 3, 11}, Case{2, 5000, 3, 4},
-                          Case{3, 1000, 5, 11}, Case{4, 18001, 8, 11}, Case{5, 9000, 9, 21},
-                          Case{6, 30000, 0, 21}, Case{7, 3000, 11, 22}, Case{7, 3000, 10, 21},
-                          Case{8, 3000, 12, 21}, Case{0, 3000, 0, 0}}) {
+    for (const Case& c :
+         {Case{1, field + 1999, 1, 3}, Case{1, field + 2000.01, 1, 4}, Case{1, 18001, 1, 11},
+          Case{2, 18001, 3, 11}, Case{2, 5000, 3, 4}, Case{3, 1000, 5, 11}, Case{4, 18001, 8, 11},
+          Case{5, 9000, 9, 21}, Case{6, 30000, 0, 21}, Case{7, 3000, 11, 22}, Case{7, 3000, 10, 21},
+          Case{8, 3000, 12, 21}, Case{0, 3000, 0, 0}}) {
         PlanWaypoint row;
         row.PlanSection = c.section;
         row.Altitude = static_cast<float>(c.feet / kMetresToFeet);
         row.AltitudeKind = c.altitudeKind;
         EXPECT_EQ(PlanAltitudeCategory(plan, row), c.expected) << c.section << " " << c.feet;
     }
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(PlanRows, ProfileHookRunsAfterTuningAndBeforeTheAtcClasses) {
+    RowScene s;
+    s.Fill(kSectionDeparture, kLegRunwayDeparture, {1, 5, 9});
+    std::vector<int32_t> modesSeen;
+    s.scene->State.Hooks.ComputeLegTimesAndFuel = [&](PlanState& state) {
+        for (PlanWaypoint& r : state.PlanWaypoints) {
+            modesSeen.push_back(r.HeadingMode);
+            r.Altitude = static_cast<float>(20000 / kMetresToFeet);
+        }
+    };
+    s.scene->State.CurrentPlan.Atc.Freq[kAtcCenter] = 128.5f;
+    const PlanWaypointList& rows = s.Build();
+    ASSERT_EQ(modesSeen.size(), rows.size());
+    EXPECT_EQ(modesSeen[0], 2);                   // the take-off row is DIRECT once tuned
+    EXPECT_EQ(rows[1].AtcFreqIndex, kAtcCenter);  // above 18000 ft after the profile
+    EXPECT_EQ(rows[1].AtcFreq, 128.5f);
 }
 
 }  // namespace

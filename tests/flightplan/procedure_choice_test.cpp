@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/procedure_choice.h"
+
 #include <gtest/gtest.h>
 
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
+#include "core/store/catalogue_files.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_generation.h"
-#include "flightplan/procedure_choice.h"
 #include "flightplan/runway_choice.h"
 #include "platform/message_service.h"
-#include "core/store/catalogue_files.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/planfixtures/plan_fixtures.h"
@@ -40,14 +41,17 @@ struct SidScene {
         sid.Legs[static_cast<size_t>(runway)].Runway = 1;
         sid.Legs[static_cast<size_t>(runway)].NextLeg = {main, 2};
         trans = planfix::AddAxisLeg(sid, kLegSidTransition, "T", {24, 30}, env, 0, 5);
-        sid.Segments[static_cast<size_t>(SegmentAt(sid, trans, 1))].FromFix = planfix::FixAt(sid, main, 2);
+        sid.Segments[static_cast<size_t>(SegmentAt(sid, trans, 1))].FromFix =
+            planfix::FixAt(sid, main, 2);
         sid.Legs[static_cast<size_t>(trans)].PrevLeg = {main, 1};
         RecomputeLegCourses(sid, trans, 1, false, env);
         planfix::StartPlanChart(scene->State.PlanChart);
     }
     Chart& Plan() { return scene->State.PlanChart; }
     float LonOf(int32_t section, int32_t position) {
-        return Plan().Waypoints[static_cast<size_t>(SegmentAtPosition(Plan(), section, position)->ToFix)].Lon;
+        return Plan()
+            .Waypoints[static_cast<size_t>(SegmentAtPosition(Plan(), section, position)->ToFix)]
+            .Lon;
     }
 };
 
@@ -119,7 +123,8 @@ TEST(ProcedureChoice, ViaOfferedOnlyWhereItBranchesAtOrAfterTheEntry) {
     auto scene = planfix::MakePlanScene();
     const ChartEnv env = scene->Env();
     Chart star;
-    const int32_t main = planfix::AddAxisLeg(star, kLegStarMain, "M", {100, 110, 120, 130, 140}, env);
+    const int32_t main =
+        planfix::AddAxisLeg(star, kLegStarMain, "M", {100, 110, 120, 130, 140}, env);
     struct Case {
         int32_t branchPosition;
         bool offered;
@@ -218,8 +223,9 @@ TEST(ProcedureChoice, ApproachChartsServingTheRunwayNearestTheWindShareTheDraw) 
         bool vectors;
         const char* chart;  // empty: vectors
     };
-    for (const Case& c : {Case{0.1, false, "ILS 26R A"}, Case{0.9, false, "ILS 26R B"},
-                          Case{0.2, true, ""}, Case{0.3, true, "ILS 26R A"}, Case{0.99, true, "ILS 26R B"}}) {
+    for (const Case& c :
+         {Case{0.1, false, "ILS 26R A"}, Case{0.9, false, "ILS 26R B"}, Case{0.2, true, ""},
+          Case{0.3, true, "ILS 26R A"}, Case{0.99, true, "ILS 26R B"}}) {
         auto scene = planfix::MakePlanScene({c.r});
         Table1<ChoiceEntry> choices;
         if (c.vectors) choices.push_back({-1, -1});
@@ -229,6 +235,35 @@ TEST(ProcedureChoice, ApproachChartsServingTheRunwayNearestTheWindShareTheDraw) 
         Chart out;
         SelectChartsForWindRunway(gen, 260, out, choices);
         EXPECT_EQ(out.Header.Name, c.chart) << c.r << " " << c.vectors;
+    }
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(ProcedureChoice, EnRouteEndsFromTheSegmentsThatExist) {
+    // Route legs of 3, 1 and no segments (fixes at 30, 70, 110 NM; airports at 10 and 310).
+    struct Case {
+        std::vector<double> route;
+        double startNm, startCourse, exitNm;
+    };
+    for (const Case& c :
+         {Case{{30, 70, 110}, 30, 90, 70}, Case{{30}, 30, 90, 30}, Case{{}, 10, 90, 310}}) {
+        auto scene = planfix::MakePlanScene();
+        Chart e;
+        ClearChart(e);
+        e.DepAirport = planfix::AxisAirport("AAAA", 10);
+        e.DestAirport = planfix::AxisAirport("BBBB", 310);
+        if (!c.route.empty()) planfix::AddAxisLeg(e, kLegEnRouteRoute, "R", c.route, scene->Env());
+        const RouteEnd start = EnRouteStart(e, scene->Env());
+        const RouteEnd exit = EnRouteExit(e, scene->Env());
+        EXPECT_NEAR(start.Lon, East(c.startNm).Lon, 1e-5) << c.route.size();
+        EXPECT_NEAR(start.Course, c.startCourse, 0.01) << c.route.size();
+        EXPECT_NEAR(exit.Lon, East(c.exitNm).Lon, 1e-5) << c.route.size();
+        EXPECT_NEAR(exit.Course, 90, 0.01) << c.route.size();
     }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/runway_choice.h"
+
 #include <gtest/gtest.h>
 
-#include "flightplan/runway_choice.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/visual_legs.h"
+
 #include <gtest/gtest.h>
 
 #include "charts/chart_pools.h"
 #include "flightplan/plan_chart_assembly.h"
-#include "flightplan/visual_legs.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp {

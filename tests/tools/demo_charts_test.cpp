@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/democharts/demo_charts.h"
+
 #include <gtest/gtest.h>
 
 #include "charts/chart_files.h"
 #include "charts/chart_pools.h"
 #include "core/store/catalogue_files.h"
 #include "platform/message_service.h"
-#include "tools/democharts/demo_charts.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -29,7 +30,8 @@ TEST(DemoCharts, EnRouteChartFliesOverTheThreeVorDmesEachItsFixsNavaidOne) {
     ASSERT_EQ(leg.Segments.UpperBound(), 4);
     const char* idents[] = {"ZUE", "KPT", "MAH"};
     for (int32_t p = 2; p <= 4; ++p) {
-        const ChartSegment& s = c.Segments[static_cast<size_t>(leg.Segments[static_cast<size_t>(p)])];
+        const ChartSegment& s =
+            c.Segments[static_cast<size_t>(leg.Segments[static_cast<size_t>(p)])];
         const ChartWaypoint& fix = c.Waypoints[static_cast<size_t>(s.ToFix)];
         const ChartNavaid& n = PoolAt(c.Navaids, s.Navaid[0]);
         EXPECT_EQ(fix.Ident, idents[p - 2]);

@@ -49,7 +49,9 @@ GeoPoint From(GeoPoint p, double nm, double course) {
     return q;
 }
 
-int32_t Metres(int feet) { return static_cast<int32_t>(std::lround(feet / kFeetPerMetre)); }
+int32_t Metres(int feet) {
+    return static_cast<int32_t>(std::lround(feet / kFeetPerMetre));
+}
 
 struct LegBuilder {
     Chart& chart;
@@ -73,12 +75,15 @@ struct LegBuilder {
         n.FixIndex = fix;
         return InsertSegment(chart, Count() + 1, leg, n, env);
     }
-    int32_t FixOf(int32_t segment) const { return chart.Segments[static_cast<size_t>(segment)].ToFix; }
+    int32_t FixOf(int32_t segment) const {
+        return chart.Segments[static_cast<size_t>(segment)].ToFix;
+    }
 };
 
 void Tune(Chart& chart, int32_t segment, int32_t navaid, bool radialLocked) {
     ChartSegment& s = chart.Segments[static_cast<size_t>(segment)];
-    SetNavaidSlot(s, FindNavaidSlot(s, navaid, true), navaid, radialLocked ? kTrue : kFalse, kFalse);
+    SetNavaidSlot(s, FindNavaidSlot(s, navaid, true), navaid, radialLocked ? kTrue : kFalse,
+                  kFalse);
 }
 
 int32_t AddNavaid(Chart& chart, const ChartNavaid& navaid) {
@@ -87,7 +92,9 @@ int32_t AddNavaid(Chart& chart, const ChartNavaid& navaid) {
     return chart.Navaids.UpperBound();
 }
 
-GeoPoint At(const AirportRecord& a) { return {static_cast<float>(a.Lon), static_cast<float>(a.Lat)}; }
+GeoPoint At(const AirportRecord& a) {
+    return {static_cast<float>(a.Lon), static_cast<float>(a.Lat)};
+}
 template <typename R>
 GeoPoint At(const R& r) {
     return {r.Lon, r.Lat};
@@ -193,7 +200,8 @@ Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
     const int32_t depLeg = SetChartLeg(c, 0, kLegEnRouteDeparture, "LSZH", "Zurich", kTrue);
     LegBuilder d{c, depLeg, env};
     d.Next("LSZH", "Zurich", dep, 1416);
-    const int32_t out = d.Next("WP/1", "", From(dep, 6, RhumbCourse(dep.Lon, dep.Lat, zue.Lon, zue.Lat)), 5000);
+    const int32_t out =
+        d.Next("WP/1", "", From(dep, 6, RhumbCourse(dep.Lon, dep.Lat, zue.Lon, zue.Lat)), 5000);
 
     const int32_t route = SetChartLeg(c, 0, kLegEnRouteRoute, "WP", "Waypoint", kTrue);
     LegBuilder r{c, route, env};
@@ -239,7 +247,8 @@ Chart BuildDemoApproachChart(const DemoChartWorld& w) {
     const RunwayRecord& r26 = c.DestRunways[static_cast<size_t>(c.DestRunway)];
     GeoPoint threshold;
     RhumbDestination(threshold, r26.Lon, r26.Lat, r26.Length / kFeetPerMetre / 2, outbound);
-    const double thresholdNm = RhumbDistance(antenna.Lon, antenna.Lat, threshold.Lon, threshold.Lat) / kNm;
+    const double thresholdNm =
+        RhumbDistance(antenna.Lon, antenna.Lat, threshold.Lon, threshold.Lat) / kNm;
     const GeoPoint thr = From(antenna, thresholdNm, outbound);
     c.FafAltitude = static_cast<float>(4500 / kFeetPerMetre);
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/program_name.h"
-#include "tools/democharts/demo_charts.h"
 #include "tools/demo/demo_install.h"
+#include "tools/democharts/demo_charts.h"
 #include "tools/demostore/demo_charts.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/worlddata/demo_world.h"

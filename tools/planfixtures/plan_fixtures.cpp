@@ -60,9 +60,10 @@ ChartNavaid AxisNavaid(int32_t kind, const std::string& ident, GeoPoint at, floa
     const bool loc = kind >= kNavLoc && kind <= kNavIlsDme;
     n.HasLocalizer = loc ? kTrue : kFalse;
     n.HasBearing = (kind == kNavVor || kind == kNavVorDme || kind == kNavNdb) ? kTrue : kFalse;
-    n.HasDme = (kind == kNavLocDme || kind == kNavIlsDme || kind == kNavDmeTacan || kind == kNavVorDme)
-                   ? kTrue
-                   : kFalse;
+    n.HasDme =
+        (kind == kNavLocDme || kind == kNavIlsDme || kind == kNavDmeTacan || kind == kNavVorDme)
+            ? kTrue
+            : kFalse;
     return n;
 }
 
@@ -97,13 +98,14 @@ ChartEnv PlanScene::Env() const {
     return env;
 }
 
-PlanGen PlanScene::Gen() { return PlanGen{State, Env(), Settings, nullptr, {}}; }
+PlanGen PlanScene::Gen() {
+    return PlanGen{State, Env(), Settings, nullptr, {}};
+}
 
 std::unique_ptr<PlanScene> MakePlanScene(std::vector<double> randomNumbers, float variation) {
     auto scene = std::make_unique<PlanScene>();
     scene->Grid = std::make_unique<MagVarGrid>();
-    scene->Grid->Values.fill(
-        static_cast<int16_t>(std::lround(-variation * kMagVarUnitsPerDegree)));
+    scene->Grid->Values.fill(static_cast<int16_t>(std::lround(-variation * kMagVarUnitsPerDegree)));
     scene->Random = std::make_shared<FedRandom>(std::move(randomNumbers));
     scene->State.Random = scene->Random;
     return scene;
