@@ -7,6 +7,7 @@
 #include "chartdesign/map_pick_hook.h"
 #include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
+#include "flightplan/ui/chart_drawing.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     // The map borrows the chart drawing of fix symbols and great circles.
     vp::SetChartMapHooks(mainWindow.Renderer().Hooks(), mainWindow.State().View,
                          mainWindow.State().Style);
+    // Charts on the map, their feedback flags and the developer's chart dump.
+    vp::InstallChartDrawing(mainWindow);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());

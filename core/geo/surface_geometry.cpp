@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/geo/surface_geometry.h"
 
+#include <cmath>
+
 namespace vp {
 
 int TwipsToPixels(const Canvas& s, double twips) {
@@ -9,6 +11,11 @@ int TwipsToPixels(const Canvas& s, double twips) {
 
 DevicePoint PixelScale::ToDevice(double x, double y) const {
     return DevicePoint{RoundHalfEven(x * kx - offsetX), RoundHalfEven(y * ky - offsetY)};
+}
+
+float MmToScaleUnits(const Canvas& s, float mm) {
+    return static_cast<float>(mm * std::fabs(s.ScaleWidth()) /
+                              ((std::fabs(s.Width()) - 60) / kTwipsPerMm));
 }
 
 PixelScale GetPixelScale(const Canvas& s) {

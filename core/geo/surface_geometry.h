@@ -32,6 +32,9 @@ struct PixelScale {
 };
 PixelScale GetPixelScale(const Canvas& surface);
 
+// Millimetres as horizontal map units of the surface.
+float MmToScaleUnits(const Canvas& surface, float mm);
+
 // Prints text with its top left corner at (x, y) when that point lies in rect; on the printer
 // only when the far corner lies in rect too.
 void PrintTextClipped(Canvas& surface, double x, double y, std::string_view text,

@@ -152,11 +152,6 @@ GridStep ChooseGridStep(float span) {
     return GridStep{step, step < 1 ? 7 : 5};
 }
 
-float MmToScaleUnits(const Canvas& s, float mm) {
-    return static_cast<float>(mm * std::fabs(s.ScaleWidth()) /
-                              ((std::fabs(s.Width()) - 60) / kTwipsPerMm));
-}
-
 bool ShapeIntersectsView(float minLat, float maxLat, float minLon, float maxLon, float north,
                          float south, float east, float west) {
     return !(maxLat < south || minLat > north || maxLon < west || minLon > east);

@@ -62,9 +62,6 @@ struct GridStep {
 };
 GridStep ChooseGridStep(float span);
 
-// Millimetres as horizontal map units of the surface.
-float MmToScaleUnits(const Canvas& surface, float mm);
-
 // Box (minimum latitude, maximum latitude, minimum longitude, maximum longitude) overlaps the
 // band; touching edges count.
 bool ShapeIntersectsView(float minLat, float maxLat, float minLon, float maxLon, float north,

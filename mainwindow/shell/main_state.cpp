@@ -29,6 +29,9 @@ void MainState::SyncMapStyle() {
     for (const LayerPair& p : LayerPairs()) Style.Menu.*(p.Check) = Menus.Checked(p.MenuItem);
     Style.Menu.Grid = Core.Settings.Views.MapGrid != 0;
     Style.ActiveDesignKind = Design.ActiveDesignKind;
+    Style.EditedSurfaceIndex = EditedSurfaceIndex;
+    Style.ExclusionEditorOpen = Conditions.ExclusionEditorOpen;
+    Style.SelectedExclusion = SelectedExclusion;
 }
 
 }  // namespace vp

@@ -32,6 +32,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/option_dialog_targets.h"
 #include "mainwindow/ui/progress_gauge_widget.h"
+#include "mainwindow/ui/scenery_area_windows.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
@@ -90,6 +91,7 @@ Main::Main(std::string commandLine, QWidget* parent)
     renderer_ =
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     BuildWindow();
+    InstallSceneryAreaWindows(*this);
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
                 TwipsToPixels(kInitialWidth, s), TwipsToPixels(kInitialHeight, s));
@@ -447,7 +449,7 @@ void Main::StepProgressGauge(float value, bool isIncrement) {
 
 // ---- Scenery load ----
 
-bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work) {
     MainWindowHooks hooks;
     hooks.startGauge = [this](const std::string& caption, bool showPercent) {
         StartProgressGauge(0, caption, showPercent);
@@ -475,8 +477,15 @@ bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
     c.decompress.home = c.home;
     // Runway-list headings are magnetic in the scenery: the scan turns them true with the grid.
     c.magVar = &state_->MagVar;
-    const bool loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    work(c);
     ApplyMenuStates();
+}
+
+bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+    bool loaded = false;
+    WithSceneryLoad([&](SceneryLoadContext& c) {
+        loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    });
     return loaded;
 }
 

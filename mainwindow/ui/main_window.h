@@ -24,6 +24,7 @@
 #include "mainwindow/toolbar/mouse_modes.h"
 #include "mainwindow/ui/map_widget.h"
 #include "scenery/areas/area_chooser.h"
+#include "scenery/areas/load_scenery_area.h"
 
 class QLabel;
 class QSlider;
@@ -99,6 +100,8 @@ class Main : public QMainWindow {
     void CentreMapOnObject(int32_t objectId, int32_t segment);
     // Loads a scenery area (the area chooser's Load and Add buttons).
     bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding);
+    // Runs work with the scenery load of this window (its progress, status line and menus).
+    void WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work);
 
     // Windows of other parts of the program register what a menu item opens; the item's own
     // checks (for example "no area defined yet") run first.
