@@ -7,7 +7,7 @@
 
 #include "platform/program_name.h"
 #include "tools/demo/demo_install.h"
-#include "tools/democharts/demo_charts.h"
+#include "tools/demoroute/demo_route_charts.h"
 #include "tools/demostore/demo_charts.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/worlddata/demo_world.h"
