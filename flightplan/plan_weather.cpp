@@ -40,9 +40,15 @@ void PickWindLayer(PointWeather& out, const AreaWeather& area, float altitudeM) 
     }
 }
 
+const AreaWeather& WeatherAreaAt(float lon, float lat, const FlightPlan& plan) {
+    static const AreaWeather kNoWeather{};
+    if (plan.WeatherAreas.empty()) return kNoWeather;
+    return plan.WeatherAreas[static_cast<size_t>(WeatherAreaIndexAt(lon, lat, plan))];
+}
+
 void GetWeatherAtPoint(PointWeather& out, float lon, float lat, float altitudeM,
                        const FlightPlan& plan) {
-    const AreaWeather& area = plan.WeatherAreas[WeatherAreaIndexAt(lon, lat, plan)];
+    const AreaWeather& area = WeatherAreaAt(lon, lat, plan);
     PickWindLayer(out, area, altitudeM);
     out.Visibility = area.Visibility;
     out.PrecipType = area.PrecipType;

@@ -38,6 +38,9 @@ int32_t WeatherAreaIndexAt(float lon, float lat, const FlightPlan& plan);
 // (inclusive, metres) contain the altitude; zero when none does.
 void PickWindLayer(PointWeather& out, const AreaWeather& area, float altitudeM);
 
+// The plan's area at the point; a plan without areas gives a calm, zeroed one.
+const AreaWeather& WeatherAreaAt(float lon, float lat, const FlightPlan& plan);
+
 // The weather of the area at the point, with the wind of the layer at the altitude.
 void GetWeatherAtPoint(PointWeather& out, float lon, float lat, float altitudeM,
                        const FlightPlan& plan);

@@ -160,7 +160,7 @@ void ComputeProfileStep(ProfileStep& s, const ProfileContext& ctx) {
     GetWeatherAtPoint(w, s.MidLon, s.MidLat, s.MeanAlt, plan);
     float windDirection = w.WindDirection;
     // The surface layer (which wins where it reaches) is magnetic; courses are true.
-    const AreaWeather& area = plan.WeatherAreas[WeatherAreaIndexAt(s.MidLon, s.MidLat, plan)];
+    const AreaWeather& area = WeatherAreaAt(s.MidLon, s.MidLat, plan);
     if (ctx.Env && area.WindBase[kSurfaceWind] <= s.MeanAlt &&
         s.MeanAlt <= area.WindTop[kSurfaceWind])
         windDirection = Normalize360(windDirection - ctx.Env->GridVariation(s.MidLon, s.MidLat));

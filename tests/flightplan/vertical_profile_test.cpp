@@ -217,6 +217,18 @@ TEST(VerticalProfile, SurfaceWindIsTurnedTrueWithTheVariation) {
     EXPECT_NEAR(p.rows[1].GS, p.rows[1].TAS - 40, 0.05);
 }
 
+TEST(PlanTimesFuel, PlanWithoutWeatherAreasFliesInCalmAir) {
+    ProfilePlan p;
+    p.plan.WeatherAreas.clear();
+    p.AddRow(100);
+    ASSERT_TRUE(ComputeLegTimesAndFuel(p.rows, {PlanNavaid{}}, p.Context()));
+    for (const PlanWaypoint& r : p.rows) {
+        EXPECT_TRUE(std::isfinite(r.TAS) && r.TAS > 0);
+        EXPECT_FLOAT_EQ(r.GS, r.TAS);
+        EXPECT_TRUE(std::isfinite(r.FuelToDest));
+    }
+}
+
 TEST(PlanTimesFuel, ZeroLengthLegIsATenthOfAMile) {
     ProfilePlan p;
     p.AddRow(10);
