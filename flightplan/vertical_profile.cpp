@@ -108,9 +108,9 @@ void ProfileStepStart(ProfileStep& s, const PlanWaypointList& rows, int32_t a, f
         if (r.AltitudeType == kAltitudeAtOrAbove) {
             highestAtOrAbove = std::max(highestAtOrAbove, alt);
         } else if (r.AltitudeType == kAltitudeAtOrBelow) {
-            if (s.LimitKind == kAltitudeAtOrBelow) {
-                if (alt < s.LimitAltitude) s.LimitAltitude = std::max(alt, highestAtOrAbove);
-            } else if (s.LimitAltitude > alt) {
+            if (s.LimitKind == kAltitudeAtOrBelow && alt < s.LimitAltitude) {
+                s.LimitAltitude = std::max(alt, highestAtOrAbove);
+            } else if (s.LimitKind != kAltitudeAtOrBelow && s.LimitAltitude > alt) {
                 s.LimitKind = kAltitudeAtOrBelow;
                 s.LimitAltitude = alt;
             } else {

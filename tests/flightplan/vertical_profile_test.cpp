@@ -121,6 +121,69 @@ TEST(VerticalProfile, SpeedLimitAndApproachSpeeds) {
     }
 }
 
+TEST(VerticalProfile, RestrictionsAheadBoundTheLeg) {
+    struct Restriction {
+        int32_t type;
+        float alt;
+        int32_t section;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Restriction> rows;  // rows 1, 2, ...; the leg ends at row 1
+        int32_t kind;
+        float limit, cap;
+    } cases[] = {
+        {"cruise", {{kAltitudeNone, 0, 3}, {kAltitudeNone, 0, 3}}, kAltitudeNone, kFl350M, 0},
+        {"at or below ahead",
+         {{kAltitudeNone, 0, 3}, {kAltitudeAtOrBelow, 3000, 3}},
+         kAltitudeAtOrBelow,
+         3000,
+         0},
+        {"an at ends the scan",
+         {{kAltitudeNone, 0, 3}, {kAltitudeAt, 5000, 3}, {kAltitudeAtOrBelow, 2000, 3}},
+         kAltitudeAtOrBelow,
+         5000,
+         0},
+        {"cap above an at-or-above",
+         {{kAltitudeAtOrAbove, 2000, 3}, {kAltitudeAtOrBelow, 6000, 3}},
+         kAltitudeAtOrAbove,
+         2000,
+         6000},
+        {"at-or-above met on the way",
+         {{kAltitudeNone, 0, 3},
+          {kAltitudeAtOrAbove, 4000, 3},
+          {kAltitudeAtOrBelow, 3000, 3},
+          {kAltitudeAtOrBelow, 2500, 3}},
+         kAltitudeAtOrBelow,
+         4000,
+         0},
+        {"arrival rows are not scanned",
+         {{kAltitudeNone, 0, 3}, {kAltitudeAtOrBelow, 3000, 4}},
+         kAltitudeNone,
+         kFl350M,
+         0},
+    };
+    for (const Case& c : cases) {
+        ProfilePlan p;
+        double nm = 0;
+        for (const Restriction& r : c.rows) p.AddRow(nm += 10, r.type, r.alt, r.section);
+        ProfileStep s;
+        ProfileStepStart(s, p.rows, 1, kFl350M, kClimbPass);
+        EXPECT_EQ(s.LimitKind, c.kind) << c.name;
+        EXPECT_FLOAT_EQ(s.LimitAltitude, c.limit) << c.name;
+        EXPECT_FLOAT_EQ(s.CapAltitude, c.cap) << c.name;
+    }
+    // Backward: the leg into row 3 is bounded by row 2 and the rows before it.
+    ProfilePlan p;
+    p.AddRow(10, kAltitudeAtOrBelow, 2500);
+    p.AddRow(20);
+    p.AddRow(30);
+    ProfileStep s;
+    ProfileStepStart(s, p.rows, 3, kFl350M, kDescentPass);
+    EXPECT_EQ(s.LimitKind, kAltitudeAtOrBelow);
+    EXPECT_FLOAT_EQ(s.LimitAltitude, 2500);
+}
+
 TEST(VerticalProfile, ClimbTargetsTwoThousandFeetThenTenThousandThenCruise) {
     ProfilePlan p(400);
     p.AddRow(300);
