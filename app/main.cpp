@@ -13,6 +13,7 @@
 #include "platform/program_end.h"
 #include "platform/ui/qt_beep.h"
 #include "platform/ui/qt_message_service.h"
+#include "simlink/ui/simulator_link_window.h"
 #include "weather/ui/simulator_weather.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     vp::InstallChartDrawing(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
     vp::SimulatorWeather weather(mainWindow);
+    vp::InstallSimulatorLink(mainWindow);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());
