@@ -7,7 +7,7 @@
 #include "core/store/number_text.h"
 #include "core/text/number_format.h"
 #include "flightplan/atmosphere.h"
-#include "platform/beep.h"
+#include "platform/system_beep.h"
 
 namespace vp {
 
@@ -91,7 +91,7 @@ void Calculator::SpinAltitude(int stepFt) {
     double ft = altitudeFt_ + stepFt;
     if (ft > kMaxAltitudeFt || ft < 0) {
         ft = std::clamp(ft, 0.0, kMaxAltitudeFt);
-        Beep();
+        SystemBeep();
     }
     SetText(CalcBox::AltFt, CalcAltitudeText(ft));
 }
@@ -137,7 +137,7 @@ void Calculator::AltitudeChanged() {
     if (!Number(Text(CalcBox::AltFt), thousands)) {
         Mark(false, {CalcBox::AltFt});
         altitudeFt_ = 0;
-        Beep();
+        SystemBeep();
         return;
     }
     Mark(true, {CalcBox::AltFt});
@@ -158,7 +158,7 @@ void Calculator::TemperatureChanged() {
     // Below absolute zero there is no speed of sound: invalid input like letters.
     if (!number || !std::isfinite(soundMsl) || !std::isfinite(soundAlt)) {
         Mark(false, {CalcBox::TempAtMSL, CalcBox::TempAtAlt});
-        Beep();
+        SystemBeep();
         return;
     }
     seaLevelTemp_ = static_cast<float>(celsius);
@@ -174,7 +174,7 @@ void Calculator::PressureChanged() {
     double input = 0;
     if (!Number(Text(CalcBox::PressAtMSL), input)) {
         Mark(false, {CalcBox::PressAtMSL, CalcBox::PressAtAlt});
-        Beep();
+        SystemBeep();
         return;
     }
     const double atAltitude = PressureAtAltitude(input, altitudeFt_);
@@ -223,7 +223,7 @@ void Calculator::IasChanged() {
         number ? IasToMach(ias, altitudeFt_, seaLevelTemp_, seaLevelPressure_) : NAN;
     if (!std::isfinite(tas) || !std::isfinite(mach)) {
         Mark(false, {CalcBox::IasAtAlt, CalcBox::TasAtAlt, CalcBox::MachAtAlt});
-        Beep();
+        SystemBeep();
         return;
     }
     Box(CalcBox::TasAtAlt) = Whole(tas);

@@ -3,10 +3,12 @@
 
 #include <QApplication>
 
+#include "platform/system_beep.h"
+
 namespace vp {
 
-void QtBeep::Beep() {
-    QApplication::beep();
+void InstallQtBeep() {
+    SetSystemBeepHandler([] { QApplication::beep(); });
 }
 
 }  // namespace vp

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's beep behind the beep service.
+// The desktop's beep behind the system beep service.
 #pragma once
-
-#include "platform/beep.h"
 
 namespace vp {
 
-class QtBeep : public BeepService {
-  public:
-    void Beep() override;
-};
+// Installs QApplication::beep as the system beep.
+void InstallQtBeep();
 
 }  // namespace vp

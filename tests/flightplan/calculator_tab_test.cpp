@@ -16,7 +16,7 @@
 #include <map>
 #include <string>
 
-#include "platform/beep.h"
+#include "platform/system_beep.h"
 
 namespace vp {
 namespace {
@@ -28,6 +28,19 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
 }
+
+// Counts the system beeps while it lives.
+class CountedBeeps {
+  public:
+    CountedBeeps() {
+        SetSystemBeepHandler([this] { ++count_; });
+    }
+    ~CountedBeeps() { SetSystemBeepHandler(nullptr); }
+    int count() const { return count_; }
+
+  private:
+    int count_ = 0;
+};
 
 std::string Text(const CalculatorTab& tab, CalcBox box) {
     return tab.Box(box)->text().toLatin1().toStdString();
@@ -41,7 +54,7 @@ void Click(QToolButton* b, int times = 1) {
 
 TEST(CalculatorTab, LoadFillsEveryBoxInBothUnitModes) {
     EnsureApplication();
-    ScopedCountingBeeps beeps;
+    CountedBeeps beeps;
     struct Case {
         bool metric;
         const char *temp, *press, *tempUnit, *pressUnit;
@@ -85,7 +98,7 @@ TEST(CalculatorTab, LoadFillsEveryBoxInBothUnitModes) {
 
 TEST(CalculatorTab, SpinsStepAndBeepAtTheirLimits) {
     EnsureApplication();
-    ScopedCountingBeeps beeps;
+    CountedBeeps beeps;
     CalculatorTab tab(true);
     tab.Load();
     Click(tab.SpinDown(1));  // below 0 ft
@@ -124,7 +137,7 @@ TEST(CalculatorTab, ResultsFollowTheAltitude) {
 
 TEST(CalculatorTab, LettersInTasTurnItAndItsResultDarkRedAndKeepTheOldResult) {
     EnsureApplication();
-    ScopedCountingBeeps beeps;
+    CountedBeeps beeps;
     CalculatorTab tab(false);
     tab.Load();
     QLineEdit* tas = tab.Box(CalcBox::Tas);
@@ -148,7 +161,7 @@ TEST(CalculatorTab, LettersInTasTurnItAndItsResultDarkRedAndKeepTheOldResult) {
 
 TEST(CalculatorTab, InvalidTemperaturesAndIndicatedSpeedsBeep) {
     EnsureApplication();
-    ScopedCountingBeeps beeps;
+    CountedBeeps beeps;
     CalculatorTab tab(true);
     tab.Load();
     struct Case {
