@@ -10,6 +10,7 @@
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_join.h"
 #include "flightplan/plan_row_build.h"
+#include "flightplan/plan_times_fuel.h"
 #include "flightplan/procedure_choice.h"
 #include "platform/message_service.h"
 
@@ -137,6 +138,12 @@ void BuildPlanChart(PlanGen& gen) {
 bool GenerateFlightPlan(PlanGen& gen) {
     PlanState& s = gen.State;
     const PlanGenerationHooks& hooks = s.Hooks;
+    // A plane the profile would divide by zero with: nothing is generated, nothing changes.
+    const std::string refused = CheckProfilePerformance(gen.Plan().Airplane);
+    if (!refused.empty()) {
+        ShowMessage("Flightplan generation failed:\r\n" + refused, MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
     if (hooks.Hourglass) hooks.Hourglass(true);
     bool ok = true;
     try {

@@ -9,6 +9,7 @@
 #include "core/geo/surface_geometry.h"
 #include "flightplan/navaid_tuning.h"
 #include "flightplan/plan_chart_assembly.h"
+#include "flightplan/plan_times_fuel.h"
 #include "flightplan/runway_choice.h"
 
 namespace vp {
@@ -193,7 +194,10 @@ void BuildPlanWaypoints(PlanGen& gen) {
          i = NextUsedLeg(chart, i + 1))
         AddChartLegToPlan(gen.Plan(), chart, i, rows, gen.Env);
     AssignPlanNavaids(gen.Plan(), rows, gen.State.PlanNavaids, gen.Env);
-    if (gen.State.Hooks.ComputeLegTimesAndFuel) gen.State.Hooks.ComputeLegTimesAndFuel(gen.State);
+    if (gen.State.Hooks.ComputeLegTimesAndFuel)
+        gen.State.Hooks.ComputeLegTimesAndFuel(gen.State);
+    else
+        ComputeLegTimesAndFuel(rows, gen.State.PlanNavaids, ProfileContextOf(gen));
     const auto& freq = gen.Plan().Atc.Freq;
     for (size_t i = 1; i < rows.size(); ++i) {
         PlanWaypoint& row = rows[i];

@@ -210,3 +210,51 @@ TEST(PlanGenerationDemo, VariantsAtTheEnds) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(PlanGenerationDemo, ProfileTimesAndFuel) {
+    DemoPlan d;
+    ScopedScriptedMessages messages;
+    ASSERT_TRUE(d.Generate());
+    const FlightPlan& plan = d.scene->State.CurrentPlan;
+    const PlanWaypointList& rows = d.Rows();
+    ASSERT_GE(rows.size(), 3u);
+
+    // The climb rises without a dip to the cruise level (25000 ft, 7620 m) and the plan ends
+    // at Munich's elevation (1487 ft, 453 m).
+    size_t top = 0;
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].Altitude > rows[top].Altitude) top = i;
+    EXPECT_FLOAT_EQ(rows[top].Altitude, plan.Route.CruiseAltitude);
+    for (size_t i = 1; i <= top; ++i) EXPECT_GE(rows[i].Altitude, rows[i - 1].Altitude) << i;
+    EXPECT_FLOAT_EQ(rows[0].Altitude, static_cast<float>(plan.Route.Departure.Elevation));
+    EXPECT_FLOAT_EQ(rows.back().Altitude, static_cast<float>(plan.Route.Destination.Elevation));
+    EXPECT_EQ(plan.Route.Destination.Elevation, 453);
+
+    // Legs flown wholly below 10000 ft keep to 250 kt.
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].Altitude <= 3048 && rows[i - 1].Altitude <= 3048)
+            EXPECT_LE(rows[i].IAS, 250.01) << i;
+
+    // Row 0 holds the whole flight time and the fuel with the reserve (53 lb/min x 45 x 1.6).
+    double seconds = 0;
+    double fuel = 3816;
+    for (size_t i = 1; i < rows.size(); ++i) seconds += rows[i].LegNm * 3600.0 / rows[i].GS;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) fuel += rows[i].LegFuel;
+    EXPECT_NEAR(rows[0].TimeToDest, seconds, seconds * 1e-5);
+    EXPECT_NEAR(rows[0].LegTimeToDest, seconds, seconds * 1e-5);
+    EXPECT_NEAR(rows[0].FuelToDest, fuel, fuel * 1e-5);
+    EXPECT_NEAR(rows.back().FuelToDest, 3816, 1e-3);
+    for (const PlanWaypoint& r : rows) {
+        for (float v : {r.LegNm, r.TotalNm, r.RemainingNm, r.Altitude, r.IAS, r.TAS, r.GS,
+                        r.LegTime, r.LegTimeToDest, r.TimeToDest, r.VerticalSpeed, r.TocTodNm,
+                        r.NmToTocTod, r.TocTodTimeToDest, r.FuelToDest, r.LegFuel})
+            EXPECT_TRUE(std::isfinite(v)) << r.Ident;
+        EXPECT_GE(r.GS, 1) << r.Ident;
+    }
+}
+
+}  // namespace
+}  // namespace vp
