@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/planfilefixtures/plan_file_fixture.h"
 
+#include "tools/worlddata/world_writers.h"
+
 namespace vp::planfiles {
 
 namespace {
@@ -143,6 +145,12 @@ PlanFileFixture BuildPlanFileFixture() {
     rows.back().Altitude = 1524;
     rows.push_back(FixtureRow("EDDM", "Munich", 48.125f, 9.5f, 8));
     rows.back().Altitude = 453;
+
+    // 0.027 degrees of latitude are about 3 km.
+    f.Intersections = BuildIntersectionSet({IntersectionRecord{},
+                                            IntersectionRecord{7, "BOMBI", 8.875f, 47.777f, 4},
+                                            IntersectionRecord{7, "TOC", 8.8125f, 47.7415f, 4},
+                                            IntersectionRecord{7, "RILAX", 9.125f, 47.875f, 2}});
     return f;
 }
 

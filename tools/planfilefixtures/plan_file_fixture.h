@@ -6,6 +6,7 @@
 #pragma once
 
 #include "charts/chart_record.h"
+#include "core/world/world_records.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/plan_rows.h"
 
@@ -16,6 +17,8 @@ struct PlanFileFixture {
     Chart PlanChart;
     PlanWaypointList Rows;
     PlanNavaidList Navaids;
+    // BOMBI at a navaid 3 km north of its row; TOC 6 km north; RILAX a plain fix at its row.
+    IntersectionSet Intersections;
 };
 
 PlanFileFixture BuildPlanFileFixture();
