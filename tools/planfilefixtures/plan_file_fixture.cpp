@@ -85,6 +85,15 @@ PlanFileFixture BuildPlanFileFixture() {
     p.Targets.Fs2000On = 1;
     p.Targets.Fs2000File = "LSZHEDDM.PLN";
     p.Targets.Fs2000Ifr = 1;
+    p.Targets.EfisOn = 1;
+    p.Targets.EfisFile = "LSZHEDDM.efpu";
+    p.Route.SlotChart[kSlotEnRoute].DepIcao = "LSZH";
+    p.Route.SlotChart[kSlotEnRoute].DestIcao = "EDDM";
+    p.Route.Navaid.Kind = 1;  // ILS 26L, 257 degrees magnetic
+    p.Route.Navaid.Ident = "IMNE";
+    p.Route.Navaid.Frequency = 110.5f;
+    p.Route.Navaid.Course = 257;
+    p.Route.Navaid.MagVar = -5;
     p.Airplane.TurnRate = 3;
     p.Airplane.TurnSpeed = 250;
     p.WeatherAreas.clear();
@@ -113,6 +122,7 @@ PlanFileFixture BuildPlanFileFixture() {
     rows.back().ConstraintAltitude = 1828.8f;
     rows.back().Nav1 = -2;
     rows.back().Altitude = 1828.8f;
+    rows.back().Procedure = "KUDES ONE";
     rows.push_back(FixtureRow("TOC", "Top of climb", 47.6875f, 8.8125f, 3));
     rows.back().Nav1 = -3;
     rows.back().Altitude = 10058.4f;
@@ -133,6 +143,7 @@ PlanFileFixture BuildPlanFileFixture() {
     rows.back().ConstraintAltitude = 3048;
     rows.back().Altitude = 3048;
     rows.back().AltitudeKind = 10;
+    rows.back().Procedure = "AMIKI FOUR";
     rows.push_back(FixtureRow("VEC", "Vectors", 47.9375f, 9.25f, 6));
     rows.back().Altitude = 1524;
     rows.push_back(FixtureRow("FAF", "Final fix", 48.0f, 9.375f, 7));
