@@ -6,7 +6,7 @@
 
 namespace vp {
 
-// Own format, then FS2000; each decides whether its file is wanted, and one that fails
+// Own format, FS2000, EFIS 98 and ProFlight in this order; each decides whether its file is wanted, and one that fails
 // reports it without stopping the next.
 void WriteExternalFlightPlans(const PlanFileData& data);
 

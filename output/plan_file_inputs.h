@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "charts/chart_env.h"
 #include "charts/chart_record.h"
 #include "core/world/world_records.h"
+#include "flightplan/com_frequency.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/plan_rows.h"
 #include "mainwindow/map/map_view.h"
@@ -24,6 +26,7 @@ struct PlanFileTargets {
     float AtcLeadSeconds = 0;  // PROFLTATCTime
     bool IcaoFirst = false;    // airport labels "ICAO (Name)"
     MapWorldBounds WorldBounds;
+    AtcComDefaults AtcDefaults;  // the stored ATC channel defaults
 };
 
 struct PlanFileData {
@@ -33,6 +36,7 @@ struct PlanFileData {
     const PlanNavaidList& Navaids;
     const PlanFileTargets& Targets;
     const IntersectionSet* Intersections = nullptr;  // intersections on airways
+    const ChartEnv* Env = nullptr;  // variation grid and world tables; none: no variation
 };
 
 }  // namespace vp
