@@ -6,8 +6,8 @@
 
 namespace vp {
 
-// Own format, FS2000, EFIS 98 and ProFlight in this order; each decides whether its file is wanted, and one that fails
-// reports it without stopping the next.
+// Own format, FS2000, EFIS 98 and ProFlight in this order; each decides whether its file is wanted,
+// and one that fails reports it without stopping the next.
 void WriteExternalFlightPlans(const PlanFileData& data);
 
 }  // namespace vp

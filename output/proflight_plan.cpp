@@ -56,12 +56,6 @@ std::string Position(float lat, float lon) {
     return FormatLatLonDegMinSpaced(lat, false) + "," + FormatLatLonDegMinSpaced(lon, true);
 }
 
-// Degrees with three decimals cut toward zero (single precision, so 1.05 stays 1.050).
-std::string VariationText(float v) {
-    const float thousandths = std::trunc(Finite(v) * 1000.0f);
-    return (thousandths < 0 ? "-" : "") + FormatDecimal(std::fabs(thousandths) / 1000.0, 1, 3, 3);
-}
-
 std::string RunwayLine(const RunwayRecord& r, const PlanFileData& data, bool isDeparture) {
     GeoPoint threshold;
     RhumbDestination(threshold, r.Lon, r.Lat, double(r.Length) * 0.3048 / 2,
@@ -89,8 +83,8 @@ int RoundToStep(double feet, double step) {
 
 std::string FormatLatLonDegMinSpaced(float value, bool isLongitude) {
     value = Finite(value);
-    const char* letter = isLongitude ? ((value < 0 || value >= 180) ? "W" : "E")
-                                     : (value >= 0 ? "N" : "S");
+    const char* letter =
+        isLongitude ? ((value < 0 || value >= 180) ? "W" : "E") : (value >= 0 ? "N" : "S");
     if (isLongitude && value >= 180) value = 360 - value;
     const float v = std::fmin(std::fabs(value), 1e9f);
     const float d = std::floor(v);
@@ -101,6 +95,12 @@ std::string FormatLatLonDegMinSpaced(float value, bool isLongitude) {
            " " + FormatWhole(static_cast<long long>(m), 2) + "." + FormatWhole(h, 2);
 }
 
+std::string FormatVariationField(float degrees) {
+    // Single precision, so 1.05 stays 1.050.
+    const float thousandths = std::trunc(Finite(degrees) * 1000.0f);
+    return (thousandths < 0 ? "-" : "") + FormatDecimal(std::fabs(thousandths) / 1000.0, 1, 3, 3);
+}
+
 std::string FormatIlsEntry(const ChartNavaid& navaid) {
     static const std::pair<int32_t, const char*> kKinds[] = {
         {0, "LOC"}, {1, "ILS"}, {2, "LOC DME"}, {3, "ILS DME"}, {7, "VOR DME"}};
@@ -109,8 +109,9 @@ std::string FormatIlsEntry(const ChartNavaid& navaid) {
     return "000.00,NO ILS";
 }
 
-std::string FormatProFlightAirport(const AirportRecord& airport, const Table1<RunwayRecord>& runways,
-                                   const PlanFileData& data, bool isDeparture) {
+std::string FormatProFlightAirport(const AirportRecord& airport,
+                                   const Table1<RunwayRecord>& runways, const PlanFileData& data,
+                                   bool isDeparture) {
     const int towerChannel = isDeparture ? kTower : kDestTower;
     const float t = AirportFreq(airport, kFreqTower);
     const float p = AtcFreq(data, towerChannel);
@@ -121,7 +122,7 @@ std::string FormatProFlightAirport(const AirportRecord& airport, const Table1<Ru
                     FormatLatLonDegMinSpaced(float(airport.Lon), true) + kCrLf +
                     std::to_string(Whole(airport.Elevation * double(kFeetPerMetre))) + kCrLf +
                     (uncontrolled ? "Uncontrolled" : "Controlled") + kCrLf +
-                    VariationText(Variation(data, airport.Lon, airport.Lat)) + kCrLf +
+                    FormatVariationField(Variation(data, airport.Lon, airport.Lat)) + kCrLf +
                     std::to_string(static_cast<long long>(runways.size()) - 1);
     for (size_t r = 1; r < runways.size(); ++r)
         s += kCrLf + RunwayLine(runways[r], data, isDeparture);
@@ -206,7 +207,8 @@ std::string WriteProFlightWeather(const PlanFileData& data) {
     const AreaWeather& last = areas.empty() ? none : areas.back();
     const float cruiseFt = data.Plan.Route.CruiseAltitude * kFeetPerMetre;
     // The surface wind of an airport lies along its runway's magnetic heading.
-    const float depHeading = FirstRunway(chart.DepRunways).Heading + Variation(data, dep.Lon, dep.Lat);
+    const float depHeading =
+        FirstRunway(chart.DepRunways).Heading + Variation(data, dep.Lon, dep.Lat);
     const float destHeading =
         FirstRunway(chart.DestRunways).Heading + Variation(data, dest.Lon, dest.Lat);
     AddLine(s, "=DepartureWe");
@@ -238,8 +240,8 @@ std::string ProFlightPlanText(const PlanFileData& data) {
     const std::string center = "1," + FormatFrequency(AtcFreq(data, kCenter)) + ",";
     for (size_t i = 1; i <= n; ++i) {
         const PlanWaypoint& row = rows[i];
-        const float course = (row.SegmentType == 2 || row.SegmentType == 6) ? row.InterceptCourse
-                                                                           : row.TrueInCourse;
+        const float course =
+            (row.SegmentType == 2 || row.SegmentType == 6) ? row.InterceptCourse : row.TrueInCourse;
         AddLine(s, FormatProFlightRow(row, data, i + 1 < rows.size()) + center +
                        Picture(Finite(course), 3));
         AddLine(s, RhumbDistance(depLon, depLat, row.Lon, row.Lat) < half ? d : a);

@@ -13,11 +13,14 @@ inline constexpr const char* kProFlightTarget = "Flightplan for Proflight will n
 
 // «N 47 26.99», «E 008 33.00»; a longitude of 180 or more counts as 360 minus it, west.
 std::string FormatLatLonDegMinSpaced(float value, bool isLongitude);
+// Degrees with three decimals cut toward zero: «-0.500», «1.050».
+std::string FormatVariationField(float degrees);
 // Frequency and ILS kind of a runway's approach aid, or "000.00,NO ILS".
 std::string FormatIlsEntry(const ChartNavaid& navaid);
 // The airport's lines joined by CR LF (no line end after the last).
-std::string FormatProFlightAirport(const AirportRecord& airport, const Table1<RunwayRecord>& runways,
-                                   const PlanFileData& data, bool isDeparture);
+std::string FormatProFlightAirport(const AirportRecord& airport,
+                                   const Table1<RunwayRecord>& runways, const PlanFileData& data,
+                                   bool isDeparture);
 // One route row up to its IFR field.
 std::string FormatProFlightRow(const PlanWaypoint& row, const PlanFileData& data,
                                bool useEarlyTurn);

@@ -76,6 +76,9 @@ PlanFileFixture BuildPlanFileFixture() {
     p.Route.Departure.Lat = 47.5;
     p.Route.Departure.Lon = 8.5;
     p.Route.Departure.Elevation = 432;
+    p.Route.Departure.FreqCount = 2;
+    p.Route.Departure.Freq[1] = {6, 118.1f};   // tower
+    p.Route.Departure.Freq[2] = {8, 120.75f};  // approach
     p.Route.Destination.Icao = "EDDM";
     p.Route.Destination.Name = "Munich";
     p.Route.Destination.Lat = 48.125;
@@ -94,6 +97,21 @@ PlanFileFixture BuildPlanFileFixture() {
     p.Route.Navaid.Frequency = 110.5f;
     p.Route.Navaid.Course = 257;
     p.Route.Navaid.MagVar = -5;
+    p.Targets.ProFlightOn = 1;
+    p.Targets.ProFlightFile = "LSZHEDDM.pfp";
+    p.Targets.ProFlightIfr = 1;
+    p.Targets.ProFlightAirline = 12;
+    p.Targets.ProFlightCallsign = "SWR123";
+    p.Targets.DepartureTime = "12:00";
+    p.Targets.PilotVoice = 3;
+    p.Targets.Season = 2;
+    // Channels: 2 ground, 3 tower, 4 departure, 5 delivery, 11 centre, 21 arrival, 22 and 23
+    // destination tower (its default) and ground.
+    const std::pair<int, float> channels[] = {{2, 121.9f},  {3, 118.1f},  {4, 125.95f},
+                                              {5, 121.85f}, {11, 128.3f}, {21, 120.8f},
+                                              {22, 129.2f}, {23, 121.8f}};
+    for (auto [channel, mhz] : channels) p.Atc.Freq[static_cast<size_t>(channel)] = mhz;
+    p.Airplane.MinTakeoffRunway = 1600;  // 5249 ft
     p.Airplane.TurnRate = 3;
     p.Airplane.TurnSpeed = 250;
     p.WeatherAreas.clear();
@@ -105,36 +123,49 @@ PlanFileFixture BuildPlanFileFixture() {
     f.PlanChart.DestAirport = p.Route.Destination;
     f.PlanChart.DepRunways.push_back(Runway(47.5, 8.5, "16", "34", 160));
     f.PlanChart.DestRunways.push_back(Runway(48.125, 9.5, "26L", "08R", 260));
+    p.Route.DepRunways.push_back(f.PlanChart.DepRunways[1]);
+    p.Route.DestRunways.push_back(f.PlanChart.DestRunways[1]);
+    p.Route.DestRunways.push_back(Runway(48.13, 9.5, "26R", "08L", 260));
 
     f.Navaids = {PlanNavaid{}, Navaid(5, "KLO", 113.9f), Navaid(8, "ZUE", 345),
                  Navaid(4, "TRA", 112.5f), Navaid(1, "IMNE", 110.5f)};
 
     auto& rows = f.Rows;
     rows.push_back(FixtureRow("LSZH", "Zurich", 47.5f, 8.5f, 0));
+    rows.back().TimeToDest = 5700;  // 1:35
     rows.push_back(FixtureRow("KLO", "Kloten", 47.5625f, 8.625f, 1));
     rows.back().AltitudeType = 2;
     rows.back().ConstraintAltitude = 3048;
     rows.back().Nav1 = -1;
     rows.back().Altitude = 1524;
     rows.back().Procedure = "ALBIX 1A";
+    rows.back().NavaidValid = -1;
+    rows.back().TrueInCourse = 30;
     rows.push_back(FixtureRow("ZUE", "Zurich East", 47.625f, 8.75f, 2));
     rows.back().AltitudeType = 3;
     rows.back().ConstraintAltitude = 1828.8f;
     rows.back().Nav1 = -2;
     rows.back().Altitude = 1828.8f;
     rows.back().Procedure = "KUDES ONE";
+    rows.back().TrueInCourse = 40;
     rows.push_back(FixtureRow("TOC", "Top of climb", 47.6875f, 8.8125f, 3));
     rows.back().Nav1 = -3;
     rows.back().Altitude = 10058.4f;
+    rows.back().LegType = 1;
+    rows.back().TrueInCourse = 50;
     rows.back().Airway = "UL607";
     rows.push_back(FixtureRow("BOMBI", "Bombi", 47.75f, 8.875f, 3));
     rows.back().AltitudeType = 1;
     rows.back().ConstraintAltitude = 10058.4f;
     rows.back().FlyOver = -1;
+    rows.back().LegType = 1;
+    rows.back().TrueInCourse = 60;
     rows.back().Altitude = 10058.4f;
     rows.back().Airway = "UL607";
     rows.push_back(FixtureRow("TOD", "Top of descent", 47.8125f, 9.0f, 4));
     rows.back().Hold = -1;
+    rows.back().LegType = 1;
+    rows.back().TrueInCourse = 70;
     rows.back().Nav1 = -1;
     rows.back().Altitude = 10058.4f;
     rows.back().Procedure = "RILAX 1A";
@@ -144,7 +175,11 @@ PlanFileFixture BuildPlanFileFixture() {
     rows.back().Altitude = 3048;
     rows.back().AltitudeKind = 10;
     rows.back().Procedure = "AMIKI FOUR";
+    rows.back().TrueInCourse = 80;
     rows.push_back(FixtureRow("VEC", "Vectors", 47.9375f, 9.25f, 6));
+    rows.back().SegmentType = 2;  // an intercept: its course is the intercept course
+    rows.back().InterceptCourse = 95;
+    rows.back().TrueInCourse = 90;
     rows.back().Altitude = 1524;
     rows.push_back(FixtureRow("FAF", "Final fix", 48.0f, 9.375f, 7));
     rows.back().AltitudeType = 1;
