@@ -17,7 +17,7 @@
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_row_build.h"
 #include "platform/whole_file.h"
-#include "tools/democharts/demo_charts.h"
+#include "tools/demoroute/demo_route_charts.h"
 #include "tools/demoscenery/demo_sources.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/worlddata/source_files.h"

@@ -91,8 +91,10 @@ void BuildDirectEnRouteLegs(Chart& c, const ChartEnv& env) {
 void BuildPlanChart(PlanGen& gen) {
     PlanState& s = gen.State;
     InitPlanChart(gen);
+    // The charts the plan flies: the en-route chart always, the others when taken from the lists.
     for (int k = kSlotSid; k <= kSlotApproach; ++k)
-        CheckLegLinks(s.RouteCharts[static_cast<size_t>(k)]);
+        if (k == kSlotEnRoute || gen.Plan().Route.SlotMode[static_cast<size_t>(k)] == kSlotModeList)
+            CheckLegLinks(s.RouteCharts[static_cast<size_t>(k)]);
     Chart& enRoute = s.RouteCharts[kSlotEnRoute];
     if (enRoute.Header.Kind != kChartEnRoute) {
         ClearChart(enRoute);

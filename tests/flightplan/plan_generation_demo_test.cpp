@@ -12,7 +12,7 @@
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_generation.h"
 #include "platform/message_service.h"
-#include "tools/democharts/demo_charts.h"
+#include "tools/demoroute/demo_route_charts.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp {

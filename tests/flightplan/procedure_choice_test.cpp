@@ -10,7 +10,7 @@
 #include "flightplan/plan_generation.h"
 #include "flightplan/runway_choice.h"
 #include "platform/message_service.h"
-#include "tools/democharts/demo_charts.h"
+#include "tools/demoroute/demo_route_charts.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/planfixtures/plan_fixtures.h"
 #include "tools/testsupport/temp_folder.h"

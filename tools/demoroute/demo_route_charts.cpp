@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/democharts/demo_charts.h"
+#include "tools/demoroute/demo_route_charts.h"
 
 #include <cmath>
 

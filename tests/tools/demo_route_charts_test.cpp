@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/democharts/demo_charts.h"
+#include "tools/demoroute/demo_route_charts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace vp {
 namespace {
 
-TEST(DemoCharts, EnRouteChartFliesOverTheThreeVorDmesEachItsFixsNavaidOne) {
+TEST(DemoRouteCharts, EnRouteChartFliesOverTheThreeVorDmesEachItsFixsNavaidOne) {
     demo::DemoChartWorld world;
     demo::BuildDemoChartWorld(world);
     ASSERT_EQ(world.Scenery.AirportTable.UpperBound(), 2);
@@ -48,7 +48,7 @@ TEST(DemoCharts, EnRouteChartFliesOverTheThreeVorDmesEachItsFixsNavaidOne) {
     EXPECT_EQ(PoolAt(a.Navaids, a.ApproachIls).Ident, "IMNW");
 }
 
-TEST(DemoCharts, AddedOnceToTheDemoHomesCatalogue) {
+TEST(DemoRouteCharts, AddedOnceToTheDemoHomesCatalogue) {
     testing::TempFolder home;
     ScopedScriptedMessages messages;
     std::string error;
