@@ -12,11 +12,6 @@ namespace vp {
 
 namespace {
 
-const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways) {
-    static const RunwayRecord kNone;
-    return runways.size() > 1 ? runways[1] : kNone;
-}
-
 std::string ApproachKindText(int32_t kind) {
     if (kind >= 0 && kind <= 3) return "ILS";
     if (kind == 5) return "VOR";

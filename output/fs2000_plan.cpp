@@ -14,17 +14,7 @@ namespace vp {
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.28084f;
 constexpr int32_t kIntersectionAtNavaid = 4;
-
-float Finite(float v) {
-    return std::isfinite(v) ? v : 0.0f;
-}
-
-// The first runway of a table (element 0 is the spare), or an empty one.
-RunwayRecord FirstRunway(const Table1<RunwayRecord>& runways) {
-    return runways.size() > 1 ? runways[1] : RunwayRecord{};
-}
 
 int GridCell(float degrees) {
     const float v = std::fmax(-1000.0f, std::fmin(1000.0f, Finite(degrees)));

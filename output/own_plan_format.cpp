@@ -18,7 +18,6 @@ namespace vp {
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.28084f;
 constexpr double kTropopauseFt = 36089.24;
 
 // Standard lapse of the sea-level temperature up to the tropopause.

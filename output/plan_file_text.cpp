@@ -12,6 +12,11 @@
 
 namespace vp {
 
+const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways) {
+    static const RunwayRecord kNone;
+    return runways.size() > 1 ? runways[1] : kNone;
+}
+
 void AddLine(std::string& out, const std::string& text) {
     out += text;
     out += kCrLf;

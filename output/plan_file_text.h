@@ -4,11 +4,24 @@
 // of the finished text) with its error message.
 #pragma once
 
+#include <cmath>
 #include <string>
+
+#include "core/records/scenery_records.h"
+#include "core/records/scenery_tables.h"
 
 namespace vp {
 
 inline constexpr const char* kCrLf = "\r\n";
+inline constexpr float kFeetPerMetre = 3.28084f;
+
+// A value a broken plan may carry as NaN or infinity, read as 0.
+inline float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+// The first runway of a runway table (element 0 is the spare), or an empty runway.
+const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways);
 
 // Appends text and CR LF.
 void AddLine(std::string& out, const std::string& text = "");

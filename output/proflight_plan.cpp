@@ -16,7 +16,6 @@ namespace vp {
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.28084f;
 constexpr float kWeatherMarginNm = 50;
 // ATC channels.
 constexpr int kGround = 2, kTower = 3, kDeparture = 4, kDelivery = 5, kCenter = 11;
@@ -24,17 +23,8 @@ constexpr int kArrival = 21, kDestTower = 22, kDestGround = 23;
 // Airport frequency kinds.
 constexpr int32_t kMulticom = 2, kUnicom = 3;
 
-float Finite(float v) {
-    return std::isfinite(v) ? v : 0.0f;
-}
-
 long long Whole(double v) {
     return RoundHalfEven(std::fmax(-2e9, std::fmin(2e9, std::isfinite(v) ? v : 0)));
-}
-
-const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways) {
-    static const RunwayRecord kNone;
-    return runways.size() > 1 ? runways[1] : kNone;
 }
 
 float AtcFreq(const PlanFileData& data, int channel) {
