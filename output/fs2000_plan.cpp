@@ -32,17 +32,9 @@ std::string AirportLine(const std::string& icao, const GeoPoint& p, const Airpor
 }  // namespace
 
 std::string FormatLatLonDegMin(float value, bool isLongitude) {
-    value = Finite(value);
-    const char* letter =
-        isLongitude ? ((value < 0 || value >= 180) ? "W" : "E") : (value >= 0 ? "N" : "S");
-    if (isLongitude && value >= 180) value = 360 - value;
-    const float v = std::fmin(std::fabs(value), 1e9f);
-    const float d = std::floor(v);
-    const float minutes = (v - d) * 60.0f;
-    const float m = std::floor(minutes);
-    const long long h = static_cast<long long>((minutes - m) * 100.0f);
-    return std::string(letter) + std::to_string(static_cast<long long>(d)) + "* " +
-           std::to_string(static_cast<long long>(m)) + "." + FormatWhole(h, 2) + "'";
+    const DegreesMinutes c = SplitDegreesMinutes(value, isLongitude);
+    return std::string(c.Letter) + std::to_string(c.Degrees) + "* " + std::to_string(c.Minutes) +
+           "." + FormatWhole(c.Hundredths, 2) + "'";
 }
 
 std::string FormatElevation6(float feet) {

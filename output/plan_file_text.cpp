@@ -17,6 +17,19 @@ const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways) {
     return runways.size() > 1 ? runways[1] : kNone;
 }
 
+DegreesMinutes SplitDegreesMinutes(float value, bool isLongitude) {
+    value = Finite(value);
+    const char* letter =
+        isLongitude ? ((value < 0 || value >= 180) ? "W" : "E") : (value >= 0 ? "N" : "S");
+    if (isLongitude && value >= 180) value = 360 - value;
+    const float v = std::fmin(std::fabs(value), 1e9f);
+    const float d = std::floor(v);
+    const float minutes = (v - d) * 60.0f;
+    const float m = std::floor(minutes);
+    return {letter, static_cast<long long>(d), static_cast<long long>(m),
+            static_cast<long long>((minutes - m) * 100.0f)};
+}
+
 void AddLine(std::string& out, const std::string& text) {
     out += text;
     out += kCrLf;

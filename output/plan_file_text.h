@@ -23,6 +23,15 @@ inline float Finite(float v) {
 // The first runway of a runway table (element 0 is the spare), or an empty runway.
 const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways);
 
+// A coordinate as the plan files write it: letter, whole degrees, whole minutes and the
+// hundredths of a minute cut (single precision). A longitude of 180 or more (the date-line
+// form) counts as 360 minus it, west.
+struct DegreesMinutes {
+    const char* Letter;
+    long long Degrees, Minutes, Hundredths;
+};
+DegreesMinutes SplitDegreesMinutes(float value, bool isLongitude);
+
 // Appends text and CR LF.
 void AddLine(std::string& out, const std::string& text = "");
 

@@ -72,17 +72,9 @@ int RoundToStep(double feet, double step) {
 }  // namespace
 
 std::string FormatLatLonDegMinSpaced(float value, bool isLongitude) {
-    value = Finite(value);
-    const char* letter =
-        isLongitude ? ((value < 0 || value >= 180) ? "W" : "E") : (value >= 0 ? "N" : "S");
-    if (isLongitude && value >= 180) value = 360 - value;
-    const float v = std::fmin(std::fabs(value), 1e9f);
-    const float d = std::floor(v);
-    const float minutes = (v - d) * 60.0f;
-    const float m = std::floor(minutes);
-    const long long h = static_cast<long long>((minutes - m) * 100.0f);
-    return std::string(letter) + " " + FormatWhole(static_cast<long long>(d), isLongitude ? 3 : 2) +
-           " " + FormatWhole(static_cast<long long>(m), 2) + "." + FormatWhole(h, 2);
+    const DegreesMinutes c = SplitDegreesMinutes(value, isLongitude);
+    return std::string(c.Letter) + " " + FormatWhole(c.Degrees, isLongitude ? 3 : 2) + " " +
+           FormatWhole(c.Minutes, 2) + "." + FormatWhole(c.Hundredths, 2);
 }
 
 std::string FormatVariationField(float degrees) {
