@@ -109,3 +109,29 @@ TEST(Fs2000PlanFile, AirportPointInsideTheThreshold) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(Fs2000PlanFile, EarlyTurnMovesMiddleLinesBackAlongTheInboundLeg) {
+    PlanFileScene s;
+    s.T.EarlyTurn = 1;
+    s.F.Rows.resize(4);
+    for (size_t i : {1u, 2u}) {
+        PlanWaypoint& row = s.F.Rows[i];
+        row.GS = 250;
+        row.LegNm = 20;
+        row.TrueInCourse = 90;  // arriving eastbound, turning north: a 90-degree turn
+        row.TrueOutCourse = 0;
+        row.Lat = 0;
+        row.Lon = 10;
+    }
+    s.F.Rows[2].SegmentType = 5;  // fly-over
+    const auto lines = CrLfLines(Fs2000PlanText(s.Data()));
+    // One turn radius (2456 m = 1.326 NM, 0.0221 degrees on the equator) before 10 E.
+    EXPECT_EQ(lines[14], "waypoint.1=KLO, V, N0* 0.00', E9* 58.67', +005000.00,");
+    EXPECT_EQ(lines[15], "waypoint.2=ZUE, V, N0* 0.00', E10* 0.00', +006000.00,");
+}
+
+}  // namespace
+}  // namespace vp
