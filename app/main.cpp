@@ -12,6 +12,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
 #include "platform/ui/qt_message_service.h"
+#include "simlink/ui/simulator_link_window.h"
 #include "weather/ui/simulator_weather.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     vp::InstallChartDrawing(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
     vp::SimulatorWeather weather(mainWindow);
+    vp::InstallSimulatorLink(mainWindow);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());

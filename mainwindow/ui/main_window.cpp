@@ -204,6 +204,8 @@ StartUpHooks Main::MakeStartUpHooks() {
         state_->View.ZoomFactor = 1;
     };
     hooks.LoadFlightPlanWindow = [this] { CallMenuTarget("FAdventure.Load"); };
+    hooks.BuildPlaneSymbol = [this] { CallMenuTarget("SimLink.BuildPlaneSymbol"); };
+    hooks.ClearTrackRoute = [this] { CallMenuTarget("SimLink.ClearTrackRoute"); };
     return hooks;
 }
 
