@@ -10,7 +10,9 @@
 #include "flightplan/ui/chart_drawing.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
+#include "packages/ui/package_menu_targets.h"
 #include "platform/program_end.h"
+#include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/qt_message_service.h"
 #include "simlink/ui/simulator_link_window.h"
 #include "weather/ui/simulator_weather.h"
@@ -54,10 +56,15 @@ int main(int argc, char** argv) {
         vp::MakeMapPickHook(mainWindow.State(), mainWindow.Map()->Canvas());
     mainWindow.Mouse().SetObjectPicker(pick.Picker);
     vp::InstallAeroInfoWindows(mainWindow);
+    // Extras and Scenery > Export and Import open the package windows.
+    vp::QtFileChooser fileChooser(&mainWindow);
+    vp::SetFileChooser(&fileChooser);
+    vp::InstallPackageWindows(mainWindow);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
     int code = app.exec();
     vp::SetMessageService(nullptr);
+    vp::SetFileChooser(nullptr);
     return code;
 }
