@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartdesign/terminal_chart.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
+#include "chartdesign/leg_dialog_geometry.h"
 #include "chartdesign/navaid_collection.h"
 #include "charts/chart_combos.h"
 #include "charts/chart_leg_links.h"
@@ -89,11 +88,7 @@ int FillAirportList(ComboList& combo, const Table1<AirportRecord>& airports, con
     for (int32_t i = 1; i <= airports.UpperBound(); ++i) {
         const AirportRecord& a = airports[static_cast<size_t>(i)];
         if (!PointInRect(static_cast<float>(a.Lon), static_cast<float>(a.Lat), view)) continue;
-        const std::string label = AirportLabel(a, icaoFirst);
-        const auto at = std::upper_bound(combo.Texts.begin(), combo.Texts.end(), label);
-        const auto n = std::distance(combo.Texts.begin(), at);
-        combo.Texts.insert(at, label);
-        combo.ItemData.insert(combo.ItemData.begin() + n, i);
+        AddSortedComboItem(combo, AirportLabel(a, icaoFirst), i);
     }
     if (combo.Count() == 1) combo.Selected = 0;
     return combo.Count();
