@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "charts/chart_pools.h"
 
@@ -65,11 +66,60 @@ float TurnAway(const FixReference& r) {
     return Normalize360(delta >= 0 ? r.Course - kNewLegTurn : r.Course + kNewLegTurn);
 }
 
+ChartSegment& SegmentAt(Chart& chart, const LegPosition& at) {
+    const ChartLeg& l = chart.Legs[static_cast<size_t>(at.Leg)];
+    return chart.Segments[static_cast<size_t>(l.Segments[static_cast<size_t>(at.Position)])];
+}
+
+bool ValidPosition(const Chart& chart, const LegPosition& at) {
+    return InPool(chart.Legs, at.Leg) && at.Position >= 1 &&
+           at.Position <= chart.Legs[static_cast<size_t>(at.Leg)].Segments.UpperBound();
+}
+
+// The table element behind the selected entry; (0, 0) for none or "(none)".
+LegPosition SelectedPosition(const ComboList& combo, const Table1<LegPosition>& table) {
+    const int32_t i = combo.SelectedData();
+    return i >= 1 && i <= table.UpperBound() ? table[static_cast<size_t>(i)] : LegPosition{};
+}
+
+NewSegment PlainSegment(GeoPoint at, float altitude, int32_t altitudeType) {
+    NewSegment s;
+    s.Lon = at.Lon;
+    s.Lat = at.Lat;
+    s.Altitude = s.MinAltitude = altitude;
+    s.AltitudeType = altitudeType;
+    s.Editable = kTrue;
+    s.Insertable = true;
+    return s;
+}
+
+int32_t AppendSegment(Chart& chart, int32_t leg, const NewSegment& s, const ChartEnv& env) {
+    return InsertSegment(chart, chart.Legs[static_cast<size_t>(leg)].Segments.UpperBound() + 1, leg,
+                         s, env);
+}
+
+void NameLeg(ChartLeg& l, const std::string& ident, const std::string& name) {
+    l.Ident = ident;
+    l.Name = name;
+    l.DisplayName = JoinIdAndName(ident, name);
+}
+
 void AddSortedComboItem(ComboList& combo, const std::string& text, int32_t data) {
     const auto at = std::upper_bound(combo.Texts.begin(), combo.Texts.end(), text);
     const auto n = std::distance(combo.Texts.begin(), at);
     combo.Texts.insert(at, text);
     combo.ItemData.insert(combo.ItemData.begin() + n, data);
+}
+
+void SortComboByText(ComboList& combo) {
+    std::vector<size_t> order(static_cast<size_t>(combo.Count()));
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return combo.Texts[a] < combo.Texts[b]; });
+    ComboList sorted;
+    sorted.Enabled = combo.Enabled;
+    for (const size_t i : order) sorted.Add(combo.Texts[i], combo.ItemData[i]);
+    combo = sorted;
 }
 
 }  // namespace vp

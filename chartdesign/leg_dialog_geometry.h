@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the leg dialogs put a new leg's first fixes: a point along a course, the 30 degree
-// turn off a reference course, the altitude of a new fix and the sorted combo entries.
+// turn off a reference course, the altitude of a new fix, the segments and legs they build
+// and the sorted combo entries.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "charts/chart_combo_list.h"
+#include "charts/chart_env.h"
 #include "charts/chart_record.h"
+#include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 
 namespace vp {
@@ -39,7 +42,20 @@ FixReference ReferenceAtFix(const Chart& chart, int32_t fromFix, int32_t fix,
 float TurnToward(const FixReference& r);
 float TurnAway(const FixReference& r);
 
+// The segment at a leg position, and whether the position is one of the leg's.
+ChartSegment& SegmentAt(Chart& chart, const LegPosition& at);
+bool ValidPosition(const Chart& chart, const LegPosition& at);
+// The table element behind the selected entry; (0, 0) for none or a "no fix" entry.
+LegPosition SelectedPosition(const ComboList& combo, const Table1<LegPosition>& table);
+// A plain, editable, insertable segment with a new fix at a point.
+NewSegment PlainSegment(GeoPoint at, float altitude, int32_t altitudeType);
+int32_t AppendSegment(Chart& chart, int32_t leg, const NewSegment& s, const ChartEnv& env);
+// Ident, name and the display name of a leg.
+void NameLeg(ChartLeg& l, const std::string& ident, const std::string& name);
+
 // Adds an entry keeping the combo sorted by text.
 void AddSortedComboItem(ComboList& combo, const std::string& text, int32_t data);
+// Sorts the entries by text (the dialogs' lists are sorted lists); no entry stays selected.
+void SortComboByText(ComboList& combo);
 
 }  // namespace vp

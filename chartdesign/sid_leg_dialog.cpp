@@ -19,44 +19,6 @@ namespace {
 constexpr double kMetresPerFoot = 0.3048;
 constexpr float kBeforeRunwayEndFt = 100;
 
-ChartSegment& SegmentAt(Chart& chart, const LegPosition& at) {
-    const ChartLeg& l = chart.Legs[static_cast<size_t>(at.Leg)];
-    return chart.Segments[static_cast<size_t>(l.Segments[static_cast<size_t>(at.Position)])];
-}
-
-bool ValidPosition(const Chart& chart, const LegPosition& at) {
-    return InPool(chart.Legs, at.Leg) && at.Position >= 1 &&
-           at.Position <= chart.Legs[static_cast<size_t>(at.Leg)].Segments.UpperBound();
-}
-
-// The table element behind the selected entry; (0, 0) for none or "(none)".
-LegPosition SelectedPosition(const ComboList& combo, const Table1<LegPosition>& table) {
-    const int32_t i = combo.SelectedData();
-    return i >= 1 && i <= table.UpperBound() ? table[static_cast<size_t>(i)] : LegPosition{};
-}
-
-NewSegment PlainSegment(GeoPoint at, float altitude, int32_t altitudeType) {
-    NewSegment s;
-    s.Lon = at.Lon;
-    s.Lat = at.Lat;
-    s.Altitude = s.MinAltitude = altitude;
-    s.AltitudeType = altitudeType;
-    s.Editable = kTrue;
-    s.Insertable = true;
-    return s;
-}
-
-int32_t AppendSegment(Chart& chart, int32_t leg, const NewSegment& s, const ChartEnv& env) {
-    return InsertSegment(chart, chart.Legs[static_cast<size_t>(leg)].Segments.UpperBound() + 1, leg,
-                         s, env);
-}
-
-void NameLeg(ChartLeg& l, const std::string& ident, const std::string& name) {
-    l.Ident = ident;
-    l.Name = name;
-    l.DisplayName = JoinIdAndName(ident, name);
-}
-
 int32_t BuildRunwayLeg(Chart& chart, const SidLegValues& v, const ChartEnv& env) {
     const int32_t r = v.Runways.SelectedData();
     const LegPosition entry = SelectedPosition(v.Entry, v.EntryFixes);
@@ -150,7 +112,9 @@ void FillFixLists(SidLegValues& v, const Chart& chart, int32_t editedLeg) {
                        kLegRunwayDeparture, editedLeg);
     FillBranchFixCombo(v.Exit, v.BranchFixes, chart, kLegSidMain, kLegSidTransition,
                        kLegRunwayDeparture, editedLeg);
-    AddSortedComboItem(v.Exit, kSidNoBranch, 0);
+    v.Exit.Add(kSidNoBranch, 0);
+    SortComboByText(v.Entry);
+    SortComboByText(v.Exit);
 }
 
 }  // namespace
