@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartdesign/ui/terminal_design_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "chartdesign/design_grid.h"
+#include "mainwindow/map/map_geometry.h"
+#include "mainwindow/map/map_view.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
+
+namespace vp {
+
+ViewRect MainTerminalShell::MapViewRect() const {
+    MapWidget* pane = main_.Map();
+    return pane ? GetMapViewRect(pane->Canvas()) : ViewRect{};
+}
+
+const AreaState& MainTerminalShell::Areas() const {
+    return design_.Areas();
+}
+
+void MainTerminalShell::SetDesignModeLayers(int kind) {
+    main_.SetDesignModeLayers(kind);
+}
+
+void MainTerminalShell::PressSelectFix(bool skipRefresh) {
+    MainState& state = main_.State();
+    state.Buttons.SetEnabled("MMSelFix", true);
+    state.Buttons.SetPressed("MMSelFix", true);
+    if (skipRefresh) state.View.SkipNextMapDraw = SkipMapDraw::Repaint;
+    main_.TB_Main_ButtonClick("MMSelFix");
+    if (skipRefresh) state.View.SkipNextMapDraw = SkipMapDraw::None;
+}
+
+void MainTerminalShell::FitMapView(const ViewRect& box, bool skipDrawing) {
+    MapWidget* pane = main_.Map();
+    if (!pane) return;
+    ViewRect rect = box;
+    MainState& state = main_.State();
+    FitViewToRect(state.View, rect, pane->width(), pane->height());
+    if (skipDrawing) state.View.SkipNextMapDraw = SkipMapDraw::FullDrawing;
+    main_.ApplyMapView();
+    if (skipDrawing) state.View.SkipNextMapDraw = SkipMapDraw::None;
+}
+
+void MainTerminalShell::EnableSceneryMenu() {
+    design_.SetChartFileMenus(design_.SaveMenuEnabled(), true);
+}
+
+void MainTerminalShell::UpdateChartFileMenus(int kind) {
+    vp::UpdateChartFileMenus(design_, kind);
+}
+
+void MainTerminalShell::SetBusyPointer(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+TerminalDesignWindow::TerminalDesignWindow(DesignWindowConfig config, ChartDesignState& design,
+                                           ChartEnv env, DesignMapServices map, DesignShell* shell,
+                                           int32_t& stayOnTop,
+                                           std::unique_ptr<TerminalShell> terminal,
+                                           TerminalSettings settings, QWidget* parent)
+    : DesignWindowBase(std::move(config), design, env, std::move(map), shell, stayOnTop, parent),
+      terminal_(std::move(terminal)),
+      settings_(settings) {
+    connect(AirportComboWidget(), qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { AirportChosen(index); });
+}
+
+void TerminalDesignWindow::ListAirports() {
+    FillAirportList(tc_.Airports, Env().Airports(), terminal_->MapViewRect(), settings_.IcaoFirst);
+    SyncTerminal();
+    // An only airport is chosen at once, as its selection's click would.
+    if (tc_.Airports.Selected >= 0) AirportChosen(tc_.Airports.Selected);
+}
+
+void TerminalDesignWindow::AirportChosen(int index) {
+    tc_.Airports.Selected = index;
+    RunHandler([&] { ChooseAirport(*terminal_, *this, tc_, settings_, Env().Airports()); });
+    SyncTerminal();
+}
+
+void TerminalDesignWindow::ShowLoadedChart() {
+    ShowStoredChart(*terminal_, *this, tc_, settings_);
+    if (RowIndex().UpperBound() >= 1) SelectGridRow(*this, 1, true);
+    SyncTerminal();
+}
+
+void TerminalDesignWindow::CB_Del_Click() {
+    RunHandler([&] {
+        DeleteTerminalRow(*this);
+        if (Row() >= 1) SelectGridRow(*this, Row(), true);
+    });
+}
+
+void TerminalDesignWindow::SyncTerminal() {
+    QComboBox* combo = AirportComboWidget();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const std::string& text : tc_.Airports.Texts)
+        combo->addItem(QString::fromLatin1(text.c_str()));
+    combo->setCurrentIndex(tc_.Airports.Selected);
+    combo->setEnabled(tc_.Airports.Enabled);
+    NewLegButton()->setEnabled(tc_.NewLegEnabled);
+    LegPropButton()->setEnabled(tc_.LegPropEnabled);
+}
+
+}  // namespace vp
