@@ -8,10 +8,12 @@
 #include <QTabWidget>
 
 #include "chartdesign/design_grid.h"
+#include "chartdesign/ui/leg_dialogs.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/qt_place_dialog.h"
 
 namespace vp {
 
@@ -73,6 +75,52 @@ TerminalDesignWindow::TerminalDesignWindow(DesignWindowConfig config, ChartDesig
       settings_(settings) {
     connect(AirportComboWidget(), qOverload<int>(&QComboBox::activated), this,
             [this](int index) { AirportChosen(index); });
+    connect(NewLegButton(), &QPushButton::clicked, this, [this] { RunLegDialog(true); });
+    connect(LegPropButton(), &QPushButton::clicked, this, [this] { RunLegDialog(false); });
+}
+
+void TerminalDesignWindow::RunLegDialog(bool add) {
+    // A topmost window would hide its own dialog: it stays behind while the dialog is open.
+    const bool topmost = Controls().StayOnTop;
+    if (topmost) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        show();
+    }
+    LegDialogResult result;
+    result.Mode = add ? "ADD" : "PROP";
+    Chart& chart = ChartOf();
+    const int32_t leg = Controls().Legs.SelectedData();
+    int answer = QDialog::Rejected;
+    SidLegValues sid;
+    StarLegValues star;
+    std::unique_ptr<QDialog> dialog;
+    if (Kind() == kChartStar) {
+        LoadStarLegDialog(star, chart, add, leg);
+        dialog = std::make_unique<StarLegDialogWindow>(star, chart, this);
+    } else {
+        LoadSidLegDialog(sid, chart, add, leg);
+        dialog = std::make_unique<SidLegDialogWindow>(sid, chart, this);
+    }
+    PlaceDialog(this, dialog.get(), -1);
+    legDialog_ = dialog.get();
+    answer = dialog->exec();
+    legDialog_ = nullptr;
+    result.Cancelled = answer != QDialog::Accepted;
+    RunHandler([&] {
+        if (Kind() == kChartStar)
+            CloseStarLegDialog(chart, star, result, Env());
+        else
+            CloseSidLegDialog(chart, sid, result, Env());
+        if (result.Cancelled) return;
+        if (add && result.NewLeg > 0)
+            ShowAddedLeg(*this, result.NewLeg);
+        else if (!add)
+            ShowChangedLeg(*this);
+    });
+    if (topmost) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        show();
+    }
 }
 
 void TerminalDesignWindow::ListAirports() {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QDialog;
+
 #include "chartdesign/terminal_chart.h"
 #include "chartdesign/ui/design_window_base.h"
 
@@ -39,6 +41,10 @@ class TerminalDesignWindow : public DesignWindowBase {
                          QWidget* parent = nullptr);
 
     TerminalControls& Terminal() { return tc_; }
+    // "&Add" (add) and "&Prop.": the kind's leg dialog, modal, over this window.
+    void RunLegDialog(bool add);
+    // The shown leg dialog while it is open (for tests), else null.
+    QDialog* OpenLegDialog() const { return legDialog_; }
     void CB_Del_Click() override;
 
   protected:
@@ -52,6 +58,7 @@ class TerminalDesignWindow : public DesignWindowBase {
     std::unique_ptr<TerminalShell> terminal_;
     TerminalSettings settings_;
     TerminalControls tc_;
+    QDialog* legDialog_ = nullptr;
 };
 
 }  // namespace vp

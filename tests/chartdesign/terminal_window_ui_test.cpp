@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
@@ -60,6 +62,30 @@ TEST(SidWindow, OnTheMainWindowOneAirportInViewBuildsItsChartWithoutAClick) {
     EXPECT_TRUE(sid->findChild<QPushButton*>("CB_NewLeg")->isEnabled());
     EXPECT_TRUE(state.Buttons.Pressed("MMSelFix"));
     EXPECT_EQ(state.Design.ActiveDesignKind, kChartSid);
+
+    // Add a runway-specific leg with the window on top: the dialog comes first, then row 1.
+    sid->Controls().StayOnTop = true;
+    sid->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    bool topmostWhileOpen = true;
+    QTimer::singleShot(0, sid, [&] {
+        QDialog* dialog = sid->OpenLegDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Set SID Properties");
+        topmostWhileOpen = sid->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        dialog->findChild<QPushButton*>("CB_OK")->click();
+    });
+    sid->findChild<QPushButton*>("CB_NewLeg")->click();
+    EXPECT_FALSE(topmostWhileOpen);
+    EXPECT_TRUE(sid->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_EQ(chart.Legs.UpperBound(), 2);
+    EXPECT_EQ(chart.Legs[2].LegType, kLegRunwayDeparture);
+    EXPECT_EQ(sid->Controls().Legs.SelectedData(), 2);
+    EXPECT_EQ(sid->Controls().Grid.Row, 1);
+
+    // Cancel adds nothing.
+    QTimer::singleShot(0, sid, [&] { sid->OpenLegDialog()->reject(); });
+    sid->findChild<QPushButton*>("CB_NewLeg")->click();
+    EXPECT_EQ(chart.Legs.UpperBound(), 2);
 
     messages.QueueAnswer(MsgAnswer::No);
     sid->CB_Exit_Click();
