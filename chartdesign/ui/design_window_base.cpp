@@ -627,6 +627,7 @@ void DesignWindowBase::SyncToWidgets() {
     areas_->setCurrentRow(c.AreaSelected);
     scenAreaName_->setText(Q(c.ScenAreaName));
     stayOnTopItem_->setChecked(c.StayOnTop);
+    SyncKindControls();
     syncing_ = false;
 }
 

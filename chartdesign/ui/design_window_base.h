@@ -99,6 +99,9 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     QComboBox* AirportComboWidget() const { return airports_; }
     QPushButton* NewLegButton() const { return newLeg_; }
     QPushButton* LegPropButton() const { return legProp_; }
+    QTabWidget* TabsWidget() const { return tabs_; }
+    // After the state is copied to the widgets: the kinds' own controls follow.
+    virtual void SyncKindControls() {}
     void RunHandler(const std::function<void()>& f);
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
