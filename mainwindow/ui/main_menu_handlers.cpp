@@ -22,6 +22,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/painter_canvas.h"
+#include "scenery/areas/load_scenery_area.h"
 #include "scenery/ui/area_chooser_dialog.h"
 
 namespace vp {
@@ -200,6 +201,7 @@ void Main::MnuSceneryUnloadAll_Click() {
     const std::string caption = UnloadAllAreas(*state_);
     DrawMap();
     setWindowTitle(FromCp1252(caption));
+    SetStatusText(LoadedCountsText(state_->Scenery));
 }
 
 // ---- View ----

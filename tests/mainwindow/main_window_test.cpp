@@ -209,6 +209,10 @@ TEST_F(MainWindowTest, CommandsThatNeedAnAreaWarn) {
     EXPECT_EQ(messages.shown()[1].text, "Please Select an Area first");
     main.RunMenuItem("MnuSceneryUnloadAll");
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - no Scenery Area active"));
+    // The status panel follows at once.
+    EXPECT_EQ(
+        main.StatusPanel(4)->text(),
+        QStringLiteral(" 0 Airports, 0 Runways, 0 ILS, 0 Markers, 0 NDB and 0 VOR available"));
     EXPECT_FALSE(Enabled(main, "MnuFileNewSID"));
 }
 
@@ -353,6 +357,10 @@ TEST_F(MainWindowTest, LoadedAreaEnablesItsCommandsAndUnloadDisablesThemAgain) {
 
     main.RunMenuItem("MnuSceneryUnloadAll");
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - no Scenery Area active"));
+    // The status panel follows at once.
+    EXPECT_EQ(
+        main.StatusPanel(4)->text(),
+        QStringLiteral(" 0 Airports, 0 Runways, 0 ILS, 0 Markers, 0 NDB and 0 VOR available"));
     for (const char* item :
          {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp",
           "MnuSceneryAddArea", "MnuSceneryUnloadAll", "MnuSceneryEditSurfaces"})
