@@ -372,7 +372,14 @@ void Main::MnuDeveloper_Click(const std::string& item) {
 }
 
 void Main::OpenHelpPage(const char* page) {
-    if (helpOpener_) helpOpener_(HelpPagePath(state_->Core, page));
+    const auto path = HelpPagePath(state_->Core, page);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        ShowMessage("Help page '" + path.string() + "' not found !", MsgButtons::Ok,
+                    MsgIcon::Warning);
+        return;
+    }
+    if (helpOpener_) helpOpener_(path);
 }
 
 }  // namespace vp
