@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <string>
 
+#include "chartdesign/map_pick_hook.h"
+#include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
+#include "flightplan/ui/chart_drawing.h"
+#include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/program_end.h"
 #include "platform/ui/qt_message_service.h"
@@ -31,9 +35,20 @@ int main(int argc, char** argv) {
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
     vp::Main mainWindow(CommandLineText(argc, argv));
+    // The map borrows the chart drawing of fix symbols and great circles.
+    vp::SetChartMapHooks(mainWindow.Renderer().Hooks(), mainWindow.State().View,
+                         mainWindow.State().Style);
+    // Charts on the map, their feedback flags and the developer's chart dump.
+    vp::InstallChartDrawing(mainWindow);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());
+    // The map's pop-up finds objects through the chart design's pick; the list and detail
+    // windows open from the Extras menu, the toolbar and the pop-up.
+    const vp::MapPickHook pick =
+        vp::MakeMapPickHook(mainWindow.State(), mainWindow.Map()->Canvas());
+    mainWindow.Mouse().SetObjectPicker(pick.Picker);
+    vp::InstallAeroInfoWindows(mainWindow);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;

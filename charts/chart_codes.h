@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/records/navaid_kinds.h"
+
 namespace vp {
 
 // ChartKind: the header's Kind and the index of every per-kind table.
@@ -49,32 +51,6 @@ enum SegmentType : int32_t {
     kSegmentStandardFlyOver = 5,
     kSegmentInterceptFlyOver = 6,
 };
-
-// NavaidKind: the bits within a family add up (localizer: +1 glide slope, +2 DME; VOR: 4 + 1
-// bearing works + 2 DME).
-enum NavaidKind : int32_t {
-    kNavLoc = 0,
-    kNavIls = 1,
-    kNavLocDme = 2,
-    kNavIlsDme = 3,
-    kNavVorInop = 4,
-    kNavVor = 5,
-    kNavDmeTacan = 6,
-    kNavVorDme = 7,
-    kNavNdb = 8,
-    kNavMarker = 12,
-    kNavInnerMarker = 13,
-    kNavMiddleMarker = 14,
-    kNavOuterMarker = 15,
-    kNavIntersection = 16,
-    kNavAirport = 20,
-    kNavRunwayEnd = 24,
-};
-
-// KindText of a navaid kind; empty for a code outside the list.
-std::string NavaidKindText(int32_t kind);
-// Ident of a marker kind ("MRK", "IM", "MM", "OM"); empty for other kinds.
-std::string MarkerIdent(int32_t kind);
 
 enum AltitudeType : int32_t {
     kAltitudeNone = 0,

@@ -2,6 +2,7 @@
 #include "charts/chart_files.h"
 
 #include "charts/chart_stream.h"
+#include "charts/chart_upkeep.h"
 #include "core/store/file_envelope.h"
 #include "core/store/numbered_items.h"
 #include "platform/message_service.h"
@@ -70,12 +71,15 @@ bool SaveChart(Chart& chart, DataStore& store) {
         NextSaveCountOfSlot(store, CatalogueKind::Charts, n,
                             "Fatal error: Attempted to Save Chart as File Number zero !");
     if (!saveCount) return false;
+    // The file holds only what the legs use.
+    CompactChart(chart);
     Chart stored = chart;
     stored.Header.SaveCount = *saveCount;
     RecordWriter w;
     WriteChartFile(w, stored);
     if (!StoreNumberedFile(store, CatalogueKind::Charts, n, *saveCount, w.Bytes())) return false;
     chart.Header.SaveCount = *saveCount;
+    for (const auto& listener : store.ChartSavedListeners) listener(chart.Header);
     return true;
 }
 

@@ -25,9 +25,10 @@ bool ReadChartFile(RecordReader& r, Chart& chart, const std::string& path);
 // false without one. The chart takes the slot as its FileNumber.
 bool LoadChart(const DataStore& store, int32_t fileNumber, Chart& chart);
 
-// Writes the chart into the file of its FileNumber with the next save count (also put into
-// its catalogue entry and its header) and rewrites the catalogue. FileNumber 0 ends the
-// program; a failed write is reported, keeps the old file and changes nothing (false).
+// Compacts the chart and writes it into the file of its FileNumber with the next save count
+// (also put into its catalogue entry and its header), rewrites the catalogue and tells the
+// store's ChartSavedListeners. FileNumber 0 ends the program; a failed write is reported, keeps
+// the old file and changes nothing else (false).
 bool SaveChart(Chart& chart, DataStore& store);
 
 }  // namespace vp

@@ -7,6 +7,10 @@ namespace vp {
 
 void ClearChart(Chart& chart, const AirportRecord& emptyAirport) {
     chart.ApproachIls = 0;
+    chart.ApproachIlsNavaid = ChartNavaid{};
+    chart.DestRunway = 0;
+    chart.FafAltitude = 0;
+    chart.Areas.Reset();
     chart.DepAirport = emptyAirport;
     chart.DestAirport = emptyAirport;
     chart.Legs.Reset();
@@ -26,6 +30,7 @@ void ClearChart(Chart& chart, const AirportRecord& emptyAirport) {
     h.FileNumber = 0;
     h.Number = 0;
     h.SaveCount = 0;
+    h.DepLon = h.DepLat = h.DestLon = h.DestLat = kNoAirportPosition;
 }
 
 void InitSegment(ChartSegment& segment, int32_t segmentType, int16_t deletable, int16_t editable,

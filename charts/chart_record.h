@@ -139,10 +139,9 @@ using GridRowList = Table1<LegPosition>;
 // One row list per ChartKind 0..5.
 using GridRowIndexTable = std::array<GridRowList, kChartKindCount>;
 
-// Reset to empty: every pool, the runways and the approach ILS records back to element 0, the
-// airports to the empty airport record, the header's texts and numbers cleared. DestRunway,
-// ApproachIlsNavaid, FafAltitude, Areas and the header's coordinates are left for the design
-// window to set when it builds the chart.
+// Reset to empty: every pool, the runways, the approach ILS and its records, the areas back to
+// element 0, the airports to the empty airport record, the header's texts and numbers cleared
+// and its positions set to "no airport" (-500), so nothing of the previous chart survives.
 void ClearChart(Chart& chart, const AirportRecord& emptyAirport = AirportRecord{});
 
 // Fills a fresh segment; course, intercept, reference navaid and holding details keep their

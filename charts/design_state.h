@@ -41,7 +41,14 @@ struct ChartDesignState {
     int16_t DesignFormFilling = 0;  // -1 while controls are being filled
     FixEditState FixEdit;
     int16_t FixDragActive = 0;
+    int16_t SpinPreviewShown = 0;  // a holding or procedure-turn preview of a spin step is shown
     int16_t NavaidTabShown = 0;
+    // The chart file dialog's exchange with its opener: "Open" or "SaveAs" (and "X" while the
+    // dialog fills the name box), the kind of the chart to save, and the result (-1 cancelled,
+    // else the new slot, or 0 for a chart that had one).
+    std::string ChartFileDialogMode;
+    int16_t ChartFileDialogKind = 0;
+    int16_t ChartFileDialogResult = 0;
 };
 
 }  // namespace vp

@@ -41,7 +41,9 @@ IniDocument::IniDocument(std::string_view text) {
         size_t nl = text.find('\n', start);
         std::string_view line =
             text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Every carriage return at a line's end belongs to the line break (a written value
+        // never ends in one), so a stray one does not turn into a new line on the next save.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines_.emplace_back(line);
         if (nl == std::string_view::npos) break;
         start = nl + 1;

@@ -66,4 +66,15 @@ class ScopedScriptedMessages : public ScriptedMessages {
     ~ScopedScriptedMessages() override { SetMessageService(nullptr); }
 };
 
+// Answers every box with its first button without showing it, for the lifetime of the guard
+// (work that must never stop for a window, such as a drawing); the service before comes back.
+class ScopedQuietMessages : public ScriptedMessages {
+  public:
+    ScopedQuietMessages() : previous_(&Messages()) { SetMessageService(this); }
+    ~ScopedQuietMessages() override { SetMessageService(previous_); }
+
+  private:
+    MessageService* previous_;
+};
+
 }  // namespace vp

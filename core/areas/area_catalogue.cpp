@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/areas/area_catalogue.h"
 
+#include <algorithm>
+
 #include "core/store/empty_store_question.h"
 #include "core/store/file_envelope.h"
 #include "core/store/record_stream.h"
@@ -44,8 +46,11 @@ SceneryArea ReadArea(RecordReader& r) {
     a.DbFileNumber = r.ReadInteger();
     a.AreaId = r.ReadLong();
     a.SaveCount = r.ReadLong();
-    if (a.FileCount < 0) throw RecordReadError("Bad file count");
-    // Every later loop runs 1..FileCount over both arrays.
+    // Every later loop runs 1..FileCount over both arrays; a count beyond both stored arrays
+    // names files the catalogue does not hold.
+    const size_t stored = std::max(a.FileNames.size(), a.Directories.size());
+    if (a.FileCount < 0 || static_cast<size_t>(a.FileCount) >= stored)
+        throw RecordReadError("Bad file count");
     const size_t need = static_cast<size_t>(a.FileCount) + 1;
     if (a.FileNames.size() < need) a.FileNames.resize(need);
     if (a.Directories.size() < need) a.Directories.resize(need);

@@ -44,6 +44,9 @@ struct DataStore {
     // Told after every catalogue delete, so the windows that hold an open chart or plan keep
     // the right file number (see RenumberAfterDelete).
     std::vector<std::function<void(const CatalogueSlotChange&)>> SlotChangeListeners;
+    // Told after every chart saved, with its header, so copies of stored charts (the chart
+    // cache) are read again.
+    std::vector<std::function<void(const ChartHeader&)>> ChartSavedListeners;
 
     Table1<ChartHeader>& Catalogue(CatalogueKind kind) {
         return kind == CatalogueKind::Charts ? ChartCatalog : FlightPlanCatalog;

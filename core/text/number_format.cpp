@@ -48,4 +48,18 @@ std::string FormatWhole(long long value, int minDigits) {
     return (value < 0 ? "-" : "") + Digits(magnitude, minDigits);
 }
 
+std::string FormatGrouped(double value, int decimals) {
+    const std::string plain = FormatDecimal(value, 1, decimals, decimals);
+    const size_t point = plain.find('.');
+    const std::string whole = plain.substr(0, point);
+    std::string grouped;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+        grouped += whole[i];
+    }
+    if (point != std::string::npos) grouped += plain.substr(point);
+    const bool zero = plain.find_first_not_of("0.") == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + grouped;
+}
+
 }  // namespace vp

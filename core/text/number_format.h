@@ -15,4 +15,8 @@ std::string FormatDecimal(double value, int minIntDigits, int minDecimals, int m
 // A whole number with at least minDigits digits, with "-" for negatives.
 std::string FormatWhole(long long value, int minDigits = 1);
 
+// Thousands grouped with "," and a fixed number of decimals ("###,##0.00", "##,##0"), rounded
+// half away from zero, with "-" for negatives that do not round to 0.
+std::string FormatGrouped(double value, int decimals);
+
 }  // namespace vp

@@ -105,6 +105,8 @@ struct MapDrawHooks {
     std::function<const Table1<IlsRecord>*()> ApproachChartIls;
     // Extents of the scenery files chosen in the quick finder (repaint only).
     std::function<void(Canvas&)> DrawSelectedCoverage;
+    // A repaint wipes the reversible figures of chart editing: their owner forgets them.
+    std::function<void()> ClearChartFeedback;
 };
 
 // Overlays drawn on every repaint, in this order, by whoever owns them.

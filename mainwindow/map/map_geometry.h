@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/geo/surface_geometry.h"
 #include "core/records/scenery_records.h"
 #include "platform/canvas.h"
 
@@ -24,9 +25,6 @@ ViewRect GetMapViewRect(const Canvas& surface);
 // and heights across, and at least 5000 m from the centre each way.
 ViewRect GetExtendedViewRect(const Canvas& surface);
 
-inline bool PointInRect(float x, float y, const ViewRect& r) {
-    return r.X1 <= x && x <= r.X2 && r.Y1 <= y && y <= r.Y2;
-}
 // The whole bounding box of the line lies inside the rectangle (edges included).
 bool LineBoxInsideRect(const PolylineHeader& line, const ViewRect& rect);
 
@@ -64,32 +62,9 @@ struct GridStep {
 };
 GridStep ChooseGridStep(float span);
 
-// Twips to whole device pixels of the surface (halves to even).
-int TwipsToPixels(const Canvas& surface, double twips);
-
-// Device pixel of map point (x, y) = (x * kx - offsetX, y * ky - offsetY).
-struct PixelScale {
-    float kx = 1, ky = 1, offsetX = 0, offsetY = 0;
-    DevicePoint ToDevice(double x, double y) const;
-};
-PixelScale GetPixelScale(const Canvas& surface);
-
-// Millimetres as horizontal map units of the surface.
-float MmToScaleUnits(const Canvas& surface, float mm);
-
 // Box (minimum latitude, maximum latitude, minimum longitude, maximum longitude) overlaps the
 // band; touching edges count.
 bool ShapeIntersectsView(float minLat, float maxLat, float minLon, float maxLon, float north,
                          float south, float east, float west);
-
-// Prints text with its top left corner at (x, y) when that point lies in rect; on the printer
-// only when the far corner lies in rect too.
-void PrintTextClipped(Canvas& surface, double x, double y, std::string_view text,
-                      const ViewRect& rect);
-
-// Rounding of the platform: nearest whole number, halves to even.
-inline int32_t RoundHalfEven(double v) {
-    return static_cast<int32_t>(std::nearbyint(v));
-}
 
 }  // namespace vp

@@ -13,20 +13,6 @@ constexpr int kMaxGridLines = 2000;
 constexpr double kGreatCircleFromNm = 120;
 constexpr double kBandWithoutExtentZoom = 524289;
 
-// Pen settings of a reversible figure, put back afterwards whatever happens.
-class ReversiblePen {
-  public:
-    ReversiblePen(Canvas& s, Colour colour, int width, DrawStyle style) : guard_(s) {
-        s.SetForeColor(colour);
-        s.SetDrawWidth(width);
-        s.SetDrawMode(DrawMode::NotXorPen);
-        s.SetDrawStyle(style);
-        s.SetFillStyle(FillStyle::Transparent);
-    }
-
-  private:
-    CanvasStateGuard guard_;
-};
 }  // namespace
 
 void DrawLatLonGrid(MapDrawContext& ctx) {
@@ -64,17 +50,6 @@ void DrawLatLonGrid(MapDrawContext& ctx) {
         y -= g.Step;
     }
     s.SetFontBold(false);
-}
-
-void DrawMapCircle(Canvas& s, double x, double y, double radius, Colour colour, int width,
-                   DrawStyle style, double aspect) {
-    ReversiblePen pen(s, colour, width, style);
-    s.Circle(x, y, radius, aspect);
-}
-
-void DrawMapLine(Canvas& s, const ViewRect& line, Colour colour, int width, DrawStyle style) {
-    ReversiblePen pen(s, colour, width, style);
-    s.Line(line.X1, line.Y1, line.X2, line.Y2);
 }
 
 void DrawRouteLine(MapDrawContext& ctx, const ViewRect& line, Colour colour, int width,

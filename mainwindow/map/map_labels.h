@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/geo/surface_figures.h"
 #include "core/world/world_data.h"
 #include "mainwindow/map/map_context.h"
 
@@ -30,10 +31,6 @@ bool BoxIntersectsView(const SurfaceRecord& r, float north, float south, float e
 // Black frame of a scenery file's extent with its file name at the upper left corner.
 void DrawCoverageBox(Canvas& s, const std::string& fileName, float south, float north, float west,
                      float east);
-
-// Text running along a course, centred on (x, y), on a white box; text is trimmed in place.
-void DrawRotatedLabel(Canvas& s, float course, std::string& text, Colour colour, double x, double y,
-                      const ViewRect& view, const PixelScale& ps, float cosLat);
 
 // Airway names along every segment leaving on-airway intersection i, drawn lonShift degrees
 // east of the stored positions (360 for the part of a date-line view beyond 180).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/geo/geodesy.h"
+#include "core/geo/surface_figures.h"
 #include "mainwindow/map/map_context.h"
 
 namespace vp {
@@ -62,9 +63,6 @@ IlsFeather ComputeIlsFeather(const IlsRecord& ils);
 
 // --- Grid and reversible figures ---
 void DrawLatLonGrid(MapDrawContext& ctx);
-void DrawMapCircle(Canvas& s, double x, double y, double radius, Colour colour, int width,
-                   DrawStyle style, double aspect);
-void DrawMapLine(Canvas& s, const ViewRect& line, Colour colour, int width, DrawStyle style);
 // Straight below 120 NM, a great circle (through the hook) from there on.
 void DrawRouteLine(MapDrawContext& ctx, const ViewRect& line, Colour colour, int width,
                    DrawStyle style);

@@ -156,6 +156,7 @@ void MapRenderer::DrawMapOverlays(Canvas& s) {
 void MapRenderer::Repaint(Canvas& pane) {
     if (view_.TakeSkip(SkipMapDraw::Repaint)) return;
     pane.RestorePersistentImage();
+    if (hooks_.ClearChartFeedback) hooks_.ClearChartFeedback();
     DrawMapOverlays(pane);
     MapDrawContext ctx = Context(pane);
     if (style_.EditedSurfaceIndex > 0) DrawGroundSurface(ctx, style_.EditedSurfaceIndex);

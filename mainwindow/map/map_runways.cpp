@@ -22,12 +22,4 @@ Table1<RunwayRecord> GetAirportRunways(const AirportRecord& airport,
     return out;
 }
 
-RunwayRecord ReverseRunway(const RunwayRecord& runway) {
-    RunwayRecord r = runway;
-    r.Heading = Normalize360(runway.Heading + 180);
-    std::swap(r.Designator[0], r.Designator[1]);
-    std::swap(r.Threshold[0], r.Threshold[1]);
-    return r;
-}
-
 }  // namespace vp

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/shell/main_commands.h"
 
-#include "charts/chart_files.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
@@ -20,11 +19,10 @@ Chart* ActiveChart(MainState& state) {
 
 }  // namespace
 
-bool SaveActiveChart(MainState& state, const SaveChartAsDialog& dialog) {
+bool SaveActiveChart(MainState& state, const SaveChartCommandFn& save) {
     Chart* chart = ActiveChart(state);
-    if (!chart) return false;
-    if (chart->Header.FileNumber > 0) return SaveChart(*chart, state.Store);
-    return dialog && dialog(*chart) >= 0;
+    if (!chart || !save) return false;
+    return save(*chart) >= 0;
 }
 
 bool SaveActiveChartAs(MainState& state, const SaveChartAsDialog& dialog) {

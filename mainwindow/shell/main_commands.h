@@ -14,10 +14,13 @@ namespace vp {
 // The chart file dialog in its Save As form: the chart gets a name and a catalogue slot and is
 // saved; the result is the slot, or below 0 when the user cancelled.
 using SaveChartAsDialog = std::function<int(Chart& chart)>;
+// The chart store's Save Chart: a chart with a catalogue slot is written there, a new one goes
+// through the Save As dialog; below 0 when nothing was saved.
+using SaveChartCommandFn = std::function<int(Chart& chart)>;
 
-// Save Chart of the active kind: a chart with a catalogue slot is saved there, a new one goes
-// through the dialog. False when nothing was saved. Needs an open design window.
-bool SaveActiveChart(MainState& state, const SaveChartAsDialog& dialog);
+// Save Chart of the active kind through the store's save command. False when nothing was
+// saved. Needs an open design window.
+bool SaveActiveChart(MainState& state, const SaveChartCommandFn& save);
 
 // Save Chart As: the chart counts as new for the dialog; cancelled, it keeps its old header
 // (catalogue slot and number). False when nothing was saved.

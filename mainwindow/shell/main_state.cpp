@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/shell/main_state.h"
 
+#include "mainwindow/map/map_painters.h"
 #include "platform/message_service.h"
 #include "scenery/areas/area_operations.h"
 
@@ -14,6 +15,7 @@ void MainState::ApplyMenuRules() {
     Conditions.AreaLoaded = Areas.LoadedAreas.UpperBound() >= 1;
     Conditions.ZoomFactor = View.ZoomFactor;
     Conditions.SelectionRectShown = Figures.SelectionRectShown;
+    Conditions.SelectionZoom = ZoomOfBand(MapSelection);
     Conditions.ActiveDesignKind = Design.ActiveDesignKind;
     for (size_t k = 0; k < Conditions.DesignWindowOpen.size(); ++k) {
         Conditions.DesignWindowOpen[k] = Design.DesignWindowOpen[k] != 0;
@@ -27,6 +29,9 @@ void MainState::SyncMapStyle() {
     for (const LayerPair& p : LayerPairs()) Style.Menu.*(p.Check) = Menus.Checked(p.MenuItem);
     Style.Menu.Grid = Core.Settings.Views.MapGrid != 0;
     Style.ActiveDesignKind = Design.ActiveDesignKind;
+    Style.EditedSurfaceIndex = EditedSurfaceIndex;
+    Style.ExclusionEditorOpen = Conditions.ExclusionEditorOpen;
+    Style.SelectedExclusion = SelectedExclusion;
 }
 
 }  // namespace vp

@@ -18,6 +18,7 @@
 #include "mainwindow/menus/menu_states.h"
 #include "mainwindow/services/progress_gauge.h"
 #include "mainwindow/toolbar/toolbar_buttons.h"
+#include "scenery/areas/quick_finder_list.h"
 #include "scenery/scan/scan_tables.h"
 
 namespace vp {
@@ -26,8 +27,6 @@ namespace vp {
 struct MapFigureFlags {
     bool SelectionRectShown = false;  // the rubber band of MapSelection
     bool MeasureLineShown = false;
-    bool FixMarkerShown = false;
-    bool LegPreviewShown = false;
 };
 
 struct MainState {
@@ -47,8 +46,11 @@ struct MainState {
     MenuConditions Conditions;
     ProgressGaugeModel Gauge;
     MapFigureFlags Figures;
-    ViewRect MapSelection{};    // press point and current point of the band or measuring line
-    bool DateLineMode = false;  // View > Center DateLine
+    ViewRect MapSelection{};         // press point and current point of the band or measuring line
+    bool DateLineMode = false;       // View > Center DateLine
+    QuickFinderShared Finder;        // the quick finder's files and whether it is open
+    int32_t EditedSurfaceIndex = 0;  // the surface editor's choice, highlighted on the map
+    int32_t SelectedExclusion = 0;   // the exclusion list's choice, drawn in its own colour
 
     // Conditions that follow from the tables (areas loaded, zoom, active kind), then the rules.
     void ApplyMenuRules();

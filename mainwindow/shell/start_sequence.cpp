@@ -54,6 +54,7 @@ StartUpHooks EngineStartUpHooks(MainState& state) {
         state.Store.FlightPlanCatalog = Table1<ChartHeader>();
     };
     h.ClearPlanChart = [&state] { ClearChart(state.Plan.PlanChart); };
+    h.ClearQuickFinderOpen = [&state] { state.Finder.QuickFinderOpen = false; };
     return h;
 }
 

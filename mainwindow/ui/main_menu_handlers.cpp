@@ -134,7 +134,7 @@ void Main::MnuFileOpenChart_Click() {
 
 void Main::MnuFileSave_Click() {
     const int k = state_->Design.ActiveDesignKind;
-    SaveActiveChart(*state_, saveAsDialog_);
+    SaveActiveChart(*state_, saveCommand_);
     // The design window shows the saved chart whatever the save gave.
     if (afterChartSaved_) afterChartSaved_(k);
 }
@@ -322,14 +322,8 @@ void Main::TB_Main_ButtonClick(const std::string& key) {
 
 void Main::ZoomMapIn() {
     MapView& v = state_->View;
-    if (state_->Figures.SelectionRectShown) {
-        // Drawn once more, the band is gone; the view fits it.
-        DrawZoomRect(map_->Canvas(), state_->MapSelection, 0);
-        state_->Figures.SelectionRectShown = false;
-        FitViewToRect(v, state_->MapSelection, map_->Canvas().Width(), map_->Canvas().Height());
-    } else {
-        v.ZoomFactor = ZoomedIn(v.ZoomFactor);
-    }
+    // A band shown is erased and becomes the view; otherwise one step in.
+    if (!mouse_->ZoomToBand()) v.ZoomFactor = ZoomedIn(v.ZoomFactor);
     ApplyMapView();
 }
 

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -17,17 +18,25 @@
 #include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
 #include "core/text/text_formats.h"
+#include "flightplan/open_item_renumbering.h"
+#include "mainwindow/map/map_measure.h"
+#include "mainwindow/map/object_position.h"
 #include "mainwindow/services/key_relay.h"
 #include "mainwindow/shell/main_layout.h"
 #include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "mainwindow/toolbar/zoom_scale.h"
+#include "mainwindow/ui/chart_file_targets.h"
 #include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/map_popup_presenter.h"
 #include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/option_dialog_targets.h"
 #include "mainwindow/ui/progress_gauge_widget.h"
+#include "mainwindow/ui/scenery_area_windows.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/ui/colour_number.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/twips.h"
 #include "scenery/ui/qt_scenery_load_window.h"
@@ -49,13 +58,9 @@ constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
 constexpr double kAltitudeGaugeWidth = 525;  // twips
 constexpr int kAltitudeGaugeMaxFt = 45000;
 
-QColor FromColourNumber(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 void SetBackground(QWidget* w, int32_t colour) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, FromColourNumber(colour));
+    pal.setColor(QPalette::Window, ColourFromNumber(colour));
     w->setPalette(pal);
 }
 
@@ -86,12 +91,16 @@ Main::Main(std::string commandLine, QWidget* parent)
     renderer_ =
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     BuildWindow();
+    InstallSceneryAreaWindows(*this);
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
                 TwipsToPixels(kInitialWidth, s), TwipsToPixels(kInitialHeight, s));
     helpOpener_ = [](const std::filesystem::path& page) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
     };
+    RegisterOptionDialogs(*this);
+    InstallChartFileCommands(*this, {});
+    ListenForSlotChanges(state_->Store, state_->Design, state_->Plan);
 }
 
 Main::~Main() {
@@ -128,6 +137,7 @@ void Main::BuildWindow() {
     SetBackground(map_, Rgb(192, 255, 255));
     map_->SetResizeHandler([this] { PMapResize(); });
     map_->SetRepaintHandler([this] { PMapPaint(); });
+    mouse_ = std::make_unique<MapMouse>(*state_, *renderer_, map_->Canvas(), MakeMouseWindow());
 
     altGauge_ = new QSlider(Qt::Vertical, map_);
     altGauge_->setObjectName("LG_AltFt");
@@ -173,6 +183,10 @@ void Main::BuildWindow() {
     tracking_->setInterval(kTrackingIntervalMs);
 }
 
+void Main::SetMapBackground(int32_t colour) {
+    if (map_) SetBackground(map_, colour);
+}
+
 QWidget* Main::MapPane() const {
     return map_;
 }
@@ -183,7 +197,7 @@ QLabel* Main::StatusPanel(int panel) const {
 
 StartUpHooks Main::MakeStartUpHooks() {
     StartUpHooks hooks = EngineStartUpHooks(*state_);
-    hooks.SetMapBackground = [this](int32_t colour) { SetBackground(map_, colour); };
+    hooks.SetMapBackground = [this](int32_t colour) { SetMapBackground(colour); };
     // FillScaleCombo: the list, entry 0 chosen without applying the view.
     hooks.FillScaleCombo = [this] {
         strip_->FillScaleList();
@@ -198,7 +212,7 @@ bool Main::FormLoad() {
     hooks.Core = MakeStartUpHooks();
     hooks.SetBusyPointer = [this](bool busy) { SetBusy(busy); };
     hooks.RestorePlacement = [this] { RestorePlacement(); };
-    hooks.LoadSimulatorWeather = [this] { return weatherLoader_ && weatherLoader_(); };
+    hooks.LoadSimulatorWeather = [this] { return LoadSimulatorWeather(); };
     hooks.AlignToolbar = [this] { AlignToolbar(); };
     hooks.SetCaption = [this](const std::string& c) { setWindowTitle(FromCp1252(c)); };
     hooks.DrawMap = [this] {
@@ -214,8 +228,7 @@ bool Main::FormLoad() {
 
 void Main::AlignToolbar() {
     strip_->AlignToolbar();
-    // The repaint that showing the window causes finds no drawing yet.
-    state_->View.SkipNextMapDraw = SkipMapDraw::Repaint;
+    // Showing the window runs no repaint (paint events only show the pane's image).
     show();
     FormResize();
 }
@@ -259,6 +272,22 @@ void Main::SetBusy(bool busy) {
     }
 }
 
+bool Main::RunBusy(const std::function<bool()>& work) {
+    struct Scope {
+        Main& main;
+        bool wasEnabled;
+        explicit Scope(Main& m) : main(m), wasEnabled(m.isEnabled()) {
+            main.setEnabled(false);
+            main.SetBusy(true);
+        }
+        ~Scope() {
+            main.SetBusy(false);
+            main.setEnabled(wasEnabled);
+        }
+    } scope(*this);
+    return work && work();
+}
+
 void Main::RestorePlacement() {
     QScreen* s = screen();
     if (!s) return;
@@ -277,7 +306,7 @@ void Main::ApplyMapView() {
     const AppliedView a = renderer_->ApplyView(map_->Canvas());
     strip_->SetScaleText(a.ScaleText);
     ApplyMenuStates();
-    map_->update();
+    map_->Refresh();
 }
 
 void Main::PMapResize() {
@@ -291,11 +320,11 @@ void Main::DrawMap() {
     if (!drawingReady_ || !map_) return;
     state_->SyncMapStyle();
     renderer_->DrawMap(map_->Canvas());
-    map_->update();
+    map_->Refresh();
 }
 
 void Main::RefreshMap() {
-    if (map_) map_->update();
+    if (map_) map_->Refresh();
 }
 
 void Main::PMapPaint() {
@@ -308,16 +337,8 @@ void Main::PMapPaint() {
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == map_) {
-        if (event->type() == QEvent::MouseMove) {
-            auto* m = static_cast<QMouseEvent*>(event);
-            ImageCanvas& c = map_->Canvas();
-            const double px = m->position().x(), py = m->position().y();
-            const float lon =
-                static_cast<float>(c.ScaleLeft() + px * c.ScaleWidth() / c.DrawingPixelsX());
-            const float lat =
-                static_cast<float>(c.ScaleTop() + py * c.ScaleHeight() / c.DrawingPixelsY());
-            ShowCursorPosition(lon, lat);
-        } else if (event->type() == QEvent::KeyPress) {
+        if (MapMouseEvent(event)) return true;
+        if (event->type() == QEvent::KeyPress) {
             PaneKeyRelayHost host(*this, *map_);
             RelayFunctionKey(PlatformKeyCode(static_cast<QKeyEvent*>(event)->key()), host);
         }
@@ -332,6 +353,80 @@ void Main::ShowCursorPosition(float lon, float lat) {
     panels_[1]->setText(FromCp1252(FormatLat(lat, seconds, dm)));
     panels_[2]->setText(
         FromCp1252(FormatMagVar(MagVarAt(state_->MagVar, lon, lat, kNoVariationGiven))));
+}
+
+bool Main::MapMouseEvent(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return false;
+    if (!drawingReady_ || !mouse_) return false;
+    auto* m = static_cast<QMouseEvent*>(event);
+    ImageCanvas& c = map_->Canvas();
+    const double px = m->position().x(), py = m->position().y();
+    const float lon = static_cast<float>(c.ScaleLeft() + px * c.ScaleWidth() / c.DrawingPixelsX());
+    const float lat = static_cast<float>(c.ScaleTop() + py * c.ScaleHeight() / c.DrawingPixelsY());
+    const Qt::KeyboardModifiers mods = m->modifiers();
+    const int shift =
+        (mods & Qt::ShiftModifier ? kShiftKey : 0) | (mods & Qt::ControlModifier ? kCtrlKey : 0);
+    const int buttons = static_cast<int>(m->buttons() & (Qt::LeftButton | Qt::RightButton));
+    const int button = static_cast<int>(m->button() & (Qt::LeftButton | Qt::RightButton));
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            mouse_->MouseDown(button, shift, lon, lat);
+            break;
+        case QEvent::MouseMove:
+            mouse_->MouseMove(buttons, shift, lon, lat);
+            break;
+        case QEvent::MouseButtonRelease:
+            mouse_->MouseUp(button, shift, lon, lat);
+            break;
+        default:
+            mouse_->DoubleClick();
+            break;
+    }
+    return true;
+}
+
+MapMouseWindow Main::MakeMouseWindow() {
+    MapMouseWindow w;
+    w.SetStatusText = [this](const std::string& t) { SetStatusText(t); };
+    w.ShowCursorPosition = [this](float lon, float lat) { ShowCursorPosition(lon, lat); };
+    w.ApplyMenuStates = [this] { ApplyMenuStates(); };
+    w.ApplyMapView = [this] { ApplyMapView(); };
+    w.RefreshMap = [this] { RefreshMap(); };
+    w.MainVisible = [this] { return isVisible(); };
+    w.ShowTrackingMenu = [this] {
+        if (QMenu* track = menus_->Menu("MnuTrack")) track->exec(QCursor::pos());
+    };
+    w.ShowPopUp = [this](const MapPopUpMenu& menu) {
+        return ExecMapPopUp(menu, QCursor::pos(), this);
+    };
+    w.StartShowNavaid = [this](float lon, float lat, int32_t id) { StartShowNavaid(lon, lat, id); };
+    w.RunTarget = [this](const std::string& item) { return CallMenuTarget(item); };
+    w.SetTopMost = [this](bool on) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        show();
+    };
+    w.HideWeatherTip = [this] { CallMenuTarget("WeatherMap.HideTip"); };
+    w.SetPointer = [this](int pointer) {
+        if (pointer == 0)
+            map_->setCursor(Qt::ArrowCursor);
+        else
+            ApplyMousePointer();
+    };
+    w.SetTrackTimer = [this](bool on) {
+        if (on)
+            tracking_->start();
+        else
+            tracking_->stop();
+    };
+    return w;
+}
+
+void Main::CentreMapOnObject(int32_t objectId, int32_t segment) {
+    vp::CentreMapOnObject(state_->View, state_->Scenery, state_->World, objectId, segment);
+    ApplyMapView();
 }
 
 void Main::StartShowNavaid(float, float, int32_t objectId) {
@@ -354,7 +449,7 @@ void Main::StepProgressGauge(float value, bool isIncrement) {
 
 // ---- Scenery load ----
 
-bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work) {
     MainWindowHooks hooks;
     hooks.startGauge = [this](const std::string& caption, bool showPercent) {
         StartProgressGauge(0, caption, showPercent);
@@ -382,8 +477,15 @@ bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
     c.decompress.home = c.home;
     // Runway-list headings are magnetic in the scenery: the scan turns them true with the grid.
     c.magVar = &state_->MagVar;
-    const bool loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    work(c);
     ApplyMenuStates();
+}
+
+bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+    bool loaded = false;
+    WithSceneryLoad([&](SceneryLoadContext& c) {
+        loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+    });
     return loaded;
 }
 

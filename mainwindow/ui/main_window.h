@@ -16,12 +16,15 @@
 #include "core/records/scenery_tables.h"
 #include "core/start/program_settings.h"
 #include "core/start/start_up.h"
+#include "mainwindow/map/map_mouse.h"
 #include "mainwindow/map/map_renderer.h"
+#include "mainwindow/options/various_options.h"
 #include "mainwindow/shell/main_state.h"
 #include "mainwindow/shell/shutdown.h"
 #include "mainwindow/toolbar/mouse_modes.h"
 #include "mainwindow/ui/map_widget.h"
 #include "scenery/areas/area_chooser.h"
+#include "scenery/areas/load_scenery_area.h"
 
 class QLabel;
 class QSlider;
@@ -52,6 +55,8 @@ class Main : public QMainWindow {
     QWidget* MapPane() const;
     MapWidget* Map() const { return map_; }
     MapRenderer& Renderer() { return *renderer_; }
+    // The map's mouse; the design windows, weather map and link join it through its sides.
+    MapMouse& Mouse() { return *mouse_; }
     MainMenuBar& Menus() const { return *menus_; }
     ToolbarStrip& Toolbar() const { return *strip_; }
     ProgressGaugeWidget& Gauge() const { return *gauge_; }
@@ -91,8 +96,12 @@ class Main : public QMainWindow {
     void SetDetailWindowOpener(std::function<void(int32_t objectId, bool besideList)> opener) {
         detailOpener_ = std::move(opener);
     }
+    // CentreMapOnObject: the map centred on an object (an airway on one of its segments).
+    void CentreMapOnObject(int32_t objectId, int32_t segment);
     // Loads a scenery area (the area chooser's Load and Add buttons).
     bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding);
+    // Runs work with the scenery load of this window (its progress, status line and menus).
+    void WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work);
 
     // Windows of other parts of the program register what a menu item opens; the item's own
     // checks (for example "no area defined yet") run first.
@@ -100,11 +109,22 @@ class Main : public QMainWindow {
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
+    // Runs the weather loader; false when none is set or the load failed.
+    bool LoadSimulatorWeather() { return weatherLoader_ && weatherLoader_(); }
+    // The plan and design windows' side of the general options dialog, and its grid loader.
+    VariousOptionsHooks& OptionsHooks() { return optionsHooks_; }
+    // The map pane's background colour (platform colour number).
+    void SetMapBackground(int32_t colour);
     // The chart file dialog in its Save As form, and the design window's refresh after a save.
     void SetSaveChartAsDialog(std::function<int(Chart&)> dialog) {
         saveAsDialog_ = std::move(dialog);
     }
+    // The chart store's Save Chart (a saved chart in place, a new one through Save As).
+    void SetSaveChartCommand(std::function<int(Chart&)> save) { saveCommand_ = std::move(save); }
     void SetAfterChartSaved(std::function<void(int kind)> f) { afterChartSaved_ = std::move(f); }
+    // Runs work with the window disabled and the hourglass shown (loading a chart); both are
+    // restored whatever way the work ends.
+    bool RunBusy(const std::function<bool()>& work);
     // The plan and design windows asked at shutdown.
     void SetShutdownWindows(PlanWindowCloser* plan, DesignWindowCloser* designs) {
         planCloser_ = plan;
@@ -141,6 +161,8 @@ class Main : public QMainWindow {
     void FormResize();
     void PMapPaint();
     void PMapResize();
+    bool MapMouseEvent(QEvent* event);
+    MapMouseWindow MakeMouseWindow();
     void SetMouseModeAndRefresh(MouseMode mode);
     void ApplyMousePointer();
     void SetBusy(bool busy);
@@ -174,6 +196,7 @@ class Main : public QMainWindow {
     std::string commandLine_;
     std::unique_ptr<MainState> state_;
     std::unique_ptr<MapRenderer> renderer_;
+    std::unique_ptr<MapMouse> mouse_;
     MainMenuBar* menus_ = nullptr;
     ToolbarStrip* strip_ = nullptr;
     ProgressGaugeWidget* gauge_ = nullptr;
@@ -186,8 +209,10 @@ class Main : public QMainWindow {
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
     std::function<bool()> weatherLoader_;
+    VariousOptionsHooks optionsHooks_;
     std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;
+    std::function<int(Chart&)> saveCommand_;
     std::function<void(int)> afterChartSaved_;
     std::function<void(const std::filesystem::path&)> helpOpener_;
     PlanWindowCloser* planCloser_ = nullptr;

@@ -17,11 +17,15 @@ void MapWidget::resizeEvent(QResizeEvent* event) {
     if (onResize_) onResize_();
 }
 
-void MapWidget::paintEvent(QPaintEvent*) {
+void MapWidget::Refresh() {
     if (onRepaint_)
         onRepaint_();
     else
         canvas_.RestorePersistentImage();
+    update();
+}
+
+void MapWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, canvas_.ScreenImage());
 }

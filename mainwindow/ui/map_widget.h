@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map pane: hosts the image canvas and shows its screen image. A resize asks for a full
-// drawing, a paint event repaints from the persistent image with the overlays on top.
+// drawing; Refresh runs the owner's repaint (persistent image, overlays on top) and shows it.
+// Paint events only show the screen image, so reversible figures (the rubber band) survive
+// them.
 #pragma once
 
 #include <QWidget>
@@ -19,8 +21,10 @@ class MapWidget : public QWidget {
 
     // Called after the pane changed size (the owner applies the view and draws in full).
     void SetResizeHandler(std::function<void()> f) { onResize_ = std::move(f); }
-    // Called on every paint event before the screen image is shown (the owner's repaint).
+    // The owner's repaint, run by Refresh.
     void SetRepaintHandler(std::function<void()> f) { onRepaint_ = std::move(f); }
+    // Repaints the screen image (without a handler: the persistent image) and shows it.
+    void Refresh();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -64,6 +64,23 @@ QString FromCp1252(std::string_view bytes) {
     return s;
 }
 
+std::string ToCp1252(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(text.size()));
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        char b = '?';
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            b = static_cast<char>(u);
+        } else {
+            for (int i = 0; i < 32; ++i)
+                if (kCp1252High[i] != 0 && kCp1252High[i] == u) b = static_cast<char>(0x80 + i);
+        }
+        bytes.push_back(b);
+    }
+    return bytes;
+}
+
 PainterCanvas::PainterCanvas(int pixelWidth, int pixelHeight, double twipsPerPixel, bool printer,
                              int borderPixels)
     : CanvasState(pixelWidth, pixelHeight, twipsPerPixel, printer, borderPixels) {

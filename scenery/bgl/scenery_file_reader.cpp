@@ -8,6 +8,7 @@
 
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/paths.h"
 #include "scenery/bgl/exclusion_section.h"
 #include "scenery/bgl/object_section.h"
 #include "scenery/bgl/radio_sections.h"
@@ -23,12 +24,34 @@ std::string MissingPathText(const std::string& path) {
     return "Scenery file or directory '" + path + "' not found.";
 }
 
-bool PathIsThere(const std::string& path, int attributeMask) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(fs::path(path), ec);
-    if (ec || !fs::exists(st)) return false;
+bool StatusMatches(const fs::file_status& st, int attributeMask) {
+    if (!fs::exists(st)) return false;
     if (attributeMask & kDirectoryMask) return true;
     return !fs::is_directory(st);
+}
+
+// A last part with '*' or '?' is a pattern: some entry of the folder must match it.
+bool PatternIsThere(const fs::path& path, int attributeMask) {
+    const std::string pattern = path.filename().string();
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statusError;
+        if (MatchesFilePattern(it->path().filename().string(), pattern) &&
+            StatusMatches(it->status(statusError), attributeMask))
+            return true;
+    }
+    return false;
+}
+
+bool PathIsThere(const std::string& path, int attributeMask) {
+    const fs::path p(path);
+    if (p.filename().string().find_first_of("*?") != std::string::npos)
+        return PatternIsThere(p, attributeMask);
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (ec) return false;
+    return StatusMatches(st, attributeMask);
 }
 
 // The section at a slot, when present and inside the file; a section past the end marks the
@@ -134,18 +157,19 @@ int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, 
     return kSceneryFileRead;
 }
 
-void ReadBglBounds(const std::string& folder, const std::string& fileName, CoverageRecord& record) {
+bool ReadBglBounds(const std::string& folder, const std::string& fileName, CoverageRecord& record) {
     constexpr size_t kBoundsBytes = 18;
     record.Folder = folder;
     record.FileName = fileName;
     std::ifstream in(fs::path(folder) / fs::path(fileName), std::ios::binary);
     uint8_t head[kBoundsBytes];
-    if (!in.read(reinterpret_cast<char*>(head), kBoundsBytes)) return;
+    if (!in.read(reinterpret_cast<char*>(head), kBoundsBytes)) return false;
     const ByteView v(head, kBoundsBytes);
     record.North = static_cast<float>(ReadBglLat32(v.Field(0x02 + 1, 4)));
     record.South = static_cast<float>(ReadBglLat32(v.Field(0x06 + 1, 4)));
     record.East = static_cast<float>(ReadBglCoord32(v.Field(0x0A + 1, 4), false));
     record.West = static_cast<float>(ReadBglCoord32(v.Field(0x0E + 1, 4), false));
+    return true;
 }
 
 bool SceneryPathExists(const std::string& path, int attributeMask, bool warn) {

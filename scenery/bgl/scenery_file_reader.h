@@ -37,8 +37,8 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
                       const SceneryCodeHandlers& handlers = DefaultSceneryCodeHandlers());
 
 // Sets the record's folder and file name and, when the file's first 18 bytes can be read,
-// its north, south, east and west edges; other fields stay.
-void ReadBglBounds(const std::string& folder, const std::string& fileName, CoverageRecord& record);
+// its north, south, east and west edges; other fields stay. False when it could not be read.
+bool ReadBglBounds(const std::string& folder, const std::string& fileName, CoverageRecord& record);
 
 // True when the path is there (a plain file for mask 0; a file or folder for the directory
 // mask). When missing and warn is set, says so first.

@@ -22,6 +22,7 @@ TEST(ChartRecord, ClearedChartHasEveryArrayAtElementZeroOnly) {
     c.FafAltitude = 900;
     c.DestRunway = 2;
     c.Areas.resize(2);
+    c.ApproachIlsNavaid.Ident = "IZH";
     AirportRecord empty;
     empty.Name = "element zero";
     ClearChart(c, empty);
@@ -38,12 +39,15 @@ TEST(ChartRecord, ClearedChartHasEveryArrayAtElementZeroOnly) {
     EXPECT_EQ(c.Header.FileNumber, 0);
     EXPECT_EQ(c.Header.Number, 0);
     EXPECT_EQ(c.Header.SaveCount, 0);
-    // Left for the design window to set again.
-    EXPECT_EQ(c.Header.DepLon, 1.5f);
-    EXPECT_EQ(c.Header.DestLat, 4.5f);
-    EXPECT_EQ(c.FafAltitude, 900);
-    EXPECT_EQ(c.DestRunway, 2);
-    EXPECT_EQ(c.Areas.size(), 2u);
+    // Nothing of the previous chart survives: no runway, ILS, FAF height, areas or positions.
+    EXPECT_EQ(c.Header.DepLon, -500.0f);
+    EXPECT_EQ(c.Header.DepLat, -500.0f);
+    EXPECT_EQ(c.Header.DestLon, -500.0f);
+    EXPECT_EQ(c.Header.DestLat, -500.0f);
+    EXPECT_EQ(c.FafAltitude, 0);
+    EXPECT_EQ(c.DestRunway, 0);
+    EXPECT_EQ(c.Areas.size(), 1u);
+    EXPECT_EQ(c.ApproachIlsNavaid, ChartNavaid{});
 }
 
 TEST(ChartRecord, SetChartLegAppendsAndGrows) {

@@ -123,6 +123,16 @@ TEST(AreaCatalogue, HostileCountsAndBoundsAreDamageNotCrashes) {
     bytes[8 + 8 + 4 + 3 + 8 + 2 + 4 + 3] = 0x7F;  // high byte of FileNames' lower bound
     AreaState s;
     EXPECT_THROW(DecodeAreaCatalogue(bytes, s), RecordReadError);
+
+    // Found by fuzzing: a file count beyond the stored file lists made the reader allocate
+    // room for every counted file (gigabytes for 2^31 - 1).
+    for (int32_t fileCount : {2, 0x7FFFFFFF}) {
+        AreaState hostile = TwoAreas();
+        hostile.AreaList[1].FileCount = fileCount;
+        AreaState read;
+        EXPECT_THROW(DecodeAreaCatalogue(EncodeAreaCatalogue(hostile), read), RecordReadError)
+            << fileCount;
+    }
 }
 
 TEST(AreaCatalogue, FailedWriteIsReportedAndKeepsTheOldList) {

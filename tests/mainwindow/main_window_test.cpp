@@ -298,23 +298,27 @@ TEST_F(MainWindowTest, MapPictureReportsAFolderThatCannotBeMade) {
 namespace vp {
 namespace {
 
-TEST_F(MainWindowTest, FirstRepaintAfterTheToolbarLayoutIsSkipped) {
+TEST_F(MainWindowTest, RepaintRunsOnRefreshAndSkipsOnce) {
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
     int overlays = 0;
     main.Renderer().Overlays().Set(MapOverlay::DesignCharts, [&](Canvas&) { ++overlays; });
-    main.State().View.SkipNextMapDraw = SkipMapDraw::Repaint;
+    // Paint events only show the pane's image: a drawn band survives them.
     main.State().Figures.MeasureLineShown = true;
     main.Map()->grab();
     EXPECT_EQ(overlays, 0);
+    EXPECT_TRUE(main.State().Figures.MeasureLineShown);
+    main.State().View.SkipNextMapDraw = SkipMapDraw::Repaint;
+    main.RefreshMap();
+    EXPECT_EQ(overlays, 0);
     EXPECT_EQ(main.State().View.SkipNextMapDraw, SkipMapDraw::None);
     EXPECT_TRUE(main.State().Figures.MeasureLineShown);  // the skipped repaint cleared nothing
-    main.Map()->grab();
+    main.RefreshMap();
     EXPECT_EQ(overlays, 1);
     EXPECT_FALSE(main.State().Figures.MeasureLineShown);
     // Nothing is repainted while the window is disabled.
     main.setEnabled(false);
-    main.Map()->grab();
+    main.RefreshMap();
     EXPECT_EQ(overlays, 1);
 }
 

@@ -129,7 +129,9 @@ TEST(MapRaster, WidgetShowsTheRepaintedImage) {
     EXPECT_EQ(w.Canvas().ScreenImage().width(), 120);
     const QImage shot = w.grab().toImage();
     EXPECT_EQ(shot.width(), 120);
-    EXPECT_GE(repaints, 1);
+    EXPECT_EQ(repaints, 0);  // paint events only show the image
+    w.Refresh();
+    EXPECT_EQ(repaints, 1);
 }
 
 struct RenderCase {

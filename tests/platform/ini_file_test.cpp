@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ini_document.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {
@@ -87,6 +88,16 @@ TEST(IniFile, WrittenValueCannotAddLines) {
 TEST(IniFile, WriteIntoMissingFolderFailsQuietly) {
     TempFolder dir;
     EXPECT_FALSE(IniWriteInt(dir.path() / "no" / "such" / "a.ini", "S", "k", 1));
+}
+
+TEST(IniDocument, StrayCarriageReturnsBelongToTheLineBreak) {
+    // Found by fuzzing: "\r\r" at a line's end lost one return per save, so the text changed
+    // at every rewrite.
+    const IniDocument doc("[Key]\nPath=C:\\FS\r\r\nName=x\r");
+    EXPECT_EQ(doc.RawValue("Key", "Path"), "C:\\FS");
+    EXPECT_EQ(doc.RawValue("Key", "Name"), "x");
+    const std::string saved = doc.Text();
+    EXPECT_EQ(IniDocument(saved).Text(), saved);
 }
 
 }  // namespace

@@ -155,6 +155,31 @@ TEST(BglFileReader, PathChecks) {
     EXPECT_EQ(CheckSceneryPath(dir.File("b.bgl"), kPlainFileMask, false), kScenerySkipped);
 }
 
+TEST(BglFileReader, PathChecksWithWildcards) {
+    TempFolder dir;
+    FullFile().WriteTo(dir.File("AP.BGL"));
+    std::filesystem::create_directory(dir.Path() / "Texture");
+    ScopedScriptedMessages messages;
+    const std::string d = dir.Path().string();
+    const struct {
+        std::string path;
+        int mask;
+        bool exists;
+    } cases[] = {
+        {d + "/*.bgl", kPlainFileMask, true},  // without regard to case
+        {d + "/A?.BGL", kPlainFileMask, true}, {d + "/*.txt", kPlainFileMask, false},
+        {d + "/Tex*", kPlainFileMask, false},  // a folder is no plain file
+        {d + "/Tex*", kDirectoryMask, true},   {d + "/none/*.bgl", kPlainFileMask, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(SceneryPathExists(c.path, c.mask, false), c.exists);
+        EXPECT_EQ(CheckSceneryPath(c.path, c.mask, false),
+                  c.exists ? kSceneryFileRead : kScenerySkipped);
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST(BglFileReader, BoundsFromTheFirstEighteenBytes) {
     TempFolder dir;
     FullFile().WriteTo(dir.File("a.bgl"));
@@ -168,7 +193,7 @@ TEST(BglFileReader, BoundsFromTheFirstEighteenBytes) {
     EXPECT_NEAR(record.West, 7, 1e-5);
     CoverageRecord missing;
     missing.North = 12;
-    ReadBglBounds(dir.Path().string(), "none.bgl", missing);
+    EXPECT_FALSE(ReadBglBounds(dir.Path().string(), "none.bgl", missing));
     EXPECT_EQ(missing.FileName, "none.bgl");
     EXPECT_EQ(missing.North, 12);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/program_name.h"
 #include "tools/demo/demo_install.h"
+#include "tools/demostore/demo_charts.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/worlddata/demo_world.h"
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!vp::demo::PrepareDemoInstallation(layout, FindExecutable(repoRoot), &error) ||
         !vp::TryBuildDemoWorld(repoRoot, layout.home, layout.sim, std::cout, &error) ||
-        !vp::demo::WriteEmptyDataStore(layout.home, &error)) {
+        !vp::demo::WriteEmptyDataStore(layout.home, &error) ||
+        !vp::demo::WriteDemoCharts(layout.home, &error)) {
         std::cerr << "make_demo: " << error << "\n";
         return 1;
     }

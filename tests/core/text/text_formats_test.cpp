@@ -127,5 +127,20 @@ TEST(TextNumbers, DecimalPatterns) {
     EXPECT_EQ(FormatWhole(7), "7");
 }
 
+TEST(TextNumbers, GroupedPatterns) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{0, 2, "0.00"},        {1.5, 2, "1.50"},
+                 {1300, 2, "1,300.00"}, {1234567.891, 2, "1,234,567.89"},
+                 {999.5, 0, "1,000"},   {-2500, 0, "-2,500"},
+                 {-0.001, 2, "0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatGrouped(c.value, c.decimals), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace vp

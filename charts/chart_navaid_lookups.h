@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding navaids for a chart: a chart navaid equal to a given one, a named intersection near
+// a point, the ILS of a runway end (among the chart's navaids and in the database), the markers
+// on an approach course, and the reciprocal runway ends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "charts/chart_env.h"
+#include "charts/chart_record.h"
+#include "core/world/world_records.h"
+
+namespace vp {
+
+// Index 1..n of the first navaid of the same kind, position, ident and name; 0 when none.
+int32_t FindChartNavaid(const ChartNavaid& navaid, const Table1<ChartNavaid>& navaids);
+
+// Index in the intersection set of the intersection called name within 200 m of latitude of
+// the point (each coordinate), searched in the point's grid cell; 0 when none. A longitude of
+// the date-line view (beyond 180) is wrapped first.
+int32_t FindIntersectionNear(const IntersectionSet& set, const std::string& name, float lon,
+                             float lat);
+// The same by a plain scan of every record (the reference the grid search is measured by).
+int32_t FindIntersectionNearByScan(const IntersectionSet& set, const std::string& name, float lon,
+                                   float lat);
+
+// Index of the chart navaid (an ILS or localizer) serving the runway end, copied into
+// ilsNavaid; 0 when none.
+int32_t FindRunwayIls(const Table1<ChartNavaid>& navaids, const RunwayRecord& runway,
+                      ChartNavaid& ilsNavaid, const ChartEnv& env);
+
+// The database ILS nearest the runway centre (within 0.2° Manhattan) inside rect that serves
+// the runway end: ilsRecords becomes that one record and its table index is returned; without
+// one, ilsRecords is emptied and -1 returned.
+int32_t FindIlsForRunway(const Table1<IlsRecord>& ilsTable, const RunwayRecord& runway,
+                         Table1<IlsRecord>& ilsRecords, const ViewRect& rect);
+
+// The markers inside rect on the course line (true, within 5°) to the point, farthest first.
+void CollectMarkersOnCourse(float lon, float lat, float course, Table1<MarkerRecord>& markers,
+                            const Table1<MarkerRecord>& markerTable, const ViewRect& rect);
+
+// Appends the opposite end of every runway, so that every end is its own entry.
+void AddReciprocalRunways(Table1<RunwayRecord>& runways);
+
+}  // namespace vp

@@ -1,0 +1,120 @@
+// The engine half of the chart file dialog FileChart: its tree of the charts around the
+// visible map, the state of its buttons, and what Load, Save, Rename and Delete do to the
+// design charts, the catalogue and the tree. The window only shows this and forwards clicks.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "charts/chart_tree.h"
+#include "charts/design_state.h"
+#include "core/store/data_store.h"
+
+namespace vp {
+
+inline constexpr const char* kFileChartCaption = "File Chart";
+inline constexpr const char* kOpenChartCaption = "Open Chart";
+inline constexpr const char* kSaveChartAsCaption = "Save Chart as";
+inline constexpr const char* kCancelCaption = "&Cancel";
+inline constexpr const char* kExitCaption = "E&xit";
+inline constexpr const char* kCatalogueItemWord = "Items";
+// FileNumber is a 16-bit slot.
+inline constexpr int32_t kMaxChartSlot = 32767;
+
+struct FileChartServices {
+    AirportLabelFn Label;
+    // Reads a chart of the store (the main window runs it busy); false: not read.
+    std::function<bool(int32_t fileNumber, Chart& chart)> LoadChart;
+    // The flight-plan window is visible (Delete stays off then).
+    std::function<bool()> PlanWindowVisible;
+};
+
+struct ButtonState {
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+struct FileChartButtons {
+    ButtonState Load{true, false};
+    ButtonState Save{false, false};
+    ButtonState Rename;
+    ButtonState Delete;
+    std::string CancelCaption = kCancelCaption;
+    bool SaveIsDefault = false;
+};
+
+// What Load did: the dialog closes unless the design window of the kind is busy.
+struct ChartLoadOutcome {
+    bool Close = false;
+    int LoadedKind = 0;  // the design window to show with its new chart; 0 none
+};
+
+class FileChartModel {
+  public:
+    FileChartModel(DataStore& store, ChartDesignState& design, FileChartServices services);
+
+    // Form_Load over the visible map rectangle. False: the dialog closes at once (Open mode
+    // without any chart airport in the area).
+    bool Load(const ViewRect& view);
+
+    void Expand(TreeNodeId node);
+    void Collapse(TreeNodeId node);
+    void NodeClick(TreeNodeId node);
+    void NameChanged(const std::string& text);
+
+    ChartLoadOutcome LoadSelected();
+    // True when the chart was written and the dialog closes.
+    bool SaveClicked();
+    void RenameClicked();
+    void DeleteClicked();
+    void Cancel();
+
+    const TreeModel& Tree() const { return tree_; }
+    TreeModel& Tree() { return tree_; }
+    const TreeAirportList& Airports() const { return airports_; }
+    const FileChartButtons& Buttons() const { return buttons_; }
+    const std::string& Caption() const { return caption_; }
+    const std::string& Name() const { return name_; }
+    TreeNodeId NewChartNode() const { return newNode_; }
+    int32_t AirportCount() const { return airportCount_; }
+    bool SaveAsMode() const { return saveAs_; }
+
+  private:
+    void LoadSaveAs();
+    int32_t SelectedSlot() const;
+    // The chart of a slot into chart; a missing file is reported by name.
+    bool ReadStoredChart(int32_t slot, Chart& chart);
+    void SetChartNodesText(int32_t slot, const std::string& text);
+
+    DataStore& store_;
+    ChartDesignState& design_;
+    FileChartServices services_;
+    TreeModel tree_;
+    TreeAirportList airports_;
+    FileChartButtons buttons_;
+    std::string caption_ = kFileChartCaption;
+    std::string name_;
+    TreeNodeId newNode_ = 0;
+    int32_t airportCount_ = 0;
+    bool saveAs_ = false;
+};
+
+// The new slot of a never-saved chart: the next number, the next slot, the airport positions
+// and the name, and its header as a new catalogue entry. 0 with a message when the catalogue
+// is full.
+int32_t EnterNewChart(Chart& chart, DataStore& store, const std::string& name);
+
+// After a delete: nodes of the deleted slot go, those of the moved slot take its number.
+void RetagChartNodes(TreeModel& tree, const CatalogueSlotChange& change);
+
+inline constexpr const char* kCatalogueFullText =
+    "The chart catalogue is full.\r\nPlease delete a chart before saving a new one.";
+inline constexpr const char* kBlankNameText = "Please enter a name for the chart.";
+std::string MissingChartFileText(const std::string& path);
+std::string DesignerBusyText(const std::string& name);
+std::string DeleteChartQuestion(const std::string& name);
+
+}  // namespace vp

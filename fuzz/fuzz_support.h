@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every fuzz target shares: a scripted message service that answers every question with
+// its first button (and forgets what it showed after each input), a private scratch folder for
+// readers that take a path, and the round-trip check.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/message_service.h"
+
+namespace vp::fuzz {
+
+// Installs the scripted message service once and empties it for the next input.
+inline ScriptedMessages& Messages() {
+    static ScriptedMessages* messages = [] {
+        auto* m = new ScriptedMessages;
+        SetMessageService(m);
+        return m;
+    }();
+    messages->Clear();
+    return *messages;
+}
+
+// A folder of this process's own under the temporary folder, made once.
+inline const std::filesystem::path& ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        auto base = std::filesystem::temp_directory_path() /
+                    ("vp-fuzz-" + std::to_string(static_cast<long>(::getpid())));
+        std::filesystem::create_directories(base);
+        return base;
+    }();
+    return folder;
+}
+
+// Writes the input where a path-taking reader expects its file.
+inline std::filesystem::path PutFile(const std::string& name, std::span<const uint8_t> bytes) {
+    auto path = ScratchFolder() / name;
+    std::filesystem::create_directories(path.parent_path());
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    return path;
+}
+
+// Counts the inputs a target's reader accepted; the replay checks that every seed (a file the
+// program wrote itself) is accepted.
+inline size_t& AcceptedCount() {
+    static size_t count = 0;
+    return count;
+}
+
+// What was accepted and written again must read back to the same stored form; anything else
+// is a finding, so it stops the run like a crash does.
+inline void RequireSame(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second,
+                        const char* what) {
+    ++AcceptedCount();
+    if (first == second) return;
+    std::fprintf(stderr, "round trip of %s changed the stored form (%zu vs %zu bytes)\n", what,
+                 first.size(), second.size());
+    std::abort();
+}
+
+}  // namespace vp::fuzz

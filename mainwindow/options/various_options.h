@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine of the general options dialog "Other Options": the simulator list, the values the
+// dialog starts with, and its Exit, which applies everything at once (simulator folders and
+// variation grid, weather, weather scales of the plan window, the selected fix of open design
+// windows), writes the Various settings and draws the map.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/options/weather_scales.h"
+#include "mainwindow/shell/main_state.h"
+
+namespace vp {
+
+// One entry of the simulator list.
+struct SimulatorChoice {
+    int32_t Index = 0;
+    std::string Name;
+    std::string Folder;
+};
+
+// Installed simulators, index 4 down to 1.
+std::vector<SimulatorChoice> SimulatorChoices(const CoreState& core);
+
+// What the dialog holds when Exit is pressed.
+struct VariousChoices {
+    int32_t Simulator = 0;
+    int32_t LatLonMinDegree = 0;
+    int32_t ShowAptNamesType = 0;
+    int32_t UseMetricWeatherScales = 0;
+    int32_t ShowISCsOnNavaids = 0;
+    int32_t ShowISCsOffAirways = 0;
+    int32_t UseVORMagVar = 0;
+};
+
+// The dialog's start: the settings as they stand.
+VariousChoices CurrentVariousChoices(const CoreState& core);
+
+// The flight-plan window's weather controls; empty until that window registers them.
+struct PlanWeatherControls {
+    std::function<PlanWeatherValues()> Read;
+    std::function<void()> RefreshVisibilityCaption;  // its visibility gauge's own caption
+    std::function<void(const WeatherScaleSwitch&)> Apply;
+};
+
+// What a design window shows for its selected waypoint-grid row.
+struct DesignFixView {
+    int32_t Row = 0;          // selected row of G_Fix; 0 none
+    int32_t Segment = 0;      // segment shown in that row; 0 none
+    int32_t SegmentType = 0;  // of that segment
+    int32_t ShownTab = 0;     // TAB_Main
+};
+
+// The design windows' side of the refresh; empty until those windows register it.
+struct DesignFixHooks {
+    std::function<std::optional<DesignFixView>(int kind)> SelectedFix;
+    // Moves the selected fix onto its own position (courses with the new variation setting);
+    // refreshTab when the window shows tab 1.
+    std::function<void(int kind, bool refreshTab)> MoveFixInPlace;
+    // Shows the intercept radial of the row again (step 0).
+    std::function<void(int kind, int32_t row)> RefreshInterceptRadial;
+};
+
+struct VariousOptionsHooks {
+    // Default: the variation file of the simulator folder (its own messages on failure).
+    std::function<bool(MagVarGrid& grid, const std::string& simulatorFolder)> LoadMagVarGrid;
+    std::function<bool()> LoadSimulatorWeather;
+    std::function<bool()> WeatherMapShown;
+    std::function<void()> DrawMap;
+    PlanWeatherControls PlanWeather;
+    DesignFixHooks DesignFixes;
+};
+
+// The kinds of design window whose selected fix the Exit refreshes: open, with an airport,
+// and with a selected row that shows a segment.
+void RefreshSelectedFixes(const ChartDesignState& design, const DesignFixHooks& hooks);
+
+// Exit: applies the choices, writes the Various settings and draws the map.
+void ApplyVariousOptions(MainState& state, const VariousChoices& choices,
+                         const VariousOptionsHooks& hooks);
+
+}  // namespace vp

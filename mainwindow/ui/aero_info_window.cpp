@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/ui/aero_info_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "mainwindow/map/map_geometry.h"
+#include "mainwindow/services/place_dialog.h"
+#include "mainwindow/ui/aero_info_model.h"
+#include "mainwindow/ui/detail_window.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/message_service.h"
+
+namespace vp {
+
+namespace {
+
+constexpr int kMargin = 6;
+
+void SetBusyCursor(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), main_(main), detailWindow_(details) {
+    setObjectName("ShowDetails");
+    setWindowTitle("Aeronautical Information");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    model_ = new AeroInfoModel(this);
+    list_ = new QTreeView(this);
+    list_->setObjectName("LV_List");
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setModel(model_);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->header()->setSectionsClickable(true);
+    const QFontMetrics fm(list_->font());
+    list_->setColumnWidth(0, fm.horizontalAdvance("MMMMM"));
+    list_->setColumnWidth(1, fm.horizontalAdvance("LOC/DME"));
+    list_->header()->setStretchLastSection(true);
+
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        return b;
+    };
+    center_ = button("C_Center", "&Center");
+    details_ = button("C_Details", "&Details");
+    refresh_ = button("C_Refresh", "&Refresh");
+    finish_ = button("C_Finish", "&Finish");
+
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { UpdateButtons(); });
+    connect(list_, &QTreeView::doubleClicked, this, [this] { DetailsClicked(); });
+    connect(list_->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { SortByColumn(column); });
+    connect(center_, &QPushButton::clicked, this,
+            [this] { main_.CentreMapOnObject(SelectedId(), 0); });
+    connect(details_, &QPushButton::clicked, this, [this] { DetailsClicked(); });
+    connect(refresh_, &QPushButton::clicked, this, [this] { Refresh(SelectedKey()); });
+    connect(finish_, &QPushButton::clicked, this, [this] {
+        SetBusyCursor(true);
+        close();
+        SetBusyCursor(false);
+    });
+
+    hooks_.Now = [] {
+        static QElapsedTimer clock;
+        if (!clock.isValid()) clock.start();
+        return static_cast<double>(clock.elapsed()) / 1000.0;
+    };
+    hooks_.AskForMore = [](size_t listed) {
+        return ShowMessage(MoreItemsQuestion(listed), MsgButtons::YesNo, MsgIcon::Question) ==
+               MsgAnswer::Yes;
+    };
+    hooks_.SetBusy = SetBusyCursor;
+    hooks_.WarnTruncated = [] { ShowMessage(kTooManyLines, MsgButtons::Ok, MsgIcon::Warning); };
+    resize(360, 420);
+}
+
+void AeroInfoWindow::Open() {
+    if (!isVisible()) {
+        if (main_.isVisible())
+            PlaceDialog(&main_, this, kPlaceRightEdge);
+        else
+            PlaceDialog(main_.MapPane(), this, kPlaceScreenCentre);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void AeroInfoWindow::Refresh(const std::string& key) {
+    MainState& s = main_.State();
+    s.SyncMapStyle();
+    const ViewRect view =
+        main_.Map() ? GetMapViewRect(main_.Map()->Canvas()) : ViewRect{-180, -90, 180, 90};
+    const std::vector<AeroInfoRow> rows = AeroInfoRows(s.Scenery, s.World, s.Style.Menu, view);
+    model_->BeginFill();
+    FillAeroInfoList(*model_, rows, hooks_);
+    model_->EndFill();
+    model_->SortBy(model_->SortColumn());
+    Select(key);
+}
+
+std::string AeroInfoWindow::SelectedKey() const {
+    const QModelIndexList rows = list_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return {};
+    return model_->Row(rows.front().row()).Key;
+}
+
+void AeroInfoWindow::Select(const std::string& key) {
+    list_->selectionModel()->clearSelection();
+    const int row = model_->RowOfKey(key);
+    if (row >= 0) {
+        const QModelIndex index = model_->index(row, 0);
+        list_->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list_->setCurrentIndex(index);
+        list_->scrollTo(index);
+    }
+    UpdateButtons();
+}
+
+void AeroInfoWindow::SortByColumn(int column) {
+    const std::string key = SelectedKey();
+    model_->SortBy(column);
+    Select(key);
+}
+
+void AeroInfoWindow::UpdateButtons() {
+    const bool selected = SelectedId() > 0;
+    center_->setEnabled(selected);
+    details_->setEnabled(selected);
+}
+
+void AeroInfoWindow::DetailsClicked() {
+    const int32_t id = SelectedId();
+    if (id <= 0) return;
+    detailWindow_.ShowObject(id, this);
+}
+
+void AeroInfoWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    main_.State().Conditions.InfoListOpen = true;
+    main_.ApplyMenuStates();
+    Refresh("");
+}
+
+void AeroInfoWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    SetBusyCursor(true);
+    model_->Clear();
+    main_.State().Conditions.InfoListOpen = false;
+    if (detailWindow_.isVisible()) detailWindow_.close();
+    main_.ApplyMenuStates();
+    SetBusyCursor(false);
+}
+
+void AeroInfoWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int bh = finish_->sizeHint().height();
+    const int bw = std::max(1, (width() - 5 * kMargin) / 4);
+    list_->setGeometry(kMargin, kMargin, std::max(1, width() - 2 * kMargin),
+                       std::max(1, height() - 3 * kMargin - bh));
+    const int top = std::max(1, height() - kMargin - bh);
+    int left = kMargin;
+    for (QPushButton* b : {center_, details_, refresh_, finish_}) {
+        b->setGeometry(left, top, bw, bh);
+        left += bw + kMargin;
+    }
+}
+
+void InstallAeroInfoWindows(Main& main) {
+    auto* details = new DetailWindow(main, &main);
+    auto* list = new AeroInfoWindow(main, *details, &main);
+    main.SetMenuTarget("MnuExtrasShow", [list] { list->Open(); });
+    main.SetDetailWindowOpener([&main, details, list](int32_t id, bool besideList) {
+        details->ShowObject(id, besideList && list->isVisible() ? static_cast<QWidget*>(list)
+                                                                : static_cast<QWidget*>(&main));
+    });
+}
+
+}  // namespace vp

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/ui/visual_options_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "mainwindow/options/visual_options.h"
+#include "platform/ui/twips.h"
+
+namespace vp {
+
+namespace {
+
+constexpr double kWidthTwips = 6795;
+constexpr double kHeightTwips = 3120;
+
+}  // namespace
+
+FVisualOptions::FVisualOptions(ViewsSettings& views, QWidget* parent) : QDialog(parent) {
+    setObjectName("FVisualOptions");
+    setWindowTitle(QStringLiteral("Select visible Items"));
+    // A fixed tool window without control box.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    auto* frames = new QHBoxLayout;
+    QGroupBox* frame = nullptr;
+    QVBoxLayout* column = nullptr;
+    for (size_t i = 0; i < kVisualSwitches.size(); ++i) {
+        const VisualSwitch& s = kVisualSwitches[i];
+        if (!frame || frame->title() != QString::fromLatin1(s.Frame)) {
+            frame = new QGroupBox(QString::fromLatin1(s.Frame), this);
+            column = new QVBoxLayout(frame);
+            frames->addWidget(frame);
+        }
+        auto* box = new QCheckBox(QString::fromLatin1(s.Caption), frame);
+        box->setObjectName(s.Name);
+        int32_t& setting = views.*(s.Setting);
+        box->setChecked(setting != 0);
+        // The setting follows the box at once; the map is drawn when the dialog has closed.
+        connect(box, &QCheckBox::clicked, this, [&setting](bool on) { setting = on ? 1 : 0; });
+        column->addWidget(box);
+        boxes_[i] = box;
+    }
+
+    auto* exit = new QPushButton(QStringLiteral("&Exit"), this);
+    exit->setObjectName("CB_Exit");
+    connect(exit, &QPushButton::clicked, this, [this] { CB_Exit_Click(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(exit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(frames);
+    layout->addLayout(buttons);
+    const QScreen* s = screen();
+    resize(TwipsToPixels(kWidthTwips, s), TwipsToPixels(kHeightTwips, s));
+}
+
+}  // namespace vp

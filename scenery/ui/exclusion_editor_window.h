@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exclusion list "Edit Exclude Areas" and the new-exclusion dialog "Select Area to add
+// Excude File". The list is modeless and shows the rectangles on the map; the dialog is modal.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "scenery/areas/exclusion_editor.h"
+#include "scenery/areas/scenery_map_host.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+namespace vp {
+
+class FExclAdd : public QDialog {
+  public:
+    FExclAdd(SceneryMapHost& host, const AreaState& areas, const ExclusionRecord& pending,
+             QWidget* parent = nullptr);
+
+    QListWidget* L_Area;
+    QLabel* LAB_PosLU;
+    QLabel* LAB_PosRB;
+    QLabel* LAB_SelArea;
+    QLabel* LAB_PathName;
+    std::array<QCheckBox*, 4> CHK_ExclType{};
+    QPushButton* C_OK;
+    QPushButton* C_Cancel;
+
+    int16_t ExclusionKinds() const { return kinds_; }
+    const ExclusionTarget& Target() const { return target_; }
+
+    void L_Area_Click();
+    void C_OK_Click();
+
+  private:
+    SceneryMapHost& host_;
+    const AreaState& areas_;
+    ExclusionRecord pending_;
+    ExclusionTarget target_;
+    int16_t kinds_ = 15;
+};
+
+class FExclEdit : public QWidget {
+  public:
+    FExclEdit(SceneryMapHost& host, const AreaState& areas, const SceneryTables& tables,
+              QWidget* parent = nullptr);
+
+    QTreeWidget* LV_Excl;
+    QPushButton* C_Add;
+    QPushButton* C_Del;
+    QPushButton* C_Center;
+    QPushButton* C_Size;
+    QPushButton* C_Exit;
+
+    void FillExclusionList();
+    void LV_Excl_ItemClick();
+    void LV_Excl_ColumnClick(int column);
+    void C_Add_Click();
+    void C_Del_Click();
+    void C_Center_Click();
+    void C_Size_Click();
+    // The dialog Add shows; tests answer it.
+    std::function<void(FExclAdd&)> RunAddDialog;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    const ExclusionRecord* Chosen() const;
+    void SetChoiceButtons(bool on);
+
+    SceneryMapHost& host_;
+    const AreaState& areas_;
+    const SceneryTables& tables_;
+    ExclusionSort sort_;
+    int32_t selected_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace vp

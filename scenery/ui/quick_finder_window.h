@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quick finder window "BGL Quick Finder": pick scenery files by hand, search folders for
+// the files whose coverage meets the band drawn on the map, and view the chosen files' boxes
+// on the map. Modeless; it cannot be closed while a search runs.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "scenery/areas/quick_finder.h"
+#include "scenery/areas/scenery_map_host.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace vp {
+
+class FolderPicker;
+
+class FShowBGLCoverage : public QWidget {
+  public:
+    FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& host, std::string sceneryFolder,
+                     std::string bglFilePattern, QWidget* parent = nullptr);
+
+    QTabWidget* TAB_Mode;
+    FolderPicker* CXPL_Sel;
+    QListWidget* File1;
+    QPushButton* C_Add;
+    FolderPicker* CXPL_Find;
+    QPushButton* C_AddDir;
+    QPushButton* C_RemoveDir;
+    QListWidget* L_SearchDir;
+    QPushButton* C_GetBounds;
+    std::array<QLineEdit*, 4> T_Border{};
+    QPushButton* C_Search;
+    QPushButton* C_CancelSearch;
+    QListWidget* L_Sel;
+    QPushButton* C_Remove;
+    std::array<QPushButton*, 3> C_Exit{};
+
+    QuickFinder& Finder() { return finder_; }
+    // The folder File1 lists.
+    const std::string& FileListFolder() const { return fileFolder_; }
+    void ShowSelectFolder(const std::string& folder);
+    // The boxes the map's repaint draws now.
+    std::vector<CoverageRecord> SelectedCoverage() const;
+
+    void C_Add_Click();
+    void C_AddDir_Click();
+    void C_RemoveDir_Click();
+    void C_GetBounds_Click();
+    void C_Search_Click();
+    void C_CancelSearch_Click();
+    void C_Remove_Click();
+    void L_Sel_Click();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void AddListed(const std::vector<int32_t>& indices);
+    void SetSearchButtons();
+
+    QuickFinder finder_;
+    SceneryMapHost& host_;
+    std::string pattern_;
+    std::string fileFolder_;
+    int pickerGuard_ = 0;
+};
+
+}  // namespace vp

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "charts/chart_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "chart_test_charts.h"
+#include "charts/chart_lookups.h"
+#include "tools/chartfixtures/chart_fixtures.h"
+
+namespace vp {
+namespace {
+
+using namespace testcharts;
+
+constexpr float kTol = 0.02f;  // the grid keeps 10° as 9.9976°
+constexpr double kDegToRadians = 0.017453292519944444;
+constexpr float kTurnRadius = 2222.2222f;
+
+// Every geometry case runs with no variation and with 10° West everywhere.
+class ChartGeometry : public ::testing::TestWithParam<float> {
+  protected:
+    void SetUp() override {
+        grid = chartfix::ConstantVariationGrid(GetParam());
+        env.MagVar = grid.get();
+    }
+    float V() const { return GetParam(); }
+    float Mag(float trueCourse) const { return std::fmod(trueCourse + V() + 360, 360.0f); }
+
+    std::unique_ptr<MagVarGrid> grid;
+    ChartEnv env;
+    Chart c;
+};
+
+TEST_P(ChartGeometry, StraightSegmentAlongAMeridian) {
+    const int32_t a = AddFix(c, {8, 47});
+    const int32_t b = AddFix(c, {8, 47.5f});
+    const int32_t north = AddSegment(c, kSegmentStandard, a, b);
+    const int32_t south = AddSegment(c, kSegmentStandard, b, a);
+    const SegmentCourses n = GetSegmentCourses(c, north, env);
+    EXPECT_NEAR(n.Inbound, Mag(0), kTol);
+    EXPECT_EQ(n.Inbound, n.Outbound);
+    EXPECT_NEAR(n.Variation, V(), kTol);
+    const SegmentCourses s = GetSegmentCourses(c, south, env);
+    EXPECT_NEAR(s.Inbound, Mag(180), kTol);
+    EXPECT_EQ(s.Outbound, s.Inbound);
+    EXPECT_NEAR(SegmentLength(c, north, env), 0.5 * 111130.5556, 1);
+}
+
+TEST_P(ChartGeometry, LegsFirstRowHasNoCourse) {
+    const int32_t a = AddFix(c, {8, 47});
+    const int32_t s = AddSegment(c, kSegmentStandard, 0, a);
+    const SegmentCourses k = GetSegmentCourses(c, s, env);
+    EXPECT_EQ(k.Inbound, -1);
+    EXPECT_EQ(k.Outbound, -1);
+    EXPECT_EQ(k.Variation, 0);
+}
+
+TEST_P(ChartGeometry, FlyOverStraightAtTheFixAndAlmostStraight) {
+    const GeoPoint from{8, 47};
+    const GeoPoint to = At(8, 47, 20000, 90);
+    const int32_t a = AddFix(c, from);
+    const int32_t b = AddFix(c, to);
+    const int32_t s = AddSegment(c, kSegmentStandardFlyOver, a, b);
+    const float rhumb = RhumbDistance(from.Lon, from.Lat, to.Lon, to.Lat);
+    const float course = RhumbCourse(from.Lon, from.Lat, to.Lon, to.Lat);
+
+    c.Segments[s].Course = course;  // straight at the to-fix: no turn at all
+    EXPECT_FLOAT_EQ(SegmentLength(c, s, env), rhumb);
+    SegmentCourses k = GetSegmentCourses(c, s, env);
+    EXPECT_NEAR(k.Inbound, Mag(course), kTol);
+    EXPECT_EQ(k.Outbound, k.Inbound);
+
+    c.Segments[s].Course = course + 0.05f;  // counts as no turn for the courses only
+    k = GetSegmentCourses(c, s, env);
+    EXPECT_EQ(k.Outbound, k.Inbound);
+    // The length is the turn arc plus the tangent to the fix: no longer the plain rhumb line,
+    // but within metres of it for so small a turn.
+    EXPECT_NE(SegmentLength(c, s, env), rhumb);
+    EXPECT_NEAR(SegmentLength(c, s, env), rhumb, 5);
+}
+
+TEST_P(ChartGeometry, FlyOverToAFixInsideTheTurnCircleHasNoOutbound) {
+    const int32_t a = AddFix(c, {8, 47});
+    // 1 NM to the right of a course of 000: inside the 1.2 NM circle of a right turn.
+    const int32_t b = AddFix(c, At(8, 47, 1500, 60));
+    const int32_t s = AddSegment(c, kSegmentStandardFlyOver, a, b);
+    c.Segments[s].Course = 0;
+    const SegmentCourses k = GetSegmentCourses(c, s, env);
+    EXPECT_NEAR(k.Inbound, Mag(0), kTol);
+    EXPECT_EQ(k.Outbound, -1);
+}
+
+TEST_P(ChartGeometry, FlyOverTurnLeavesTheCircleTowardTheFix) {
+    const int32_t a = AddFix(c, {8, 47});
+    const int32_t b = AddFix(c, At(8, 47, 30000, 90));
+    const int32_t s = AddSegment(c, kSegmentStandardFlyOver, a, b);
+    c.Segments[s].Course = 0;
+    const SegmentCourses k = GetSegmentCourses(c, s, env);
+    // A right turn from north toward a fix 16 NM east: leaves the circle a little south of
+    // east, since the turn centre lies 1.2 NM east of the fly-over fix.
+    const float expected = 90 + std::asin(kTurnRadius / (30000 - kTurnRadius)) / kDegToRadians;
+    EXPECT_NEAR(k.Outbound, Mag(static_cast<float>(expected)), 0.3);
+    // A quarter turn on the circle, then the tangent from 15 NM - 1.2 NM away.
+    const double d = 30000 - kTurnRadius;
+    EXPECT_NEAR(SegmentLength(c, s, env),
+                90 * kDegToRadians * kTurnRadius + std::sqrt(d * d - kTurnRadius * kTurnRadius), 5);
+}
+
+TEST_P(ChartGeometry, DmeArcFrom090To030) {
+    const GeoPoint centre{8, 47};
+    const double r = 10 * kNm;
+    const int32_t n = AddNavaid(c, centre, kNavVorDme);
+    const int32_t a = AddFix(c, At(8, 47, r, 90));
+    const int32_t b = AddFix(c, At(8, 47, r, 30));
+    const int32_t s = AddSegment(c, kSegmentDmeArc, a, b);
+    c.Segments[s].RefNavaid = n;
+    const SegmentCourses k = GetSegmentCourses(c, s, env);
+    EXPECT_NEAR(k.Inbound, Mag(0), 0.05);
+    EXPECT_NEAR(k.Outbound, Mag(300), 0.05);
+    EXPECT_NEAR(SegmentLength(c, s, env), 60 * kDegToRadians * r, 2);
+}
+
+TEST_P(ChartGeometry, DmeArcBeginsAlongTheRadialWhenTheEndsDiffer) {
+    const int32_t n = AddNavaid(c, {8, 47}, kNavVorDme);
+    const int32_t a = AddFix(c, At(8, 47, 8 * kNm, 90));
+    const int32_t b = AddFix(c, At(8, 47, 10 * kNm, 30));
+    const int32_t s = AddSegment(c, kSegmentDmeArc, a, b);
+    c.Segments[s].RefNavaid = n;
+    const SegmentCourses k = GetSegmentCourses(c, s, env);
+    EXPECT_NEAR(k.Inbound, Mag(90), 0.05);  // outbound along the from-fix's radial
+    EXPECT_NEAR(k.Outbound, Mag(300), 0.05);
+    EXPECT_NEAR(SegmentLength(c, s, env), 60 * kDegToRadians * 10 * kNm + 2 * kNm, 3);
+}
+
+TEST_P(ChartGeometry, InterceptWithParallelLinesUsesTheMidpoint) {
+    const int32_t n = AddNavaid(c, {9, 47}, kNavVorDme);
+    const GeoPoint from{8, 47};
+    const GeoPoint to{8.5f, 47.2f};
+    const int32_t a = AddFix(c, from);
+    const int32_t b = AddFix(c, to);
+    const int32_t s = AddSegment(c, kSegmentIntercept, a, b);
+    c.Segments[s].RefNavaid = n;
+    c.Segments[s].InterceptCourse = RhumbCourse(to.Lon, to.Lat, 9, 47);  // parallel to the line
+    const GeoPoint mid{8.25f, 47.1f};
+    EXPECT_NEAR(SegmentLength(c, s, env),
+                RhumbDistance(from.Lon, from.Lat, mid.Lon, mid.Lat) +
+                    RhumbDistance(mid.Lon, mid.Lat, to.Lon, to.Lat),
+                1);
+}
+
+TEST_P(ChartGeometry, InterceptLengthAndCoursesFollowTheLineToTheNavaid) {
+    // The stored radial is stale: length and courses both take the live line to the navaid.
+    const int32_t n = AddNavaid(c, {8, 48}, kNavVorDme);
+    const int32_t a = AddFix(c, {7.8f, 47.5f});
+    const int32_t b = AddFix(c, {8, 47.6f});  // due south of the navaid: line 000
+    const int32_t s = AddSegment(c, kSegmentIntercept, a, b);
+    c.Segments[s].RefNavaid = n;
+    c.Segments[s].InterceptCourse = 90;
+    c.Segments[s].InterceptRadial = 45;
+    const float stale = SegmentLength(c, s, env);
+    c.Segments[s].InterceptRadial = 180;
+    EXPECT_FLOAT_EQ(SegmentLength(c, s, env), stale);
+    // Flown east to the meridian of the fix, then north along it.
+    const float east = RhumbDistance(7.8f, 47.5f, 8, 47.5f);
+    EXPECT_NEAR(stale, east + RhumbDistance(8, 47.5f, 8, 47.6f), 30);
+    const SegmentCourses k = GetSegmentCourses(c, s, env);
+    EXPECT_NEAR(k.Inbound, Mag(90), kTol);
+    EXPECT_NEAR(k.Outbound, Mag(0), 0.2);
+}
+
+TEST_P(ChartGeometry, InterceptOrArcWithoutNavaidIsAPlainSegment) {
+    const int32_t a = AddFix(c, {8, 47});
+    const int32_t b = AddFix(c, {8, 47.5f});
+    for (int32_t type : {kSegmentIntercept, kSegmentDmeArc, kSegmentInterceptFlyOver}) {
+        const int32_t s = AddSegment(c, type, a, b);
+        c.Segments[s].RefNavaid = 0;
+        c.Segments[s].InterceptCourse = 90;
+        EXPECT_NEAR(SegmentLength(c, s, env), 0.5 * 111130.5556, 1) << type;
+        const SegmentCourses k = GetSegmentCourses(c, s, env);
+        EXPECT_NEAR(k.Inbound, Mag(0), kTol) << type;
+        EXPECT_EQ(k.Outbound, k.Inbound) << type;
+    }
+}
+
+TEST_P(ChartGeometry, GreatCircleCoursesUseTheVariationAtEachEnd) {
+    const int32_t a = AddFix(c, {0, 45});
+    const int32_t b = AddFix(c, {40, 45});
+    const int32_t s = AddSegment(c, kSegmentGreatCircle, a, b);
+    const SegmentCourses k = GetSegmentCourses(c, s, env);
+    float finalCourse = 0;
+    const float initial = GreatCircleCourse(finalCourse, 0, 45, 40, 45);
+    EXPECT_LT(initial, 90);  // starts north of east
+    EXPECT_NEAR(k.Inbound, Mag(initial), kTol);
+    EXPECT_NEAR(k.Outbound, Mag(finalCourse), kTol);
+    EXPECT_NEAR(SegmentLength(c, s, env), GreatCircleDistance(0, 45, 40, 45), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variation, ChartGeometry, ::testing::Values(0.0f, 10.0f));
+
+TEST(ChartGeometry, IlsAgainstRunwayHeadingAndCentreLine) {
+    struct Case {
+        float heading, ilsCourse, bearingToCentre;
+        bool match;
+    };
+    const Case cases[] = {
+        {90, 92, 90, true},     {90, 94, 90, false},  {359.6f, 359.6f, 0.2f, true},
+        {90, 90, 91.5f, false}, {90, 90, 270, false},  // beyond the runway centre
+    };
+    for (const auto& k : cases) {
+        RunwayRecord r;
+        r.Lon = 8;
+        r.Lat = 47;
+        r.Heading = k.heading;
+        IlsRecord ils;
+        ils.Course = k.ilsCourse;
+        // The ILS 2 km from the centre, seen from it on the back bearing.
+        const float back = k.bearingToCentre + 180;
+        const float cosLat = std::cos(47 * static_cast<float>(kDegToRadians));
+        ils.Lon = 8 + 0.02f * std::sin(back * static_cast<float>(kDegToRadians)) / cosLat;
+        ils.Lat = 47 + 0.02f * std::cos(back * static_cast<float>(kDegToRadians));
+        EXPECT_EQ(IlsMatchesRunway(r, ils), k.match) << k.heading << " " << k.bearingToCentre;
+    }
+}
+
+TEST(ChartGeometry, FormatLengthByChartKind) {
+    EXPECT_EQ(FormatLength(kChartApproach, 12.34f), "12.3");
+    EXPECT_EQ(FormatLength(kChartSid, 12.34f), "12");
+    EXPECT_EQ(FormatLength(kChartEnRoute, 123456), "123456");
+    EXPECT_EQ(FormatLength(kChartApproach, 0.04f), "0.0");
+}
+
+TEST(ChartGeometry, FlatSlopeGivesNoPositionInBothDirections) {
+    EXPECT_EQ(GlidePathDistance(300, 0), 1e9f);
+    EXPECT_EQ(DistanceFromSlope(300, 0), 1e9f);
+    EXPECT_NEAR(GlidePathDistance(100, 0.0523599f), 1908.11, 0.05);
+    EXPECT_NEAR(GlidePathDistance(-100, 0.0523599f), 1908.11, 0.05);
+    EXPECT_NEAR(HeightOnSlope(1908.11f, 0.0523599f), 100, 0.01);
+    EXPECT_EQ(HeightOnSlope(1000, 1.5707963267948966f), 1e9f);
+}
+
+TEST(ChartGeometry, ArcEndsFromTheCentre) {
+    const GeoPoint s = At(8, 47, 5000, 45);
+    const GeoPoint e = At(8, 47, 7000, 300);
+    const ArcEnds a = ArcGeometry(8, 47, s.Lon, s.Lat, e.Lon, e.Lat);
+    EXPECT_NEAR(a.StartBearing, 45, 0.01);
+    EXPECT_NEAR(a.EndBearing, 300, 0.01);
+    EXPECT_NEAR(a.StartDistance, 5000, 1);
+    EXPECT_NEAR(a.EndDistance, 7000, 1);
+}
+
+}  // namespace
+}  // namespace vp

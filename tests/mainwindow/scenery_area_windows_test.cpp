@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scenery area windows from the main window's menus on a temporary installation: a new
+// area made with Scenery > Create Area and loaded by a scan, the chooser's Edit on it, the
+// quick finder's boxes on the map, and the menus while an editor is open.
+#include "mainwindow/ui/scenery_area_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+
+#include "core/areas/area_catalogue.h"
+#include "core/areas/area_file.h"
+#include "mainwindow/shell/main_commands.h"
+#include "mainwindow/shell/start_sequence.h"
+#include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/main_window.h"
+#include "platform/message_service.h"
+#include "platform/paths.h"
+#include "platform/program_end.h"
+#include "platform/recording_canvas.h"
+#include "platform/registry_store.h"
+#include "scenery/ui/area_chooser_dialog.h"
+#include "scenery/ui/area_editor_dialog.h"
+#include "scenery/ui/folder_picker.h"
+#include "scenery/ui/save_scan_dialog.h"
+#include "scenery/ui/scan_options_dialog.h"
+#include "tools/bglbuilder/bgl_builder.h"
+#include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
+
+namespace vp {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace bglbuild;
+
+// Acts once on each modal window that comes up while a menu item runs.
+class ModalScript {
+  public:
+    std::function<void(SelBglForm&)> onEditor;
+    std::function<void(SelArea&)> onChooser;
+    int editors = 0, choosers = 0, scans = 0, saves = 0;
+
+    void Run(Main& main, const std::string& item) {
+        done_ = false;
+        acted_.clear();
+        Tick();
+        main.RunMenuItem(item);
+        done_ = true;
+    }
+
+  private:
+    void Tick() {
+        if (done_) return;
+        QTimer::singleShot(5, &guard_, [this] { Tick(); });
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        for (const auto& w : acted_)
+            if (w == modal) return;
+        acted_.emplace_back(modal);
+        if (auto* editor = dynamic_cast<SelBglForm*>(modal)) {
+            ++editors;
+            if (onEditor) onEditor(*editor);
+        } else if (auto* chooser = dynamic_cast<SelArea*>(modal)) {
+            ++choosers;
+            if (onChooser) onChooser(*chooser);
+        } else if (auto* options = qobject_cast<ScanOptionsDialog*>(modal)) {
+            ++scans;
+            options->C_Start_Click();
+        } else if (auto* save = qobject_cast<SaveScanDialog*>(modal)) {
+            ++saves;
+            save->C_Save_Click();
+        }
+    }
+    QObject guard_;
+    std::vector<QPointer<QWidget>> acted_;
+    bool done_ = true;
+};
+
+class SceneryAreaWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::EnsureQtApplication();
+        ClearProgramEndRequest();
+        std::string error;
+        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
+            << error;
+    }
+    void TearDown() override { ClearProgramEndRequest(); }
+
+    // A scenery tree under the simulator's scenery folder: two beacons in two folders.
+    fs::path WriteTree(const Main& main) {
+        const fs::path root = NativePath(main.Core().SceneryFolder) / "Addon";
+        fs::create_directories(root / "North" / "Deep");
+        BglFileBuilder()
+            .SetSection(kNdb, BuildNdbSection({{NdbSpec{50, 8, 100, 25, 350, "AAN", "ALPHA"}}}))
+            .WriteTo(root / "North" / "ALPHA.BGL");
+        BglFileBuilder()
+            .SetSection(kNdb, BuildNdbSection({{NdbSpec{51, 9, 100, 25, 360, "BBN", "BRAVO"}}}))
+            .WriteTo(root / "North" / "Deep" / "bravo.bgl");
+        return root;
+    }
+    void ChooseArea(SelArea& chooser, const char* name) {
+        const auto found = chooser.L_Area->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        chooser.L_Area->setCurrentItem(found[0]);
+    }
+
+    testing::TempFolder home;
+    testing::TempFolder sim;
+    ScopedMemoryRegistry registry;
+    ScopedScriptedMessages messages;
+    testing::CurrentFolderGuard folderGuard;
+    ModalScript script;
+};
+
+// The suites of the windows' engines, here with a whole installation.
+class AreaEditor : public SceneryAreaWindows {};
+class QuickFinder : public SceneryAreaWindows {};
+class SurfaceEditor : public SceneryAreaWindows {};
+
+TEST_F(AreaEditor, CreateAreaFromTheMenuThenLoadItThenEditAndCancel) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    const fs::path root = WriteTree(main);
+
+    // Scenery > Create Area: Add SubDirs over the tree (the question answered Yes), a name,
+    // Finish.
+    script.onEditor = [&](SelBglForm& editor) {
+        editor.CXPL->SetFolder(root.string());
+        editor.ShowFolder(root.string());
+        editor.C_AddRec->click();
+        editor.T_AreaName->setText(QStringLiteral("Addon"));
+        // Plain scenery files (no compressed ones to expand).
+        editor.OPT_SimType[kAreaSimFs98]->setChecked(true);
+        editor.C_Finish->click();
+    };
+    script.Run(main, "MnuSceneryCreateArea");
+    ASSERT_EQ(script.editors, 1);
+    AreaState& areas = main.State().Areas;
+    ASSERT_EQ(areas.AreaCount(), 1);
+    const SceneryArea& a = areas.AreaList[1];
+    EXPECT_EQ(a.Name, "Addon");
+    ASSERT_EQ(a.FileCount, 2);
+    EXPECT_EQ(a.Directories[2], (root / "North" / "Deep").string());
+    EXPECT_EQ(main.Core().EditedAreaIndex, 0);
+    AreaState stored;
+    ASSERT_EQ(ReadAreaCatalogue(home.path(), stored), AreaCatalogueResult::Read);
+    EXPECT_EQ(stored.AreaCount(), 1);
+
+    // Load Area scans the new area's files.
+    script.onChooser = [&](SelArea& chooser) {
+        ChooseArea(chooser, "Addon");
+        chooser.CB_Load->click();
+    };
+    script.Run(main, "MnuSceneryLoadArea");
+    EXPECT_EQ(script.scans, 1);
+    EXPECT_EQ(main.State().Scenery.NdbTable.Count(), 2);
+    main.RunMenuItem("MnuSceneryUnloadAll");
+
+    // The chooser's Edit opens the area; Cancel, then the close box, leave it as it was.
+    const SceneryArea before = areas.AreaList[1];
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+        int opened = 0;
+        script.onChooser = [&](SelArea& chooser) {
+            ChooseArea(chooser, "Addon");
+            chooser.CB_Edit->click();
+        };
+        script.onEditor = [&](SelBglForm& editor) {
+            ++opened;
+            EXPECT_EQ(editor.T_AreaName->text(), QStringLiteral("Addon"));
+            EXPECT_EQ(editor.L_SelBgl->count(), 2);
+            editor.C_DeleteAll->click();
+            editor.T_AreaName->setText(QStringLiteral("Changed"));
+            closeBox ? (void)editor.close() : editor.C_Cancel->click();
+        };
+        script.Run(main, "MnuSceneryEditArea");
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(areas.AreaList[1].Name, before.Name);
+        EXPECT_EQ(areas.AreaList[1].FileNames, before.FileNames);
+        EXPECT_EQ(areas.AreaList[1].SaveCount, before.SaveCount);
+        EXPECT_EQ(areas.AreaList[1].DbFileNumber, before.DbFileNumber);
+    }
+}
+
+TEST_F(SceneryAreaWindows, AfterSetSceneryDbInvalidTheChooserScans) {
+    AreaState areas;
+    SceneryArea a;
+    a.Name = "Stored";
+    a.AreaId = 1;
+    a.DbFileNumber = 1;
+    areas.AreaList.push_back(a);
+    fs::create_directories(AreaFilePath(home.path(), 1).parent_path());
+    std::ofstream(AreaFilePath(home.path(), 1)) << "stored scan";
+    AreaChooser chooser(home.path(), areas);
+    chooser.Open();
+    EXPECT_FALSE(chooser.FromBgl());
+    SetSceneryDbInvalid(areas);
+    chooser.Open();
+    EXPECT_TRUE(chooser.FromBgl());
+    EXPECT_FALSE(chooser.DatabaseEnabled());
+    ASSERT_TRUE(chooser.Load().has_value());
+    EXPECT_TRUE(chooser.Load()->FromBgl);
+}
+
+TEST_F(QuickFinder, RepaintDrawsTheSelectedBoxesOnlyWhileOpen) {
+    QuickFinderShared finder;
+    const std::vector<CoverageRecord> selected{{"/s", "AP1.BGL", 2, 8, 1, 6},
+                                               {"/s", "AP2.BGL", 3, 4, 3, 4}};
+    RecordingCanvas closed(1000, 1000, 15);
+    closed.SetScale(0, 10, 10, 0);
+    DrawSelectedCoverage(closed, finder, selected);
+    EXPECT_TRUE(closed.FiguresOf(CanvasOp::Box).empty());
+    finder.QuickFinderOpen = true;
+    RecordingCanvas open(1000, 1000, 15);
+    open.SetScale(0, 10, 10, 0);
+    DrawSelectedCoverage(open, finder, selected);
+    const auto boxes = open.FiguresOf(CanvasOp::Box);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].x1, 1);
+    EXPECT_EQ(boxes[0].y1, 8);
+    EXPECT_EQ(boxes[1].x2, 4);
+    EXPECT_EQ(open.Texts(), (std::vector<std::string>{"AP1.BGL", "AP2.BGL"}));
+}
+
+TEST_F(QuickFinder, TheStartClearsItsOpenFlag) {
+    MainState state;
+    state.Finder.QuickFinderOpen = true;
+    StartUpHooks hooks = EngineStartUpHooks(state);
+    ASSERT_TRUE(hooks.ClearQuickFinderOpen);
+    hooks.ClearQuickFinderOpen();
+    EXPECT_FALSE(state.Finder.QuickFinderOpen);
+}
+
+TEST_F(QuickFinder, OpenedFromTheMenuUntilItCloses) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    EXPECT_FALSE(main.State().Finder.QuickFinderOpen);
+    main.RunMenuItem("MnuSceneryBGLCoverage");
+    EXPECT_TRUE(main.State().Finder.QuickFinderOpen);
+    RecordingCanvas pane(1000, 1000, 15);
+    pane.SetScale(0, 10, 10, 0);
+    ASSERT_TRUE(main.Renderer().Hooks().DrawSelectedCoverage);
+    main.Renderer().Hooks().DrawSelectedCoverage(pane);  // nothing chosen yet
+    EXPECT_TRUE(pane.FiguresOf(CanvasOp::Box).empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FShowBGLCoverage")) w->close();
+    EXPECT_FALSE(main.State().Finder.QuickFinderOpen);
+}
+
+TEST_F(SurfaceEditor, MenusWhileOpen) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    EXPECT_TRUE(main.Menus().Action("MnuFile")->isEnabled());
+    main.RunMenuItem("MnuSceneryEditSurfaces");
+    EXPECT_TRUE(main.State().Conditions.SurfaceEditorOpen);
+    EXPECT_FALSE(main.Menus().Action("MnuFile")->isEnabled());
+    EXPECT_FALSE(main.Menus().Action("MnuScenery")->isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FSrfcEdit")) w->close();
+    EXPECT_FALSE(main.State().Conditions.SurfaceEditorOpen);
+    EXPECT_TRUE(main.Menus().Action("MnuFile")->isEnabled());
+    EXPECT_TRUE(main.Menus().Action("MnuScenery")->isEnabled());
+}
+
+}  // namespace
+}  // namespace vp

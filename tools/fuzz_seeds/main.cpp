@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// fuzz_seeds <corpus-folder>: writes the seed inputs of every fuzz target (fuzz/corpus/<target>)
+// from our own builders: small but complete stored forms, so the fuzzers start from files the
+// program accepts. Seeds are named seed-*; inputs kept from fuzzing are left alone.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "charts/chart_files.h"
+#include "core/areas/area_catalogue.h"
+#include "core/areas/area_file.h"
+#include "core/start/program_settings.h"
+#include "core/start/settings_file.h"
+#include "core/store/catalogue_files.h"
+#include "core/store/record_stream.h"
+#include "flightplan/plan_defaults.h"
+#include "flightplan/plan_files.h"
+#include "flightplan/template_files.h"
+#include "tools/bglbuilder/bgl_samples.h"
+#include "tools/chartfixtures/chart_fixtures.h"
+#include "tools/mapfixtures/map_fixtures.h"
+#include "tools/worlddata/magdec.h"
+#include "tools/worlddata/world_writers.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+fs::path g_root;
+
+void Put(const std::string& target, const std::string& name, const Bytes& bytes) {
+    const fs::path folder = g_root / target;
+    fs::create_directories(folder);
+    std::ofstream out(folder / ("seed-" + name), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Prefixed(uint8_t first, const Bytes& rest) {
+    Bytes b{first};
+    b.insert(b.end(), rest.begin(), rest.end());
+    return b;
+}
+
+Bytes WithLength(const Bytes& part) {
+    Bytes b{static_cast<uint8_t>(part.size() & 0xFF), static_cast<uint8_t>(part.size() >> 8)};
+    b.insert(b.end(), part.begin(), part.end());
+    return b;
+}
+
+void SceneryFiles() {
+    for (const auto& [name, bytes] : vp::bglbuild::SampleSceneryFiles())
+        Put("bgl_reader", name, bytes);
+}
+
+void AreaFiles() {
+    vp::SceneryTables tables;
+    vp::BuildSyntheticArea(tables, 6, 9, 9, vp::ViewRect{8.0f, 48.0f, 9.0f, 47.0f});
+    Put("area_file", "synthetic.dbf", vp::WriteAreaFile(tables, true));
+
+    vp::AreaState state;
+    state.AreaIdCounter = 3;
+    for (int i = 1; i <= 2; ++i) {
+        vp::SceneryArea area;
+        area.Name = "Area " + std::to_string(i);
+        area.Description = "Scanned";
+        area.SimType = 4;
+        area.FileCount = 1;
+        area.FileNames.push_back("AP" + std::to_string(i) + ".BGL");
+        area.Directories.push_back("C:\\FS2000\\Scenery\\Area" + std::to_string(i));
+        area.DbFileNumber = static_cast<int16_t>(i);
+        area.AreaId = i;
+        state.AreaList.push_back(area);
+    }
+    Put("area_catalogue", "two-areas.cfg", vp::EncodeAreaCatalogue(state));
+}
+
+void StoreFiles() {
+    vp::Table1<vp::ChartHeader> catalogue;
+    for (int i = 1; i <= 3; ++i) {
+        vp::ChartHeader h;
+        h.Kind = static_cast<int16_t>(i + 1);
+        h.Name = "Chart " + std::to_string(i);
+        h.DepIcao = "LSZH";
+        h.DestIcao = "EDDM";
+        h.FileNumber = static_cast<int16_t>(i);
+        h.Number = 10 + i;
+        catalogue.push_back(h);
+    }
+    Put("catalogues", "three.cfg", vp::EncodeCatalogue(catalogue, 13));
+
+    vp::chartfix::ChartWorld world;
+    vp::chartfix::BuildChartWorld(world, 2.0f);
+    const std::pair<const char*, vp::Chart> charts[] = {
+        {"sid.dbf", vp::chartfix::BuildSidChart(world)},
+        {"star.dbf", vp::chartfix::BuildStarChart(world)},
+        {"approach.dbf", vp::chartfix::BuildApproachChart(world)},
+        {"enroute.dbf", vp::chartfix::BuildEnRouteChart(world)},
+    };
+    for (const auto& [name, chart] : charts) {
+        vp::RecordWriter chartBytes;
+        vp::WriteChartFile(chartBytes, chart);
+        Put("chart_file", name, chartBytes.Bytes());
+    }
+
+    vp::FlightPlan plan;
+    vp::PlanState planState;
+    vp::InitNewPlan(plan, planState, vp::NewPlanSettings{});
+    vp::RecordWriter planBytes;
+    vp::WriteFlightPlanFile(planBytes, plan);
+    Put("plan_file", "new.dbf", planBytes.Bytes());
+
+    vp::Table1<vp::WeatherTemplate> weather;
+    weather.push_back(vp::WeatherTemplate{});
+    vp::Table1<vp::PlaneTemplate> planes;
+    planes.push_back(vp::PlaneTemplate{});
+    Put("templates", "FlpTpl.dat", Prefixed(0, vp::EncodeTemplates(weather, planes)));
+    Put("templates", "CallSign.dat",
+        Prefixed(1, vp::EncodeCallSigns({"(none)", "Speedbird", "Lufthansa"})));
+}
+
+void WorldFiles() {
+    vp::WorldData world;
+    vp::BuildSmallWorld(world);
+    Put("world_polylines", "borders.map",
+        vp::SerializePolylineFile(world.BorderPoints, world.BorderLines));
+    Put("world_polylines", "airways.map",
+        vp::SerializePolylineFile(world.LowerAirwayPoints, world.LowerAirwayLines));
+    Put("world_tables", "intersections.dbf",
+        Prefixed(0, vp::SerializeIntersections(world.Intersections)));
+    Put("world_tables", "countries.dbf", Prefixed(1, vp::SerializeCountries(world.CountryTable)));
+    const auto onAirway = static_cast<uint16_t>(world.Intersections.Records.UpperBound());
+    Bytes airways =
+        Prefixed(2, {static_cast<uint8_t>(onAirway & 0xFF), static_cast<uint8_t>(onAirway >> 8)});
+    const Bytes descr = WithLength(vp::SerializeAirways(world.AirwayTable));
+    airways.insert(airways.end(), descr.begin(), descr.end());
+    for (const auto& part : {WithLength(vp::SerializeAirwaySegments(world.AirwaySegmentTable)),
+                             vp::SerializeAirwayIndex(world.AirwayIndexTable)})
+        airways.insert(airways.end(), part.begin(), part.end());
+    Put("world_tables", "airways.dbf", airways);
+
+    // A smooth synthetic declination grid: every value different, none at the limits.
+    std::vector<int16_t> grid(360 * 181);
+    for (size_t i = 0; i < grid.size(); ++i) grid[i] = static_cast<int16_t>((i * 37) % 4000 - 2000);
+    Put("magvar", "MAGDEC.BGL", vp::SerializeMagdec(grid));
+}
+
+void TextFiles(const fs::path& scratch) {
+    vp::CoreState state;
+    state.HomeFolder = scratch.string();
+    fs::create_directories(scratch);
+    vp::SaveAllSettings(state);
+    std::ifstream in(vp::SettingsFilePath(state), std::ios::binary);
+    Put("settings_file", "defaults.ini",
+        Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    fs::remove_all(scratch);
+
+    const std::string registry =
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvenstack\\Vantorplanner]\r\n"
+        "Path=C:\\Vantorplanner\r\nFS2000=1\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Orvenstack\\Vantorplanner\\Placement]\r\nMain=0 0 800 "
+        "600\r\n";
+    Put("registry_store", "registry.ini", Bytes(registry.begin(), registry.end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <corpus-folder>\n");
+        return 2;
+    }
+    g_root = argv[1];
+    SceneryFiles();
+    AreaFiles();
+    StoreFiles();
+    WorldFiles();
+    TextFiles(fs::temp_directory_path() / "vp-fuzz-seeds");
+    std::printf("seeds written to %s\n", g_root.c_str());
+    return 0;
+}
