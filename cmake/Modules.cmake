@@ -83,12 +83,11 @@ endfunction()
 
 # Precompiled headers for the targets that include the large headers of other projects: Qt
 # Widgets in the window libraries and the tests of folders with windows, GoogleTest in every
-# test, Google Benchmark in the benchmarks. Each target compiles its set once and every file of
-# the target starts from it. The standard library headers are left out: the engine's files
-# compile quickly without, and GCC loses the system-header status of a precompiled <string>,
-# so its known false -Warray-bounds/-Wstringop warnings would show. With
-# -DVP_PRECOMPILED_HEADERS=OFF every file must still compile on its own includes.
-option(VP_PRECOMPILED_HEADERS "Precompile the Qt, GoogleTest and Benchmark headers" ON)
+# test, Google Benchmark in the benchmarks. Off by default: on this code a clean build spent the
+# same compiler time with them (the time goes into optimising our own code, not into reading
+# headers), and GCC loses the system-header status of precompiled standard headers, so its known
+# false -Wstringop warnings show. The standard library headers are never precompiled.
+option(VP_PRECOMPILED_HEADERS "Precompile the Qt, GoogleTest and Benchmark headers" OFF)
 set(VP_PCH_QT <QApplication> <QDialog> <QLabel> <QPainter> <QPushButton> <QString>
     <QWidget>)
 set(VP_PCH_GTEST <gtest/gtest.h>)
