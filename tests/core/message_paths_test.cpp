@@ -5,6 +5,7 @@
 #include "core/areas/area_catalogue.h"
 #include "core/magvar/mag_var.h"
 #include "core/start/settings_file.h"
+#include "core/store/numbered_items.h"
 #include "core/world/world_files.h"
 #include "platform/message_service.h"
 #include "tests/core/world_fixtures.h"
@@ -46,6 +47,16 @@ TEST_F(MessagePaths, SettingsFileThatCannotBeWrittenIsReportedOnce) {
               "Error: File '" + (home.path() / kSettingsFileName).string() +
                   "' could not be written !\r\nThe settings of this session have not been saved.");
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+}
+
+TEST_F(MessagePaths, SlotOutsideTheCatalogueNamesTheCatalogue) {
+    DataStore store;
+    store.HomeFolder = home.path();
+    EXPECT_FALSE(NextSaveCountOfSlot(store, CatalogueKind::Charts, 3, "zero").has_value());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Error: File Number 3 is not in the catalogue '" +
+                  (home.path() / "db" / "charts.cfg").string() + "' !");
 }
 
 TEST_F(MessagePaths, MissingSimulatorSceneryFolderIsNamedNatively) {
