@@ -82,8 +82,7 @@ function(vp_linked_closure out target)
 endfunction()
 
 # Precompiled headers for the targets that include the large headers of other projects: Qt
-# Widgets in the window libraries and the tests of folders with windows, GoogleTest in every
-# test, Google Benchmark in the benchmarks. Off by default: on this code a clean build spent the
+# Widgets in the window libraries, GoogleTest in every test, Google Benchmark in the benchmarks. Off by default: on this code a clean build spent the
 # same compiler time with them (the time goes into optimising our own code, not into reading
 # headers), and GCC loses the system-header status of precompiled standard headers, so its known
 # false -Wstringop warnings show. The standard library headers are never precompiled.
