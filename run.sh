@@ -21,4 +21,16 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
     echo "  xvfb-run -a ./run.sh"
     exit 1
 fi
-exec "$program" "$demo/home"
+if [ "${VP_DEMO_SIM:-0}" != "1" ]; then
+    exec "$program" "$demo/home"
+fi
+# The stand-in simulator flies between Munich and Nuremberg while the program runs; it is ended
+# by its process id when the program exits.
+export VANTORPLANNER_SIMLINK="$demo/sim.sock"
+"$build/tools/sim_standin" --socket "$VANTORPLANNER_SIMLINK" \
+    --progid Orvenstack.FSData2000 --progid Orvenstack.FSData98 \
+    --apt "$PWD/data/navdata/apt-core.dat.gz" --route "EDDM;EDDN" \
+    --speed 120 --altitude 1500 >/dev/null &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true' EXIT
+"$program" "$demo/home"

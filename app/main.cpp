@@ -5,13 +5,18 @@
 #include <string>
 
 #include "chartdesign/map_pick_hook.h"
+#include "chartdesign/ui/design_windows.h"
 #include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
 #include "flightplan/ui/chart_drawing.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
+#include "packages/ui/package_menu_targets.h"
 #include "platform/program_end.h"
+#include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/qt_message_service.h"
+#include "simlink/ui/simulator_link_window.h"
+#include "weather/ui/simulator_weather.h"
 
 namespace {
 
@@ -40,6 +45,9 @@ int main(int argc, char** argv) {
                          mainWindow.State().Style);
     // Charts on the map, their feedback flags and the developer's chart dump.
     vp::InstallChartDrawing(mainWindow);
+    // The simulator's weather for the run: the start's weather step and the Weather menu.
+    vp::SimulatorWeather weather(mainWindow);
+    vp::InstallSimulatorLink(mainWindow);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());
@@ -48,11 +56,18 @@ int main(int argc, char** argv) {
     const vp::MapPickHook pick =
         vp::MakeMapPickHook(mainWindow.State(), mainWindow.Map()->Canvas());
     mainWindow.Mouse().SetObjectPicker(pick.Picker);
+    // The chart design windows open from the New-chart items and join the map's pop-up.
+    const auto designWindows = vp::InstallDesignWindows(mainWindow, pick.Picked);
     vp::InstallAeroInfoWindows(mainWindow);
+    // Extras and Scenery > Export and Import open the package windows.
+    vp::QtFileChooser fileChooser(&mainWindow);
+    vp::SetFileChooser(&fileChooser);
+    vp::InstallPackageWindows(mainWindow);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
     int code = app.exec();
     vp::SetMessageService(nullptr);
+    vp::SetFileChooser(nullptr);
     return code;
 }

@@ -45,6 +45,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     std::filesystem::path temp = path;
     temp += ".tmp";
     {
+        // A link planted at the temporary name is removed, never written through.
+        std::error_code stale;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(temp, stale)))
+            std::filesystem::remove(temp, stale);
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) {
             if (error) *error = std::strerror(errno);

@@ -52,7 +52,7 @@ struct MapStyle {
     bool PrintColourFill = false;
     // Altitude gauge of the weather map.
     bool AltitudeGaugeVisible = false;
-    float AltitudeGaugeValue = 0;
+    float AltitudeGaugeValue = 0;  // flight level
     // Windows whose open state changes what is drawn.
     int ActiveDesignKind = 0;  // 5 while the approach design window is the active one
     bool ExclusionEditorOpen = false;

@@ -106,11 +106,7 @@ void MapMouse::MouseDown(int button, int shift, float x, float y) {
 void MapMouse::SetPlanePress(int button, float x, float y) {
     const bool trackPlane = Checked("MnuTrackPlane");
     if (!(button & kLeftButton)) {
-        if (setPlaneState_ >= 2 || trackPlane) Call(link_.DrawPlaneOnMap, trackPlane);
-        Call(link_.ReleaseSimulatorLink);
-        Call(window_.SetTrackTimer, savedTrackTimer_);
-        setPlaneState_ = 0;
-        Call(window_.SetPointer, savedPointer_);
+        CancelSetPlane();
         return;
     }
     if (!link_.ConnectSimulator) return;
@@ -127,6 +123,20 @@ void MapMouse::BeginSetPlane(int savedPointer, bool savedTrackTimer) {
     savedPointer_ = savedPointer;
     savedTrackTimer_ = savedTrackTimer;
     setPlaneState_ = 1;
+}
+
+void MapMouse::CancelSetPlane() {
+    if (setPlaneState_ == 0) return;
+    const bool trackPlane = Checked("MnuTrackPlane");
+    if (setPlaneState_ >= 2 || trackPlane) Call(link_.DrawPlaneOnMap, trackPlane);
+    Call(link_.ReleaseSimulatorLink);
+    EndSetPlane();
+}
+
+void MapMouse::EndSetPlane() {
+    Call(window_.SetTrackTimer, savedTrackTimer_);
+    setPlaneState_ = 0;
+    Call(window_.SetPointer, savedPointer_);
 }
 
 void MapMouse::FixPick(float x, float y) {

@@ -89,7 +89,8 @@ struct MapLinkSide {
     std::function<void(GeoPoint point, float heading, bool erase)> DrawPlaneSymbol;
     std::function<void(bool draw)> DrawPlaneOnMap;
     std::function<void()> ReleaseSimulatorLink;
-    std::function<void(GeoPoint point, float heading)> PlacePlane;  // release completes it
+    // The release: moves the aircraft and calls EndSetPlane when the placing is done.
+    std::function<void(GeoPoint point, float heading)> PlacePlane;
 };
 
 // The object pick the chart design sets at start: the nearest shown object within the radius.
@@ -115,6 +116,11 @@ class MapMouse {
 
     // Set Plane Position starts (state 1): the pointer and timer to give back at the end.
     void BeginSetPlane(int savedPointer, bool savedTrackTimer);
+    // A right or middle press: the symbol goes, the link is released unless still needed, and
+    // the timer and pointer come back. Also the link side's way out when the server fails.
+    void CancelSetPlane();
+    // The link side has finished placing after the release: timer and pointer back, idle.
+    void EndSetPlane();
 
     // Zoom In and Zoom Selection with a band shown: erased in its own colour, the view fits it.
     // False when no band is shown.

@@ -66,8 +66,14 @@ void DrawShapeLayer(MapDrawContext& ctx, Colour lineColour, Colour fillColour,
         } else {
             for (int32_t j = first; j <= first + n; ++j) {
                 const PolylinePoint& p = points[j];
-                if (p.Level >= rank) buf[++count] = ps.ToDevice(p.Lon, p.Lat);
+                if (p.Level < rank) continue;
+                // Points on the pixel of the one before add nothing to the figure (long
+                // recorded routes have many per pixel).
+                const DevicePoint d = ps.ToDevice(p.Lon, p.Lat);
+                if (count > 0 && d.x == buf[count].x && d.y == buf[count].y) continue;
+                buf[++count] = d;
             }
+            if (count == 1 && n >= 1) buf[++count] = buf[1];  // a shape within one pixel
         }
         if (count < 2) continue;
         if (fill)

@@ -54,8 +54,10 @@ inline constexpr const char* kNoPrinterMessage =
 inline constexpr const char* kNoAreaToLoad = "Please create or import a Scenery Area first !";
 inline constexpr const char* kNoAreaToAdd = "Please create a Scenery Area first !";
 inline constexpr const char* kSelectAreaFirst = "Please Select an Area first";
-inline constexpr const char* kWeatherWritten =
-    "Weather has been written. Go ahead with Flight Simulator and load\r\nSituation "
-    "'VPWeather' to activate your weather settings !";
+// "Weather has been written ..." naming the file that was written (the output name).
+inline std::string WeatherWrittenMessage(const std::string& outputName) {
+    return "Weather has been written. Go ahead with Flight Simulator and load\r\nSituation '" +
+           outputName + "' to activate your weather settings !";
+}
 
 }  // namespace vp

@@ -345,11 +345,14 @@ void Main::ScaleEntered(int listIndex, const std::string& typed) {
 
 void Main::MnuWeatherCommand_Click(const std::string& item) {
     if (item == "MnuExtrasWeatherFillMissing") SetBusy(true);
+    weatherWritten_.reset();
     const bool ran = CallMenuTarget(item);
     if (ran && item != "MnuExtrasWeatherWrite") DrawMap();
     if (item == "MnuExtrasWeatherFillMissing") SetBusy(false);
-    if (ran && item == "MnuExtrasWeatherWrite")
-        ShowMessage(kWeatherWritten, MsgButtons::Ok, MsgIcon::Information);
+    // Only a write that reported success is announced.
+    if (ran && item == "MnuExtrasWeatherWrite" && weatherWritten_)
+        ShowMessage(WeatherWrittenMessage(*weatherWritten_), MsgButtons::Ok, MsgIcon::Information);
+    weatherWritten_.reset();
 }
 
 void Main::MnuDeveloper_Click(const std::string& item) {

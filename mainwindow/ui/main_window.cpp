@@ -56,7 +56,7 @@ constexpr float kNoVariationGiven = 5000;
 constexpr double kSecondsFromZoom = 512;
 constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
 constexpr double kAltitudeGaugeWidth = 525;  // twips
-constexpr int kAltitudeGaugeMaxFt = 45000;
+constexpr int kAltitudeGaugeMaxFL = 450;
 
 void SetBackground(QWidget* w, int32_t colour) {
     QPalette pal = w->palette();
@@ -141,11 +141,11 @@ void Main::BuildWindow() {
 
     altGauge_ = new QSlider(Qt::Vertical, map_);
     altGauge_->setObjectName("LG_AltFt");
-    altGauge_->setRange(0, kAltitudeGaugeMaxFt);
+    altGauge_->setRange(0, kAltitudeGaugeMaxFL);
     altGauge_->hide();
-    connect(altGauge_, &QSlider::valueChanged, this, [this](int feet) {
+    connect(altGauge_, &QSlider::valueChanged, this, [this](int flightLevel) {
         // The weather overlay depends on the chosen altitude.
-        state_->Style.AltitudeGaugeValue = static_cast<float>(feet);
+        state_->Style.AltitudeGaugeValue = static_cast<float>(flightLevel);
         DrawMap();
     });
 
@@ -204,6 +204,8 @@ StartUpHooks Main::MakeStartUpHooks() {
         state_->View.ZoomFactor = 1;
     };
     hooks.LoadFlightPlanWindow = [this] { CallMenuTarget("FAdventure.Load"); };
+    hooks.BuildPlaneSymbol = [this] { CallMenuTarget("SimLink.BuildPlaneSymbol"); };
+    hooks.ClearTrackRoute = [this] { CallMenuTarget("SimLink.ClearTrackRoute"); };
     return hooks;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/records/scenery_tables.h"
@@ -61,7 +62,7 @@ class Main : public QMainWindow {
     ToolbarStrip& Toolbar() const { return *strip_; }
     ProgressGaugeWidget& Gauge() const { return *gauge_; }
     // LG_AltFt: the weather map's altitude gauge inside the map pane (hidden until the weather
-    // map is shown; its range is the weather's).
+    // map is shown), in flight levels 0 to 450.
     QSlider* AltitudeGauge() const { return altGauge_; }
     // Status bar panels 1 to 4.
     QLabel* StatusPanel(int panel) const;
@@ -109,6 +110,8 @@ class Main : public QMainWindow {
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
+    // The Write command's target reports a successful write with the name it wrote.
+    void WeatherWritten(const std::string& outputName) { weatherWritten_ = outputName; }
     // Runs the weather loader; false when none is set or the load failed.
     bool LoadSimulatorWeather() { return weatherLoader_ && weatherLoader_(); }
     // The plan and design windows' side of the general options dialog, and its grid loader.
@@ -209,6 +212,7 @@ class Main : public QMainWindow {
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
     std::function<bool()> weatherLoader_;
+    std::optional<std::string> weatherWritten_;
     VariousOptionsHooks optionsHooks_;
     std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;

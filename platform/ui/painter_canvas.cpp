@@ -113,6 +113,7 @@ QPainter& PainterCanvas::Painter() {
         active_ = t;
         if (t) painter_.begin(t);
         stateDirty_ = true;
+        fontDirty_ = true;
     }
     if (stateDirty_ && painter_.isActive()) ApplyState();
     return painter_;
@@ -131,7 +132,9 @@ void PainterCanvas::ApplyState() {
     painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.setCompositionMode(Lookup(kModes, GetDrawMode()));
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setFont(qfont_);
+    // Setting a font is costly and pen and fill change far more often.
+    if (fontDirty_) painter_.setFont(qfont_);
+    fontDirty_ = false;
     stateDirty_ = false;
 }
 
@@ -223,6 +226,7 @@ void PainterCanvas::FontChanged() {
     }
     qfont_.setStyleStrategy(QFont::NoAntialias);
     stateDirty_ = true;
+    fontDirty_ = true;
 }
 
 double PainterCanvas::TextWidth(std::string_view text) const {

@@ -66,6 +66,7 @@ class PainterCanvas : public CanvasState {
     QPainter painter_;
     QPaintDevice* active_ = nullptr;
     bool stateDirty_ = true;
+    bool fontDirty_ = true;
 };
 
 // A canvas on an outside paint device (a printer page, a preview picture); the device must
@@ -86,6 +87,8 @@ class DeviceCanvas : public PainterCanvas {
 class ImageCanvas : public PainterCanvas {
   public:
     ImageCanvas(int pixelWidth, int pixelHeight, double twipsPerPixel = 15.0);
+    // Painting ends before the images go: they are destroyed before the base class.
+    ~ImageCanvas() override { Flush(); }
 
     void Resize(int pixelWidth, int pixelHeight);
     void SetAutoRedraw(bool on) override;

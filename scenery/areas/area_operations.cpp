@@ -17,6 +17,25 @@ namespace {
 
 constexpr int32_t kSaveCounterModulus = 2147483647;
 
+template <typename Record>
+void TakeAreaId(Table1<Record>& table, int32_t behind, int32_t areaId) {
+    for (size_t i = static_cast<size_t>(behind) + 1; i < table.size(); ++i)
+        table[i].AreaId = areaId;
+}
+
+// An area file keeps the ids of the installation that wrote it (an imported area has a new
+// id): the records read from it take the id of the area they are loaded for.
+void TakeAreaIdForRead(ScanState& scan, SceneryTables& tables, const RadioAidBounds& before,
+                       int32_t exclusionsBefore, int32_t areaId) {
+    TakeAreaId(scan.SourceAirportTables[kSourceOfRunwayList], 0, areaId);
+    TakeAreaId(scan.SourceRunwayTables[kSourceOfSceneryCode], 0, areaId);
+    TakeAreaId(tables.VorTable, before.Vor, areaId);
+    TakeAreaId(tables.NdbTable, before.Ndb, areaId);
+    TakeAreaId(tables.IlsTable, before.Ils, areaId);
+    TakeAreaId(tables.MarkerTable, before.Markers, areaId);
+    TakeAreaId(tables.ExclusionTable, exclusionsBefore, areaId);
+}
+
 // Stored bytes per record of each save category, and per point of the line categories.
 struct SizeRule {
     int recordBytes;
@@ -161,6 +180,7 @@ bool LoadAndMergeArea(const std::filesystem::path& home, int32_t index, SceneryT
     }
     scan.ResetMergeArrays(true);
     const RadioAidBounds before = RadioAidBounds::Of(tables);
+    const int32_t exclusionsBefore = tables.ExclusionTable.UpperBound();
     const AreaFileRead read = ReadAreaFile(bytes, scan.SourceAirportTables[kSourceOfRunwayList],
                                            scan.SourceRunwayTables[kSourceOfSceneryCode], tables,
                                            adding, scenery, progress);
@@ -173,6 +193,8 @@ bool LoadAndMergeArea(const std::filesystem::path& home, int32_t index, SceneryT
         }
         return false;
     }
+    TakeAreaIdForRead(scan, tables, before, exclusionsBefore,
+                      state.AreaList[static_cast<size_t>(index)].AreaId);
     MergeAreaIntoTables(scan, tables, before, progress);
     scan.ResetMergeArrays(true);
     RecordLoaded(state, index, adding);

@@ -406,9 +406,10 @@ TEST_F(MainWindowTest, WeatherMapShowsTheAltitudeGaugeWhichRedraws) {
     EXPECT_TRUE(main.Toolbar().Button("ShowWX")->isChecked());
     EXPECT_TRUE(main.AltitudeGauge()->isVisibleTo(&main));
     EXPECT_EQ(main.AltitudeGauge()->geometry().right(), main.Map()->width() - 1);
-    main.AltitudeGauge()->setValue(10000);
+    EXPECT_EQ(main.AltitudeGauge()->maximum(), 450);  // flight levels
+    main.AltitudeGauge()->setValue(100);
     EXPECT_EQ(drawings, 2);
-    EXPECT_FLOAT_EQ(main.State().Style.AltitudeGaugeValue, 10000);
+    EXPECT_FLOAT_EQ(main.State().Style.AltitudeGaugeValue, 100);
     main.TB_Main_ButtonClick("ShowWX");  // the button does as the item
     EXPECT_FALSE(Checked(main, "MnuViewShowWX"));
     EXPECT_FALSE(main.AltitudeGauge()->isVisibleTo(&main));

@@ -19,6 +19,8 @@
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_files.h"
 #include "flightplan/template_files.h"
+#include "packages/flight_package.h"
+#include "packages/scenery_package.h"
 #include "tools/bglbuilder/bgl_samples.h"
 #include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/mapfixtures/map_fixtures.h"
@@ -123,6 +125,55 @@ void StoreFiles() {
         Prefixed(1, vp::EncodeCallSigns({"(none)", "Speedbird", "Lufthansa"})));
 }
 
+// Packages as the export writes them: a plan with its SID, en-route, STAR and approach, the
+// approach also chosen on its own, one plan left out; an area with its synthetic area file.
+void PackageFiles() {
+    vp::chartfix::ChartWorld world;
+    vp::chartfix::BuildChartWorld(world, 2.0f);
+    vp::FlightPackage p;
+    const vp::Chart charts[] = {
+        vp::chartfix::BuildSidChart(world), vp::chartfix::BuildEnRouteChart(world),
+        vp::chartfix::BuildStarChart(world), vp::chartfix::BuildApproachChart(world)};
+    vp::FlightPlan plan;
+    vp::PlanState planState;
+    vp::InitNewPlan(plan, planState, vp::NewPlanSettings{});
+    plan.Header.Name = "LSZH-EDDF";
+    for (int i = 0; i < 4; ++i) {
+        vp::Chart c = charts[i];
+        c.Header.Number = 20 + i;
+        c.Header.FileNumber = static_cast<int16_t>(i + 1);
+        p.UsedCharts.push_back(c.Header);
+        p.UsedChartRecords[i + 1] = c;
+        plan.Route.SlotChart[static_cast<size_t>(i + 1)] = c.Header;
+    }
+    plan.Route.SidChart = 20;
+    plan.Route.StarChart = 22;
+    plan.Route.ApproachChart = 23;
+    plan.Header.FileNumber = 1;
+    p.Plans.push_back(plan.Header);
+    p.PlanRecords[1] = plan;
+    vp::ChartHeader missing = plan.Header;
+    missing.Name = "not loaded";
+    missing.FileNumber = 0;
+    p.Plans.push_back(missing);
+    p.ChosenCharts.push_back(p.UsedCharts[4]);
+    p.ChosenCharts[1].FileNumber = 1;
+    p.ChosenChartRecords[1] = p.UsedChartRecords[4];
+    Put("flight_package", "plan-and-charts.fpk", vp::EncodeFlightPackage(p));
+    Put("flight_package", "empty.fpk", vp::EncodeFlightPackage(vp::FlightPackage{}));
+
+    vp::SceneryTables tables;
+    vp::BuildSyntheticArea(tables, 6, 9, 9, vp::ViewRect{8.0f, 48.0f, 9.0f, 47.0f});
+    vp::SceneryPackage s;
+    s.Source = "fuzz seeds";
+    vp::SceneryArea area;
+    area.Name = "Synthetic";
+    area.SimType = 4;
+    s.Area = vp::PackagedArea(area, "An area of every kind of record");
+    s.Data = vp::WriteAreaFile(tables, true);
+    Put("scenery_package", "synthetic.sca", vp::EncodeSceneryPackage(s));
+}
+
 void WorldFiles() {
     vp::WorldData world;
     vp::BuildSmallWorld(world);
@@ -178,6 +229,7 @@ int main(int argc, char** argv) {
     SceneryFiles();
     AreaFiles();
     StoreFiles();
+    PackageFiles();
     WorldFiles();
     TextFiles(fs::temp_directory_path() / "vp-fuzz-seeds");
     std::printf("seeds written to %s\n", g_root.c_str());

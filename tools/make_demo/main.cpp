@@ -9,6 +9,7 @@
 #include "tools/demo/demo_install.h"
 #include "tools/demostore/demo_charts.h"
 #include "tools/demostore/demo_store.h"
+#include "tools/demoweather/demo_weather.h"
 #include "tools/worlddata/demo_world.h"
 
 namespace {
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     if (!vp::demo::PrepareDemoInstallation(layout, FindExecutable(repoRoot), &error) ||
         !vp::TryBuildDemoWorld(repoRoot, layout.home, layout.sim, std::cout, &error) ||
         !vp::demo::WriteEmptyDataStore(layout.home, &error) ||
-        !vp::demo::WriteDemoCharts(layout.home, &error)) {
+        !vp::demo::WriteDemoCharts(layout.home, &error) ||
+        !vp::fixtures::WriteDemoWeather(repoRoot, layout.home, layout.sim, std::cout, &error)) {
         std::cerr << "make_demo: " << error << "\n";
         return 1;
     }

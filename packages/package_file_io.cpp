@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "packages/package_file_io.h"
+
+#include <string>
+#include <system_error>
+
+#include "core/store/file_envelope.h"
+#include "packages/flight_package.h"
+#include "platform/message_service.h"
+#include "platform/whole_file.h"
+
+namespace vp {
+
+bool ReadPackageBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxPackageBytes) {
+        ShowMessage(DamagedFileText(path.string(), "The package is too large."), MsgButtons::Ok,
+                    MsgIcon::Warning);
+        return false;
+    }
+    std::string error;
+    if (ec || !ReadWholeFile(path, bytes, &error)) {
+        ShowMessage("File '" + path.string() +
+                        "' cannot be read !\r\nReason: " + (ec ? ec.message() : error),
+                    MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool WritePackageBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    std::string error;
+    if (WriteNewStoreFile(path, bytes, &error)) return true;
+    ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+    return false;
+}
+
+bool WriteNewStoreFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                       std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return WriteFileAtomically(path, bytes, error);
+}
+
+}  // namespace vp

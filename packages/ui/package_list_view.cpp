@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "packages/ui/package_list_view.h"
+
+#include <QHeaderView>
+
+#include "core/ui/catalogue_tree_images.h"
+
+namespace vp {
+
+PackageListView::PackageListView(PackageList& list, QWidget* parent)
+    : QTreeWidget(parent), list_(list) {
+    setObjectName("LV_Sel");
+    setColumnCount(3);
+    setHeaderLabels({"Airport", "Type", "Destination/Name"});
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSortingEnabled(false);
+    header()->setSectionsClickable(true);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        // Sorting by a column reorders the list itself, so tags stay with their rows.
+        std::stable_sort(list_.Rows.begin(), list_.Rows.end(),
+                         [column](const PackageListRow& a, const PackageListRow& b) {
+                             const std::string* fields[2][3] = {{&a.Airport, &a.Type, &a.DestName},
+                                                                {&b.Airport, &b.Type, &b.DestName}};
+                             return *fields[0][column] < *fields[1][column];
+                         });
+        Sync();
+    });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!syncing_) TakeSelection();
+    });
+}
+
+void PackageListView::Sync() {
+    syncing_ = true;
+    clear();
+    for (const auto& row : list_.Rows) {
+        auto* item = new QTreeWidgetItem(this);
+        item->setText(0, QString::fromLatin1(row.Airport));
+        item->setText(1, QString::fromLatin1(row.Type));
+        item->setText(2, QString::fromLatin1(row.DestName));
+        item->setIcon(0, CatalogueTreeImage(row.Icon));
+        item->setData(0, Qt::UserRole, QString::fromLatin1(row.Tag));
+        item->setSelected(row.Selected);
+    }
+    if (list_.Visible >= 0 && list_.Visible < topLevelItemCount())
+        scrollToItem(topLevelItem(list_.Visible));
+    syncing_ = false;
+}
+
+void PackageListView::TakeSelection() {
+    for (int i = 0; i < topLevelItemCount() && i < static_cast<int>(list_.Rows.size()); ++i)
+        list_.Rows[static_cast<size_t>(i)].Selected = topLevelItem(i)->isSelected();
+}
+
+}  // namespace vp

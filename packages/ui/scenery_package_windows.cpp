@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "packages/ui/scenery_package_windows.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "packages/package_file_choice.h"
+
+namespace vp {
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+std::string Latin1(const QString& s) {
+    return s.toLatin1().toStdString();
+}
+
+}  // namespace
+
+FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state, QWidget* parent)
+    : QDialog(parent), home_(home), state_(state) {
+    setObjectName("FExportScn");
+    setWindowTitle("Export Scenery Area");
+    list_ = new QListWidget(this);
+    list_->setObjectName("L_Exp");
+    list_->setSortingEnabled(true);
+    description_ = new QPlainTextEdit(this);
+    description_->setObjectName("T_Exp");
+    export_ = Button(this, "C_Export", "Export ...");
+    export_->setDefault(true);
+    export_->setEnabled(false);
+    auto* cancel = Button(this, "C_Cancel", "Cancel");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Available Areas"));
+    layout->addWidget(list_);
+    layout->addWidget(new QLabel("Area Description"));
+    layout->addWidget(description_);
+    layout->addWidget(export_);
+    layout->addWidget(cancel);
+    for (int32_t i : ExportableAreas(home_, state_)) {
+        auto* item = new QListWidgetItem(
+            QString::fromLatin1(state_.AreaList[static_cast<size_t>(i)].Name), list_);
+        item->setData(Qt::UserRole, i);
+    }
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto items = list_->selectedItems();
+        export_->setEnabled(!items.isEmpty());
+        if (items.isEmpty()) return;
+        const int i = items[0]->data(Qt::UserRole).toInt();
+        description_->setPlainText(
+            QString::fromLatin1(state_.AreaList[static_cast<size_t>(i)].Description));
+    });
+    connect(export_, &QPushButton::clicked, this, &FExportScn::Export);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool FExportScn::Export() {
+    const auto items = list_->selectedItems();
+    if (items.isEmpty()) return false;
+    const auto path = ChooseSceneryPackageFile(home_, false);
+    if (path.empty()) return false;
+    const int i = items[0]->data(Qt::UserRole).toInt();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool written = ExportSceneryArea(home_, path, Latin1(description_->toPlainText()),
+                                           state_.AreaList[static_cast<size_t>(i)]);
+    QApplication::restoreOverrideCursor();
+    if (written) accept();
+    return written;
+}
+
+FImportScn::FImportScn(const std::filesystem::path& home, AreaState& state, QWidget* parent)
+    : QDialog(parent), home_(home), state_(state) {
+    setObjectName("FImportScn");
+    setWindowTitle("Import Scenery Area");
+    auto line = [this](const char* name, bool readOnly) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setReadOnly(readOnly);
+        return e;
+    };
+    fileName_ = line("T_FileName", true);
+    name_ = line("T_AreaNam", false);
+    author_ = line("T_AreaAuthor", true);
+    description_ = new QPlainTextEdit(this);
+    description_->setObjectName("T_AreaDescr");
+    auto* frame = new QGroupBox("Scenery Area Information", this);
+    auto* form = new QFormLayout(frame);
+    form->addRow("File Name:", fileName_);
+    form->addRow("Area Name:", name_);
+    form->addRow("Description:", description_);
+    form->addRow("Source:", author_);
+    auto* import = Button(this, "C_Import", "Import ...");
+    import->setDefault(true);
+    auto* cancel = Button(this, "C_Cancel", "Cancel");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addWidget(import);
+    layout->addWidget(cancel);
+    connect(import, &QPushButton::clicked, this, &FImportScn::Import);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool FImportScn::Load() {
+    const auto path = ChooseSceneryPackageFile(home_, true);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool read = !path.empty() && ReadSceneryPackage(path, package_);
+    QApplication::restoreOverrideCursor();
+    if (!read) {
+        reject();
+        return false;
+    }
+    fileName_->setText(QString::fromStdString(path.string()));
+    name_->setText(QString::fromLatin1("{I} " + package_.Area.Name));
+    description_->setPlainText(QString::fromLatin1(package_.Area.Description));
+    author_->setText(QString::fromLatin1(package_.Source));
+    return true;
+}
+
+int32_t FImportScn::Import() {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const int32_t k = ImportSceneryPackage(home_, state_, package_, Latin1(name_->text()),
+                                           Latin1(description_->toPlainText()));
+    QApplication::restoreOverrideCursor();
+    if (k > 0) accept();
+    return k;
+}
+
+}  // namespace vp

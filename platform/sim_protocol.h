@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data server's wire protocol: one request line, one answer line, plain text ending in
+// '\n', numbers in the C locale (a point as decimal separator, shortest exact form).
+//   CREATE <progid>        -> OK | ERR        (first line of a connection: the object)
+//   GET <property>         -> OK <number> | OK (empty value) | ERR
+//   PUT <property> <number> -> OK | ERR
+// Control lines (stand-in simulator, for tests and the demo), answered OK:
+//   CTL DETACH | CTL ATTACH   the simulator leaves / comes back (IsValid 0 / 1)
+//   CTL DELAY <ms>            every later answer to GET, PUT and CREATE waits this long
+//   CTL MUTE | CTL UNMUTE     GET, PUT and CREATE get no answer at all / answers again
+//   CTL QUIT                  the server ends
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vp {
+
+inline constexpr std::string_view kSimAnswerOk = "OK";
+inline constexpr std::string_view kSimAnswerError = "ERR";
+
+// Locale-free text of a number (shortest form that reads back exactly).
+std::string SimNumberText(double value);
+// The number of a text; none when it is not a whole number text.
+std::optional<double> ParseSimNumber(std::string_view text);
+
+}  // namespace vp

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/qt_file_chooser.h"
+
+#include <QFileDialog>
+
+namespace vp {
+
+std::filesystem::path QtFileChooser::Choose(const FileChoice& choice) {
+    // "Name (*.ext)|*.ext" becomes the dialog's "Name (*.ext)".
+    const QString filter = QString::fromLatin1(choice.Filter.substr(0, choice.Filter.find('|')));
+    const QString start = QString::fromStdString((choice.InitialFolder / choice.FileName).string());
+    const QString title = QString::fromLatin1(choice.Title);
+    const QString path = choice.MustExist
+                             ? QFileDialog::getOpenFileName(owner_, title, start, filter)
+                             : QFileDialog::getSaveFileName(owner_, title, start, filter);
+    return path.isEmpty() ? std::filesystem::path{} : std::filesystem::path(path.toStdString());
+}
+
+}  // namespace vp

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simlink/sim_link.h"
+
+#include "core/world/date_line.h"
+#include "platform/message_service.h"
+
+namespace vp {
+
+namespace {
+
+// A value counts as true when present and not zero (an empty IsValid is false).
+bool IsTrue(const std::optional<double>& v) {
+    return v.has_value() && *v != 0;
+}
+
+}  // namespace
+
+bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code) {
+    auto take = [&code](int32_t result) {
+        if (result <= code) code = result;
+    };
+    std::unique_ptr<SimDataServer> object;
+    if (link.Factory) object = link.Factory(std::string(kSimServerMaker) + std::string(suffix));
+    if (!object) {
+        take(kLinkNotCreated);
+        return false;
+    }
+    if (IsTrue(object->Get("IsValid"))) {
+        link.SimLink = std::move(object);
+        take(kLinkCreated);
+        return true;
+    }
+    link.SimLink.reset();
+    take(kLinkNotValid);
+    return false;
+}
+
+bool ConnectSimulator(SimLinkState& link, const CoreState& core) {
+    if (link.SimLink) return true;
+    int32_t code = kLinkNoTry;
+    for (int sim = kSimulatorCount; sim >= 1; --sim) {
+        if (core.SimulatorTable[sim].InstallPath.empty()) continue;
+        if (TryCreateSimLink(link, kSimServerSuffix[sim], code)) return true;
+    }
+    ShowMessage(code == kLinkNotCreated ? kNoLinkLibraryMessage : kNoSimulatorMessage);
+    return false;
+}
+
+double CorrectSimLatitude(double lat) {
+    if (lat <= 90) return lat;
+    return -((65536 - (lat * 5000875 / 45) / 65536) * 65536 * 45 / 5000875);
+}
+
+bool ReadPlanePosition(SimLinkState& link, bool dateLineMode) {
+    if (!link.SimLink) return false;
+    SimDataServer& s = *link.SimLink;
+    const std::optional<double> lat = s.Get("Lat");
+    const std::optional<double> lon = s.Get("Lon");
+    const std::optional<double> hdg = s.Get("Hdg");
+    const std::optional<double> valid = s.Get("IsValid");
+    // A value the server did not give leaves the last one.
+    if (lat) link.PlaneLat = static_cast<float>(CorrectSimLatitude(*lat));
+    if (lon) {
+        const float lo = dateLineMode ? kDateLineLonMin : kNormalLonMax;
+        const float hi = dateLineMode ? kDateLineLonMax : kNormalLonMax;
+        link.PlaneLon = WrapLon(static_cast<float>(*lon), lo, hi);
+    }
+    if (hdg) link.PlaneHeading = static_cast<float>(*hdg);
+    return IsTrue(valid) && lat && lon && hdg;
+}
+
+void ReleaseSimulatorLink(SimLinkState& link, bool release) {
+    if (release) link.SimLink.reset();
+}
+
+}  // namespace vp

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one connection to the simulator's data server and the aircraft position read through
+// it. Tracking and placing the aircraft are its users; the main window releases it at exit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/start/program_settings.h"
+#include "platform/sim_data_server.h"
+
+namespace vp {
+
+inline constexpr const char* kSimServerMaker = "Orvenstack";
+inline const std::string kNoLinkLibraryMessage =
+    std::string("Could not load any ") + kSimServerMaker + "IPC*.DLL !";
+inline constexpr const char* kNoSimulatorMessage = "Could not connect to a Flight Simulator !";
+
+// ProgID suffix of each simulator number (index 1..4).
+inline constexpr std::array<const char*, kSimulatorCount + 1> kSimServerSuffix = {
+    "", ".FSData", ".FSData98", ".FSData98", ".FSData2000"};
+
+// Results of one creation try; the lowest of all tries is the one reported.
+inline constexpr int32_t kLinkCreated = 0;
+inline constexpr int32_t kLinkNotValid = 1;
+inline constexpr int32_t kLinkNotCreated = 2;
+inline constexpr int32_t kLinkNoTry = 100000;
+
+struct SimLinkState {
+    std::unique_ptr<SimDataServer> SimLink;  // empty when not connected
+    float PlaneLat = 0;
+    float PlaneLon = 0;  // wrapped to the map's longitude mode
+    float PlaneHeading = 0;
+    SimDataServerFactory Factory;  // creates the server object by ProgID
+};
+
+// Creates "Orvenstack" + suffix: code 0 and true when it reports IsValid, code 1 when it does
+// not (the object is dropped), code 2 when it cannot be created. code takes this try's result
+// when that is not above it.
+bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code);
+
+// True at once while an object is held. Otherwise tries the installed simulators 4, 3, 2, 1;
+// when none answers, shows the message of the lowest code and returns false.
+bool ConnectSimulator(SimLinkState& link, const CoreState& core);
+
+// Reads Lat, Lon, Hdg and IsValid, stores the position (southern latitudes corrected, the
+// longitude wrapped to the map's mode) and returns IsValid; false without a link.
+bool ReadPlanePosition(SimLinkState& link, bool dateLineMode);
+
+// Drops the connection when release is true.
+void ReleaseSimulatorLink(SimLinkState& link, bool release);
+
+// A latitude as the server reports it: above 90 it is a southern one in the server's raw form.
+double CorrectSimLatitude(double lat);
+
+}  // namespace vp

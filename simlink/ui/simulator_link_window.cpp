@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simlink/ui/simulator_link_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
+
+namespace vp {
+
+void QtPauseClock::After(int ms, std::function<void()> next) {
+    QTimer::singleShot(ms, owner_, std::move(next));
+}
+
+SimulatorLinkWindow::SimulatorLinkWindow(Main& main, SimDataServerFactory factory)
+    : QObject(&main), main_(main), clock_(this) {
+    TrackingWindow w;
+    w.Pane = [this]() -> Canvas& { return main_.Map()->Canvas(); };
+    w.SetTimerEnabled = [this](bool on) {
+        if (on)
+            main_.TrackingTimer()->start();
+        else
+            main_.TrackingTimer()->stop();
+    };
+    w.TimerEnabled = [this] { return main_.TrackingTimer()->isActive(); };
+    w.SetTimerInterval = [this](int ms) { main_.TrackingTimer()->setInterval(ms); };
+    w.TimerInterval = [this] { return main_.TrackingTimer()->interval(); };
+    w.DrawMap = [this] { main_.DrawMap(); };
+    w.RefreshMap = [this] { main_.RefreshMap(); };
+    w.ApplyMapView = [this] { main_.ApplyMapView(); };
+    w.ApplyMenuStates = [this] { main_.ApplyMenuStates(); };
+    tracking_ = std::make_unique<SimTracking>(main.State(), main.Renderer(), std::move(w));
+    tracking_->Link().Factory =
+        factory ? std::move(factory) : SocketSimServerFactory(SimServerSocketPath());
+    tracking_->InstallMapHooks();
+
+    PlacingWindow p;
+    p.SetBusy = [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    p.SetSizingPointer = [this] { main_.Map()->setCursor(Qt::SizeAllCursor); };
+    placing_ = std::make_unique<PlanePlacing>(*tracking_, main.Mouse(), clock_, std::move(p));
+    placing_->Install();
+
+    connect(main.TrackingTimer(), &QTimer::timeout, this, [this] { tracking_->Tick(); });
+    RegisterTargets();
+    main.Map()->installEventFilter(this);
+}
+
+void SimulatorLinkWindow::RegisterTargets() {
+    SimTracking& t = *tracking_;
+    const std::pair<const char*, std::function<void()>> targets[] = {
+        {"MnuTrackPlane", [&t] { t.TrackPlaneClick(); }},
+        {"MnuTrackRoute", [&t] { t.TrackRouteClick(); }},
+        {"MnuTrackShowRoute", [&t] { t.ShowRouteClick(); }},
+        {"MnuTrackClearRoute", [&t] { t.ClearRouteClick(); }},
+        {"MnuTrackGoto", [&t] { t.GotoClick(); }},
+        {"MnuTrackFollow", [&t] { t.FollowClick(); }},
+        {"MnuTrackSetPlane", [this] { placing_->Arm(); }},
+        {"SimLink.Release", [&t] { t.Release(true); }},
+        {"SimLink.BuildPlaneSymbol", [&t] { t.BuildPlaneSymbol(); }},
+        {"SimLink.ClearTrackRoute", [&t] { t.ClearTrackRoute(); }},
+    };
+    for (const auto& [item, target] : targets) main_.SetMenuTarget(item, target);
+    for (int k = 1; k <= kTrackSpeedCount; ++k)
+        main_.SetMenuTarget("MnuTrackSpeed" + std::to_string(k), [&t, k] { t.TrackSpeedClick(k); });
+}
+
+bool SimulatorLinkWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == main_.Map() && placing_->Running()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            case QEvent::MouseMove:
+                return (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) != 0;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+SimulatorLinkWindow& InstallSimulatorLink(Main& main, SimDataServerFactory factory) {
+    return *new SimulatorLinkWindow(main, std::move(factory));
+}
+
+}  // namespace vp

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/sim_protocol.h"
+
+#include <gtest/gtest.h>
+
+namespace vp {
+namespace {
+
+TEST(SimProtocol, NumbersAreLocaleFreeAndReadBackExactly) {
+    const double values[] = {0, -47.94227, 38600.125, 1e-7, 1640.42, -180};
+    for (double v : values) {
+        const std::string text = SimNumberText(v);
+        EXPECT_EQ(text.find(','), std::string::npos) << text;
+        EXPECT_EQ(ParseSimNumber(text), v) << text;
+    }
+    EXPECT_EQ(SimNumberText(1300), "1300");
+    EXPECT_FALSE(ParseSimNumber("").has_value());
+    EXPECT_FALSE(ParseSimNumber("1,5").has_value());
+    EXPECT_FALSE(ParseSimNumber("12x").has_value());
+}
+
+}  // namespace
+}  // namespace vp

@@ -1,0 +1,48 @@
+// The simulator's weather for the main window: owns the WeatherState of the run, is the main
+// window's weather loader and the target of the Weather menu's Fill, Winds Aloft and Write.
+// The forecasts window and the flight-plan window's transfer buttons hook in here.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+
+#include "weather/weather_state.h"
+
+namespace vp {
+
+class Main;
+
+class SimulatorWeather {
+  public:
+    // Registers the loader and the three menu targets with the main window.
+    explicit SimulatorWeather(Main& main);
+
+    WeatherState& State() { return state_; }
+    const WeatherState& State() const { return state_; }
+
+    // LoadSimulatorWeather with the window duties: without weather the forecasts window is
+    // closed and the weather map switched off; the weather commands are enabled by the result.
+    // Also run by the general options and the forecasts window's reload.
+    bool Load();
+
+    void FillMissing();
+    void BuildWindsAloftCommand();
+    void Write();
+
+    // Hooks of the weather windows.
+    void SetForecastsWindowCloser(std::function<void()> f) { closeForecasts_ = std::move(f); }
+    void SetTransferButtonsEnabler(std::function<void(bool)> f) { enableTransfers_ = std::move(f); }
+    // The clock that stamps reports the program makes (UTC); tests set a fixed one.
+    void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+
+  private:
+    Main& main_;
+    WeatherState state_;
+    std::function<void()> closeForecasts_;
+    std::function<void(bool)> enableTransfers_;
+    std::function<std::time_t()> clock_;
+};
+
+}  // namespace vp
