@@ -7,15 +7,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
 #include "chartdesign/enroute_default.h"
+#include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/enroute_design_window.h"
+#include "mainwindow/ui/main_window.h"
 #include "platform/message_service.h"
+#include "platform/program_end.h"
+#include "platform/registry_store.h"
 #include "tools/airwayfixtures/airway_graph.h"
+#include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
@@ -175,6 +184,32 @@ TEST(EnRouteWindow, UpperAirwaysFindNoRouteOverALowerAirway) {
     ASSERT_EQ(rig.messages.shown().size(), 1u);
     EXPECT_EQ(rig.messages.shown()[0].text,
               "AutoRoute: Cannot find a proper Airway Entry or Exit !");
+}
+
+TEST(EnRouteWindow, NewEnRouteChartOpensTheWindowWithItsRouteTab) {
+    testing::EnsureQtApplication();
+    ClearProgramEndRequest();
+    testing::TempFolder home, sim;
+    ScopedMemoryRegistry registry;
+    ScopedScriptedMessages messages;
+    testing::CurrentFolderGuard folderGuard;
+    std::string error;
+    ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error)) << error;
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    const auto windows = InstallDesignWindows(main, nullptr);
+
+    main.RunMenuItem("MnuFileNewEnRoute");
+    auto* form = dynamic_cast<EnRouteDesignWindow*>(windows->Window(kChartEnRoute));
+    ASSERT_NE(form, nullptr);
+    auto* tabs = form->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(2), "&Route");
+    EXPECT_FALSE(form->findChild<QPushButton*>("CB_BuildAutoRoute")->isEnabled());
+    // The search's progress goes to status panel 4 of the main window.
+    form->SetStatusText("Autoroute finished !");
+    EXPECT_EQ(main.StatusPanel(4)->text(), "Autoroute finished !");
+    form->close();
 }
 
 }  // namespace
