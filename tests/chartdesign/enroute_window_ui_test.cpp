@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "chartdesign/enroute_default.h"
+#include "chartdesign/ui/approach_design_window.h"
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/enroute_design_window.h"
 #include "mainwindow/ui/main_window.h"
@@ -186,7 +187,7 @@ TEST(EnRouteWindow, UpperAirwaysFindNoRouteOverALowerAirway) {
               "AutoRoute: Cannot find a proper Airway Entry or Exit !");
 }
 
-TEST(EnRouteWindow, NewEnRouteChartOpensTheWindowWithItsRouteTab) {
+TEST(EnRouteWindow, NewChartItemsOpenTheEnRouteAndApproachWindows) {
     testing::EnsureQtApplication();
     ClearProgramEndRequest();
     testing::TempFolder home, sim;
@@ -210,6 +211,11 @@ TEST(EnRouteWindow, NewEnRouteChartOpensTheWindowWithItsRouteTab) {
     form->SetStatusText("Autoroute finished !");
     EXPECT_EQ(main.StatusPanel(4)->text(), "Autoroute finished !");
     form->close();
+
+    // The approach item opens the approach's own window.
+    main.RunMenuItem("MnuFileNewApp");
+    EXPECT_NE(dynamic_cast<ApproachDesignWindow*>(windows->Window(kChartApproach)), nullptr);
+    if (DesignWindowBase* approach = windows->Window(kChartApproach)) approach->close();
 }
 
 }  // namespace
