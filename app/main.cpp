@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chartdesign/map_pick_hook.h"
+#include "chartdesign/ui/design_windows.h"
 #include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
 #include "flightplan/ui/chart_drawing.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     const vp::MapPickHook pick =
         vp::MakeMapPickHook(mainWindow.State(), mainWindow.Map()->Canvas());
     mainWindow.Mouse().SetObjectPicker(pick.Picker);
+    // The chart design windows open from the New-chart items and join the map's pop-up.
+    const auto designWindows = vp::InstallDesignWindows(mainWindow, pick.Picked);
     vp::InstallAeroInfoWindows(mainWindow);
     // Extras and Scenery > Export and Import open the package windows.
     vp::QtFileChooser fileChooser(&mainWindow);

@@ -16,10 +16,10 @@ bool AnyAwaitingAirport(const C& c) {
 }
 
 // A New-chart item: only with scenery loaded (also after Unload all Areas) and while its
-// design window is closed.
+// design window is closed and not waiting for its airport.
 template <int kind>
 bool NewChart(const C& c) {
-    return c.AreaLoaded && !c.DesignWindowOpen[kind];
+    return c.AreaLoaded && !c.DesignWindowOpen[kind] && !c.DesignAwaitingAirport[kind];
 }
 
 bool SaveChart(const C& c) {

@@ -64,6 +64,8 @@ const RuleCase kCases[] = {
     {"new SID with an area", [](MenuConditions&) {}, "MnuFileNewSID", true},
     {"new SID while its window is open", [](MenuConditions& c) { c.DesignWindowOpen[2] = true; },
      "MnuFileNewSID", false},
+    {"new SID while its window waits for an airport",
+     [](MenuConditions& c) { c.DesignAwaitingAirport[2] = true; }, "MnuFileNewSID", false},
     {"new STAR while the SID window is open",
      [](MenuConditions& c) { c.DesignWindowOpen[2] = true; }, "MnuFileNewSTAR", true},
     {"new approach after unload", [](MenuConditions& c) { c.AreaLoaded = false; }, "MnuFileNewApp",

@@ -1,0 +1,715 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartdesign/ui/design_window_base.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "chartdesign/design_edit.h"
+#include "chartdesign/design_grid.h"
+#include "chartdesign/design_spins.h"
+#include "chartdesign/design_tabs.h"
+#include "chartdesign/navaid_collection.h"
+#include "chartdesign/ui/spin_button.h"
+#include "charts/chart_combos.h"
+#include "charts/chart_record.h"
+#include "charts/fix_editing.h"
+#include "core/geo/surface_geometry.h"
+#include "platform/system_beep.h"
+
+namespace vp {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kLoadTimerInterval = 500;
+
+QString Q(const std::string& s) {
+    return QString::fromLatin1(s.c_str());
+}
+std::string S(const QString& s) {
+    return s.toLatin1().toStdString();
+}
+QString Indexed(const char* name, int i) {
+    return QString("%1(%2)").arg(name).arg(i);
+}
+
+template <typename T>
+T* Named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+void FillCombo(QComboBox* box, const ComboList& list) {
+    box->clear();
+    for (int i = 0; i < list.Count(); ++i)
+        box->addItem(Q(list.Texts[static_cast<size_t>(i)]), list.ItemData[static_cast<size_t>(i)]);
+    box->setCurrentIndex(list.Selected);
+    box->setEnabled(list.Enabled);
+}
+
+void SetPair(const std::array<SpinButton*, 2>& pair, const SpinPairState& state) {
+    for (SpinButton* b : pair) b->setEnabled(state.Enabled);
+}
+
+void SetLabel(QLabel* label, const FrameLabel& f) {
+    label->setText(Q(f.Caption));
+}
+
+QLabel* Bordered(const char* name, Qt::Alignment align) {
+    auto* l = Named(new QLabel, name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setMinimumWidth(40);
+    return l;
+}
+
+}  // namespace
+
+DesignWindowConfig DesignConfigForKind(int kind) {
+    DesignWindowConfig c;
+    c.Kind = kind;
+    c.Caption = kDesignWindowCaptions[static_cast<size_t>(kind)];
+    switch (kind) {
+        case kChartStar:
+            c.AirportCombo = "CB_ApDest";
+            c.AirportLabel = "Dest.";
+            break;
+        case kChartApproach:
+            c.AirportCombo = "CB_Ap";
+            c.AirportLabel = "Airport";
+            break;
+        case kChartEnRoute:
+            c.Tabs = {kTabWaypoint, kTabNavaids, kTabRoute, kTabArea};
+            c.DistanceTags = {"1", "10"};
+            c.EnRoute = true;
+            break;
+        default:
+            break;
+    }
+    return c;
+}
+
+DesignWindowBase::DesignWindowBase(DesignWindowConfig config, ChartDesignState& design,
+                                   ChartEnv env, DesignMapServices map, DesignShell* shell,
+                                   int32_t& stayOnTop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      config_(std::move(config)),
+      design_(design),
+      env_(env),
+      map_(std::move(map)),
+      shell_(shell),
+      stayOnTop_(stayOnTop) {
+    setWindowTitle(Q(config_.Caption));
+    controls_.Tabs = config_.Tabs;
+    for (const auto& [text, data] :
+         {std::pair{"=", kAltitudeAt}, std::pair{"+", kAltitudeAtOrAbove},
+          std::pair{"-", kAltitudeAtOrBelow}, std::pair{"/", kAltitudeNone}})
+        controls_.AltitudeTypes.Add(text, data);
+    BuildLayout();
+    Connect();
+}
+
+DesignWindowBase::~DesignWindowBase() = default;
+
+void DesignWindowBase::BuildLayout() {
+    auto* top = new QVBoxLayout(this);
+    // Airport frame.
+    auto* airport = Named(new QGroupBox("Airport"), "F_Airport");
+    auto* ag = new QGridLayout(airport);
+    airports_ = Named(new QComboBox, Q(config_.AirportCombo));
+    legs_ = Named(new QComboBox, "CB_App");
+    legs_->setEnabled(false);
+    newLeg_ = Named(new QPushButton("&Add"), "CB_NewLeg");
+    legProp_ = Named(new QPushButton("&Prop."), "CB_LegProp");
+    newLeg_->setEnabled(false);
+    legProp_->setEnabled(false);
+    ag->addWidget(new QLabel(Q(config_.AirportLabel)), 0, 0);
+    ag->addWidget(airports_, 0, 1, 1, 2);
+    ag->addWidget(new QLabel("Leg"), 1, 0);
+    ag->addWidget(legs_, 1, 1);
+    ag->addWidget(newLeg_, 1, 2);
+    ag->addWidget(legProp_, 1, 3);
+    top->addWidget(airport);
+
+    grid_ = Named(new QTableWidget(0, kGridColumns), "G_Fix");
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    top->addWidget(grid_);
+
+    tabs_ = Named(new QTabWidget, "TAB_Main");
+    // "&Waypoint"
+    auto* wp = new QWidget;
+    auto* wg = new QGridLayout(wp);
+    fixId_ = Named(new QLineEdit("<none>"), "T_SelFixId");
+    fixName_ = Named(new QLineEdit("<none>"), "T_SelFixName");
+    course_ = Bordered("L_Hdg", Qt::AlignHCenter);
+    course_->setText(kNoCourseText);
+    altitude_ = Bordered("L_Alt", Qt::AlignRight);
+    altitude_->setText("5000");
+    altSpins_ = {new SpinButton(Indexed("SP_Altmin", 0), "100"),
+                 new SpinButton(Indexed("SP_Altmin", 1), "1000")};
+    altType_ = Named(new QComboBox, "C_AltTyp");
+    wg->addWidget(new QLabel("ID"), 0, 0);
+    wg->addWidget(fixId_, 0, 1);
+    wg->addWidget(new QLabel("Waypoint Name"), 0, 2);
+    wg->addWidget(fixName_, 0, 3, 1, 3);
+    wg->addWidget(new QLabel("Crs"), 1, 0);
+    wg->addWidget(course_, 1, 1);
+    wg->addWidget(new QLabel("Alt."), 1, 2);
+    wg->addWidget(altitude_, 1, 3);
+    wg->addWidget(altSpins_[1], 1, 4);
+    wg->addWidget(altSpins_[0], 1, 5);
+    wg->addWidget(altType_, 1, 6);
+    auto* segType = Named(new QGroupBox("Segment Type"), "F_SegType");
+    auto* sg = new QGridLayout(segType);
+    flyOver_ = Named(new QCheckBox("Fly Over Point of Entry"), "CHK_FlyOverWP1");
+    sg->addWidget(flyOver_, 0, 0, 1, 4);
+    const char* lineTexts[] = {"Standard", "Intercept Crs", "DME Arc"};
+    for (int i = 0; i < 3; ++i) {
+        lineType_[static_cast<size_t>(i)] =
+            Named(new QRadioButton(lineTexts[i]), Indexed("O_LineType", i + 1));
+        sg->addWidget(lineType_[static_cast<size_t>(i)], 1 + i, 0);
+    }
+    icptSpins_ = {new SpinButton(Indexed("SP_Icpt", 0), "1"),
+                  new SpinButton(Indexed("SP_Icpt", 10), "10")};
+    icptRadSpins_ = {new SpinButton(Indexed("SP_IcptRad", 0), "1"),
+                     new SpinButton(Indexed("SP_IcptRad", 10), "10")};
+    icpt_ = Bordered("L_Icpt", Qt::AlignHCenter);
+    icptRad_ = Bordered("L_IcptRad", Qt::AlignHCenter);
+    segTypNav_ = Bordered("L_SegTypNav", Qt::AlignLeft);
+    sg->addWidget(icptSpins_[1], 2, 1);
+    sg->addWidget(icpt_, 2, 2);
+    sg->addWidget(icptSpins_[0], 2, 3);
+    sg->addWidget(new QLabel("Rad"), 3, 1);
+    sg->addWidget(icptRadSpins_[1], 3, 2);
+    sg->addWidget(icptRad_, 3, 3);
+    sg->addWidget(icptRadSpins_[0], 3, 4);
+    sg->addWidget(segTypNav_, 4, 0, 1, 5);
+    wg->addWidget(segType, 2, 0, 1, 7);
+    auto* rep = Named(new QGroupBox("Reporting Point"), "F_RepType");
+    auto* rl = new QHBoxLayout(rep);
+    for (int i = 0; i < 3; ++i) {
+        repPoint_[static_cast<size_t>(i)] =
+            Named(new QRadioButton(kReportingPointTexts[static_cast<size_t>(i)]),
+                  Indexed("O_RepPoint", i));
+        rl->addWidget(repPoint_[static_cast<size_t>(i)]);
+    }
+    wg->addWidget(rep, 3, 0, 1, 7);
+    tabs_->addTab(wp, Q(config_.Tabs[0]));
+
+    // "&Navaids"
+    auto* nav = new QWidget;
+    auto* nl = new QVBoxLayout(nav);
+    for (int slot = 0; slot < 2; ++slot) {
+        const size_t s = static_cast<size_t>(slot);
+        auto* frame =
+            Named(new QGroupBox(QString("Navaid %1").arg(slot + 1)), Indexed("F_Navaid", slot));
+        auto* g = new QGridLayout(frame);
+        ref_[s] = Named(new QComboBox, Indexed("CB_Ref", slot));
+        rad_[s] = Bordered(Indexed("L_Rad", slot).toLatin1().constData(), Qt::AlignHCenter);
+        rad_[s]->setObjectName(Indexed("L_Rad", slot));
+        dist_[s] = Bordered("", Qt::AlignRight);
+        dist_[s]->setObjectName(Indexed("L_Dist", slot));
+        hdgSpins_[s] = new SpinButton(Indexed("SP_Hdg", slot), "1");
+        hdgSpins_[s + 2] = new SpinButton(Indexed("SP_Hdg", slot + 10), "10");
+        distSpins_[s] = new SpinButton(Indexed("SP_Dist", slot), config_.DistanceTags[0]);
+        distSpins_[s + 2] = new SpinButton(Indexed("SP_Dist", slot + 10), config_.DistanceTags[1]);
+        chkHdg_[s] = Named(new QCheckBox("fixed"), Indexed("CHK_Hdg", slot));
+        chkDist_[s] = Named(new QCheckBox("fixed"), Indexed("CHK_Dist", slot));
+        g->addWidget(ref_[s], 0, 0, 1, 5);
+        g->addWidget(new QLabel("Radial"), 1, 0);
+        g->addWidget(hdgSpins_[s + 2], 1, 1);
+        g->addWidget(rad_[s], 1, 2);
+        g->addWidget(hdgSpins_[s], 1, 3);
+        g->addWidget(chkHdg_[s], 1, 4);
+        g->addWidget(new QLabel("Dist"), 2, 0);
+        g->addWidget(distSpins_[s + 2], 2, 1);
+        g->addWidget(dist_[s], 2, 2);
+        g->addWidget(distSpins_[s], 2, 3);
+        g->addWidget(chkDist_[s], 2, 4);
+        nl->addWidget(frame);
+    }
+    tabs_->addTab(nav, Q(config_.Tabs[1]));
+
+    // "&Proc" (the en-route window's third tab is its own)
+    auto* proc = new QWidget;
+    auto* pl = new QVBoxLayout(proc);
+    hold_ = Named(new QCheckBox("Holding Pattern"), "CHK_Hold");
+    holdFrame_ = Named(new QGroupBox, "F_Hold");
+    auto* hg = new QGridLayout(holdFrame_);
+    holdCourse_ = Bordered("L_HoldCrs", Qt::AlignHCenter);
+    holdSpins_ = {new SpinButton(Indexed("SP_HoldCrs", 0), "1"),
+                  new SpinButton(Indexed("SP_HoldCrs", 1), "10")};
+    holdMandatory_ = Named(new QCheckBox("Mandatory"), "CHK_HoldMandatory");
+    holdPattern_ = {Named(new QRadioButton("Left Hand"), Indexed("OPT_HoldPattern", 0)),
+                    Named(new QRadioButton("Right Hand"), Indexed("OPT_HoldPattern", 1))};
+    hg->addWidget(new QLabel("Inbound Course"), 0, 0);
+    hg->addWidget(holdSpins_[1], 0, 1);
+    hg->addWidget(holdCourse_, 0, 2);
+    hg->addWidget(holdSpins_[0], 0, 3);
+    hg->addWidget(holdMandatory_, 1, 0);
+    hg->addWidget(holdPattern_[0], 1, 1);
+    hg->addWidget(holdPattern_[1], 1, 2);
+    proc_ = Named(new QCheckBox("Procedure Turn"), "CHK_Proc");
+    procFrame_ = Named(new QGroupBox, "F_Proc");
+    auto* prg = new QGridLayout(procFrame_);
+    procAngle_ = Bordered("L_ProcIcptAngle", Qt::AlignHCenter);
+    procSpins_ = {new SpinButton(Indexed("SP_ProcIcptAngle", 0), "1"),
+                  new SpinButton(Indexed("SP_ProcIcptAngle", 1), "10")};
+    procPattern_ = {Named(new QRadioButton("Left Hand"), Indexed("OPT_ProcPattern", 0)),
+                    Named(new QRadioButton("Right Hand"), Indexed("OPT_ProcPattern", 1))};
+    prg->addWidget(new QLabel("Interception Angle"), 0, 0);
+    prg->addWidget(procSpins_[1], 0, 1);
+    prg->addWidget(procAngle_, 0, 2);
+    prg->addWidget(procSpins_[0], 0, 3);
+    prg->addWidget(procPattern_[0], 1, 1);
+    prg->addWidget(procPattern_[1], 1, 2);
+    procFrame_->hide();
+    for (QWidget* w : {static_cast<QWidget*>(hold_), static_cast<QWidget*>(holdFrame_),
+                       static_cast<QWidget*>(proc_), static_cast<QWidget*>(procFrame_)})
+        pl->addWidget(w);
+    tabs_->addTab(proc, Q(config_.Tabs[2]));
+
+    // "&Area"
+    auto* area = new QWidget;
+    auto* arl = new QVBoxLayout(area);
+    areas_ = Named(new QListWidget, "L_Area");
+    scenAreaName_ = Named(new QLineEdit, "T_ScenAreaName");
+    scenAreaName_->setReadOnly(true);
+    scenAreaName_->setToolTip("Current Version and Description");
+    loadArea_ = Named(new QPushButton("&Load"), "C_LoadArea");
+    addArea_ = Named(new QPushButton("A&dd"), "C_AddArea");
+    addArea_->hide();
+    arl->addWidget(new QLabel("Chart Scenery Name, Version"));
+    arl->addWidget(areas_);
+    arl->addWidget(new QLabel("Current Scenery Name, Version"));
+    arl->addWidget(scenAreaName_);
+    auto* abl = new QHBoxLayout;
+    abl->addWidget(loadArea_);
+    abl->addWidget(addArea_);
+    arl->addLayout(abl);
+    tabs_->addTab(area, Q(config_.Tabs[3]));
+    top->addWidget(tabs_);
+
+    auto* bottom = new QHBoxLayout;
+    exit_ = Named(new QPushButton("E&xit"), "CB_Exit");
+    insert_ = Named(new QPushButton("&Insert"), "CB_Ins");
+    delete_ = Named(new QPushButton("&Delete"), "CB_Del");
+    insert_->setEnabled(false);
+    delete_->setEnabled(false);
+    for (QPushButton* b : {exit_, insert_, delete_}) bottom->addWidget(b);
+    top->addLayout(bottom);
+
+    spinTimer_ = new QTimer(this);
+    spinTimer_->setObjectName("TIM_Spin");
+    spinTimer_->setSingleShot(true);
+    popUp_ = Named(new QMenu("Context Menu", this), "MnuPopUp");
+    stayOnTopItem_ = popUp_->addAction("Stay on &Top");
+    stayOnTopItem_->setObjectName("MnuPopUpStayOnTop");
+    stayOnTopItem_->setCheckable(true);
+}
+
+template <typename F>
+void DesignWindowBase::Handle(F&& f) {
+    if (syncing_) return;  // programmatic filling raises no edits
+    f();
+    SyncToWidgets();
+}
+
+void DesignWindowBase::Connect() {
+    auto spin = [this](SpinButton* b, auto op) {
+        connect(b, &SpinButton::Stepped, this,
+                [this, op](float step) { Handle([&] { op(step); }); });
+    };
+    spin(altSpins_[0], [this](float s) { SpinFixAltitude(*this, Row(), s, 0); });
+    spin(altSpins_[1], [this](float s) { SpinFixAltitude(*this, Row(), s, 0); });
+    for (SpinButton* b : icptSpins_)
+        spin(b, [this](float s) { SpinInterceptCourse(*this, Row(), s); });
+    for (SpinButton* b : icptRadSpins_)
+        spin(b, [this](float s) { SpinInterceptRadial(*this, Row(), s); });
+    for (size_t i = 0; i < 4; ++i) {
+        const int slot = static_cast<int>(i % 2);
+        spin(hdgSpins_[i], [this, slot](float s) { SpinNavaidRadial(*this, Row(), slot, s); });
+        spin(distSpins_[i], [this, slot](float s) { SpinNavaidDistance(*this, Row(), slot, s); });
+    }
+    for (SpinButton* b : holdSpins_)
+        spin(b, [this](float s) { SpinHoldCourse(*this, Row(), RoundHalfEven(s)); });
+    for (SpinButton* b : procSpins_)
+        spin(b, [this](float s) { SpinProcTurnAngle(*this, Row(), RoundHalfEven(s)); });
+
+    connect(legs_, &QComboBox::activated, this, [this](int index) {
+        Handle([&] {
+            controls_.Legs.Selected = index;
+            ShowChosenLeg(*this);
+            if (Row() >= 1) SelectGridRow(*this, Row(), true);
+        });
+    });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        Handle([&] {
+            const int32_t r = row + 1;
+            if (design_.DesignFormFilling != 0 || r < 1 || r > RowIndex().UpperBound()) return;
+            controls_.Grid.Row = controls_.Grid.RowSel = r;
+            SelectGridRow(*this, r, true);
+        });
+    });
+    connect(grid_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { CenterMapOnRow(*this, row + 1); });
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { popUp_->popup(grid_->viewport()->mapToGlobal(p)); });
+    connect(stayOnTopItem_, &QAction::triggered, this, [this] {
+        ToggleStayOnTop(controls_, stayOnTop_);
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, controls_.StayOnTop);
+        if (shown) show();
+    });
+    connect(insert_, &QPushButton::clicked, this, [this] {
+        Handle([&] {
+            InsertFixAtRow(*this, Row());
+            SelectGridRow(*this, Row(), true);
+        });
+    });
+    connect(delete_, &QPushButton::clicked, this, [this] { CB_Del_Click(); });
+    connect(exit_, &QPushButton::clicked, this, [this] { CB_Exit_Click(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        Handle([&] {
+            const int before = shownTab_;
+            shownTab_ = controls_.Tab = tab;
+            SwitchDesignTab(*this, before, Row());
+        });
+    });
+    connect(fixId_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        Handle([&] {
+            controls_.FixId = S(t);
+            ApplyFixIdText(*this, Row());
+        });
+    });
+    connect(fixName_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        Handle([&] {
+            controls_.FixName = S(t);
+            ApplyFixNameText(*this, Row());
+        });
+    });
+    for (QLineEdit* box : {fixId_, fixName_}) box->installEventFilter(this);
+    connect(altType_, &QComboBox::activated, this, [this](int index) {
+        Handle([&] {
+            controls_.AltitudeTypes.Selected = index;
+            SetAltitudeType(*this, Row(), controls_.AltitudeTypes.SelectedData());
+        });
+    });
+    for (int i = 0; i < 3; ++i)
+        connect(lineType_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            Handle([&] {
+                SetSegmentType(*this, Row(), i + 1, flyOver_->isChecked() ? 1 : 0,
+                               design_.DesignFormFilling != kTrue);
+            });
+        });
+    connect(flyOver_, &QCheckBox::clicked, this, [this](bool checked) {
+        Handle([&] {
+            std::array<bool, 3> values{};
+            for (size_t i = 0; i < 3; ++i) values[i] = lineType_[i]->isChecked();
+            SetSegmentType(*this, Row(), SelectedLineType(values), checked ? 1 : 0,
+                           design_.DesignFormFilling != kTrue);
+        });
+    });
+    for (int i = 0; i < 3; ++i)
+        connect(repPoint_[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { Handle([&] { SetReportingPoint(*this, Row(), i); }); });
+    for (int slot = 0; slot < 2; ++slot) {
+        const size_t s = static_cast<size_t>(slot);
+        connect(ref_[s], &QComboBox::activated, this, [this, slot, s](int index) {
+            Handle([&] {
+                controls_.Slots[s].Ref.Selected = index;
+                SelectSegmentNavaid(*this, slot, controls_.Slots[s].Ref.SelectedData(), Row());
+            });
+        });
+        connect(chkHdg_[s], &QCheckBox::clicked, this, [this, slot, s](bool checked) {
+            Handle([&] {
+                controls_.Slots[s].RadialLocked = checked;
+                ToggleNavaidFix(*this, true, slot, Row());
+            });
+        });
+        connect(chkDist_[s], &QCheckBox::clicked, this, [this, slot, s](bool checked) {
+            Handle([&] {
+                controls_.Slots[s].DistLocked = checked;
+                ToggleNavaidFix(*this, false, slot, Row());
+            });
+        });
+    }
+    connect(hold_, &QCheckBox::clicked, this, [this](bool checked) {
+        Handle([&] {
+            controls_.HoldChecked = checked;
+            ToggleHoldingPattern(*this, Row(), design_.DesignFormFilling != 0);
+        });
+    });
+    connect(holdMandatory_, &QCheckBox::clicked, this, [this](bool checked) {
+        Handle([&] {
+            SetHoldMandatory(*this, Row(), checked ? 1 : 0, design_.DesignFormFilling != 0);
+        });
+    });
+    connect(proc_, &QCheckBox::clicked, this, [this](bool checked) {
+        Handle([&] {
+            controls_.ProcChecked = checked;
+            ToggleProcedureTurn(*this, Row(), design_.DesignFormFilling != 0);
+        });
+    });
+    for (int i = 0; i < 2; ++i) {
+        connect(holdPattern_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            Handle([&] { SetHoldTurnDirection(*this, Row(), i, design_.DesignFormFilling != 0); });
+        });
+        connect(procPattern_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            Handle([&] { SetProcTurnDirection(*this, Row(), i, design_.DesignFormFilling != 0); });
+        });
+    }
+    connect(areas_, &QListWidget::currentRowChanged, this, [this](int row) {
+        Handle([&] {
+            controls_.AreaSelected = row;
+            if (shell_) ShowAreaVersion(controls_, shell_->Areas(), ChartOf());
+        });
+    });
+    connect(areas_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (syncing_) return;
+        const int row = areas_->row(item);
+        if (row >= 0 && row < static_cast<int>(controls_.Areas.size()))
+            controls_.Areas[static_cast<size_t>(row)].Checked = item->checkState() == Qt::Checked;
+    });
+    connect(loadArea_, &QPushButton::clicked, this, [this] {
+        if (shell_) LoadChartAreas(*shell_, controls_, ChartOf(), shell_->Areas());
+    });
+    connect(addArea_, &QPushButton::clicked, this, [this] {
+        if (shell_) AddChartAreas(*shell_, controls_, ChartOf(), shell_->Areas());
+    });
+    connect(spinTimer_, &QTimer::timeout, this, [this] { SpinTimerExpired(); });
+}
+
+int32_t DesignWindowBase::Row() const {
+    return controls_.Grid.Row;
+}
+
+void DesignWindowBase::FormLoad() {
+    design_.NavaidTabShown = kFalse;
+    if (shell_) shell_->SetNewChartItem(Kind(), false);
+    controls_.StayOnTop = stayOnTop_ != 0;
+    setWindowFlag(Qt::WindowStaysOnTopHint, controls_.StayOnTop);
+    const QFontMetrics metrics(font());
+    SetupWaypointGrid(controls_.Grid, [&](const std::string& sample) {
+        return metrics.horizontalAdvance(Q(sample)) * kTwipsPerPixel;
+    });
+    Chart& chart = ChartOf();
+    if (chart.Header.FileNumber != 0) {
+        FillChartAreaList(controls_, chart);
+        ShowLoadedChart();
+        design_.DesignAwaitingAirport[static_cast<size_t>(Kind())] = kFalse;
+    } else {
+        chart.Header.Kind = static_cast<int16_t>(Kind());
+        design_.DesignAwaitingAirport[static_cast<size_t>(Kind())] = kTrue;
+        controls_.Areas.clear();
+        if (shell_) UpdateChartFileMenus(*shell_, Kind());
+        ListAirports();
+    }
+    controls_.Caption = DesignWindowCaption(chart, kChartKindNames[static_cast<size_t>(Kind())]);
+    activatedOnce_ = 0;
+    controls_.Timer.Arm("", kLoadTimerInterval);
+    spinTimer_->start(kLoadTimerInterval);
+    SyncToWidgets();
+}
+
+void DesignWindowBase::ShowLoadedChart() {
+    Chart& chart = ChartOf();
+    design_.DesignWindowOpen[static_cast<size_t>(Kind())] = kTrue;
+    const int16_t filling = design_.DesignFormFilling;
+    design_.DesignFormFilling = kTrue;
+    FillNavaidCombos(controls_.Slots[0].Ref, controls_.Slots[1].Ref, chart.Navaids);
+    FillLegCombo(controls_.Legs, chart, 1);
+    design_.DesignFormFilling = filling;
+    newLeg_->setEnabled(true);
+    legProp_->setEnabled(true);
+    ShowChosenLeg(*this);
+    if (RowIndex().UpperBound() >= 1) SelectGridRow(*this, 1, true);
+    if (shell_) UpdateChartFileMenus(*shell_, Kind());
+}
+
+void DesignWindowBase::SyncToWidgets() {
+    syncing_ = true;
+    const DesignControls& c = controls_;
+    setWindowTitle(Q(c.Caption));
+    FillCombo(legs_, c.Legs);
+    const DesignGridState& g = c.Grid;
+    grid_->setRowCount(g.Rows() - 1);
+    for (int col = 0; col < kGridColumns; ++col) {
+        grid_->setHorizontalHeaderItem(
+            col, new QTableWidgetItem(Q(g.Headers[static_cast<size_t>(col)])));
+        if (g.Widths[static_cast<size_t>(col)] > 0)
+            grid_->setColumnWidth(col, g.Widths[static_cast<size_t>(col)] / kTwipsPerPixel);
+    }
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int col = 0; col < kGridColumns; ++col) {
+            auto* item = new QTableWidgetItem(Q(g.Text(r, col)));
+            item->setTextAlignment((col == 0 || col == 4 ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
+            grid_->setItem(r - 1, col, item);
+        }
+    if (g.Row >= 1) grid_->setCurrentCell(g.Row - 1, 1);
+    if (g.TopRow >= 1 && g.TopRow < g.Rows())
+        grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
+    grid_->setEnabled(g.Enabled);
+    insert_->setEnabled(c.InsertEnabled);
+    delete_->setEnabled(c.DeleteEnabled);
+    exit_->setEnabled(c.ExitEnabled);
+    tabs_->setCurrentIndex(c.Tab);
+    shownTab_ = c.Tab;
+    fixId_->setText(Q(c.FixId));
+    fixName_->setText(Q(c.FixName));
+    course_->setText(Q(c.Course));
+    altitude_->setText(Q(c.Altitude));
+    SetPair(altSpins_, c.AltitudeSpin);
+    FillCombo(altType_, c.AltitudeTypes);
+    for (size_t i = 0; i < 3; ++i) {
+        lineType_[i]->setChecked(c.LineType[i]);
+        lineType_[i]->setEnabled(c.LineTypeEnabled[i]);
+        repPoint_[i]->setChecked(static_cast<int32_t>(i) == c.ReportingPoint);
+    }
+    flyOver_->setChecked(c.SegType.FlyOverChecked);
+    flyOver_->setEnabled(c.SegType.FlyOverEnabled);
+    SetPair(icptSpins_, c.SegType.InterceptCourse);
+    SetPair(icptRadSpins_, c.SegType.InterceptRadial);
+    SetLabel(icpt_, c.SegType.CourseLabel);
+    SetLabel(icptRad_, c.SegType.RadialLabel);
+    SetLabel(segTypNav_, c.SegType.NavaidLabel);
+    for (size_t s = 0; s < 2; ++s) {
+        const NavaidSlotControls& sc = c.Slots[s];
+        FillCombo(ref_[s], sc.Ref);
+        rad_[s]->setText(Q(sc.Radial));
+        dist_[s]->setText(Q(sc.Dist));
+        chkHdg_[s]->setChecked(sc.RadialLocked);
+        chkDist_[s]->setChecked(sc.DistLocked);
+        chkHdg_[s]->setEnabled(sc.RadialLockEnabled);
+        chkDist_[s]->setEnabled(sc.DistLockEnabled);
+        SetPair({hdgSpins_[s], hdgSpins_[s + 2]}, sc.RadialSpin);
+        SetPair({distSpins_[s], distSpins_[s + 2]}, sc.DistSpin);
+    }
+    hold_->setChecked(c.HoldChecked);
+    holdFrame_->setVisible(c.HoldVisible);
+    holdCourse_->setText(Q(c.HoldCourse));
+    holdPattern_[c.HoldTurn == 1 ? 1 : 0]->setChecked(true);
+    holdMandatory_->setChecked(c.HoldMandatory);
+    proc_->setChecked(c.ProcChecked);
+    procFrame_->setVisible(c.ProcVisible);
+    procAngle_->setText(Q(c.ProcAngle));
+    procPattern_[c.ProcSide == 1 ? 1 : 0]->setChecked(true);
+    areas_->clear();
+    for (const AreaListItem& a : c.Areas) {
+        auto* item = new QListWidgetItem(Q(a.Text), areas_);
+        item->setData(Qt::UserRole, a.ItemData);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(a.Checked ? Qt::Checked : Qt::Unchecked);
+    }
+    areas_->setCurrentRow(c.AreaSelected);
+    scenAreaName_->setText(Q(c.ScenAreaName));
+    stayOnTopItem_->setChecked(c.StayOnTop);
+    syncing_ = false;
+}
+
+void DesignWindowBase::ControlsChanged() {
+    if (!syncing_) SyncToWidgets();
+}
+
+void DesignWindowBase::Beep() {
+    SystemBeep();
+}
+
+void DesignWindowBase::ArmSpinTimer(const std::string& tag, int interval) {
+    DesignWindow::ArmSpinTimer(tag, interval);
+    spinTimer_->start(interval);  // each arming restarts the countdown
+}
+
+void DesignWindowBase::SpinTimerExpired() {
+    spinTimer_->stop();
+    if (controls_.Timer.Expire(config_.EnRoute)) RepaintMap();
+}
+
+void DesignWindowBase::RepaintMap() {
+    if (map_.Repaint) map_.Repaint();
+}
+void DesignWindowBase::DrawMap() {
+    if (map_.DrawMap) map_.DrawMap();
+}
+void DesignWindowBase::CentreMap(float lon, float lat) {
+    if (map_.Centre) map_.Centre(lon, lat);
+}
+void DesignWindowBase::DrawFixEditHandle(int32_t segment) {
+    if (map_.EditHandle) map_.EditHandle(segment);
+}
+void DesignWindowBase::DrawFixReferenceLines(int32_t segment) {
+    if (map_.ReferenceLines) map_.ReferenceLines(segment);
+}
+void DesignWindowBase::DrawDragFeedback(float lon, float lat) {
+    if (map_.DragFeedback) map_.DragFeedback(lon, lat);
+}
+void DesignWindowBase::DrawHoldingPreview(int32_t segment) {
+    if (map_.HoldingPreview) map_.HoldingPreview(segment);
+}
+void DesignWindowBase::DrawProcTurnPreview(int32_t segment, int32_t leg, int32_t position) {
+    if (map_.ProcTurnPreview) map_.ProcTurnPreview(segment, leg, position);
+}
+
+void DesignWindowBase::CB_Del_Click() {
+    Handle([&] {
+        DeleteGridRow(*this, Row(), true);
+        if (Row() >= 1) SelectGridRow(*this, Row(), true);
+    });
+}
+
+void DesignWindowBase::CB_Exit_Click() {
+    close();
+}
+
+bool DesignWindowBase::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) activateEvent();
+    return QWidget::event(e);
+}
+
+bool DesignWindowBase::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick && (watched == fixId_ || watched == fixName_))
+        Handle([&] { RestoreAutoFixName(*this, Row()); });
+    return QWidget::eventFilter(watched, e);
+}
+
+void DesignWindowBase::activateEvent() {
+    if (shell_) ActivateDesignWindow(*shell_, *this, Row(), activatedOnce_);
+}
+
+void DesignWindowBase::closeEvent(QCloseEvent* e) {
+    if (!shell_) return QWidget::closeEvent(e);
+    shell_->ActiveDesignForm = this;
+    bool cancel = false;
+    CloseDesignWindow(*shell_, cancel, Kind(), S(windowTitle()));
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    shell_->SetNewChartItem(Kind(), shell_->LoadedAreaCount() > 0);
+    e->accept();
+}
+
+}  // namespace vp

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one window the four chart design windows share: layout, event handlers and the deferred
+// map repaint, built from a per-kind configuration. The SID, STAR, approach and en-route windows
+// derive from it and add only their own airport choice and leg commands.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chartdesign/design_activation.h"
+#include "charts/design_window.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+
+namespace vp {
+
+class SpinButton;
+
+struct DesignWindowConfig {
+    int Kind = kChartSid;
+    std::string Caption = "SID Design";
+    std::string AirportCombo = "CB_ApDept";
+    std::string AirportLabel = "Dept.";
+    std::vector<std::string> Tabs{kTabWaypoint, kTabNavaids, kTabProc, kTabArea};
+    std::array<const char*, 2> DistanceTags{"0.1", "1"};  // fine, coarse (NM)
+    bool EnRoute = false;
+};
+DesignWindowConfig DesignConfigForKind(int kind);
+
+// What the window draws and asks of the map.
+struct DesignMapServices {
+    std::function<void()> Repaint;
+    std::function<void()> DrawMap;
+    std::function<void(float lon, float lat)> Centre;
+    std::function<void(int32_t segment)> EditHandle;
+    std::function<void(int32_t segment)> ReferenceLines;
+    std::function<void(float lon, float lat)> DragFeedback;
+    std::function<void(int32_t segment)> HoldingPreview;
+    std::function<void(int32_t segment, int32_t leg, int32_t position)> ProcTurnPreview;
+};
+
+class DesignWindowBase : public QWidget, public DesignWindow {
+    Q_OBJECT
+  public:
+    // stayOnTop: the kind's setting (-1/0), written back when the pop-up item is clicked.
+    DesignWindowBase(DesignWindowConfig config, ChartDesignState& design, ChartEnv env,
+                     DesignMapServices map, DesignShell* shell, int32_t& stayOnTop,
+                     QWidget* parent = nullptr);
+    ~DesignWindowBase() override;
+
+    // Form load: menus, stay on top, grid layout, the loaded or the new chart, caption.
+    void FormLoad();
+    // The grid's current row: every handler works on the row the tabs show.
+    int32_t Row() const;
+
+    // DesignWindow
+    int Kind() const override { return config_.Kind; }
+    DesignControls& Controls() override { return controls_; }
+    ChartDesignState& Design() override { return design_; }
+    const ChartEnv& Env() const override { return env_; }
+    void Beep() override;
+    void ArmSpinTimer(const std::string& tag, int interval) override;
+    void RepaintMap() override;
+    void DrawMap() override;
+    void CentreMap(float lon, float lat) override;
+    void DrawFixEditHandle(int32_t segment) override;
+    void DrawFixReferenceLines(int32_t segment) override;
+    void DrawDragFeedback(float lon, float lat) override;
+    void DrawHoldingPreview(int32_t segment) override;
+    void DrawProcTurnPreview(int32_t segment, int32_t leg, int32_t position) override;
+    void ControlsChanged() override;
+
+    // Handlers the main window calls on the active window.
+    void CB_Del_Click();
+    void CB_Exit_Click();
+
+  protected:
+    // A stored chart opened from the catalogue (the kinds' own windows show its airport).
+    virtual void ShowLoadedChart();
+    // A new chart: the airports of the visible map (the kinds' own windows).
+    virtual void ListAirports() {}
+    void activateEvent();
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+    const DesignWindowConfig config_;
+
+  private:
+    void BuildLayout();
+    void Connect();
+    void SyncToWidgets();
+    void SpinTimerExpired();
+    template <typename F>
+    void Handle(F&& f);
+
+    ChartDesignState& design_;
+    ChartEnv env_;
+    DesignMapServices map_;
+    DesignShell* shell_;
+    int32_t& stayOnTop_;
+    DesignControls controls_;
+    int activatedOnce_ = 0;
+    bool syncing_ = false;
+
+    // Controls (object names as the handlers know them).
+    QComboBox* airports_ = nullptr;
+    QComboBox* legs_ = nullptr;
+    QPushButton *newLeg_ = nullptr, *legProp_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit *fixId_ = nullptr, *fixName_ = nullptr;
+    QLabel *course_ = nullptr, *altitude_ = nullptr;
+    std::array<SpinButton*, 2> altSpins_{};
+    QComboBox* altType_ = nullptr;
+    std::array<QRadioButton*, 3> lineType_{};
+    QCheckBox* flyOver_ = nullptr;
+    std::array<SpinButton*, 2> icptSpins_{}, icptRadSpins_{};
+    QLabel *icpt_ = nullptr, *icptRad_ = nullptr, *segTypNav_ = nullptr;
+    std::array<QRadioButton*, 3> repPoint_{};
+    std::array<QComboBox*, 2> ref_{};
+    std::array<QLabel*, 2> rad_{}, dist_{};
+    std::array<SpinButton*, 4> hdgSpins_{}, distSpins_{};  // indices 0, 1, 10, 11 as 0..3
+    std::array<QCheckBox*, 2> chkHdg_{}, chkDist_{};
+    QCheckBox *hold_ = nullptr, *holdMandatory_ = nullptr, *proc_ = nullptr;
+    QGroupBox *holdFrame_ = nullptr, *procFrame_ = nullptr;
+    QLabel *holdCourse_ = nullptr, *procAngle_ = nullptr;
+    std::array<SpinButton*, 2> holdSpins_{}, procSpins_{};
+    std::array<QRadioButton*, 2> holdPattern_{}, procPattern_{};
+    QListWidget* areas_ = nullptr;
+    QLineEdit* scenAreaName_ = nullptr;
+    QPushButton *loadArea_ = nullptr, *addArea_ = nullptr;
+    QPushButton *exit_ = nullptr, *insert_ = nullptr, *delete_ = nullptr;
+    QTimer* spinTimer_ = nullptr;
+    QMenu* popUp_ = nullptr;
+    QAction* stayOnTopItem_ = nullptr;
+    int shownTab_ = 0;
+};
+
+}  // namespace vp

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The owner of the four design windows on the main window: opens them from the New-chart
+// items and the chart file dialog, answers their questions to the main window, closes them at
+// shutdown and joins the map's pop-up and mouse.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "chartdesign/design_activation.h"
+#include "chartdesign/ui/design_window_base.h"
+#include "mainwindow/shell/shutdown.h"
+
+namespace vp {
+
+class Main;
+
+class DesignWindows : public DesignShell, public DesignWindowCloser {
+  public:
+    explicit DesignWindows(Main& main);
+    ~DesignWindows() override;
+
+    // Opens the window of a kind for its chart element (cleared or loaded before).
+    void Open(int kind);
+    DesignWindowBase* Window(int kind) const;
+    DesignWindowBase* Active() const;
+
+    // DesignShell
+    ChartDesignState& Design() override;
+    void SetChartFileMenus(bool saveEnabled, bool sceneryEnabled) override;
+    bool SaveMenuEnabled() const override;
+    int SaveChartCommand(int kind) override;
+    void HideDesignWindow(int kind) override;
+    void FocusDesignWindow(int kind) override;
+    void SetDesignModeNone() override;
+    void LeaveSelectFixMode() override;
+    void DrawMap() override;
+    bool AreaFileExists(int16_t dbFileNumber) const override;
+    bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding, bool redraw) override;
+    void SetNewChartItem(int kind, bool enabled) override;
+    int LoadedAreaCount() const override;
+    const AreaState& Areas() const override;
+
+    // DesignWindowCloser
+    bool ExitEnabled(int kind) const override;
+    void Focus(int kind) override;
+    CloseAnswer Exit(int kind) override;
+
+    // Save Chart of the chart store (the save dialog for a new chart); below 0 when cancelled.
+    void SetSaveCommand(std::function<int(Chart&)> save) { save_ = std::move(save); }
+
+  private:
+    Main& main_;
+    std::function<int(Chart&)> save_;
+    // Children of the main window, which deletes them when it goes first.
+    std::array<QPointer<DesignWindowBase>, kChartKindCount> windows_;
+};
+
+// Builds the owner, registers "DesignWindow2".."DesignWindow5", the shutdown closer, the
+// refresh after a save, the map pop-up's design items (picked: the object the pop-up found)
+// and the design side of the map mouse. The caller keeps the owner as long as the main window.
+std::unique_ptr<DesignWindows> InstallDesignWindows(Main& main,
+                                                    std::shared_ptr<ChartNavaid> picked);
+
+}  // namespace vp
