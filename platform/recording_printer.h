@@ -18,7 +18,10 @@ class RecordingPrinter : public Printer {
                      std::string name = "Test Printer", double twipsPerPixel = 15.0,
                      int borderPixels = 20);
 
-    std::vector<std::string> PrinterNames() const override { return {name_}; }
+    // An empty name stands for a system without printers.
+    std::vector<std::string> PrinterNames() const override {
+        return name_.empty() ? std::vector<std::string>{} : std::vector<std::string>{name_};
+    }
     std::string DeviceName() const override { return name_; }
     PaperOrientation Orientation() const override { return orientation_; }
     bool SetOrientation(PaperOrientation o, std::string& error) override;
