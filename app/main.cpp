@@ -11,6 +11,7 @@
 #include "flightplan/ui/chart_drawing.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
+#include "output/ui/printing.h"
 #include "packages/ui/package_menu_targets.h"
 #include "platform/program_end.h"
 #include "platform/ui/qt_file_chooser.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
                          mainWindow.State().Style);
     // Charts on the map, their feedback flags and the developer's chart dump.
     vp::InstallChartDrawing(mainWindow);
+    // File > Print: the print dialog, the printed map chart and the printer.
+    vp::InstallPrinting(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
     vp::SimulatorWeather weather(mainWindow);
     vp::InstallSimulatorLink(mainWindow);
