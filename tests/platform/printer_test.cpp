@@ -28,7 +28,10 @@ int PdfPageCount(const fs::path& p) {
 }
 
 struct TempDir {
-    fs::path dir = fs::temp_directory_path() / "vp_printer_test";
+    // One folder per test: ctest runs the tests of this file side by side.
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("vp_printer_") +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempDir() {
         testing::EnsureQtApplication();
         fs::remove_all(dir);
