@@ -7,6 +7,7 @@
 #include "mainwindow/map/map_chart_print.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "output/ui/chart_preview_window.h"
 #include "output/ui/print_dialog.h"
 #include "platform/account_name.h"
 #include "platform/ui/painter_canvas.h"
@@ -41,12 +42,25 @@ void Printing::OpenPrintDialog() {
         f.AreaCaption = AreaCaption(s.Areas);
         return f;
     };
-    links.PrintChart = [this](Canvas& page, const ChartFrame& frame, const PrintDialogModel& m) {
+    const auto printChart = [this](Canvas& page, const ChartFrame& frame,
+                                   const PrintDialogModel& m) {
         PrintMapChart(
             main_.Renderer(), page, frame, main_.Map()->Canvas(),
             MapChartText{m.Title, AccountUserName(), TodayShort(), m.UseColour, FontSpec{}});
     };
+    links.PrintChart = printChart;
     links.RepaintMap = [this] { main_.RefreshMap(); };
+    links.PreviewChart = [this, printChart] {
+        MapStyle& style = main_.Renderer().Style();
+        style.PrintPreviewShown = true;
+        FPrintPreview preview(
+            *printer_, state_,
+            [&](Canvas& page, const ChartFrame& frame) { printChart(page, frame, state_.Dialog); },
+            &main_);
+        preview.showMaximized();
+        preview.exec();
+        style.PrintPreviewShown = false;
+    };
     FPrint dialog(*printer_, state_, std::move(links), &main_);
     PlaceDialog(&main_, &dialog, kPlaceCentred);
     dialog.exec();
