@@ -17,7 +17,9 @@
 #include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/qt_message_service.h"
 #include "simlink/ui/simulator_link_window.h"
+#include "weather/ui/forecasts_window.h"
 #include "weather/ui/simulator_weather.h"
+#include "weather/ui/weather_map.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
     vp::InstallPrinting(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
     vp::SimulatorWeather weather(mainWindow);
+    vp::WeatherMap weatherMap(mainWindow, weather);
+    vp::RegisterForecastsWindow(mainWindow, weather);
     vp::InstallSimulatorLink(mainWindow);
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.

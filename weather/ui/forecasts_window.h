@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// FWeatherCast, "Weather Forcasts": chooses which of the simulator's weather files is loaded,
+// makes a file the default, lists the stations of the loaded weather with their reports,
+// centres the map on a station, fills missing forecasts and builds winds aloft.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vp {
+
+class Main;
+class SimulatorWeather;
+
+class FWeatherCast : public QDialog {
+    Q_OBJECT
+  public:
+    FWeatherCast(Main& main, SimulatorWeather& weather, QWidget* parent = nullptr);
+
+    // Form_Load: lists the files with the loaded one selected, without reading it again.
+    void FormLoad();
+    // The map centred on the selected station report.
+    void CenterToStation();
+    // The flight-plan window's weather tab, refreshed after another file was loaded.
+    void SetWeatherTabRefresher(std::function<void()> f) { refreshWeatherTab_ = std::move(f); }
+
+    void CB_FS2kWX_Click();
+    void C_STXRefresh_Click();
+    void C_WxRefresh_Click();
+    void C_DefWXSetUnst_Click();
+    void C_WXSetNewest_Click();
+    void C_FillWXStations_Click();
+    void CB_BuildWindsAloft_Click();
+    void CHK_WXOnMap_Click();
+    void L_FS2kWxFile_Click();
+
+  private:
+    void FillWeatherFileCombo(bool reload, bool selectWanted, std::string wanted);
+    void FillStationList();
+    void ShowDefaultFile();
+    std::string ChosenName() const;
+
+    Main& main_;
+    SimulatorWeather& weather_;
+    bool reloadRequest_ = false;
+    std::function<void()> refreshWeatherTab_;
+
+    QGroupBox* frame_ = nullptr;
+    QComboBox* files_ = nullptr;
+    QLineEdit* defaultFile_ = nullptr;
+    QPushButton* setDefault_ = nullptr;
+    QPushButton* setNewest_ = nullptr;
+    QListWidget* stations_ = nullptr;
+    QCheckBox* onMapOnly_ = nullptr;
+    QPlainTextEdit* stationName_ = nullptr;
+    QPlainTextEdit* metar_ = nullptr;
+    QLineEdit* centreLon_ = nullptr;
+    QLineEdit* centreLat_ = nullptr;
+    QPushButton* centre_ = nullptr;
+};
+
+// "MnuExtrasWeather" opens the window modeless beside the main window; the weather loader
+// closes it when the simulator has no weather.
+void RegisterForecastsWindow(Main& main, SimulatorWeather& weather);
+
+}  // namespace vp

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The flight-plan window's "&Weather" page as a widget of its own: the plan's weather areas
+// with templates and transfers above, the layer editing of the picked area below. The plan
+// window places it and gives it its plan; until then it works over any plan's weather.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/start/program_settings.h"
+#include "weather/layer_editing.h"
+#include "weather/weather_area_page.h"
+#include "weather/weather_state.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vp {
+
+class GaugeControl;
+
+// The compass of a wind layer: the arrow points where the wind blows to; dragging turns it.
+class WindCompass : public QWidget {
+    Q_OBJECT
+  public:
+    WindCompass(LayerEditor& editor, int layer, QWidget* parent);
+    // Picture coordinates (origin at the centre, ring radius 20, y down) of a widget point.
+    QPointF PictureOf(QPoint p) const;
+
+  signals:
+    void Turned();
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+  private:
+    LayerEditor& editor_;
+    int layer_;
+};
+
+struct WeatherPageContext {
+    PlanWeatherRef Plan;
+    WeatherState& Weather;
+    CoreState& Core;
+    std::vector<WeatherTemplate>& Templates;
+    std::function<void()> WriteTemplates;  // rewrites the template file
+    std::function<void()> RedrawWeatherMap;
+};
+
+class WeatherPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit WeatherPage(WeatherPageContext context, QWidget* parent = nullptr);
+
+    // ShowPlanWeatherAreas: the lists filled and the departure shown.
+    void ShowPlanWeatherAreas();
+    // LB_WeArea_Click for the selected entry (also when the page is shown).
+    void LB_WeArea_Click();
+    // The working copy back into its area (leaving the page, before a save).
+    void StoreWorkingCopy() { areas_.StoreWorkingCopy(); }
+    // The loader's hook: the four transfer buttons follow the simulator's weather.
+    void EnableTransfers(bool on);
+
+    LayerEditor& Editor() { return editor_; }
+    WeatherAreaPage& Areas() { return areas_; }
+
+  private:
+    void BuildAreasFrame();
+    void BuildLayerFrame();
+    void RefillAreaList(int select);
+    void RefillTemplates(int selectIndex);
+    void ShowRecord();
+    void SyncControls();
+    WeatherTransferContext Transfer();
+    void Warn(const std::string& text);
+    void AfterTransfer(const std::string& warning, bool redraw);
+
+    WeatherPageContext c_;
+    WeatherAreaPage areas_;
+    LayerEditor editor_;
+    bool filling_ = false;
+
+    QListWidget* areaList_ = nullptr;
+    QPushButton *up_ = nullptr, *down_ = nullptr, *add_ = nullptr, *delete_ = nullptr;
+    std::array<QRadioButton*, 2> model_{};
+    QComboBox* templates_ = nullptr;
+    QPushButton *templUse_ = nullptr, *templAdd_ = nullptr, *templDelete_ = nullptr;
+    std::array<QPushButton*, 4> transfers_{};
+    QCheckBox* writeArea_ = nullptr;
+    QPlainTextEdit* metar_ = nullptr;
+
+    GaugeControl* profile_ = nullptr;
+    std::array<QCheckBox*, kCloudLayers> cloudBoxes_{};
+    std::array<QCheckBox*, kCloudLayers> icing_{};
+    std::array<GaugeControl*, kCloudLayers> cover_{}, turbulence_{};
+    std::array<QCheckBox*, kWindLayers> windBoxes_{}, stormy_{};
+    std::array<GaugeControl*, kWindLayers> velocity_{}, windTurbulence_{};
+    std::array<WindCompass*, kWindLayers> compass_{};
+    std::array<QLabel*, kWindLayers> direction_{};
+    GaugeControl *visibility_ = nullptr, *temperature_ = nullptr, *qnh_ = nullptr;
+    GaugeControl *gusts_ = nullptr, *shear_ = nullptr;
+    QComboBox *precipType_ = nullptr, *precipRate_ = nullptr;
+};
+
+}  // namespace vp
