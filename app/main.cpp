@@ -14,6 +14,8 @@
 #include "output/ui/printing.h"
 #include "packages/ui/package_menu_targets.h"
 #include "platform/program_end.h"
+#include "platform/system_beep.h"
+#include "platform/ui/qt_beep.h"
 #include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/qt_message_service.h"
 #include "simlink/ui/simulator_link_window.h"
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vp::QtMessageService messages;
     vp::SetMessageService(&messages);
+    vp::InstallQtBeep();
     constexpr int kFatalExitCode = 1;
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
     int code = app.exec();
+    vp::SetSystemBeepHandler(nullptr);
     vp::SetMessageService(nullptr);
     vp::SetFileChooser(nullptr);
     return code;

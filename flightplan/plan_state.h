@@ -4,14 +4,30 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "charts/chart_record.h"
 #include "flightplan/flight_plan.h"
+#include "flightplan/plan_random.h"
+#include "flightplan/plan_rows.h"
 
 namespace vp {
 
 inline constexpr int kPlanSections = 9;  // JoinSegments 0..8
+
+struct PlanState;
+
+// What generation leaves to the plan window, the external plan files and the profile: each
+// is skipped while unset.
+struct PlanGenerationHooks {
+    std::function<void(PlanState&)> FillGrid;                // the plan grid
+    std::function<void(PlanState&)> WriteExternalPlans;      // enabled external plan files
+    std::function<void(PlanState&)> WriteFmsExport;          // "F0000000"
+    std::function<void(bool busy)> Hourglass;                // busy pointer on and off
+    std::function<void(PlanState&)> ComputeLegTimesAndFuel;  // profile, times and fuel
+};
 
 struct PlanState {
     FlightPlan CurrentPlan;
@@ -27,6 +43,11 @@ struct PlanState {
     std::string PlanFileDialogMode;  // "Open" or "SaveAs"
     int16_t PlanFileDialogResult = 0;
     int16_t ListUpdateGuard = 0;
+    PlanWaypointList PlanWaypoints;
+    PlanNavaidList PlanNavaids;
+    // The one random source of generation; shared so the state stays copyable.
+    std::shared_ptr<PlanRandom> Random = std::make_shared<FixedStartRandom>();
+    PlanGenerationHooks Hooks;
 };
 
 }  // namespace vp

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/plan_generation.h"
+
+#include <exception>
+
+#include "charts/chart_pools.h"
+#include "charts/chart_segments.h"
+#include "core/geo/geodesy.h"
+#include "flightplan/atc_vectors.h"
+#include "flightplan/plan_chart_assembly.h"
+#include "flightplan/plan_join.h"
+#include "flightplan/plan_row_build.h"
+#include "flightplan/plan_times_fuel.h"
+#include "flightplan/procedure_choice.h"
+#include "platform/message_service.h"
+
+namespace vp {
+
+namespace {
+
+constexpr double kDirectFixNm = 10;
+
+// Leaves the plan as after a failed generation: nothing generated.
+void ClearGeneratedPlan(PlanState& state) {
+    ClearChart(state.PlanChart);
+    state.PlanChartGenerated = 0;
+    state.PlanWaypoints.clear();
+    state.PlanNavaids.assign(1, PlanNavaid{});
+}
+
+bool LinksCircle(const Chart& chart, int32_t leg, bool alongNext) {
+    int32_t l = leg;
+    for (int32_t steps = 0; steps <= chart.Legs.UpperBound(); ++steps) {
+        const ChartLeg& x = chart.Legs[static_cast<size_t>(l)];
+        l = alongNext ? x.NextLeg.Leg : x.PrevLeg.Leg;
+        if (!InPool(chart.Legs, l)) return false;
+    }
+    return true;
+}
+
+void RequireRouteLeg(const Chart& enRoute) {
+    const int32_t route = RouteLegOf(enRoute);
+    if (LegLength(enRoute, route) < 2)
+        throw PlanGenerationError("the en-route chart '" + enRoute.Header.Name +
+                                  "' has no route leg with fixes.");
+}
+
+}  // namespace
+
+void CheckLegLinks(const Chart& chart) {
+    for (int32_t l = 1; l <= chart.Legs.UpperBound(); ++l)
+        if (LinksCircle(chart, l, true) || LinksCircle(chart, l, false))
+            throw PlanGenerationError("the legs of chart '" + chart.Header.Name +
+                                      "' are linked in a circle.");
+}
+
+void BuildDirectEnRouteLegs(Chart& c, const ChartEnv& env) {
+    const GeoPoint dep{static_cast<float>(c.DepAirport.Lon), static_cast<float>(c.DepAirport.Lat)};
+    const GeoPoint dest{static_cast<float>(c.DestAirport.Lon),
+                        static_cast<float>(c.DestAirport.Lat)};
+    const float out = RhumbCourse(dep.Lon, dep.Lat, dest.Lon, dest.Lat);
+    const double apart = RhumbDistance(dep.Lon, dep.Lat, dest.Lon, dest.Lat);
+    const double offset = std::min(kDirectFixNm * kPlanNmToMetres, apart / 3);
+    GeoPoint wp1, wp2;
+    RhumbDestination(wp1, dep.Lon, dep.Lat, offset, out);
+    RhumbDestination(wp2, dest.Lon, dest.Lat, offset, Normalize360(out + 180));
+    auto fix = [](const std::string& ident, const std::string& name, GeoPoint at,
+                  int32_t existing) {
+        NewSegment n;
+        n.Ident = ident;
+        n.Name = name;
+        n.NameSetByUser = kTrue;
+        n.Lon = at.Lon;
+        n.Lat = at.Lat;
+        n.FixIndex = existing;
+        return n;
+    };
+    const int32_t depLeg =
+        SetChartLeg(c, 0, kLegEnRouteDeparture, c.DepAirport.Icao, c.DepAirport.Name, kTrue);
+    InsertSegment(c, 1, depLeg, fix(c.DepAirport.Icao, c.DepAirport.Name, dep, -1), env);
+    const int32_t s1 = InsertSegment(c, 2, depLeg, fix("WP/1", "", wp1, -1), env);
+    const int32_t route = SetChartLeg(c, 0, kLegEnRouteRoute, "WP", "Waypoint", kTrue);
+    const int32_t wp1Fix = c.Segments[static_cast<size_t>(s1)].ToFix;
+    InsertSegment(c, 1, route, fix("", "", wp1, wp1Fix), env);
+    const int32_t s2 = InsertSegment(c, 2, route, fix("WP/2", "", wp2, -1), env);
+    const int32_t destLeg =
+        SetChartLeg(c, 0, kLegEnRouteDestination, c.DestAirport.Icao, c.DestAirport.Name, kTrue);
+    InsertSegment(c, 1, destLeg, fix("", "", wp2, c.Segments[static_cast<size_t>(s2)].ToFix), env);
+    InsertSegment(c, 2, destLeg, fix(c.DestAirport.Icao, c.DestAirport.Name, dest, -1), env);
+}
+
+void BuildPlanChart(PlanGen& gen) {
+    PlanState& s = gen.State;
+    InitPlanChart(gen);
+    // The charts the plan flies: the en-route chart always, the others when taken from the lists.
+    for (int k = kSlotSid; k <= kSlotApproach; ++k)
+        if (k == kSlotEnRoute || gen.Plan().Route.SlotMode[static_cast<size_t>(k)] == kSlotModeList)
+            CheckLegLinks(s.RouteCharts[static_cast<size_t>(k)]);
+    Chart& enRoute = s.RouteCharts[kSlotEnRoute];
+    if (enRoute.Header.Kind != kChartEnRoute) {
+        ClearChart(enRoute);
+        enRoute.DepAirport = gen.Plan().Route.Departure;
+        enRoute.DestAirport = gen.Plan().Route.Destination;
+        if (gen.BuildDefaultEnRouteLegs)
+            gen.BuildDefaultEnRouteLegs(enRoute, gen.Env);
+        else
+            BuildDirectEnRouteLegs(enRoute, gen.Env);
+        enRoute.Header.Kind = kChartEnRoute;
+    }
+    RequireRouteLeg(enRoute);
+    Chart& plan = gen.PlanChart();
+    const int32_t route = RouteLegOf(enRoute);
+    int32_t position = 1;
+    CopyLegFixes(plan, kSectionEnRoute, position, enRoute, route, 2, LegLength(enRoute, route));
+    ChartLeg& section = plan.Legs[kSectionEnRoute];
+    section.LegType = kSectionCopied;
+    section.DisplayName = enRoute.Header.Name;
+    section.Name = enRoute.Header.Name;
+    section.Ident.clear();
+    MergeChartNavaids(enRoute, plan);
+
+    BuildDepartureLegs(gen);
+    CheckLegLinks(s.PlanWorkCharts[kWorkSid]);
+    const StarEntry star = ChooseStarForArrival(gen);
+    CheckLegLinks(s.PlanWorkCharts[kWorkStar]);
+    const int32_t via = BuildApproachPart(gen, star);
+    BuildArrivalLegs(gen, star.EntryLeg, via);
+    if (gen.Plan().Route.RadarVectorsToIaf != 0) {
+        const int32_t before = PrevUsedLeg(plan, kSectionStarVia);
+        const int32_t from = SegmentAt(plan, before, LegLength(plan, before));
+        const int32_t to = SegmentAt(plan, kSectionApproach, 1);
+        if (from > 0 && to > 0) BuildAtcVectors(gen, kSectionRadarVectors, from, to, "Radar ", 0);
+    }
+    JoinPlanChartLegs(gen);
+    s.PlanChartGenerated = kTrue;
+}
+
+bool GenerateFlightPlan(PlanGen& gen) {
+    PlanState& s = gen.State;
+    const PlanGenerationHooks& hooks = s.Hooks;
+    // A plane the profile would divide by zero with: nothing is generated, nothing changes.
+    const std::string refused = CheckProfilePerformance(gen.Plan().Airplane);
+    if (!refused.empty()) {
+        ShowMessage("Flightplan generation failed:\r\n" + refused, MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    if (hooks.Hourglass) hooks.Hourglass(true);
+    bool ok = true;
+    try {
+        BuildPlanChart(gen);
+        BuildPlanWaypoints(gen);
+        if (hooks.FillGrid) hooks.FillGrid(s);
+        if (hooks.WriteExternalPlans) hooks.WriteExternalPlans(s);
+        if (hooks.WriteFmsExport) hooks.WriteFmsExport(s);
+    } catch (const std::exception& e) {
+        ok = false;
+        ClearGeneratedPlan(s);
+        if (hooks.Hourglass) hooks.Hourglass(false);
+        ShowMessage(std::string("Flightplan generation failed:\r\n") + e.what(), MsgButtons::Ok,
+                    MsgIcon::Error);
+    }
+    if (ok && hooks.Hourglass) hooks.Hourglass(false);
+    return ok;
+}
+
+}  // namespace vp

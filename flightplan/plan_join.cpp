@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/plan_join.h"
+
+#include <cmath>
+
+#include "charts/chart_geometry.h"
+#include "charts/chart_lookups.h"
+#include "charts/chart_pools.h"
+#include "charts/chart_segments.h"
+#include "core/geo/geodesy.h"
+#include "flightplan/plan_chart_assembly.h"
+
+namespace vp {
+
+namespace {
+
+constexpr double kTooCloseNm = 5;
+constexpr double kFarNm = 70;
+constexpr double kKeepLongSegmentNm = 100;
+
+std::vector<int32_t>& SegmentsOf(Chart& chart, int32_t leg) {
+    return chart.Legs[static_cast<size_t>(leg)].Segments;
+}
+
+int32_t LastToFix(const Chart& chart, int32_t leg) {
+    const ChartSegment* s = SegmentAtPosition(chart, leg, LegLength(chart, leg));
+    return s ? s->ToFix : 0;
+}
+
+ChartSegment Pattern(const ChartSegment& s) {
+    ChartSegment p = s;
+    p.SegmentType = kSegmentStandard;
+    return p;
+}
+
+void MarkEmpty(Chart& chart, int32_t leg) {
+    if (LegLength(chart, leg) == 0) chart.Legs[static_cast<size_t>(leg)].LegType = kSectionEmpty;
+}
+
+}  // namespace
+
+bool SamePosition(const ChartWaypoint& a, const ChartWaypoint& b) {
+    return std::fabs(a.Lat - b.Lat) < kSamePositionDegrees &&
+           std::fabs(a.Lon - b.Lon) < kSamePositionDegrees;
+}
+
+bool SuitableJoinFix(const Chart& chart, int32_t fixX, int32_t segmentG, const ChartEnv& env) {
+    const ChartSegment& g = PoolAt(chart.Segments, segmentG);
+    const ChartWaypoint& x = PoolAt(chart.Waypoints, fixX);
+    const ChartWaypoint& f = PoolAt(chart.Waypoints, g.FromFix);
+    if (SamePosition(x, f)) return true;
+    const double nm = RhumbDistance(x.Lon, x.Lat, f.Lon, f.Lat) * kMetresToNm;
+    if (nm < kTooCloseNm) return false;
+    if (nm > kFarNm) return true;
+    const SegmentCourses c = GetSegmentCourses(chart, segmentG, env);
+    const float inbound = Normalize360(c.Inbound - c.Variation);
+    const float angle =
+        std::fabs(NegateAngle180(RhumbCourse(x.Lon, x.Lat, f.Lon, f.Lat) - inbound));
+    return angle < nm;
+}
+
+void TrimLegEndToJoin(Chart& chart, int32_t a, int32_t b, ChartSegment& pattern,
+                      const ChartEnv& env) {
+    const int32_t nextSeg = SegmentAt(chart, b, 1);
+    const int32_t n = LegLength(chart, a);
+    int32_t keep = n;
+    while (keep >= 1) {
+        const ChartSegment* s = SegmentAtPosition(chart, a, keep);
+        if (s && SuitableJoinFix(chart, s->ToFix, nextSeg, env)) break;
+        --keep;
+    }
+    if (keep == n) return;
+    int32_t firstCut = keep + 1;
+    const int32_t firstCutSeg = SegmentAt(chart, a, firstCut);
+    pattern = Pattern(chart.Segments[static_cast<size_t>(firstCutSeg)]);
+    if (SegmentLength(chart, firstCutSeg, env) * kMetresToNm > kKeepLongSegmentNm) {
+        chart.Segments[static_cast<size_t>(firstCutSeg)].ToFix =
+            PoolAt(chart.Segments, nextSeg).FromFix;
+        ++firstCut;
+    }
+    auto& list = SegmentsOf(chart, a);
+    list.erase(list.begin() + firstCut, list.end());
+    MarkEmpty(chart, a);
+}
+
+void TrimLegStartToJoin(Chart& chart, int32_t a, int32_t b, ChartSegment& pattern,
+                        const ChartEnv& env) {
+    const int32_t x = LastToFix(chart, a);
+    const int32_t n = LegLength(chart, b);
+    int32_t lastBad = 0;
+    for (int32_t p = 1; p <= n; ++p) {
+        if (SuitableJoinFix(chart, x, SegmentAt(chart, b, p), env)) break;
+        lastBad = p;
+    }
+    if (lastBad == 0) return;
+    const int32_t lastDropped = SegmentAt(chart, b, lastBad);
+    pattern = Pattern(chart.Segments[static_cast<size_t>(lastDropped)]);
+    int32_t drop = lastBad;
+    if (SegmentLength(chart, lastDropped, env) * kMetresToNm > kKeepLongSegmentNm) {
+        chart.Segments[static_cast<size_t>(lastDropped)].FromFix = x;
+        --drop;
+    }
+    auto& list = SegmentsOf(chart, b);
+    list.erase(list.begin() + 1, list.begin() + 1 + drop);
+    MarkEmpty(chart, b);
+}
+
+namespace {
+
+// Which section receives the connection, from the two sections' LegTypes.
+bool ConnectOnSideA(int32_t a, int32_t b, int32_t ta, int32_t tb) {
+    if (ta == kSectionCopied && tb == kSectionCopied) {
+        if (a == kSectionEnRoute) return true;
+        if (b == kSectionEnRoute) return false;
+        return b == kSectionApproach;
+    }
+    if (ta == kSectionCopied) return false;
+    if (tb == kSectionCopied) return true;
+    return ta < tb;
+}
+
+void Connect(PlanGen& gen, int32_t a, int32_t b) {
+    Chart& c = gen.PlanChart();
+    const int32_t e = LastToFix(c, a);
+    ChartSegment* first = SegmentAtPosition(c, b, 1);
+    const int32_t s = first->FromFix;
+    const bool sideA = ConnectOnSideA(a, b, c.Legs[static_cast<size_t>(a)].LegType,
+                                      c.Legs[static_cast<size_t>(b)].LegType);
+    if (SamePosition(PoolAt(c.Waypoints, e), PoolAt(c.Waypoints, s))) {
+        if (!sideA) {
+            first->FromFix = e;
+            return;
+        }
+        auto& la = SegmentsOf(c, a);
+        const int32_t moved = la.back();
+        c.Segments[static_cast<size_t>(moved)].ToFix = s;
+        la.pop_back();
+        auto& lb = SegmentsOf(c, b);
+        lb.insert(lb.begin() + 1, moved);
+        MarkEmpty(c, a);
+        return;
+    }
+    const ChartSegment& pattern = gen.State.JoinSegments[static_cast<size_t>(b)];
+    ChartSegment join = pattern.SegmentType == kSegmentStandard ? pattern
+                        : sideA                                 ? *first
+                                : *SegmentAtPosition(c, a, LegLength(c, a));
+    join.FromFix = e;
+    join.ToFix = s;
+    join.SegmentType = kSegmentStandard;
+    join.Hold = kFalse;
+    join.ProcTurn = kFalse;
+    join.ReportSymbol = kTrue;
+    if (sideA) join.MinAltitude = first->MinAltitude;
+    c.Segments.push_back(join);
+    const int32_t added = c.Segments.UpperBound();
+    if (sideA) {
+        SegmentsOf(c, a).push_back(added);
+        RecomputeLegCourses(c, a, LegLength(c, a), false, gen.Env);
+    } else {
+        auto& lb = SegmentsOf(c, b);
+        lb.insert(lb.begin() + 1, added);
+        RecomputeLegCourses(c, b, 2, false, gen.Env);
+    }
+}
+
+}  // namespace
+
+void JoinPlanChartLegs(PlanGen& gen) {
+    Chart& c = gen.PlanChart();
+    int32_t a = NextUsedLeg(c, 0);
+    int32_t b = a > 0 ? NextUsedLeg(c, a + 1) : 0;
+    for (ChartSegment& s : gen.State.JoinSegments) s.SegmentType = 0;
+    while (a > 0 && b > 0 && b < kLastPlanSection) {
+        if (b == kSectionEnRoute) {
+            TrimLegStartToJoin(c, a, b, gen.State.JoinSegments[kSectionEnRoute], gen.Env);
+            b = NextUsedLeg(c, b);
+        } else if (a != kSectionArrival && a != kSectionStarVia) {
+            TrimLegEndToJoin(c, a, b, gen.State.JoinSegments[static_cast<size_t>(b)], gen.Env);
+            a = PrevUsedLeg(c, a);
+        }
+        if (b < 1 || b > kSectionApproach || a < 1) break;
+        if (a == b) break;
+        Connect(gen, a, b);
+        a = b;
+        b = NextUsedLeg(c, b + 1);
+    }
+}
+
+}  // namespace vp

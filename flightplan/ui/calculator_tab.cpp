@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/ui/calculator_tab.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vp {
+
+namespace {
+
+struct BoxName {
+    CalcBox box;
+    const char* name;
+    bool input;
+};
+constexpr BoxName kBoxes[] = {
+    {CalcBox::AltFt, "T_Calc_AltFt", false},
+    {CalcBox::TempAtMSL, "T_TempAtMSL", true},
+    {CalcBox::TempAtAlt, "T_TempAtAlt", false},
+    {CalcBox::SoundSpdMSL, "T_SoundSpdMSL", false},
+    {CalcBox::SoundSpdAtAlt, "T_SoundSpdAtAlt", false},
+    {CalcBox::PressAtMSL, "T_PressAtMSL", true},
+    {CalcBox::PressAtAlt, "T_PressAtAlt", false},
+    {CalcBox::Tas, "T_TAS", true},
+    {CalcBox::Tas2Ias, "T_TAS2IAS", false},
+    {CalcBox::Mach, "T_Mach", true},
+    {CalcBox::Mach2Ias, "T_Mach2IAS", false},
+    {CalcBox::IasAtAlt, "T_IASAtAlt", true},
+    {CalcBox::TasAtAlt, "T_TASAtAlt", false},
+    {CalcBox::MachAtAlt, "T_MachAtAlt", false},
+};
+
+// The rows of "Input and Results": caption, input box, result boxes.
+struct CalcRow {
+    const char* caption;
+    CalcBox input;
+    CalcBox result1;
+    CalcBox result2;  // == result1 when the row has one
+};
+constexpr CalcRow kRows[] = {
+    {"Temperature MSL -> Alt", CalcBox::TempAtMSL, CalcBox::TempAtAlt, CalcBox::TempAtAlt},
+    {"Soundspeed at Tempr. MSL -> Alt", CalcBox::SoundSpdMSL, CalcBox::SoundSpdAtAlt,
+     CalcBox::SoundSpdAtAlt},
+    {"Pressure MSL -> Alt", CalcBox::PressAtMSL, CalcBox::PressAtAlt, CalcBox::PressAtAlt},
+    {"TAS -> IAS", CalcBox::Tas, CalcBox::Tas2Ias, CalcBox::Tas2Ias},
+    {"Mach -> IAS", CalcBox::Mach, CalcBox::Mach2Ias, CalcBox::Mach2Ias},
+    {"Speed input as KTS IAS at Altitude", CalcBox::IasAtAlt, CalcBox::TasAtAlt,
+     CalcBox::MachAtAlt},
+};
+
+constexpr int kSpinStepsFt[] = {10000, 1000};  // the spins' tags
+
+QString Latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+CalculatorTab::CalculatorTab(bool metric, QWidget* parent) : QWidget(parent), model_(metric) {
+    setObjectName("Calculator");
+    for (const BoxName& b : kBoxes) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(b.name);
+        edit->setReadOnly(!b.input);
+        const CalcBox box = b.box;
+        if (b.input)
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, box](const QString& text) { Edited(box, text); });
+        boxes_[static_cast<size_t>(b.box)] = edit;
+    }
+    textColour_ = Box(CalcBox::Tas)->palette().color(QPalette::Text);
+
+    auto* base = new QGroupBox("Required base values", this);
+    auto* baseRow = new QHBoxLayout(base);
+    baseRow->addWidget(new QLabel("Altitude (1000 ft)", base));
+    baseRow->addWidget(Box(CalcBox::AltFt));
+    for (int s = 0; s < 2; ++s) {
+        auto* column = new QVBoxLayout;
+        for (int d = 0; d < 2; ++d) {
+            auto* b = new QToolButton(base);
+            b->setObjectName(QString("SP_CalcAlt%1%2").arg(s).arg(d == 0 ? "Up" : "Down"));
+            b->setArrowType(d == 0 ? Qt::UpArrow : Qt::DownArrow);
+            const int step = d == 0 ? kSpinStepsFt[s] : -kSpinStepsFt[s];
+            connect(b, &QToolButton::clicked, this, [this, step] { Spin(step); });
+            spins_[static_cast<size_t>(s)][static_cast<size_t>(d)] = b;
+            column->addWidget(b);
+        }
+        baseRow->addLayout(column);
+    }
+
+    auto* io = new QGroupBox("Input and Results", this);
+    auto* grid = new QGridLayout(io);
+    tempUnit_ = new QLabel(io);
+    tempUnit_->setObjectName("L_CalcTempUnit");
+    pressUnit_ = new QLabel(io);
+    pressUnit_->setObjectName("L_CalcPressUnit");
+    int r = 0;
+    for (const CalcRow& row : kRows) {
+        grid->addWidget(new QLabel(row.caption, io), r, 0);
+        grid->addWidget(Box(row.input), r, 1);
+        grid->addWidget(Box(row.result1), r, 2);
+        if (row.result2 != row.result1) grid->addWidget(Box(row.result2), r, 3);
+        ++r;
+    }
+    grid->addWidget(tempUnit_, 0, 3);
+    grid->addWidget(pressUnit_, 2, 3);
+    grid->addWidget(new QLabel("TAS in KTS", io), r, 2);
+    grid->addWidget(new QLabel("Mach Number", io), r, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(base);
+    layout->addWidget(io);
+    layout->addStretch();
+    Show();
+}
+
+void CalculatorTab::Load() {
+    model_.Load();
+    Show();
+}
+
+void CalculatorTab::ApplyWeatherScales(bool metric, const std::string& tempAtMsl,
+                                       const std::string& pressAtMsl) {
+    model_.ApplyWeatherScales(metric, tempAtMsl, pressAtMsl);
+    Show();
+}
+
+void CalculatorTab::Edited(CalcBox box, const QString& text) {
+    model_.Filling = filling_ && filling_();
+    model_.SetText(box, text.toLatin1().toStdString());
+    model_.Filling = false;
+    Show();
+}
+
+void CalculatorTab::Spin(int stepFt) {
+    model_.Filling = filling_ && filling_();
+    model_.SpinAltitude(stepFt);
+    model_.Filling = false;
+    Show();
+}
+
+void CalculatorTab::Show() {
+    for (const BoxName& b : kBoxes) {
+        QLineEdit* edit = Box(b.box);
+        const QString text = Latin1(model_.Text(b.box));
+        // Keeps the caret where the user types.
+        if (edit->text() != text) edit->setText(text);
+        QPalette p = edit->palette();
+        p.setColor(QPalette::Text, model_.Invalid(b.box) ? QColor(kCalcInvalidRgb) : textColour_);
+        edit->setPalette(p);
+    }
+    tempUnit_->setText(QString::fromLatin1(model_.TemperatureUnit()));
+    pressUnit_->setText(QString::fromLatin1(model_.PressureUnit()));
+}
+
+}  // namespace vp

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/plan_file_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "core/text/number_format.h"
+#include "platform/message_service.h"
+#include "platform/whole_file.h"
+
+namespace vp {
+
+const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways) {
+    static const RunwayRecord kNone;
+    return runways.size() > 1 ? runways[1] : kNone;
+}
+
+DegreesMinutes SplitDegreesMinutes(float value, bool isLongitude) {
+    value = Finite(value);
+    const char* letter =
+        isLongitude ? ((value < 0 || value >= 180) ? "W" : "E") : (value >= 0 ? "N" : "S");
+    if (isLongitude && value >= 180) value = 360 - value;
+    const float v = std::fmin(std::fabs(value), 1e9f);
+    const float d = std::floor(v);
+    const float minutes = (v - d) * 60.0f;
+    const float m = std::floor(minutes);
+    return {letter, static_cast<long long>(d), static_cast<long long>(m),
+            static_cast<long long>((minutes - m) * 100.0f)};
+}
+
+void AddLine(std::string& out, const std::string& text) {
+    out += text;
+    out += kCrLf;
+}
+
+std::string Picture(double value, int minIntDigits, int minDecimals, int maxDecimals) {
+    if (!std::isfinite(value)) value = 0;  // a broken row must not break the fixed widths
+    std::string digits = FormatDecimal(value, minIntDigits, minDecimals, maxDecimals);
+    bool nonZero = digits.find_first_not_of("0.") != std::string::npos;
+    return (value < 0 && nonZero) ? "-" + digits : digits;
+}
+
+std::string LooseNumber(long long value) {
+    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
+}
+
+std::string OpenErrorMessage(const std::string& path, const std::string& targetLine) {
+    return "Could not open  file '" + path + " ' !" + kCrLf + targetLine;
+}
+
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of("/\\:") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool WritePlanTextFile(const std::string& folder, const std::string& name, const std::string& text,
+                       const std::string& targetLine) {
+    namespace fs = std::filesystem;
+    const std::string shown = (fs::path(folder) / name).string();
+    std::error_code ec;
+    bool ok = IsPlainFileName(name) && !folder.empty() && fs::is_directory(folder, ec);
+    if (ok) {
+        auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        ok = WriteFileAtomically(fs::path(folder) / name, bytes);
+    }
+    if (!ok) ShowMessage(OpenErrorMessage(shown, targetLine), MsgButtons::Ok, MsgIcon::Warning);
+    return ok;
+}
+
+}  // namespace vp

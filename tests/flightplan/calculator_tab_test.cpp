@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Calculator" tab, offscreen: its load in both unit modes, the altitude spins, the rows
+// after an altitude change, invalid input and the weather-scale switch. Expected results come
+// from the standard atmosphere: at 35000 ft on a 15 °C day -54.37 °C, speed of sound 576.4 kt,
+// 1013 hPa -> 238.4 hPa; 420 kt TAS is Mach 0.7287, 245.4 kt IAS; Mach 0.74 is 249.6 kt IAS;
+// 250 kt IAS is Mach 0.7412, 427.2 kt TAS. At sea level 250 kt is Mach 0.378.
+#include "flightplan/ui/calculator_tab.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+#include <string>
+
+#include "platform/system_beep.h"
+
+namespace vp {
+namespace {
+
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "test_flightplan";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Counts the system beeps while it lives.
+class CountedBeeps {
+  public:
+    CountedBeeps() {
+        SetSystemBeepHandler([this] { ++count_; });
+    }
+    ~CountedBeeps() { SetSystemBeepHandler(nullptr); }
+    int count() const { return count_; }
+
+  private:
+    int count_ = 0;
+};
+
+std::string Text(const CalculatorTab& tab, CalcBox box) {
+    return tab.Box(box)->text().toLatin1().toStdString();
+}
+bool DarkRed(const CalculatorTab& tab, CalcBox box) {
+    return tab.Box(box)->palette().color(QPalette::Text) == QColor(128, 0, 0);
+}
+void Click(QToolButton* b, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+TEST(CalculatorTab, LoadFillsEveryBoxInBothUnitModes) {
+    EnsureApplication();
+    CountedBeeps beeps;
+    struct Case {
+        bool metric;
+        const char *temp, *press, *tempUnit, *pressUnit;
+    } cases[] = {
+        {false, "59", "29.92",
+         "\xB0"
+         "F",
+         "Hg"},
+        {true, "15", "1013",
+         "\xB0"
+         "C",
+         "Mb"},
+    };
+    for (const Case& c : cases) {
+        CalculatorTab tab(c.metric);
+        tab.Load();
+        const std::map<CalcBox, std::string> expected = {
+            {CalcBox::AltFt, "00.000"},      {CalcBox::TempAtMSL, c.temp},
+            {CalcBox::TempAtAlt, c.temp},    {CalcBox::SoundSpdMSL, "661"},
+            {CalcBox::SoundSpdAtAlt, "661"}, {CalcBox::PressAtMSL, c.press},
+            {CalcBox::PressAtAlt, c.press},  {CalcBox::Tas, "420"},
+            {CalcBox::Tas2Ias, "420"},  // true is indicated at sea level on a standard day
+            {CalcBox::Mach, "0.74"},         {CalcBox::Mach2Ias, "489"},
+            {CalcBox::IasAtAlt, "250"},      {CalcBox::TasAtAlt, "250"},
+            {CalcBox::MachAtAlt, "0.378"},
+        };
+        for (const auto& [box, text] : expected) {
+            EXPECT_EQ(Text(tab, box), text) << c.metric << " box " << static_cast<int>(box);
+            EXPECT_FALSE(DarkRed(tab, box)) << c.metric << " box " << static_cast<int>(box);
+        }
+        EXPECT_EQ(tab.TempUnitLabel()->text().toLatin1().toStdString(), c.tempUnit);
+        EXPECT_EQ(tab.PressUnitLabel()->text().toStdString(), c.pressUnit);
+        EXPECT_FLOAT_EQ(tab.Model().SeaLevelPressure(), 29.92f);
+        EXPECT_FLOAT_EQ(tab.Model().SeaLevelTemperature(), 15);
+        EXPECT_TRUE(tab.Box(CalcBox::AltFt)->isReadOnly());
+        EXPECT_TRUE(tab.Box(CalcBox::Tas2Ias)->isReadOnly());
+        EXPECT_FALSE(tab.Box(CalcBox::Tas)->isReadOnly());
+    }
+    EXPECT_EQ(beeps.count(), 0);
+}
+
+TEST(CalculatorTab, SpinsStepAndBeepAtTheirLimits) {
+    EnsureApplication();
+    CountedBeeps beeps;
+    CalculatorTab tab(true);
+    tab.Load();
+    Click(tab.SpinDown(1));  // below 0 ft
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(Text(tab, CalcBox::AltFt), " 00.000");
+    EXPECT_DOUBLE_EQ(tab.Model().AltitudeFt(), 0);
+    Click(tab.SpinUp(0), 9);
+    Click(tab.SpinUp(1), 9);
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(Text(tab, CalcBox::AltFt), " 99.000");
+    Click(tab.SpinUp(1));  // above 99000 ft
+    Click(tab.SpinUp(0));
+    EXPECT_EQ(beeps.count(), 3);
+    EXPECT_DOUBLE_EQ(tab.Model().AltitudeFt(), 99000);
+    Click(tab.SpinDown(0));
+    EXPECT_EQ(Text(tab, CalcBox::AltFt), " 89.000");
+    EXPECT_EQ(beeps.count(), 3);
+}
+
+TEST(CalculatorTab, ResultsFollowTheAltitude) {
+    EnsureApplication();
+    CalculatorTab tab(true);
+    tab.Load();
+    Click(tab.SpinUp(0), 3);
+    Click(tab.SpinUp(1), 5);
+    EXPECT_EQ(Text(tab, CalcBox::AltFt), " 35.000");
+    const std::map<CalcBox, std::string> expected = {
+        {CalcBox::TempAtAlt, "-54"},     {CalcBox::SoundSpdMSL, "661"},
+        {CalcBox::SoundSpdAtAlt, "576"}, {CalcBox::PressAtAlt, "238"},
+        {CalcBox::Tas2Ias, "245"},       {CalcBox::Mach2Ias, "250"},
+        {CalcBox::TasAtAlt, "427"},      {CalcBox::MachAtAlt, "0.741"},
+    };
+    for (const auto& [box, text] : expected)
+        EXPECT_EQ(Text(tab, box), text) << "box " << static_cast<int>(box);
+}
+
+TEST(CalculatorTab, LettersInTasTurnItAndItsResultDarkRedAndKeepTheOldResult) {
+    EnsureApplication();
+    CountedBeeps beeps;
+    CalculatorTab tab(false);
+    tab.Load();
+    QLineEdit* tas = tab.Box(CalcBox::Tas);
+    tas->setFocus();
+    tas->end(false);
+    QTest::keyClicks(tas, "x");
+    EXPECT_EQ(Text(tab, CalcBox::Tas), "420x");
+    EXPECT_TRUE(DarkRed(tab, CalcBox::Tas));
+    EXPECT_TRUE(DarkRed(tab, CalcBox::Tas2Ias));
+    EXPECT_EQ(Text(tab, CalcBox::Tas2Ias), "420");
+    EXPECT_FALSE(DarkRed(tab, CalcBox::Mach2Ias));
+    EXPECT_EQ(beeps.count(), 0);  // the TAS row does not beep
+    QTest::keyClick(tas, Qt::Key_Backspace);
+    QTest::keyClick(tas, Qt::Key_Backspace);
+    QTest::keyClicks(tas, "5");
+    EXPECT_EQ(Text(tab, CalcBox::Tas), "425");
+    EXPECT_FALSE(DarkRed(tab, CalcBox::Tas));
+    EXPECT_FALSE(DarkRed(tab, CalcBox::Tas2Ias));
+    EXPECT_EQ(Text(tab, CalcBox::Tas2Ias), "425");
+}
+
+TEST(CalculatorTab, InvalidTemperaturesAndIndicatedSpeedsBeep) {
+    EnsureApplication();
+    CountedBeeps beeps;
+    CalculatorTab tab(true);
+    tab.Load();
+    struct Case {
+        CalcBox input, result;
+        const char* text;
+    } cases[] = {
+        {CalcBox::TempAtMSL, CalcBox::TempAtAlt, "abc"},
+        {CalcBox::TempAtMSL, CalcBox::TempAtAlt, "-300"},  // below absolute zero
+        {CalcBox::PressAtMSL, CalcBox::PressAtAlt, "hPa"},
+        {CalcBox::IasAtAlt, CalcBox::TasAtAlt, "fast"},
+    };
+    for (const Case& c : cases) {
+        // Typed key by key: the result before the last key is the one that must stay.
+        const std::string text = c.text;
+        tab.Box(c.input)->selectAll();
+        QTest::keyClicks(tab.Box(c.input), QString::fromLatin1(text.substr(0, text.size() - 1)));
+        const std::string before = Text(tab, c.result);
+        const int beepsBefore = beeps.count();
+        QTest::keyClicks(tab.Box(c.input), QString::fromLatin1(text.substr(text.size() - 1)));
+        EXPECT_TRUE(DarkRed(tab, c.input)) << c.text;
+        EXPECT_TRUE(DarkRed(tab, c.result)) << c.text;
+        EXPECT_EQ(Text(tab, c.result), before) << c.text;
+        EXPECT_EQ(beeps.count(), beepsBefore + 1) << c.text;
+    }
+    EXPECT_FLOAT_EQ(tab.Model().SeaLevelTemperature(), -30);  // "-30" was the last valid one
+}
+
+TEST(CalculatorTab, WhileTheWindowFillsOnlyTheSpeedRowsRecompute) {
+    EnsureApplication();
+    CalculatorTab tab(true);
+    tab.Load();
+    bool filling = true;
+    tab.SetFillingFlag([&filling] { return filling; });
+    tab.Box(CalcBox::TempAtMSL)->selectAll();
+    QTest::keyClicks(tab.Box(CalcBox::TempAtMSL), "30");
+    EXPECT_EQ(Text(tab, CalcBox::TempAtAlt), "15");
+    tab.Box(CalcBox::Tas)->selectAll();
+    QTest::keyClicks(tab.Box(CalcBox::Tas), "300");
+    EXPECT_EQ(Text(tab, CalcBox::Tas2Ias), "300");
+    filling = false;
+    QTest::keyClick(tab.Box(CalcBox::TempAtMSL), Qt::Key_Backspace);
+    EXPECT_EQ(Text(tab, CalcBox::TempAtAlt), "3");
+}
+
+TEST(CalculatorTab, WeatherScaleSwitchSetsUnitsAndRecomputes) {
+    EnsureApplication();
+    CalculatorTab tab(false);
+    tab.Load();
+    Click(tab.SpinUp(0));                            // 10000 ft
+    EXPECT_EQ(Text(tab, CalcBox::TempAtAlt), "23");  // -4.82 °C is 23.3 °F
+    // What the options dialog hands over: the boxes converted to Celsius and hectopascal.
+    tab.ApplyWeatherScales(true, "15", "1013");
+    EXPECT_EQ(tab.TempUnitLabel()->text().toLatin1().toStdString(),
+              "\xB0"
+              "C");
+    EXPECT_EQ(tab.PressUnitLabel()->text().toStdString(), "Mb");
+    EXPECT_EQ(Text(tab, CalcBox::TempAtAlt), "-5");
+    EXPECT_EQ(Text(tab, CalcBox::PressAtAlt), "697");  // 1013 x 0.6877
+    EXPECT_NEAR(tab.Model().SeaLevelPressure(), 1013 * 0.0295360315893386, 1e-4);
+    // And back, with the model's own conversion.
+    tab.ApplyWeatherScales(false, "59", "29.92");
+    EXPECT_EQ(Text(tab, CalcBox::TempAtAlt), "23");
+    EXPECT_EQ(Text(tab, CalcBox::PressAtAlt), "20.58");
+}
+
+}  // namespace
+}  // namespace vp

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "output/external_plan_files.h"
+#include "output/fs2000_plan.h"
+#include "output/own_plan_format.h"
+#include "plan_file_scene.h"
+
+namespace vp {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadText;
+
+// Every target on, each in its own folder.
+void AllTargetsOn(PlanFileScene& s) {
+    s.T.EfisFolder = s.Home.MakeFolder("EFIS").string();
+    s.T.ProFlightFolder = s.Home.MakeFolder("ProATC").string();
+}
+
+TEST(PlanFileWriters, AllFourFilesInTheirFolders) {
+    PlanFileScene s;
+    AllTargetsOn(s);
+    WriteExternalFlightPlans(s.Data());
+    EXPECT_TRUE(s.Messages.shown().empty());
+    EXPECT_EQ(ReadText(s.Home.path() / "FlightPlans" / "LSZHEDDM.ovp"),
+              ExpectedPlanFile("LSZHEDDM.ovp"));
+    EXPECT_EQ(ReadText(s.Home.path() / "Pilots" / "LSZHEDDM.PLN"),
+              ExpectedPlanFile("LSZHEDDM.PLN"));
+    EXPECT_EQ(ReadText(s.Home.path() / "EFIS" / "LSZHEDDM.efpu"),
+              ExpectedPlanFile("LSZHEDDM.efpu"));
+    EXPECT_EQ(ReadText(s.Home.path() / "ProATC" / "LSZHEDDM.pfp"),
+              ExpectedPlanFile("LSZHEDDM.pfp"));
+}
+
+TEST(PlanFileWriters, UnwritableTargetReportsKeepsTheOldFileAndTheOthersRun) {
+    PlanFileScene s;
+    AllTargetsOn(s);
+    // The FS2000 target is taken by a folder: the write cannot replace it.
+    const fs::path blocked = s.Home.MakeFolder("Pilots/LSZHEDDM.PLN");
+    s.Home.Write("Pilots/LSZHEDDM.PLN/old.txt", "old");
+    WriteExternalFlightPlans(s.Data());
+    ASSERT_EQ(s.Messages.shown().size(), 1u);
+    const auto& shown = s.Messages.shown()[0];
+    EXPECT_EQ(shown.text,
+              "Could not open  file '" + blocked.string() +
+                  " ' !\r\nFlightplan for Flight Simulator 2000 will not be available.");
+    EXPECT_EQ(shown.icon, MsgIcon::Warning);
+    EXPECT_EQ(shown.title, "Vantorplanner");
+    EXPECT_EQ(ReadText(blocked / "old.txt"), "old");
+    EXPECT_TRUE(fs::exists(s.Home.path() / "EFIS" / "LSZHEDDM.efpu"));
+    EXPECT_TRUE(fs::exists(s.Home.path() / "ProATC" / "LSZHEDDM.pfp"));
+    EXPECT_TRUE(fs::exists(s.Home.path() / "FlightPlans" / "LSZHEDDM.ovp"));
+}
+
+TEST(PlanFileWriters, MissingFolderReportsWithTheTargetsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"EFIS", "Flightplan for EFIS 98 will not be available."},
+        {"ProATC", "Flightplan for Proflight will not be available."},
+    };
+    for (const auto& [folder, line] : cases) {
+        PlanFileScene s;
+        AllTargetsOn(s);
+        fs::remove_all(s.Home.path() / folder);
+        WriteExternalFlightPlans(s.Data());
+        ASSERT_EQ(s.Messages.shown().size(), 1u) << folder;
+        const std::string& text = s.Messages.shown()[0].text;
+        EXPECT_EQ(text.substr(text.find("\r\n") + 2), line);
+    }
+}
+
+TEST(PlanFileWriters, EmptyOwnNameWritesNothingSilently) {
+    PlanFileScene s;
+    s.T.OwnFileName.clear();
+    EXPECT_TRUE(WriteOwnFlightPlan(s.Data()));
+    EXPECT_FALSE(fs::exists(s.Home.path() / "FlightPlans"));
+    EXPECT_TRUE(s.Messages.shown().empty());
+}
+
+TEST(PlanFileWriters, OnlyPlainNamesInsideTheFolder) {
+    const char* names[] = {"../escape.PLN", "sub/x.PLN", "sub\\x.PLN", "C:x.PLN", ".", "..", ""};
+    for (const char* name : names) {
+        PlanFileScene s;
+        s.F.Plan.Targets.Fs2000File = name;
+        EXPECT_FALSE(WriteFs2000Plan(s.Data())) << name;
+        ASSERT_EQ(s.Messages.shown().size(), 1u) << name;
+        EXPECT_EQ(s.Messages.shown()[0].text.rfind("Could not open  file '", 0), 0u);
+        EXPECT_FALSE(fs::exists(s.Home.path() / "escape.PLN"));
+        EXPECT_TRUE(fs::is_empty(s.T.Fs2000Folder)) << name;
+    }
+    PlanFileScene own;
+    own.T.OwnFileName = "../../escape";
+    EXPECT_FALSE(WriteOwnFlightPlan(own.Data()));
+    EXPECT_FALSE(fs::exists(own.Home.path() / "escape.ovp"));
+    EXPECT_FALSE(fs::exists(own.Home.path().parent_path() / "escape.ovp"));
+}
+
+TEST(PlanFileWriters, TargetsSwitchedOffWriteNothing) {
+    PlanFileScene s;
+    AllTargetsOn(s);
+    s.T.OwnFileName.clear();
+    s.F.Plan.Targets.Fs2000On = 0;
+    s.F.Plan.Targets.EfisOn = 0;
+    s.F.Plan.Targets.ProFlightOn = 0;
+    WriteExternalFlightPlans(s.Data());
+    for (const char* folder : {"Pilots", "EFIS", "ProATC"})
+        EXPECT_TRUE(fs::is_empty(s.Home.path() / folder)) << folder;
+    EXPECT_TRUE(s.Messages.shown().empty());
+}
+
+}  // namespace
+}  // namespace vp

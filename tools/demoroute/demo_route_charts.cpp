@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/demoroute/demo_route_charts.h"
+
+#include <cmath>
+
+#include "charts/chart_files.h"
+#include "charts/chart_navaid_builders.h"
+#include "charts/chart_navaid_lookups.h"
+#include "charts/chart_navaid_slots.h"
+#include "charts/chart_segments.h"
+#include "charts/chart_upkeep.h"
+#include "core/geo/geodesy.h"
+#include "core/store/catalogue_files.h"
+#include "tools/demoscenery/demo_sources.h"
+
+namespace vp::demo {
+
+const char* const kDemoChartAirportLines =
+    "I\n1000 Version - the demo's airport lines\n"
+    "1     1416 1 1 LSZH Zurich\n"
+    "100   60.05   2   0 0.00 1 2 1 16   47.47558100  008.53594700    0.00   60.05 3  4 1 2 34 "
+    "  47.44543600  008.55673300  470.00    0.00 3  4 1 2\n"
+    "100   60.05   2   0 0.00 1 2 1 14   47.48308100  008.53472500  149.96    0.00 3  4 1 2 32 "
+    "  47.46129400  008.56445600    0.00   60.05 2  7 0 0\n"
+    "100   60.05   2   0 0.00 1 2 1 10   47.45894200  008.53747500    0.00   60.05 2  7 0 2 28 "
+    "  47.45660000  008.57044700    0.00   60.05 3  4 0 2\n"
+    "1     1487 1 0 EDDM Muenchen Franz-Josef Strauss\n"
+    "100   60.05   2   0 0.00 1 2 1 08L  48.36276108  011.76755120    0.00    0.00 3  2 1 1 26R"
+    "  48.36688292  011.82117080    0.00    0.00 3  2 1 1\n"
+    "100   60.05   2   0 0.00 1 2 1 08R  48.34068697  011.75107536    0.00    0.00 3  2 1 1 26L"
+    "  48.34481503  011.80467064    0.00    0.00 3  2 1 1\n";
+
+const char* const kDemoChartNavaidLines =
+    "I\n810 Version - the demo's radio aid lines\n"
+    "3  47.59216700  008.81766700   1730 11005 130    0.0 ZUE  ZURICH EAST VOR-DME\n"
+    "3  47.74583300  010.34972200   2529 10960 130    0.0 KPT  KEMPTEN VOR-DME\n"
+    "3  48.26343100  011.31192500   1759 10840 130    1.0 MAH  MAISACH VOR-DME\n"
+    "4  48.36240000  011.76279700   1467 10870  18     263.385 IMNW EDDM 26R ILS-cat-III\n"
+    "6  48.36815800  011.81651900   1436 10870  15  300263.400 IMNW EDDM 26R GS\n";
+
+namespace {
+
+constexpr double kNm = 1852;
+constexpr double kFeetPerMetre = 3.28084;
+
+GeoPoint From(GeoPoint p, double nm, double course) {
+    GeoPoint q;
+    RhumbDestination(q, p.Lon, p.Lat, nm * kNm, Normalize360(static_cast<float>(course)));
+    return q;
+}
+
+int32_t Metres(int feet) {
+    return static_cast<int32_t>(std::lround(feet / kFeetPerMetre));
+}
+
+struct LegBuilder {
+    Chart& chart;
+    int32_t leg;
+    const ChartEnv& env;
+    int32_t Count() const { return chart.Legs[static_cast<size_t>(leg)].Segments.UpperBound(); }
+    int32_t Next(const std::string& ident, const std::string& name, GeoPoint at, float feet,
+                 int32_t altitudeType = kAltitudeAt) {
+        NewSegment n;
+        n.Ident = ident;
+        n.Name = name;
+        n.NameSetByUser = kTrue;
+        n.Lon = at.Lon;
+        n.Lat = at.Lat;
+        n.Altitude = static_cast<float>(feet / kFeetPerMetre);
+        n.AltitudeType = altitudeType;
+        return InsertSegment(chart, Count() + 1, leg, n, env);
+    }
+    int32_t NextAt(int32_t fix) {
+        NewSegment n;
+        n.FixIndex = fix;
+        return InsertSegment(chart, Count() + 1, leg, n, env);
+    }
+    int32_t FixOf(int32_t segment) const {
+        return chart.Segments[static_cast<size_t>(segment)].ToFix;
+    }
+};
+
+void Tune(Chart& chart, int32_t segment, int32_t navaid, bool radialLocked) {
+    ChartSegment& s = chart.Segments[static_cast<size_t>(segment)];
+    SetNavaidSlot(s, FindNavaidSlot(s, navaid, true), navaid, radialLocked ? kTrue : kFalse,
+                  kFalse);
+}
+
+int32_t AddNavaid(Chart& chart, const ChartNavaid& navaid) {
+    if (int32_t at = FindChartNavaid(navaid, chart.Navaids)) return at;
+    chart.Navaids.push_back(navaid);
+    return chart.Navaids.UpperBound();
+}
+
+GeoPoint At(const AirportRecord& a) {
+    return {static_cast<float>(a.Lon), static_cast<float>(a.Lat)};
+}
+template <typename R>
+GeoPoint At(const R& r) {
+    return {r.Lon, r.Lat};
+}
+
+}  // namespace
+
+ChartEnv DemoChartWorld::Env() const {
+    ChartEnv env;
+    env.MagVar = Grid.get();
+    env.Scenery = &Scenery;
+    return env;
+}
+
+void BuildDemoChartWorld(DemoChartWorld& w) {
+    w.Grid = std::make_unique<MagVarGrid>();
+    SceneryTables& t = w.Scenery;
+    t.ResetSceneryArrays();
+    for (const SourceAirportFull& a : ParseLandAirports(kDemoChartAirportLines)) {
+        AirportRecord r;
+        r.Icao = a.Icao;
+        r.Name = a.Name;
+        const auto centre = a.Centre();
+        r.Lat = centre[0];
+        r.Lon = centre[1];
+        r.Elevation = Metres(a.ElevationFt);
+        r.MergeCount = 1;
+        t.AirportTable.push_back(r);
+        for (const SourceRunway& s : a.Runways) {
+            RunwayRecord rw;
+            const SourceRunwayEnd& e0 = s.Ends[0];
+            const SourceRunwayEnd& e1 = s.Ends[1];
+            rw.Designator = {e0.Designator, e1.Designator};
+            rw.Lat = (e0.Lat + e1.Lat) / 2;
+            rw.Lon = (e0.Lon + e1.Lon) / 2;
+            const auto lat0 = static_cast<float>(e0.Lat), lon0 = static_cast<float>(e0.Lon);
+            const auto lat1 = static_cast<float>(e1.Lat), lon1 = static_cast<float>(e1.Lon);
+            rw.Heading = RhumbCourse(lon0, lat0, lon1, lat1);
+            rw.Length = static_cast<float>(RhumbDistance(lon0, lat0, lon1, lat1) * kFeetPerMetre);
+            rw.Width = static_cast<float>(s.WidthM * kFeetPerMetre);
+            rw.Elevation = r.Elevation;
+            rw.Text = a.Icao;
+            t.RunwayTable.push_back(rw);
+        }
+    }
+    double glideSlope = 0;
+    for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines))
+        if (n.Type == 6) glideSlope = std::floor(n.Extra / 1000) / 100;
+    for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines)) {
+        if (n.Type == 3) {
+            VorRecord v;
+            v.Ident = n.Ident;
+            v.Name = n.Name;
+            v.Lat = static_cast<float>(n.Lat);
+            v.Lon = static_cast<float>(n.Lon);
+            v.Elevation = Metres(n.ElevationFt);
+            v.Frequency = static_cast<float>(n.Freq / 100.0);
+            v.Range = static_cast<float>(n.RangeNm * kNm);
+            v.Flags = 1;  // bearing and DME
+            t.VorTable.push_back(v);
+        } else if (n.Type == 4) {
+            IlsRecord i;
+            i.Ident = n.Ident;
+            i.Name = n.Name;
+            i.Lat = static_cast<float>(n.Lat);
+            i.Lon = static_cast<float>(n.Lon);
+            i.Elevation = Metres(n.ElevationFt);
+            i.Frequency = static_cast<float>(n.Freq / 100.0);
+            i.Range = static_cast<float>(n.RangeNm * kNm);
+            i.Course = static_cast<float>(std::fmod(n.Extra, 1000.0));
+            i.GlideSlope = static_cast<float>(glideSlope);
+            i.Flags = 64;  // glide slope, no DME
+            t.IlsTable.push_back(i);
+        }
+    }
+}
+
+Table1<RunwayRecord> DemoRunwaysOf(const DemoChartWorld& w, int32_t airport) {
+    Table1<RunwayRecord> list;
+    const std::string& icao = w.Scenery.AirportTable[static_cast<size_t>(airport)].Icao;
+    for (int32_t i = 1; i <= w.Scenery.RunwayTable.UpperBound(); ++i)
+        if (w.Scenery.RunwayTable[static_cast<size_t>(i)].Text == icao)
+            list.push_back(w.Scenery.RunwayTable[static_cast<size_t>(i)]);
+    return list;
+}
+
+Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
+    const ChartEnv env = w.Env();
+    Chart c;
+    ClearChart(c);
+    c.Header.Kind = kChartEnRoute;
+    c.DepAirport = w.Scenery.AirportTable[kDemoLszh];
+    c.DestAirport = w.Scenery.AirportTable[kDemoEddm];
+    int32_t vor[4] = {};
+    for (int32_t k : {kDemoZue, kDemoKpt, kDemoMah}) {
+        ChartNavaid n;
+        NavaidFromVor(n, w.Scenery.VorTable[static_cast<size_t>(k)]);
+        vor[k] = AddNavaid(c, n);
+    }
+    const GeoPoint dep = At(c.DepAirport);
+    const GeoPoint zue = At(w.Scenery.VorTable[kDemoZue]);
+
+    const int32_t depLeg = SetChartLeg(c, 0, kLegEnRouteDeparture, "LSZH", "Zurich", kTrue);
+    LegBuilder d{c, depLeg, env};
+    d.Next("LSZH", "Zurich", dep, 1416);
+    const int32_t out =
+        d.Next("WP/1", "", From(dep, 6, RhumbCourse(dep.Lon, dep.Lat, zue.Lon, zue.Lat)), 5000);
+
+    const int32_t route = SetChartLeg(c, 0, kLegEnRouteRoute, "WP", "Waypoint", kTrue);
+    LegBuilder r{c, route, env};
+    r.NextAt(d.FixOf(out));
+    int32_t last = 0;
+    for (int32_t k : {kDemoZue, kDemoKpt, kDemoMah}) {
+        const VorRecord& v = w.Scenery.VorTable[static_cast<size_t>(k)];
+        last = r.Next(v.Ident, v.Name, At(v), 24000, kAltitudeAtOrAbove);
+        Tune(c, last, vor[k], false);
+    }
+    const int32_t destLeg = SetChartLeg(c, 0, kLegEnRouteDestination, "EDDM", "Muenchen", kTrue);
+    LegBuilder e{c, destLeg, env};
+    e.NextAt(r.FixOf(last));
+    e.Next("EDDM", "Muenchen Franz-Josef Strauss", At(c.DestAirport), 1487);
+    FillChartHeader(c);
+    return c;
+}
+
+Chart BuildDemoApproachChart(const DemoChartWorld& w) {
+    const ChartEnv env = w.Env();
+    Chart c;
+    ClearChart(c);
+    c.Header.Kind = kChartApproach;
+    c.DestAirport = w.Scenery.AirportTable[kDemoEddm];
+    c.DestRunways = DemoRunwaysOf(w, kDemoEddm);
+    AddReciprocalRunways(c.DestRunways);
+    for (int32_t i = 1; i <= c.DestRunways.UpperBound(); ++i)
+        if (c.DestRunways[static_cast<size_t>(i)].Designator[0] == "26R") c.DestRunway = i;
+    ChartNavaid ils;
+    NavaidFromIls(ils, w.Scenery.IlsTable[kDemoImnw], env);
+    const int32_t imnw = AddNavaid(c, ils);
+    c.ApproachIls = imnw;
+    c.ApproachIlsNavaid = ils;
+    c.ApproachIlsRecords.push_back(w.Scenery.IlsTable[kDemoImnw]);
+    ChartNavaid mahNavaid;
+    NavaidFromVor(mahNavaid, w.Scenery.VorTable[kDemoMah]);
+    const int32_t mah = AddNavaid(c, mahNavaid);
+
+    // Fixes on the localizer line, measured out from the antenna against the course.
+    const IlsRecord& loc = w.Scenery.IlsTable[kDemoImnw];
+    const GeoPoint antenna = At(loc);
+    const float outbound = Normalize360(loc.Course + 180);
+    const RunwayRecord& r26 = c.DestRunways[static_cast<size_t>(c.DestRunway)];
+    GeoPoint threshold;
+    RhumbDestination(threshold, r26.Lon, r26.Lat, r26.Length / kFeetPerMetre / 2, outbound);
+    const double thresholdNm =
+        RhumbDistance(antenna.Lon, antenna.Lat, threshold.Lon, threshold.Lat) / kNm;
+    const GeoPoint thr = From(antenna, thresholdNm, outbound);
+    c.FafAltitude = static_cast<float>(4500 / kFeetPerMetre);
+
+    const int32_t missed = SetChartLeg(c, 0, kLegMissedApproach, "MA", "Missed Approach", kTrue);
+    LegBuilder ma{c, missed, env};
+    ma.Next("MA", "Climb", From(antenna, 2, loc.Course), 3500, kAltitudeAtOrAbove);
+    const int32_t toMah = ma.Next("MAH", "Maisach", At(w.Scenery.VorTable[kDemoMah]), 5000);
+    Tune(c, toMah, mah, true);
+    c.Segments[static_cast<size_t>(toMah)].Hold = kTrue;
+    c.Segments[static_cast<size_t>(toMah)].HoldCourse = 83;
+
+    const int32_t final = SetChartLeg(c, 0, kLegFinalApproach, "ILS", "ILS 26R", kTrue);
+    LegBuilder fa{c, final, env};
+    const int32_t faf = fa.Next("FAF", "Final Approach Fix", From(thr, 7.5, outbound), 4500);
+    const int32_t mm = fa.Next("MM", "Middle Marker", From(thr, 0.6, outbound), 1700);
+    const int32_t rwy = fa.Next("RW26R", "Threshold", thr, 1487, kAltitudeApproach);
+    for (int32_t s : {faf, mm, rwy}) Tune(c, s, imnw, true);
+
+    const int32_t initial = SetChartLeg(c, 0, kLegInitialApproach, "ROTAX", "Rotax", kTrue);
+    LegBuilder ia{c, initial, env};
+    ia.Next("ROTAX", "Rotax", From(thr, 20, outbound - 40), 7000);
+    ia.Next("IAF", "Initial Approach Fix", From(thr, 12, outbound - 30), 6000);
+    const int32_t intoFaf = ia.NextAt(fa.FixOf(faf));
+    Tune(c, intoFaf, imnw, true);
+    c.Legs[static_cast<size_t>(initial)].NextLeg = {final, 2};
+    RecomputeLegCourses(c, initial, 1, false, env);
+    FillChartHeader(c);
+    return c;
+}
+
+bool AddToCatalogue(DataStore& store, Chart& chart) {
+    chart.Header.Number = ++store.NextChartNumber;
+    chart.Header.FileNumber = store.ChartCatalog.UpperBound() + 1;
+    store.ChartCatalog.push_back(chart.Header);
+    return SaveChart(chart, store);
+}
+
+bool AddDemoCharts(const std::filesystem::path& home, std::string* error) {
+    DataStore store;
+    store.HomeFolder = home;
+    if (ReadChartCatalogue(store) == StoreReadResult::EndProgram) {
+        if (error) *error = "the chart catalogue of " + home.string() + " cannot be read";
+        return false;
+    }
+    DemoChartWorld world;
+    BuildDemoChartWorld(world);
+    for (Chart chart : {BuildDemoEnRouteChart(world), BuildDemoApproachChart(world)}) {
+        bool listed = false;
+        for (int32_t i = 1; i <= store.ChartCatalog.UpperBound(); ++i)
+            listed = listed || store.ChartCatalog[static_cast<size_t>(i)].Name == chart.Header.Name;
+        if (listed) continue;
+        if (!AddToCatalogue(store, chart)) {
+            if (error) *error = "the demo chart " + chart.Header.Name + " cannot be saved";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vp::demo

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo's charts, built with the chart operations from the Demo World's records of Zurich
+// (LSZH), Munich (EDDM) and the radio aids between them: an en-route chart LSZH → EDDM over the
+// VOR/DMEs ZUE, KPT and MAH (each its fix's navaid 1) and the ILS approach EDDM 26R on IMNW
+// (missed approach, final approach, one initial approach). The records come from the apt.dat
+// and nav.dat lines the demo world is made of, kept here as text.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "charts/chart_env.h"
+#include "charts/chart_record.h"
+#include "core/magvar/mag_var.h"
+#include "core/records/scenery_tables.h"
+#include "core/store/data_store.h"
+
+namespace vp::demo {
+
+// The source lines (apt.dat rows 1 and 100, nav.dat rows 3, 4 and 6) after the two header
+// lines of their files.
+extern const char* const kDemoChartAirportLines;
+extern const char* const kDemoChartNavaidLines;
+
+struct DemoChartWorld {
+    SceneryTables Scenery;
+    std::unique_ptr<MagVarGrid> Grid;  // variation 0 everywhere unless set
+    ChartEnv Env() const;
+};
+// Airports LSZH (1) and EDDM (2) with their runways in source order, VORs ZUE, KPT, MAH (1..3),
+// ILS IMNW (1).
+void BuildDemoChartWorld(DemoChartWorld& world);
+inline constexpr int32_t kDemoLszh = 1, kDemoEddm = 2;
+inline constexpr int32_t kDemoZue = 1, kDemoKpt = 2, kDemoMah = 3;
+inline constexpr int32_t kDemoImnw = 1;
+
+// Runways of an airport of the world, in table order, from index 1.
+Table1<RunwayRecord> DemoRunwaysOf(const DemoChartWorld& world, int32_t airport);
+
+// "LSZH - EDDM": departure leg to the fix 6 NM out, route leg over ZUE, KPT, MAH, destination
+// leg from MAH to the airport.
+Chart BuildDemoEnRouteChart(const DemoChartWorld& world);
+// "ILS 26R": missed approach (leg 1), final approach from the FAF 7.5 NM out on the localizer
+// over the middle-marker fix to the threshold (leg 2), initial approach "MAH" from MAH over an
+// IAF 12 NM out into the FAF (leg 3); every final segment holds IMNW in slot 1.
+Chart BuildDemoApproachChart(const DemoChartWorld& world);
+
+// Appends the chart to the store's catalogue with the next chart number and saves it.
+bool AddToCatalogue(DataStore& store, Chart& chart);
+
+// Saves both charts into the catalogue of the home's data store (once: charts of the same name
+// already listed are kept). False with the reason in *error.
+bool AddDemoCharts(const std::filesystem::path& home, std::string* error);
+
+}  // namespace vp::demo
