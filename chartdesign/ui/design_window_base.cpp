@@ -680,6 +680,10 @@ void DesignWindowBase::CB_Del_Click() {
     });
 }
 
+void DesignWindowBase::RunHandler(const std::function<void()>& f) {
+    Handle(f);
+}
+
 void DesignWindowBase::CB_Exit_Click() {
     close();
 }

@@ -86,7 +86,7 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     void ControlsChanged() override;
 
     // Handlers the main window calls on the active window.
-    void CB_Del_Click();
+    virtual void CB_Del_Click();
     void CB_Exit_Click();
 
   protected:
@@ -95,6 +95,11 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     // A new chart: the airports of the visible map (the kinds' own windows).
     virtual void ListAirports() {}
     void activateEvent();
+    // For the kinds' own windows: their controls and one handler run with the state copied back.
+    QComboBox* AirportComboWidget() const { return airports_; }
+    QPushButton* NewLegButton() const { return newLeg_; }
+    QPushButton* LegPropButton() const { return legProp_; }
+    void RunHandler(const std::function<void()>& f);
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

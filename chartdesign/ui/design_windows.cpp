@@ -7,6 +7,7 @@
 #include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
 #include "chartdesign/design_spins.h"
+#include "chartdesign/ui/terminal_design_window.h"
 #include "charts/chart_feedback.h"
 #include "charts/chart_holdings.h"
 #include "charts/chart_lookups.h"
@@ -102,9 +103,21 @@ void DesignWindows::Open(int kind) {
         if (ActiveDesignForm == old) ActiveDesignForm = nullptr;
         delete old;
     }
-    auto* window = new DesignWindowBase(
-        DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
-        state.Core.Settings.Options.DesignWindowStayOnTop[static_cast<size_t>(kind)], &main_);
+    int32_t& stayOnTop =
+        state.Core.Settings.Options.DesignWindowStayOnTop[static_cast<size_t>(kind)];
+    DesignWindowBase* window = nullptr;
+    if (kind == kChartSid || kind == kChartStar) {
+        TerminalSettings settings;
+        settings.FirstFixHeightFt = state.Core.Chart.FirstFixHeightFt;
+        settings.NavaidRadiusNm = state.Core.Chart.TerminalNavaidRadiusNm;
+        settings.IcaoFirst = state.Core.Settings.Various.ShowAptNamesType != 0;
+        window = new TerminalDesignWindow(
+            DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
+            stayOnTop, std::make_unique<MainTerminalShell>(main_, *this), settings, &main_);
+    } else {
+        window = new DesignWindowBase(DesignConfigForKind(kind), state.Design, MakeChartEnv(state),
+                                      std::move(map), this, stayOnTop, &main_);
+    }
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->FormLoad();
     PlaceDialog(&main_, window, kBesideMainWindow);

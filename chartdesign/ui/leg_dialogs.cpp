@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartdesign/ui/leg_dialogs.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vp {
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromLatin1(s.c_str());
+}
+std::string S(const QString& s) {
+    return s.toLatin1().toStdString();
+}
+
+template <typename T>
+T* Named(T* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+void ShowCombo(QComboBox* box, const ComboList& list) {
+    const QSignalBlocker block(box);
+    box->clear();
+    for (int i = 0; i < list.Count(); ++i) box->addItem(Q(list.Texts[static_cast<size_t>(i)]));
+    box->setCurrentIndex(list.Selected);
+    box->setEnabled(list.Enabled);
+}
+
+void SetText(QLineEdit* edit, const std::string& text) {
+    const QSignalBlocker block(edit);
+    edit->setText(Q(text));
+}
+
+void Buttons(QDialog* dialog, QVBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    auto* ok = Named(new QPushButton("&OK"), "CB_OK");
+    auto* cancel = Named(new QPushButton("&Cancel"), "CB_Cancel");
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    ok->setDefault(true);
+}
+
+void ToolWindow(QDialog* dialog, const char* caption) {
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setModal(true);
+}
+
+}  // namespace
+
+SidLegDialogWindow::SidLegDialogWindow(SidLegValues& values, const Chart& chart, QWidget* parent)
+    : QDialog(parent), v_(values), chart_(chart) {
+    ToolWindow(this, kSidLegDialogCaption);
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = Named(new QTabWidget, "TAB_Main");
+    auto* runway = new QWidget;
+    auto* rf = new QFormLayout(runway);
+    idRwy_ = Named(new QLineEdit, "T_IdRWY");
+    nameRwy_ = Named(new QLineEdit, "T_NameRWY");
+    rwy_ = Named(new QComboBox, "CB_Rwy");
+    entry_ = Named(new QComboBox, "CB_SIDEntry");
+    rf->addRow("Revision", idRwy_);
+    rf->addRow("RWY", nameRwy_);
+    rf->addRow("Departure Runway", rwy_);
+    rf->addRow("Enter SID at", entry_);
+    auto* sidTab = new QWidget;
+    auto* sf = new QFormLayout(sidTab);
+    id_ = Named(new QLineEdit, "T_Id");
+    name_ = Named(new QLineEdit, "T_Name");
+    sid_ = Named(new QRadioButton("SID"), "OPT_SIDorTrans(0)");
+    transition_ = Named(new QRadioButton("Transition"), "OPT_SIDorTrans(1)");
+    nameTrans_ = Named(new QComboBox, "CB_NameTrans");
+    exit_ = Named(new QComboBox, "CB_SIDExit");
+    sf->addRow("Id & Rev.", id_);
+    sf->addRow("Name", name_);
+    sf->addRow(sid_, transition_);
+    sf->addRow("Name like Waypoint", nameTrans_);
+    sf->addRow("Branch from SID at", exit_);
+    tabs_->addTab(runway, "Runway specific");
+    tabs_->addTab(sidTab, "SID/Transition");
+    layout->addWidget(tabs_);
+    Buttons(this, layout);
+    auto* ok = findChild<QPushButton*>("CB_OK");
+    ok->setEnabled(v_.OkEnabled);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        Read();
+        accept();
+    });
+    connect(rwy_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        Read();
+        v_.Runways.Selected = i;
+        SidRunwayChosen(v_, chart_, v_.Leg == 0);
+        Show();
+    });
+    connect(exit_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        Read();
+        v_.Exit.Selected = i;
+        SidExitChosen(v_, chart_);
+        Show();
+    });
+    connect(nameTrans_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        Read();
+        v_.FixNames.Selected = i;
+        SidFixNameChosen(v_, chart_);
+        Show();
+    });
+    Show();
+}
+
+void SidLegDialogWindow::Show() {
+    tabs_->setCurrentIndex(v_.Tab);
+    tabs_->setTabEnabled(0, v_.RunwayTabEnabled);
+    tabs_->setTabEnabled(1, v_.SidTabEnabled);
+    SetText(idRwy_, v_.IdRwy);
+    SetText(nameRwy_, v_.NameRwy);
+    SetText(id_, v_.Id);
+    SetText(name_, v_.Name);
+    ShowCombo(rwy_, v_.Runways);
+    ShowCombo(entry_, v_.Entry);
+    ShowCombo(exit_, v_.Exit);
+    ShowCombo(nameTrans_, v_.FixNames);
+    sid_->setChecked(v_.Sid);
+    transition_->setChecked(!v_.Sid);
+    transition_->setEnabled(v_.TransitionEnabled);
+}
+
+void SidLegDialogWindow::Read() {
+    v_.Tab = tabs_->currentIndex();
+    v_.IdRwy = S(idRwy_->text());
+    v_.NameRwy = S(nameRwy_->text());
+    v_.Id = S(id_->text());
+    v_.Name = S(name_->text());
+    v_.Runways.Selected = rwy_->currentIndex();
+    v_.Entry.Selected = entry_->currentIndex();
+    v_.Exit.Selected = exit_->currentIndex();
+    v_.Sid = sid_->isChecked();
+}
+
+StarLegDialogWindow::StarLegDialogWindow(StarLegValues& values, const Chart& chart, QWidget* parent)
+    : QDialog(parent), v_(values), chart_(chart) {
+    ToolWindow(this, kStarLegDialogCaption);
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = Named(new QTabWidget, "TAB_Main");
+    auto* trans = new QWidget;
+    auto* tf = new QFormLayout(trans);
+    idTrans_ = Named(new QLineEdit, "T_IdTrans");
+    nameTrans_ = Named(new QLineEdit, "T_NameTrans");
+    transNames_ = Named(new QComboBox, "CB_TransName");
+    entry_ = Named(new QComboBox, "CB_STAREntry");
+    tf->addRow("ID & Rev.", idTrans_);
+    tf->addRow("Name", nameTrans_);
+    tf->addRow("Name like Waypoint", transNames_);
+    tf->addRow("Enter STAR at", entry_);
+    auto* via = new QWidget;
+    auto* vf = new QFormLayout(via);
+    idVia_ = Named(new QLineEdit, "T_IdVia");
+    nameVia_ = Named(new QLineEdit, "T_NameVia");
+    viaNames_ = Named(new QComboBox, "CB_ViaName");
+    exit_ = Named(new QComboBox, "CB_STARExit");
+    vf->addRow("ID & Rev.", idVia_);
+    vf->addRow("Name", nameVia_);
+    vf->addRow("Name like Waypoint", viaNames_);
+    vf->addRow("Branch from STAR at", exit_);
+    tabs_->addTab(trans, "Transition");
+    tabs_->addTab(via, "Via");
+    mainFrame_ = Named(new QWidget, "F_STARMain");
+    auto* mf = new QFormLayout(mainFrame_);
+    nameMain_ = Named(new QLineEdit, "T_NameMain");
+    idMain_ = Named(new QLineEdit, "T_IdMain");
+    mainNames_ = Named(new QComboBox, "CB_NameMain");
+    mf->addRow("Name", nameMain_);
+    mf->addRow("Revision", idMain_);
+    mf->addRow("Name like Waypoint", mainNames_);
+    layout->addWidget(tabs_);
+    layout->addWidget(mainFrame_);
+    Buttons(this, layout);
+    connect(findChild<QPushButton*>("CB_OK"), &QPushButton::clicked, this, [this] {
+        Read();
+        accept();
+    });
+    auto chosen = [this](QComboBox* box, ComboList StarLegValues::*list,
+                         void (*event)(StarLegValues&, const Chart&)) {
+        connect(box, qOverload<int>(&QComboBox::activated), this, [this, list, event](int i) {
+            Read();
+            (v_.*list).Selected = i;
+            event(v_, chart_);
+            Show();
+        });
+    };
+    chosen(transNames_, &StarLegValues::TransNames, &StarTransNameChosen);
+    chosen(viaNames_, &StarLegValues::ViaNames, &StarViaNameChosen);
+    chosen(mainNames_, &StarLegValues::MainNames, &StarMainNameChosen);
+    Show();
+}
+
+void StarLegDialogWindow::Show() {
+    tabs_->setVisible(!v_.MainFrame);
+    mainFrame_->setVisible(v_.MainFrame);
+    tabs_->setCurrentIndex(v_.Tab);
+    tabs_->setTabEnabled(0, v_.TransitionTabEnabled);
+    tabs_->setTabEnabled(1, v_.ViaTabEnabled);
+    SetText(idTrans_, v_.IdTrans);
+    SetText(nameTrans_, v_.NameTrans);
+    SetText(idVia_, v_.IdVia);
+    SetText(nameVia_, v_.NameVia);
+    SetText(idMain_, v_.IdMain);
+    SetText(nameMain_, v_.NameMain);
+    ShowCombo(transNames_, v_.TransNames);
+    ShowCombo(entry_, v_.Entry);
+    ShowCombo(viaNames_, v_.ViaNames);
+    ShowCombo(exit_, v_.Exit);
+    ShowCombo(mainNames_, v_.MainNames);
+}
+
+void StarLegDialogWindow::Read() {
+    v_.Tab = tabs_->currentIndex();
+    v_.IdTrans = S(idTrans_->text());
+    v_.NameTrans = S(nameTrans_->text());
+    v_.IdVia = S(idVia_->text());
+    v_.NameVia = S(nameVia_->text());
+    v_.IdMain = S(idMain_->text());
+    v_.NameMain = S(nameMain_->text());
+    v_.Entry.Selected = entry_->currentIndex();
+    v_.Exit.Selected = exit_->currentIndex();
+}
+
+}  // namespace vp
