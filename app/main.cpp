@@ -9,6 +9,7 @@
 #include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
 #include "flightplan/ui/chart_drawing.h"
+#include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
 #include "output/ui/printing.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     vp::QtFileChooser fileChooser(&mainWindow);
     vp::SetFileChooser(&fileChooser);
     vp::InstallPackageWindows(mainWindow);
+    // The flight-plan window loads hidden with the start and opens from New Flightplan.
+    vp::InstallFlightPlanWindow(mainWindow);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
