@@ -6,7 +6,9 @@ build="${VP_BUILD_DIR:-$root/build}"
 # Configure only a new build folder: afterwards ninja itself re-runs cmake when a CMake file
 # changed or a source folder gained or lost a file.
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 fi
 jobs=$(nproc)
 cmake --build "$build" -j "$jobs"
