@@ -10,8 +10,9 @@ demo="$build/demo"
 # The demo installation first (home, simulator, registry), then the demo scenery area; both
 # keep what an earlier run made.
 "$build/tools/make_demo" "$PWD" "$demo"
+# The demo scenery never blocks the start: what it cannot do is left to the program.
 if [ -x "$build/tools/make_demo_scenery" ]; then
-    "$build/tools/make_demo_scenery" "$PWD" "$demo"
+    "$build/tools/make_demo_scenery" "$PWD" "$demo" || echo "run.sh: the demo scenery was not prepared; starting anyway" >&2
 fi
 export VANTORPLANNER_REGISTRY="$demo/registry.ini"
 program="$demo/home/Vantorplanner"

@@ -46,6 +46,7 @@ function(vp_add_module folder)
             target_link_libraries(vp_${folder}_ui PUBLIC vp_${folder})
         endif()
         target_link_libraries(vp_${folder}_ui PUBLIC ${arg_UI_USES} Qt6::Widgets Qt6::PrintSupport)
+        vp_precompile_headers(vp_${folder}_ui QT)
     endif()
 endfunction()
 
@@ -78,4 +79,38 @@ function(vp_linked_closure out target)
         endif()
     endwhile()
     set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Precompiled headers for the targets that include the large headers of other projects: Qt
+# Widgets in the window libraries, GoogleTest in every test, Google Benchmark in the benchmarks. Off by default: on this code a clean build spent the
+# same compiler time with them (the time goes into optimising our own code, not into reading
+# headers), and GCC loses the system-header status of precompiled standard headers, so its known
+# false -Wstringop warnings show. The standard library headers are never precompiled.
+option(VP_PRECOMPILED_HEADERS "Precompile the Qt, GoogleTest and Benchmark headers" OFF)
+set(VP_PCH_QT <QApplication> <QDialog> <QLabel> <QPainter> <QPushButton> <QString>
+    <QWidget>)
+set(VP_PCH_GTEST <gtest/gtest.h>)
+set(VP_PCH_BENCHMARK <benchmark/benchmark.h>)
+
+# vp_precompile_headers(<target> [QT] [GTEST] [BENCHMARK])
+function(vp_precompile_headers target)
+    if(NOT VP_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    cmake_parse_arguments(arg "QT;GTEST;BENCHMARK" "" "" ${ARGN})
+    set(headers "")
+    if(arg_QT)
+        list(APPEND headers ${VP_PCH_QT})
+    endif()
+    if(arg_GTEST)
+        list(APPEND headers ${VP_PCH_GTEST})
+    endif()
+    if(arg_BENCHMARK)
+        list(APPEND headers ${VP_PCH_BENCHMARK})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    # Lets ccache cache the files that start from the precompiled header.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
 endfunction()

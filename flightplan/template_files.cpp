@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "core/store/empty_store_question.h"
 #include "core/store/file_envelope.h"
 #include "core/store/number_text.h"
 #include "core/store/record_arrays.h"
@@ -27,13 +28,11 @@ std::filesystem::path CallSignsPath(const DataStore& store) {
     return StorePath(store.HomeFolder, std::string(kCallSignsShownName).substr(1));
 }
 
-bool AskToGoOnWithoutTemplates() {
-    const std::string name = kTemplatesShownName;
-    return ShowMessage("File '" + name + "' is corrupted !" + kNewLine +
-                           "If you continue an empty '" + name + "' will be created." + kNewLine +
-                           "However, all your Templates for Weather and Airplanes will be lost!" +
-                           kNewLine + "Do you want to continue?",
-                       MsgButtons::YesNo, MsgIcon::Error) == MsgAnswer::Yes;
+bool AskToGoOnWithoutTemplates(const std::filesystem::path& file) {
+    return AskToStartEmpty(file, EmptyFileCreatedText(file) + kNewLine +
+                                     "However, all your Templates for Weather and Airplanes "
+                                     "will be lost!" +
+                                     kNewLine + "Do you want to continue?");
 }
 
 bool TemplateVersionIsCurrent(const std::string& text) {
@@ -72,9 +71,6 @@ void DecodeTemplates(std::span<const uint8_t> bytes, Table1<WeatherTemplate>& we
 
 StoreReadResult ReadTemplates(PlanDataStore& store) {
     const auto path = TemplatesPath(store);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !AskToGoOnWithoutTemplates())
-        return StoreReadResult::EndProgram;
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(path, bytes)) {
         try {
@@ -83,7 +79,8 @@ StoreReadResult ReadTemplates(PlanDataStore& store) {
         } catch (const RecordReadError&) {
         }
     }
-    if (!AskToGoOnWithoutTemplates()) return StoreReadResult::EndProgram;
+    // Missing or damaged: one question either way.
+    if (!AskToGoOnWithoutTemplates(path)) return StoreReadResult::EndProgram;
     store.WeatherTemplates.Reset();
     store.PlaneTemplates.Reset();
     return StoreReadResult::StartedEmpty;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/store/empty_store_question.h"
+#include "core/store/file_envelope.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
@@ -11,7 +13,6 @@ namespace vp {
 
 namespace {
 
-constexpr const char* kCatalogueShownName = "\\db\\areas.cfg";
 // Smallest stored area: two bounds, two empty strings, three Longs, two descriptors, an Integer.
 constexpr size_t kMinStoredArea = 4 + 4 + 2 + 2 + 4 + 4 + 10 + 10 + 2 + 4 + 4;
 
@@ -56,11 +57,10 @@ SceneryArea ReadArea(RecordReader& r) {
     return a;
 }
 
-std::string CorruptedText() {
-    const std::string name = kCatalogueShownName;
-    return "File '" + name + "' is corrupted !\r\nIf you continue an empty '" + name +
-           "' will be created. However, all your\r\narea files will be lost, all flightplans and "
-           "all adventures will have to be rechecked.\r\nDo you want to continue?";
+std::string ContinuationText(const std::filesystem::path& file) {
+    return EmptyFileCreatedText(file) +
+           " However, all your\r\narea files will be lost, all flightplans and all adventures "
+           "will have to be rechecked.\r\nDo you want to continue?";
 }
 
 }  // namespace
@@ -103,17 +103,16 @@ void DecodeAreaCatalogue(std::span<const uint8_t> bytes, AreaState& state) {
 }
 
 AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaState& state) {
+    const auto path = AreaCataloguePath(home);
     std::vector<uint8_t> bytes;
-    bool ok = ReadWholeFile(AreaCataloguePath(home), bytes);
-    if (ok) {
+    if (ReadWholeFile(path, bytes)) {
         try {
             DecodeAreaCatalogue(bytes, state);
             return AreaCatalogueResult::Read;
         } catch (const RecordReadError&) {
-            ok = false;
         }
     }
-    if (ShowMessage(CorruptedText(), MsgButtons::YesNo, MsgIcon::Error) != MsgAnswer::Yes) {
+    if (!AskToStartEmpty(path, ContinuationText(path))) {
         RequestProgramEnd();
         return AreaCatalogueResult::EndProgram;
     }
@@ -128,7 +127,7 @@ bool WriteAreaCatalogue(const std::filesystem::path& home, const AreaState& stat
     const auto bytes = EncodeAreaCatalogue(state);
     std::string error;
     if (WriteFileAtomically(path, bytes, &error)) return true;
-    ShowMessage("Error: " + error, MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 

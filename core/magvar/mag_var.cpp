@@ -55,8 +55,9 @@ bool LoadMagVarGrid(MagVarGrid& grid, const std::string& simulatorFolder) {
     grid.Clear();
     const std::string folder = JoinProgramPath(simulatorFolder, "Scenery");
     std::error_code ec;
+    // Messages name the paths as this system writes them.
     if (!std::filesystem::is_directory(NativePath(folder), ec)) {
-        ShowNoSceneryFolder(folder);
+        ShowNoSceneryFolder(NativePath(folder).string());
         return false;
     }
     const std::string fileName = JoinProgramPath(folder, "MAGDEC.BGL");
@@ -66,7 +67,7 @@ bool LoadMagVarGrid(MagVarGrid& grid, const std::string& simulatorFolder) {
     if (!std::filesystem::is_regular_file(native, ec) || !ReadWholeFile(native, bytes) ||
         !ParseMagVarGrid(bytes, grid)) {
         grid.Clear();
-        ShowNoMagDec(fileName);
+        ShowNoMagDec(native.string());
         return false;
     }
     return true;

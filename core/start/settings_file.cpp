@@ -6,6 +6,7 @@
 
 #include "core/start/name_tables.h"
 #include "platform/ini_file.h"
+#include "platform/message_service.h"
 #include "platform/paths.h"
 
 namespace vp {
@@ -253,8 +254,15 @@ void SaveWriteWeatherArea2FS2K(const CoreState& state) {
                    std::to_string(state.Settings.FlightPlanner.WriteWeatherArea2FS2K));
 }
 
-void SaveAllSettings(const CoreState& state) {
+bool SaveAllSettings(const CoreState& state) {
     const auto file = SettingsFilePath(state);
+    // The first key tells whether the file can be written at all; the user hears of it once.
+    if (!IniWriteInt(file, kVarious, "PreferredSimIndex", state.PreferredSimulator)) {
+        ShowMessage("Error: File '" + file.string() + "' could not be written !\r\n" +
+                        "The settings of this session have not been saved.",
+                    MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
     SaveColorSettings(state);
     const auto& views = state.Settings.Views;
     for (const auto& k : kViewKeys) {
@@ -267,6 +275,7 @@ void SaveAllSettings(const CoreState& state) {
     IniWriteString(file, kPath, "ProFlight", state.ProFlightFolder);
     SaveVariousSettings(state);
     SaveScanDefaults(state);
+    return true;
 }
 
 }  // namespace vp

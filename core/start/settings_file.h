@@ -1,5 +1,6 @@
 // Reading and writing the groups of keys of the settings file "Vantroplanner.ini" in the home
-// folder. Every reader falls back to the key's default; write failures are ignored.
+// folder. Every reader falls back to the key's default; a settings file that cannot be written
+// is reported once, at exit.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -42,7 +43,8 @@ void SaveUse025ATCIncrement(const CoreState& state);
 void SaveWriteWeatherArea2FS2K(const CoreState& state);
 
 // At exit: Colors, the Views switches, the stay-on-top flags, ProFlight, Various and
-// ScanDefaults. The FlightPlanner section is not written.
-void SaveAllSettings(const CoreState& state);
+// ScanDefaults. The FlightPlanner section is not written. A file that cannot be written is
+// reported with its path; returns false then.
+bool SaveAllSettings(const CoreState& state);
 
 }  // namespace vp

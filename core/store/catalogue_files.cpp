@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "core/store/empty_store_question.h"
 #include "core/store/file_envelope.h"
 #include "core/store/record_arrays.h"
 #include "core/store/store_paths.h"
@@ -14,19 +15,13 @@ namespace {
 
 constexpr int32_t kSaveCountModulus = 2147483647;
 
-std::string ContinuationText(CatalogueKind kind) {
-    const std::string name = CatalogueShownName(kind);
+std::string ContinuationText(const std::filesystem::path& file, CatalogueKind kind) {
     if (kind == CatalogueKind::Charts)
-        return "If you continue an empty '" + name + "' will be created. However, all your " +
-               kNewLine + "Charts will be lost, and all Flightplans will have to be rechecked." +
-               kNewLine + "Do you want to continue?";
-    return "If you continue an empty '" + name + "' will be created." + kNewLine +
-           "However, all your Flightplans will be lost!" + kNewLine + "Do you want to continue?";
-}
-
-bool AskToGoOn(const std::string& first, CatalogueKind kind) {
-    return ShowMessage(first + kNewLine + ContinuationText(kind), MsgButtons::YesNo,
-                       MsgIcon::Error) == MsgAnswer::Yes;
+        return EmptyFileCreatedText(file) + " However, all your " + kNewLine +
+               "Charts will be lost, and all Flightplans will have to be rechecked." + kNewLine +
+               "Do you want to continue?";
+    return EmptyFileCreatedText(file) + kNewLine + "However, all your Flightplans will be lost!" +
+           kNewLine + "Do you want to continue?";
 }
 
 bool ReportFileError(const std::string& action, const std::filesystem::path& path,
@@ -72,11 +67,6 @@ void DecodeCatalogue(std::span<const uint8_t> bytes, Table1<ChartHeader>& catalo
 
 StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
     const auto path = CataloguePath(store.HomeFolder, kind);
-    const std::string name = CatalogueShownName(kind);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        if (!AskToGoOn("File '" + name + "' not found !", kind)) return StoreReadResult::EndProgram;
-    }
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(path, bytes)) {
         try {
@@ -85,7 +75,8 @@ StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
         } catch (const RecordReadError&) {
         }
     }
-    if (!AskToGoOn("File '" + name + "' is corrupted !", kind)) return StoreReadResult::EndProgram;
+    // Missing or damaged: one question either way.
+    if (!AskToStartEmpty(path, ContinuationText(path, kind))) return StoreReadResult::EndProgram;
     store.Catalogue(kind).Reset();
     return StoreReadResult::StartedEmpty;
 }

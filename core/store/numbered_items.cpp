@@ -32,7 +32,7 @@ std::optional<int32_t> NextSaveCountOfSlot(const DataStore& store, CatalogueKind
     const Table1<ChartHeader>& catalogue = store.Catalogue(kind);
     if (n < 0 || n > catalogue.UpperBound()) {
         ShowMessage("Error: File Number " + std::to_string(n) + " is not in the catalogue '" +
-                        CatalogueShownName(kind) + "' !",
+                        CataloguePath(store.HomeFolder, kind).string() + "' !",
                     MsgButtons::Ok, MsgIcon::Error);
         return std::nullopt;
     }

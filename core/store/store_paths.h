@@ -28,7 +28,8 @@ std::filesystem::path NumberedFilePath(const std::filesystem::path& home, Catalo
 
 // "db\Charts" or "db\FltPlans".
 std::string NumberedFileBase(CatalogueKind kind);
-// "\db\charts.cfg" or "\db\FltPlans.cfg": the catalogue file as messages show it.
+// "\db\charts.cfg" or "\db\FltPlans.cfg": the catalogue file in the program's form
+// (messages name CataloguePath, the full native path).
 std::string CatalogueShownName(CatalogueKind kind);
 std::filesystem::path CataloguePath(const std::filesystem::path& home, CatalogueKind kind);
 

@@ -20,7 +20,7 @@ FInfo::FInfo(const QPixmap& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       background_(picture) {
     setObjectName("FInfo");
-    setWindowTitle(QStringLiteral("About Brennow"));
+    setWindowTitle(QStringLiteral("About Vantorplanner"));
     setModal(true);
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     setFixedSize(TwipsToPixels(kWidthTwips, screen), TwipsToPixels(kHeightTwips, screen));

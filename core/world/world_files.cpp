@@ -240,12 +240,23 @@ void LoadWorldData(const std::filesystem::path& folder, WorldData& world) {
     layer(kLakesFile, world.LakePoints, world.LakeLines);
     InitSurfaceTable(world.RunwaySurfaces);
     ReadCountriesFile(folder / kCountriesFile, world.CountryTable);
-    ReadIntersectionFile(folder / kIntersectionsFile, world.Intersections);
+    const bool intersections =
+        ReadIntersectionFile(folder / kIntersectionsFile, world.Intersections);
     ReadIntersectionFile(folder / kOffAirwayIntersectionsFile, world.OffAirwayIntersections);
     layer(kLowerAirwaysFile, world.LowerAirwayPoints, world.LowerAirwayLines);
     layer(kUpperAirwaysFile, world.UpperAirwayPoints, world.UpperAirwayLines);
-    ReadAirwayDescriptions((folder / kAirwayBaseName).string(), world,
-                           world.Intersections.Records.UpperBound());
+    if (intersections) {
+        ReadAirwayDescriptions((folder / kAirwayBaseName).string(), world,
+                               world.Intersections.Records.UpperBound());
+        return;
+    }
+    // The airways join intersections: without them the airway files are not to blame.
+    world.AirwayTable.Reset();
+    world.AirwaySegmentTable.Reset();
+    world.AirwayIndexTable.Reset();
+    ShowMessage("Airways need the file '" + (folder / kIntersectionsFile).string() + "' !" +
+                    kNewLine + "Airways will not be available !",
+                MsgButtons::Ok, MsgIcon::Warning);
 }
 
 }  // namespace vp

@@ -69,7 +69,8 @@ std::optional<std::filesystem::path> PrepareMapPictureFile(const CoreState& core
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder)) {
-        ShowMessage("Error: Folder '" + folderText + "' could not be created !" + core.NewLine +
+        ShowMessage("Error: Folder '" + folder.string() + "' could not be created !" +
+                        core.NewLine +
                         "Reason: " + (ec ? ec.message() : std::string("not a folder")),
                     MsgButtons::Ok, MsgIcon::Warning);
         return std::nullopt;

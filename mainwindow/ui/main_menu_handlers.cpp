@@ -22,6 +22,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/painter_canvas.h"
+#include "scenery/areas/load_scenery_area.h"
 #include "scenery/ui/area_chooser_dialog.h"
 
 namespace vp {
@@ -200,6 +201,7 @@ void Main::MnuSceneryUnloadAll_Click() {
     const std::string caption = UnloadAllAreas(*state_);
     DrawMap();
     setWindowTitle(FromCp1252(caption));
+    SetStatusText(LoadedCountsText(state_->Scenery));
 }
 
 // ---- View ----
@@ -367,7 +369,14 @@ void Main::MnuDeveloper_Click(const std::string& item) {
 }
 
 void Main::OpenHelpPage(const char* page) {
-    if (helpOpener_) helpOpener_(HelpPagePath(state_->Core, page));
+    const auto path = HelpPagePath(state_->Core, page);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        ShowMessage("Help page '" + path.string() + "' not found !", MsgButtons::Ok,
+                    MsgIcon::Warning);
+        return;
+    }
+    if (helpOpener_) helpOpener_(path);
 }
 
 }  // namespace vp

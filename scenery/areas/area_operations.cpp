@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/areas/area_file.h"
+#include "core/store/file_envelope.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
 #include "scenery/areas/area_merge.h"
@@ -222,7 +223,7 @@ SaveAreaResult SaveArea(const std::filesystem::path& home, int32_t index, Scener
     const auto bytes = WriteAreaFile(tables, scenery, progress);
     std::string error;
     if (!WriteFileAtomically(path, bytes, &error)) {
-        ShowMessage("Error: " + error, MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
         return SaveAreaResult::Failed;
     }
     SceneryArea& area = state.AreaList[static_cast<size_t>(index)];

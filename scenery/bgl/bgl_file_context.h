@@ -79,6 +79,7 @@ struct BglFileContext {
     CodeState Code;                                // reset for every file
     const LibraryObjectTables* Library = nullptr;  // this file's library tables
     WalkLimits Limits;
+    bool Damaged = false;  // a section or a walk ran past what the file holds
 
     // The airport and runway tables of a source.
     Table1<AirportRecord>& Airports(ScanSource s) { return Scan.SourceAirportTables[s]; }

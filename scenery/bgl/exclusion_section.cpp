@@ -12,7 +12,8 @@ void ReadExclusionSection(BglFileContext& file, int64_t sectionOffset) {
             p += kSkipped;
             continue;
         }
-        if (type != 3 || !f.Has(p, kRectangle)) return;
+        if (type != 3) return;  // the end record
+        if (!f.Has(p, kRectangle)) break;
         ExclusionRecord& e = file.Tables.ExclusionTable.emplace_back();
         e.Kinds = static_cast<int16_t>(ReadWordAt(f, p + 1));
         // Latitudes are signed metres in 24.8 form: half the latitude units.
@@ -24,6 +25,8 @@ void ReadExclusionSection(BglFileContext& file, int64_t sectionOffset) {
         e.FileIndex = file.FileIndex;
         p += kRectangle;
     }
+    // The file ended before the section's end record: it was cut short.
+    file.Damaged = true;
 }
 
 }  // namespace vp

@@ -96,6 +96,8 @@ void WalkSceneryObject(BglFileContext& file, ByteView band, int64_t bandFileOffs
     budget.GeometryBytesLeft =
         file.Limits.GeometryBytesPerByte * length + file.Limits.MinGeometryBytes;
     WalkSceneryCode(file, band, bandFileOffset, start, end, LocalFrame{}, 0, budget);
+    // Sound scenery code ends well inside its limits.
+    if (budget.Exhausted) file.Damaged = true;
 }
 
 void WalkSceneryCode(BglFileContext& file, ByteView band, int64_t bandFileOffset, int64_t start,

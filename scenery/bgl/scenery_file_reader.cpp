@@ -54,10 +54,14 @@ bool PathIsThere(const std::string& path, int attributeMask) {
     return StatusMatches(st, attributeMask);
 }
 
-// The section at a slot, when present and inside the file.
-bool SectionInFile(const BglFileContext& file, BglHeaderSlot slot) {
+// The section at a slot, when present and inside the file; a section past the end marks the
+// file as damaged.
+bool SectionInFile(BglFileContext& file, BglHeaderSlot slot) {
     const uint32_t offset = file.Header.Offset(slot);
-    return offset != 0 && offset < file.File.size();
+    if (offset == 0) return false;
+    if (offset < file.File.size()) return true;
+    file.Damaged = true;
+    return false;
 }
 
 void ReadBlockSections(BglFileContext& file) {
@@ -114,7 +118,10 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
                         .Library = nullptr,
                         .Limits = {}};
     // A header cut short reads nothing.
-    if (!ParseBglHeader(bytes, file.Header)) return;
+    if (!ParseBglHeader(bytes, file.Header)) {
+        scan.DamagedFiles.Note(fileIndex, path);
+        return;
+    }
     try {
         if (libraryPass != 0) {
             scan.LibraryByFile[fileIndex].Reset();
@@ -125,7 +132,9 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
         ReadBlockSections(file);
     } catch (const RecordReadError&) {
         // A damaged file ends here; what was read stays.
+        file.Damaged = true;
     }
+    if (file.Damaged) scan.DamagedFiles.Note(fileIndex, path);
     // A ribbon never continues into the next file: its last one becomes a closed outline.
     if (libraryPass == 0) CloseOpenRibbons(scan);
 }
@@ -133,12 +142,17 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
 int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, int libraryPass,
                     SceneryTables& tables, ScanState& scan, const SceneryCodeHandlers& handlers) {
     const int present = CheckSceneryPath(path, kPlainFileMask, libraryPass != 0);
+    // A missing file the user went past is missing from the area as well.
+    if (present == kScenerySkipped && libraryPass == 0) scan.DamagedFiles.Note(fileIndex, path);
     if (present != kSceneryFileRead) return present;
     // Only the object section holds libraries: a file without one is not read whole for them.
     if (libraryPass != 0 && !MayHoldLibraries(path, fileIndex, scan)) return kSceneryFileRead;
     std::vector<uint8_t> bytes;
     // A file that cannot be read gives nothing; the scan goes on with the next.
-    if (!ReadWholeFile(fs::path(path), bytes)) return kSceneryFileRead;
+    if (!ReadWholeFile(fs::path(path), bytes)) {
+        scan.DamagedFiles.Note(fileIndex, path);
+        return kSceneryFileRead;
+    }
     ReadSceneryBytes(ByteView(bytes), path, areaId, fileIndex, libraryPass, tables, scan, handlers);
     return kSceneryFileRead;
 }

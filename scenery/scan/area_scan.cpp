@@ -257,6 +257,7 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
 
     w.SetBusyPointer(true);
     c.scan.ClearOpcodeCounts();
+    c.scan.DamagedFiles.Clear();
     w.StartGauge("Scanning ...", true);
     w.OpenProgress("Scanning Scenery Area '" + area.Name + "'");
     w.SetLabel2("Files");
@@ -283,6 +284,9 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
     w.StartGauge("", false);
     w.SetBlockShowsCaption(false);
     w.SetBusyPointer(false);
+    // Before the user decides to save: the area lacks what the damaged files hold.
+    const std::string damaged = DamagedFilesText(c.scan.DamagedFiles);
+    if (!damaged.empty()) ShowMessage(damaged, MsgButtons::Ok, MsgIcon::Warning);
     return c.scan.ScanCancelled ? ScanOutcome::Cancelled : ScanOutcome::Completed;
 }
 

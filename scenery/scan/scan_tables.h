@@ -12,6 +12,7 @@
 #include "core/records/scenery_records.h"
 #include "core/records/scenery_tables.h"
 #include "scenery/bgl/library_objects.h"
+#include "scenery/scan/damaged_files.h"
 #include "scenery/scan/scan_progress.h"
 
 namespace vp {
@@ -99,6 +100,9 @@ struct ScanState {
 
     // How often each opcode (by its low byte) was met; shown by the statistics window.
     std::array<int64_t, 256> OpcodeCounts{};
+
+    // Files of this scan that could not be read whole (reported when the scan ends).
+    DamagedFileList DamagedFiles;
 
     // Kept for the whole run: shown on the block panel, never reset.
     float BlockIndicator = 0;

@@ -68,7 +68,8 @@ DecompressedFiles DecompressSceneryFiles(const SceneryArea& area, const Decompre
                 break;
             }
             const MsgAnswer a =
-                ShowMessage("File '" + source + "' not found\r\nDo You want to retry ? ",
+                ShowMessage("File '" + NativePath(source).string() +
+                                "' not found\r\nDo You want to retry ? ",
                             MsgButtons::YesNoCancel, MsgIcon::Warning);
             if (a == MsgAnswer::Yes) continue;
             cancelled = a == MsgAnswer::Cancel;

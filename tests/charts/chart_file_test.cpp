@@ -162,6 +162,10 @@ struct DamageCase {
     const char* what;
     void (*damage)(Chart&);
 };
+// A failure names its case.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ChartDamage : public ::testing::TestWithParam<DamageCase> {};
 

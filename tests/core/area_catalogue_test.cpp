@@ -75,10 +75,13 @@ TEST(AreaCatalogue, WriteAndReadBackThroughTheHomeFolder) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-const char* kCorrupted =
-    "File '\\db\\areas.cfg' is corrupted !\r\nIf you continue an empty '\\db\\areas.cfg' will be "
-    "created. However, all your\r\narea files will be lost, all flightplans and all adventures "
-    "will have to be rechecked.\r\nDo you want to continue?";
+std::string CorruptedText(const std::filesystem::path& home) {
+    const std::string file = (home / "db" / "areas.cfg").string();
+    return "File '" + file + "' is corrupted !\r\nThe damaged file will be kept as '" + file +
+           ".damaged-1'.\r\nIf you continue an empty '" + file +
+           "' will be created. However, all your\r\narea files will be lost, all flightplans "
+           "and all adventures will have to be rechecked.\r\nDo you want to continue?";
+}
 
 TEST(AreaCatalogue, DamagedFileAsksAndYesStartsEmptyKeepingTheCounter) {
     test::TempHome home;
@@ -91,7 +94,7 @@ TEST(AreaCatalogue, DamagedFileAsksAndYesStartsEmptyKeepingTheCounter) {
     s.AreaIdCounter = 0;
     EXPECT_EQ(ReadAreaCatalogue(home.path(), s), AreaCatalogueResult::StartedEmpty);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, kCorrupted);
+    EXPECT_EQ(messages.shown()[0].text, CorruptedText(home.path()));
     EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
     EXPECT_EQ(s.AreaCount(), 0);

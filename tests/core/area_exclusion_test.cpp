@@ -14,6 +14,10 @@ struct PointCase {
     float lon, lat;
     bool excluded;
 };
+// A failure names its case.
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointExclusion : public ::testing::TestWithParam<PointCase> {};
 

@@ -119,6 +119,10 @@ struct VersionCase {
     bool accepted;
     const char* shown;
 };
+// A failure names its case.
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AreaFileVersion : public ::testing::TestWithParam<VersionCase> {};
 

@@ -129,16 +129,16 @@ TEST_F(StoreTest, CatalogueFileBytes) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(StoreTest, MissingCatalogueAsksTwiceThenStartsEmpty) {
+TEST_F(StoreTest, MissingCatalogueAsksOnceThenStartsEmpty) {
     store.FlightPlanCatalog.push_back(Entry(1, "old", 1));
     EXPECT_EQ(ReadFlightPlanCatalogue(store), StoreReadResult::StartedEmpty);
-    ASSERT_EQ(messages.shown().size(), 2u);
-    EXPECT_EQ(messages.shown()[0].text.rfind("File '\\db\\FltPlans.cfg' not found !\r\n", 0), 0u);
-    EXPECT_EQ(messages.shown()[1].text,
-              "File '\\db\\FltPlans.cfg' is corrupted !\r\nIf you continue an empty "
-              "'\\db\\FltPlans.cfg' will be created.\r\nHowever, all your Flightplans will be "
-              "lost!\r\nDo you want to continue?");
-    EXPECT_EQ(messages.shown()[1].icon, MsgIcon::Error);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const std::string file = (home.path() / "db" / "FltPlans.cfg").string();
+    EXPECT_EQ(messages.shown()[0].text,
+              "File '" + file + "' not found !\r\nIf you continue an empty '" + file +
+                  "' will be created.\r\nHowever, all your Flightplans will be lost!\r\nDo you "
+                  "want to continue?");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
     EXPECT_EQ(store.FlightPlanCatalog.size(), 1u);
 }
 

@@ -46,7 +46,7 @@ class TemplateTest : public ::testing::Test {
         store.PlaneTemplates.push_back(jet);
     }
 
-    fs::path TemplateFile() const { return home.path() / "db/FlpTpl.dat"; }
+    fs::path TemplateFile() const { return home.path() / "db" / "FlpTpl.dat"; }
     fs::path SettingsFile() const { return home.path() / "Vantroplanner.ini"; }
 
     testing::TempFolder home;
@@ -78,14 +78,14 @@ TEST_F(TemplateTest, TemplateFileBytes) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(TemplateTest, MissingTemplatesAskTwiceThenStartEmpty) {
+TEST_F(TemplateTest, MissingTemplatesAskOnceThenStartEmpty) {
     EXPECT_EQ(ReadTemplates(store), StoreReadResult::StartedEmpty);
-    ASSERT_EQ(messages.shown().size(), 2u);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const std::string file = TemplateFile().string();
     EXPECT_EQ(messages.shown()[0].text,
-              "File '\\db\\FlpTpl.dat' is corrupted !\r\nIf you continue an empty "
-              "'\\db\\FlpTpl.dat' will be created.\r\nHowever, all your Templates for Weather "
-              "and Airplanes will be lost!\r\nDo you want to continue?");
-    EXPECT_EQ(messages.shown()[1].text, messages.shown()[0].text);
+              "File '" + file + "' not found !\r\nIf you continue an empty '" + file +
+                  "' will be created.\r\nHowever, all your Templates for Weather and Airplanes "
+                  "will be lost!\r\nDo you want to continue?");
     EXPECT_EQ(store.WeatherTemplates.size(), 1u);
     EXPECT_EQ(store.PlaneTemplates.size(), 1u);
 }

@@ -33,6 +33,7 @@
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/twips.h"
 #include "scenery/areas/area_operations.h"
+#include "tools/demo/demo_install.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"
@@ -209,6 +210,10 @@ TEST_F(MainWindowTest, CommandsThatNeedAnAreaWarn) {
     EXPECT_EQ(messages.shown()[1].text, "Please Select an Area first");
     main.RunMenuItem("MnuSceneryUnloadAll");
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - no Scenery Area active"));
+    // The status panel follows at once.
+    EXPECT_EQ(
+        main.StatusPanel(4)->text(),
+        QStringLiteral(" 0 Airports, 0 Runways, 0 ILS, 0 Markers, 0 NDB and 0 VOR available"));
     EXPECT_FALSE(Enabled(main, "MnuFileNewSID"));
 }
 
@@ -217,10 +222,22 @@ TEST_F(MainWindowTest, HelpPagesOpenFromTheHelpFolder) {
     ASSERT_TRUE(main.FormLoad());
     std::vector<std::filesystem::path> opened;
     main.SetHelpOpener([&](const std::filesystem::path& p) { opened.push_back(p); });
+    // Without its page an item says which page it misses.
+    const size_t before = messages.shown().size();
+    main.RunMenuItem("MnuHelpIndex");
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(messages.shown().size(), before + 1);
+    EXPECT_EQ(messages.shown().back().text,
+              "Help page '" + (home.path() / "Help" / "Index.htm").string() + "' not found !");
+    // The pages of the repository, as make_demo installs them.
+    std::string error;
+    const auto repo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
+    ASSERT_TRUE(demo::InstallHelpPages(repo, home.path(), &error)) << error;
     main.RunMenuItem("MnuHelpGettingStarted");
     main.RunMenuItem("MnuHelpContents");
     main.RunMenuItem("MnuHelpIndex");
     ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(messages.shown().size(), before + 1);
     EXPECT_EQ(opened[0], home.path() / "Help" / "getting_started.htm");
     EXPECT_EQ(opened[1], home.path() / "Help" / "table_of_contents.htm");
     EXPECT_EQ(opened[2], home.path() / "Help" / "Index.htm");
@@ -357,6 +374,10 @@ TEST_F(MainWindowTest, LoadedAreaEnablesItsCommandsAndUnloadDisablesThemAgain) {
 
     main.RunMenuItem("MnuSceneryUnloadAll");
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - no Scenery Area active"));
+    // The status panel follows at once.
+    EXPECT_EQ(
+        main.StatusPanel(4)->text(),
+        QStringLiteral(" 0 Airports, 0 Runways, 0 ILS, 0 Markers, 0 NDB and 0 VOR available"));
     for (const char* item :
          {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp",
           "MnuSceneryAddArea", "MnuSceneryUnloadAll", "MnuSceneryEditSurfaces"})

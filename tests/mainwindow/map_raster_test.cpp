@@ -138,6 +138,10 @@ struct RenderCase {
     const char* name;
     double lon, lat, zoom;
 };
+// A failure names its case.
+void PrintTo(const RenderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MapRender : public ::testing::TestWithParam<RenderCase> {};
 

@@ -237,6 +237,10 @@ struct NavCase {
     const char* ident;
     const char* nameStart;
 };
+// A failure names its case.
+void PrintTo(const NavCase& c, std::ostream* os) {
+    *os << c.type << " " << c.ident;
+}
 
 class DemoNavaid : public DemoWorld, public ::testing::WithParamInterface<NavCase> {};
 

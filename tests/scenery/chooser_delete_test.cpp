@@ -161,6 +161,10 @@ struct SelectionCase {
     int after;   // list position selected after the delete
     const char* selectedName;
 };
+// A failure names its case.
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChooserDeleteSelection : public ChooserDelete,
                                public ::testing::WithParamInterface<SelectionCase> {};

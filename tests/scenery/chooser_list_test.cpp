@@ -88,6 +88,10 @@ struct LoadModeCase {
     int32_t fileWritten;  // number of the area file on disk, -1: none
     bool databaseEnabled;
 };
+// A failure names its case.
+void PrintTo(const LoadModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChooserLoadMode : public ChooserList, public ::testing::WithParamInterface<LoadModeCase> {};
 

@@ -31,6 +31,10 @@ struct SortCase {
     std::vector<float> norths;
     const char* order;  // worked out by hand from the merge and selection rules
 };
+// A failure names its case.
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AirportSort : public ::testing::TestWithParam<SortCase> {};
 

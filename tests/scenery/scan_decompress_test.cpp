@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/message_service.h"
+#include "platform/paths.h"
 #include "scenery/scan/scenery_decompress.h"
 #include "tests/core/area_fixtures.h"
 
@@ -81,8 +82,8 @@ TEST_F(DecompressFixture, CancelAtTheThirdOfFiveKeepsTwoPaths) {
     const auto files = DecompressSceneryFiles(area, settings);
     EXPECT_EQ(files.paths.size(), 3u);
     ASSERT_GE(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text,
-              "File '" + area.FilePath(3) + "' not found\r\nDo You want to retry ? ");
+    EXPECT_EQ(messages.shown()[0].text, "File '" + NativePath(area.FilePath(3)).string() +
+                                            "' not found\r\nDo You want to retry ? ");
     EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(area.FileCount, 5);
 }

@@ -64,6 +64,10 @@ struct FilterCase {
     const char* airports;
     const char* runways;
 };
+// A failure names its case.
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShortRunwayFilter : public ::testing::TestWithParam<FilterCase> {};
 

@@ -68,4 +68,22 @@ bool PrepareDemoInstallation(const DemoLayout& layout, const std::filesystem::pa
     return true;
 }
 
+bool InstallHelpPages(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
+                      std::string* error) {
+    const auto source = repoRoot / "Help";
+    const auto target = home / "Help";
+    std::error_code ec;
+    std::filesystem::create_directories(target, ec);
+    if (ec) return Fail(error, "cannot create " + target.string() + ": " + ec.message());
+    std::filesystem::directory_iterator pages(source, ec);
+    if (ec) return Fail(error, "cannot read " + source.string() + ": " + ec.message());
+    for (const auto& page : pages) {
+        if (!page.is_regular_file(ec)) continue;
+        std::filesystem::copy_file(page.path(), target / page.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) return Fail(error, "cannot copy " + page.path().string() + ": " + ec.message());
+    }
+    return true;
+}
+
 }  // namespace vp::demo

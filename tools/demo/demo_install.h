@@ -24,4 +24,9 @@ DemoLayout LayoutOf(const std::filesystem::path& demoFolder);
 bool PrepareDemoInstallation(const DemoLayout& layout, const std::filesystem::path& executable,
                              std::string* error);
 
+// Copies the help pages of the repository (<repo>/Help) into home/Help, replacing older
+// copies. Returns false with the reason in *error.
+bool InstallHelpPages(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
+                      std::string* error);
+
 }  // namespace vp::demo

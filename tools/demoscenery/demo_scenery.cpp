@@ -319,15 +319,19 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
 }
 
 bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path& folder,
-                 const std::vector<std::string>& files, std::string* error) {
+                 const std::vector<std::string>& files, std::string* error, std::string* notice) {
     AreaState state;
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(AreaCataloguePath(home), bytes)) {
         try {
             DecodeAreaCatalogue(bytes, state);
-        } catch (const RecordReadError& e) {
-            if (error) *error = "damaged areas.cfg in the demo home folder";
-            return false;
+        } catch (const RecordReadError&) {
+            // The program asks about a damaged catalogue itself and keeps it aside; the demo
+            // area is added again on a later run, once the catalogue can be read.
+            if (notice)
+                *notice = "'" + AreaCataloguePath(home).string() +
+                          "' is damaged: the demo area is not added, the program will ask about it";
+            return true;
         }
     }
     for (size_t i = 1; i < state.AreaList.size(); ++i) {
@@ -355,7 +359,7 @@ bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path&
 }
 
 bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
-                      const std::filesystem::path& sim, std::string* error) {
+                      const std::filesystem::path& sim, std::string* error, std::string* notice) {
     try {
         const auto folder = sim / "Scenery" / kDemoFolderName;
         std::vector<std::string> files;
@@ -369,7 +373,7 @@ bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesyst
             const auto nav = ReadSourceFile(repoRoot / "data" / "navdata" / "nav.dat.gz");
             files = WriteDemoScenery(ParseLandAirports(apt), ParseNavaids(nav), folder);
         }
-        return AddDemoArea(home, folder, files, error);
+        return AddDemoArea(home, folder, files, error, notice);
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         return false;

@@ -23,13 +23,16 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
                                           const std::filesystem::path& folder);
 
 // Adds the area "Demo World" with these files to home/db/areas.cfg, unless an area of that name
-// is there already. Returns false with the reason in *error.
+// is there already. A catalogue that cannot be read is left as it is, for the program's own
+// question, and *notice says so; that is no failure. Returns false with the reason in *error.
 bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path& folder,
-                 const std::vector<std::string>& files, std::string* error);
+                 const std::vector<std::string>& files, std::string* error,
+                 std::string* notice = nullptr);
 
 // Reads data/navdata of the repository, writes the scenery into sim/Scenery/DemoWorld and
 // registers the area in the home folder. Keeps an existing scenery folder.
 bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
-                      const std::filesystem::path& sim, std::string* error);
+                      const std::filesystem::path& sim, std::string* error,
+                      std::string* notice = nullptr);
 
 }  // namespace vp::demo

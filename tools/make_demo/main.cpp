@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
         std::cerr << "make_demo: " << error << "\n";
         return 1;
     }
+    // Help pages are welcome but never block the start.
+    if (!vp::demo::InstallHelpPages(repoRoot, layout.home, &error))
+        std::cerr << "make_demo: " << error << "\n";
     std::cout << "Demo home folder: " << layout.home.string() << "\n";
     return 0;
 }

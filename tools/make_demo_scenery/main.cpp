@@ -12,11 +12,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path demo = argv[2];
-    std::string error;
-    if (!vp::demo::BuildDemoScenery(argv[1], demo / "home", demo / "sim", &error)) {
+    std::string error, notice;
+    if (!vp::demo::BuildDemoScenery(argv[1], demo / "home", demo / "sim", &error, &notice)) {
         std::cerr << "make_demo_scenery: " << error << "\n";
         return 1;
     }
+    if (!notice.empty()) std::cerr << "make_demo_scenery: " << notice << "\n";
     std::cout << "Demo scenery: " << (demo / "sim" / "Scenery" / "DemoWorld").string() << "\n";
     return 0;
 }

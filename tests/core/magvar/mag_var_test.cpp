@@ -134,7 +134,8 @@ class MagVarLoad : public ::testing::Test {
 
 TEST_F(MagVarLoad, MissingSceneryFolder) {
     EXPECT_FALSE(LoadMagVarGrid(grid_, Sim()));
-    const std::string folder = Sim() + "\\Scenery";
+    // Named as this system writes it.
+    const std::string folder = Sim() + "/Scenery";
     ASSERT_EQ(messages_.shown().size(), 2u);
     EXPECT_EQ(messages_.shown()[0].text, "Scenery file or directory '" + folder + "' not found.");
     EXPECT_EQ(messages_.shown()[0].icon, MsgIcon::Warning);
@@ -151,7 +152,7 @@ std::string MissingFileText(const std::string& sim) {
     return "Could not find magnetic deviations BGL.\r\nAll magnetic variations will be assumed to "
            "be zero "
            "!\r\nPlese Check for files named '" +
-           sim + "\\Scenery\\MAGDEC.BGL'.";
+           sim + "/Scenery/MAGDEC.BGL'.";
 }
 
 TEST_F(MagVarLoad, MissingFile) {

@@ -48,3 +48,22 @@ TEST(DemoInstall, PreparesAFolderTheStartAccepts) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+TEST(DemoInstall, HelpPagesOfTheRepositoryAreInstalledIntoTheHomeFolder) {
+    testing::TempFolder dir;
+    dir.Write("repo/Help/getting_started.htm", "<html>new</html>");
+    dir.Write("repo/Help/Index.htm", "<html>index</html>");
+    dir.Write("home/Help/getting_started.htm", "<html>old</html>");
+    std::string error;
+    ASSERT_TRUE(demo::InstallHelpPages(dir.path() / "repo", dir.path() / "home", &error)) << error;
+    EXPECT_EQ(testing::ReadText(dir.path() / "home/Help/getting_started.htm"), "<html>new</html>");
+    EXPECT_EQ(testing::ReadText(dir.path() / "home/Help/Index.htm"), "<html>index</html>");
+    EXPECT_FALSE(demo::InstallHelpPages(dir.path() / "nothing", dir.path() / "home", &error));
+    EXPECT_EQ(error.rfind("cannot read " + (dir.path() / "nothing" / "Help").string(), 0), 0u);
+}
+
+}  // namespace
+}  // namespace vp

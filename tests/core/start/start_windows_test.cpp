@@ -29,7 +29,7 @@ TEST(StartWindows, AboutBoxCaptionVersionAndExit) {
     testing::EnsureQtApplication();
     FStartup splash;
     FInfo about(splash.StartupPicture());
-    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Brennow"));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Vantorplanner"));
     auto* version = about.findChild<QLabel*>("L_Version");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), QStringLiteral("CodeVersion 1.10"));

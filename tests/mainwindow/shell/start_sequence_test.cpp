@@ -114,7 +114,9 @@ TEST_F(StartSequence, DeclinedCatalogueRecreationEndsTheStart) {
     EXPECT_FALSE(started);
     EXPECT_TRUE(ProgramEndRequested());
     ASSERT_EQ(decline.questions.size(), 1u);
-    EXPECT_EQ(decline.questions[0].rfind("File '\\db\\charts.cfg' not found !", 0), 0u);
+    EXPECT_EQ(decline.questions[0].rfind(
+                  "File '" + (home.path() / "db" / "charts.cfg").string() + "' not found !", 0),
+              0u);
     EXPECT_EQ(std::find(steps.begin(), steps.end(), "toolbar"), steps.end());
 }
 

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The files a scan could not read whole are counted, named and reported before the save.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "platform/message_service.h"
+#include "scenery/scan/area_scan.h"
+#include "tools/bglbuilder/bgl_builder.h"
+#include "tools/testsupport/temp_folder.h"
+
+namespace vp {
+namespace {
+
+using namespace bglbuild;
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// A beacon, then a long exclusion section: half of the file keeps the beacon only.
+Bytes GoodFile(const std::string& ident, double lat, int exclusions = 1) {
+    std::vector<ExclusionSpec> records;
+    for (int i = 0; i < exclusions; ++i) records.push_back({3, 1, 51, 50.9, 9.1, 9});
+    records.push_back({0});
+    return BglFileBuilder()
+        .SetSection(kNdb, BuildNdbSection({{{lat, 8, 100, 25, 350, ident, ident + " BEACON"}}}))
+        .SetSection(kExclusions, BuildExclusionSection(records))
+        .Build();
+}
+
+// Scenery code that jumps back to itself: its walk ends at the step bound.
+Bytes EndlessCodeFile() {
+    SceneryCodeWriter code;
+    code.Op(0x05).Plain(0x02, 2).Relative(0x0D, -4).End();
+    BandSpec band;
+    band.Objects.push_back({5, 2, code.Take(), std::nullopt});
+    return BglFileBuilder().SetSection(kObjects, BuildObjectSection({band})).Build();
+}
+
+Bytes RandomBytes(size_t n) {
+    std::mt19937 random(34);
+    Bytes b(n);
+    for (auto& x : b) x = static_cast<uint8_t>(random() & 0xFF);
+    return b;
+}
+
+struct ScanReport : ::testing::Test {
+    testing::TempFolder home;
+    ScopedScriptedMessages messages;
+    AreaState areas;
+    SceneryTables tables;
+    ScanState scan;
+    ScanDefaults options;
+    ScanWindow window;
+    std::filesystem::path dir = home.path() / "Scenery";
+
+    // An area of the named files in the scenery folder, in this order.
+    void MakeArea(const std::vector<std::string>& names) {
+        SceneryArea a;
+        a.Name = "Damaged";
+        a.AreaId = 7;
+        a.SimType = kAreaSimFs98;
+        for (const auto& f : names) {
+            a.FileNames.push_back(f);
+            a.Directories.push_back(dir.string());
+            a.FileCount += 1;
+        }
+        areas.AreaList.push_back(a);
+    }
+    ScanOutcome Scan() {
+        ScanContext c{areas, tables, scan, options, window, {}, nullptr};
+        c.decompress.home = home.path();
+        return ScanSceneryArea(c, 1, false);
+    }
+    std::string Native(const std::string& name) const { return (dir / name).string(); }
+};
+
+TEST_F(ScanReport, DamagedFilesAreCountedNamedAndTheRestIsKept) {
+    std::filesystem::create_directories(dir);
+    WriteBytes(dir / "GOOD.BGL", GoodFile("GDN", 50));
+    const Bytes half = GoodFile("HLF", 40, 40);
+    WriteBytes(dir / "HALF.BGL", Bytes(half.begin(), half.begin() + half.size() / 2));
+    WriteBytes(dir / "NOISE.BGL", RandomBytes(4096));
+    WriteBytes(dir / "EMPTY.BGL", {});
+    WriteBytes(dir / "ENDLESS.BGL", EndlessCodeFile());
+    MakeArea({"GOOD.BGL", "HALF.BGL", "NOISE.BGL", "EMPTY.BGL", "ENDLESS.BGL"});
+
+    EXPECT_EQ(Scan(), ScanOutcome::Completed);
+    EXPECT_EQ(scan.DamagedFiles.Count(), 4);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& shown = messages.shown()[0];
+    EXPECT_EQ(shown.icon, MsgIcon::Warning);
+    EXPECT_EQ(shown.text,
+              "4 scenery files could not be read or were cut short:\r\n'" + Native("HALF.BGL") +
+                  "'\r\n'" + Native("NOISE.BGL") + "'\r\n'" + Native("EMPTY.BGL") + "'\r\n'" +
+                  Native("ENDLESS.BGL") +
+                  "'\r\nThe area holds what could be read; what these files hold beyond it is "
+                  "missing.");
+    // What could be read is loaded: both beacons (the half file keeps its navaid section).
+    ASSERT_EQ(tables.NdbTable.Count(), 2);
+    EXPECT_EQ(tables.NdbTable[1].Ident, "GDN");
+    EXPECT_EQ(tables.NdbTable[2].Ident, "HLF");
+    // The good file's exclusion and fewer than the half file's forty.
+    EXPECT_GE(tables.ExclusionTable.Count(), 1);
+    EXPECT_LT(tables.ExclusionTable.Count(), 41);
+    EXPECT_EQ(areas.LoadedAreas.Count(), 1);
+}
+
+TEST_F(ScanReport, SoundFilesGiveNoReport) {
+    std::filesystem::create_directories(dir);
+    WriteBytes(dir / "ONE.BGL", GoodFile("ONE", 50));
+    WriteBytes(dir / "TWO.BGL", GoodFile("TWO", 51));
+    MakeArea({"ONE.BGL", "TWO.BGL"});
+    EXPECT_EQ(Scan(), ScanOutcome::Completed);
+    EXPECT_EQ(scan.DamagedFiles.Count(), 0);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(tables.NdbTable.Count(), 2);
+}
+
+TEST_F(ScanReport, AMissingFileSkippedByTheUserIsReportedToo) {
+    std::filesystem::create_directories(dir);
+    WriteBytes(dir / "ONE.BGL", GoodFile("ONE", 50));
+    MakeArea({"ONE.BGL", "GONE.BGL"});
+    messages.QueueAnswer(MsgAnswer::Ignore);
+    EXPECT_EQ(Scan(), ScanOutcome::Completed);
+    EXPECT_EQ(tables.NdbTable.Count(), 1);
+    ASSERT_EQ(messages.shown().size(), 2u);  // the question about the file, then the report
+    EXPECT_EQ(messages.shown()[1].text.substr(0, 53 + Native("GONE.BGL").size()),
+              "1 scenery file could not be read or was cut short:\r\n'" + Native("GONE.BGL"));
+}
+
+TEST_F(ScanReport, ListNamesTheFirstFilesOnceAndCountsTheRest) {
+    DamagedFileList list;
+    for (int32_t i = 1; i <= 7; ++i) list.Note(i, "F" + std::to_string(i));
+    list.Note(3, "F3");  // found again by the other pass
+    EXPECT_EQ(list.Count(), 7);
+    EXPECT_EQ(list.FirstPaths(), (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5"}));
+    EXPECT_EQ(DamagedFilesText(list),
+              "7 scenery files could not be read or were cut short:\r\n'F1'\r\n'F2'\r\n'F3'\r\n"
+              "'F4'\r\n'F5'\r\nand 2 more.\r\nThe area holds what could be read; what these files "
+              "hold beyond it is missing.");
+    list.Clear();
+    EXPECT_EQ(DamagedFilesText(list), "");
+    list.Note(1, "ONE");
+    EXPECT_EQ(DamagedFilesText(list).substr(0, 57),
+              "1 scenery file could not be read or was cut short:\r\n'ONE'");
+}
+
+}  // namespace
+}  // namespace vp
