@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,11 +15,14 @@
 #include <functional>
 #include <iterator>
 
+#include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
+#include "chartdesign/design_spins.h"
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/chart_files.h"
 #include "charts/ui/file_chart_dialog.h"
+#include "core/geo/geodesy.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
 #include "mainwindow/ui/main_window.h"
@@ -108,10 +112,49 @@ TEST(SidEndToEnd, FrankfurtDepartureSavedClosedAndOpenedAgainKeepsItsLegsAndByte
     Chart& chart = s.Design.ChartDesigns[kChartSid];
     ASSERT_EQ(chart.DepAirport.Icao, "EDDF");
     ASSERT_EQ(chart.Legs.UpperBound(), 1);
-    bool tauListed = false;
+    int32_t tau = 0;
     for (int32_t n = 1; n <= chart.Navaids.UpperBound(); ++n)
-        tauListed |= chart.Navaids[n].Ident == "TAU";
-    EXPECT_TRUE(tauListed);
+        if (chart.Navaids[n].Ident == "TAU") tau = n;
+    ASSERT_GT(tau, 0);
+
+    // A fix after the airport fix, referenced to TAU and stepped down onto it.
+    InsertFixAtRow(*sid, 1);
+    ASSERT_EQ(sid->Controls().Grid.Rows(), 3);
+    SelectSegmentNavaid(*sid, 0, tau, 2);
+    const ChartNavaid taunus = chart.Navaids[tau];
+    auto fixOfRow2 = [&]() -> const ChartWaypoint& {
+        const int32_t seg = SegmentOfRow(chart, sid->RowIndex(), 2);
+        return chart.Waypoints[static_cast<size_t>(chart.Segments[static_cast<size_t>(seg)].ToFix)];
+    };
+    for (int step = 0;
+         step < 400 && RhumbDistance(taunus.Lon, taunus.Lat, fixOfRow2().Lon, fixOfRow2().Lat) > 1;
+         ++step)
+        SpinNavaidDistance(*sid, 2, 0, -1);
+    EXPECT_LT(RhumbDistance(taunus.Lon, taunus.Lat, fixOfRow2().Lon, fixOfRow2().Lat), 1.f);
+
+    // A runway-specific leg from 25C entering the SID at that fix.
+    QString entryText;
+    QTimer::singleShot(0, sid, [&] {
+        QDialog* dialog = sid->OpenLegDialog();
+        if (!dialog) return;
+        auto* rwy = dialog->findChild<QComboBox*>("CB_Rwy");
+        auto* entry = dialog->findChild<QComboBox*>("CB_SIDEntry");
+        const int r = rwy->findText("25C", Qt::MatchContains);
+        rwy->setCurrentIndex(r);
+        emit rwy->activated(r);
+        // The main leg's second fix, the one on TAU.
+        const int e = entry->findText("SID/2", Qt::MatchStartsWith);
+        entryText = entry->itemText(e);
+        entry->setCurrentIndex(e);
+        emit entry->activated(e);
+        dialog->findChild<QPushButton*>("CB_OK")->click();
+    });
+    sid->findChild<QPushButton*>("CB_NewLeg")->click();
+    EXPECT_EQ(entryText, "SID/2 Main 2");
+    ASSERT_EQ(chart.Legs.UpperBound(), 2);
+    EXPECT_EQ(chart.Legs[2].LegType, kLegRunwayDeparture);
+    // It joins the main leg after its second fix, the one on TAU.
+    EXPECT_EQ(chart.Legs[2].NextLeg, (LegPosition{1, 3}));
 
     // Save through the chart file dialog as "TAU 1A".
     bool seen = false;
