@@ -9,8 +9,10 @@
 #include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
 #include "flightplan/ui/chart_drawing.h"
+#include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
+#include "output/ui/printing.h"
 #include "packages/ui/package_menu_targets.h"
 #include "platform/program_end.h"
 #include "platform/system_beep.h"
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
                          mainWindow.State().Style);
     // Charts on the map, their feedback flags and the developer's chart dump.
     vp::InstallChartDrawing(mainWindow);
+    // File > Print: the print dialog, the printed map chart and the printer.
+    vp::InstallPrinting(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
     vp::SimulatorWeather weather(mainWindow);
     vp::WeatherMap weatherMap(mainWindow, weather);
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
     vp::QtFileChooser fileChooser(&mainWindow);
     vp::SetFileChooser(&fileChooser);
     vp::InstallPackageWindows(mainWindow);
+    // The flight-plan window loads hidden with the start and opens from New Flightplan.
+    vp::InstallFlightPlanWindow(mainWindow);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;

@@ -342,8 +342,8 @@ void DesignWindowBase::Connect() {
         connect(b, &SpinButton::Stepped, this,
                 [this, op](float step) { Handle([&] { op(step); }); });
     };
-    spin(altSpins_[0], [this](float s) { SpinFixAltitude(*this, Row(), s, 0); });
-    spin(altSpins_[1], [this](float s) { SpinFixAltitude(*this, Row(), s, 0); });
+    spin(altSpins_[0], [this](float s) { SpinRowAltitude(s); });
+    spin(altSpins_[1], [this](float s) { SpinRowAltitude(s); });
     for (SpinButton* b : icptSpins_)
         spin(b, [this](float s) { SpinInterceptCourse(*this, Row(), s); });
     for (SpinButton* b : icptRadSpins_)
@@ -627,7 +627,12 @@ void DesignWindowBase::SyncToWidgets() {
     areas_->setCurrentRow(c.AreaSelected);
     scenAreaName_->setText(Q(c.ScenAreaName));
     stayOnTopItem_->setChecked(c.StayOnTop);
+    SyncKindControls();
     syncing_ = false;
+}
+
+void DesignWindowBase::SpinRowAltitude(float step) {
+    SpinFixAltitude(*this, Row(), step, 0);
 }
 
 void DesignWindowBase::ControlsChanged() {

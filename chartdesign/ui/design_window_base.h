@@ -99,6 +99,11 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     QComboBox* AirportComboWidget() const { return airports_; }
     QPushButton* NewLegButton() const { return newLeg_; }
     QPushButton* LegPropButton() const { return legProp_; }
+    QTabWidget* TabsWidget() const { return tabs_; }
+    // After the state is copied to the widgets: the kinds' own controls follow.
+    virtual void SyncKindControls() {}
+    // An altitude spin of the grid's row (step in feet; the approach window limits it by leg).
+    virtual void SpinRowAltitude(float step);
     void RunHandler(const std::function<void()>& f);
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -7,6 +7,8 @@
 #include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
 #include "chartdesign/design_spins.h"
+#include "chartdesign/ui/approach_design_window.h"
+#include "chartdesign/ui/enroute_design_window.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/chart_feedback.h"
 #include "charts/chart_holdings.h"
@@ -114,6 +116,14 @@ void DesignWindows::Open(int kind) {
         window = new TerminalDesignWindow(
             DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
             stayOnTop, std::make_unique<MainTerminalShell>(main_, *this), settings, &main_);
+    } else if (kind == kChartEnRoute) {
+        window = new EnRouteDesignWindow(
+            DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
+            stayOnTop, [this](const std::string& text) { main_.SetStatusText(text); }, &main_);
+    } else if (kind == kChartApproach) {
+        window =
+            new ApproachDesignWindow(DesignConfigForKind(kind), state.Design, MakeChartEnv(state),
+                                     std::move(map), this, stayOnTop, &main_);
     } else {
         window = new DesignWindowBase(DesignConfigForKind(kind), state.Design, MakeChartEnv(state),
                                       std::move(map), this, stayOnTop, &main_);

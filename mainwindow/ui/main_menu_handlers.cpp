@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Menu and tool-button dispatch of the main window. Items whose windows belong to other parts
 // of the program run the target those parts register (SetMenuTarget) after their own checks.
-#include <QPrinterInfo>
 #include <QSlider>
 
 #include "core/ui/about_box.h"
@@ -146,7 +145,7 @@ void Main::MnuFileSaveAs_Click() {
 }
 
 void Main::MnuFilePrint_Click() {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (!printer_ || printer_->PrinterNames().empty()) {
         ShowMessage(kNoPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }

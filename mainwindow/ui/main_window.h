@@ -24,6 +24,7 @@
 #include "mainwindow/shell/shutdown.h"
 #include "mainwindow/toolbar/mouse_modes.h"
 #include "mainwindow/ui/map_widget.h"
+#include "platform/printer.h"
 #include "scenery/areas/area_chooser.h"
 #include "scenery/areas/load_scenery_area.h"
 
@@ -107,6 +108,8 @@ class Main : public QMainWindow {
     // Windows of other parts of the program register what a menu item opens; the item's own
     // checks (for example "no area defined yet") run first.
     void SetMenuTarget(const std::string& item, std::function<void()> target);
+    // The printer the print command asks for installed printers (not owned).
+    void SetPrinter(Printer* printer) { printer_ = printer; }
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
@@ -158,6 +161,7 @@ class Main : public QMainWindow {
     virtual void Unload();
 
   private:
+    Printer* printer_ = nullptr;
     void BuildWindow();
     void RestorePlacement();
     void AlignToolbar();

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/ui/printing.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "mainwindow/map/map_chart_print.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/qt_place_dialog.h"
+#include "output/ui/chart_preview_window.h"
+#include "output/ui/print_dialog.h"
+#include "platform/account_name.h"
+#include "platform/ui/painter_canvas.h"
+#include "platform/ui/qt_printer.h"
+#include "scenery/areas/area_operations.h"
+
+namespace vp {
+
+namespace {
+constexpr int kPlaceCentred = -1;
+
+std::string TodayShort() {
+    return ToCp1252(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+}  // namespace
+
+Printing::Printing(Main& main, std::unique_ptr<Printer> printer)
+    : QObject(&main), main_(main), printer_(std::move(printer)) {
+    main_.SetPrinter(printer_.get());
+    main_.SetMenuTarget("MnuFilePrint", [this] { OpenPrintDialog(); });
+}
+
+void Printing::OpenPrintDialog() {
+    PrintDialogLinks links;
+    links.Facts = [this] {
+        ChartTitleFacts f;
+        MainState& s = main_.State();
+        f.ActiveDesignKind = s.Design.ActiveDesignKind;
+        if (f.ActiveDesignKind > 0 && f.ActiveDesignKind < kChartKindCount)
+            f.Design = &s.Design.ChartDesigns[f.ActiveDesignKind];
+        f.IcaoFirst = main_.Core().Settings.Various.ShowAptNamesType != 0;
+        f.AreaCaption = AreaCaption(s.Areas);
+        return f;
+    };
+    const auto printChart = [this](Canvas& page, const ChartFrame& frame,
+                                   const PrintDialogModel& m) {
+        PrintMapChart(
+            main_.Renderer(), page, frame, main_.Map()->Canvas(),
+            MapChartText{m.Title, AccountUserName(), TodayShort(), m.UseColour, FontSpec{}});
+    };
+    links.PrintChart = printChart;
+    links.RepaintMap = [this] { main_.RefreshMap(); };
+    links.PreviewChart = [this, printChart] {
+        MapStyle& style = main_.Renderer().Style();
+        style.PrintPreviewShown = true;
+        FPrintPreview preview(
+            *printer_, state_,
+            [&](Canvas& page, const ChartFrame& frame) { printChart(page, frame, state_.Dialog); },
+            &main_);
+        preview.showMaximized();
+        preview.exec();
+        style.PrintPreviewShown = false;
+    };
+    FPrint dialog(*printer_, state_, std::move(links), &main_);
+    PlaceDialog(&main_, &dialog, kPlaceCentred);
+    dialog.exec();
+}
+
+Printing& InstallPrinting(Main& main) {
+    return *new Printing(main, std::make_unique<QtPrinter>());
+}
+
+}  // namespace vp

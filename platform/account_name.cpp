@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/account_name.h"
+
+#include <cstdlib>
+
+#if !defined(_WIN32)
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace vp {
+
+std::string AccountUserName() {
+#if !defined(_WIN32)
+    if (const passwd* pw = getpwuid(getuid())) {
+        // The full name is the first comma-separated field of the account's comment.
+        std::string full = pw->pw_gecos ? pw->pw_gecos : "";
+        full = full.substr(0, full.find(','));
+        if (!full.empty()) return full;
+        if (pw->pw_name && *pw->pw_name) return pw->pw_name;
+    }
+#endif
+    for (const char* var : {"USER", "USERNAME"})
+        if (const char* v = std::getenv(var); v && *v) return v;
+    return {};
+}
+
+}  // namespace vp

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printer the program prints on: the list of printers, the current one's name, paper
+// orientation, page and printable size, installed fonts, the job (begin, new page, end) and the
+// set-up dialog whose choice holds for the rest of the run. Plain C++: the window side gives
+// the real one, tests a double.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace vp {
+
+// Numbered as the print dialog's orientation choices.
+enum class PaperOrientation : int { Portrait = 1, Landscape = 2 };
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+
+    // Names of the printers the program may print on; empty when there are none.
+    virtual std::vector<std::string> PrinterNames() const = 0;
+    virtual std::string DeviceName() const = 0;
+
+    virtual PaperOrientation Orientation() const = 0;
+    // False with the reason when the printer refuses the orientation.
+    virtual bool SetOrientation(PaperOrientation o, std::string& error) = 0;
+
+    // Whole sheet and the printable area on it, in twips, for the current orientation.
+    virtual double PageWidthTwips() const = 0;
+    virtual double PageHeightTwips() const = 0;
+    virtual double PrintableWidthTwips() const = 0;
+    virtual double PrintableHeightTwips() const = 0;
+
+    // Font families the printer can print with.
+    virtual std::vector<std::string> Fonts() const = 0;
+
+    // Starts a job and gives the surface of its first page, or null with the reason. The
+    // surface stays valid until EndDocument or AbortDocument.
+    virtual Canvas* BeginDocument(std::string& error) = 0;
+    virtual bool NewPage(std::string& error) = 0;
+    // Finishes the job; false with the reason when it could not be written (nothing is left
+    // behind then).
+    virtual bool EndDocument(std::string& error) = 0;
+    virtual void AbortDocument() = 0;
+    virtual bool InDocument() const = 0;
+
+    // The system's set-up dialog; its choice becomes the printer used from then on. Cancel is
+    // no error; false with the reason when the dialog could not be shown.
+    virtual bool RunSetupDialog(std::string& error) = 0;
+};
+
+// Printable width and height in centimetres.
+inline double PrintableWidthCm(const Printer& p) {
+    return p.PrintableWidthTwips() / kTwipsPerCm;
+}
+inline double PrintableHeightCm(const Printer& p) {
+    return p.PrintableHeightTwips() / kTwipsPerCm;
+}
+
+}  // namespace vp

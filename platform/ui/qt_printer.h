@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printer on top of QPrinter, QPrinterInfo and QPrintDialog, drawing through DeviceCanvas.
+// When the system lists no printer, the program still has one: a PDF printer that writes to a
+// file the user chooses when a job begins.
+#pragma once
+
+#include <QPrinter>
+#include <filesystem>
+#include <memory>
+
+#include "platform/printer.h"
+#include "platform/ui/painter_canvas.h"
+
+namespace vp {
+
+inline constexpr const char* kPdfPrinterName = "PDF";
+
+// A PDF printer with a fixed file and printable area, for tests and benchmarks.
+struct PdfPrinterTarget {
+    std::filesystem::path Path;
+    double PrintableWidthCm = 19.0;
+    double PrintableHeightCm = 27.7;
+    double MarginCm = 0.5;
+};
+
+class QtPrinter : public Printer {
+  public:
+    // The system's default printer, else the PDF printer (file chosen with FileChoosers()).
+    QtPrinter();
+    explicit QtPrinter(const PdfPrinterTarget& target);
+    ~QtPrinter() override;
+
+    std::vector<std::string> PrinterNames() const override;
+    std::string DeviceName() const override;
+    PaperOrientation Orientation() const override;
+    bool SetOrientation(PaperOrientation o, std::string& error) override;
+    double PageWidthTwips() const override;
+    double PageHeightTwips() const override;
+    double PrintableWidthTwips() const override;
+    double PrintableHeightTwips() const override;
+    std::vector<std::string> Fonts() const override;
+    Canvas* BeginDocument(std::string& error) override;
+    bool NewPage(std::string& error) override;
+    bool EndDocument(std::string& error) override;
+    void AbortDocument() override;
+    bool InDocument() const override { return canvas_ != nullptr; }
+    bool RunSetupDialog(std::string& error) override;
+
+    // True when this is the program's own PDF printer.
+    bool IsPdfPrinter() const { return pdf_; }
+
+  private:
+    void UsePdfOutput(const std::filesystem::path& path);
+
+    QPrinter printer_{QPrinter::HighResolution};
+    bool pdf_ = false;
+    bool fixedPath_ = false;
+    std::filesystem::path path_, partPath_;
+    std::unique_ptr<DeviceCanvas> canvas_;
+};
+
+// The font families of the system; "Arial" and "MS Sans Serif" are answered by the installed
+// sans-serif family that stands in for them.
+std::vector<std::string> InstalledFontFamilies();
+
+}  // namespace vp

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The en-route window on the screen (offscreen): the "&Route" tab of a default chart whose two
+// route fixes lie on an airway; Build Route puts the airway's fixes between them and selects
+// them, Remove Route takes them out again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "chartdesign/enroute_default.h"
+#include "chartdesign/ui/approach_design_window.h"
+#include "chartdesign/ui/design_windows.h"
+#include "chartdesign/ui/enroute_design_window.h"
+#include "mainwindow/ui/main_window.h"
+#include "platform/message_service.h"
+#include "platform/program_end.h"
+#include "platform/registry_store.h"
+#include "tools/airwayfixtures/airway_graph.h"
+#include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
+
+namespace vp {
+namespace {
+
+void EnsureApp() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "test_chartdesign";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+AirportRecord Airport(const char* icao, float lon, float lat) {
+    AirportRecord a;
+    a.Icao = icao;
+    a.Name = icao;
+    a.Lon = lon;
+    a.Lat = lat;
+    return a;
+}
+
+// Departure (1,0) and destination (1,6): WP/1 and WP/2 lie 80 NM inside them on the meridian.
+// V10 (MEA 5000 ft) runs from WP/1 over ALFA, BRAVO and CHARL to WP/2; its two ends lie on the
+// route fixes, so the search trims them and inserts the three between.
+struct RouteRig {
+    WorldData world;
+    ChartEnv env;
+    ChartDesignState design;
+    ScriptedMessages messages;
+    int32_t stayOnTop = 0;
+    int repaints = 0;
+    std::vector<std::string> status;
+    std::unique_ptr<EnRouteDesignWindow> form;
+
+    RouteRig() {
+        EnsureApp();
+        SetMessageService(&messages);
+        const EnRouteWaypoints wp = DefaultEnRouteWaypoints(1, 0, 1, 6);
+        AirwayGraphBuilder b;
+        std::vector<int32_t> p{b.Point("GIBSO", wp.Wp1.Lon, wp.Wp1.Lat)};
+        for (const auto& [name, lat] :
+             {std::pair{"ALFA", 2.2f}, std::pair{"BRAVO", 3.0f}, std::pair{"CHARL", 3.8f}})
+            p.push_back(b.Point(name, 1, lat));
+        p.push_back(b.Point("ZULUU", wp.Wp2.Lon, wp.Wp2.Lat));
+        const int32_t v10 = b.Airway("V10", kAirwayLower);
+        for (size_t i = 0; i + 1 < p.size(); ++i) b.Segment(p[i], p[i + 1], v10, 5000);
+        world = b.Build();
+        env.World = &world;
+
+        Chart& c = design.ChartDesigns[kChartEnRoute];
+        c.Header.Kind = kChartEnRoute;
+        c.Header.FileNumber = 3;  // a stored chart: the window shows it as it is
+        c.DepAirport = Airport("EDDA", 1, 0);
+        c.DestAirport = Airport("EDDB", 1, 6);
+        BuildDefaultEnRouteLegs(c, env);
+
+        DesignMapServices map;
+        map.Repaint = [this] { ++repaints; };
+        form = std::make_unique<EnRouteDesignWindow>(
+            DesignConfigForKind(kChartEnRoute), design, env, map, nullptr, stayOnTop,
+            [this](const std::string& text) { status.push_back(text); });
+        form->FormLoad();
+    }
+    ~RouteRig() { SetMessageService(nullptr); }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void SelectRow(int32_t row) { form->findChild<QTableWidget*>()->setCurrentCell(row - 1, 0); }
+    std::vector<std::string> GridIdents() {
+        std::vector<std::string> ids;
+        const DesignGridState& g = form->Controls().Grid;
+        for (int32_t r = 1; r < g.Rows(); ++r) ids.push_back(g.Text(r, 0));
+        return ids;
+    }
+};
+
+TEST(EnRouteWindow, RouteTabOpensWithAllAirwaysAndOnlyChartNavaids) {
+    RouteRig rig;
+    auto* mode = rig.Find<QComboBox>("CB_AutoRouteMode");
+    ASSERT_EQ(mode->count(), 3);
+    EXPECT_EQ(mode->itemText(0), "All Airways");
+    EXPECT_EQ(mode->itemData(0).toInt(), 3);
+    EXPECT_EQ(mode->itemText(1), "Lower Airways");
+    EXPECT_EQ(mode->itemData(1).toInt(), 1);
+    EXPECT_EQ(mode->itemText(2), "Upper Airways");
+    EXPECT_EQ(mode->itemData(2).toInt(), 2);
+    EXPECT_EQ(mode->currentIndex(), 0);
+    EXPECT_TRUE(rig.Find<QCheckBox>("CHK_IFRChart")->isChecked());
+    for (const char* name : {"CHK_IFRVOR", "CHK_IFRNDB", "CHK_IFRScenery"})
+        EXPECT_FALSE(rig.Find<QCheckBox>(name)->isChecked()) << name;
+}
+
+TEST(EnRouteWindow, BuildRouteOnlyOnTheSecondRouteFixOfANewChart) {
+    RouteRig rig;
+    EXPECT_EQ(rig.GridIdents(), (std::vector<std::string>{"EDDA", "WP/1", "WP/2", "EDDB"}));
+    auto* build = rig.Find<QPushButton>("CB_BuildAutoRoute");
+    auto* remove = rig.Find<QPushButton>("CB_DelRoute");
+    struct Case {
+        int32_t row;
+        bool build;
+        const char *from, *to;
+    };
+    for (const Case& c : {Case{1, false, "", ""}, Case{2, false, "", ""},
+                          Case{3, true, "WP/1", "WP/2"}, Case{4, false, "", ""}}) {
+        SCOPED_TRACE(c.row);
+        rig.SelectRow(c.row);
+        EXPECT_EQ(build->isEnabled(), c.build);
+        EXPECT_FALSE(remove->isEnabled());
+        EXPECT_EQ(rig.Find<QLineEdit>("T_AutoRouteFrom")->text().toStdString(), c.from);
+        EXPECT_EQ(rig.Find<QLineEdit>("T_AutoRouteTo")->text().toStdString(), c.to);
+    }
+}
+
+TEST(EnRouteWindow, BuildRouteInsertsTheAirwayFixesAndRemoveRouteTakesThemOut) {
+    RouteRig rig;
+    rig.SelectRow(3);
+    const int repaintsBefore = rig.repaints;
+    QTest::mouseClick(rig.Find<QPushButton>("CB_BuildAutoRoute"), Qt::LeftButton);
+    // The route fixes keep their idents; the automatic names follow the new positions.
+    EXPECT_EQ(rig.GridIdents(),
+              (std::vector<std::string>{"EDDA", "WP/1", "ALFA", "BRAVO", "CHARL", "WP/5", "EDDB"}));
+    const Chart& c = rig.design.ChartDesigns[kChartEnRoute];
+    const ChartLeg& route = c.Legs[2];
+    // ALFA - BRAVO - CHARL on V10; WP/1 and WP/5 are the chart's own fixes, no airway points.
+    ASSERT_EQ(route.Segments.Count(), 6);
+    for (int32_t p = 3; p <= 4; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(c.Segments[route.Segments[p]].Airway, "V10");
+        EXPECT_NEAR(c.Segments[route.Segments[p]].MinAltitude, 1524, 0.01);
+    }
+    // The new fixes are selected: rows 3 .. 5, Row on the last.
+    const DesignGridState& g = rig.form->Controls().Grid;
+    EXPECT_EQ(g.Row, 5);
+    EXPECT_EQ(g.RowSel, 3);
+    EXPECT_GT(rig.repaints, repaintsBefore);
+    ASSERT_FALSE(rig.status.empty());
+    EXPECT_EQ(rig.status.back(), "Autoroute finished !");
+    EXPECT_TRUE(rig.messages.shown().empty());
+    auto* remove = rig.Find<QPushButton>("CB_DelRoute");
+    EXPECT_TRUE(remove->isEnabled());
+
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(rig.GridIdents(), (std::vector<std::string>{"EDDA", "WP/1", "WP/2", "EDDB"}));
+    EXPECT_EQ(rig.form->Controls().Grid.Row, 3);
+}
+
+TEST(EnRouteWindow, UpperAirwaysFindNoRouteOverALowerAirway) {
+    RouteRig rig;
+    rig.Find<QComboBox>("CB_AutoRouteMode")->setCurrentIndex(2);
+    rig.SelectRow(3);
+    QTest::mouseClick(rig.Find<QPushButton>("CB_BuildAutoRoute"), Qt::LeftButton);
+    EXPECT_EQ(rig.GridIdents(), (std::vector<std::string>{"EDDA", "WP/1", "WP/2", "EDDB"}));
+    ASSERT_EQ(rig.messages.shown().size(), 1u);
+    EXPECT_EQ(rig.messages.shown()[0].text,
+              "AutoRoute: Cannot find a proper Airway Entry or Exit !");
+}
+
+TEST(EnRouteWindow, NewChartItemsOpenTheEnRouteAndApproachWindows) {
+    testing::EnsureQtApplication();
+    ClearProgramEndRequest();
+    testing::TempFolder home, sim;
+    ScopedMemoryRegistry registry;
+    ScopedScriptedMessages messages;
+    testing::CurrentFolderGuard folderGuard;
+    std::string error;
+    ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error)) << error;
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    const auto windows = InstallDesignWindows(main, nullptr);
+
+    main.RunMenuItem("MnuFileNewEnRoute");
+    auto* form = dynamic_cast<EnRouteDesignWindow*>(windows->Window(kChartEnRoute));
+    ASSERT_NE(form, nullptr);
+    auto* tabs = form->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(2), "&Route");
+    EXPECT_FALSE(form->findChild<QPushButton*>("CB_BuildAutoRoute")->isEnabled());
+    // The search's progress goes to status panel 4 of the main window.
+    form->SetStatusText("Autoroute finished !");
+    EXPECT_EQ(main.StatusPanel(4)->text(), "Autoroute finished !");
+    form->close();
+
+    // The approach item opens the approach's own window.
+    main.RunMenuItem("MnuFileNewApp");
+    EXPECT_NE(dynamic_cast<ApproachDesignWindow*>(windows->Window(kChartApproach)), nullptr);
+    if (DesignWindowBase* approach = windows->Window(kChartApproach)) approach->close();
+}
+
+}  // namespace
+}  // namespace vp
