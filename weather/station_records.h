@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "weather/layer_list.h"
+
 namespace vp {
 
 struct StationPosition {
@@ -81,6 +83,12 @@ struct WxTemperatureLayer {
     bool operator==(const WxTemperatureLayer&) const = default;
 };
 
+// Layers a report holds without a heap block (element 0 included): the surface and three
+// winds aloft, three cloud layers, two temperature layers.
+inline constexpr size_t kInlineWinds = 5;
+inline constexpr size_t kInlineClouds = 4;
+inline constexpr size_t kInlineTemps = 3;
+
 inline constexpr int32_t kGlobalReport = -1;  // StationIndex of the report covering the rest
 
 // One station report. The layer arrays keep an empty element 0: Winds(1) is the surface,
@@ -98,10 +106,11 @@ struct WxStation {
     int32_t Time = 0;  // (day * 24 + hour) + 65536 * minute
     int32_t StationIndex = 0;
     int32_t Carried1 = 0;
-    std::vector<WxWindLayer> Winds = std::vector<WxWindLayer>(1);
-    std::vector<WxCloudLayer> Clouds = std::vector<WxCloudLayer>(1);
+    LayerList<WxWindLayer, kInlineWinds> Winds = LayerList<WxWindLayer, kInlineWinds>(1);
+    LayerList<WxCloudLayer, kInlineClouds> Clouds = LayerList<WxCloudLayer, kInlineClouds>(1);
     WxVisibility Visibility;
-    std::vector<WxTemperatureLayer> Temps = std::vector<WxTemperatureLayer>(1);
+    LayerList<WxTemperatureLayer, kInlineTemps> Temps =
+        LayerList<WxTemperatureLayer, kInlineTemps>(1);
     int32_t Carried2 = 0;
     float Qnh = 0;
     float SurfaceTemp = 0;
