@@ -159,6 +159,8 @@ void TerminalDesignWindow::SyncTerminal() {
     combo->setEnabled(tc_.Airports.Enabled);
     NewLegButton()->setEnabled(tc_.NewLegEnabled);
     LegPropButton()->setEnabled(tc_.LegPropEnabled);
+    // The tabs edit the chart's rows: none exist until an airport is chosen.
+    TabsWidget()->setEnabled(tc_.TabEnabled);
 }
 
 }  // namespace vp

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -107,8 +108,13 @@ TEST(SidEndToEnd, FrankfurtDepartureSavedClosedAndOpenedAgainKeepsItsLegsAndByte
     for (int i = 0; i < combo->count(); ++i)
         if (combo->itemText(i).contains("EDDF")) frankfurt = i;
     ASSERT_GE(frankfurt, 0);
+    ASSERT_GT(combo->count(), 1);
+    auto* tabs = sid->findChild<QTabWidget*>("TAB_Main");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_FALSE(tabs->isEnabled());  // no chart rows before the airport is chosen
     combo->setCurrentIndex(frankfurt);
     emit combo->activated(frankfurt);
+    EXPECT_TRUE(tabs->isEnabled());
     Chart& chart = s.Design.ChartDesigns[kChartSid];
     ASSERT_EQ(chart.DepAirport.Icao, "EDDF");
     ASSERT_EQ(chart.Legs.UpperBound(), 1);

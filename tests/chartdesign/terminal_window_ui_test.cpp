@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <memory>
 
@@ -65,6 +66,7 @@ TEST(SidWindow, OnTheMainWindowOneAirportInViewBuildsItsChartWithoutAClick) {
     EXPECT_TRUE(sid->findChild<QPushButton*>("CB_Ins")->isEnabled());
     EXPECT_FALSE(sid->findChild<QPushButton*>("CB_Del")->isEnabled());
     EXPECT_TRUE(sid->findChild<QPushButton*>("CB_NewLeg")->isEnabled());
+    EXPECT_TRUE(sid->findChild<QTabWidget*>("TAB_Main")->isEnabled());
     EXPECT_TRUE(state.Buttons.Pressed("MMSelFix"));
     EXPECT_EQ(state.Design.ActiveDesignKind, kChartSid);
 
