@@ -4,22 +4,15 @@
 // with the en-route fixture chart (40 route segments) and the SID, STAR and approach fixture
 // charts as overlays. Reports the ratio and each chart's share of the chart drawing.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QApplication>
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 
+#include "bench/map_bench_scene.h"
 #include "charts/chart_map_hooks.h"
 #include "charts/chart_renderer.h"
-#include "core/world/world_files.h"
-#include "mainwindow/map/map_renderer.h"
-#include "platform/ui/painter_canvas.h"
 #include "tools/chartfixtures/chart_fixtures.h"
-#include "tools/mapfixtures/map_fixtures.h"
-#include "tools/worlddata/demo_world.h"
 
 namespace {
 
@@ -28,25 +21,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kChartNames[] = {"enroute", "sid", "star", "approach"};
 
-struct Scene {
-    ImageCanvas canvas{1600, 1000};
-    MapView view;
-    MapStyle style;
-    SceneryTables scenery;
-    WorldData world;
-    MapRenderer renderer{view, style, scenery, world};
+struct Scene : MapBenchScene {
     std::array<Chart, 4> charts;
-    std::filesystem::path temp;
 
-    Scene() {
-        const auto repo = std::filesystem::path(__FILE__).parent_path().parent_path();
-        temp = std::filesystem::temp_directory_path() /
-               ("vp_bench_chart_" + std::to_string(static_cast<long>(getpid())));
-        std::ostringstream report;
-        BuildDemoWorld(repo, temp / "home", temp / "sim", report, true);
-        LoadWorldData(temp / "home" / "db" / "System", world);
-        BuildSyntheticArea(scenery, 3000, 8000, 8000, ViewRect{0, 40, 20, 55});
-        style.Menu.Runways = true;
+    Scene() : MapBenchScene("chart") {
         style.Menu.AirwaysLower = style.Menu.AirwaysUpper = true;
         style.Menu.Intersections = true;
         SetChartMapHooks(renderer.Hooks(), view, style);
@@ -55,19 +33,10 @@ struct Scene {
         charts = {chartfix::BuildEnRouteChart(fixtures), chartfix::BuildSidChart(fixtures),
                   chartfix::BuildStarChart(fixtures), chartfix::BuildApproachChart(fixtures)};
     }
-    ~Scene() {
-        std::error_code ignored;
-        std::filesystem::remove_all(temp, ignored);
-    }
 };
 
 Scene& TheScene() {
-    static int argc = 1;
-    static char name[] = "bench_chart_draw";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    static Scene scene;
-    return scene;
+    return TheBenchScene<Scene>();
 }
 
 double Seconds(Clock::time_point a, Clock::time_point b) {

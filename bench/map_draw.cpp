@@ -3,58 +3,25 @@
 // data/ into a temporary home folder, with airways and intersections shown) and a loaded area of
 // 3000 airports, 8000 runways and 8000 navaids, at zoom 1, 16 and 256.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 
-#include "core/world/world_files.h"
-#include "mainwindow/map/map_renderer.h"
-#include "platform/ui/painter_canvas.h"
-#include "tools/mapfixtures/map_fixtures.h"
-#include "tools/worlddata/demo_world.h"
+#include "bench/map_bench_scene.h"
 
 namespace {
 
 using namespace vp;
 
-struct Scene {
-    ImageCanvas canvas{1600, 1000};
-    MapView view;
-    MapStyle style;
-    SceneryTables scenery;
-    WorldData world;
-    MapRenderer renderer{view, style, scenery, world};
-
-    std::filesystem::path temp;
-
-    Scene() {
-        const auto repo = std::filesystem::path(__FILE__).parent_path().parent_path();
-        temp = std::filesystem::temp_directory_path() /
-               ("vp_bench_map_" + std::to_string(static_cast<long>(getpid())));
-        std::ostringstream report;
-        BuildDemoWorld(repo, temp / "home", temp / "sim", report, true);
-        LoadWorldData(temp / "home" / "db" / "System", world);
-        BuildSyntheticArea(scenery, 3000, 8000, 8000, ViewRect{0, 40, 20, 55});
-        style.Menu.Runways = true;
+struct Scene : MapBenchScene {
+    Scene() : MapBenchScene("map") {
         style.Menu.AirwaysLower = style.Menu.AirwaysUpper = true;
         style.Menu.Intersections = true;
-    }
-    ~Scene() {
-        std::error_code ignored;
-        std::filesystem::remove_all(temp, ignored);
     }
 };
 
 Scene& TheScene() {
-    static int argc = 1;
-    static char name[] = "bench_map_draw";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    static Scene scene;
-    return scene;
+    return TheBenchScene<Scene>();
 }
 
 void Show(Scene& s, double zoom) {

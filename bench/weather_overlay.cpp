@@ -5,20 +5,13 @@
 #include "weather/weather_overlay.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QApplication>
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <sstream>
 
-#include "core/world/world_files.h"
-#include "mainwindow/map/map_renderer.h"
+#include "bench/map_bench_scene.h"
 #include "mainwindow/map/map_view.h"
-#include "platform/ui/painter_canvas.h"
-#include "tools/mapfixtures/map_fixtures.h"
-#include "tools/worlddata/demo_world.h"
 
 namespace {
 
@@ -26,27 +19,12 @@ using namespace vp;
 
 constexpr int kStations = 10000;
 
-struct Scene {
-    ImageCanvas canvas{1600, 1000};
-    MapView view;
-    MapStyle style;
-    SceneryTables scenery;
-    WorldData world;
-    MapRenderer renderer{view, style, scenery, world};
+struct Scene : MapBenchScene {
     std::vector<WxStation> reports = std::vector<WxStation>(1);
     std::vector<StationPosition> positions = std::vector<StationPosition>(1);
     std::vector<int32_t> wxIndex = std::vector<int32_t>(1);
-    std::filesystem::path temp;
 
-    Scene() {
-        const auto repo = std::filesystem::path(__FILE__).parent_path().parent_path();
-        temp = std::filesystem::temp_directory_path() /
-               ("vp_bench_wx_" + std::to_string(static_cast<long>(getpid())));
-        std::ostringstream report;
-        BuildDemoWorld(repo, temp / "home", temp / "sim", report, true);
-        LoadWorldData(temp / "home" / "db" / "System", world);
-        BuildSyntheticArea(scenery, 3000, 8000, 8000, ViewRect{0, 40, 20, 55});
-        style.Menu.Runways = true;
+    Scene() : MapBenchScene("wx") {
         // Stations over the view of zoom 16 and beyond, every one with a report of two wind
         // layers; one in ten with a thunderstorm.
         std::mt19937 random(7);
@@ -70,19 +48,10 @@ struct Scene {
                                {view.ZoomFactor, GetZoomLevel(view), view.MapCosLat});
         };
     }
-    ~Scene() {
-        std::error_code ignored;
-        std::filesystem::remove_all(temp, ignored);
-    }
 };
 
 Scene& TheScene() {
-    static int argc = 1;
-    static char name[] = "bench_weather_overlay";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    static Scene scene;
-    return scene;
+    return TheBenchScene<Scene>();
 }
 
 double DrawSeconds(Scene& s, double zoom, bool weather) {
