@@ -28,6 +28,7 @@
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/bglbuilder/bgl_facility.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -36,45 +37,33 @@ namespace {
 
 using namespace bglbuild;
 
-// Answers the modal windows that come up while a menu item runs: each tick looks at the
-// topmost modal window and acts on each window once. Every tick is its own one-shot timer, so ticks
-// also run inside the nested event loops of the modal windows.
+// Answers the modal windows that come up while a menu item runs: the chooser through onChooser,
+// the scan options with Start, the save dialog with Save.
 class ModalScript {
   public:
     std::function<void(SelArea&)> onChooser;
     int chooserOpenings = 0, scanOptions = 0, saveDialogs = 0;
 
-    void Start() {
-        done_ = false;
-        acted_.clear();
-        Tick();
+    ModalScript() {
+        windows_.onWindow = [this](QWidget& modal) { Act(modal); };
     }
-    void Stop() { done_ = true; }
+    void Start() { windows_.Start(); }
+    void Stop() { windows_.Stop(); }
 
   private:
-    void Tick() {
-        if (done_) return;
-        QTimer::singleShot(5, &guard_, [this] { Tick(); });
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        // A window that is gone leaves a null entry, so a new one at its address still counts.
-        for (const auto& w : acted_)
-            if (w == modal) return;
-        acted_.emplace_back(modal);
-        if (auto* chooser = dynamic_cast<SelArea*>(modal)) {
+    void Act(QWidget& modal) {
+        if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
             ++chooserOpenings;
             if (onChooser) onChooser(*chooser);
-        } else if (auto* options = qobject_cast<ScanOptionsDialog*>(modal)) {
+        } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&modal)) {
             ++scanOptions;
             options->C_Start_Click();
-        } else if (auto* save = qobject_cast<SaveScanDialog*>(modal)) {
+        } else if (auto* save = qobject_cast<SaveScanDialog*>(&modal)) {
             ++saveDialogs;
             save->C_Save_Click();
         }
     }
-    QObject guard_;
-    std::vector<QPointer<QWidget>> acted_;
-    bool done_ = true;
+    testing::ModalWindowScript windows_;
 };
 
 class ChooserLoadArea : public ::testing::Test {

@@ -34,6 +34,7 @@
 #include "scenery/ui/scan_options_dialog.h"
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -50,40 +51,32 @@ class ModalScript {
     std::function<void(SelArea&)> onChooser;
     int editors = 0, choosers = 0, scans = 0, saves = 0;
 
+    ModalScript() {
+        windows_.onWindow = [this](QWidget& modal) { Act(modal); };
+    }
     void Run(Main& main, const std::string& item) {
-        done_ = false;
-        acted_.clear();
-        Tick();
+        windows_.Start();
         main.RunMenuItem(item);
-        done_ = true;
+        windows_.Stop();
     }
 
   private:
-    void Tick() {
-        if (done_) return;
-        QTimer::singleShot(5, &guard_, [this] { Tick(); });
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        for (const auto& w : acted_)
-            if (w == modal) return;
-        acted_.emplace_back(modal);
-        if (auto* editor = dynamic_cast<SelBglForm*>(modal)) {
+    void Act(QWidget& modal) {
+        if (auto* editor = dynamic_cast<SelBglForm*>(&modal)) {
             ++editors;
             if (onEditor) onEditor(*editor);
-        } else if (auto* chooser = dynamic_cast<SelArea*>(modal)) {
+        } else if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
             ++choosers;
             if (onChooser) onChooser(*chooser);
-        } else if (auto* options = qobject_cast<ScanOptionsDialog*>(modal)) {
+        } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&modal)) {
             ++scans;
             options->C_Start_Click();
-        } else if (auto* save = qobject_cast<SaveScanDialog*>(modal)) {
+        } else if (auto* save = qobject_cast<SaveScanDialog*>(&modal)) {
             ++saves;
             save->C_Save_Click();
         }
     }
-    QObject guard_;
-    std::vector<QPointer<QWidget>> acted_;
-    bool done_ = true;
+    testing::ModalWindowScript windows_;
 };
 
 class SceneryAreaWindows : public ::testing::Test {
