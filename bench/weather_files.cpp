@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading 10,000 weather stations and a ".WX" file of 10,000 reports against reading its bytes,
-// and filling 10,000 stations from 2,000 reports through the grid against the plain search.
+// Loading 10,000 weather stations and a ".WX" file of 10,000 reports against reading its bytes
+// (the ratio is BM_ReadWxFile's counter x_bytes), and filling 10,000 stations from 2,000
+// reports through the grid against the plain search.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 #include "core/start/program_settings.h"
@@ -80,14 +82,37 @@ void BM_ReadWxBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWxBytes)->Unit(benchmark::kMillisecond);
 
+// Seconds fn takes.
+template <class Fn>
+double SecondsOf(Fn&& fn) {
+    const auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each round also reads the bytes alone (outside the timing), so the counter "x_bytes" gives
+// the parse against reading its bytes measured side by side in the same run (goal: 3 or less).
 void BM_ReadWxFile(benchmark::State& state) {
     const auto path = Fixture().Wx();
+    double parse = 0, bytesOnly = 0;
     for (auto _ : state) {
-        std::vector<WxStation> reports;
-        std::string name;
-        ReadWxFile(path, "Bench", reports, name);
-        benchmark::DoNotOptimize(reports.data());
+        state.PauseTiming();
+        bytesOnly += SecondsOf([&] {
+            std::vector<uint8_t> bytes;
+            ReadWholeFile(path, bytes);
+            benchmark::DoNotOptimize(bytes.data());
+        });
+        state.ResumeTiming();
+        parse += SecondsOf([&] {
+            std::vector<WxStation> reports;
+            std::string name;
+            ReadWxFile(path, "Bench", reports, name);
+            benchmark::DoNotOptimize(reports.data());
+        });
     }
+    state.counters["x_bytes"] = bytesOnly > 0 ? parse / bytesOnly : 0;
+    state.counters["bytes_ms"] =
+        benchmark::Counter(bytesOnly * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReadWxFile)->Unit(benchmark::kMillisecond);
 

@@ -1,47 +1,58 @@
-// A report's layer list: a few layers live inside the report itself, more go to the heap.
-// Reading a weather file makes thousands of reports; three heap blocks each dominated it.
+// A report's layer list: a few layers live inside the report itself, more go to one heap
+// block. Reading a weather file makes thousands of reports; a heap block per list, and zeroing
+// layers that the file fills next, dominated it.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
-#include <vector>
+#include <memory>
+#include <type_traits>
 
 namespace vp {
 
+// Asks for layers that the caller fills at once (left unset instead of zeroed).
+struct ForOverwrite {};
+
 template <class T, size_t Inline>
 class LayerList {
+    static_assert(std::is_trivially_copyable_v<T> && Inline > 0);
+
   public:
-    LayerList() = default;
+    LayerList() {}
     explicit LayerList(size_t n) { resize(n); }
-    LayerList(std::initializer_list<T> layers) { Assign(layers.begin(), layers.end()); }
-    LayerList(const LayerList&) = default;
-    LayerList(LayerList&& o) noexcept
-        : inline_(o.inline_), size_(o.size_), heap_(std::move(o.heap_)) {
-        o.size_ = 0;
+    // n layers, element 0 cleared and the rest left for the caller to fill.
+    LayerList(size_t n, ForOverwrite) {
+        Reserve(n);
+        size_ = static_cast<uint32_t>(n);
+        if (n > 0) data()[0] = T{};
     }
-    LayerList& operator=(const LayerList&) = default;
+    LayerList(std::initializer_list<T> layers) { Assign(layers.begin(), layers.size()); }
+    LayerList(const LayerList& o) { Assign(o.begin(), o.size()); }
+    LayerList(LayerList&& o) noexcept { Take(o); }
+    LayerList& operator=(const LayerList& o) {
+        if (this != &o) Assign(o.begin(), o.size());
+        return *this;
+    }
     LayerList& operator=(LayerList&& o) noexcept {
         if (this != &o) {
-            inline_ = o.inline_;
-            size_ = o.size_;
-            heap_ = std::move(o.heap_);
-            o.size_ = 0;
-            o.heap_.clear();
+            heap_.reset();
+            capacity_ = 0;
+            Take(o);
         }
         return *this;
     }
     LayerList& operator=(std::initializer_list<T> layers) {
-        Assign(layers.begin(), layers.end());
+        Assign(layers.begin(), layers.size());
         return *this;
     }
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T* data() { return OnHeap() ? heap_.data() : inline_.data(); }
-    const T* data() const { return OnHeap() ? heap_.data() : inline_.data(); }
+    T* data() { return heap_ ? heap_.get() : inline_; }
+    const T* data() const { return heap_ ? heap_.get() : inline_; }
     T& operator[](size_t i) { return data()[i]; }
     const T& operator[](size_t i) const { return data()[i]; }
     T* begin() { return data(); }
@@ -51,28 +62,14 @@ class LayerList {
 
     void push_back(const T& layer) {
         const T copy = layer;  // the layer may be one of ours
-        if (size_ < Inline) {
-            inline_[size_++] = copy;
-            return;
-        }
-        if (size_ == Inline) heap_.assign(inline_.begin(), inline_.end());
-        heap_.push_back(copy);
-        ++size_;
+        if (size_ == Capacity()) Grow(std::max<size_t>(2 * size_, Inline + 1));
+        data()[size_++] = copy;
     }
 
     void resize(size_t n) {
-        if (n <= Inline) {
-            if (OnHeap()) {
-                std::copy_n(heap_.begin(), n, inline_.begin());
-                heap_.clear();
-            } else {
-                std::fill(inline_.begin() + size_, inline_.begin() + std::max(n, size_), T{});
-            }
-        } else {
-            if (!OnHeap()) heap_.assign(inline_.begin(), inline_.begin() + size_);
-            heap_.resize(n);
-        }
-        size_ = n;
+        if (n > Capacity()) Grow(n);
+        std::fill(data() + std::min<size_t>(size_, n), data() + n, T{});
+        size_ = static_cast<uint32_t>(n);
     }
 
     friend bool operator==(const LayerList& a, const LayerList& b) {
@@ -80,16 +77,44 @@ class LayerList {
     }
 
   private:
-    bool OnHeap() const { return size_ > Inline; }
-    template <class It>
-    void Assign(It first, It last) {
-        resize(0);
-        for (; first != last; ++first) push_back(*first);
+    size_t Capacity() const { return heap_ ? capacity_ : Inline; }
+    // Room for n layers, the present ones kept.
+    void Grow(size_t n) {
+        auto block = std::make_unique_for_overwrite<T[]>(n);
+        std::copy_n(data(), size_, block.get());
+        heap_ = std::move(block);
+        capacity_ = static_cast<uint32_t>(n);
+    }
+    // Room for n layers on an empty list.
+    void Reserve(size_t n) {
+        if (n > Capacity()) Grow(n);
+    }
+    void Assign(const T* first, size_t n) {
+        size_ = 0;
+        if (n <= Inline) heap_.reset();
+        Reserve(n);
+        std::copy_n(first, n, data());
+        size_ = static_cast<uint32_t>(n);
+    }
+    // Moves o's layers here (this list empty, without a block); o is left empty.
+    void Take(LayerList& o) {
+        size_ = o.size_;
+        if (o.heap_) {
+            heap_ = std::move(o.heap_);
+            capacity_ = o.capacity_;
+        } else {
+            std::copy_n(o.inline_, o.size_, inline_);
+        }
+        o.size_ = 0;
+        o.capacity_ = 0;
     }
 
-    std::array<T, Inline> inline_{};
-    size_t size_ = 0;
-    std::vector<T> heap_;
+    std::unique_ptr<T[]> heap_;  // set when the layers went beyond the inline room
+    uint32_t size_ = 0;
+    uint32_t capacity_ = 0;  // of heap_
+    union {
+        T inline_[Inline];  // set only up to size_
+    };
 };
 
 }  // namespace vp

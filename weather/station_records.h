@@ -98,6 +98,9 @@ struct WxStation {
     // Layer arrays of the given sizes (element 0 included), allocated once.
     WxStation(size_t winds, size_t clouds, size_t temps)
         : Winds(winds), Clouds(clouds), Temps(temps) {}
+    // The same with layers 1.. left for the caller to fill at once (a file being read).
+    WxStation(size_t winds, size_t clouds, size_t temps, ForOverwrite o)
+        : Winds(winds, o), Clouds(clouds, o), Temps(temps, o) {}
 
     int32_t AloftCount = 0;
     int32_t SurfaceCount = 0;  // 0 or 1 in memory

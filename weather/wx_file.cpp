@@ -2,7 +2,9 @@
 #include "weather/wx_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
@@ -35,6 +37,29 @@ class CheckedCursor {
   private:
     const uint8_t* p_;
 };
+
+// The stored layers are the in-memory layers byte for byte on a little-endian machine: there
+// whole arrays are copied, elsewhere each value is decoded.
+template <class Layer>
+constexpr bool kStoredAsInMemory =
+    std::endian::native == std::endian::little&& std::is_trivially_copyable_v<Layer>;
+// Four-byte values only, no padding.
+static_assert(sizeof(WxWindLayer) == kWxWindSize && sizeof(WxCloudLayer) == kWxCloudSize &&
+              sizeof(WxTemperatureLayer) == kWxTempSize);
+
+// Reads n layers into layers[0..n-1].
+template <class Layer, void (*ReadOne)(CheckedCursor&, Layer&)>
+void ReadLayers(CheckedCursor& r, Layer* layers, size_t n) {
+    if constexpr (kStoredAsInMemory<Layer>) {
+        // Layer by layer: a copy of a known size needs no call, and reports hold few layers.
+        for (size_t i = 0; i < n; ++i) {
+            std::memcpy(static_cast<void*>(layers + i), r.Position(), sizeof(Layer));
+            r.Skip(sizeof(Layer));
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) ReadOne(r, layers[i]);
+    }
+}
 
 void ReadWind(CheckedCursor& r, WxWindLayer& w) {
     w.Altitude = r.Single();
@@ -107,10 +132,15 @@ int64_t ReportBodySize(int32_t aloft, int32_t surface, int32_t clouds, int32_t t
            int64_t{clouds} * kWxCloudSize + int64_t{temps} * kWxTempSize + kWxTrailerSize;
 }
 
+constexpr size_t kCountLookAhead = 2048;
+
 // Reports that fit the bytes, counted from their headers alone.
 size_t CountWholeReports(std::span<const uint8_t> bytes) {
     size_t count = 0, at = 0;
     while (bytes.size() - at >= kWxHeaderSize) {
+        // Each header says where the next one is; asking for the bytes ahead early keeps the
+        // walk from waiting on memory at every report.
+        __builtin_prefetch(bytes.data() + std::min(at + kCountLookAhead, bytes.size() - 1));
         CheckedCursor h(bytes.data() + at);
         const int32_t aloft = h.Long(), surface = h.Long(), clouds = h.Long(), temps = h.Long();
         const int64_t body = ReportBodySize(aloft, surface, clouds, temps);
@@ -145,9 +175,10 @@ WxParseResult ParseWxBytes(std::span<const uint8_t> bytes) {
             break;
         }
         const int32_t surface = std::min(fileSurface, 1);
+        // Every layer is read below.
         WxStation& s = result.Reports.emplace_back(static_cast<size_t>(aloft) + surface + 1,
                                                    static_cast<size_t>(clouds) + 1,
-                                                   static_cast<size_t>(temps) + 1);
+                                                   static_cast<size_t>(temps) + 1, ForOverwrite{});
         s.AloftCount = aloft;
         s.SurfaceCount = surface;
         s.CloudCount = clouds;
@@ -156,13 +187,13 @@ WxParseResult ParseWxBytes(std::span<const uint8_t> bytes) {
         s.StationIndex = header.Long();
         s.Carried1 = header.Long();
         r = header;
-        for (size_t i = 1; i < s.Winds.size(); ++i) ReadWind(r, s.Winds[i]);
+        ReadLayers<WxWindLayer, ReadWind>(r, s.Winds.data() + 1, s.Winds.size() - 1);
         if (fileSurface > 1) r.Skip(static_cast<size_t>(fileSurface - 1) * kWxExtraSurfaceSize);
         s.Visibility.Visibility = r.Single();
         s.Visibility.Spare1 = r.Single();
         s.Visibility.Spare2 = r.Single();
-        for (size_t i = 1; i < s.Clouds.size(); ++i) ReadCloud(r, s.Clouds[i]);
-        for (size_t i = 1; i < s.Temps.size(); ++i) ReadTemp(r, s.Temps[i]);
+        ReadLayers<WxCloudLayer, ReadCloud>(r, s.Clouds.data() + 1, s.Clouds.size() - 1);
+        ReadLayers<WxTemperatureLayer, ReadTemp>(r, s.Temps.data() + 1, s.Temps.size() - 1);
         s.Carried2 = r.Long();
         s.Qnh = r.Single();
         s.SurfaceTemp = r.Single();

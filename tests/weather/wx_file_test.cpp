@@ -172,6 +172,38 @@ TEST(WxFile, WritingWhatWasReadGivesTheSameBytes) {
     EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), original);
 }
 
+// More layers than a report keeps inside itself: 7 winds, 5 clouds, 4 temperature layers.
+TEST(WxFile, ManyLayersAreReadAsStatedAndWrittenBack) {
+    HandReport r = SecondReport();
+    r.AloftCount = 6;
+    r.Winds.clear();
+    for (int k = 0; k < 7; ++k)
+        r.Winds.push_back({1000.f * k, 10.f + k, 0, 200.f + k, 0, k % 5, 0});
+    r.CloudCount = 5;
+    for (int k = 0; k < 5; ++k)
+        r.Clouds.push_back({k + 1, 500.f * (k + 1), 500.f * (k + 1) + 300, 30, k + 1});
+    r.TempCount = 4;
+    for (int k = 0; k < 4; ++k) r.Temps.push_back({2000.f * k, 15.f - 13 * k, 0, 5.f - 13 * k});
+    const auto bytes = fixtures::WxBytes({FirstReport(), r});
+    const auto parsed = ParseWxBytes(bytes);
+    ASSERT_FALSE(parsed.Damaged);
+    ASSERT_EQ(parsed.Reports.size(), 3u);
+    const WxStation& s = parsed.Reports[2];
+    ASSERT_EQ(s.Winds.size(), 8u);
+    ASSERT_EQ(s.Clouds.size(), 6u);
+    ASSERT_EQ(s.Temps.size(), 5u);
+    EXPECT_EQ(s.Winds[0], WxWindLayer{});
+    EXPECT_EQ(s.Winds[1], (WxWindLayer{0, 10, 0, 200, 0, 0, 0}));
+    EXPECT_EQ(s.Winds[7], (WxWindLayer{6000, 16, 0, 206, 0, 1, 0}));
+    EXPECT_EQ(s.Clouds[5].CloudType, 5);
+    EXPECT_FLOAT_EQ(s.Clouds[5].Top, 2800);
+    EXPECT_EQ(s.Clouds[5].Cover, 5);
+    EXPECT_FLOAT_EQ(s.Temps[4].Altitude, 6000);
+    EXPECT_FLOAT_EQ(s.Temps[4].DewPoint, -34);
+    EXPECT_FLOAT_EQ(s.Qnh, 1020);
+    EXPECT_EQ(WxFileBytes(parsed.Reports), bytes);
+}
+
 TEST(WxFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     testing::TempFolder folder;
     const auto path = folder.Write("Pilots/VPWeather.WX", "old");
