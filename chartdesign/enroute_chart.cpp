@@ -58,6 +58,10 @@ void FitPairBox(TerminalShell& shell, EnRouteControls& ec, const Chart& chart) {
 void ShowRouteRows(TerminalShell& shell, DesignWindow& w, EnRouteControls& ec, bool skipRefresh) {
     shell.SetDesignModeLayers(w.Kind());
     shell.PressSelectFix(skipRefresh);
+    // The window shows no leg list; the hidden one holds the route leg for the shared refills.
+    DesignControls& c = w.Controls();
+    c.Legs.Clear();
+    AddLegToCombo(c.Legs, w.ChartOf(), kEnRouteRouteLeg, true);
     FillGridForLeg(w, kEnRouteRouteLeg);
     ec.TabEnabled = true;
     ChartDesignState& d = w.Design();

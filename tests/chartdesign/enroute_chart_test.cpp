@@ -139,6 +139,7 @@ TEST(EnRouteWindow, NewChartForThePairShowsFourRowsOverThePairBox) {
     ASSERT_TRUE(rig.Pick(AirportSide::Destination, rig.Entry(AirportSide::Destination, "EDDF")));
     const Chart& c = rig.C();
     EXPECT_EQ(rig.GridIdents(), (std::vector<std::string>{"LSZH", "WP/1", "WP/2", "EDDF"}));
+    EXPECT_EQ(rig.W().Controls().Legs.SelectedData(), kEnRouteRouteLeg);
     // Lists locked, tabs open, window open and no longer awaiting the pair.
     EXPECT_FALSE(rig.Ec().Departure.List.Enabled);
     EXPECT_FALSE(rig.Ec().Destination.List.Enabled);

@@ -13,29 +13,13 @@
 #include <QTest>
 
 #include "chartdesign/enroute_default.h"
-#include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/enroute_design_window.h"
+#include "demo_main_rig.h"
 #include "mainwindow/map/map_view.h"
-#include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
-#include "platform/message_service.h"
-#include "platform/program_end.h"
-#include "platform/registry_store.h"
-#include "tools/demotables/demo_tables.h"
-#include "tools/mainwindowfixtures/test_home.h"
-#include "tools/testsupport/qt_app.h"
-#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
-
-int32_t AirportIndex(const SceneryTables& t, const std::string& icao) {
-    for (int32_t i = 1; i <= t.AirportTable.UpperBound(); ++i)
-        if (t.AirportTable[i].Icao == icao) return i;
-    return 0;
-}
 
 int EntryOf(QComboBox* combo, const char* icao) {
     for (int i = 0; i < combo->count(); ++i)
@@ -57,23 +41,13 @@ std::vector<std::string> GridIdents(EnRouteDesignWindow& w) {
 }
 
 TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
-    testing::EnsureQtApplication();
-    ClearProgramEndRequest();
-    testing::TempFolder home, sim, demoFolder;
-    ScopedMemoryRegistry registry;
-    testing::CurrentFolderGuard folderGuard;
+    DemoMainRig rig;
     std::string error;
-    ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error)) << error;
-    demo::DemoTables demo;
-    ASSERT_TRUE(demo::LoadDemoTables(kRepo, demoFolder.path(), demo, &error)) << error;
-    ScopedScriptedMessages messages;
-    Main main(home.str());
-    ASSERT_TRUE(main.FormLoad());
-    const auto windows = InstallDesignWindows(main, nullptr);
+    ASSERT_TRUE(rig.Start(&error)) << error;
+    Main& main = *rig.main;
+    ScriptedMessages& messages = rig.messages;
     MainState& s = main.State();
-    s.Scenery = demo.Scenery;
-    s.World = demo.World;
-    const int32_t lszh = AirportIndex(s.Scenery, "LSZH"), egll = AirportIndex(s.Scenery, "EGLL");
+    const int32_t lszh = rig.AirportIndex("LSZH"), egll = rig.AirportIndex("EGLL");
     ASSERT_GT(lszh, 0);
     ASSERT_GT(egll, 0);
     // The map shows both airports.
@@ -84,7 +58,7 @@ TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
     main.ApplyMapView();
 
     main.RunMenuItem("MnuFileNewEnRoute");
-    auto* form = dynamic_cast<EnRouteDesignWindow*>(windows->Window(kChartEnRoute));
+    auto* form = dynamic_cast<EnRouteDesignWindow*>(rig.windows->Window(kChartEnRoute));
     ASSERT_NE(form, nullptr);
     auto* dep = form->findChild<QComboBox*>("CB_ApDept");
     auto* dest = form->findChild<QComboBox*>("CB_ApDest");
@@ -93,6 +67,7 @@ TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
     ASSERT_GT(dest->count(), 2);
     const Chart& chart = s.Design.ChartDesigns[kChartEnRoute];
     EXPECT_FALSE(tabs->isEnabled());
+    EXPECT_FALSE(s.Menus.Enabled("MnuScenery"));  // until the pair is chosen
 
     // Zurich in both lists: refused with the message, nothing built.
     Pick(dep, EntryOf(dep, "LSZH"));
@@ -122,6 +97,8 @@ TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
     EXPECT_FALSE(dep->isEnabled());
     EXPECT_FALSE(dest->isEnabled());
     EXPECT_EQ(s.Design.DesignWindowOpen[kChartEnRoute], kTrue);
+    EXPECT_TRUE(s.Menus.Enabled("MnuScenery"));
+    EXPECT_TRUE(s.Menus.Enabled("MnuFileSave"));
 
     // Build Route on row 3 ("WP/2"): airway fixes with their airway names.
     tabs->setCurrentIndex(2);
