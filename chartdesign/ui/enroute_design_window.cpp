@@ -239,18 +239,23 @@ void EnRouteDesignWindow::SpinRowAltitude(float step) {
 
 void EnRouteDesignWindow::SyncKindControls() {
     if (!buildRoute_) return;  // the base fills before this window's controls exist
-    SyncAirportList(departure_, ec_.Departure);
-    SyncAirportList(destination_, ec_.Destination);
+    SyncAirportList(departure_, ec_.Departure, shownAirports_[0]);
+    SyncAirportList(destination_, ec_.Destination, shownAirports_[1]);
     // The tabs edit the chart's rows: none exist until the pair is chosen.
     TabsWidget()->setEnabled(ec_.TabEnabled);
     SyncWaypointTab();
     SyncRouteTab();
 }
 
-void EnRouteDesignWindow::SyncAirportList(QComboBox* combo, const AirportListControl& list) {
-    combo->clear();
-    for (size_t i = 0; i < list.List.Texts.size(); ++i)
-        combo->addItem(QString::fromLatin1(list.List.Texts[i].c_str()), list.List.ItemData[i]);
+void EnRouteDesignWindow::SyncAirportList(QComboBox* combo, const AirportListControl& list,
+                                          std::vector<std::string>& shown) {
+    // A zoomed-out map lists thousands of airports: the entries are refilled only when changed.
+    if (shown != list.List.Texts) {
+        combo->clear();
+        for (size_t i = 0; i < list.List.Texts.size(); ++i)
+            combo->addItem(QString::fromLatin1(list.List.Texts[i].c_str()), list.List.ItemData[i]);
+        shown = list.List.Texts;
+    }
     combo->setCurrentIndex(list.List.Selected);
     combo->setEnabled(list.List.Enabled);
 }

@@ -5,9 +5,11 @@
 // over the shipped airways and whose "Remove Route" deletes the selected fixes.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chartdesign/airway_route.h"
 #include "chartdesign/enroute_chart.h"
@@ -61,13 +63,15 @@ class EnRouteDesignWindow : public DesignWindowBase, public AirwayRouteHost {
     void BuildWaypointTab();
     void BuildRouteTab();
     void AirportClicked(AirportSide side, int index);
-    void SyncAirportList(QComboBox* combo, const AirportListControl& list);
+    void SyncAirportList(QComboBox* combo, const AirportListControl& list,
+                         std::vector<std::string>& shown);
     void SyncWaypointTab();
     void SyncRouteTab();
 
     std::unique_ptr<TerminalShell> terminal_;
     EnRouteSettings settings_;
     EnRouteControls ec_;
+    std::array<std::vector<std::string>, 2> shownAirports_;  // entries in CB_ApDept, CB_ApDest
     QComboBox *departure_ = nullptr, *destination_ = nullptr, *airways_ = nullptr;
     QLabel* altitude_ = nullptr;
     QRadioButton *constantHeading_ = nullptr, *greatCircle_ = nullptr;
