@@ -186,6 +186,11 @@ void FillAirwayCombo(ComboList& combo, const WorldData& world, const ChartSegmen
         at != combo.Texts.end() ? static_cast<int>(at - combo.Texts.begin()) : combo.Find(0);
 }
 
+int32_t EnRouteLineType(const Chart& chart, int32_t segment) {
+    return PoolAt(chart.Segments, segment).SegmentType == kSegmentGreatCircle ? kSegmentGreatCircle
+                                                                              : kSegmentStandard;
+}
+
 void FillEnRouteWaypointTab(DesignWindow& w, EnRouteControls& ec, int32_t leg, int32_t segment,
                             int32_t row) {
     const Chart& chart = w.ChartOf();
@@ -201,7 +206,7 @@ void FillEnRouteWaypointTab(DesignWindow& w, EnRouteControls& ec, int32_t leg, i
     c.Altitude = FormatFixAltitude(to, PoolAt(chart.Legs, leg).LegType, false);
     EnableSpinPair(c.AltitudeSpin, to.AltitudeType != kAltitudeNone, c.SegType.ButtonFace);
     ec.SegTypeVisible = row > 1;
-    ec.LineType = s.SegmentType == kSegmentGreatCircle ? kSegmentGreatCircle : kSegmentStandard;
+    ec.LineType = EnRouteLineType(chart, segment);
     c.LineType = {ec.LineType == kSegmentStandard, false, false};
     c.SegType.FlyOverChecked = false;
     ec.RepTypeVisible = row > 1 && row < c.Grid.Rows() - 1;

@@ -77,6 +77,9 @@ void ShowStoredEnRouteChart(TerminalShell& shell, DesignWindow& w, EnRouteContro
 void FillAirwayCombo(ComboList& combo, const WorldData& world, const ChartSegment& segment,
                      const ChartWaypoint& fromFix, const ChartWaypoint& toFix);
 
+// The line type option of a segment: O_LineType(4) for a great circle, else O_LineType(1).
+int32_t EnRouteLineType(const Chart& chart, int32_t segment);
+
 // The "&Waypoint" and "&Route" tabs for the segment of a row.
 void FillEnRouteWaypointTab(DesignWindow& w, EnRouteControls& ec, int32_t leg, int32_t segment,
                             int32_t row);

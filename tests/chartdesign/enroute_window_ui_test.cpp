@@ -226,6 +226,32 @@ TEST(EnRouteWindow, AirwayListAndAltitudeColourFollowTheShownRow) {
     EXPECT_EQ(rig.form->Controls().Grid.Headers[3], "Altmin");
 }
 
+TEST(EnRouteWindow, LineTypeIsConstantHeadingOrGreatCircle) {
+    RouteRig rig;
+    rig.SelectRow(2);  // departure - WP/1, a rhumb line
+    Chart& c = rig.design.ChartDesigns[kChartEnRoute];
+    const int32_t seg = SegmentOfRow(c, rig.form->RowIndex(), 2);
+    auto* rhumb = rig.Find<QRadioButton>("O_LineType(1)");
+    auto* great = rig.Find<QRadioButton>("O_LineType(4)");
+    EXPECT_EQ(rhumb->text(), "Constant Heading (Loxodrome)");
+    EXPECT_EQ(great->text(), "Great Circle (Orthodrome)");
+    EXPECT_TRUE(rhumb->isChecked());
+    // On the button's circle: a wide option reacts only over its circle and text.
+    auto click = [](QRadioButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    };
+    click(great);
+    EXPECT_EQ(c.Segments[seg].SegmentType, kSegmentGreatCircle);
+    EXPECT_TRUE(great->isChecked());
+    click(rhumb);
+    EXPECT_EQ(c.Segments[seg].SegmentType, kSegmentStandard);
+    EXPECT_TRUE(rhumb->isChecked());
+    // The first row has no segment type, the airports no reporting point.
+    rig.SelectRow(1);
+    EXPECT_FALSE(rig.Find<QWidget>("F_SegType")->isVisibleTo(rig.form.get()));
+    EXPECT_FALSE(rig.Find<QWidget>("F_RepType")->isVisibleTo(rig.form.get()));
+}
+
 TEST(EnRouteWindow, NewChartItemsOpenTheEnRouteAndApproachWindows) {
     testing::EnsureQtApplication();
     ClearProgramEndRequest();
