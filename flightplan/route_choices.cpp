@@ -9,7 +9,6 @@
 #include "charts/chart_upkeep.h"
 #include "core/geo/geodesy.h"
 #include "core/store/catalogue_tree.h"
-#include "flightplan/plan_data_store.h"
 #include "flightplan/plan_defaults.h"
 #include "scenery/merge/airport_match.h"
 
@@ -291,10 +290,6 @@ std::string CheckPlanCharts(PlanRoute& route, PlanState& plans,
     if (!upgraded.empty())
         report += "The following Charts heve upgraded to newer versions: " + upgraded + "\r\n\r\n";
     return report;
-}
-
-bool IsNoCallsign(const std::string& callsign) {
-    return callsign.empty() || callsign == kNoCallsign;
 }
 
 }  // namespace vp

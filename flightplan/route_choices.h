@@ -89,7 +89,4 @@ std::string CheckPlanCharts(PlanRoute& route, PlanState& plans,
                             const Table1<ChartHeader>& catalogue,
                             const AirportRecord& emptyAirport);
 
-// A call sign of "(none)" or empty: the plan has none.
-bool IsNoCallsign(const std::string& callsign);
-
 }  // namespace vp
