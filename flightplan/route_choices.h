@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/plan_state.h"
 

@@ -12,6 +12,7 @@
 
 #include "chartdesign/enroute_default.h"
 #include "charts/main_chart_env.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_files.h"
 #include "flightplan/plan_generation.h"
@@ -201,7 +202,7 @@ void FAdventure::ClearChartCache() {
 }
 
 void FAdventure::ShowCaption() {
-    setWindowTitle(Text(FlightPlanCaption(main_.State().Plan.CurrentPlan)));
+    setWindowTitle(Text(FlightPlanCaption(PlanOf(main_.State()).CurrentPlan)));
 }
 
 bool FAdventure::LoadFAdventure(int fileNumber) {
@@ -209,16 +210,16 @@ bool FAdventure::LoadFAdventure(int fileNumber) {
     SetPlanShown(true);
     ClearChartCache();
     if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
-    FlightPlan& plan = s.Plan.CurrentPlan;
+    FlightPlan& plan = PlanOf(s).CurrentPlan;
     if (fileNumber != 0) {
         if (!LoadFlightPlan(s.Store, fileNumber, plan)) {
             SetPlanShown(false);
             return false;
         }
-        const std::string report = CheckPlanCharts(plan.Route, s.Plan, s.Store.ChartCatalog, {});
+        const std::string report = CheckPlanCharts(plan.Route, PlanOf(s), s.Store.ChartCatalog, {});
         if (!report.empty()) ShowMessage(report, MsgButtons::Ok, MsgIcon::Information);
     } else {
-        InitNewPlan(plan, s.Plan, NewPlanSettingsOf(s));
+        InitNewPlan(plan, PlanOf(s), NewPlanSettingsOf(s));
     }
     ShowPlan();
     ShowCaption();
@@ -248,8 +249,8 @@ void FAdventure::FitMapToAirports() {
     MapWidget* pane = main_.Map();
     if (!pane) return;
     ViewRect box;
-    AirportPairMapBox(box, s.Plan.CurrentPlan.Route.Departure, s.Plan.CurrentPlan.Route.Destination,
-                      s.View.WorldBounds);
+    AirportPairMapBox(box, PlanOf(s).CurrentPlan.Route.Departure,
+                      PlanOf(s).CurrentPlan.Route.Destination, s.View.WorldBounds);
     FitViewToRect(s.View, box, pane->width(), pane->height());
     s.View.SkipNextMapDraw = SkipMapDraw::FullDrawing;
     main_.ApplyMapView();
@@ -258,7 +259,7 @@ void FAdventure::FitMapToAirports() {
 }
 
 void FAdventure::EnablePlanButtons() {
-    const bool enabled = PlanButtonsEnabled(main_.State().Plan.CurrentPlan);
+    const bool enabled = PlanButtonsEnabled(PlanOf(main_.State()).CurrentPlan);
     for (QPushButton* b : {C_Exit, C_SaveAs, C_Save, C_Generate, C_GenerateMain})
         b->setEnabled(enabled);
 }
@@ -278,18 +279,19 @@ void FAdventure::SyncPlanHeader(FlightPlan& plan) {
 
 void FAdventure::C_Save_Click() {
     MainState& s = main_.State();
-    SyncPlanHeader(s.Plan.CurrentPlan);
+    SyncPlanHeader(PlanOf(s).CurrentPlan);
     const int result = SaveFlightPlanCommand(
-        s.Plan.CurrentPlan, s.Store, s.Plan, [this](FlightPlan& p) { SyncPlanHeader(p); },
-        fileDialog_);
+        PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
+        [this](FlightPlan& p) { SyncPlanHeader(p); }, fileDialog_);
     if (result > 0) ShowCaption();
 }
 
 void FAdventure::C_SaveAs_Click() {
     MainState& s = main_.State();
-    s.Plan.CurrentPlan.Header.FileNumber = 0;
-    SyncPlanHeader(s.Plan.CurrentPlan);
-    if (ShowSaveFlightPlanAsDialog(s.Plan.CurrentPlan, s.Plan, fileDialog_) > 0) ShowCaption();
+    PlanOf(s).CurrentPlan.Header.FileNumber = 0;
+    SyncPlanHeader(PlanOf(s).CurrentPlan);
+    if (ShowSaveFlightPlanAsDialog(PlanOf(s).CurrentPlan, PlanOf(s), fileDialog_) > 0)
+        ShowCaption();
 }
 
 void FAdventure::C_Exit_Click() {
@@ -299,8 +301,8 @@ void FAdventure::C_Exit_Click() {
     if (answer == MsgAnswer::Cancel) return;
     if (answer == MsgAnswer::Yes) {
         const int result = SaveFlightPlanCommand(
-            s.Plan.CurrentPlan, s.Store, s.Plan, [this](FlightPlan& p) { SyncPlanHeader(p); },
-            fileDialog_);
+            PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
+            [this](FlightPlan& p) { SyncPlanHeader(p); }, fileDialog_);
         // A cancelled Save As keeps the window open with the plan and its rows.
         if (result < 0) return;
     }
@@ -309,7 +311,7 @@ void FAdventure::C_Exit_Click() {
 
 void FAdventure::C_Generate_Click() {
     MainState& s = main_.State();
-    PlanGen gen{s.Plan, MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store, {}};
+    PlanGen gen{PlanOf(s), MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store, {}};
     GenerateFlightPlan(gen);
     TAB_Main->setTabVisible(kFp, true);
     TAB_Main->setCurrentIndex(kFp);
@@ -339,11 +341,11 @@ void FAdventure::TAB_Main_Click(int previousTab) {
 
 void FAdventure::LeavePlan(bool clearCache) {
     MainState& s = main_.State();
-    s.Plan.PlanWaypoints.clear();
+    PlanOf(s).PlanWaypoints.clear();
     SetPlanShown(false);
     if (clearCache) ClearChartCache();
-    ClearChart(s.Plan.PlanChart);
-    ResetPlanRoute(s.Plan.CurrentPlan.Route, s.Plan, AirportRecord{});
+    ClearChart(PlanOf(s).PlanChart);
+    ResetPlanRoute(PlanOf(s).CurrentPlan.Route, PlanOf(s), AirportRecord{});
     hide();
     TAB_Main->setCurrentIndex(kGenerate);
     main_.RefreshMap();
@@ -378,8 +380,8 @@ void FAdventure::FillFlightPlanGrid(const PlanState& plans) {
 // Grid line 0 is the header; line r shows plan row r - 1.
 void FAdventure::G_FP_DblClick(int line) {
     MainState& s = main_.State();
-    if (line < 1 || static_cast<size_t>(line) > s.Plan.PlanWaypoints.size()) return;
-    const PlanWaypoint& row = s.Plan.PlanWaypoints[static_cast<size_t>(line - 1)];
+    if (line < 1 || static_cast<size_t>(line) > PlanOf(s).PlanWaypoints.size()) return;
+    const PlanWaypoint& row = PlanOf(s).PlanWaypoints[static_cast<size_t>(line - 1)];
     s.View.MapCentreLon = row.Lon;
     s.View.MapCentreLat = row.Lat;
     main_.ApplyMapView();
@@ -394,9 +396,9 @@ FAdventure& InstallFlightPlanWindow(Main& main) {
         window->LoadFAdventure(0);
     });
     main.SetMenuTarget("MnuFileOpenAdv", [window, &main] {
-        ShowOpenFlightPlanDialog(main.State().Plan, window->fileDialog_);
+        ShowOpenFlightPlanDialog(PlanOf(main.State()), window->fileDialog_);
     });
-    main.State().Plan.Hooks.FillGrid = [window](PlanState& plans) {
+    PlanOf(main.State()).Hooks.FillGrid = [window](PlanState& plans) {
         window->FillFlightPlanGrid(plans);
     };
     main.SetShutdownWindows(window, nullptr);

@@ -21,6 +21,7 @@
 #include "core/geo/geodesy.h"
 #include "core/ui/catalogue_tree_images.h"
 #include "core/ui/tree_widget_binding.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/plan_defaults.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/ui/main_window.h"
@@ -67,7 +68,7 @@ RoutesPage::RoutesPage(Main& main, Hooks hooks, QWidget* parent)
     services.TakeFrequencies = [this](bool departure) {
         if (hooks_.TakeFrequencies) hooks_.TakeFrequencies(departure);
     };
-    selection_ = std::make_unique<PlanChartSelection>(main.State().Plan, main.State().Store,
+    selection_ = std::make_unique<PlanChartSelection>(PlanOf(main.State()), main.State().Store,
                                                       std::move(services));
     Sid.Slot = kSlotSid;
     Sid.ListCaption = "select SID from List";
@@ -140,7 +141,7 @@ void RoutesPage::BuildSlotPages() {
     CHK_VactorsToIAF = new QCheckBox("Radar vectors to the IAF");
     appPage->addWidget(CHK_VactorsToIAF);
     connect(CHK_VactorsToIAF, &QCheckBox::clicked, this, [this](bool on) {
-        main_.State().Plan.CurrentPlan.Route.RadarVectorsToIaf = on ? -1 : 0;
+        PlanOf(main_.State()).CurrentPlan.Route.RadarVectorsToIaf = on ? -1 : 0;
     });
 }
 
@@ -222,14 +223,14 @@ const Table1<ChartHeader>& RoutesPage::Catalogue() const {
 }
 
 Table1<ChoiceEntry>& RoutesPage::CandidatesOf(const ProcedureSlot& slot) {
-    PlanRoute& route = main_.State().Plan.CurrentPlan.Route;
+    PlanRoute& route = PlanOf(main_.State()).CurrentPlan.Route;
     if (slot.Slot == kSlotSid) return route.SidCharts;
     if (slot.Slot == kSlotStar) return route.StarCharts;
     return route.ApproachCharts;
 }
 
 Table1<ChoiceEntry>& RoutesPage::LegsOf(const ProcedureSlot& slot) {
-    PlanRoute& route = main_.State().Plan.CurrentPlan.Route;
+    PlanRoute& route = PlanOf(main_.State()).CurrentPlan.Route;
     if (slot.Slot == kSlotSid) return route.SidLegs;
     if (slot.Slot == kSlotStar) return route.StarLegs;
     return route.ApproachTransitions;
@@ -251,7 +252,7 @@ void RoutesPage::ShowList(QListWidget* box, const ChoiceItems& items) {
 
 void RoutesPage::LoadPlanCharts() {
     MainState& s = main_.State();
-    PlanState& plans = s.Plan;
+    PlanState& plans = PlanOf(s);
     filling_ = true;
     plans.ListUpdateGuard = -1;
     const std::string missing = selection_->LoadSlotCharts(AirportRecord{});
@@ -278,7 +279,7 @@ void RoutesPage::LoadPlanCharts() {
 }
 
 void RoutesPage::ShowProcedureSlot(ProcedureSlot& slot) {
-    PlanState& plans = main_.State().Plan;
+    PlanState& plans = PlanOf(main_.State());
     PlanRoute& route = plans.CurrentPlan.Route;
     const int32_t mode = route.SlotMode[static_cast<size_t>(slot.Slot)];
     filling_ = true;
@@ -327,11 +328,11 @@ void RoutesPage::ShowStarChoices() {
 
 void RoutesPage::ShowApproachChoices() {
     ShowProcedureSlot(App);
-    CHK_VactorsToIAF->setChecked(main_.State().Plan.CurrentPlan.Route.RadarVectorsToIaf != 0);
+    CHK_VactorsToIAF->setChecked(PlanOf(main_.State()).CurrentPlan.Route.RadarVectorsToIaf != 0);
 }
 
 void RoutesPage::ShowRunways() {
-    const PlanRoute& route = main_.State().Plan.CurrentPlan.Route;
+    const PlanRoute& route = PlanOf(main_.State()).CurrentPlan.Route;
     T_DeptAptNam->setText(Text(AirportLabelOf(main_, route.Departure)));
     T_DestAptNam->setText(Text(AirportLabelOf(main_, route.Destination)));
     depRunways_ = RunwayChoiceItems(route.DepRunways, route.DepRunwayChosen);
@@ -346,7 +347,7 @@ void RoutesPage::ShowFlightLevelRange(int32_t airspace) {
 }
 
 void RoutesPage::ShowEnRouteChoices() {
-    PlanState& plans = main_.State().Plan;
+    PlanState& plans = PlanOf(main_.State());
     const PlanRoute& route = plans.CurrentPlan.Route;
     const Chart& chart = plans.RouteCharts[kSlotEnRoute];
     const bool icaoFirst = main_.Core().Settings.Various.ShowAptNamesType != 0;
@@ -375,7 +376,7 @@ void RoutesPage::RepaintWhen(bool condition) {
 }
 
 void RoutesPage::CandidateClicked(ProcedureSlot& slot, int row, bool checked) {
-    PlanState& plans = main_.State().Plan;
+    PlanState& plans = PlanOf(main_.State());
     if (filling_ || plans.ListUpdateGuard != 0 || row < 0) return;
     plans.ListUpdateGuard = -1;
     ClickChartChoice(slot.CandidateItems, CandidatesOf(slot), static_cast<size_t>(row), checked);
@@ -385,7 +386,7 @@ void RoutesPage::CandidateClicked(ProcedureSlot& slot, int row, bool checked) {
 }
 
 void RoutesPage::LegClicked(ProcedureSlot& slot, int box, int row, bool checked) {
-    PlanState& plans = main_.State().Plan;
+    PlanState& plans = PlanOf(main_.State());
     if (filling_ || plans.ListUpdateGuard != 0 || row < 0) return;
     plans.ListUpdateGuard = -1;
     ChoiceItems& items = slot.LegItems[static_cast<size_t>(box)];
@@ -396,7 +397,7 @@ void RoutesPage::LegClicked(ProcedureSlot& slot, int box, int row, bool checked)
 }
 
 void RoutesPage::ModeClicked(ProcedureSlot& slot, int mode) {
-    main_.State().Plan.CurrentPlan.Route.SlotMode[static_cast<size_t>(slot.Slot)] = mode;
+    PlanOf(main_.State()).CurrentPlan.Route.SlotMode[static_cast<size_t>(slot.Slot)] = mode;
     const ViewsSettings& views = main_.Core().Settings.Views;
     const bool atcToo = slot.Slot == kSlotStar && views.PreviewATCRoutes != 0;
     RepaintWhen(views.PreviewRoutes != 0 || atcToo);
@@ -404,7 +405,7 @@ void RoutesPage::ModeClicked(ProcedureSlot& slot, int mode) {
 
 void RoutesPage::RunwayClicked(bool departure, int row, bool checked) {
     if (filling_ || row < 0) return;
-    PlanRoute& route = main_.State().Plan.CurrentPlan.Route;
+    PlanRoute& route = PlanOf(main_.State()).CurrentPlan.Route;
     ChoiceItems& items = departure ? depRunways_ : destRunways_;
     Table1<int32_t>& chosen = departure ? route.DepRunwayChosen : route.DestRunwayChosen;
     if (static_cast<size_t>(row) >= items.size()) return;
@@ -415,7 +416,7 @@ void RoutesPage::RunwayClicked(bool departure, int row, bool checked) {
 }
 
 void RoutesPage::CruiseAltClicked(int airspace) {
-    main_.State().Plan.CurrentPlan.Route.Airspace = airspace;
+    PlanOf(main_.State()).CurrentPlan.Route.Airspace = airspace;
     ShowFlightLevelRange(airspace);
     LG_FL->setValue(AirspaceStartLevel(airspace));
     FlightLevelMoved(LG_FL->value());
@@ -424,7 +425,7 @@ void RoutesPage::CruiseAltClicked(int airspace) {
 void RoutesPage::FlightLevelMoved(int level) {
     if (filling_) return;
     L_FL->setText(Text(CruiseLevelText(level)));
-    main_.State().Plan.CurrentPlan.Route.CruiseAltitude = CruiseAltitudeOfLevel(level);
+    PlanOf(main_.State()).CurrentPlan.Route.CruiseAltitude = CruiseAltitudeOfLevel(level);
 }
 
 void RoutesPage::TV_Charts_NodeClick(TreeNodeId node) {

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "core/ui/tree_widget_binding.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/plan_files.h"
 #include "flightplan/plan_row_texts.h"
 #include "flightplan/plan_state.h"
@@ -65,7 +66,7 @@ class PlanWindow : public ::testing::Test {
             return true;
         }
         if (cancelSaveAs) return true;
-        PlanDataStore& store = main->State().Store;
+        DataStore& store = main->State().Store;
         FlightPlan& plan = plans.CurrentPlan;
         plan.Header.Name = "Zurich Munich";
         plan.Header.FileNumber = static_cast<int16_t>(store.FlightPlanCatalog.UpperBound() + 1);
@@ -98,7 +99,7 @@ class PlanWindow : public ::testing::Test {
         Click(Item(eddm, ""));  // its one en-route chart
         window->Routes->C_ChartSel->click();
     }
-    const PlanRoute& Route() { return main->State().Plan.CurrentPlan.Route; }
+    const PlanRoute& Route() { return PlanOf(main->State()).CurrentPlan.Route; }
 
     int dialogs = 0;
     bool cancelSaveAs = false;
@@ -184,7 +185,7 @@ TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
     window->C_Generate->click();
     EXPECT_TRUE(window->TAB_Main->isTabVisible(FAdventure::kFp));
     EXPECT_EQ(window->TAB_Main->currentIndex(), FAdventure::kFp);
-    const PlanWaypointList& rows = main->State().Plan.PlanWaypoints;
+    const PlanWaypointList& rows = PlanOf(main->State()).PlanWaypoints;
     ASSERT_GT(rows.size(), 3u);
     EXPECT_EQ(window->G_FP->rowCount(), static_cast<int>(rows.size()));
     EXPECT_EQ(window->G_FP->item(0, 0)->text().toStdString(), rows[0].Ident);
@@ -202,7 +203,7 @@ TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, "Do you want to save the changes to this flightplan ?");
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(main->State().Plan.PlanWaypoints.empty());
+    EXPECT_TRUE(PlanOf(main->State()).PlanWaypoints.empty());
     EXPECT_EQ(Route().Departure.Name, "");
 
     main->RunMenuItem("MnuFileOpenAdv");
@@ -218,7 +219,7 @@ TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
 }
 
 TEST_F(PlanWindow, AnotherCityPairAsksTwiceAndCancelOnTheSecondChangesNothing) {
-    PlanDataStore& store = main->State().Store;
+    DataStore& store = main->State().Store;
     std::vector<Chart> other{fixtures::RouteChart("Geneva - Vienna",
                                                   {"Geneva", "LSGG", 6.1f, 46.2f},
                                                   {"Vienna", "LOWW", 16.6f, 48.1f}, {"A"})};
@@ -243,15 +244,15 @@ TEST_F(PlanWindow, ExitAnsweredYesWithTheSaveAsCancelledKeepsTheWindowAndRows) {
     main->RunMenuItem("MnuFileNewAdv");
     SelectEnRouteChart();
     window->C_Generate->click();
-    const size_t rows = main->State().Plan.PlanWaypoints.size();
+    const size_t rows = PlanOf(main->State()).PlanWaypoints.size();
     ASSERT_GT(rows, 0u);
     cancelSaveAs = true;
     messages.QueueAnswer(MsgAnswer::Yes);
     window->C_Exit->click();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(main->State().Plan.PlanWaypoints.size(), rows);
+    EXPECT_EQ(PlanOf(main->State()).PlanWaypoints.size(), rows);
     EXPECT_EQ(Route().Departure.Icao, "LSZH");
-    EXPECT_EQ(main->State().Plan.CurrentPlan.Header.FileNumber, 0);
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Header.FileNumber, 0);
 }
 
 TEST_F(PlanWindow, TheWeatherTabWidensTheWindowUnlessMinimised) {
@@ -269,7 +270,7 @@ TEST_F(PlanWindow, TheWeatherTabWidensTheWindowUnlessMinimised) {
 
 TEST_F(PlanWindow, BothAirportsEnableThePlanCommands) {
     main->RunMenuItem("MnuFileNewAdv");
-    FlightPlan& plan = main->State().Plan.CurrentPlan;
+    FlightPlan& plan = PlanOf(main->State()).CurrentPlan;
     plan.Route.Departure.Name = "Zurich";
     plan.Route.Destination.Name = "Munich";
     window->EnablePlanButtons();
@@ -279,7 +280,7 @@ TEST_F(PlanWindow, BothAirportsEnableThePlanCommands) {
 }
 
 TEST_F(PlanWindow, GenerationHookFillsTheGridAndTotals) {
-    PlanState& plans = main->State().Plan;
+    PlanState& plans = PlanOf(main->State());
     plans.PlanWaypoints.resize(2);
     plans.PlanWaypoints[0].Ident = "LSZH";
     plans.PlanWaypoints[0].RemainingNm = 154.6f;

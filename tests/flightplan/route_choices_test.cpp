@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flightplan/plan_data_store.h"
+#include "flightplan/plan_templates.h"
 #include "flightplan/plan_defaults.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 
