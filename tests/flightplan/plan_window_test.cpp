@@ -255,6 +255,36 @@ TEST_F(PlanWindow, ExitAnsweredYesWithTheSaveAsCancelledKeepsTheWindowAndRows) {
     EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Header.FileNumber, 0);
 }
 
+TEST_F(PlanWindow, RoutePageClicksWriteIntoThePlanAndShowingStoresNothing) {
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    RoutesPage& page = *window->Routes;
+    PlanRoute& route = PlanOf(main->State()).CurrentPlan.Route;
+    route.CruiseAltitude = 7700;  // FL252.6: shown as FL253, not stored back
+    page.ShowEnRouteChoices();
+    EXPECT_FLOAT_EQ(route.CruiseAltitude, 7700);
+    EXPECT_EQ(page.L_FL->text(), "FL253  (25300 ft. MSL) ");
+
+    page.OPT_CruiseAlt[kAirspaceJet]->click();
+    EXPECT_EQ(route.Airspace, kAirspaceJet);
+    EXPECT_EQ(page.LG_FL->value(), 410);
+    EXPECT_FLOAT_EQ(route.CruiseAltitude, 410 * 100 * 0.3048f);
+
+    QListWidgetItem* first = page.LC_RwyDept->item(0);
+    const int runway = first->data(Qt::UserRole).toInt();
+    first->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(route.DepRunwayChosen[static_cast<size_t>(runway)], 0);
+
+    page.Sid.Modes[kSlotModeVisual]->click();
+    EXPECT_EQ(route.SlotMode[kSlotSid], kSlotModeVisual);
+    // The SID list holds "(Vectors)" only: unticking it ticks it again.
+    QListWidget* sids = page.Sid.Candidates;
+    ASSERT_EQ(sids->count(), 1);
+    sids->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(sids->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(route.SidCharts[1].Selected, -1);
+}
+
 TEST_F(PlanWindow, TheWeatherTabWidensTheWindowUnlessMinimised) {
     main->RunMenuItem("MnuFileNewAdv");
     const int narrow = window->width();
