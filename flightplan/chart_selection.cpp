@@ -130,6 +130,11 @@ std::string PlanChartSelection::LoadSlotCharts(const AirportRecord& emptyAirport
            "\r\nPlease replace them.";
 }
 
+void PlanChartSelection::ClearTree() {
+    tree_.Clear();
+    airports_.Reset();
+}
+
 void PlanChartSelection::FillAllChartsTree(const ViewRect& view) {
     tree_.Clear();
     airports_.Reset();

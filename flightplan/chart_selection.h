@@ -58,6 +58,8 @@ class PlanChartSelection {
     // reset (airports kept); the warning naming them, empty when all were read.
     std::string LoadSlotCharts(const AirportRecord& emptyAirport);
 
+    // An empty tree with its airport list (a stored plan's tree is built afresh).
+    void ClearTree();
     // The airports of the catalogue's charts inside the view (a new plan, "Refresh").
     void FillAllChartsTree(const ViewRect& view);
     // The tree around the plan's airports; quiet takes no frequencies and selects nothing.

@@ -270,7 +270,7 @@ void RoutesPage::LoadPlanCharts() {
     ShowStarChoices();
     ShowApproachChoices();
     if (plans.CurrentPlan.Header.FileNumber > 0) {
-        selection_->Tree().Clear();
+        selection_->ClearTree();
         selection_->BuildPlanChartTree(true);
         binding_->Sync();
         QApplication::processEvents();

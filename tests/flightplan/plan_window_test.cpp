@@ -240,6 +240,23 @@ TEST_F(PlanWindow, AnotherCityPairAsksTwiceAndCancelOnTheSecondChangesNothing) {
     EXPECT_EQ(window->Routes->T_DeptAptNam->text().toStdString(), deptLabel);
 }
 
+TEST_F(PlanWindow, AStarTenMilesAwayKeepsTheDestination) {
+    DataStore& store = main->State().Store;
+    // A STAR ending at a field 0.15 degrees (about 9 NM) north of Munich (48.354 N, 11.786 E).
+    std::vector<Chart> star{
+        fixtures::SimpleProcedure(kChartStar, "NEAR 1S", {"Munich North", "EDMN", 11.79f, 48.50f})};
+    ASSERT_TRUE(fixtures::StoreCharts(store, star));
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    Click(Item(Item(Item(nullptr, "EDDM"), "STARs"), "NEAR 1S"));
+    window->Routes->C_ChartSel->click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(Route().Destination.Icao, "EDDM");
+    EXPECT_EQ(Route().SlotChart[kSlotStar].Name, "NEAR 1S");
+    EXPECT_EQ(window->Routes->Star.Modes[2]->text(), "NEAR 1S");
+    EXPECT_EQ(window->Routes->TAB_Charts->currentIndex(), kSlotStar);
+}
+
 TEST_F(PlanWindow, ExitAnsweredYesWithTheSaveAsCancelledKeepsTheWindowAndRows) {
     main->RunMenuItem("MnuFileNewAdv");
     SelectEnRouteChart();
