@@ -257,7 +257,11 @@ void RoutesPage::LoadPlanCharts() {
     plans.ListUpdateGuard = -1;
     const std::string missing = selection_->LoadSlotCharts(AirportRecord{});
     if (!missing.empty()) ShowMessage(missing, MsgButtons::Ok, MsgIcon::Information);
-    for (int k = 0; k < kRouteSlots; ++k) TAB_Charts->setTabVisible(k, true);
+    for (int k = 0; k < kRouteSlots; ++k) {
+        // SetRouteTabPicture: tab k shows picture k + 1 of the catalogue images.
+        TAB_Charts->setTabIcon(k, CatalogueTreeImage(k + 1));
+        TAB_Charts->setTabVisible(k, true);
+    }
     filling_ = false;
     if (plans.CurrentPlan.Header.FileNumber <= 0) {
         selection_->FillAllChartsTree(main_.Map() ? GetMapViewRect(main_.Map()->Canvas())
