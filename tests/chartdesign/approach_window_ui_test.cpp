@@ -11,6 +11,7 @@
 #include "chartdesign/ui/spin_button.h"
 #include "core/geo/geodesy.h"
 #include "design_rig.h"
+#include "terminal_rig.h"
 
 namespace vp {
 namespace {
@@ -30,9 +31,9 @@ struct ApproachRig : DesignRig {
     ApproachRig() : DesignRig(kChartApproach) {
         EnsureApp();
         C().Header.FileNumber = 5;
-        form = std::make_unique<ApproachDesignWindow>(DesignConfigForKind(kChartApproach), design,
-                                                      world.Env(), DesignMapServices{}, nullptr,
-                                                      stayOnTop);
+        form = std::make_unique<ApproachDesignWindow>(
+            DesignConfigForKind(kChartApproach), design, world.Env(), DesignMapServices{}, nullptr,
+            stayOnTop, std::make_unique<RecordingTerminalShell>(), TerminalSettings{});
         form->FormLoad();
     }
     Chart& Ch() { return design.ChartDesigns[kChartApproach]; }
