@@ -43,6 +43,7 @@ ApproachDesignWindow::ApproachDesignWindow(DesignWindowConfig config, ChartDesig
     runways_ = new QComboBox;
     runways_->setObjectName("CB_Rwy");
     ac_.Runways.Enabled = false;
+    Controls().Legs.Enabled = false;  // until a runway is chosen
     if (auto* frame = findChild<QGroupBox*>("F_Airport"))
         if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
             grid->addWidget(new QLabel(" Runway "), 2, 0);
