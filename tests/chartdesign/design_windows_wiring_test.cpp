@@ -31,10 +31,10 @@ TEST(DesignWindowUi, NewChartOpensTheWindowOfItsKindWaitingForItsAirport) {
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
     const auto windows = InstallDesignWindows(main, nullptr);
-    for (const char* item :
-         {"DesignWindow2", "DesignWindow3", "DesignWindow4", "DesignWindow5",
-          "mnuPopUpMapSetFixPosition", "mnuPopUpMapToChart", "mnuPopUpMapInsertFix",
-          "mnuPopUpMapDeleteFix", "mnuPopUpMapSetNewRef"})
+    for (const char* item : {"DesignWindow2", "DesignWindow3", "DesignWindow4", "DesignWindow5",
+                             "mnuPopUpMapSetFixPosition", "mnuPopUpMapToChart",
+                             "mnuPopUpMapInsertFix", "mnuPopUpMapDeleteFix",
+                             "mnuPopUpMapSetNewRef"})
         EXPECT_TRUE(main.HasMenuTarget(item)) << item;
 
     main.RunMenuItem("MnuFileNewSTAR");
