@@ -179,5 +179,20 @@ TEST(ApproachLegs, DmeLocksTheIlsDistanceOfTheFinalApproachFixes) {
     }
 }
 
+TEST(ApproachLegs, MissedApproachHeightIsTheRoundedElevationPlus1000Ft) {
+    struct Case {
+        int32_t elevation;  // metres
+        double expectedFt;
+    };
+    // 15 m = 49.2 ft rounds to 0 ft, 16 m = 52.5 ft to 100 ft.
+    for (const Case& c : {Case{15, 1000}, Case{16, 1100}, Case{100, 1300}}) {
+        SCOPED_TRACE(c.elevation);
+        ApproachChart a;
+        a.chart.DestRunways[1].Elevation = c.elevation;
+        BuildMissedApproachLeg(a.chart, a.env);
+        EXPECT_NEAR(a.FixAt(1, 2).Altitude, c.expectedFt * 0.3048, 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace vp
