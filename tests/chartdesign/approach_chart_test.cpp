@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "chartdesign/design_grid.h"
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "core/geo/geodesy.h"
 #include "core/records/navaid_kinds.h"
 #include "terminal_rig.h"
