@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     vp::SetChartMapHooks(mainWindow.Renderer().Hooks(), mainWindow.State().View,
                          mainWindow.State().Style);
     // Charts on the map, their feedback flags and the developer's chart dump.
-    vp::InstallChartDrawing(mainWindow);
+    vp::ChartDrawing& chartDrawing = vp::InstallChartDrawing(mainWindow);
     // File > Print: the print dialog, the printed map chart and the printer.
     vp::InstallPrinting(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
@@ -78,7 +78,9 @@ int main(int argc, char** argv) {
     vp::SetFileChooser(&fileChooser);
     vp::InstallPackageWindows(mainWindow);
     // The flight-plan window loads hidden with the start and opens from New Flightplan.
-    vp::InstallFlightPlanWindow(mainWindow);
+    vp::InstallFlightPlanWindow(mainWindow).SetChartCacheClearer([&chartDrawing] {
+        chartDrawing.Cache().Clear();
+    });
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;

@@ -117,9 +117,13 @@ void DesignWindows::Open(int kind) {
             DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
             stayOnTop, std::make_unique<MainTerminalShell>(main_, *this), settings, &main_);
     } else if (kind == kChartEnRoute) {
+        EnRouteSettings settings;
+        settings.NavaidRadiusNm = state.Core.Chart.EnRouteNavaidRadiusNm;
+        settings.IcaoFirst = state.Core.Settings.Various.ShowAptNamesType != 0;
         window = new EnRouteDesignWindow(
             DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
-            stayOnTop, [this](const std::string& text) { main_.SetStatusText(text); }, &main_);
+            stayOnTop, [this](const std::string& text) { main_.SetStatusText(text); },
+            std::make_unique<MainTerminalShell>(main_, *this), settings, &main_);
     } else if (kind == kChartApproach) {
         TerminalSettings settings;
         settings.FirstFixHeightFt = state.Core.Chart.FirstFixHeightFt;
