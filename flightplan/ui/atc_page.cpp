@@ -95,6 +95,7 @@ QWidget* AtcPage::BuildCallSign() {
     T_CallSign = new QLineEdit;
     C_AddCallSign = new QPushButton(QStringLiteral("Add"));
     C_DelCallSign = new QPushButton(QStringLiteral("Delete"));
+    CHK_ApHeavy = new QCheckBox(QStringLiteral("Heavy"));
     CHK_HashIn = new QCheckBox(QStringLiteral("Hash on incoming transmissions"));
     CHK_HashOut = new QCheckBox(QStringLiteral("Hash on outgoing transmissions"));
     CHK_HashIn->setVisible(false);
@@ -102,6 +103,7 @@ QWidget* AtcPage::BuildCallSign() {
     grid->addWidget(CB_CallSign, 0, 0);
     grid->addWidget(C_AddCallSign, 0, 1);
     grid->addWidget(C_DelCallSign, 0, 2);
+    grid->addWidget(CHK_ApHeavy, 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Flight Nr. /  Registration")), 1, 0);
     grid->addWidget(T_CallSign, 1, 1, 1, 2);
     grid->addWidget(CHK_HashIn, 2, 0);
@@ -120,6 +122,8 @@ QWidget* AtcPage::BuildCallSign() {
         s_.Plan.CurrentPlan.Atc.FlightNumber = Bytes(text);
         if (FlightNumberTyped) FlightNumberTyped(Bytes(text));
     });
+    connect(CHK_ApHeavy, &QCheckBox::clicked, this,
+            [this](bool on) { s_.Plan.CurrentPlan.Airplane.Heavy = on ? 1 : 0; });
     connect(CHK_HashIn, &QCheckBox::clicked, this,
             [this](bool on) { s_.Plan.CurrentPlan.Atc.HashIn = on ? 1 : 0; });
     connect(CHK_HashOut, &QCheckBox::clicked, this,
@@ -224,6 +228,7 @@ void AtcPage::Show() {
                     false);
     CHK_HashIn->setChecked(atc.HashIn != 0);
     CHK_HashOut->setChecked(atc.HashOut != 0);
+    CHK_ApHeavy->setChecked(s_.Plan.CurrentPlan.Airplane.Heavy != 0);
     CHK_Use025Incremet->setChecked(Spacing() != 0);
     filling_ = false;
 }

@@ -28,7 +28,8 @@ class AtcPage : public QWidget {
     // Lays itself into page (the window's tab).
     AtcPage(MainState& state, QWidget* page);
 
-    // ShowAtcPage: the open plan's call sign, flight number, frequencies and hash switches.
+    // ShowAtcPage: the open plan's call sign, flight number, frequencies and hash switches,
+    // and the plane's heavy flag.
     void Show();
 
     // The ProFlight side follows: a chosen call sign, a typed flight number.
@@ -42,6 +43,7 @@ class AtcPage : public QWidget {
     QLineEdit* T_CallSign = nullptr;
     QPushButton* C_AddCallSign = nullptr;
     QPushButton* C_DelCallSign = nullptr;
+    QCheckBox* CHK_ApHeavy = nullptr;  // the plane's heavy flag, beside its call sign
     QCheckBox* CHK_HashIn = nullptr;
     QCheckBox* CHK_HashOut = nullptr;
     QCheckBox* CHK_Use025Incremet = nullptr;

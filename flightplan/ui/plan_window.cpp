@@ -17,7 +17,11 @@
 #include "flightplan/plan_row_texts.h"
 #include "flightplan/plan_store_commands.h"
 #include "flightplan/plan_window_rules.h"
+#include "flightplan/ui/airplane_page.h"
+#include "flightplan/ui/atc_page.h"
 #include "flightplan/ui/calculator_tab.h"
+#include "flightplan/ui/copilot_page.h"
+#include "flightplan/ui/export_page.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 
@@ -83,8 +87,12 @@ void FAdventure::BuildWindow() {
     Calculator->SetFillingFlag([this] { return filling_; });
     TB_AP->addTab(Calculator, "Calculator");
     airplane->addWidget(TB_AP);
+    Airplane = new AirplanePage(main_.State(), TB_AP);
+    Atc = new AtcPage(main_.State(), TAB_Main->widget(kAtc));
+    Copilot = new CopilotPage(main_.State(), TAB_Main->widget(kCopilot));
 
     BuildGeneratePage();
+    Export = new ExportPage(main_.State(), TAB_Main->widget(kGenerate), Atc);
     BuildFpPage();
 
     auto* foot = new QHBoxLayout;
@@ -180,6 +188,10 @@ bool FAdventure::LoadFAdventure(int fileNumber) {
 
 // A plan shown afresh has no generated rows.
 void FAdventure::ShowPlan() {
+    Airplane->Show();
+    Atc->Show();
+    Copilot->Show();
+    Export->Show();
     G_FP->setRowCount(0);
     for (QLabel* total : {T_FpDist, T_FpETA, T_FpFuel}) total->clear();
     TAB_Main->setTabVisible(kFp, false);

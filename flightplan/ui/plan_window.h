@@ -15,7 +15,11 @@ class QTableWidget;
 
 namespace vp {
 
+class AirplanePage;
+class AtcPage;
 class CalculatorTab;
+class CopilotPage;
+class ExportPage;
 class Main;
 struct PlanState;
 
@@ -57,6 +61,10 @@ class FAdventure : public QWidget {
     QPushButton* C_GenerateMain = nullptr;
     QPushButton* C_Cancel = nullptr;
     CalculatorTab* Calculator = nullptr;
+    AirplanePage* Airplane = nullptr;
+    AtcPage* Atc = nullptr;
+    CopilotPage* Copilot = nullptr;
+    ExportPage* Export = nullptr;
 
     // Run once when the window is loaded hidden at start.
     void FormLoad();

@@ -8,6 +8,7 @@
 #include "platform/program_name.h"
 #include "tools/demo/demo_install.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/demostore/demo_airlines.h"
 #include "tools/demostore/demo_charts.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/demoweather/demo_weather.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         !vp::demo::WriteEmptyDataStore(layout.home, &error) ||
         !vp::demo::WriteDemoCharts(layout.home, &error) ||
         !vp::demo::AddDemoCharts(layout.home, &error) ||
+        !vp::demo::WriteDemoProFlightAirlines(layout.home, &error) ||
         !vp::fixtures::WriteDemoWeather(repoRoot, layout.home, layout.sim, std::cout, &error)) {
         std::cerr << "make_demo: " << error << "\n";
         return 1;
