@@ -154,7 +154,7 @@ void AirplanePage::ShowSlider(int index) {
     L_PlUnit[static_cast<size_t>(index)]->setText(Text(setup.Unit));
 }
 
-void AirplanePage::Show() {
+void AirplanePage::ShowAirplanePage() {
     FillPlaneTemplateCombo(0);
     ShowAirplaneData();
 }

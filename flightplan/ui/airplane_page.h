@@ -30,7 +30,7 @@ class AirplanePage : public QWidget {
     AirplanePage(MainState& state, QTabWidget* tabs);
 
     // ShowAirplanePage: the template list with nothing selected and the open plan's plane.
-    void Show();
+    void ShowAirplanePage();
     // ShowAirplaneData: the open plan's plane on the controls.
     void ShowAirplaneData();
     // FillPlaneTemplateCombo: the templates by name, `index` selected (none: nothing).

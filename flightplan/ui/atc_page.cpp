@@ -183,10 +183,6 @@ int32_t AtcPage::Spacing() const {
     return s_.Core.Settings.Various.Use025ATCIncrement;
 }
 
-AtcComDefaults AtcPage::Defaults() const {
-    return ReadAtcComDefaults(SettingsFilePath(s_.Core));
-}
-
 std::string AtcPage::FreqText(int slot) const {
     return Bytes(T_Freq.at(slot)->text());
 }
@@ -215,8 +211,9 @@ void AtcPage::FillCallSigns(int selectIndex) {
     C_AddCallSign->setEnabled(false);
 }
 
-void AtcPage::Show() {
+void AtcPage::ShowAtcPage() {
     filling_ = true;
+    defaults_ = ReadAtcComDefaults(SettingsFilePath(s_.Core));
     if (CallSigns(s_).empty()) CallSigns(s_).assign(1, kNoCallsign);
     const AtcSetup& atc = s_.Plan.CurrentPlan.Atc;
     // "(none)" and an empty call sign both mean none.
@@ -261,12 +258,12 @@ void AtcPage::C_ATCSetDefault_Click() {
     AtcComDefaults texts;
     for (const AtcSlot& slot : kAtcSlots) texts[slot.Slot] = FreqText(slot.Slot);
     WriteAtcComDefaults(SettingsFilePath(s_.Core), texts);
-    Show();
+    ShowAtcPage();
 }
 
 void AtcPage::C_ATCRestoreSystemDef_Click() {
     RestoreSystemAtcDefaults(SettingsFilePath(s_.Core));
-    Show();
+    ShowAtcPage();
 }
 
 void AtcPage::CHK_Use025Incremet_Click() {

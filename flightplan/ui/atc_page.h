@@ -30,7 +30,7 @@ class AtcPage : public QWidget {
 
     // ShowAtcPage: the open plan's call sign, flight number, frequencies and hash switches,
     // and the plane's heavy flag.
-    void Show();
+    void ShowAtcPage();
 
     // The ProFlight side follows: a chosen call sign, a typed flight number.
     std::function<void(const std::string& callsign)> CallsignChosen;
@@ -73,9 +73,11 @@ class AtcPage : public QWidget {
     void SetFreqText(int slot, const std::string& text, bool store);
     std::string FreqText(int slot) const;
     int32_t Spacing() const;
-    AtcComDefaults Defaults() const;
+    // The stored defaults, read again whenever the page is shown (the default buttons show it).
+    const AtcComDefaults& Defaults() const { return defaults_; }
 
     MainState& s_;
+    AtcComDefaults defaults_;
     bool filling_ = false;
 };
 

@@ -64,7 +64,7 @@ CopilotPage::CopilotPage(MainState& state, QWidget* page) : QWidget(page), s_(st
     Build(this, s_, "Flight Management System (FMS)", kFmsSwitches, CHK_FMS, layout);
 }
 
-void CopilotPage::Show() {
+void CopilotPage::ShowCopilotSetup() {
     const CopilotSetup& c = s_.Plan.CurrentPlan.Copilot;
     ShowBoxes(c, kCopilotSwitches, CHK_Copilot);
     ShowBoxes(c, kFmsSwitches, CHK_FMS);

@@ -19,7 +19,7 @@ class CopilotPage : public QWidget {
     CopilotPage(MainState& state, QWidget* page);
 
     // ShowCopilotSetup: the boxes from the open plan.
-    void Show();
+    void ShowCopilotSetup();
 
     std::array<QCheckBox*, 4> CHK_Copilot{};
     std::array<QCheckBox*, 5> CHK_FMS{};

@@ -217,7 +217,7 @@ void ExportPage::EnableTarget(ExportTarget target, bool on, int32_t value) {
     t.Change->setEnabled(on || value == kTargetNotFound);
 }
 
-void ExportPage::Show() {
+void ExportPage::ShowExportTargets() {
     if (!airlinesRead_) {
         airlines_ = ReadProFlightAirlines(s_.Core.HomeFolder);
         CB_PROFLTAirCraft->clear();

@@ -41,7 +41,7 @@ class ExportPage : public QWidget {
     ExportPage(MainState& state, QWidget* page, AtcPage* atc = nullptr);
 
     // ShowExportTargets of the open plan (the airline list is read the first time).
-    void Show();
+    void ShowExportTargets();
     ExportPageBoxes Boxes() const;
 
     struct TargetControls {

@@ -188,10 +188,10 @@ bool FAdventure::LoadFAdventure(int fileNumber) {
 
 // A plan shown afresh has no generated rows.
 void FAdventure::ShowPlan() {
-    Airplane->Show();
-    Atc->Show();
-    Copilot->Show();
-    Export->Show();
+    Airplane->ShowAirplanePage();
+    Atc->ShowAtcPage();
+    Copilot->ShowCopilotSetup();
+    Export->ShowExportTargets();
     G_FP->setRowCount(0);
     for (QLabel* total : {T_FpDist, T_FpETA, T_FpFuel}) total->clear();
     TAB_Main->setTabVisible(kFp, false);

@@ -19,6 +19,7 @@
 #include "flightplan/ui/airplane_page.h"
 #include "flightplan/ui/atc_page.h"
 #include "flightplan/ui/copilot_page.h"
+#include "flightplan/ui/cruise_level_gauge.h"
 #include "flightplan/ui/export_page.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/main_window.h"
@@ -27,6 +28,7 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "platform/ui/gauge_control.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
@@ -58,10 +60,10 @@ class PlanPagesWindow : public ::testing::Test {
     void ShowNewPlan(const std::function<void(FlightPlan&)>& change) {
         main->RunMenuItem("MnuFileNewAdv");
         change(Plan());
-        window->Airplane->Show();
-        window->Atc->Show();
-        window->Copilot->Show();
-        window->Export->Show();
+        window->Airplane->ShowAirplanePage();
+        window->Atc->ShowAtcPage();
+        window->Copilot->ShowCopilotSetup();
+        window->Export->ShowExportTargets();
     }
     PlanDataStore StoredAgain() {
         PlanDataStore store;
@@ -366,6 +368,41 @@ TEST_F(PlanPagesWindow, MissingAirlineFileWarnsOnceAndOffersNoneOnly) {
     EXPECT_EQ(warnings, 1);
     ASSERT_EQ(window->Export->CB_PROFLTAirCraft->count(), 1);
     EXPECT_EQ(window->Export->CB_PROFLTAirCraft->itemText(0), "(None)");
+}
+
+TEST_F(PlanPagesWindow, FilesThatCannotBeWrittenLeaveTheListsAsTheyWere) {
+    Start();
+    ShowNewPlan([](FlightPlan&) {});
+    // A folder where the files belong: every write fails.
+    for (const char* name : {"FlpTpl.dat", "CallSign.dat"}) {
+        std::filesystem::remove(home.path() / "db" / name);
+        std::filesystem::create_directories(home.path() / "db" / name / "x");
+    }
+    AirplanePage& airplane = *window->Airplane;
+    TypeInto(airplane.CB_PlaneTemplate, "B737");
+    airplane.C_PlaneTemplAdd->click();
+    EXPECT_EQ(main->State().Store.PlaneTemplates.UpperBound(), 0);
+    EXPECT_EQ(airplane.CB_PlaneTemplate->count(), 0);
+    AtcPage& atc = *window->Atc;
+    TypeInto(atc.CB_CallSign, "Swissair");
+    atc.C_AddCallSign->click();
+    EXPECT_EQ(main->State().Store.CallsignList, std::vector<std::string>{"(none)"});
+    EXPECT_EQ(atc.CB_CallSign->count(), 1);
+    EXPECT_GE(messages.shown().size(), 2u);
+}
+
+TEST_F(PlanPagesWindow, CruiseGaugeSetsTheLabelAndTheCruiseAltitude) {
+    Start();
+    ShowNewPlan([](FlightPlan&) {});
+    CruiseLevelGauge gauge(main->State());
+    gauge.SetRange(10, 450);
+    Plan().Route.CruiseAltitude = 1234;
+    gauge.ShowLevel(200);
+    EXPECT_EQ(gauge.L_FL->text(), "FL200  (20000 ft. MSL) ");
+    EXPECT_FLOAT_EQ(Plan().Route.CruiseAltitude, 1234);  // shown, not stored
+    emit gauge.LG_FL->Slide(0, 349.6);
+    EXPECT_EQ(gauge.L_FL->text(), "FL350  (35000 ft. MSL) ");
+    EXPECT_NEAR(Plan().Route.CruiseAltitude, 10668.0, 0.01);
 }
 
 }  // namespace
