@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
-#include "mainwindow/shell/main_state.h"
 #include "platform/message_service.h"
 
 namespace vp {
@@ -33,10 +33,10 @@ std::string Bytes(const QString& s) {
 
 // The plane templates and their file.
 Table1<PlaneTemplate>& Templates(MainState& s) {
-    return s.Store.PlaneTemplates;
+    return TemplatesOf(s).PlaneTemplates;
 }
 bool StoreTemplates(MainState& s) {
-    return WriteTemplates(s.Store);
+    return WriteTemplates(s.Store, TemplatesOf(s));
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ QWidget* AirplanePage::BuildCharacteristics() {
     layout->addWidget(runways);
 
     connect(T_PlaneName, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!filling_) s_.Plan.CurrentPlan.Airplane.Name = Bytes(text);
+        if (!filling_) PlanOf(s_).CurrentPlan.Airplane.Name = Bytes(text);
     });
     connect(CB_PlaneTemplate->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         C_PlaneTemplAdd->setEnabled(!t.isEmpty());
@@ -144,7 +144,7 @@ QWidget* AirplanePage::BuildPhases() {
 }
 
 void AirplanePage::ShowSlider(int index) {
-    const PlaneSliderSetup setup = PlaneSlider(s_.Plan.CurrentPlan.Airplane, index);
+    const PlaneSliderSetup setup = PlaneSlider(PlanOf(s_).CurrentPlan.Airplane, index);
     QSlider* slider = SL_PlVal[static_cast<size_t>(index)];
     slider->setRange(setup.Min, setup.Max);
     slider->setSingleStep(setup.SmallStep);
@@ -162,7 +162,7 @@ void AirplanePage::ShowAirplanePage() {
 void AirplanePage::ShowAirplaneData() {
     const bool wasFilling = filling_;
     filling_ = true;
-    const AirplaneData& plane = s_.Plan.CurrentPlan.Airplane;
+    const AirplaneData& plane = PlanOf(s_).CurrentPlan.Airplane;
     T_PlaneName->setText(Text(plane.Name));
     CHK_ApSupersonic->setChecked(plane.MachSpeeds != 0);
     PNL_PlMinRwyLen[0]->setText(Text(RunwayFeetText(plane.MinTakeoffRunway)));
@@ -173,13 +173,13 @@ void AirplanePage::ShowAirplaneData() {
 
 void AirplanePage::SL_PlVal_Scroll(int index) {
     if (filling_) return;
-    const std::string panel = StorePlaneSlider(s_.Plan.CurrentPlan.Airplane, index,
+    const std::string panel = StorePlaneSlider(PlanOf(s_).CurrentPlan.Airplane, index,
                                                SL_PlVal[static_cast<size_t>(index)]->value());
     PNL_PlVal[static_cast<size_t>(index)]->setText(Text(panel));
 }
 
 void AirplanePage::CHK_ApSupersonic_Click() {
-    AirplaneData& plane = s_.Plan.CurrentPlan.Airplane;
+    AirplaneData& plane = PlanOf(s_).CurrentPlan.Airplane;
     plane.MachSpeeds = CHK_ApSupersonic->isChecked() ? 1 : 0;
     filling_ = true;
     for (int k = 0; k < kPlaneSliders; ++k)
@@ -190,7 +190,7 @@ void AirplanePage::CHK_ApSupersonic_Click() {
 void AirplanePage::SP_RwyLen_Spin(int spin, bool up) {
     QLabel* panel = PNL_PlMinRwyLen[static_cast<size_t>(spin / 2)];
     panel->setText(
-        Text(SpinRunwayLength(s_.Plan.CurrentPlan.Airplane, spin,
+        Text(SpinRunwayLength(PlanOf(s_).CurrentPlan.Airplane, spin,
                               up ? kRunwayStepFeet : -kRunwayStepFeet, Bytes(panel->text()))));
 }
 
@@ -220,7 +220,7 @@ void AirplanePage::CB_PlaneTemplate_Click() {
 void AirplanePage::C_PlaneTemplAdd_Click() {
     const std::string name = Bytes(CB_PlaneTemplate->currentText());
     if (name.empty()) return;
-    const int index = AddPlaneTemplate(Templates(s_), name, s_.Plan.CurrentPlan.Airplane,
+    const int index = AddPlaneTemplate(Templates(s_), name, PlanOf(s_).CurrentPlan.Airplane,
                                        [this] { return StoreTemplates(s_); });
     if (index > 0) FillPlaneTemplateCombo(index);
 }
@@ -231,7 +231,7 @@ void AirplanePage::C_PlaneTemplUse_Click() {
         ShowMessage(kSelectTemplateText, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    s_.Plan.CurrentPlan.Airplane = Templates(s_)[static_cast<size_t>(index)].Airplane;
+    PlanOf(s_).CurrentPlan.Airplane = Templates(s_)[static_cast<size_t>(index)].Airplane;
     ShowAirplaneData();
 }
 

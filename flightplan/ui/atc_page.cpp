@@ -16,8 +16,8 @@
 
 #include "core/start/settings_file.h"
 #include "core/store/number_text.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
-#include "mainwindow/shell/main_state.h"
 #include "platform/message_service.h"
 
 namespace vp {
@@ -36,10 +36,10 @@ std::string Bytes(const QString& s) {
 
 // The predefined call signs and their file.
 std::vector<std::string>& CallSigns(MainState& s) {
-    return s.Store.CallsignList;
+    return TemplatesOf(s).CallsignList;
 }
 bool StoreCallSigns(MainState& s) {
-    return WriteCallSigns(s.Store);
+    return WriteCallSigns(s.Store, TemplatesOf(s));
 }
 
 QColor ColourOf(int32_t platform) {
@@ -110,7 +110,7 @@ QWidget* AtcPage::BuildCallSign() {
     grid->addWidget(CHK_HashOut, 2, 1);
 
     connect(CB_CallSign->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        s_.Plan.CurrentPlan.Atc.Callsign = Bytes(text);
+        PlanOf(s_).CurrentPlan.Atc.Callsign = Bytes(text);
         C_AddCallSign->setEnabled(true);
         C_DelCallSign->setEnabled(false);
     });
@@ -119,15 +119,15 @@ QWidget* AtcPage::BuildCallSign() {
     connect(C_AddCallSign, &QPushButton::clicked, this, [this] { C_AddCallSign_Click(); });
     connect(C_DelCallSign, &QPushButton::clicked, this, [this] { C_DelCallSign_Click(); });
     connect(T_CallSign, &QLineEdit::textEdited, this, [this](const QString& text) {
-        s_.Plan.CurrentPlan.Atc.FlightNumber = Bytes(text);
+        PlanOf(s_).CurrentPlan.Atc.FlightNumber = Bytes(text);
         if (FlightNumberTyped) FlightNumberTyped(Bytes(text));
     });
     connect(CHK_ApHeavy, &QCheckBox::clicked, this,
-            [this](bool on) { s_.Plan.CurrentPlan.Airplane.Heavy = on ? 1 : 0; });
+            [this](bool on) { PlanOf(s_).CurrentPlan.Airplane.Heavy = on ? 1 : 0; });
     connect(CHK_HashIn, &QCheckBox::clicked, this,
-            [this](bool on) { s_.Plan.CurrentPlan.Atc.HashIn = on ? 1 : 0; });
+            [this](bool on) { PlanOf(s_).CurrentPlan.Atc.HashIn = on ? 1 : 0; });
     connect(CHK_HashOut, &QCheckBox::clicked, this,
-            [this](bool on) { s_.Plan.CurrentPlan.Atc.HashOut = on ? 1 : 0; });
+            [this](bool on) { PlanOf(s_).CurrentPlan.Atc.HashOut = on ? 1 : 0; });
     return frame;
 }
 
@@ -191,11 +191,11 @@ void AtcPage::SetFreqText(int slot, const std::string& text, bool store) {
     QLineEdit* box = T_Freq.at(slot);
     box->setText(Text(text));
     box->deselect();
-    const FlightPlan& plan = s_.Plan.CurrentPlan;
+    const FlightPlan& plan = PlanOf(s_).CurrentPlan;
     const AtcFreqCheck check = CheckAtcFrequency(
         slot, text, {plan.Route.Departure, plan.Route.Destination}, Defaults(), Spacing());
     SetTextColour(box, AtcFreqColour(check.Source));
-    if (store) s_.Plan.CurrentPlan.Atc.Freq[static_cast<size_t>(slot)] = check.Value;
+    if (store) PlanOf(s_).CurrentPlan.Atc.Freq[static_cast<size_t>(slot)] = check.Value;
 }
 
 void AtcPage::FillCallSigns(int selectIndex) {
@@ -215,7 +215,7 @@ void AtcPage::ShowAtcPage() {
     filling_ = true;
     defaults_ = ReadAtcComDefaults(SettingsFilePath(s_.Core));
     if (CallSigns(s_).empty()) CallSigns(s_).assign(1, kNoCallsign);
-    const AtcSetup& atc = s_.Plan.CurrentPlan.Atc;
+    const AtcSetup& atc = PlanOf(s_).CurrentPlan.Atc;
     // "(none)" and an empty call sign both mean none.
     FillCallSigns(FindListItemOrZero(CallSigns(s_), atc.Callsign));
     T_CallSign->setText(Text(FlightNumberText(atc.FlightNumber)));
@@ -225,7 +225,7 @@ void AtcPage::ShowAtcPage() {
                     false);
     CHK_HashIn->setChecked(atc.HashIn != 0);
     CHK_HashOut->setChecked(atc.HashOut != 0);
-    CHK_ApHeavy->setChecked(s_.Plan.CurrentPlan.Airplane.Heavy != 0);
+    CHK_ApHeavy->setChecked(PlanOf(s_).CurrentPlan.Airplane.Heavy != 0);
     CHK_Use025Incremet->setChecked(Spacing() != 0);
     filling_ = false;
 }
@@ -243,7 +243,7 @@ void AtcPage::SP_Freq_Spin(int index, bool up) {
 }
 
 void AtcPage::T_Freq_DblClick(int slot) {
-    const FlightPlan& plan = s_.Plan.CurrentPlan;
+    const FlightPlan& plan = PlanOf(s_).CurrentPlan;
     SetFreqText(slot,
                 ResetAtcFrequencyText(slot, {plan.Route.Departure, plan.Route.Destination},
                                       Defaults(), Spacing()),
@@ -293,7 +293,7 @@ void AtcPage::CB_CallSign_Click(int item) {
         return;
     }
     const int index = CB_CallSign->itemData(item).toInt();
-    AtcSetup& atc = s_.Plan.CurrentPlan.Atc;
+    AtcSetup& atc = PlanOf(s_).CurrentPlan.Atc;
     if (index > 0) {
         atc.Callsign = Bytes(CB_CallSign->itemText(item));
         C_DelCallSign->setEnabled(true);
@@ -313,7 +313,7 @@ void AtcPage::C_AddCallSign_Click() {
         CB_CallSign->setCurrentIndex(-1);
         return;
     }
-    if (change.Changed) s_.Plan.CurrentPlan.Atc.Callsign = text;
+    if (change.Changed) PlanOf(s_).CurrentPlan.Atc.Callsign = text;
     FillCallSigns(change.Select);
 }
 

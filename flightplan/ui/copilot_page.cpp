@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "mainwindow/shell/main_state.h"
+#include "flightplan/main_plan_state.h"
 
 namespace vp {
 
@@ -41,8 +41,9 @@ void Build(QWidget* owner, MainState& s, const char* frameCaption, const Copilot
         boxes[i]->setProperty("Tag", QString::fromLatin1(table[i].Tag));
         column->addWidget(boxes[i]);
         const auto field = table[i].Field;
-        QObject::connect(boxes[i], &QCheckBox::clicked, owner,
-                         [&s, field](bool on) { s.Plan.CurrentPlan.Copilot.*field = on ? 1 : 0; });
+        QObject::connect(boxes[i], &QCheckBox::clicked, owner, [&s, field](bool on) {
+            PlanOf(s).CurrentPlan.Copilot.*field = on ? 1 : 0;
+        });
     }
     layout->addWidget(frame);
 }
@@ -65,7 +66,7 @@ CopilotPage::CopilotPage(MainState& state, QWidget* page) : QWidget(page), s_(st
 }
 
 void CopilotPage::ShowCopilotSetup() {
-    const CopilotSetup& c = s_.Plan.CurrentPlan.Copilot;
+    const CopilotSetup& c = PlanOf(s_).CurrentPlan.Copilot;
     ShowBoxes(c, kCopilotSwitches, CHK_Copilot);
     ShowBoxes(c, kFmsSwitches, CHK_FMS);
 }

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "flightplan/airplane_page_rules.h"
-#include "mainwindow/shell/main_state.h"
+#include "flightplan/main_plan_state.h"
 #include "platform/ui/gauge_control.h"
 
 namespace vp {
@@ -38,7 +38,7 @@ void CruiseLevelGauge::ShowLevel(double level) {
 
 void CruiseLevelGauge::LG_FL_Change(double value) {
     L_FL->setText(QString::fromStdString(CruiseLevelLabel(value)));
-    s_.Plan.CurrentPlan.Route.CruiseAltitude = CruiseAltitudeOfLevel(value);
+    PlanOf(s_).CurrentPlan.Route.CruiseAltitude = CruiseAltitudeOfLevel(value);
 }
 
 }  // namespace vp

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/text/number_format.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/ui/atc_page.h"
-#include "mainwindow/shell/main_state.h"
 #include "platform/file_chooser.h"
 #include "platform/system_beep.h"
 
@@ -120,7 +120,7 @@ QWidget* ExportPage::BuildTarget(ExportTarget target, const char* frameCaption,
             options[static_cast<size_t>(i)]->setEnabled(false);
             t.Others.push_back(options[static_cast<size_t>(i)]);
             connect(options[static_cast<size_t>(i)], &QRadioButton::clicked, this,
-                    [this, field, i] { s_.Plan.CurrentPlan.Targets.*field = i; });
+                    [this, field, i] { PlanOf(s_).CurrentPlan.Targets.*field = i; });
         }
         options[1]->setChecked(true);
         grid->addWidget(box, 2, 0, 1, 3);
@@ -170,16 +170,16 @@ QWidget* ExportPage::BuildProFlightData() {
     }
 
     connect(CB_PROFLTAirCraft, &QComboBox::activated, this, [this](int item) {
-        s_.Plan.CurrentPlan.Targets.ProFlightAirline = CB_PROFLTAirCraft->itemData(item).toInt();
+        PlanOf(s_).CurrentPlan.Targets.ProFlightAirline = CB_PROFLTAirCraft->itemData(item).toInt();
     });
     connect(CB_PROFLTPilotInd, &QComboBox::activated, this, [this](int item) {
         const int voice = item + 1;
-        s_.Plan.CurrentPlan.Targets.PilotVoice = voice;
+        PlanOf(s_).CurrentPlan.Targets.PilotVoice = voice;
         SetTextColour(L_PROFLTPilotInd,
                       voice <= kLastNormalVoice ? palette().color(QPalette::WindowText) : kDarkRed);
     });
     connect(CB_PROFLTSeason, &QComboBox::activated, this, [this](int item) {
-        s_.Plan.CurrentPlan.Targets.Season = CB_PROFLTSeason->itemData(item).toInt();
+        PlanOf(s_).CurrentPlan.Targets.Season = CB_PROFLTSeason->itemData(item).toInt();
     });
     connect(SP_PROFLTHr.Up, &QToolButton::clicked, this, [this] { SP_DepTime(true, 1); });
     connect(SP_PROFLTHr.Down, &QToolButton::clicked, this, [this] { SP_DepTime(true, -1); });
@@ -226,7 +226,7 @@ void ExportPage::ShowExportTargets() {
         CB_PROFLTAirCraft->model()->sort(0);
         airlinesRead_ = true;
     }
-    const ExportTargets& t = s_.Plan.CurrentPlan.Targets;
+    const ExportTargets& t = PlanOf(s_).CurrentPlan.Targets;
     T_OrvenstackFltPlnFile->clear();
     const ExportFolders folders = Folders();
     for (const ExportTargetRow& row : kExportTargetTable) {
@@ -264,7 +264,7 @@ void ExportPage::ShowExportTargets() {
 
 void ExportPage::ApplyTarget(ExportTarget target, int32_t value) {
     TargetControls& c = Target(target);
-    FlightPlan& plan = s_.Plan.CurrentPlan;
+    FlightPlan& plan = PlanOf(s_).CurrentPlan;
     if (!c.Tag.empty()) {
         // Folder and name were chosen with "Change".
         c.Tag.clear();
@@ -291,7 +291,7 @@ void ExportPage::CHK_Target_Click(ExportTarget target) {
 
 void ExportPage::C_ChangeName_Click(ExportTarget target) {
     TargetControls& c = Target(target);
-    FlightPlan& plan = s_.Plan.CurrentPlan;
+    FlightPlan& plan = PlanOf(s_).CurrentPlan;
     FileChoice choice;
     choice.Title = "Open";
     choice.FileName = TargetFile(plan.Targets, target);
@@ -312,7 +312,7 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
 }
 
 void ExportPage::C_OrvenstackSetName_Click() {
-    const FlightPlan& plan = s_.Plan.CurrentPlan;
+    const FlightPlan& plan = PlanOf(s_).CurrentPlan;
     T_OrvenstackFltPlnFile->setText(
         Text(OwnFormatFileName(plan.Route.Departure, plan.Route.Destination, plan.Header.Name)));
 }
@@ -320,13 +320,13 @@ void ExportPage::C_OrvenstackSetName_Click() {
 void ExportPage::SP_DepTime(bool hours, int step) {
     const std::string now = Bytes(T_PROFLTDepTime->text());
     const std::string next = hours ? SpinDepartureHour(now, step) : SpinDepartureMinute(now, step);
-    s_.Plan.CurrentPlan.Targets.DepartureTime = next;
+    PlanOf(s_).CurrentPlan.Targets.DepartureTime = next;
     T_PROFLTDepTime->setText(Text(next));
     QCoreApplication::processEvents();
 }
 
 void ExportPage::EditCallsign(const std::string& typed, int caret) {
-    std::string& stored = s_.Plan.CurrentPlan.Targets.ProFlightCallsign;
+    std::string& stored = PlanOf(s_).CurrentPlan.Targets.ProFlightCallsign;
     const CallsignEdit edit = EditProFlightCallsign(typed, caret, stored);
     if (edit.Accepted)
         stored = edit.Text;
@@ -340,7 +340,7 @@ void ExportPage::SelectAirlineByText(const std::string& text) {
     const int item = CB_PROFLTAirCraft->findText(Text(text), Qt::MatchExactly);
     if (item < 0) return;
     CB_PROFLTAirCraft->setCurrentIndex(item);
-    s_.Plan.CurrentPlan.Targets.ProFlightAirline = CB_PROFLTAirCraft->itemData(item).toInt();
+    PlanOf(s_).CurrentPlan.Targets.ProFlightAirline = CB_PROFLTAirCraft->itemData(item).toInt();
 }
 
 void ExportPage::TakeFlightNumber(const std::string& flightNumber) {

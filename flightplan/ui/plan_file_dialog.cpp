@@ -11,6 +11,7 @@
 
 #include "charts/chart_upkeep.h"
 #include "core/ui/catalogue_tree_images.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/ui/main_window.h"
@@ -223,7 +224,7 @@ PlanFileDialogOpener MakePlanFileDialogOpener(Main& main, FAdventure& planWindow
 }
 
 int SaveAdvAs(Main& main, FAdventure& planWindow) {
-    PlanState& plans = main.State().Plan;
+    PlanState& plans = PlanOf(main.State());
     return ShowSaveFlightPlanAsDialog(plans.CurrentPlan, plans, [&](PlanState& p) {
         return RunPlanFileDialog(main, planWindow, p, &planWindow);
     });

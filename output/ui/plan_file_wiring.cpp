@@ -6,6 +6,7 @@
 #include "charts/main_chart_env.h"
 #include "core/start/settings_file.h"
 #include "flightplan/atc_page_rules.h"
+#include "flightplan/main_plan_state.h"
 #include "mainwindow/ui/main_window.h"
 #include "output/plan_file_hooks.h"
 
@@ -31,7 +32,7 @@ void InstallExportTargetFiles(Main& main, const ExportPage& page) {
     // settings at every generation.
     auto env = std::make_shared<ChartEnv>(MakeChartEnv(main.State()));
     InstallPlanFileHooks(
-        main.State().Plan.Hooks,
+        PlanOf(main.State()).Hooks,
         [&main, &page, env] {
             *env = MakeChartEnv(main.State());
             return PlanFileTargetsOf(main.State(), page.Boxes());

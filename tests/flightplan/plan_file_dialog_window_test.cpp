@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "flightplan/main_plan_state.h"
 #include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/main_window.h"
@@ -57,7 +58,7 @@ class PlanFileDialogWindow : public ::testing::Test {
 
     void NewZurichMunich() {
         main->RunMenuItem("MnuFileNewAdv");
-        FlightPlan& plan = main->State().Plan.CurrentPlan;
+        FlightPlan& plan = PlanOf(main->State()).CurrentPlan;
         plan.Route.Departure = Airport("Zurich", "LSZH", 8.55, 47.46);
         plan.Route.Destination = Airport("Munich", "EDDM", 11.79, 48.35);
         ChartHeader& h = plan.Header;
@@ -113,7 +114,7 @@ TEST_F(PlanFileDialogWindow, SaveAsGivesTheFirstSlotAndCancelGivesMinusOne) {
     EXPECT_EQ(main->State().Store.FlightPlanCatalog.UpperBound(), 0);
     EXPECT_EQ(SaveAs("Zurich Munich"), 1);
     EXPECT_EQ(main->State().Store.FlightPlanCatalog[1].Name, "Zurich Munich");
-    EXPECT_EQ(main->State().Plan.CurrentPlan.Header.FileNumber, 1);
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Header.FileNumber, 1);
 }
 
 TEST_F(PlanFileDialogWindow, OpenFlightplanShowsTheStoredPlanAndLoadsIt) {

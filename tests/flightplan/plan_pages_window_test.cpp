@@ -15,6 +15,7 @@
 
 #include "core/start/settings_file.h"
 #include "flightplan/atmosphere.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
 #include "flightplan/ui/airplane_page.h"
 #include "flightplan/ui/atc_page.h"
@@ -55,7 +56,7 @@ class PlanPagesWindow : public ::testing::Test {
         ClearProgramEndRequest();
     }
 
-    FlightPlan& Plan() { return main->State().Plan.CurrentPlan; }
+    FlightPlan& Plan() { return PlanOf(main->State()).CurrentPlan; }
     // New Flightplan, then the plan changed and shown again.
     void ShowNewPlan(const std::function<void(FlightPlan&)>& change) {
         main->RunMenuItem("MnuFileNewAdv");
@@ -65,12 +66,13 @@ class PlanPagesWindow : public ::testing::Test {
         window->Copilot->ShowCopilotSetup();
         window->Export->ShowExportTargets();
     }
-    PlanDataStore StoredAgain() {
-        PlanDataStore store;
+    PlanTemplates StoredAgain() {
+        DataStore store;
         store.HomeFolder = home.path();
-        ReadTemplates(store);
-        ReadCallSigns(store);
-        return store;
+        PlanTemplates t;
+        ReadTemplates(store, t);
+        ReadCallSigns(store, t);
+        return t;
     }
 
     testing::TempFolder home;
@@ -146,7 +148,7 @@ TEST_F(PlanPagesWindow, TemplatesAddApplyAndDeleteThroughTheirFile) {
         TypeInto(page.CB_PlaneTemplate, name);
         page.C_PlaneTemplAdd->click();
     }
-    PlanDataStore stored = StoredAgain();
+    PlanTemplates stored = StoredAgain();
     ASSERT_EQ(stored.PlaneTemplates.UpperBound(), 3);
     EXPECT_EQ(stored.PlaneTemplates[3].Name, "DC9");
     EXPECT_FLOAT_EQ(stored.PlaneTemplates[1].Airplane.V1, 140);
@@ -166,7 +168,7 @@ TEST_F(PlanPagesWindow, TemplatesAddApplyAndDeleteThroughTheirFile) {
     EXPECT_EQ(stored.PlaneTemplates[1].Name, "DC9");
     EXPECT_EQ(stored.PlaneTemplates[2].Name, "A320");
     EXPECT_EQ(page.CB_PlaneTemplate->currentIndex(), -1);
-    EXPECT_EQ(main->State().Store.PlaneTemplates, stored.PlaneTemplates);
+    EXPECT_EQ(TemplatesOf(main->State()).PlaneTemplates, stored.PlaneTemplates);
 
     Plan().Airplane.V1 = 99;
     page.CB_PlaneTemplate->setCurrentIndex(page.CB_PlaneTemplate->findText("DC9"));
@@ -381,12 +383,12 @@ TEST_F(PlanPagesWindow, FilesThatCannotBeWrittenLeaveTheListsAsTheyWere) {
     AirplanePage& airplane = *window->Airplane;
     TypeInto(airplane.CB_PlaneTemplate, "B737");
     airplane.C_PlaneTemplAdd->click();
-    EXPECT_EQ(main->State().Store.PlaneTemplates.UpperBound(), 0);
+    EXPECT_EQ(TemplatesOf(main->State()).PlaneTemplates.UpperBound(), 0);
     EXPECT_EQ(airplane.CB_PlaneTemplate->count(), 0);
     AtcPage& atc = *window->Atc;
     TypeInto(atc.CB_CallSign, "Swissair");
     atc.C_AddCallSign->click();
-    EXPECT_EQ(main->State().Store.CallsignList, std::vector<std::string>{"(none)"});
+    EXPECT_EQ(TemplatesOf(main->State()).CallsignList, std::vector<std::string>{"(none)"});
     EXPECT_EQ(atc.CB_CallSign->count(), 1);
     EXPECT_GE(messages.shown().size(), 2u);
 }
