@@ -14,15 +14,16 @@
 namespace vp {
 
 const std::array<ExportTargetRow, kExportTargets> kExportTargetTable{{
-    {ExportTarget::Fs2000, "\\Pilots",
+    {ExportTarget::Fs2000, &ExportTargets::Fs2000On, &ExportTargets::Fs2000File, "\\Pilots",
      "Flight Simulator 2000 does not seem to be installed !\r\nPlease select filename and "
      "directory for the Flight Simulator 2000 Flightplans manually.",
      ".PLN", "FS 2000 FlightPlan (*.PLN)|*.PLN"},
-    {ExportTarget::Efis98, "\\FlightPlans",
+    {ExportTarget::Efis98, &ExportTargets::EfisOn, &ExportTargets::EfisFile, "\\FlightPlans",
      "EFIS 98 does not seem to be installed !\r\nPlease select filename and directory for the "
      "EFIS 98 Flightplans manually.",
      ".efpu", "EFIS 98 FlightPlan (*.efpu)|*.efpu"},
-    {ExportTarget::ProFlight, "\\ProATC",
+    {ExportTarget::ProFlight, &ExportTargets::ProFlightOn, &ExportTargets::ProFlightFile,
+     "\\ProATC",
      "ProFlight Directory cannot be found !\r\nPlease select filename and directory for the "
      "ProFlight Flightplans manually.",
      ".pfp", "ProFlight FlightPlan (*.pfp)|*.pfp"},
@@ -132,30 +133,6 @@ std::string ReplaceFileNameChars(const std::string& text) {
 
 const ExportTargetRow& ExportTargetRowOf(ExportTarget target) {
     return kExportTargetTable[static_cast<size_t>(target)];
-}
-
-int32_t& TargetOn(ExportTargets& t, ExportTarget target) {
-    switch (target) {
-        case ExportTarget::Fs2000:
-            return t.Fs2000On;
-        case ExportTarget::Efis98:
-            return t.EfisOn;
-        case ExportTarget::ProFlight:
-            break;
-    }
-    return t.ProFlightOn;
-}
-
-std::string& TargetFile(ExportTargets& t, ExportTarget target) {
-    switch (target) {
-        case ExportTarget::Fs2000:
-            return t.Fs2000File;
-        case ExportTarget::Efis98:
-            return t.EfisFile;
-        case ExportTarget::ProFlight:
-            break;
-    }
-    return t.ProFlightFile;
 }
 
 namespace {

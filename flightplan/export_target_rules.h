@@ -24,6 +24,8 @@ inline constexpr int kExportTargets = 3;
 
 struct ExportTargetRow {
     ExportTarget Target;
+    int32_t ExportTargets::*On;  // the check box's value
+    std::string ExportTargets::*File;
     const char* Subfolder;  // below the program's folder
     const char* NotFoundMessage;
     const char* Extension;
@@ -44,8 +46,15 @@ inline constexpr int32_t kTargetOff = 0;
 inline constexpr int32_t kTargetOn = 1;
 inline constexpr int32_t kTargetNotFound = 2;  // on, but the program was not found (greyed)
 
-int32_t& TargetOn(ExportTargets& t, ExportTarget target);
-std::string& TargetFile(ExportTargets& t, ExportTarget target);
+// A target's "On" field and file name in a plan's targets (const or not).
+template <typename Targets>
+auto& TargetOn(Targets& t, ExportTarget target) {
+    return t.*ExportTargetRowOf(target).On;
+}
+template <typename Targets>
+auto& TargetFile(Targets& t, ExportTarget target) {
+    return t.*ExportTargetRowOf(target).File;
+}
 
 // The ProFlight folder counts only when it exists; the others when not empty.
 bool TargetFolderKnown(ExportTarget target, const ExportFolders& folders);

@@ -231,8 +231,7 @@ void ExportPage::ShowExportTargets() {
     const ExportFolders folders = Folders();
     for (const ExportTargetRow& row : kExportTargetTable) {
         TargetControls& c = Target(row.Target);
-        ExportTargets copy = t;
-        const int32_t value = TargetOn(copy, row.Target);
+        const int32_t value = TargetOn(t, row.Target);
         // The folder box keeps its text unless the box's value changes.
         if (value != c.Value) {
             const bool known = TargetFolderKnown(row.Target, folders);
@@ -243,7 +242,7 @@ void ExportPage::ShowExportTargets() {
         }
         c.Tag.clear();
         SetTargetBox(row.Target, value);
-        c.File->setText(Text(TargetFile(copy, row.Target)));
+        c.File->setText(Text(TargetFile(t, row.Target)));
         EnableTarget(row.Target, value == kTargetOn, value);
     }
     OPT_FS2000IFR_VFR[t.Fs2000Ifr == 0 ? 0 : 1]->setChecked(true);

@@ -236,6 +236,16 @@ TEST_F(PlanPagesWindow, CallSignsAddAndDeleteThroughTheirFile) {
     EXPECT_EQ(StoredAgain().CallsignList, (std::vector<std::string>{"(none)", "Crossair"}));
     EXPECT_EQ(page.CB_CallSign->count(), 2);
     EXPECT_EQ(page.CB_CallSign->currentText(), "(none)");
+
+    // Choosing "(none)" stores "(none)", as a new plan holds it.
+    const int crossair = page.CB_CallSign->findText("Crossair");
+    page.CB_CallSign->setCurrentIndex(crossair);
+    page.CB_CallSign_Click(crossair);
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Atc.Callsign, "Crossair");
+    page.CB_CallSign->setCurrentIndex(0);
+    page.CB_CallSign_Click(0);
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Atc.Callsign, "(none)");
+    EXPECT_FALSE(page.C_DelCallSign->isEnabled());
 }
 
 TEST_F(PlanPagesWindow, DefaultFrequenciesAndTheSpacingQuestion) {
