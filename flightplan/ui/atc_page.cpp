@@ -19,6 +19,7 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
 #include "platform/message_service.h"
+#include "platform/text_compare.h"
 
 namespace vp {
 
@@ -169,12 +170,14 @@ QWidget* AtcPage::BuildFrequencies() {
 }
 
 bool AtcPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (const auto& [slot, box] : T_Freq) {
-            if (box != watched) continue;
+    for (const auto& [slot, box] : T_Freq) {
+        if (box != watched) continue;
+        if (event->type() == QEvent::MouseButtonDblClick) {
             T_Freq_DblClick(slot);
             return true;
         }
+        // A click leaves no text selected.
+        if (event->type() == QEvent::MouseButtonRelease) box->deselect();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -202,8 +205,10 @@ void AtcPage::FillCallSigns(int selectIndex) {
     const std::vector<std::string>& list = CallSigns(s_);
     std::vector<int> order(list.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return list[size_t(a)] < list[size_t(b)]; });
+    // A sorted list box: text order without regard to case.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return ToUpperAscii(list[size_t(a)]) < ToUpperAscii(list[size_t(b)]);
+    });
     CB_CallSign->clear();
     for (int i : order) CB_CallSign->addItem(Text(list[static_cast<size_t>(i)]), i);
     CB_CallSign->setCurrentIndex(CB_CallSign->findData(selectIndex));
