@@ -20,7 +20,11 @@
 #include "flightplan/plan_store_commands.h"
 #include "flightplan/plan_window_rules.h"
 #include "flightplan/route_choices.h"
+#include "flightplan/ui/airplane_page.h"
+#include "flightplan/ui/atc_page.h"
 #include "flightplan/ui/calculator_tab.h"
+#include "flightplan/ui/copilot_page.h"
+#include "flightplan/ui/export_page.h"
 #include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
@@ -104,8 +108,12 @@ void FAdventure::BuildWindow() {
     Calculator->SetFillingFlag([this] { return filling_; });
     TB_AP->addTab(Calculator, "Calculator");
     airplane->addWidget(TB_AP);
+    Airplane = new AirplanePage(main_.State(), TB_AP);
+    Atc = new AtcPage(main_.State(), TAB_Main->widget(kAtc));
+    Copilot = new CopilotPage(main_.State(), TAB_Main->widget(kCopilot));
 
     BuildGeneratePage();
+    Export = new ExportPage(main_.State(), TAB_Main->widget(kGenerate), Atc);
     BuildFpPage();
 
     auto* foot = new QHBoxLayout;
@@ -235,6 +243,10 @@ bool FAdventure::LoadFAdventure(int fileNumber) {
 void FAdventure::ShowPlan() {
     Routes->LoadPlanCharts();
     Routes->TAB_Charts->setCurrentIndex(kSlotEnRoute);
+    Airplane->ShowAirplanePage();
+    Atc->ShowAtcPage();
+    Copilot->ShowCopilotSetup();
+    Export->ShowExportTargets();
     for (const auto& shown : planShown_) shown();
     if (weather_.ShowPlanWeatherAreas) weather_.ShowPlanWeatherAreas();
     // A plan shown afresh has no generated rows.

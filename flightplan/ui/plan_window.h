@@ -17,7 +17,11 @@ class QTableWidget;
 
 namespace vp {
 
+class AirplanePage;
+class AtcPage;
 class CalculatorTab;
+class CopilotPage;
+class ExportPage;
 class Main;
 class RoutesPage;
 struct FlightPlan;
@@ -103,6 +107,10 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     QPushButton* C_GenerateMain = nullptr;
     QPushButton* C_Cancel = nullptr;
     CalculatorTab* Calculator = nullptr;
+    AirplanePage* Airplane = nullptr;
+    AtcPage* Atc = nullptr;
+    CopilotPage* Copilot = nullptr;
+    ExportPage* Export = nullptr;
 
   private:
     friend FAdventure& InstallFlightPlanWindow(Main& main);

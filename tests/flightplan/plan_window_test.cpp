@@ -120,7 +120,7 @@ TEST_F(PlanWindow, LoadedHiddenWithTheCalculatorOnTheAirplanePage) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Flight Planner");
     EXPECT_EQ(window->TAB_Main->currentIndex(), FAdventure::kGenerate);
-    EXPECT_EQ(window->TB_AP->widget(0), static_cast<QWidget*>(window->Calculator));
+    EXPECT_EQ(window->TB_AP->widget(2), static_cast<QWidget*>(window->Calculator));
     EXPECT_FALSE(window->TAB_Main->isTabVisible(FAdventure::kCopilot));
     EXPECT_EQ(window->TAB_Main->tabText(FAdventure::kFp), "&FP");
 }
