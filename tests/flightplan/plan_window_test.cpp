@@ -29,6 +29,7 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "platform/ui/gauge_control.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
@@ -277,15 +278,35 @@ TEST_F(PlanWindow, RoutePageClicksWriteIntoThePlanAndShowingStoresNothing) {
     SelectEnRouteChart();
     RoutesPage& page = *window->Routes;
     PlanRoute& route = PlanOf(main->State()).CurrentPlan.Route;
-    route.CruiseAltitude = 7700;  // FL252.6: shown as FL253, not stored back
-    page.ShowEnRouteChoices();
-    EXPECT_FLOAT_EQ(route.CruiseAltitude, 7700);
-    EXPECT_EQ(page.L_FL->text(), "FL253  (25300 ft. MSL) ");
+    // The new plan cruises in the upper airspace, FL170 to FL320.
+    ASSERT_EQ(route.Airspace, kAirspaceUpper);
+    const struct {
+        float metres;
+        const char* label;
+        double pointer;
+    } shown[] = {{7700, "FL253  (25300 ft. MSL) ", 252.6},    // FL252.6 inside the range
+                 {15000, "FL492  (49200 ft. MSL) ", 320.0}};  // beyond it: at its top
+    for (const auto& c : shown) {
+        route.CruiseAltitude = c.metres;
+        page.ShowEnRouteChoices();
+        EXPECT_FLOAT_EQ(route.CruiseAltitude, c.metres);  // shown, not stored back
+        EXPECT_EQ(page.L_FL->text(), c.label);
+        EXPECT_NEAR(page.LG_FL->Model().Value(), c.pointer, 0.05);
+        EXPECT_EQ(page.LG_FL->Model().ScaleMin, 170);
+        EXPECT_EQ(page.LG_FL->Model().ScaleMax, 320);
+    }
 
     page.OPT_CruiseAlt[kAirspaceJet]->click();
     EXPECT_EQ(route.Airspace, kAirspaceJet);
-    EXPECT_EQ(page.LG_FL->value(), 410);
+    EXPECT_EQ(page.LG_FL->Model().ScaleMin, 330);
+    EXPECT_EQ(page.LG_FL->Model().ScaleMax, 480);
+    EXPECT_EQ(page.LG_FL->Model().Value(), 410);
     EXPECT_FLOAT_EQ(route.CruiseAltitude, 410 * 100 * 0.3048f);
+    EXPECT_EQ(page.L_FL->text(), "FL410  (41000 ft. MSL) ");
+    // Dragging the gauge stores the level let go at.
+    emit page.LG_FL->Change(0, 365.2);
+    EXPECT_FLOAT_EQ(route.CruiseAltitude, 365 * 100 * 0.3048f);
+    EXPECT_EQ(page.L_FL->text(), "FL365  (36500 ft. MSL) ");
 
     QListWidgetItem* first = page.LC_RwyDept->item(0);
     const int runway = first->data(Qt::UserRole).toInt();

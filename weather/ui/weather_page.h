@@ -70,6 +70,15 @@ class WeatherPage : public QWidget {
     void StoreWorkingCopy() { areas_.StoreWorkingCopy(); }
     // The loader's hook: the four transfer buttons follow the simulator's weather.
     void EnableTransfers(bool on);
+    // The plan's airports as they are now, before the areas are shown or picked.
+    void SetPlanAirports(PlanAirportPoint departure, PlanAirportPoint destination) {
+        areas_.SetAirports(std::move(departure), std::move(destination));
+    }
+    // SetWeControlDefs for the unit setting as it is now.
+    void SetWeControlDefs();
+    // The window's load: the FS2000 frame usable only with an FS2000 folder, "Make Area" from
+    // its setting.
+    void WindowLoaded(bool fs2000Folder);
 
     LayerEditor& Editor() { return editor_; }
     WeatherAreaPage& Areas() { return areas_; }
@@ -96,6 +105,7 @@ class WeatherPage : public QWidget {
     QComboBox* templates_ = nullptr;
     QPushButton *templUse_ = nullptr, *templAdd_ = nullptr, *templDelete_ = nullptr;
     std::array<QPushButton*, 4> transfers_{};
+    QWidget* fs2kFrame_ = nullptr;
     QCheckBox* writeArea_ = nullptr;
     QPlainTextEdit* metar_ = nullptr;
 
