@@ -233,6 +233,7 @@ GaugeControl* MakeGauge(QWidget* parent, const QString& name, GaugeModel& model,
 
 void WeatherPage::BuildLayerFrame() {
     auto* tabs = Named(new QTabWidget(this), "Tab_Weather");
+    layerTabs_ = tabs;
     auto* lower = new QWidget(this);
     auto* h = new QHBoxLayout(lower);
     profile_ = MakeGauge(lower, "LG_Weather", editor_.Profile, Qt::Vertical);
@@ -403,6 +404,7 @@ void WeatherPage::ShowPlanWeatherAreas() {
     areas_.ShowPlanWeatherAreas();
     RefillAreaList(0);
     LB_WeArea_Click();
+    layerTabs_->setCurrentIndex(0);
 }
 
 void WeatherPage::LB_WeArea_Click() {

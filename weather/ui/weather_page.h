@@ -22,6 +22,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace vp {
 
@@ -62,7 +63,7 @@ class WeatherPage : public QWidget {
   public:
     explicit WeatherPage(WeatherPageContext context, QWidget* parent = nullptr);
 
-    // ShowPlanWeatherAreas: the lists filled and the departure shown.
+    // ShowPlanWeatherAreas: the lists filled, the departure shown on the first layer tab.
     void ShowPlanWeatherAreas();
     // LB_WeArea_Click for the selected entry (also when the page is shown).
     void LB_WeArea_Click();
@@ -109,6 +110,7 @@ class WeatherPage : public QWidget {
     QCheckBox* writeArea_ = nullptr;
     QPlainTextEdit* metar_ = nullptr;
 
+    QTabWidget* layerTabs_ = nullptr;
     GaugeControl* profile_ = nullptr;
     std::array<QCheckBox*, kCloudLayers> cloudBoxes_{};
     std::array<QCheckBox*, kCloudLayers> icing_{};
