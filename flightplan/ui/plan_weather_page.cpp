@@ -23,15 +23,14 @@ WeatherPage& InstallPlanWeatherPage(FAdventure& window, Main& main, SimulatorWea
     FlightPlan& plan = PlanOf(s).CurrentPlan;
     // The plan record stays in place while plans are opened into it, so the page keeps
     // references to its areas and working copy.
-    WeatherPageContext context{
-        {plan.WeatherAreas, plan.Weather, {}, {}},
-        weather.State(),
-        s.Core,
-        TemplatesOf(s).WeatherTemplates,
-        [&s] { WriteTemplates(s.Store, TemplatesOf(s)); },
-        [&main] {
-            if (main.State().Menus.Checked("MnuViewShowWX")) main.DrawMap();
-        }};
+    WeatherPageContext context{{plan.WeatherAreas, plan.Weather, {}, {}},
+                               weather.State(),
+                               s.Core,
+                               TemplatesOf(s).WeatherTemplates,
+                               [&s] { WriteTemplates(s.Store, TemplatesOf(s)); },
+                               [&main] {
+                                   if (main.State().Menus.Checked("MnuViewShowWX")) main.DrawMap();
+                               }};
     auto* page = new WeatherPage(std::move(context));
     window.SetWeatherPage(page);
     // Charts change the airports while the page is not shown: it learns them before use.

@@ -177,7 +177,7 @@ TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
         int slot;
         float mhz;
         const char* text;
-    } published[] = {{2, 121.75f, "121.75"}, {3, 118.10f, "118.10"}, {4, 125.80f, "125.80"},
+    } published[] = {{2, 121.75f, "121.75"},  {3, 118.10f, "118.10"},  {4, 125.80f, "125.80"},
                      {21, 128.05f, "128.05"}, {22, 118.70f, "118.70"}, {23, 121.90f, "121.90"}};
     for (const auto& f : published) {
         EXPECT_FLOAT_EQ(atc.Freq[static_cast<size_t>(f.slot)], f.mhz) << f.slot;

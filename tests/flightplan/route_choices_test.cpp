@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "flightplan/airplane_page_rules.h"
-#include "flightplan/plan_templates.h"
 #include "flightplan/plan_defaults.h"
+#include "flightplan/plan_templates.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 
 namespace vp {
