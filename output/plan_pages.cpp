@@ -168,7 +168,10 @@ bool RenderFlightPlanPage(PlanSurface& target, PlanSurface& replay, int page,
     font.bold = false;
     target.SetFont(font);
     replay.SetFont(font);
-    if (Canvas* r = replay.Page(error)) r->Cls();
+    if (Canvas* r = replay.Page(error)) {
+        ScaleToMillimetres(*r);
+        r->Cls();
+    }
 
     for (int i = 1; i < page; ++i) {
         if (PlanPrintFinished(state)) {
