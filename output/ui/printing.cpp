@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ui/printing.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLocale>
 
+#include "charts/main_chart_env.h"
 #include "mainwindow/map/map_chart_print.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "output/plan_pages.h"
+#include "output/plan_preview_start.h"
 #include "output/ui/chart_preview_window.h"
+#include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
 #include "platform/account_name.h"
 #include "platform/ui/painter_canvas.h"
@@ -28,6 +33,40 @@ Printing::Printing(Main& main, std::unique_ptr<Printer> printer)
     : QObject(&main), main_(main), printer_(std::move(printer)) {
     main_.SetPrinter(printer_.get());
     main_.SetMenuTarget("MnuFilePrint", [this] { OpenPrintDialog(); });
+    main_.State().Plan.PrintLink.PreviewDirect = [this] { C_PreviewDirect_Click(); };
+}
+
+PlanPageInputs Printing::PlanInputs(const std::string& title) {
+    const MainState& s = main_.State();
+    const ProgramSettings& settings = main_.Core().Settings;
+    PlanPageInputs in;
+    in.Plans = &s.Plan;
+    in.Env = MakeChartEnv(s);
+    in.Settings.ShowMachAboveFL = settings.FlightPlanner.ShowMachAboveFL;
+    in.Settings.TasDepreciation = settings.FlightPlanner.TASDepriciation;
+    in.Settings.Use025Spacing = settings.Various.Use025ATCIncrement;
+    in.Settings.IcaoFirst = settings.Various.ShowAptNamesType != 0;
+    in.Settings.DegreesAndMinutes = settings.Various.LatLonMinDegree != 0;
+    in.Title = title;
+    in.Date = TodayShort();
+    in.FontReduction = state_.PrintFontReduction;
+    return in;
+}
+
+void Printing::ShowPlanPreview(std::function<std::string()> title) {
+    FPrintFP preview(
+        *printer_, [this, title] { return PlanInputs(title()); }, &main_);
+    preview.showMaximized();
+    preview.exec();
+}
+
+void Printing::C_PreviewDirect_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool open = PrepareDirectPlanPreview(*printer_, state_);
+    QApplication::restoreOverrideCursor();
+    if (!open) return;
+    const std::string title = DirectPreviewTitle(main_.State().Plan.CurrentPlan);
+    ShowPlanPreview([title] { return title; });
 }
 
 void Printing::OpenPrintDialog() {
@@ -40,6 +79,9 @@ void Printing::OpenPrintDialog() {
             f.Design = &s.Design.ChartDesigns[f.ActiveDesignKind];
         f.IcaoFirst = main_.Core().Settings.Various.ShowAptNamesType != 0;
         f.AreaCaption = AreaCaption(s.Areas);
+        f.PlanWindowVisible = s.Plan.PrintLink.IsWindowShown();
+        f.PlanPageVisible = s.Plan.PrintLink.IsFpPageShown();
+        f.Plan = &s.Plan.CurrentPlan;
         return f;
     };
     const auto printChart = [this](Canvas& page, const ChartFrame& frame,
@@ -61,6 +103,14 @@ void Printing::OpenPrintDialog() {
         preview.exec();
         style.PrintPreviewShown = false;
     };
+    links.PrintPlan = [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        PlanSurface paper(*printer_);
+        PlanPageState pages;
+        PrintFlightPlan(paper, PlanInputs(state_.Dialog.Title), pages);
+        QApplication::restoreOverrideCursor();
+    };
+    links.PreviewPlan = [this] { ShowPlanPreview([this] { return state_.Dialog.Title; }); };
     FPrint dialog(*printer_, state_, std::move(links), &main_);
     PlaceDialog(&main_, &dialog, kPlaceCentred);
     dialog.exec();

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "output/output_state.h"
+#include "output/plan_page_inputs.h"
 #include "platform/printer.h"
 
 namespace vp {
@@ -21,8 +24,15 @@ class Printing : public QObject {
     OutputState& State() { return state_; }
     // File > Print: the dialog, modal, placed over the main window.
     void OpenPrintDialog();
+    // The plan window's "Preview Flightplan": the checks, then the plan preview titled for
+    // the chart with the plan window open.
+    void C_PreviewDirect_Click();
+    // What the plan pages are drawn from, with the title given.
+    PlanPageInputs PlanInputs(const std::string& title);
 
   private:
+    void ShowPlanPreview(std::function<std::string()> title);
+
     Main& main_;
     std::unique_ptr<Printer> printer_;
     OutputState state_;

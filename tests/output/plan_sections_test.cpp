@@ -209,8 +209,7 @@ TEST(PrintSections, FlightInfoFigures) {
     const auto texts = InfoTexts(t);
     const auto figures = After(texts, "Speedbird 123", 4);
     // 300 NM at 420 kt (42 min 51 s); FL200 cruise; 500 lb for five rows.
-    EXPECT_EQ(figures,
-              (std::vector<std::string>{"300.0 NM", "0 h  42 min", "FL200", "500 Lbs"}));
+    EXPECT_EQ(figures, (std::vector<std::string>{"300.0 NM", "0 h  42 min", "FL200", "500 Lbs"}));
     EXPECT_EQ(After(texts, "Climb Rate:", 1), std::vector<std::string>{"2500 FPM"});
 }
 
@@ -219,8 +218,7 @@ TEST(PrintSections, ClearanceFrequencyJoinsTheDepartureTitle) {
     const std::string title = "2) Departure Airport Information";
     EXPECT_EQ(DepartureTitleWithClearance(title, t.in), title);  // 120.70, the default
     t.plans.CurrentPlan.Atc.Freq[5] = 121.9f;
-    EXPECT_EQ(DepartureTitleWithClearance(title, t.in),
-              title + "  -  contact Clearance at 121.90");
+    EXPECT_EQ(DepartureTitleWithClearance(title, t.in), title + "  -  contact Clearance at 121.90");
 }
 
 bool IsDepartureRunway(const std::string& s) {
