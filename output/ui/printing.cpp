@@ -56,7 +56,7 @@ PlanPageInputs Printing::PlanInputs(const std::string& title) {
 void Printing::ShowPlanPreview(std::function<std::string()> title) {
     FPrintFP preview(
         *printer_, [this, title] { return PlanInputs(title()); }, &main_);
-    preview.showMaximized();
+    preview.setWindowState(Qt::WindowMaximized);  // exec shows it modal
     preview.exec();
 }
 
@@ -99,7 +99,7 @@ void Printing::OpenPrintDialog() {
             *printer_, state_,
             [&](Canvas& page, const ChartFrame& frame) { printChart(page, frame, state_.Dialog); },
             &main_);
-        preview.showMaximized();
+        preview.setWindowState(Qt::WindowMaximized);  // exec shows it modal
         preview.exec();
         style.PrintPreviewShown = false;
     };
