@@ -8,6 +8,7 @@
 #include "chartdesign/ui/design_windows.h"
 #include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/ui/chart_drawing.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/aero_info_window.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
     vp::Main mainWindow(CommandLineText(argc, argv));
+    // The plan's templates and call signs are read and written with the data store.
+    vp::InstallPlanState(mainWindow.State());
     // The map borrows the chart drawing of fix symbols and great circles.
     vp::SetChartMapHooks(mainWindow.Renderer().Hooks(), mainWindow.State().View,
                          mainWindow.State().Style);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "charts/main_chart_env.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_files.h"
 #include "flightplan/plan_generation.h"
@@ -161,15 +162,15 @@ bool FAdventure::LoadFAdventure(int fileNumber) {
     MainState& s = main_.State();
     SetPlanShown(true);
     if (fileNumber != 0) {
-        if (!LoadFlightPlan(s.Store, fileNumber, s.Plan.CurrentPlan)) {
+        if (!LoadFlightPlan(s.Store, fileNumber, PlanOf(s).CurrentPlan)) {
             SetPlanShown(false);
             return false;
         }
     } else {
-        InitNewPlan(s.Plan.CurrentPlan, s.Plan, NewPlanSettingsOf(s));
+        InitNewPlan(PlanOf(s).CurrentPlan, PlanOf(s), NewPlanSettingsOf(s));
     }
     ShowPlan();
-    setWindowTitle(Text(FlightPlanCaption(s.Plan.CurrentPlan)));
+    setWindowTitle(Text(FlightPlanCaption(PlanOf(s).CurrentPlan)));
     EnablePlanButtons();
     C_PreviewDirect->setEnabled(false);
     TAB_Main->setCurrentIndex(kRoutes);
@@ -186,14 +187,14 @@ void FAdventure::ShowPlan() {
 }
 
 void FAdventure::EnablePlanButtons() {
-    const bool enabled = PlanButtonsEnabled(main_.State().Plan.CurrentPlan);
+    const bool enabled = PlanButtonsEnabled(PlanOf(main_.State()).CurrentPlan);
     for (QPushButton* b : {C_Exit, C_SaveAs, C_Save, C_Generate, C_GenerateMain})
         b->setEnabled(enabled);
 }
 
 void FAdventure::C_Generate_Click() {
     MainState& s = main_.State();
-    PlanGen gen{s.Plan, MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store, {}};
+    PlanGen gen{PlanOf(s), MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store, {}};
     GenerateFlightPlan(gen);
     TAB_Main->setTabVisible(kFp, true);
     TAB_Main->setCurrentIndex(kFp);
@@ -203,10 +204,10 @@ void FAdventure::C_Generate_Click() {
 
 void FAdventure::LeavePlan() {
     MainState& s = main_.State();
-    s.Plan.PlanWaypoints.clear();
+    PlanOf(s).PlanWaypoints.clear();
     SetPlanShown(false);
-    ResetPlanRoute(s.Plan.CurrentPlan.Route, s.Plan, AirportRecord{});
-    s.Plan.PlanChart = Chart{};
+    ResetPlanRoute(PlanOf(s).CurrentPlan.Route, PlanOf(s), AirportRecord{});
+    PlanOf(s).PlanChart = Chart{};
     hide();
     TAB_Main->setCurrentIndex(kGenerate);
     main_.RefreshMap();
@@ -241,8 +242,8 @@ void FAdventure::FillFlightPlanGrid(const PlanState& plans) {
 // Grid line 0 is the header; line r shows plan row r - 1.
 void FAdventure::G_FP_DblClick(int line) {
     MainState& s = main_.State();
-    if (line < 1 || static_cast<size_t>(line) > s.Plan.PlanWaypoints.size()) return;
-    const PlanWaypoint& row = s.Plan.PlanWaypoints[static_cast<size_t>(line - 1)];
+    if (line < 1 || static_cast<size_t>(line) > PlanOf(s).PlanWaypoints.size()) return;
+    const PlanWaypoint& row = PlanOf(s).PlanWaypoints[static_cast<size_t>(line - 1)];
     s.View.MapCentreLon = row.Lon;
     s.View.MapCentreLat = row.Lat;
     main_.ApplyMapView();
@@ -258,9 +259,9 @@ FAdventure& InstallFlightPlanWindow(Main& main) {
         window->LoadFAdventure(0);
     });
     main.SetMenuTarget("MnuFileOpenAdv", [window, &main] {
-        ShowOpenFlightPlanDialog(main.State().Plan, window->fileDialog_);
+        ShowOpenFlightPlanDialog(PlanOf(main.State()), window->fileDialog_);
     });
-    main.State().Plan.Hooks.FillGrid = [window](PlanState& plans) {
+    PlanOf(main.State()).Hooks.FillGrid = [window](PlanState& plans) {
         window->FillFlightPlanGrid(plans);
     };
     return *window;

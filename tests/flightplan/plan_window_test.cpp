@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "flightplan/main_plan_state.h"
 #include "flightplan/plan_row_texts.h"
 #include "flightplan/plan_state.h"
 #include "flightplan/ui/calculator_tab.h"
@@ -79,7 +80,7 @@ TEST_F(PlanWindow, NewFlightplanShowsANewPlanWithThePlanCommandsDisabled) {
 
 TEST_F(PlanWindow, BothAirportsEnableThePlanCommands) {
     main->RunMenuItem("MnuFileNewAdv");
-    FlightPlan& plan = main->State().Plan.CurrentPlan;
+    FlightPlan& plan = PlanOf(main->State()).CurrentPlan;
     plan.Route.Departure.Name = "Zurich";
     plan.Route.Destination.Name = "Munich";
     window->EnablePlanButtons();
@@ -89,7 +90,7 @@ TEST_F(PlanWindow, BothAirportsEnableThePlanCommands) {
 }
 
 TEST_F(PlanWindow, GenerationHookFillsTheGridAndTotals) {
-    PlanState& plans = main->State().Plan;
+    PlanState& plans = PlanOf(main->State());
     plans.PlanWaypoints.resize(2);
     plans.PlanWaypoints[0].Ident = "LSZH";
     plans.PlanWaypoints[0].RemainingNm = 154.6f;

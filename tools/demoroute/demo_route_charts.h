@@ -11,7 +11,7 @@
 #include <string>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/magvar/mag_var.h"
 #include "core/records/scenery_tables.h"
 #include "core/store/data_store.h"
