@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "charts/main_chart_env.h"
+#include "flightplan/main_plan_state.h"
 #include "mainwindow/map/map_chart_print.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
@@ -33,14 +34,14 @@ Printing::Printing(Main& main, std::unique_ptr<Printer> printer)
     : QObject(&main), main_(main), printer_(std::move(printer)) {
     main_.SetPrinter(printer_.get());
     main_.SetMenuTarget("MnuFilePrint", [this] { OpenPrintDialog(); });
-    main_.State().Plan.PrintLink.PreviewDirect = [this] { C_PreviewDirect_Click(); };
+    PlanOf(main_.State()).PrintLink.PreviewDirect = [this] { C_PreviewDirect_Click(); };
 }
 
 PlanPageInputs Printing::PlanInputs(const std::string& title) {
     const MainState& s = main_.State();
     const ProgramSettings& settings = main_.Core().Settings;
     PlanPageInputs in;
-    in.Plans = &s.Plan;
+    in.Plans = &PlanOf(main_.State());
     in.Env = MakeChartEnv(s);
     in.Settings.ShowMachAboveFL = settings.FlightPlanner.ShowMachAboveFL;
     in.Settings.TasDepreciation = settings.FlightPlanner.TASDepriciation;
@@ -65,7 +66,7 @@ void Printing::C_PreviewDirect_Click() {
     const bool open = PrepareDirectPlanPreview(*printer_, state_);
     QApplication::restoreOverrideCursor();
     if (!open) return;
-    const std::string title = DirectPreviewTitle(main_.State().Plan.CurrentPlan);
+    const std::string title = DirectPreviewTitle(PlanOf(main_.State()).CurrentPlan);
     ShowPlanPreview([title] { return title; });
 }
 
@@ -79,9 +80,9 @@ void Printing::OpenPrintDialog() {
             f.Design = &s.Design.ChartDesigns[f.ActiveDesignKind];
         f.IcaoFirst = main_.Core().Settings.Various.ShowAptNamesType != 0;
         f.AreaCaption = AreaCaption(s.Areas);
-        f.PlanWindowVisible = s.Plan.PrintLink.IsWindowShown();
-        f.PlanPageVisible = s.Plan.PrintLink.IsFpPageShown();
-        f.Plan = &s.Plan.CurrentPlan;
+        f.PlanWindowVisible = PlanOf(s).PrintLink.IsWindowShown();
+        f.PlanPageVisible = PlanOf(s).PrintLink.IsFpPageShown();
+        f.Plan = &PlanOf(s).CurrentPlan;
         return f;
     };
     const auto printChart = [this](Canvas& page, const ChartFrame& frame,

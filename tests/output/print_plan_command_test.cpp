@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "flightplan/main_plan_state.h"
 #include "mainwindow/ui/main_window.h"
 #include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
@@ -48,7 +49,7 @@ struct MainRig {
         auto owned = std::make_unique<RecordingPrinter>(19.5, 27.7, printerName);
         printer = owned.get();
         new Printing(*main, std::move(owned));
-        PlanState& plans = main->State().Plan;
+        PlanState& plans = PlanOf(main->State());
         planfix::MakePrintedPlan(plans);
         plans.CurrentPlan.Header.Name = "Alps";
         plans.PrintLink.WindowShown = [this] { return windowShown; };
@@ -120,8 +121,8 @@ TEST(PlanPreview, PreviewFromThePlanWindowIsTitledForTheChart) {
         }
     };
     t.script.Start();
-    ASSERT_TRUE(t.main->State().Plan.PrintLink.PreviewDirect);
-    t.main->State().Plan.PrintLink.PreviewDirect();
+    ASSERT_TRUE(PlanOf(t.main->State()).PrintLink.PreviewDirect);
+    PlanOf(t.main->State()).PrintLink.PreviewDirect();
     EXPECT_EQ(title, "Flightplan Chart 'Alps' from Alpha to Bravo.");
     EXPECT_EQ(page, 1);
     EXPECT_EQ(t.printer->Orientation(), PaperOrientation::Portrait);
@@ -135,7 +136,7 @@ TEST(PlanPreview, PreviewFromThePlanWindowWithoutPrinterOnlyWarns) {
         if (auto* d = dynamic_cast<QDialog*>(&w)) d->reject();
     };
     t.script.Start();
-    t.main->State().Plan.PrintLink.PreviewDirect();
+    PlanOf(t.main->State()).PrintLink.PreviewDirect();
     EXPECT_FALSE(opened);
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text, "Please install a printer or printer driver !");
