@@ -53,15 +53,6 @@ std::string AtisFrequencies(const AirportRecord& a) {
     return s;
 }
 
-void LabelAndValue(Canvas& c, double top, double bottom, double x, double room,
-                   const std::string& label, const std::string& value, bool rule) {
-    c.SetFontBold(true);
-    const double w = c.TextWidth(label);
-    PrintCell(c, label, x, w + 1.5, top, bottom, CellAlign::Left, rule);
-    c.SetFontBold(false);
-    PrintCell(c, value, x + w + 1.5, room - w - 1.5, top, bottom, CellAlign::Left, false);
-}
-
 // Frequency and position boxes of an airport section that starts on this page.
 void PrintAirportBoxes(Canvas& c, double t, const std::string& title, const AirportRecord& airport,
                        const FrequencyColumns& columns, const PlanPageInputs& in) {
@@ -97,12 +88,14 @@ void PrintAirportBoxes(Canvas& c, double t, const std::string& title, const Airp
     const double pTop = bottom, pBottom = bottom + t + 1;
     const float lon = static_cast<float>(airport.Lon), lat = static_cast<float>(airport.Lat);
     const bool dm = in.Settings.DegreesAndMinutes;
-    LabelAndValue(c, pTop, pBottom, x, 4 * col, "Location: ",
-                  FormatLon(airport.Lon, 0, dm) + "   " + FormatLat(airport.Lat, 0, dm), false);
-    LabelAndValue(c, pTop, pBottom, x + 4 * col, 2 * col,
-                  "Elevation: ", PlanNumber(airport.Elevation * kFeetPerMetre, 1) + " MSL", true);
-    LabelAndValue(c, pTop, pBottom, x + 6 * col, 2 * col,
-                  "Magvar: ", FormatMagVar(in.Env.GridVariation(lon, lat)), true);
+    PrintLabelAndValue(
+        c, pTop, pBottom, x, 4 * col,
+        "Location: ", FormatLon(airport.Lon, 0, dm) + "   " + FormatLat(airport.Lat, 0, dm), false);
+    PrintLabelAndValue(c, pTop, pBottom, x + 4 * col, 2 * col,
+                       "Elevation: ", PlanNumber(airport.Elevation * kFeetPerMetre, 1) + " MSL",
+                       true);
+    PrintLabelAndValue(c, pTop, pBottom, x + 6 * col, 2 * col,
+                       "Magvar: ", FormatMagVar(in.Env.GridVariation(lon, lat)), true);
     DrawCellBox(c, x, pTop, right, pBottom);
     c.SetFontBold(false);
     SetPrintPosition(c, x, pBottom);

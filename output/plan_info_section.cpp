@@ -22,17 +22,6 @@ struct Box {
     double Top, Bottom;
 };
 
-// A bold label from x and its value after it, both left-aligned, the value in `room` less the
-// label's cell.
-void LabelAndValue(Canvas& c, const Box& b, double x, double room, const std::string& label,
-                   const std::string& value, bool rule) {
-    c.SetFontBold(true);
-    const double w = c.TextWidth(label) + 1.5;
-    PrintCell(c, label, x, w, b.Top, b.Bottom, CellAlign::Left, rule);
-    c.SetFontBold(false);
-    PrintCell(c, value, x + w, room - w, b.Top, b.Bottom, CellAlign::Left, false);
-}
-
 std::string Knots(double v) {
     return PlanNumber(v, 1) + " KTS";
 }
@@ -119,10 +108,10 @@ bool PrintFlightInfoSection(Canvas& c, double limit, const PlanPageInputs& in, P
     const double half = (right - x) / 2;
     const bool icao = in.Settings.IcaoFirst;
     const AirportRecord &dep = plan.Route.Departure, &dest = plan.Route.Destination;
-    LabelAndValue(c, airports, x, half, "Dept:", FormatAirportName(dep.Name, dep.Icao, icao),
-                  false);
-    LabelAndValue(c, airports, x + half, half,
-                  "Dest:", FormatAirportName(dest.Name, dest.Icao, icao), true);
+    PrintLabelAndValue(c, airports.Top, airports.Bottom, x, half,
+                       "Dept:", FormatAirportName(dep.Name, dep.Icao, icao), false);
+    PrintLabelAndValue(c, airports.Top, airports.Bottom, x + half, half,
+                       "Dest:", FormatAirportName(dest.Name, dest.Icao, icao), true);
     DrawCellBox(c, x, airports.Top, right, airports.Bottom);
 
     // Call sign and totals.
@@ -151,11 +140,11 @@ bool PrintFlightInfoSection(Canvas& c, double limit, const PlanPageInputs& in, P
     SetFontPoints(c, HeadPoints(r));
     const AirplaneData& a = plan.Airplane;
     const Box plane{figures.Bottom + 1.5, figures.Bottom + 1.5 + t9 + 0.5};
-    LabelAndValue(c, plane, x, 3 * col, "Airplane:", a.Name, false);
-    LabelAndValue(c, plane, x + 3 * col, 2 * col,
-                  "Climb Rate:", PlanNumber(a.ClimbRate * 1000.0, 1) + " FPM", true);
-    LabelAndValue(c, plane, x + 5 * col, 2 * col,
-                  "Descent Rate:", PlanNumber(a.DescentRate * 1000.0, 1) + " FPM", true);
+    PrintLabelAndValue(c, plane.Top, plane.Bottom, x, 3 * col, "Airplane:", a.Name, false);
+    PrintLabelAndValue(c, plane.Top, plane.Bottom, x + 3 * col, 2 * col,
+                       "Climb Rate:", PlanNumber(a.ClimbRate * 1000.0, 1) + " FPM", true);
+    PrintLabelAndValue(c, plane.Top, plane.Bottom, x + 5 * col, 2 * col,
+                       "Descent Rate:", PlanNumber(a.DescentRate * 1000.0, 1) + " FPM", true);
     DrawCellBox(c, x, plane.Top, right, plane.Bottom);
 
     // Speeds.

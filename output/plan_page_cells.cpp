@@ -93,6 +93,15 @@ void DrawCellBox(Canvas& c, double x1, double y1, double x2, double y2) {
     c.Line(x1, y2, x1, y1);
 }
 
+void PrintLabelAndValue(Canvas& c, double top, double bottom, double x, double room,
+                        const std::string& label, const std::string& value, bool leftRule) {
+    c.SetFontBold(true);
+    const double w = c.TextWidth(label) + kCellPadMm;
+    PrintCell(c, label, x, w, top, bottom, CellAlign::Left, leftRule);
+    c.SetFontBold(false);
+    PrintCell(c, value, x + w, room - w, top, bottom, CellAlign::Left, false);
+}
+
 std::string CheckFontAvailable(const PlanSurface& surface, const std::string& name) {
     const std::vector<std::string> fonts = surface.Fonts();
     if (std::find(fonts.begin(), fonts.end(), name) != fonts.end()) return name;

@@ -43,6 +43,10 @@ double RightTextOffset(const Canvas& c, std::string_view text, double width);
 double PrintCell(Canvas& c, std::string_view text, double x, double width, double y,
                  double ruleBottom, CellAlign align, bool leftRule);
 void DrawCellBox(Canvas& c, double x1, double y1, double x2, double y2);
+// A bold label from x and its plain value after it, both left-aligned in a line from top to
+// bottom; the value gets `room` less the label's cell.
+void PrintLabelAndValue(Canvas& c, double top, double bottom, double x, double room,
+                        const std::string& label, const std::string& value, bool leftRule);
 
 // The font when the surface knows it, else the substitute after a warning.
 std::string CheckFontAvailable(const PlanSurface& surface, const std::string& name);
