@@ -109,6 +109,27 @@ TEST(PrintDialog, FlightplanChoicePrintsThePlanPages) {
     EXPECT_TRUE(t.messages.shown().empty());
 }
 
+TEST(PlanPreview, PreviewFromThePrintDialogTakesItsTitle) {
+    MainRig t;
+    t.windowShown = t.fpPageShown = true;
+    std::string title;
+    t.script.onWindow = [&](QWidget& w) {
+        if (auto* d = dynamic_cast<FPrint*>(&w)) {
+            d->OPT_PrintFP()->click();
+            d->T_Title()->setText("Alps crossing");
+            d->C_Preview()->click();
+            d->C_Cancel_Click();
+        } else if (auto* p = dynamic_cast<FPrintFP*>(&w)) {
+            title = p->Inputs().Title;
+            p->accept();
+        }
+    };
+    t.script.Start();
+    t.main->RunMenuItem("MnuFilePrint");
+    EXPECT_EQ(title, "Alps crossing");
+    EXPECT_EQ(t.printer->CompletedDocuments(), 0);
+}
+
 TEST(PlanPreview, PreviewFromThePlanWindowIsTitledForTheChart) {
     MainRig t;
     std::string title;
