@@ -10,9 +10,12 @@
 #include "core/ui/splash_window.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/chart_drawing.h"
+#include "flightplan/ui/plan_file_dialog.h"
+#include "flightplan/ui/plan_options_dialog.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
+#include "output/ui/plan_file_wiring.h"
 #include "output/ui/printing.h"
 #include "packages/ui/package_menu_targets.h"
 #include "platform/program_end.h"
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
     vp::SetChartMapHooks(mainWindow.Renderer().Hooks(), mainWindow.State().View,
                          mainWindow.State().Style);
     // Charts on the map, their feedback flags and the developer's chart dump.
-    vp::InstallChartDrawing(mainWindow);
+    vp::ChartDrawing& chartDrawing = vp::InstallChartDrawing(mainWindow);
     // File > Print: the print dialog, the printed map chart and the printer.
     vp::InstallPrinting(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
@@ -78,7 +81,13 @@ int main(int argc, char** argv) {
     vp::SetFileChooser(&fileChooser);
     vp::InstallPackageWindows(mainWindow);
     // The flight-plan window loads hidden with the start and opens from New Flightplan.
-    vp::InstallFlightPlanWindow(mainWindow);
+    vp::FAdventure& planWindow = vp::InstallFlightPlanWindow(mainWindow);
+    planWindow.SetChartCacheClearer([&chartDrawing] { chartDrawing.Cache().Clear(); });
+    // Open Flightplan and Save As use the plan file dialog; Extras has the plan options.
+    vp::InstallPlanFileDialog(mainWindow, planWindow);
+    vp::InstallPlanOptionsDialog(mainWindow);
+    // Generation writes the external plan files the export page names.
+    vp::InstallExportTargetFiles(mainWindow, *planWindow.Export);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;

@@ -26,19 +26,12 @@
 #include "core/geo/geodesy.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
+#include "demo_main_rig.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/message_service.h"
-#include "platform/program_end.h"
-#include "platform/registry_store.h"
-#include "tools/demotables/demo_tables.h"
-#include "tools/mainwindowfixtures/test_home.h"
-#include "tools/testsupport/qt_app.h"
-#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 using LegRows = std::vector<std::vector<std::array<std::string, kGridColumns>>>;
 
@@ -74,25 +67,14 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
 }
 
 TEST(SidEndToEnd, FrankfurtDepartureSavedClosedAndOpenedAgainKeepsItsLegsAndBytes) {
-    testing::EnsureQtApplication();
-    ClearProgramEndRequest();
-    testing::TempFolder home, sim, demoFolder;
-    ScopedMemoryRegistry registry;
-    testing::CurrentFolderGuard folderGuard;
+    DemoMainRig rig;
     std::string error;
-    ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error)) << error;
-    demo::DemoTables demo;
-    ASSERT_TRUE(demo::LoadDemoTables(kRepo, demoFolder.path(), demo, &error)) << error;
-    ScopedScriptedMessages messages;
-    Main main(home.str());
-    ASSERT_TRUE(main.FormLoad());
-    const auto windows = InstallDesignWindows(main, nullptr);
+    ASSERT_TRUE(rig.Start(&error)) << error;
+    Main& main = *rig.main;
+    const auto& windows = rig.windows;
+    ScriptedMessages& messages = rig.messages;
     MainState& s = main.State();
-    s.Scenery = demo.Scenery;
-    s.World = demo.World;
-    int32_t eddf = 0;
-    for (int32_t i = 1; i <= s.Scenery.AirportTable.UpperBound(); ++i)
-        if (s.Scenery.AirportTable[i].Icao == "EDDF") eddf = i;
+    const int32_t eddf = rig.AirportIndex("EDDF");
     ASSERT_GT(eddf, 0);
     s.View.MapCentreLon = static_cast<float>(s.Scenery.AirportTable[eddf].Lon);
     s.View.MapCentreLat = static_cast<float>(s.Scenery.AirportTable[eddf].Lat);
