@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QTabWidget>
 
 #include "charts/main_chart_env.h"
 #include "flightplan/main_plan_state.h"
+#include "flightplan/ui/plan_window.h"
 #include "mainwindow/map/map_chart_print.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
@@ -115,6 +117,15 @@ void Printing::OpenPrintDialog() {
     FPrint dialog(*printer_, state_, std::move(links), &main_);
     PlaceDialog(&main_, &dialog, kPlaceCentred);
     dialog.exec();
+}
+
+void ConnectPlanWindow(Printing& printing, FAdventure& planWindow) {
+    planWindow.SetPreviewFlightplanHandler([&printing] { printing.C_PreviewDirect_Click(); });
+    PlanPrintLink& link = PlanOf(printing.Owner().State()).PrintLink;
+    link.WindowShown = [&planWindow] { return planWindow.isVisible(); };
+    link.FpPageShown = [&planWindow] {
+        return planWindow.isVisible() && planWindow.TAB_Main->isTabVisible(FAdventure::kFp);
+    };
 }
 
 Printing& InstallPrinting(Main& main) {

@@ -14,6 +14,7 @@
 
 namespace vp {
 
+class FAdventure;
 class Main;
 
 class Printing : public QObject {
@@ -21,6 +22,7 @@ class Printing : public QObject {
     Printing(Main& main, std::unique_ptr<Printer> printer);
 
     Printer& ThePrinter() { return *printer_; }
+    Main& Owner() { return main_; }
     OutputState& State() { return state_; }
     // File > Print: the dialog, modal, placed over the main window.
     void OpenPrintDialog();
@@ -37,6 +39,10 @@ class Printing : public QObject {
     std::unique_ptr<Printer> printer_;
     OutputState state_;
 };
+
+// The plan window's "Preview Flightplan" opens the plan preview, and the print dialog offers
+// "Flightplan" while that window is shown with its plan page.
+void ConnectPlanWindow(Printing& printing, FAdventure& planWindow);
 
 // Installs printing with the system's printer (or the PDF printer) as a child of the window.
 Printing& InstallPrinting(Main& main);

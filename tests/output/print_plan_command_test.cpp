@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "flightplan/main_plan_state.h"
+#include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/main_window.h"
 #include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
@@ -38,6 +40,8 @@ struct MainRig {
     RecordingPrinter* printer = nullptr;
     bool windowShown = false, fpPageShown = false;
 
+    Printing* printing = nullptr;
+
     explicit MainRig(std::string printerName = "Office") {
         testing::EnsureQtApplication();
         ClearProgramEndRequest();
@@ -48,7 +52,7 @@ struct MainRig {
         EXPECT_TRUE(main->FormLoad());
         auto owned = std::make_unique<RecordingPrinter>(19.5, 27.7, printerName);
         printer = owned.get();
-        new Printing(*main, std::move(owned));
+        printing = new Printing(*main, std::move(owned));
         PlanState& plans = PlanOf(main->State());
         planfix::MakePrintedPlan(plans);
         plans.CurrentPlan.Header.Name = "Alps";
@@ -147,6 +151,45 @@ TEST(PlanPreview, PreviewFromThePlanWindowIsTitledForTheChart) {
     EXPECT_EQ(title, "Flightplan Chart 'Alps' from Alpha to Bravo.");
     EXPECT_EQ(page, 1);
     EXPECT_EQ(t.printer->Orientation(), PaperOrientation::Portrait);
+}
+
+// The real plan window: shown with its plan page the dialog offers "Flightplan", and its
+// "Preview Flightplan" opens the plan preview.
+TEST(PrintDialog, PlanWindowDecidesTheFlightplanChoice) {
+    MainRig t;
+    FAdventure& window = InstallFlightPlanWindow(*t.main);
+    ConnectPlanWindow(*t.printing, window);
+    struct Case {
+        bool shown, planPage, enabled;
+    };
+    for (const Case& c :
+         {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        window.TAB_Main->setTabVisible(FAdventure::kFp, c.planPage);
+        window.setVisible(c.shown);
+        bool enabled = !c.enabled;
+        t.script.onWindow = [&](QWidget& w) {
+            if (auto* d = dynamic_cast<FPrint*>(&w)) {
+                enabled = d->OPT_PrintFP()->isEnabled();
+                d->C_Cancel_Click();
+            }
+        };
+        t.script.Start();
+        t.main->RunMenuItem("MnuFilePrint");
+        t.script.Stop();
+        EXPECT_EQ(enabled, c.enabled) << c.shown << c.planPage;
+    }
+    std::string title;
+    t.script.onWindow = [&](QWidget& w) {
+        if (auto* p = dynamic_cast<FPrintFP*>(&w)) {
+            title = p->Inputs().Title;
+            p->accept();
+        }
+    };
+    t.script.Start();
+    window.C_PreviewDirect->setEnabled(true);
+    window.C_PreviewDirect->click();
+    EXPECT_EQ(title, "Flightplan Chart 'Alps' from Alpha to Bravo.");
+    window.hide();
 }
 
 TEST(PlanPreview, PreviewFromThePlanWindowWithoutPrinterOnlyWarns) {
