@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plan pages written as a real PDF through the Qt printer, read back: page count always,
-// and, where QtPdf is installed, the texts of every page.
+// The plan pages written as a real PDF through the Qt printer, read back: the page count and the
+// texts of every page.
 #include <gtest/gtest.h>
 
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,11 +17,6 @@
 #include "tools/testsupport/pdf_file.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
-
-#ifdef VP_PDF_READER
-#include <QPdfDocument>
-#include <QPdfSelection>
-#endif
 
 namespace vp {
 namespace {
@@ -41,7 +38,6 @@ struct PdfRig {
     fs::path Pdf() const { return folder.path() / "plan.pdf"; }
 };
 
-#ifdef VP_PDF_READER
 // The text of each page, empty when the file cannot be read.
 std::vector<std::string> PdfPageTexts(const fs::path& p) {
     QPdfDocument doc(nullptr);
@@ -53,7 +49,6 @@ std::vector<std::string> PdfPageTexts(const fs::path& p) {
 bool Has(const std::string& page, const std::string& text) {
     return page.find(text) != std::string::npos;
 }
-#endif
 
 TEST(PrintPdf, PlanPagesAreWrittenAsOneDocument) {
     PdfRig t(60);
@@ -66,7 +61,6 @@ TEST(PrintPdf, PlanPagesAreWrittenAsOneDocument) {
     EXPECT_FALSE(fs::exists(t.Pdf().string() + ".part"));
     const int pages = testing::PdfPageCount(t.Pdf());
     EXPECT_GE(pages, 2);
-#ifdef VP_PDF_READER
     const auto texts = PdfPageTexts(t.Pdf());
     ASSERT_EQ(static_cast<int>(texts.size()), pages);
     EXPECT_TRUE(Has(texts.front(), "1) Flight Information"));
@@ -77,7 +71,6 @@ TEST(PrintPdf, PlanPagesAreWrittenAsOneDocument) {
         EXPECT_EQ(Has(texts[static_cast<size_t>(i)], "End of Flightplan"), i + 1 == pages) << i;
     }
     EXPECT_TRUE(Has(texts.back(), "4) Destination Airport Information"));
-#endif
 }
 
 TEST(PrintPdf, PageShownIsPrintedAlone) {
@@ -90,12 +83,10 @@ TEST(PrintPdf, PageShownIsPrintedAlone) {
     PlanPageState state;
     ASSERT_TRUE(RenderFlightPlanPage(paper, preview, 2, t.in, state));
     EXPECT_EQ(testing::PdfPageCount(t.Pdf()), 1);
-#ifdef VP_PDF_READER
     const auto texts = PdfPageTexts(t.Pdf());
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(Has(texts[0], "Page 2"));
     EXPECT_FALSE(Has(texts[0], "1) Flight Information"));
-#endif
 }
 
 TEST(PrintPdf, UnwritablePlanJobIsReportedAndLeavesNothing) {
