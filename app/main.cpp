@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     // Charts on the map, their feedback flags and the developer's chart dump.
     vp::ChartDrawing& chartDrawing = vp::InstallChartDrawing(mainWindow);
     // File > Print: the print dialog, the printed map chart and the printer.
-    vp::InstallPrinting(mainWindow);
+    vp::Printing& printing = vp::InstallPrinting(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
     vp::SimulatorWeather weather(mainWindow);
     vp::WeatherMap weatherMap(mainWindow, weather);
@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     vp::InstallPlanOptionsDialog(mainWindow);
     // Generation writes the external plan files the export page names.
     vp::InstallExportTargetFiles(mainWindow, *planWindow.Export);
+    // "Preview Flightplan" and the print dialog's "Flightplan" choice follow the plan window.
+    vp::ConnectPlanWindow(printing, planWindow);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
