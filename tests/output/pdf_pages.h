@@ -36,7 +36,7 @@ inline QImage RenderPdfPage(const std::filesystem::path& p, int page, double dpi
     QPdfDocumentRenderOptions options;
     options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::PathAliased |
                            QPdfDocumentRenderOptions::RenderFlag::TextAliased);
-    QImage image = doc.render(page, size, options).convertToFormat(QImage::Format_RGB32);
+    const QImage image = doc.render(page, size, options).convertToFormat(QImage::Format_ARGB32);
     // Pages come with a transparent background: paper is white.
     QImage paper(image.size(), QImage::Format_RGB32);
     paper.fill(Qt::white);

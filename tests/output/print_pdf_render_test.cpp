@@ -176,6 +176,15 @@ TEST(PrintPdf, MapChartIsFramedOneCentimetreInAndTwoBelowTheTop) {
         ASSERT_GE(at, 0) << e.side;
         EXPECT_NEAR(at * cmPerPixel, e.expectedCm, 0.03) << e.side;
     }
+    // Nothing of the map outside the frame, also on the unprintable border the PDF shows:
+    // the sheet left and right of the frame and above the title is blank.
+    QImage blank(page.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const int side = Pixels(kMarginCm + 0.9, kPdfDpi), above = Pixels(kMarginCm + 1, kPdfDpi);
+    for (const QRect& r :
+         {QRect(0, 0, side, page.height()), QRect(page.width() - side, 0, side, page.height()),
+          QRect(0, 0, page.width(), above)})
+        EXPECT_EQ(DifferingPixels(page.copy(r), blank.copy(r), 0), 0) << r.x() << "," << r.y();
 }
 
 // Both rasterised at the PDF's resolution. Tolerance: a pixel differs when no pixel within one
