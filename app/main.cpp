@@ -12,6 +12,7 @@
 #include "flightplan/ui/chart_drawing.h"
 #include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_options_dialog.h"
+#include "flightplan/ui/plan_weather_page.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     // The flight-plan window loads hidden with the start and opens from New Flightplan.
     vp::FAdventure& planWindow = vp::InstallFlightPlanWindow(mainWindow);
     planWindow.SetChartCacheClearer([&chartDrawing] { chartDrawing.Cache().Clear(); });
+    // Its weather tab edits the plan's weather areas against the simulator's weather.
+    vp::InstallPlanWeatherPage(planWindow, mainWindow, weather);
     // Open Flightplan and Save As use the plan file dialog; Extras has the plan options.
     vp::InstallPlanFileDialog(mainWindow, planWindow);
     vp::InstallPlanOptionsDialog(mainWindow);

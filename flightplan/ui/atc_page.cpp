@@ -231,8 +231,8 @@ void AtcPage::ShowAtcPage() {
     CHK_HashIn->setChecked(atc.HashIn != 0);
     CHK_HashOut->setChecked(atc.HashOut != 0);
     CHK_ApHeavy->setChecked(PlanOf(s_).CurrentPlan.Airplane.Heavy != 0);
-    CHK_Use025Incremet->setChecked(Spacing() != 0);
     filling_ = false;
+    ShowFrequencySpacing();
 }
 
 void AtcPage::SP_Freq_Spin(int index, bool up) {
@@ -269,6 +269,12 @@ void AtcPage::C_ATCSetDefault_Click() {
 void AtcPage::C_ATCRestoreSystemDef_Click() {
     RestoreSystemAtcDefaults(SettingsFilePath(s_.Core));
     ShowAtcPage();
+}
+
+void AtcPage::ShowFrequencySpacing() {
+    filling_ = true;
+    CHK_Use025Incremet->setChecked(Spacing() != 0);
+    filling_ = false;
 }
 
 void AtcPage::CHK_Use025Incremet_Click() {

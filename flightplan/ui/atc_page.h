@@ -31,6 +31,8 @@ class AtcPage : public QWidget {
     // ShowAtcPage: the open plan's call sign, flight number, frequencies and hash switches,
     // and the plane's heavy flag.
     void ShowAtcPage();
+    // The frequency spacing setting on its box, without the box's question (the window's load).
+    void ShowFrequencySpacing();
 
     // The ProFlight side follows: a chosen call sign, a typed flight number.
     std::function<void(const std::string& callsign)> CallsignChosen;

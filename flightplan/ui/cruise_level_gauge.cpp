@@ -31,9 +31,15 @@ void CruiseLevelGauge::SetRange(double lowestLevel, double highestLevel) {
 }
 
 void CruiseLevelGauge::ShowLevel(double level) {
-    LG_FL->Model().SetValue(level);
+    GaugeModel& m = LG_FL->Model();
+    m.SetValue(m.LimitToPointer(0, level));
     LG_FL->Refresh();
     L_FL->setText(QString::fromStdString(CruiseLevelLabel(level)));
+}
+
+void CruiseLevelGauge::TakeLevel(double level) {
+    ShowLevel(level);
+    LG_FL_Change(LG_FL->Model().Value());
 }
 
 void CruiseLevelGauge::LG_FL_Change(double value) {

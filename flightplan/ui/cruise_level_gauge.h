@@ -17,10 +17,13 @@ class CruiseLevelGauge : public QWidget {
   public:
     explicit CruiseLevelGauge(MainState& state, QWidget* parent = nullptr);
 
-    // The levels the gauge offers.
+    // The levels the gauge offers: its scale and the pointer's movement.
     void SetRange(double lowestLevel, double highestLevel);
-    // Shows a level without storing it.
+    // Shows a level without storing it: the label tells it, the pointer stands at it or at the
+    // nearer end of the range.
     void ShowLevel(double level);
+    // Sets the pointer and stores the level as the user's choice would.
+    void TakeLevel(double level);
 
     GaugeControl* LG_FL = nullptr;
     QLabel* L_FL = nullptr;

@@ -217,15 +217,16 @@ void ExportPage::EnableTarget(ExportTarget target, bool on, int32_t value) {
     t.Change->setEnabled(on || value == kTargetNotFound);
 }
 
+void ExportPage::ReadAirlines() {
+    airlines_ = ReadProFlightAirlines(s_.Core.HomeFolder);
+    CB_PROFLTAirCraft->clear();
+    for (const ProFlightAirline& a : airlines_) CB_PROFLTAirCraft->addItem(Text(a.Text), a.Number);
+    CB_PROFLTAirCraft->model()->sort(0);
+    airlinesRead_ = true;
+}
+
 void ExportPage::ShowExportTargets() {
-    if (!airlinesRead_) {
-        airlines_ = ReadProFlightAirlines(s_.Core.HomeFolder);
-        CB_PROFLTAirCraft->clear();
-        for (const ProFlightAirline& a : airlines_)
-            CB_PROFLTAirCraft->addItem(Text(a.Text), a.Number);
-        CB_PROFLTAirCraft->model()->sort(0);
-        airlinesRead_ = true;
-    }
+    if (!airlinesRead_) ReadAirlines();
     const ExportTargets& t = PlanOf(s_).CurrentPlan.Targets;
     T_OrvenstackFltPlnFile->clear();
     const ExportFolders folders = Folders();

@@ -40,7 +40,10 @@ class ExportPage : public QWidget {
     // flight number when atc is given.
     ExportPage(MainState& state, QWidget* page, AtcPage* atc = nullptr);
 
-    // ShowExportTargets of the open plan (the airline list is read the first time).
+    // The ProFlight airline list from its file into the combo (the window's load; warns when
+    // the file is missing).
+    void ReadAirlines();
+    // ShowExportTargets of the open plan (the airline list read first if the load did not).
     void ShowExportTargets();
     ExportPageBoxes Boxes() const;
 

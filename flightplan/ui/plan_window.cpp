@@ -96,9 +96,7 @@ void FAdventure::BuildWindow() {
     routes.AirportsChanged = [this] { EnablePlanButtons(); };
     routes.FitMapToAirports = [this] { FitMapToAirports(); };
     routes.ClearChartCache = [this] { ClearChartCache(); };
-    routes.TakeFrequencies = [this](bool departure) {
-        if (takeFrequencies_) takeFrequencies_(departure);
-    };
+    routes.TakeFrequencies = [this](bool departure) { TakeFrequencies(departure); };
     Routes = new RoutesPage(main_, std::move(routes));
     PlacePage(kRoutes, Routes);
 
@@ -178,11 +176,15 @@ void FAdventure::BuildFpPage() {
 
 // Run once when the window is loaded hidden at start.
 void FAdventure::FormLoad() {
+    const MainState& s = main_.State();
     Routes->ReadPreviewSwitches();
     if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
     TAB_Main->setCurrentIndex(kGenerate);
+    if (weather_.WindowLoaded) weather_.WindowLoaded();
+    Atc->ShowFrequencySpacing();
+    Export->ReadAirlines();
     filling_ = true;
-    Calculator->Load();
+    Calculator->Load(s.Core.Settings.Various.UseMetricWeatherScales == 1);
     filling_ = false;
 }
 
@@ -278,6 +280,13 @@ void FAdventure::EnablePlanButtons() {
 
 bool FAdventure::ExitEnabled() const {
     return C_Exit->isEnabled();
+}
+
+void FAdventure::TakeFrequencies(bool departure) {
+    FlightPlan& plan = PlanOf(main_.State()).CurrentPlan;
+    TakeAirportFrequencies(plan.Atc, departure ? plan.Route.Departure : plan.Route.Destination,
+                           departure ? kTakeDeparture : kTakeDestination);
+    Atc->ShowAtcPage();
 }
 
 void FAdventure::StoreWeatherArea() {
