@@ -12,6 +12,8 @@
 
 #include "chartdesign/enroute_default.h"
 #include "charts/main_chart_env.h"
+#include "core/start/settings_file.h"
+#include "flightplan/atc_page_rules.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_files.h"
@@ -76,6 +78,8 @@ QString Text(const std::string& s) {
 NewPlanSettings NewPlanSettingsOf(const MainState& s) {
     NewPlanSettings n;
     n.defWeatherType = s.Core.Settings.FlightPlanner.DefWeatherType;
+    n.atcComDefaults = ReadAtcComDefaults(SettingsFilePath(s.Core));
+    if (!s.Scenery.AirportTable.empty()) n.emptyAirport = s.Scenery.AirportTable[0];
     return n;
 }
 

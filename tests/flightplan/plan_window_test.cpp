@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "core/start/settings_file.h"
 #include "core/ui/tree_widget_binding.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/plan_files.h"
@@ -32,6 +33,7 @@
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
+#include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
@@ -159,6 +161,15 @@ TEST_F(PlanWindow, NewFlightplanShowsANewPlanWithThePlanCommandsDisabled) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(main->State().Conditions.PlanShown);
     EXPECT_EQ(window->TAB_Main->currentIndex(), FAdventure::kGenerate);
+}
+
+TEST_F(PlanWindow, ANewPlanTakesTheStoredAtcChannelDefaults) {
+    // Slot 11 set as default by the user; the other slots keep slot x 0.5 + 118.2.
+    IniWriteString(SettingsFilePath(main->State().Core), "ATCComs", "ATCComDef11", "124.35");
+    main->RunMenuItem("MnuFileNewAdv");
+    const AtcSetup& atc = PlanOf(main->State()).CurrentPlan.Atc;
+    EXPECT_FLOAT_EQ(atc.Freq[11], 124.35f);
+    EXPECT_FLOAT_EQ(atc.Freq[10], 123.2f);
 }
 
 TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
