@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -33,6 +34,7 @@
 #include "core/charts/chart_record.h"
 #include "core/geo/surface_geometry.h"
 #include "platform/system_beep.h"
+#include "platform/ui/colour_number.h"
 
 namespace vp {
 
@@ -67,6 +69,12 @@ void FillCombo(QComboBox* box, const ComboList& list) {
 
 void SetPair(const std::array<SpinButton*, 2>& pair, const SpinPairState& state) {
     for (SpinButton* b : pair) b->setEnabled(state.Enabled);
+}
+
+void SetBackColour(QWidget* w, QPalette::ColorRole role, Colour colour) {
+    QPalette palette = w->palette();
+    palette.setColor(role, ColourFromNumber(colour));
+    w->setPalette(palette);
 }
 
 void SetLabel(QLabel* label, const FrameLabel& f) {
@@ -167,6 +175,7 @@ void DesignWindowBase::BuildLayout() {
     course_->setText(kNoCourseText);
     altitude_ = Bordered("L_Alt", Qt::AlignRight);
     altitude_->setText("5000");
+    altitude_->setAutoFillBackground(true);  // its back colour tells whether it holds a value
     altSpins_ = {new SpinButton(Indexed("SP_Altmin", 0), "100"),
                  new SpinButton(Indexed("SP_Altmin", 1), "1000")};
     altType_ = Named(new QComboBox, "C_AltTyp");
@@ -580,8 +589,10 @@ void DesignWindowBase::SyncToWidgets() {
     shownTab_ = c.Tab;
     fixId_->setText(Q(c.FixId));
     fixName_->setText(Q(c.FixName));
+    for (QLineEdit* box : {fixId_, fixName_}) SetBackColour(box, QPalette::Base, c.FixTextBack);
     course_->setText(Q(c.Course));
     altitude_->setText(Q(c.Altitude));
+    SetBackColour(altitude_, QPalette::Window, c.AltitudeBack);
     SetPair(altSpins_, c.AltitudeSpin);
     FillCombo(altType_, c.AltitudeTypes);
     for (size_t i = 0; i < 3; ++i) {
