@@ -100,6 +100,8 @@ DesignWindowConfig DesignConfigForKind(int kind) {
         case kChartStar:
             c.AirportCombo = "CB_ApDest";
             c.AirportLabel = "Dest.";
+            c.PopUpCaption = "No Name";
+            c.StayOnTopText = "Stay On &Top";
             break;
         case kChartApproach:
             c.AirportCombo = "CB_Ap";
@@ -333,8 +335,8 @@ void DesignWindowBase::BuildLayout() {
     spinTimer_ = new QTimer(this);
     spinTimer_->setObjectName("TIM_Spin");
     spinTimer_->setSingleShot(true);
-    popUp_ = Named(new QMenu("Context Menu", this), "MnuPopUp");
-    stayOnTopItem_ = popUp_->addAction("Stay on &Top");
+    popUp_ = Named(new QMenu(Q(config_.PopUpCaption), this), "MnuPopUp");
+    stayOnTopItem_ = popUp_->addAction(Q(config_.StayOnTopText));
     stayOnTopItem_->setObjectName("MnuPopUpStayOnTop");
     stayOnTopItem_->setCheckable(true);
 }

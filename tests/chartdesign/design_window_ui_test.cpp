@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -228,6 +229,30 @@ TEST(DesignWindowUi, StayOnTopUncheckedStoresZero) {
     EXPECT_EQ(rig.stayOnTop, 0);
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(rig.form->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(DesignWindowUi, GridPopUpMenuIsCaptionedByKind) {
+    EnsureApp();
+    struct Case {
+        int kind;
+        const char* caption;
+        const char* item;
+    };
+    for (const Case& k : {Case{kChartSid, "Context Menu", "Stay on &Top"},
+                          Case{kChartStar, "No Name", "Stay On &Top"},
+                          Case{kChartApproach, "Context Menu", "Stay on &Top"},
+                          Case{kChartEnRoute, "Context Menu", "Stay on &Top"}}) {
+        DesignRig rig(k.kind);
+        int32_t stayOnTop = 0;
+        DesignWindowBase form(DesignConfigForKind(k.kind), rig.design, rig.world.Env(),
+                              DesignMapServices{}, nullptr, stayOnTop);
+        auto* menu = form.findChild<QMenu*>("MnuPopUp");
+        auto* item = form.findChild<QAction*>("MnuPopUpStayOnTop");
+        ASSERT_NE(menu, nullptr) << k.kind;
+        ASSERT_NE(item, nullptr) << k.kind;
+        EXPECT_EQ(menu->title(), k.caption) << k.kind;
+        EXPECT_EQ(item->text(), k.item) << k.kind;
+    }
 }
 
 TEST(DesignWindowUi, CloseWithCancelKeepsNewChartDisabledNoEnablesIt) {
