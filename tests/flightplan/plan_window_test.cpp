@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +39,7 @@
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "platform/ui/gauge_control.h"
+#include "platform/ui/twips.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
@@ -421,6 +423,22 @@ TEST_F(PlanWindow, GenerationHookFillsTheGridAndTotals) {
     window->G_FP_DblClick(2);
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLon, 8.75f);
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLat, 47.6f);
+}
+
+TEST_F(PlanWindow, GridLinesTakeTheirHeightsFromTwiceTheFirstLine) {
+    // At 96 dots per inch a pixel is 15 twips.
+    ASSERT_EQ(TwipsPerPixel(window->screen()), 15.0);
+    EXPECT_EQ(window->PlanGridRowHeight,
+              2 * 15 * window->G_FP->verticalHeader()->defaultSectionSize());
+    window->PlanGridRowHeight = 580;
+    PlanState& plans = PlanOf(main->State());
+    plans.PlanWaypoints.resize(3);
+    plans.Hooks.FillGrid(plans);
+    ASSERT_EQ(window->G_FP->rowCount(), 3);
+    // Header 290 + 20 = 310 twips, 20.7 pixels; lines 290 + 10 = 300 twips, 20 pixels.
+    EXPECT_EQ(window->G_FP->horizontalHeader()->minimumHeight(), 21);
+    EXPECT_EQ(window->G_FP->horizontalHeader()->maximumHeight(), 21);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(window->G_FP->rowHeight(i), 20) << i;
 }
 
 TEST_F(PlanWindow, ALegClickedTwiceRepaintsOnce) {
