@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -67,6 +68,14 @@ void FillCombo(QComboBox* box, const ComboList& list) {
 
 void SetPair(const std::array<SpinButton*, 2>& pair, const SpinPairState& state) {
     for (SpinButton* b : pair) b->setEnabled(state.Enabled);
+}
+
+// The selection keeps the active colours when the window loses the focus to the map.
+void ShowSelectionWhenInactive(QWidget& grid) {
+    QPalette p = grid.palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    grid.setPalette(p);
 }
 
 void SetLabel(QLabel* label, const FrameLabel& f) {
@@ -573,6 +582,7 @@ void DesignWindowBase::SyncToWidgets() {
     if (g.TopRow >= 1 && g.TopRow < g.Rows())
         grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
     grid_->setEnabled(g.Enabled);
+    if (g.HighlightAlways) ShowSelectionWhenInactive(*grid_);
     insert_->setEnabled(c.InsertEnabled);
     delete_->setEnabled(c.DeleteEnabled);
     exit_->setEnabled(c.ExitEnabled);
