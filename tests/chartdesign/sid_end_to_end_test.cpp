@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A departure designed on the demo world through the main window: Frankfurt chosen from the
-// view, saved through the chart file dialog, closed and opened again from it.
+// A departure designed on the demo world through the main window: the area loaded through
+// Scenery > Load Area, Frankfurt chosen from the view, saved through the chart file dialog,
+// closed and opened again from it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/chart_files.h"
 #include "charts/ui/file_chart_dialog.h"
+#include "core/areas/area_file.h"
 #include "core/geo/geodesy.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
@@ -30,8 +32,7 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
-#include "tools/demotables/demo_tables.h"
-#include "tools/mainwindowfixtures/test_home.h"
+#include "tools/demoarea/demo_area.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -76,20 +77,24 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
 TEST(SidEndToEnd, FrankfurtDepartureSavedClosedAndOpenedAgainKeepsItsLegsAndBytes) {
     testing::EnsureQtApplication();
     ClearProgramEndRequest();
-    testing::TempFolder home, sim, demoFolder;
+    testing::TempFolder home, sim;
     ScopedMemoryRegistry registry;
     testing::CurrentFolderGuard folderGuard;
     std::string error;
-    ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error)) << error;
-    demo::DemoTables demo;
-    ASSERT_TRUE(demo::LoadDemoTables(kRepo, demoFolder.path(), demo, &error)) << error;
+    ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
+        << error;
     ScopedScriptedMessages messages;
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
     const auto windows = InstallDesignWindows(main, nullptr);
+    // The demo area as a pilot loads it: Scenery > Load Area (scanned, then saved).
+    ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(main));
     MainState& s = main.State();
-    s.Scenery = demo.Scenery;
-    s.World = demo.World;
+    const int32_t area = s.Areas.LoadedAreas.Count() > 0 ? s.Areas.LoadedAreas[1] : 0;
+    ASSERT_GT(area, 0);
+    EXPECT_EQ(s.Areas.AreaList[area].Name, "Demo World");
+    EXPECT_TRUE(
+        std::filesystem::exists(AreaFilePath(home.path(), s.Areas.AreaList[area].DbFileNumber)));
     int32_t eddf = 0;
     for (int32_t i = 1; i <= s.Scenery.AirportTable.UpperBound(); ++i)
         if (s.Scenery.AirportTable[i].Icao == "EDDF") eddf = i;
