@@ -8,15 +8,12 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPointF>
+#include <cmath>
 
-#include "chartdesign/design_edit.h"
-#include "chartdesign/design_grid.h"
-#include "chartdesign/design_spins.h"
 #include "chartdesign/map_pick_hook.h"
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/chart_map_hooks.h"
-#include "core/geo/geodesy.h"
 #include "flightplan/ui/chart_drawing.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
@@ -24,6 +21,7 @@
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "tools/demoarea/demo_area.h"
+#include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -74,13 +72,7 @@ TEST(SidEndToEnd, TheMapShowsTheDepartureAlongItsLegIntoTaunus) {
     ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(main));
 
     MainState& s = main.State();
-    int32_t eddf = 0;
-    for (int32_t i = 1; i <= s.Scenery.AirportTable.UpperBound(); ++i)
-        if (s.Scenery.AirportTable[i].Icao == "EDDF") eddf = i;
-    ASSERT_GT(eddf, 0);
-    s.View.MapCentreLon = static_cast<float>(s.Scenery.AirportTable[eddf].Lon);
-    s.View.MapCentreLat = static_cast<float>(s.Scenery.AirportTable[eddf].Lat);
-    main.ApplyMapView();
+    ASSERT_GT(demo::CentreMapOnAirport(main, "EDDF"), 0);
 
     // New S&ID Chart, Frankfurt chosen, a fix after the airport fix moved onto TAU.
     main.RunMenuItem("MnuFileNewSID");
@@ -94,22 +86,9 @@ TEST(SidEndToEnd, TheMapShowsTheDepartureAlongItsLegIntoTaunus) {
     emit combo->activated(frankfurt);
     const Chart& chart = s.Design.ChartDesigns[kChartSid];
     ASSERT_EQ(chart.DepAirport.Icao, "EDDF");
-    int32_t tau = 0;
-    for (int32_t n = 1; n <= chart.Navaids.UpperBound(); ++n)
-        if (chart.Navaids[n].Ident == "TAU") tau = n;
+    const int32_t tau = designsteps::ChartNavaidByIdent(chart, "TAU");
     ASSERT_GT(tau, 0);
-    InsertFixAtRow(*sid, 1);
-    SelectSegmentNavaid(*sid, 0, tau, 2);
-    const ChartNavaid taunus = chart.Navaids[tau];
-    auto fixOfRow = [&](int32_t row) -> const ChartWaypoint& {
-        const int32_t seg = SegmentOfRow(chart, sid->RowIndex(), row);
-        return chart.Waypoints[static_cast<size_t>(chart.Segments[static_cast<size_t>(seg)].ToFix)];
-    };
-    for (int step = 0;
-         step < 400 && RhumbDistance(taunus.Lon, taunus.Lat, fixOfRow(2).Lon, fixOfRow(2).Lat) > 1;
-         ++step)
-        SpinNavaidDistance(*sid, 2, 0, -1);
-    ASSERT_LT(RhumbDistance(taunus.Lon, taunus.Lat, fixOfRow(2).Lon, fixOfRow(2).Lat), 1.f);
+    ASSERT_TRUE(designsteps::InsertFixOnNavaid(*sid, 1, tau));
 
     // The pane repainted with the chart and with View > Flightplan and Charts off.
     auto repaint = [&main] {
@@ -118,8 +97,10 @@ TEST(SidEndToEnd, TheMapShowsTheDepartureAlongItsLegIntoTaunus) {
     };
     repaint();
     const Canvas& canvas = main.Map()->Canvas();
-    const QPointF airportFix(canvas.PixelX(fixOfRow(1).Lon), canvas.PixelY(fixOfRow(1).Lat));
-    const QPointF tauFix(canvas.PixelX(fixOfRow(2).Lon), canvas.PixelY(fixOfRow(2).Lat));
+    const ChartWaypoint& first = designsteps::FixOfRow(*sid, 1);
+    const ChartWaypoint& onTau = designsteps::FixOfRow(*sid, 2);
+    const QPointF airportFix(canvas.PixelX(first.Lon), canvas.PixelY(first.Lat));
+    const QPointF tauFix(canvas.PixelX(onTau.Lon), canvas.PixelY(onTau.Lat));
     ASSERT_GT(std::hypot(tauFix.x() - airportFix.x(), tauFix.y() - airportFix.y()), 40);
     const Colour legColour = chart.Legs[1].Color | s.Style.Fixed.DesignChartColor;
     const QImage withChart = repaint();

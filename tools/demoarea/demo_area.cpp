@@ -52,4 +52,17 @@ bool LoadDemoAreaFromTheMenu(Main& main) {
     return main.State().Areas.LoadedAreas.Count() > 0;
 }
 
+int32_t CentreMapOnAirport(Main& main, const std::string& icao) {
+    MainState& s = main.State();
+    for (int32_t i = 1; i <= s.Scenery.AirportTable.UpperBound(); ++i) {
+        const AirportRecord& a = s.Scenery.AirportTable[static_cast<size_t>(i)];
+        if (a.Icao != icao) continue;
+        s.View.MapCentreLon = static_cast<float>(a.Lon);
+        s.View.MapCentreLat = static_cast<float>(a.Lat);
+        main.ApplyMapView();
+        return i;
+    }
+    return 0;
+}
+
 }  // namespace vp::demo

@@ -4,6 +4,7 @@
 // window's Scenery > Load Area.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -23,5 +24,9 @@ bool WriteDemoInstallation(const std::filesystem::path& repoRoot, const std::fil
 // Scenery > Load Area: the chooser takes "Demo World" in the mode it offers, a scan is started
 // with its options and its area file saved. True when the area is loaded.
 bool LoadDemoAreaFromTheMenu(Main& main);
+
+// Centres the map on the loaded airport with this ICAO code and returns its index, 0 (the view
+// unchanged) when the loaded scenery lacks it.
+int32_t CentreMapOnAirport(Main& main, const std::string& icao);
 
 }  // namespace vp::demo
