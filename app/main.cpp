@@ -8,6 +8,7 @@
 #include "chartdesign/ui/design_windows.h"
 #include "charts/chart_map_hooks.h"
 #include "core/ui/splash_window.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/ui/chart_drawing.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/aero_info_window.h"
@@ -47,11 +48,13 @@ int main(int argc, char** argv) {
     vp::SetProgramEndHandler([] { QCoreApplication::exit(kFatalExitCode); });
 
     vp::Main mainWindow(CommandLineText(argc, argv));
+    // The plan's templates and call signs are read and written with the data store.
+    vp::InstallPlanState(mainWindow.State());
     // The map borrows the chart drawing of fix symbols and great circles.
     vp::SetChartMapHooks(mainWindow.Renderer().Hooks(), mainWindow.State().View,
                          mainWindow.State().Style);
     // Charts on the map, their feedback flags and the developer's chart dump.
-    vp::InstallChartDrawing(mainWindow);
+    vp::ChartDrawing& chartDrawing = vp::InstallChartDrawing(mainWindow);
     // File > Print: the print dialog, the printed map chart and the printer.
     vp::InstallPrinting(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
@@ -75,7 +78,9 @@ int main(int argc, char** argv) {
     vp::SetFileChooser(&fileChooser);
     vp::InstallPackageWindows(mainWindow);
     // The flight-plan window loads hidden with the start and opens from New Flightplan.
-    vp::InstallFlightPlanWindow(mainWindow);
+    vp::InstallFlightPlanWindow(mainWindow).SetChartCacheClearer([&chartDrawing] {
+        chartDrawing.Cache().Clear();
+    });
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;

@@ -11,7 +11,7 @@
 
 #include "chartdesign/airway_search.h"
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 

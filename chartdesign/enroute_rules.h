@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/world/world_data.h"
 
 namespace vp {

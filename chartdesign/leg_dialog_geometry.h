@@ -9,8 +9,8 @@
 
 #include "charts/chart_combo_list.h"
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
 #include "charts/chart_segments.h"
+#include "core/charts/chart_record.h"
 #include "core/geo/geodesy.h"
 
 namespace vp {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/records/scenery_tables.h"
 #include "core/world/world_records.h"
 #include "platform/canvas.h"

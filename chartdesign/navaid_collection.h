@@ -9,7 +9,7 @@
 
 #include "charts/chart_combo_list.h"
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 

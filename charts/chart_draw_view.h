@@ -5,8 +5,8 @@
 #pragma once
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
-#include "charts/design_state.h"
+#include "core/charts/chart_record.h"
+#include "core/charts/design_state.h"
 #include "core/start/program_settings.h"
 #include "mainwindow/map/map_context.h"
 

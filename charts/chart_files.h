@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/store/data_store.h"
 #include "core/store/record_stream.h"
 

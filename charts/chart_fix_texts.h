@@ -9,8 +9,8 @@
 #include <string>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
-#include "charts/design_state.h"
+#include "core/charts/chart_record.h"
+#include "core/charts/design_state.h"
 #include "platform/canvas.h"
 
 namespace vp {

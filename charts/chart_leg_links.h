@@ -7,7 +7,7 @@
 #include <string>
 
 #include "charts/chart_combo_list.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 

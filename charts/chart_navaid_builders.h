@@ -6,7 +6,7 @@
 #include <string>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/records/scenery_records.h"
 #include "core/world/world_records.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 

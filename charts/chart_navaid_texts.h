@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/chart_renderer.h"
 
-#include "charts/chart_constants.h"
 #include "charts/chart_feedback.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_holdings.h"
@@ -9,6 +8,7 @@
 #include "charts/chart_pools.h"
 #include "charts/chart_symbols.h"
 #include "charts/chart_turns.h"
+#include "core/charts/chart_constants.h"
 #include "core/geo/surface_figures.h"
 
 namespace vp {

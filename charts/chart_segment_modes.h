@@ -8,7 +8,7 @@
 
 #include "charts/chart_combos.h"
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "platform/canvas.h"
 
 namespace vp {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 

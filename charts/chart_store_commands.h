@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "charts/design_state.h"
+#include "core/charts/design_state.h"
 #include "core/store/data_store.h"
 
 namespace vp {

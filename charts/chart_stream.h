@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/store/record_stream.h"
 
 namespace vp {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/store/catalogue_tree.h"
 
 namespace vp {

@@ -14,8 +14,8 @@
 #include "charts/chart_combos.h"
 #include "charts/chart_env.h"
 #include "charts/chart_segment_modes.h"
-#include "charts/design_state.h"
 #include "charts/waypoint_grid_cell.h"
+#include "core/charts/design_state.h"
 
 namespace vp {
 

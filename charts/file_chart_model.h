@@ -10,7 +10,7 @@
 #include <string>
 
 #include "charts/chart_tree.h"
-#include "charts/design_state.h"
+#include "core/charts/design_state.h"
 #include "core/store/data_store.h"
 
 namespace vp {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/geo/geodesy.h"
 #include "flightplan/plan_generation_context.h"
 

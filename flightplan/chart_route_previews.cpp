@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightplan/chart_route_previews.h"
 
-#include "charts/chart_codes.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_renderer.h"
+#include "core/charts/chart_codes.h"
 #include "core/geo/geodesy.h"
 #include "platform/message_service.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/records/scenery_records.h"
 #include "core/records/scenery_tables.h"
 #include "core/store/chart_header.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightplan/flight_plan_stream.h"
 
-#include "charts/chart_codes.h"
 #include "charts/chart_stream.h"
+#include "core/charts/chart_codes.h"
 #include "core/store/record_arrays.h"
 
 namespace vp {

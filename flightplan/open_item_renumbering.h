@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "charts/design_state.h"
+#include "core/charts/design_state.h"
 #include "core/store/data_store.h"
 #include "flightplan/plan_state.h"
 

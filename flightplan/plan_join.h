@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "flightplan/plan_generation_context.h"
 
 namespace vp {

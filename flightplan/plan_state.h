@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/plan_random.h"
 #include "flightplan/plan_rows.h"

@@ -40,9 +40,10 @@ int ShowSaveFlightPlanAsDialog(FlightPlan& plan, PlanState& plans,
     return result;
 }
 
-int SaveFlightPlanCommand(FlightPlan& plan, PlanDataStore& store, PlanState& plans,
-                          const SyncPlanHeaderFn& syncHeader, const PlanFileDialogOpener& open) {
-    WriteCallSigns(store);
+int SaveFlightPlanCommand(FlightPlan& plan, DataStore& store, const PlanTemplates& templates,
+                          PlanState& plans, const SyncPlanHeaderFn& syncHeader,
+                          const PlanFileDialogOpener& open) {
+    WriteCallSigns(store, templates);
     if (syncHeader) syncHeader(plan);
     if (plan.Header.FileNumber <= 0) return ShowSaveFlightPlanAsDialog(plan, plans, open);
     return SaveFlightPlan(plan, store) ? 0 : kCancelled;

@@ -5,8 +5,9 @@
 
 #include <functional>
 
-#include "flightplan/plan_data_store.h"
+#include "core/store/data_store.h"
 #include "flightplan/plan_state.h"
+#include "flightplan/plan_templates.h"
 
 namespace vp {
 
@@ -25,7 +26,8 @@ int ShowSaveFlightPlanAsDialog(FlightPlan& plan, PlanState& plans,
                                const PlanFileDialogOpener& open);
 // Writes the call signs first (also when the save is then cancelled), refreshes the header,
 // then saves in place (0) or through Save As.
-int SaveFlightPlanCommand(FlightPlan& plan, PlanDataStore& store, PlanState& plans,
-                          const SyncPlanHeaderFn& syncHeader, const PlanFileDialogOpener& open);
+int SaveFlightPlanCommand(FlightPlan& plan, DataStore& store, const PlanTemplates& templates,
+                          PlanState& plans, const SyncPlanHeaderFn& syncHeader,
+                          const PlanFileDialogOpener& open);
 
 }  // namespace vp

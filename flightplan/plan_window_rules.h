@@ -14,4 +14,10 @@ std::string FlightPlanCaption(const FlightPlan& plan);
 // Exit, Save, Save As and both Generate buttons need both airports.
 bool PlanButtonsEnabled(const FlightPlan& plan);
 
+// Before a save, the header follows the plan's airports. A plan never saved, or one whose two
+// airports both changed, gets a fresh header as a new plan (file number 0, named after its
+// en-route chart); when one airport changed, that end is refreshed and the file number kept,
+// so the catalogue lists the plan under its airports.
+void RefreshPlanHeader(FlightPlan& plan);
+
 }  // namespace vp

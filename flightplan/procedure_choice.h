@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/plan_generation_context.h"
 

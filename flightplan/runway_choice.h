@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/plan_generation_context.h"
 #include "weather/area_weather.h"

@@ -69,38 +69,39 @@ void DecodeTemplates(std::span<const uint8_t> bytes, Table1<WeatherTemplate>& we
     planes = std::move(readPlanes);
 }
 
-StoreReadResult ReadTemplates(PlanDataStore& store) {
+StoreReadResult ReadTemplates(const DataStore& store, PlanTemplates& templates) {
     const auto path = TemplatesPath(store);
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(path, bytes)) {
         try {
-            DecodeTemplates(bytes, store.WeatherTemplates, store.PlaneTemplates);
+            DecodeTemplates(bytes, templates.WeatherTemplates, templates.PlaneTemplates);
             return StoreReadResult::Read;
         } catch (const RecordReadError&) {
         }
     }
     // Missing or damaged: one question either way.
     if (!AskToGoOnWithoutTemplates(path)) return StoreReadResult::EndProgram;
-    store.WeatherTemplates.Reset();
-    store.PlaneTemplates.Reset();
+    templates.WeatherTemplates.Reset();
+    templates.PlaneTemplates.Reset();
     return StoreReadResult::StartedEmpty;
 }
 
-bool WriteTemplates(const PlanDataStore& store) {
+bool WriteTemplates(const DataStore& store, const PlanTemplates& templates) {
     return WriteStoreFile(TemplatesPath(store),
-                          EncodeTemplates(store.WeatherTemplates, store.PlaneTemplates));
+                          EncodeTemplates(templates.WeatherTemplates, templates.PlaneTemplates));
 }
 
-StoreReadResult UpgradeTemplates(PlanDataStore& store, const std::filesystem::path& settingsFile) {
+StoreReadResult UpgradeTemplates(const DataStore& store, PlanTemplates& templates,
+                                 const std::filesystem::path& settingsFile) {
     const std::string version =
         IniReadString(settingsFile, kUpgradeSection, kTemplateVersionKey, "1.00");
     if (TemplateVersionIsCurrent(version)) return StoreReadResult::Read;
-    StoreReadResult read = ReadTemplates(store);
+    StoreReadResult read = ReadTemplates(store, templates);
     if (read == StoreReadResult::EndProgram) return read;
-    for (size_t i = 1; i < store.WeatherTemplates.size(); ++i)
-        UpgradeAreaWeather(store.WeatherTemplates[i].Weather);
+    for (size_t i = 1; i < templates.WeatherTemplates.size(); ++i)
+        UpgradeAreaWeather(templates.WeatherTemplates[i].Weather);
     // The key is raised only once the upgraded templates are safely stored.
-    if (WriteTemplates(store))
+    if (WriteTemplates(store, templates))
         IniWriteString(settingsFile, kUpgradeSection, kTemplateVersionKey,
                        kUpgradedTemplateVersion);
     return read;
@@ -123,21 +124,21 @@ void DecodeCallSigns(std::span<const uint8_t> bytes, std::vector<std::string>& l
     list = std::move(read);
 }
 
-void ReadCallSigns(PlanDataStore& store) {
+void ReadCallSigns(const DataStore& store, PlanTemplates& templates) {
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(CallSignsPath(store), bytes)) {
         try {
-            DecodeCallSigns(bytes, store.CallsignList);
+            DecodeCallSigns(bytes, templates.CallsignList);
             return;
         } catch (const RecordReadError&) {
         }
     }
     ShowMessage("Predefined Callsigns not found !", MsgButtons::Ok, MsgIcon::Warning);
-    store.CallsignList.assign(1, kNoCallsign);
+    templates.CallsignList.assign(1, kNoCallsign);
 }
 
-bool WriteCallSigns(const PlanDataStore& store) {
-    return WriteStoreFile(CallSignsPath(store), EncodeCallSigns(store.CallsignList));
+bool WriteCallSigns(const DataStore& store, const PlanTemplates& templates) {
+    return WriteStoreFile(CallSignsPath(store), EncodeCallSigns(templates.CallsignList));
 }
 
 int FindListItem(const std::vector<std::string>& items, const std::string& text) {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/store/catalogue_files.h"
-#include "flightplan/plan_data_store.h"
+#include "core/store/data_store.h"
+#include "flightplan/plan_templates.h"
 
 namespace vp {
 
@@ -21,14 +22,15 @@ void DecodeTemplates(std::span<const uint8_t> bytes, Table1<WeatherTemplate>& we
                      Table1<PlaneTemplate>& planes);
 
 // A missing or damaged file asks whether to go on with empty template lists.
-StoreReadResult ReadTemplates(PlanDataStore& store);
+StoreReadResult ReadTemplates(const DataStore& store, PlanTemplates& templates);
 // Through a temporary file: a failed write is reported and the old file stays.
-bool WriteTemplates(const PlanDataStore& store);
+bool WriteTemplates(const DataStore& store, const PlanTemplates& templates);
 
 // When the settings key FlpTemplateVersion (section UpgradeHistory) is below 1.1 or not a
 // number: reads the templates, upgrades every weather template from 1, writes them and sets
 // the key to "1.1". Otherwise nothing (Read).
-StoreReadResult UpgradeTemplates(PlanDataStore& store, const std::filesystem::path& settingsFile);
+StoreReadResult UpgradeTemplates(const DataStore& store, PlanTemplates& templates,
+                                 const std::filesystem::path& settingsFile);
 
 // A Long upper bound, then the strings 0..n.
 std::vector<uint8_t> EncodeCallSigns(const std::vector<std::string>& list);
@@ -36,9 +38,9 @@ void DecodeCallSigns(std::span<const uint8_t> bytes, std::vector<std::string>& l
 
 // Missing or unreadable: "Predefined Callsigns not found !" and the list holds "(none)" only.
 // Element 0 is always "(none)" afterwards.
-void ReadCallSigns(PlanDataStore& store);
+void ReadCallSigns(const DataStore& store, PlanTemplates& templates);
 // Replaces the whole file (through a temporary file).
-bool WriteCallSigns(const PlanDataStore& store);
+bool WriteCallSigns(const DataStore& store, const PlanTemplates& templates);
 
 // Index of the first entry equal to text (case counts); -1 when none.
 int FindListItem(const std::vector<std::string>& items, const std::string& text);

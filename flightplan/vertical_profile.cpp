@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "core/geo/geodesy.h"
 #include "core/units/weather_units.h"
 #include "flightplan/atmosphere.h"

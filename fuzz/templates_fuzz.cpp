@@ -10,10 +10,11 @@
 
 namespace {
 
-void Templates(std::span<const uint8_t> bytes, vp::PlanDataStore& store) {
+void Templates(std::span<const uint8_t> bytes, const vp::DataStore& store,
+               vp::PlanTemplates& templates) {
     vp::fuzz::PutFile("home/db/FlpTpl.dat", bytes);
-    if (vp::ReadTemplates(store) != vp::StoreReadResult::Read) return;
-    const auto written = vp::EncodeTemplates(store.WeatherTemplates, store.PlaneTemplates);
+    if (vp::ReadTemplates(store, templates) != vp::StoreReadResult::Read) return;
+    const auto written = vp::EncodeTemplates(templates.WeatherTemplates, templates.PlaneTemplates);
     vp::Table1<vp::WeatherTemplate> weather;
     vp::Table1<vp::PlaneTemplate> planes;
     try {
@@ -24,10 +25,11 @@ void Templates(std::span<const uint8_t> bytes, vp::PlanDataStore& store) {
     vp::fuzz::RequireSame(written, vp::EncodeTemplates(weather, planes), "FlpTpl.dat");
 }
 
-void CallSigns(std::span<const uint8_t> bytes, vp::PlanDataStore& store) {
+void CallSigns(std::span<const uint8_t> bytes, const vp::DataStore& store,
+               vp::PlanTemplates& templates) {
     vp::fuzz::PutFile("home/db/CallSign.dat", bytes);
-    vp::ReadCallSigns(store);
-    const auto written = vp::EncodeCallSigns(store.CallsignList);
+    vp::ReadCallSigns(store, templates);
+    const auto written = vp::EncodeCallSigns(templates.CallsignList);
     std::vector<std::string> again;
     try {
         vp::DecodeCallSigns(written, again);
@@ -42,13 +44,14 @@ void CallSigns(std::span<const uint8_t> bytes, vp::PlanDataStore& store) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vp::fuzz::Messages();
     if (size == 0) return 0;
-    vp::PlanDataStore store;
+    vp::DataStore store;
+    vp::PlanTemplates templates;
     store.HomeFolder = vp::fuzz::ScratchFolder() / "home";
     const std::span<const uint8_t> bytes(data + 1, size - 1);
     if (data[0] % 2 == 0)
-        Templates(bytes, store);
+        Templates(bytes, store, templates);
     else
-        CallSigns(bytes, store);
+        CallSigns(bytes, store, templates);
     std::error_code ec;
     std::filesystem::remove_all(store.HomeFolder, ec);
     return 0;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/chart_title.h"
 
-#include "charts/chart_codes.h"
 #include "charts/chart_upkeep.h"
+#include "core/charts/chart_codes.h"
 
 namespace vp {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "flightplan/flight_plan.h"
 #include "output/output_state.h"
 

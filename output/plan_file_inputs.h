@@ -7,7 +7,7 @@
 #include <string>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/world/world_records.h"
 #include "flightplan/com_frequency.h"
 #include "flightplan/flight_plan.h"

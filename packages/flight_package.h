@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/store/chart_header.h"
 #include "core/store/record_stream.h"
 #include "flightplan/flight_plan.h"

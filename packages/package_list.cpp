@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "packages/flight_package_export.h"
 
 namespace vp {

@@ -30,8 +30,8 @@
 #include "chartdesign/navaid_collection.h"
 #include "chartdesign/ui/spin_button.h"
 #include "charts/chart_combos.h"
-#include "charts/chart_record.h"
 #include "charts/fix_editing.h"
+#include "core/charts/chart_record.h"
 #include "core/geo/surface_geometry.h"
 #include "platform/system_beep.h"
 

@@ -19,9 +19,9 @@
 #include "charts/chart_upkeep.h"
 #include "charts/fix_editing.h"
 #include "charts/main_chart_env.h"
+#include "charts/ui/chart_file_targets.h"
 #include "core/areas/area_file.h"
 #include "mainwindow/map/map_renderer.h"
-#include "mainwindow/ui/chart_file_targets.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
@@ -117,9 +117,13 @@ void DesignWindows::Open(int kind) {
             DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
             stayOnTop, std::make_unique<MainTerminalShell>(main_, *this), settings, &main_);
     } else if (kind == kChartEnRoute) {
+        EnRouteSettings settings;
+        settings.NavaidRadiusNm = state.Core.Chart.EnRouteNavaidRadiusNm;
+        settings.IcaoFirst = state.Core.Settings.Various.ShowAptNamesType != 0;
         window = new EnRouteDesignWindow(
             DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
-            stayOnTop, [this](const std::string& text) { main_.SetStatusText(text); }, &main_);
+            stayOnTop, [this](const std::string& text) { main_.SetStatusText(text); },
+            std::make_unique<MainTerminalShell>(main_, *this), settings, &main_);
     } else if (kind == kChartApproach) {
         window =
             new ApproachDesignWindow(DesignConfigForKind(kind), state.Design, MakeChartEnv(state),

@@ -5,17 +5,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
+#include "chartdesign/design_spins.h"
 #include "chartdesign/enroute_rules.h"
 #include "charts/chart_segments.h"
 #include "platform/message_service.h"
@@ -23,8 +28,24 @@
 namespace vp {
 namespace {
 
-// The route leg of an en-route chart.
-constexpr int32_t kRouteLeg = 2;
+constexpr int32_t kRouteLeg = kEnRouteRouteLeg;
+constexpr int kAltitudeColumn = 3;
+const QColor kAltitudeBelowMinimum(128, 0, 0);
+
+// Without the main window: no map to fit, no tool to press.
+class NoMainShell : public TerminalShell {
+  public:
+    ViewRect MapViewRect() const override { return {}; }
+    const AreaState& Areas() const override { return areas_; }
+    void SetDesignModeLayers(int) override {}
+    void PressSelectFix(bool) override {}
+    void FitMapView(const ViewRect&, bool) override {}
+    void EnableSceneryMenu() override {}
+    void UpdateChartFileMenus(int) override {}
+
+  private:
+    AreaState areas_;
+};
 
 template <typename W>
 W* Named(W* w, const char* name) {
@@ -48,17 +69,88 @@ EnRouteDesignWindow::EnRouteDesignWindow(DesignWindowConfig config, ChartDesignS
                                          ChartEnv env, DesignMapServices map, DesignShell* shell,
                                          int32_t& stayOnTop,
                                          std::function<void(const std::string&)> status,
-                                         QWidget* parent)
+                                         std::unique_ptr<TerminalShell> terminal,
+                                         EnRouteSettings settings, QWidget* parent)
     : DesignWindowBase(std::move(config), design, env, std::move(map), shell, stayOnTop, parent),
-      statusPanel_(std::move(status)) {
+      statusPanel_(std::move(status)),
+      terminal_(terminal ? std::move(terminal) : std::make_unique<NoMainShell>()),
+      settings_(settings) {
+    BuildAirportPair();
+    BuildWaypointTab();
     BuildRouteTab();
     connect(buildRoute_, &QPushButton::clicked, this, [this] { CB_BuildAutoRoute_Click(); });
     connect(delRoute_, &QPushButton::clicked, this, [this] { CB_DelRoute_Click(); });
 }
 
+EnRouteDesignWindow::~EnRouteDesignWindow() = default;
+
+// "Dept." and "Dest." in the top frame, in place of the family's leg list and leg buttons.
+void EnRouteDesignWindow::BuildAirportPair() {
+    departure_ = AirportComboWidget();
+    auto* frame = departure_->parentWidget();
+    auto* grid = qobject_cast<QGridLayout*>(frame->layout());
+    for (const char* name : {"CB_App", "CB_NewLeg", "CB_LegProp"})
+        if (auto* w = frame->findChild<QWidget*>(name)) w->hide();
+    if (QLayoutItem* legLabel = grid->itemAtPosition(1, 0))
+        if (legLabel->widget()) legLabel->widget()->hide();
+    destination_ = Named(new QComboBox, "CB_ApDest");
+    grid->addWidget(new QLabel("Dest."), 2, 0);
+    grid->addWidget(destination_, 2, 1, 1, 2);
+    const std::pair<QComboBox*, AirportSide> lists[] = {{departure_, AirportSide::Departure},
+                                                        {destination_, AirportSide::Destination}};
+    for (const auto& [combo, side] : lists) {
+        combo->installEventFilter(this);
+        connect(combo, qOverload<int>(&QComboBox::activated), this,
+                [this, side](int index) { AirportClicked(side, index); });
+    }
+}
+
+// "&Waypoint": the airway list, the altitude against the minimum ("MEA"), the two line types.
+void EnRouteDesignWindow::BuildWaypointTab() {
+    QWidget* page = TabsWidget()->widget(0);
+    altitude_ = page->findChild<QLabel*>("L_Alt");
+    altitude_->installEventFilter(this);
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->text() == "Alt.") label->setText("MEA");
+    if (auto* altType = page->findChild<QWidget*>("C_AltTyp")) altType->hide();
+    segType_ = page->findChild<QWidget*>("F_SegType");
+    repType_ = page->findChild<QWidget*>("F_RepType");
+    // Only "Constant Heading" and "Great Circle": the intercept and arc controls stay hidden.
+    for (QWidget* w : segType_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->hide();
+    constantHeading_ = segType_->findChild<QRadioButton*>("O_LineType(1)");
+    constantHeading_->setText("Constant Heading (Loxodrome)");
+    constantHeading_->show();
+    greatCircle_ = Named(new QRadioButton("Great Circle (Orthodrome)"), "O_LineType(4)");
+    if (auto* sg = qobject_cast<QGridLayout*>(segType_->layout()))
+        sg->addWidget(greatCircle_, 5, 0, 1, 5);
+    connect(greatCircle_, &QRadioButton::clicked, this, [this] {
+        RunHandler([&] {
+            SetSegmentType(*this, Row(), kSegmentGreatCircle, 0,
+                           Design().DesignFormFilling != kTrue);
+        });
+    });
+
+    airways_ = Named(new QComboBox, "CB_Airways");
+    if (auto* wg = qobject_cast<QGridLayout*>(page->layout())) {
+        const int row = wg->rowCount();
+        wg->addWidget(new QLabel("Airway"), row, 0);
+        wg->addWidget(airways_, row, 1, 1, 6);
+    }
+    connect(airways_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        RunHandler([&] {
+            ec_.Airways.Selected = index;
+            ChooseSegmentAirway(*this, ec_, Row());
+        });
+    });
+}
+
 void EnRouteDesignWindow::BuildRouteTab() {
     QTabWidget* tabs = TabsWidget();
     QWidget* page = tabs->widget(2);
+    // The family's "&Proc" page: this window has no holding and no procedure turn.
+    for (const char* name : {"CHK_Hold", "F_Hold", "CHK_Proc", "F_Proc"})
+        if (auto* w = page->findChild<QWidget*>(name)) w->hide();
     auto* box = new QWidget(page);
     auto* grid = new QGridLayout(box);
     routeFrom_ = Named(new QLineEdit, "T_AutoRouteFrom");
@@ -103,8 +195,90 @@ void EnRouteDesignWindow::BuildRouteTab() {
     if (auto* layout = qobject_cast<QBoxLayout*>(page->layout())) layout->insertWidget(0, box);
 }
 
+void EnRouteDesignWindow::ListAirports() {
+    Controls().Grid.Headers[kAltitudeColumn] = "Altmin";
+    FillEnRouteAirportLists(*terminal_, *this, ec_, settings_, Env().Airports());
+}
+
+void EnRouteDesignWindow::ShowLoadedChart() {
+    Controls().Grid.Headers[kAltitudeColumn] = "Altmin";
+    ShowStoredEnRouteChart(*terminal_, *this, ec_, settings_);
+}
+
+void EnRouteDesignWindow::AirportClicked(AirportSide side, int index) {
+    ec_.List(side).List.Selected = index;
+    RunHandler(
+        [&] { AirportListClick(*terminal_, *this, ec_, settings_, Env().Airports(), side); });
+}
+
+bool EnRouteDesignWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick && watched == altitude_) {
+        RunHandler([&] { RaiseAltitudeToMinimum(*this, ec_, Row()); });
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress && (watched == departure_ || watched == destination_)) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const AirportSide side =
+            watched == departure_ ? AirportSide::Departure : AirportSide::Destination;
+        if (AirportListKey(ec_, side, key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            AirportClicked(side, ec_.List(side).List.Selected);
+            return true;
+        }
+    }
+    return DesignWindowBase::eventFilter(watched, e);
+}
+
+void EnRouteDesignWindow::WriteSegTabWaypoint(int32_t leg, int32_t segment, int32_t row) {
+    FillEnRouteWaypointTab(*this, ec_, leg, segment, row);
+}
+
+void EnRouteDesignWindow::SpinRowAltitude(float step) {
+    DesignWindowBase::SpinRowAltitude(step);
+    UpdateAltitudeColour(*this, ec_, Row());
+}
+
 void EnRouteDesignWindow::SyncKindControls() {
-    if (!buildRoute_) return;  // the base fills before this window's tab exists
+    if (!buildRoute_) return;  // the base fills before this window's controls exist
+    SyncAirportList(departure_, ec_.Departure, shownAirports_[0]);
+    SyncAirportList(destination_, ec_.Destination, shownAirports_[1]);
+    // The tabs edit the chart's rows: none exist until the pair is chosen.
+    TabsWidget()->setEnabled(ec_.TabEnabled);
+    SyncWaypointTab();
+    SyncRouteTab();
+}
+
+void EnRouteDesignWindow::SyncAirportList(QComboBox* combo, const AirportListControl& list,
+                                          std::vector<std::string>& shown) {
+    // A zoomed-out map lists thousands of airports: the entries are refilled only when changed.
+    if (shown != list.List.Texts) {
+        combo->clear();
+        for (size_t i = 0; i < list.List.Texts.size(); ++i)
+            combo->addItem(QString::fromLatin1(list.List.Texts[i].c_str()), list.List.ItemData[i]);
+        shown = list.List.Texts;
+    }
+    combo->setCurrentIndex(list.List.Selected);
+    combo->setEnabled(list.List.Enabled);
+}
+
+void EnRouteDesignWindow::SyncWaypointTab() {
+    airways_->clear();
+    for (size_t i = 0; i < ec_.Airways.Texts.size(); ++i)
+        airways_->addItem(QString::fromLatin1(ec_.Airways.Texts[i].c_str()),
+                          ec_.Airways.ItemData[i]);
+    airways_->setCurrentIndex(ec_.Airways.Selected);
+    QPalette palette = altitude_->palette();
+    palette.setColor(QPalette::WindowText,
+                     ec_.AltitudeRed ? kAltitudeBelowMinimum
+                                     : QApplication::palette().color(QPalette::WindowText));
+    altitude_->setPalette(palette);
+    segType_->setVisible(ec_.SegTypeVisible);
+    repType_->setVisible(ec_.RepTypeVisible);
+    // The option follows the shown segment, also after either option was clicked.
+    ec_.LineType = EnRouteLineType(ChartOf(), SegmentOfRow(ChartOf(), RowIndex(), Row()));
+    (ec_.LineType == kSegmentGreatCircle ? greatCircle_ : constantHeading_)->setChecked(true);
+}
+
+void EnRouteDesignWindow::SyncRouteTab() {
     const DesignGridState& g = Controls().Grid;
     const RouteButtons b = EnRouteRouteButtons(g.Row, g.RowSel, RowIndex().UpperBound());
     buildRoute_->setEnabled(b.Build);

@@ -1,33 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "EnRoute Design" window: the shared design window with the "&Route" tab, whose "Build
-// Route" replaces the segment ending at the selected row by a route over the shipped airways
-// and whose "Remove Route" deletes the selected fixes.
+// The "En Route Design" window: the shared design window with the departure and destination
+// lists, the airway of the shown segment and its minimum altitude on "&Waypoint", and the
+// "&Route" tab, whose "Build Route" replaces the segment ending at the selected row by a route
+// over the shipped airways and whose "Remove Route" deletes the selected fixes.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "chartdesign/airway_route.h"
+#include "chartdesign/enroute_chart.h"
 #include "chartdesign/ui/design_window_base.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace vp {
 
 class EnRouteDesignWindow : public DesignWindowBase, public AirwayRouteHost {
     Q_OBJECT
   public:
-    // status: status panel 4 of the main window (may be empty).
+    // status: status panel 4 of the main window (may be empty); terminal: the main window's
+    // map and menus (none: nothing is fitted or pressed).
     EnRouteDesignWindow(DesignWindowConfig config, ChartDesignState& design, ChartEnv env,
                         DesignMapServices map, DesignShell* shell, int32_t& stayOnTop,
-                        std::function<void(const std::string&)> status, QWidget* parent = nullptr);
+                        std::function<void(const std::string&)> status,
+                        std::unique_ptr<TerminalShell> terminal = nullptr,
+                        EnRouteSettings settings = {}, QWidget* parent = nullptr);
+    ~EnRouteDesignWindow() override;
 
     void CB_BuildAutoRoute_Click();
     void CB_DelRoute_Click();
     const std::string& StatusText() const { return status_; }
+    EnRouteControls& EnRoute() { return ec_; }
+
+    // DesignWindow: "&Waypoint" and "&Route" of this window.
+    void WriteSegTabWaypoint(int32_t leg, int32_t segment, int32_t row) override;
 
     // AirwayRouteHost
     void SetStatusText(const std::string& text) override;
@@ -38,9 +53,29 @@ class EnRouteDesignWindow : public DesignWindowBase, public AirwayRouteHost {
 
   protected:
     void SyncKindControls() override;
+    void ShowLoadedChart() override;
+    void ListAirports() override;
+    void SpinRowAltitude(float step) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    void BuildAirportPair();
+    void BuildWaypointTab();
     void BuildRouteTab();
+    void AirportClicked(AirportSide side, int index);
+    void SyncAirportList(QComboBox* combo, const AirportListControl& list,
+                         std::vector<std::string>& shown);
+    void SyncWaypointTab();
+    void SyncRouteTab();
+
+    std::unique_ptr<TerminalShell> terminal_;
+    EnRouteSettings settings_;
+    EnRouteControls ec_;
+    std::array<std::vector<std::string>, 2> shownAirports_;  // entries in CB_ApDept, CB_ApDest
+    QComboBox *departure_ = nullptr, *destination_ = nullptr, *airways_ = nullptr;
+    QLabel* altitude_ = nullptr;
+    QRadioButton *constantHeading_ = nullptr, *greatCircle_ = nullptr;
+    QWidget *segType_ = nullptr, *repType_ = nullptr;
 
     std::function<void(const std::string&)> statusPanel_;
     std::string status_;

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 class QPlainTextEdit;
 class QPushButton;

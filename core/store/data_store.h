@@ -1,6 +1,6 @@
 // What the data store keeps besides scenery: the chart and flight-plan catalogues with their
-// number counters. The templates and call signs are kept beside it by PlanDataStore
-// (flightplan/plan_data_store.h), which the main window owns for the whole run.
+// number counters. Flight planning keeps its templates and call signs beside it
+// (flightplan/plan_templates.h).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 

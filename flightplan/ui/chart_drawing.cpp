@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightplan/ui/chart_drawing.h"
 
-#include "charts/chart_codes.h"
 #include "charts/chart_renderer.h"
 #include "charts/main_chart_env.h"
+#include "core/charts/chart_codes.h"
 #include "flightplan/chart_route_previews.h"
+#include "flightplan/main_plan_state.h"
 #include "mainwindow/ui/main_window.h"
 
 namespace vp {
@@ -46,20 +47,20 @@ void ChartDrawing::Register() {
     });
     overlays.Set(MapOverlay::PlanChart, [this, &state](Canvas& s) {
         ChartDrawView v = ViewOn(s);
-        DrawChart(v, state.Plan.PlanChart, kPlanChartMask, kChartWidth, false);
+        DrawChart(v, PlanOf(state).PlanChart, kPlanChartMask, kChartWidth, false);
     });
     overlays.Set(MapOverlay::PreviewChart, [this, &state](Canvas& s) {
-        const Chart& preview = state.Plan.PreviewChart;
+        const Chart& preview = PlanOf(state).PreviewChart;
         if (preview.Header.Kind <= 0) return;
         ChartDrawView v = ViewOn(s);
-        if (state.Plan.PreviewLeg > 0)
-            DrawChartLegChain(v, preview, state.Plan.PreviewLeg, kPreviewChartMask, kChartWidth);
+        if (PlanOf(state).PreviewLeg > 0)
+            DrawChartLegChain(v, preview, PlanOf(state).PreviewLeg, kPreviewChartMask, kChartWidth);
         DrawChart(v, preview, kPreviewChartMask, kPreviewChartWidth, false);
     });
     overlays.Set(MapOverlay::RoutePreviews, [this, &state](Canvas& s) {
         ChartDrawView v = ViewOn(s);
         const ViewsSettings& views = state.Style.Views;
-        const RoutePreviewInput in{state.Plan.RouteCharts, state.Plan.CurrentPlan,
+        const RoutePreviewInput in{PlanOf(state).RouteCharts, PlanOf(state).CurrentPlan,
                                    CandidateLoaderOf(cache_), views.PreviewRoutes,
                                    views.PreviewATCRoutes};
         DrawRoutePreviews(v, in);
@@ -75,7 +76,7 @@ void ChartDrawing::Register() {
             return state.Design
                 .ChartDesigns[static_cast<size_t>(kind >= 0 && kind < kChartKindCount ? kind : 0)];
         };
-        sources.PlanChart = [&state]() -> const Chart& { return state.Plan.PlanChart; };
+        sources.PlanChart = [&state]() -> const Chart& { return PlanOf(state).PlanChart; };
         ShowChartDump(dump_, sources, &main_);
     });
 }

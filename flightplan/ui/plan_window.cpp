@@ -10,22 +10,33 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "chartdesign/enroute_default.h"
 #include "charts/main_chart_env.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_files.h"
 #include "flightplan/plan_generation.h"
 #include "flightplan/plan_row_texts.h"
 #include "flightplan/plan_store_commands.h"
 #include "flightplan/plan_window_rules.h"
+#include "flightplan/route_choices.h"
 #include "flightplan/ui/calculator_tab.h"
+#include "flightplan/ui/routes_page.h"
+#include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/message_service.h"
 
 namespace vp {
 
 namespace {
 
 constexpr int kPlaceBesideMain = 4;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kNarrowWidthTwips = 5580;
+constexpr int kWeatherWidthTwips = 9525;
+constexpr const char* kSaveChangesQuestion = "Do you want to save the changes to this flightplan ?";
 
 struct TabEntry {
     FAdventure::Tab Index;
@@ -77,6 +88,16 @@ void FAdventure::BuildWindow() {
     for (const TabEntry& t : kTabs) TAB_Main->insertTab(t.Index, new QWidget, t.Caption);
     layout->addWidget(TAB_Main);
 
+    RoutesPage::Hooks routes;
+    routes.AirportsChanged = [this] { EnablePlanButtons(); };
+    routes.FitMapToAirports = [this] { FitMapToAirports(); };
+    routes.ClearChartCache = [this] { ClearChartCache(); };
+    routes.TakeFrequencies = [this](bool departure) {
+        if (takeFrequencies_) takeFrequencies_(departure);
+    };
+    Routes = new RoutesPage(main_, std::move(routes));
+    PlacePage(kRoutes, Routes);
+
     auto* airplane = new QVBoxLayout(TAB_Main->widget(kAirplane));
     TB_AP = new QTabWidget;
     Calculator = new CalculatorTab(main_.State().Core.Settings.Various.UseMetricWeatherScales == 1);
@@ -95,8 +116,19 @@ void FAdventure::BuildWindow() {
     layout->addLayout(foot);
 
     connect(C_Generate, &QPushButton::clicked, this, [this] { C_Generate_Click(); });
-    connect(C_GenerateMain, &QPushButton::clicked, this, [this] { C_Generate_Click(); });
+    connect(C_GenerateMain, &QPushButton::clicked, this, [this] { C_GenerateMain_Click(); });
     connect(C_Cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
+    connect(C_Exit, &QPushButton::clicked, this, [this] { C_Exit_Click(); });
+    connect(C_Save, &QPushButton::clicked, this, [this] { C_Save_Click(); });
+    connect(C_SaveAs, &QPushButton::clicked, this, [this] { C_SaveAs_Click(); });
+    connect(C_PreviewDirect, &QPushButton::clicked, this, [this] {
+        if (previewFlightplan_) previewFlightplan_();
+    });
+    connect(TAB_Main, &QTabWidget::currentChanged, this, [this](int) {
+        const int previous = shownTab_;
+        shownTab_ = TAB_Main->currentIndex();
+        TAB_Main_Click(previous);
+    });
     connect(G_FP, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { G_FP_DblClick(row + 1); });
     TAB_Main->setTabVisible(kCopilot, false);
@@ -138,14 +170,22 @@ void FAdventure::BuildFpPage() {
 
 // Run once when the window is loaded hidden at start.
 void FAdventure::FormLoad() {
+    Routes->ReadPreviewSwitches();
+    if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
     TAB_Main->setCurrentIndex(kGenerate);
     filling_ = true;
     Calculator->Load();
     filling_ = false;
 }
 
-void FAdventure::SetWeatherPage(QWidget* page) {
-    auto* layout = new QVBoxLayout(TAB_Main->widget(kWeather));
+// At program end.
+void FAdventure::FormUnload() {
+    SetPlanShown(false);
+    ClearChartCache();
+}
+
+void FAdventure::PlacePage(Tab tab, QWidget* page) {
+    auto* layout = new QVBoxLayout(TAB_Main->widget(tab));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
 }
@@ -157,43 +197,121 @@ void FAdventure::SetPlanShown(bool shown) {
     main_.ApplyMenuStates();
 }
 
+void FAdventure::ClearChartCache() {
+    if (clearChartCache_) clearChartCache_();
+}
+
+void FAdventure::ShowCaption() {
+    setWindowTitle(Text(FlightPlanCaption(PlanOf(main_.State()).CurrentPlan)));
+}
+
 bool FAdventure::LoadFAdventure(int fileNumber) {
     MainState& s = main_.State();
     SetPlanShown(true);
+    ClearChartCache();
+    if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
+    FlightPlan& plan = PlanOf(s).CurrentPlan;
     if (fileNumber != 0) {
-        if (!LoadFlightPlan(s.Store, fileNumber, s.Plan.CurrentPlan)) {
+        if (!LoadFlightPlan(s.Store, fileNumber, plan)) {
             SetPlanShown(false);
             return false;
         }
+        const std::string report = CheckPlanCharts(plan.Route, PlanOf(s), s.Store.ChartCatalog, {});
+        if (!report.empty()) ShowMessage(report, MsgButtons::Ok, MsgIcon::Information);
     } else {
-        InitNewPlan(s.Plan.CurrentPlan, s.Plan, NewPlanSettingsOf(s));
+        InitNewPlan(plan, PlanOf(s), NewPlanSettingsOf(s));
     }
     ShowPlan();
-    setWindowTitle(Text(FlightPlanCaption(s.Plan.CurrentPlan)));
+    ShowCaption();
     EnablePlanButtons();
     C_PreviewDirect->setEnabled(false);
+    if (PlanButtonsEnabled(plan)) FitMapToAirports();
     TAB_Main->setCurrentIndex(kRoutes);
     show();
     main_.StartProgressGauge(0, "", false);
     return true;
 }
 
-// A plan shown afresh has no generated rows.
 void FAdventure::ShowPlan() {
+    Routes->LoadPlanCharts();
+    Routes->TAB_Charts->setCurrentIndex(kSlotEnRoute);
+    for (const auto& shown : planShown_) shown();
+    if (weather_.ShowPlanWeatherAreas) weather_.ShowPlanWeatherAreas();
+    // A plan shown afresh has no generated rows.
     G_FP->setRowCount(0);
     for (QLabel* total : {T_FpDist, T_FpETA, T_FpFuel}) total->clear();
     TAB_Main->setTabVisible(kFp, false);
 }
 
+// Both airports known: the map shows them, drawn once.
+void FAdventure::FitMapToAirports() {
+    MainState& s = main_.State();
+    MapWidget* pane = main_.Map();
+    if (!pane) return;
+    ViewRect box;
+    AirportPairMapBox(box, PlanOf(s).CurrentPlan.Route.Departure,
+                      PlanOf(s).CurrentPlan.Route.Destination, s.View.WorldBounds);
+    FitViewToRect(s.View, box, pane->width(), pane->height());
+    s.View.SkipNextMapDraw = SkipMapDraw::FullDrawing;
+    main_.ApplyMapView();
+    s.View.SkipNextMapDraw = SkipMapDraw::None;
+    main_.DrawMap();
+}
+
 void FAdventure::EnablePlanButtons() {
-    const bool enabled = PlanButtonsEnabled(main_.State().Plan.CurrentPlan);
+    const bool enabled = PlanButtonsEnabled(PlanOf(main_.State()).CurrentPlan);
     for (QPushButton* b : {C_Exit, C_SaveAs, C_Save, C_Generate, C_GenerateMain})
         b->setEnabled(enabled);
 }
 
+bool FAdventure::ExitEnabled() const {
+    return C_Exit->isEnabled();
+}
+
+void FAdventure::StoreWeatherArea() {
+    if (weather_.StoreWorkingCopy) weather_.StoreWorkingCopy();
+}
+
+void FAdventure::SyncPlanHeader(FlightPlan& plan) {
+    RefreshPlanHeader(plan);
+    StoreWeatherArea();
+}
+
+void FAdventure::C_Save_Click() {
+    MainState& s = main_.State();
+    SyncPlanHeader(PlanOf(s).CurrentPlan);
+    const int result = SaveFlightPlanCommand(
+        PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
+        [this](FlightPlan& p) { SyncPlanHeader(p); }, fileDialog_);
+    if (result > 0) ShowCaption();
+}
+
+void FAdventure::C_SaveAs_Click() {
+    MainState& s = main_.State();
+    PlanOf(s).CurrentPlan.Header.FileNumber = 0;
+    SyncPlanHeader(PlanOf(s).CurrentPlan);
+    if (ShowSaveFlightPlanAsDialog(PlanOf(s).CurrentPlan, PlanOf(s), fileDialog_) > 0)
+        ShowCaption();
+}
+
+void FAdventure::C_Exit_Click() {
+    MainState& s = main_.State();
+    const MsgAnswer answer =
+        ShowMessage(kSaveChangesQuestion, MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (answer == MsgAnswer::Cancel) return;
+    if (answer == MsgAnswer::Yes) {
+        const int result = SaveFlightPlanCommand(
+            PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
+            [this](FlightPlan& p) { SyncPlanHeader(p); }, fileDialog_);
+        // A cancelled Save As keeps the window open with the plan and its rows.
+        if (result < 0) return;
+    }
+    LeavePlan(true);
+}
+
 void FAdventure::C_Generate_Click() {
     MainState& s = main_.State();
-    PlanGen gen{s.Plan, MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store, {}};
+    PlanGen gen{PlanOf(s), MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store, {}};
     GenerateFlightPlan(gen);
     TAB_Main->setTabVisible(kFp, true);
     TAB_Main->setCurrentIndex(kFp);
@@ -201,19 +319,40 @@ void FAdventure::C_Generate_Click() {
     main_.RefreshMap();
 }
 
-void FAdventure::LeavePlan() {
+void FAdventure::C_GenerateMain_Click() {
+    if (TAB_Main->currentIndex() == kWeather) StoreWeatherArea();
+    C_Generate_Click();
+}
+
+void FAdventure::TAB_Main_Click(int previousTab) {
+    const int tab = TAB_Main->currentIndex();
+    if (tab == previousTab || isMinimized() || isMaximized()) return;
+    // The layout's minimum may be wider than the narrow width; the weather page still adds the
+    // difference between the two.
+    const int narrow = std::max(kNarrowWidthTwips / kTwipsPerPixel, minimumSizeHint().width());
+    if (tab == kWeather) {
+        resize(narrow + (kWeatherWidthTwips - kNarrowWidthTwips) / kTwipsPerPixel, height());
+        if (weather_.LB_WeArea_Click) weather_.LB_WeArea_Click();
+    } else {
+        resize(narrow, height());
+    }
+    if (previousTab == kWeather) StoreWeatherArea();
+}
+
+void FAdventure::LeavePlan(bool clearCache) {
     MainState& s = main_.State();
-    s.Plan.PlanWaypoints.clear();
+    PlanOf(s).PlanWaypoints.clear();
     SetPlanShown(false);
-    ResetPlanRoute(s.Plan.CurrentPlan.Route, s.Plan, AirportRecord{});
-    s.Plan.PlanChart = Chart{};
+    if (clearCache) ClearChartCache();
+    ClearChart(PlanOf(s).PlanChart);
+    ResetPlanRoute(PlanOf(s).CurrentPlan.Route, PlanOf(s), AirportRecord{});
     hide();
     TAB_Main->setCurrentIndex(kGenerate);
     main_.RefreshMap();
 }
 
 void FAdventure::C_Cancel_Click() {
-    LeavePlan();
+    LeavePlan(false);
 }
 
 void FAdventure::FillFlightPlanGrid(const PlanState& plans) {
@@ -241,8 +380,8 @@ void FAdventure::FillFlightPlanGrid(const PlanState& plans) {
 // Grid line 0 is the header; line r shows plan row r - 1.
 void FAdventure::G_FP_DblClick(int line) {
     MainState& s = main_.State();
-    if (line < 1 || static_cast<size_t>(line) > s.Plan.PlanWaypoints.size()) return;
-    const PlanWaypoint& row = s.Plan.PlanWaypoints[static_cast<size_t>(line - 1)];
+    if (line < 1 || static_cast<size_t>(line) > PlanOf(s).PlanWaypoints.size()) return;
+    const PlanWaypoint& row = PlanOf(s).PlanWaypoints[static_cast<size_t>(line - 1)];
     s.View.MapCentreLon = row.Lon;
     s.View.MapCentreLat = row.Lat;
     main_.ApplyMapView();
@@ -251,18 +390,18 @@ void FAdventure::G_FP_DblClick(int line) {
 FAdventure& InstallFlightPlanWindow(Main& main) {
     auto* window = new FAdventure(main, &main);
     main.SetMenuTarget("FAdventure.Load", [window] { window->FormLoad(); });
-    main.SetMenuTarget("FAdventure.Unload",
-                       [window, &main] { main.State().Conditions.PlanShown = false; });
+    main.SetMenuTarget("FAdventure.Unload", [window] { window->FormUnload(); });
     main.SetMenuTarget("MnuFileNewAdv", [window, &main] {
         PlaceDialog(&main, window, kPlaceBesideMain);
         window->LoadFAdventure(0);
     });
     main.SetMenuTarget("MnuFileOpenAdv", [window, &main] {
-        ShowOpenFlightPlanDialog(main.State().Plan, window->fileDialog_);
+        ShowOpenFlightPlanDialog(PlanOf(main.State()), window->fileDialog_);
     });
-    main.State().Plan.Hooks.FillGrid = [window](PlanState& plans) {
+    PlanOf(main.State()).Hooks.FillGrid = [window](PlanState& plans) {
         window->FillFlightPlanGrid(plans);
     };
+    main.SetShutdownWindows(window, nullptr);
     return *window;
 }
 

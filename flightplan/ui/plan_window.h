@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The flight-plan window: the editor of the one open plan. Loaded hidden at start, shown by
-// New and Open Flightplan, hidden again when the plan is left. The route, ATC and export
-// pages are still empty frames; the airplane page holds the calculator, the weather page
-// the widget its owner places there.
+// New and Open Flightplan, hidden again when the plan is left. The route page is its own
+// widget; the other pages are placed by their owners, which also learn when a plan is shown.
 #pragma once
 
 #include <QWidget>
 #include <functional>
+#include <vector>
+
+#include "mainwindow/shell/shutdown.h"
 
 class QLabel;
 class QPushButton;
@@ -17,9 +19,21 @@ namespace vp {
 
 class CalculatorTab;
 class Main;
+class RoutesPage;
+struct FlightPlan;
 struct PlanState;
 
-class FAdventure : public QWidget {
+// What the weather page does for the window: fill its areas for a plan just shown, show the
+// selected area (its tab shown), put the area being edited back into the plan, and set its
+// scales for the unit setting when a plan is opened.
+struct PlanWeatherHooks {
+    std::function<void()> ShowPlanWeatherAreas;
+    std::function<void()> LB_WeArea_Click;
+    std::function<void()> StoreWorkingCopy;
+    std::function<void()> SetWeControlDefs;
+};
+
+class FAdventure : public QWidget, public PlanWindowCloser {
     Q_OBJECT
   public:
     enum Tab { kRoutes, kGenerate, kAtc, kWeather, kAirplane, kCopilot, kFp };
@@ -29,21 +43,53 @@ class FAdventure : public QWidget {
     // Opens plan `fileNumber` of the plan catalogue, or a new plan for 0; false when the plan
     // could not be read (the window stays hidden).
     bool LoadFAdventure(int fileNumber);
-    // The weather page's widget (the weather side builds it over this window's plan).
-    void SetWeatherPage(QWidget* page);
+    // A page's widget into its tab (the weather, ATC, airplane and export pages).
+    void PlacePage(Tab tab, QWidget* page);
+    void SetWeatherPage(QWidget* page) { PlacePage(kWeather, page); }
+    void SetWeatherHooks(PlanWeatherHooks hooks) { weather_ = std::move(hooks); }
+    // Called after the route page when a plan is shown: the other pages fill themselves.
+    void OnPlanShown(std::function<void()> handler) { planShown_.push_back(std::move(handler)); }
+    // "Preview Flightplan" (the printing's preview of the generated plan).
+    void SetPreviewFlightplanHandler(std::function<void()> handler) {
+        previewFlightplan_ = std::move(handler);
+    }
+    // The ATC page takes an airport's published frequencies when a chart brings it.
+    void SetAirportFrequencyTaker(std::function<void(bool departure)> taker) {
+        takeFrequencies_ = std::move(taker);
+    }
+    // Empties the chart drawing's cache of stored charts.
+    void SetChartCacheClearer(std::function<void()> clear) { clearChartCache_ = std::move(clear); }
     // Generation's grid hook: the rows and totals of the plan just generated.
     void FillFlightPlanGrid(const PlanState& plans);
     void EnablePlanButtons();
+    // Before every save: the header follows the airports, the weather area being edited goes
+    // back into the plan.
+    void SyncPlanHeader(FlightPlan& plan);
     // The plan file dialog (Open and Save As); until it is set, Open Flightplan does nothing.
     void SetPlanFileDialogOpener(std::function<bool(PlanState&)> opener) {
         fileDialog_ = std::move(opener);
     }
 
     void C_Generate_Click();
+    void C_GenerateMain_Click();
     void C_Cancel_Click();
+    void C_Exit_Click();
+    void C_Save_Click();
+    void C_SaveAs_Click();
+    void TAB_Main_Click(int previousTab);
     void G_FP_DblClick(int line);
+    // Run once when the window is loaded hidden at start, and at program end.
+    void FormLoad();
+    void FormUnload();
+
+    // PlanWindowCloser
+    bool Visible() const override { return isVisible(); }
+    bool ExitEnabled() const override;
+    void Exit() override { C_Exit_Click(); }
+    void Cancel() override { C_Cancel_Click(); }
 
     QTabWidget* TAB_Main = nullptr;
+    RoutesPage* Routes = nullptr;
     QTabWidget* TB_AP = nullptr;
     QTableWidget* G_FP = nullptr;
     QLabel* T_FpDist = nullptr;
@@ -58,9 +104,6 @@ class FAdventure : public QWidget {
     QPushButton* C_Cancel = nullptr;
     CalculatorTab* Calculator = nullptr;
 
-    // Run once when the window is loaded hidden at start.
-    void FormLoad();
-
   private:
     friend FAdventure& InstallFlightPlanWindow(Main& main);
     void BuildWindow();
@@ -68,15 +111,25 @@ class FAdventure : public QWidget {
     void BuildFpPage();
     void SetPlanShown(bool shown);
     void ShowPlan();
-    void LeavePlan();
+    void LeavePlan(bool clearCache);
+    void FitMapToAirports();
+    void ClearChartCache();
+    void ShowCaption();
+    void StoreWeatherArea();
 
     Main& main_;
     bool filling_ = false;  // PlanFormFilling
+    int shownTab_ = 0;      // the tab before a tab click
     std::function<bool(PlanState&)> fileDialog_;
+    PlanWeatherHooks weather_;
+    std::vector<std::function<void()>> planShown_;
+    std::function<void()> previewFlightplan_;
+    std::function<void(bool)> takeFrequencies_;
+    std::function<void()> clearChartCache_;
 };
 
 // Creates the window (owned by the main window), registers its load, unload and the New and
-// Open Flightplan targets, and hooks generation's grid fill to it.
+// Open Flightplan targets, joins the shutdown and hooks generation's grid fill to it.
 FAdventure& InstallFlightPlanWindow(Main& main);
 
 }  // namespace vp

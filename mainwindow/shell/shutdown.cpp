@@ -4,7 +4,6 @@
 #include "core/areas/area_catalogue.h"
 #include "core/start/settings_file.h"
 #include "core/store/catalogue_files.h"
-#include "flightplan/template_files.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
@@ -43,7 +42,7 @@ void WriteProgramData(const MainState& state) {
     WriteAreaCatalogue(NativePath(state.Core.HomeFolder), state.Areas);
     WriteCatalogue(state.Store, CatalogueKind::Charts);
     WriteCatalogue(state.Store, CatalogueKind::FlightPlans);
-    WriteTemplates(state.Store);
+    if (state.Extras.WriteWithStore) state.Extras.WriteWithStore();
 }
 
 bool WatchHostWindow(const MainState& state, bool mainHidden, bool paneHasParent) {

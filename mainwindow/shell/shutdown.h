@@ -40,8 +40,9 @@ class DesignWindowCloser {
 // passed as nullptr.
 bool CloseOpenWindows(MainState& state, PlanWindowCloser* plan, DesignWindowCloser* designs);
 
-// Writes what the run changed: all settings, areas.cfg, charts.cfg, FltPlans.cfg and
-// FlpTpl.dat. Each write reports its own failure; the others are still written.
+// Writes what the run changed: all settings, areas.cfg, charts.cfg, FltPlans.cfg and the
+// extras written with the store (FlpTpl.dat). Each write reports its own failure; the others
+// are still written.
 void WriteProgramData(const MainState& state);
 
 inline const std::string kHostLostMessage =

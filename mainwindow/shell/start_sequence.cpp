@@ -3,10 +3,8 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/magvar/mag_var.h"
-#include "core/start/settings_file.h"
 #include "core/store/catalogue_files.h"
 #include "core/world/world_files.h"
-#include "flightplan/template_files.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
@@ -53,7 +51,7 @@ StartUpHooks EngineStartUpHooks(MainState& state) {
         state.Store.ChartCatalog = Table1<ChartHeader>();
         state.Store.FlightPlanCatalog = Table1<ChartHeader>();
     };
-    h.ClearPlanChart = [&state] { ClearChart(state.Plan.PlanChart); };
+    h.ClearPlanChart = [&state] { Run(state.Extras.ClearPlanChart); };
     h.ClearQuickFinderOpen = [&state] { state.Finder.QuickFinderOpen = false; };
     return h;
 }
@@ -61,13 +59,11 @@ StartUpHooks EngineStartUpHooks(MainState& state) {
 bool ReadDataStore(MainState& state) {
     const std::filesystem::path home = NativePath(state.Core.HomeFolder);
     state.Store.HomeFolder = home;
-    ReadCallSigns(state.Store);
+    Run(state.Extras.ReadBeforeCatalogues);
     if (ReadAreaCatalogue(home, state.Areas) == AreaCatalogueResult::EndProgram) return false;
     if (ReadChartCatalogue(state.Store) == StoreReadResult::EndProgram) return false;
     if (ReadFlightPlanCatalogue(state.Store) == StoreReadResult::EndProgram) return false;
-    if (UpgradeTemplates(state.Store, SettingsFilePath(state.Core)) == StoreReadResult::EndProgram)
-        return false;
-    return ReadTemplates(state.Store) != StoreReadResult::EndProgram;
+    return !state.Extras.ReadAfterCatalogues || state.Extras.ReadAfterCatalogues();
 }
 
 bool RunStartSequence(MainState& state, std::string_view commandLine,

@@ -34,8 +34,9 @@ StartUpHooks EngineStartUpHooks(MainState& state);
 bool RunStartSequence(MainState& state, std::string_view commandLine,
                       const StartSequenceHooks& hooks);
 
-// The data store's steps of the start: call signs, areas.cfg, charts.cfg, FltPlans.cfg, the
-// template upgrade and FlpTpl.dat. False when the user chose to end the program.
+// The data store's steps of the start: the extras read first (call signs), areas.cfg,
+// charts.cfg, FltPlans.cfg, then the extras read last (template upgrade and FlpTpl.dat). False
+// when the user chose to end the program.
 bool ReadDataStore(MainState& state);
 
 }  // namespace vp

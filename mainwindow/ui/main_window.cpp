@@ -18,7 +18,6 @@
 #include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
 #include "core/text/text_formats.h"
-#include "flightplan/open_item_renumbering.h"
 #include "mainwindow/map/map_measure.h"
 #include "mainwindow/map/object_position.h"
 #include "mainwindow/services/key_relay.h"
@@ -26,7 +25,6 @@
 #include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "mainwindow/toolbar/zoom_scale.h"
-#include "mainwindow/ui/chart_file_targets.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_popup_presenter.h"
 #include "mainwindow/ui/map_widget.h"
@@ -99,8 +97,6 @@ Main::Main(std::string commandLine, QWidget* parent)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
     };
     RegisterOptionDialogs(*this);
-    InstallChartFileCommands(*this, {});
-    ListenForSlotChanges(state_->Store, state_->Design, state_->Plan);
 }
 
 Main::~Main() {

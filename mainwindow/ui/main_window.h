@@ -131,10 +131,11 @@ class Main : public QMainWindow {
     // Runs work with the window disabled and the hourglass shown (loading a chart); both are
     // restored whatever way the work ends.
     bool RunBusy(const std::function<bool()>& work);
-    // The plan and design windows asked at shutdown.
+    // The plan and design windows asked at shutdown; each installer passes its own and
+    // nullptr for the other, which keeps the one set before.
     void SetShutdownWindows(PlanWindowCloser* plan, DesignWindowCloser* designs) {
-        planCloser_ = plan;
-        designCloser_ = designs;
+        if (plan) planCloser_ = plan;
+        if (designs) designCloser_ = designs;
     }
     // Opens a help page; the default is the desktop's handler, shown normally.
     void SetHelpOpener(std::function<void(const std::filesystem::path&)> opener) {

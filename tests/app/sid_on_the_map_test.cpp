@@ -14,6 +14,7 @@
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/chart_map_hooks.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/ui/chart_drawing.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
@@ -63,6 +64,7 @@ TEST(SidEndToEnd, TheMapShowsTheDepartureAlongItsLegIntoTaunus) {
 
     // The main window with what the program adds to it for charts (as app/main.cpp does).
     Main main(home.str());
+    InstallPlanState(main.State());
     SetChartMapHooks(main.Renderer().Hooks(), main.State().View, main.State().Style);
     InstallChartDrawing(main);
     const MapPickHook pick = MakeMapPickHook(main.State(), main.Map()->Canvas());

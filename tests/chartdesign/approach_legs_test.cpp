@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "core/geo/geodesy.h"
 
 namespace vp {

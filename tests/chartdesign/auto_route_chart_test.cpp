@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "chartdesign/airway_route.h"
-#include "charts/chart_codes.h"
 #include "charts/chart_segments.h"
+#include "core/charts/chart_codes.h"
 #include "core/geo/geodesy.h"
 #include "core/records/navaid_kinds.h"
 #include "tools/airwayfixtures/airway_graph.h"

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
+#include "chartdesign/design_grid.h"
 #include "chartdesign/enroute_default.h"
 #include "chartdesign/ui/approach_design_window.h"
 #include "chartdesign/ui/design_windows.h"
@@ -185,6 +187,69 @@ TEST(EnRouteWindow, UpperAirwaysFindNoRouteOverALowerAirway) {
     ASSERT_EQ(rig.messages.shown().size(), 1u);
     EXPECT_EQ(rig.messages.shown()[0].text,
               "AutoRoute: Cannot find a proper Airway Entry or Exit !");
+}
+
+TEST(EnRouteWindow, AirwayListAndAltitudeColourFollowTheShownRow) {
+    RouteRig rig;
+    rig.SelectRow(3);
+    QTest::mouseClick(rig.Find<QPushButton>("CB_BuildAutoRoute"), Qt::LeftButton);
+    // Row 4 ends ALFA - BRAVO on V10 (MEA 5000 ft = 1524 m).
+    Chart& c = rig.design.ChartDesigns[kChartEnRoute];
+    const int32_t seg = SegmentOfRow(c, rig.form->RowIndex(), 4);
+    ChartWaypoint& bravo = c.Waypoints[c.Segments[seg].ToFix];
+    ASSERT_EQ(bravo.Ident, "BRAVO");
+    bravo.Altitude = 1500;
+    rig.SelectRow(3);
+    rig.SelectRow(4);
+    auto* airways = rig.Find<QComboBox>("CB_Airways");
+    ASSERT_EQ(airways->count(), 2);
+    EXPECT_EQ(airways->itemText(0), "(none)");
+    EXPECT_EQ(airways->currentText(), "V10");
+    auto* alt = rig.Find<QLabel>("L_Alt");
+    const QColor normal = QApplication::palette().color(QPalette::WindowText);
+    EXPECT_EQ(alt->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    // The double click climbs to the minimum.
+    QTest::mouseDClick(alt, Qt::LeftButton);
+    EXPECT_NEAR(bravo.Altitude, 1524, 0.01);
+    EXPECT_EQ(alt->text(), "5000");
+    EXPECT_EQ(alt->palette().color(QPalette::WindowText), normal);
+    // "(none)" takes the airway and its minimum off the shown row's segment.
+    airways->setCurrentIndex(0);
+    emit airways->activated(0);
+    EXPECT_EQ(c.Segments[seg].Airway, "");
+    EXPECT_EQ(bravo.MinAltitude, 0);
+    EXPECT_EQ(alt->palette().color(QPalette::WindowText), normal);
+    // Only "Constant Heading" and "Great Circle" are offered.
+    EXPECT_TRUE(rig.Find<QRadioButton>("O_LineType(1)")->isVisibleTo(rig.form.get()));
+    EXPECT_TRUE(rig.Find<QRadioButton>("O_LineType(4)")->isVisibleTo(rig.form.get()));
+    EXPECT_FALSE(rig.Find<QRadioButton>("O_LineType(2)")->isVisibleTo(rig.form.get()));
+    EXPECT_EQ(rig.form->Controls().Grid.Headers[3], "Altmin");
+}
+
+TEST(EnRouteWindow, LineTypeIsConstantHeadingOrGreatCircle) {
+    RouteRig rig;
+    rig.SelectRow(2);  // departure - WP/1, a rhumb line
+    Chart& c = rig.design.ChartDesigns[kChartEnRoute];
+    const int32_t seg = SegmentOfRow(c, rig.form->RowIndex(), 2);
+    auto* rhumb = rig.Find<QRadioButton>("O_LineType(1)");
+    auto* great = rig.Find<QRadioButton>("O_LineType(4)");
+    EXPECT_EQ(rhumb->text(), "Constant Heading (Loxodrome)");
+    EXPECT_EQ(great->text(), "Great Circle (Orthodrome)");
+    EXPECT_TRUE(rhumb->isChecked());
+    // On the button's circle: a wide option reacts only over its circle and text.
+    auto click = [](QRadioButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    };
+    click(great);
+    EXPECT_EQ(c.Segments[seg].SegmentType, kSegmentGreatCircle);
+    EXPECT_TRUE(great->isChecked());
+    click(rhumb);
+    EXPECT_EQ(c.Segments[seg].SegmentType, kSegmentStandard);
+    EXPECT_TRUE(rhumb->isChecked());
+    // The first row has no segment type, the airports no reporting point.
+    rig.SelectRow(1);
+    EXPECT_FALSE(rig.Find<QWidget>("F_SegType")->isVisibleTo(rig.form.get()));
+    EXPECT_FALSE(rig.Find<QWidget>("F_RepType")->isVisibleTo(rig.form.get()));
 }
 
 TEST(EnRouteWindow, NewChartItemsOpenTheEnRouteAndApproachWindows) {

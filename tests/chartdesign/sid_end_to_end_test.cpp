@@ -25,19 +25,13 @@
 #include "core/areas/area_file.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
+#include "demo_main_rig.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/message_service.h"
-#include "platform/program_end.h"
-#include "platform/registry_store.h"
-#include "tools/demoarea/demo_area.h"
 #include "tools/designsteps/design_steps.h"
-#include "tools/testsupport/qt_app.h"
-#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 using LegRows = std::vector<std::vector<std::array<std::string, kGridColumns>>>;
 
@@ -73,26 +67,19 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
 }
 
 TEST(SidEndToEnd, FrankfurtDepartureSavedClosedAndOpenedAgainKeepsItsLegsAndBytes) {
-    testing::EnsureQtApplication();
-    ClearProgramEndRequest();
-    testing::TempFolder home, sim;
-    ScopedMemoryRegistry registry;
-    testing::CurrentFolderGuard folderGuard;
+    DemoMainRig rig;
     std::string error;
-    ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
-        << error;
-    ScopedScriptedMessages messages;
-    Main main(home.str());
-    ASSERT_TRUE(main.FormLoad());
-    const auto windows = InstallDesignWindows(main, nullptr);
-    // The demo area as a pilot loads it: Scenery > Load Area (scanned, then saved).
-    ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(main));
+    ASSERT_TRUE(rig.Start(&error)) << error;
+    Main& main = *rig.main;
+    const auto& windows = rig.windows;
+    ScriptedMessages& messages = rig.messages;
     MainState& s = main.State();
+    // The demo area came through Load Area: scanned, then saved as its area file.
     const int32_t area = s.Areas.LoadedAreas.Count() > 0 ? s.Areas.LoadedAreas[1] : 0;
     ASSERT_GT(area, 0);
     EXPECT_EQ(s.Areas.AreaList[area].Name, "Demo World");
-    EXPECT_TRUE(
-        std::filesystem::exists(AreaFilePath(home.path(), s.Areas.AreaList[area].DbFileNumber)));
+    EXPECT_TRUE(std::filesystem::exists(
+        AreaFilePath(rig.home.path(), s.Areas.AreaList[area].DbFileNumber)));
     ASSERT_GT(demo::CentreMapOnAirport(main, "EDDF"), 0);
 
     // New S&ID Chart, Frankfurt chosen from the airports of the view.

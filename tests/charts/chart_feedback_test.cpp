@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "chart_draw_rig.h"
-#include "charts/chart_codes.h"
 #include "charts/chart_holdings.h"
 #include "charts/chart_renderer.h"
+#include "core/charts/chart_codes.h"
 #include "platform/ui/painter_canvas.h"
 #include "raster_compare.h"
 #include "tools/chartscenes/chart_scenes.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "charts/chart_codes.h"
 #include "charts/chart_files.h"
-#include "charts/chart_record.h"
 #include "charts/chart_stream.h"
+#include "core/charts/chart_codes.h"
+#include "core/charts/chart_record.h"
 #include "platform/message_service.h"
 #include "tools/store_fixtures/hand_bytes.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 #include <gtest/gtest.h>
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 
 namespace vp {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "chart_draw_rig.h"
-#include "charts/chart_codes.h"
 #include "charts/chart_renderer.h"
 #include "charts/chart_turns.h"
+#include "core/charts/chart_codes.h"
 #include "tools/chartscenes/chart_scenes.h"
 
 namespace vp {

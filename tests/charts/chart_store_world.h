@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "charts/chart_codes.h"
+#include "charts/chart_files.h"
 #include "charts/chart_store_commands.h"
-#include "charts/design_state.h"
 #include "charts/file_chart_model.h"
 #include "charts/ui/file_chart_dialog.h"
-#include "charts/chart_files.h"
+#include "core/charts/chart_codes.h"
+#include "core/charts/design_state.h"
 #include "core/store/data_store.h"
 #include "platform/message_service.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "platform/recording_canvas.h"
 
 namespace vp {

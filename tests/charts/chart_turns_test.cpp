@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "chart_draw_rig.h"
-#include "charts/chart_codes.h"
 #include "charts/chart_holdings.h"
 #include "charts/chart_renderer.h"
+#include "core/charts/chart_codes.h"
 #include "tools/chartscenes/chart_scenes.h"
 
 namespace vp {

@@ -8,7 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/ui/chart_drawing.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
@@ -109,15 +110,15 @@ TEST_F(ChartOverlays, DesignChartsTakeTheDesignChartColour) {
 
 TEST_F(ChartOverlays, PlanChartAndPreviewFollowTheirSwitches) {
     MainState& s = main->State();
-    BuildApproachScene(s.Plan.PlanChart);
-    for (auto& l : s.Plan.PlanChart.Legs) l.Color = 0;
+    BuildApproachScene(PlanOf(s).PlanChart);
+    for (auto& l : PlanOf(s).PlanChart.Legs) l.Color = 0;
     const Colour plan = MakeColour(0, 0, 192), preview = MakeColour(192, 0, 0);
     EXPECT_GT(CountColour(Repaint(), plan), 50);
     s.Style.Menu.FlightplanAndCharts = false;
     EXPECT_EQ(CountColour(Repaint(), plan), 0);
 
-    BuildStarScene(s.Plan.PreviewChart);
-    for (auto& l : s.Plan.PreviewChart.Legs) l.Color = 0;
+    BuildStarScene(PlanOf(s).PreviewChart);
+    for (auto& l : PlanOf(s).PreviewChart.Legs) l.Color = 0;
     s.Style.Views.PreviewCharts = 1;
     EXPECT_GT(CountColour(Repaint(), preview), 50);
     s.Style.Views.PreviewCharts = 0;
@@ -144,7 +145,7 @@ TEST_F(ChartOverlays, ShowCurrentChartOpensTheDump) {
     s.Design.ActiveDesignKind = kChartSid;
     w->findChild<QPushButton*>("C_Refresh")->click();
     EXPECT_TRUE(w->Text()->toPlainText().startsWith("Chart 'VTR1A', Type 2"));
-    BuildStarScene(s.Plan.PlanChart);
+    BuildStarScene(PlanOf(s).PlanChart);
     w->findChild<QPushButton*>("C_RefreshFP")->click();
     EXPECT_TRUE(w->Text()->toPlainText().startsWith("Chart 'EASTA1B', Type 4"));
 }

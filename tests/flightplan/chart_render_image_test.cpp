@@ -15,10 +15,10 @@
 #include <string>
 
 #include "../charts/raster_compare.h"
-#include "charts/chart_codes.h"
 #include "charts/chart_map_hooks.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_renderer.h"
+#include "core/charts/chart_codes.h"
 #include "mainwindow/map/map_renderer.h"
 #include "platform/ui/painter_canvas.h"
 #include "tools/chartfixtures/chart_fixtures.h"

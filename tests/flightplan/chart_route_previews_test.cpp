@@ -9,7 +9,7 @@
 #include <set>
 
 #include "../charts/chart_draw_rig.h"
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "platform/message_service.h"
 #include "tools/chartscenes/chart_scenes.h"
 

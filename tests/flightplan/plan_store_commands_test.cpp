@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "core/store/catalogue_files.h"
-#include "flightplan/plan_files.h"
 #include "core/store/store_paths.h"
-#include "flightplan/template_files.h"
 #include "flightplan/open_item_renumbering.h"
+#include "flightplan/plan_files.h"
+#include "flightplan/template_files.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {
@@ -17,7 +17,8 @@ namespace {
 
 struct PlanCommands : ::testing::Test {
     testing::TempFolder home;
-    PlanDataStore store;
+    DataStore store;
+    PlanTemplates templates;
     PlanState plans;
     void SetUp() override { store.HomeFolder = home.path(); }
     std::filesystem::path CallSigns() const { return StorePath(home.path(), "db\\CallSign.dat"); }
@@ -26,7 +27,7 @@ struct PlanCommands : ::testing::Test {
 using StoreCommands = PlanCommands;
 
 TEST_F(StoreCommands, PlanSaveWritesTheCallSignsEvenWhenCancelled) {
-    store.CallsignList.push_back("SWR123");
+    templates.CallsignList.push_back("SWR123");
     int synced = 0;
     int opened = 0;
     const auto cancel = [&](PlanState& p) {
@@ -37,15 +38,16 @@ TEST_F(StoreCommands, PlanSaveWritesTheCallSignsEvenWhenCancelled) {
     };
     FlightPlan& plan = plans.CurrentPlan;
     EXPECT_EQ(SaveFlightPlanCommand(
-                  plan, store, plans, [&](FlightPlan&) { ++synced; }, cancel),
+                  plan, store, templates, plans, [&](FlightPlan&) { ++synced; }, cancel),
               -1);
     EXPECT_EQ(synced, 1);
     EXPECT_EQ(opened, 1);
     ASSERT_TRUE(std::filesystem::exists(CallSigns()));
-    PlanDataStore reread;
+    DataStore reread;
+    PlanTemplates rereadTemplates;
     reread.HomeFolder = home.path();
-    ReadCallSigns(reread);
-    EXPECT_EQ(reread.CallsignList, store.CallsignList);
+    ReadCallSigns(reread, rereadTemplates);
+    EXPECT_EQ(rereadTemplates.CallsignList, templates.CallsignList);
     EXPECT_EQ(store.FlightPlanCatalog.UpperBound(), 0);
 }
 
@@ -54,7 +56,7 @@ TEST_F(StoreCommands, SavedPlanIsRewrittenInPlaceAndDialogsNeedTheirWindow) {
     plan.Header.Name = "Plan";
     plan.Header.FileNumber = 1;
     store.FlightPlanCatalog.push_back(plan.Header);
-    EXPECT_EQ(SaveFlightPlanCommand(plan, store, plans, nullptr, nullptr), 0);
+    EXPECT_EQ(SaveFlightPlanCommand(plan, store, templates, plans, nullptr, nullptr), 0);
     FlightPlan read;
     ASSERT_TRUE(LoadFlightPlan(store, 1, read));
     EXPECT_EQ(read.Header.Name, "Plan");

@@ -1,22 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The flight-plan window from the main window's menus: loaded hidden, New Flightplan opens a
-// new plan with the plan commands disabled, Cancel leaves it, generation fills the grid.
+// The flight-plan window from the main window's menus, on a test home with the demo's charts
+// LSZH - EDDM and ILS 26R: loaded hidden, New Flightplan opens a new plan with the plan
+// commands disabled, the en-route chart selected in the tree brings both airports, the
+// approach joins, Generate fills the grid, Save As, Exit and Open Flightplan.
 #include "flightplan/ui/plan_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 
+#include "core/ui/tree_widget_binding.h"
+#include "flightplan/main_plan_state.h"
+#include "flightplan/plan_files.h"
 #include "flightplan/plan_row_texts.h"
 #include "flightplan/plan_state.h"
+#include "flightplan/plan_store_commands.h"
 #include "flightplan/ui/calculator_tab.h"
+#include "flightplan/ui/routes_page.h"
+#include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "tools/chartstore_fixtures/chart_store_fixtures.h"
+#include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
@@ -32,10 +46,63 @@ class PlanWindow : public ::testing::Test {
         std::string error;
         ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
             << error;
+        ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         main = std::make_unique<Main>(home.str());
         window = &InstallFlightPlanWindow(*main);
         ASSERT_TRUE(main->FormLoad());
+        window->SetPlanFileDialogOpener([this](PlanState& plans) { return FileDialog(plans); });
+        // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
+        MapView& view = main->State().View;
+        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
+        FitViewToRect(view, box, main->Map()->width(), main->Map()->height());
+        main->ApplyMapView();
     }
+    // The plan file dialog's part: Save As stores the plan as "Zurich Munich" in the next slot,
+    // Open loads slot 1.
+    bool FileDialog(PlanState& plans) {
+        ++dialogs;
+        if (plans.PlanFileDialogMode == kPlanDialogOpen) {
+            plans.PlanFileDialogResult = window->LoadFAdventure(1) ? 1 : -1;
+            return true;
+        }
+        if (cancelSaveAs) return true;
+        DataStore& store = main->State().Store;
+        FlightPlan& plan = plans.CurrentPlan;
+        plan.Header.Name = "Zurich Munich";
+        plan.Header.FileNumber = static_cast<int16_t>(store.FlightPlanCatalog.UpperBound() + 1);
+        plan.Header.Number = ++store.NextPlanNumber;
+        store.FlightPlanCatalog.push_back(plan.Header);
+        if (!SaveFlightPlan(plan, store)) return false;
+        plans.PlanFileDialogResult = plan.Header.FileNumber;
+        return true;
+    }
+    TreeModel& Tree() { return window->Routes->Selection().Tree(); }
+    // The tree item under parent whose text holds part, expanded first.
+    QTreeWidgetItem* Item(QTreeWidgetItem* parent, const std::string& part) {
+        QTreeWidget* tree = window->Routes->TV_Charts;
+        if (parent) parent->setExpanded(true);
+        const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+        for (int i = 0; i < count; ++i) {
+            QTreeWidgetItem* item = parent ? parent->child(i) : tree->topLevelItem(i);
+            if (item->text(0).toStdString().find(part) != std::string::npos) return item;
+        }
+        ADD_FAILURE() << "no tree item " << part;
+        return nullptr;
+    }
+    void Click(QTreeWidgetItem* item) {
+        ASSERT_NE(item, nullptr);
+        emit window->Routes->TV_Charts->itemClicked(item, 0);
+    }
+    void SelectEnRouteChart() {
+        QTreeWidgetItem* lszh = Item(nullptr, "LSZH");
+        QTreeWidgetItem* eddm = Item(Item(lszh, "Departures to"), "EDDM");
+        Click(Item(eddm, ""));  // its one en-route chart
+        window->Routes->C_ChartSel->click();
+    }
+    const PlanRoute& Route() { return PlanOf(main->State()).CurrentPlan.Route; }
+
+    int dialogs = 0;
+    bool cancelSaveAs = false;
     void TearDown() override {
         main.reset();
         ClearProgramEndRequest();
@@ -77,9 +144,180 @@ TEST_F(PlanWindow, NewFlightplanShowsANewPlanWithThePlanCommandsDisabled) {
     EXPECT_EQ(window->TAB_Main->currentIndex(), FAdventure::kGenerate);
 }
 
+TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
+    main->RunMenuItem("MnuFileNewAdv");
+    ASSERT_EQ(window->windowTitle(), "Flightplan: (New)");
+    const MapView before = main->State().View;
+
+    SelectEnRouteChart();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(Route().Departure.Icao, "LSZH");
+    EXPECT_EQ(Route().Destination.Icao, "EDDM");
+    for (QPushButton* b : {window->C_Exit, window->C_Save, window->C_SaveAs, window->C_Generate,
+                           window->C_GenerateMain})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_EQ(window->Routes->TAB_Charts->currentIndex(), kSlotEnRoute);
+    EXPECT_EQ(window->Routes->T_ERChartName->text().toStdString(),
+              Route().SlotChart[kSlotEnRoute].Name);
+    // Runways by length against the new plan's 4000 ft take-off and 5000 ft landing minimum:
+    // every runway of both airports is longer.
+    QListWidget* dept = window->Routes->LC_RwyDept;
+    ASSERT_EQ(dept->count(), Route().DepRunways.UpperBound());
+    ASSERT_GT(dept->count(), 0);
+    for (int i = 0; i < dept->count(); ++i)
+        EXPECT_EQ(dept->item(i)->checkState(), Qt::Checked) << dept->item(i)->text().toStdString();
+    EXPECT_TRUE(dept->item(0)->text().startsWith("RWY"));
+    // The map moved to the two airports, between Zurich (8.5 E) and Munich (11.8 E).
+    const MapView& fitted = main->State().View;
+    EXPECT_NE(fitted.MapCentreLon, before.MapCentreLon);
+    EXPECT_GT(fitted.MapCentreLon, 9.5);
+    EXPECT_LT(fitted.MapCentreLon, 10.7);
+
+    // The ILS approach from Munich's approaches.
+    Click(Item(Item(Item(nullptr, "EDDM"), "Approaches"), "26R"));
+    window->Routes->C_ChartSel->click();
+    EXPECT_EQ(Route().SlotMode[kSlotApproach], kSlotModeList);
+    EXPECT_EQ(window->Routes->App.Modes[2]->text(), "ILS Rwy 26R");
+    EXPECT_TRUE(window->Routes->App.Modes[2]->isChecked());
+    EXPECT_EQ(window->Routes->TAB_Charts->currentIndex(), kSlotApproach);
+    EXPECT_TRUE(messages.shown().empty());
+
+    window->C_Generate->click();
+    EXPECT_TRUE(window->TAB_Main->isTabVisible(FAdventure::kFp));
+    EXPECT_EQ(window->TAB_Main->currentIndex(), FAdventure::kFp);
+    const PlanWaypointList& rows = PlanOf(main->State()).PlanWaypoints;
+    ASSERT_GT(rows.size(), 3u);
+    EXPECT_EQ(window->G_FP->rowCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(window->G_FP->item(0, 0)->text().toStdString(), rows[0].Ident);
+    EXPECT_TRUE(window->T_FpDist->text().endsWith(" NM"));
+    EXPECT_TRUE(window->C_PreviewDirect->isEnabled());
+
+    window->C_SaveAs->click();
+    EXPECT_EQ(window->windowTitle(), "Flightplan: Zurich Munich");
+    ASSERT_EQ(main->State().Store.FlightPlanCatalog.UpperBound(), 1);
+    EXPECT_EQ(main->State().Store.FlightPlanCatalog[1].DepIcao, "LSZH");
+    EXPECT_EQ(main->State().Store.FlightPlanCatalog[1].DestIcao, "EDDM");
+
+    messages.QueueAnswer(MsgAnswer::Yes);
+    window->C_Exit->click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Do you want to save the changes to this flightplan ?");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(PlanOf(main->State()).PlanWaypoints.empty());
+    EXPECT_EQ(Route().Departure.Name, "");
+
+    main->RunMenuItem("MnuFileOpenAdv");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Flightplan: Zurich Munich");
+    EXPECT_EQ(Route().Departure.Icao, "LSZH");
+    EXPECT_EQ(Route().Destination.Icao, "EDDM");
+    EXPECT_EQ(Route().SlotChart[kSlotApproach].Name, "ILS Rwy 26R");
+    EXPECT_EQ(window->Routes->T_ERChartName->text(), "Company Route");
+    EXPECT_FALSE(window->TAB_Main->isTabVisible(FAdventure::kFp));
+    EXPECT_TRUE(window->C_Exit->isEnabled());
+    EXPECT_EQ(messages.shown().size(), 1u);  // no chart reported missing or upgraded
+}
+
+TEST_F(PlanWindow, AnotherCityPairAsksTwiceAndCancelOnTheSecondChangesNothing) {
+    DataStore& store = main->State().Store;
+    std::vector<Chart> other{fixtures::RouteChart("Geneva - Vienna",
+                                                  {"Geneva", "LSGG", 6.1f, 46.2f},
+                                                  {"Vienna", "LOWW", 16.6f, 48.1f}, {"A"})};
+    ASSERT_TRUE(fixtures::StoreCharts(store, other));
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    const std::string deptLabel = window->Routes->T_DeptAptNam->text().toStdString();
+    messages.QueueAnswer(MsgAnswer::Ok);
+    messages.QueueAnswer(MsgAnswer::Cancel);
+    // The tree lists the plan's airports only; the chart comes by its catalogue slot.
+    const int32_t slot = store.ChartCatalog.UpperBound();
+    EXPECT_FALSE(window->Routes->Selection().ApplyChartSelection(slot, 3, 0).Taken);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(Route().Departure.Icao, "LSZH");
+    EXPECT_EQ(Route().Destination.Icao, "EDDM");
+    EXPECT_EQ(Route().SlotChart[kSlotEnRoute].Name, "Company Route");
+    EXPECT_EQ(window->Routes->T_DeptAptNam->text().toStdString(), deptLabel);
+}
+
+TEST_F(PlanWindow, AStarTenMilesAwayKeepsTheDestination) {
+    DataStore& store = main->State().Store;
+    // A STAR ending at a field 0.15 degrees (about 9 NM) north of Munich (48.354 N, 11.786 E).
+    std::vector<Chart> star{
+        fixtures::SimpleProcedure(kChartStar, "NEAR 1S", {"Munich North", "EDMN", 11.79f, 48.50f})};
+    ASSERT_TRUE(fixtures::StoreCharts(store, star));
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    Click(Item(Item(Item(nullptr, "EDDM"), "STARs"), "NEAR 1S"));
+    window->Routes->C_ChartSel->click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(Route().Destination.Icao, "EDDM");
+    EXPECT_EQ(Route().SlotChart[kSlotStar].Name, "NEAR 1S");
+    EXPECT_EQ(window->Routes->Star.Modes[2]->text(), "NEAR 1S");
+    EXPECT_EQ(window->Routes->TAB_Charts->currentIndex(), kSlotStar);
+}
+
+TEST_F(PlanWindow, ExitAnsweredYesWithTheSaveAsCancelledKeepsTheWindowAndRows) {
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    window->C_Generate->click();
+    const size_t rows = PlanOf(main->State()).PlanWaypoints.size();
+    ASSERT_GT(rows, 0u);
+    cancelSaveAs = true;
+    messages.QueueAnswer(MsgAnswer::Yes);
+    window->C_Exit->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(PlanOf(main->State()).PlanWaypoints.size(), rows);
+    EXPECT_EQ(Route().Departure.Icao, "LSZH");
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Header.FileNumber, 0);
+}
+
+TEST_F(PlanWindow, RoutePageClicksWriteIntoThePlanAndShowingStoresNothing) {
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    RoutesPage& page = *window->Routes;
+    PlanRoute& route = PlanOf(main->State()).CurrentPlan.Route;
+    route.CruiseAltitude = 7700;  // FL252.6: shown as FL253, not stored back
+    page.ShowEnRouteChoices();
+    EXPECT_FLOAT_EQ(route.CruiseAltitude, 7700);
+    EXPECT_EQ(page.L_FL->text(), "FL253  (25300 ft. MSL) ");
+
+    page.OPT_CruiseAlt[kAirspaceJet]->click();
+    EXPECT_EQ(route.Airspace, kAirspaceJet);
+    EXPECT_EQ(page.LG_FL->value(), 410);
+    EXPECT_FLOAT_EQ(route.CruiseAltitude, 410 * 100 * 0.3048f);
+
+    QListWidgetItem* first = page.LC_RwyDept->item(0);
+    const int runway = first->data(Qt::UserRole).toInt();
+    first->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(route.DepRunwayChosen[static_cast<size_t>(runway)], 0);
+
+    page.Sid.Modes[kSlotModeVisual]->click();
+    EXPECT_EQ(route.SlotMode[kSlotSid], kSlotModeVisual);
+    // The SID list holds "(Vectors)" only: unticking it ticks it again.
+    QListWidget* sids = page.Sid.Candidates;
+    ASSERT_EQ(sids->count(), 1);
+    sids->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(sids->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(route.SidCharts[1].Selected, -1);
+}
+
+TEST_F(PlanWindow, TheWeatherTabWidensTheWindowUnlessMinimised) {
+    main->RunMenuItem("MnuFileNewAdv");
+    const int narrow = window->width();
+    window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
+    const int wide = window->width();
+    EXPECT_EQ(wide - narrow, (9525 - 5580) / 15);
+    window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
+    EXPECT_EQ(window->width(), narrow);
+    window->showMinimized();
+    window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
+    EXPECT_EQ(window->width(), narrow);
+}
+
 TEST_F(PlanWindow, BothAirportsEnableThePlanCommands) {
     main->RunMenuItem("MnuFileNewAdv");
-    FlightPlan& plan = main->State().Plan.CurrentPlan;
+    FlightPlan& plan = PlanOf(main->State()).CurrentPlan;
     plan.Route.Departure.Name = "Zurich";
     plan.Route.Destination.Name = "Munich";
     window->EnablePlanButtons();
@@ -89,7 +327,7 @@ TEST_F(PlanWindow, BothAirportsEnableThePlanCommands) {
 }
 
 TEST_F(PlanWindow, GenerationHookFillsTheGridAndTotals) {
-    PlanState& plans = main->State().Plan;
+    PlanState& plans = PlanOf(main->State());
     plans.PlanWaypoints.resize(2);
     plans.PlanWaypoints[0].Ident = "LSZH";
     plans.PlanWaypoints[0].RemainingNm = 154.6f;

@@ -3,9 +3,9 @@
 
 #include <bit>
 
-#include "charts/chart_codes.h"
 #include "charts/chart_files.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_codes.h"
+#include "core/charts/chart_record.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
 #include "flightplan/plan_defaults.h"

@@ -36,21 +36,22 @@ class TemplateTest : public ::testing::Test {
   protected:
     void SetUp() override {
         store.HomeFolder = home.path();
-        store.WeatherTemplates.push_back({"Gusty", Windy()});
+        templates.WeatherTemplates.push_back({"Gusty", Windy()});
         PlaneTemplate jet;
         jet.Name = "Jet";
         jet.Airplane.Heavy = 1;
         jet.Airplane.StallSpeed = 120;
         jet.Airplane.DescentFuel = 4;
         jet.Airplane.Name = "B737";
-        store.PlaneTemplates.push_back(jet);
+        templates.PlaneTemplates.push_back(jet);
     }
 
     fs::path TemplateFile() const { return home.path() / "db" / "FlpTpl.dat"; }
     fs::path SettingsFile() const { return home.path() / "Vantroplanner.ini"; }
 
     testing::TempFolder home;
-    PlanDataStore store;
+    DataStore store;
+    PlanTemplates templates;
     ScopedScriptedMessages messages;
 };
 
@@ -68,26 +69,27 @@ std::vector<uint8_t> TemplateBytes(int gust1, int gust3, int model) {
 }
 
 TEST_F(TemplateTest, TemplateFileBytes) {
-    ASSERT_TRUE(WriteTemplates(store));
+    ASSERT_TRUE(WriteTemplates(store, templates));
     EXPECT_EQ(FileBytes(TemplateFile()), TemplateBytes(5, 35, 1));
-    PlanDataStore again;
+    DataStore again;
+    PlanTemplates againTemplates;
     again.HomeFolder = home.path();
-    EXPECT_EQ(ReadTemplates(again), StoreReadResult::Read);
-    EXPECT_EQ(again.WeatherTemplates, store.WeatherTemplates);
-    EXPECT_EQ(again.PlaneTemplates, store.PlaneTemplates);
+    EXPECT_EQ(ReadTemplates(again, againTemplates), StoreReadResult::Read);
+    EXPECT_EQ(againTemplates.WeatherTemplates, templates.WeatherTemplates);
+    EXPECT_EQ(againTemplates.PlaneTemplates, templates.PlaneTemplates);
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(TemplateTest, MissingTemplatesAskOnceThenStartEmpty) {
-    EXPECT_EQ(ReadTemplates(store), StoreReadResult::StartedEmpty);
+    EXPECT_EQ(ReadTemplates(store, templates), StoreReadResult::StartedEmpty);
     ASSERT_EQ(messages.shown().size(), 1u);
     const std::string file = TemplateFile().string();
     EXPECT_EQ(messages.shown()[0].text,
               "File '" + file + "' not found !\r\nIf you continue an empty '" + file +
                   "' will be created.\r\nHowever, all your Templates for Weather and Airplanes "
                   "will be lost!\r\nDo you want to continue?");
-    EXPECT_EQ(store.WeatherTemplates.size(), 1u);
-    EXPECT_EQ(store.PlaneTemplates.size(), 1u);
+    EXPECT_EQ(templates.WeatherTemplates.size(), 1u);
+    EXPECT_EQ(templates.PlaneTemplates.size(), 1u);
 }
 
 TEST_F(TemplateTest, DamagedTemplatesAndNoEndTheProgram) {
@@ -95,21 +97,24 @@ TEST_F(TemplateTest, DamagedTemplatesAndNoEndTheProgram) {
     bytes.resize(bytes.size() - 1);
     WriteBytes(TemplateFile(), bytes);
     messages.QueueAnswer(MsgAnswer::No);
-    EXPECT_EQ(ReadTemplates(store), StoreReadResult::EndProgram);
+    EXPECT_EQ(ReadTemplates(store, templates), StoreReadResult::EndProgram);
     EXPECT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(store.WeatherTemplates[1].Name, "Gusty");  // nothing replaced
+    EXPECT_EQ(templates.WeatherTemplates[1].Name, "Gusty");  // nothing replaced
 }
 
 TEST_F(TemplateTest, UpgradeFromOldTemplatesRunsOnce) {
-    store.WeatherTemplates[0].Weather.WindGust = {9, 9, 9, 9};
-    ASSERT_TRUE(WriteTemplates(store));
-    PlanDataStore again;
+    templates.WeatherTemplates[0].Weather.WindGust = {9, 9, 9, 9};
+    ASSERT_TRUE(WriteTemplates(store, templates));
+    DataStore again;
+    PlanTemplates againTemplates;
     again.HomeFolder = home.path();
     // No key: the default "1.00" asks for the upgrade.
-    EXPECT_EQ(UpgradeTemplates(again, SettingsFile()), StoreReadResult::Read);
-    EXPECT_EQ(again.WeatherTemplates[1].Weather.WindGust, (std::array<int16_t, 4>{0, 20, 0, 20}));
-    EXPECT_EQ(again.WeatherTemplates[1].Weather.WeatherModel, 0);
-    EXPECT_EQ(again.WeatherTemplates[0].Weather.WindGust, (std::array<int16_t, 4>{9, 9, 9, 9}));
+    EXPECT_EQ(UpgradeTemplates(again, againTemplates, SettingsFile()), StoreReadResult::Read);
+    EXPECT_EQ(againTemplates.WeatherTemplates[1].Weather.WindGust,
+              (std::array<int16_t, 4>{0, 20, 0, 20}));
+    EXPECT_EQ(againTemplates.WeatherTemplates[1].Weather.WeatherModel, 0);
+    EXPECT_EQ(againTemplates.WeatherTemplates[0].Weather.WindGust,
+              (std::array<int16_t, 4>{9, 9, 9, 9}));
     EXPECT_EQ(IniReadString(SettingsFile(), "UpgradeHistory", "FlpTemplateVersion", ""), "1.1");
     auto expected = TemplateBytes(20, 20, 0);
     auto stored = FileBytes(TemplateFile());
@@ -118,10 +123,11 @@ TEST_F(TemplateTest, UpgradeFromOldTemplatesRunsOnce) {
     EXPECT_TRUE(std::equal(stored.begin() + 10 + 132, stored.end(), expected.begin() + 10 + 132));
 
     // Once done, start-up leaves the templates alone.
-    PlanDataStore third;
+    DataStore third;
+    PlanTemplates thirdTemplates;
     third.HomeFolder = home.path();
-    EXPECT_EQ(UpgradeTemplates(third, SettingsFile()), StoreReadResult::Read);
-    EXPECT_EQ(third.WeatherTemplates.size(), 1u);  // not even read
+    EXPECT_EQ(UpgradeTemplates(third, thirdTemplates, SettingsFile()), StoreReadResult::Read);
+    EXPECT_EQ(thirdTemplates.WeatherTemplates.size(), 1u);  // not even read
 }
 
 TEST_F(TemplateTest, UpgradeVersionTexts) {
@@ -131,32 +137,35 @@ TEST_F(TemplateTest, UpgradeVersionTexts) {
     } cases[] = {{"1.00", true}, {"abc", true},   {"1.09", true},
                  {"1.1", false}, {"1.10", false}, {"2", false}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(WriteTemplates(store));
+        ASSERT_TRUE(WriteTemplates(store, templates));
         IniWriteString(SettingsFile(), "UpgradeHistory", "FlpTemplateVersion", c.text);
-        PlanDataStore again;
+        DataStore again;
+        PlanTemplates againTemplates;
         again.HomeFolder = home.path();
-        UpgradeTemplates(again, SettingsFile());
-        EXPECT_EQ(again.WeatherTemplates.size() == 2u, c.upgrades) << c.text;
+        UpgradeTemplates(again, againTemplates, SettingsFile());
+        EXPECT_EQ(againTemplates.WeatherTemplates.size() == 2u, c.upgrades) << c.text;
     }
 }
 
 TEST_F(TemplateTest, CallSignFileBytesAndElementZero) {
-    store.CallsignList = {"anything", "Speedbird", "Swissair"};
-    ASSERT_TRUE(WriteCallSigns(store));
+    templates.CallsignList = {"anything", "Speedbird", "Swissair"};
+    ASSERT_TRUE(WriteCallSigns(store, templates));
     HandBytes b;
     b.I32(2).Str("anything").Str("Speedbird").Str("Swissair");
     EXPECT_EQ(FileBytes(home.path() / "db/CallSign.dat"), b.Bytes());
-    PlanDataStore again;
+    DataStore again;
+    PlanTemplates againTemplates;
     again.HomeFolder = home.path();
-    ReadCallSigns(again);
-    EXPECT_EQ(again.CallsignList, (std::vector<std::string>{"(none)", "Speedbird", "Swissair"}));
+    ReadCallSigns(again, againTemplates);
+    EXPECT_EQ(againTemplates.CallsignList,
+              (std::vector<std::string>{"(none)", "Speedbird", "Swissair"}));
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(TemplateTest, CallSignsWriteReplacesALongerFile) {
     WriteBytes(home.path() / "db/CallSign.dat", std::vector<uint8_t>(500, 0x41));
-    store.CallsignList = {"(none)", "Alpine"};
-    ASSERT_TRUE(WriteCallSigns(store));
+    templates.CallsignList = {"(none)", "Alpine"};
+    ASSERT_TRUE(WriteCallSigns(store, templates));
     HandBytes b;
     b.I32(1).Str("(none)").Str("Alpine");
     EXPECT_EQ(FileBytes(home.path() / "db/CallSign.dat"), b.Bytes());
@@ -166,9 +175,9 @@ TEST_F(TemplateTest, MissingOrDamagedCallSigns) {
     for (bool damaged : {false, true}) {
         messages.Clear();
         if (damaged) WriteBytes(home.path() / "db/CallSign.dat", {5, 0, 0, 0, 3, 0, 'A'});
-        store.CallsignList = {"(none)", "old"};
-        ReadCallSigns(store);
-        EXPECT_EQ(store.CallsignList, (std::vector<std::string>{"(none)"}));
+        templates.CallsignList = {"(none)", "old"};
+        ReadCallSigns(store, templates);
+        EXPECT_EQ(templates.CallsignList, (std::vector<std::string>{"(none)"}));
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].text, "Predefined Callsigns not found !");
         EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);

@@ -20,10 +20,11 @@ TEST(CatalogueRecovery, DamagedTemplatesAreKeptAndWrittenEmptyOnlyAfterwards) {
     const fs::path file = home.path() / "db" / "FlpTpl.dat";
     const std::vector<uint8_t> damaged = {0x02, 0x00, 0x00, 0x00, 0x09};
     WriteBytes(file, damaged);
-    PlanDataStore store;
+    DataStore store;
+    PlanTemplates templates;
     store.HomeFolder = home.path();
     messages.QueueAnswer(MsgAnswer::Yes);
-    EXPECT_EQ(ReadTemplates(store), StoreReadResult::StartedEmpty);
+    EXPECT_EQ(ReadTemplates(store, templates), StoreReadResult::StartedEmpty);
     ASSERT_EQ(messages.shown().size(), 1u);
     const std::string kept = file.string() + ".damaged-1";
     EXPECT_EQ(messages.shown()[0].text,
@@ -32,7 +33,7 @@ TEST(CatalogueRecovery, DamagedTemplatesAreKeptAndWrittenEmptyOnlyAfterwards) {
                   "' will be created.\r\nHowever, all your Templates for Weather and Airplanes "
                   "will be lost!\r\nDo you want to continue?");
     EXPECT_EQ(FileBytes(kept), damaged);
-    ASSERT_TRUE(WriteTemplates(store));
+    ASSERT_TRUE(WriteTemplates(store, templates));
     EXPECT_NE(FileBytes(file), damaged);
     EXPECT_EQ(FileBytes(kept), damaged);
 }

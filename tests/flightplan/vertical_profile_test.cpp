@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "core/geo/geodesy.h"
 #include "flightplan/atmosphere.h"
 #include "flightplan/plan_defaults.h"

@@ -131,9 +131,11 @@ TEST_F(MainWindowTest, StartShowsTheWorldMapCaptionAndMenuStates) {
 TEST_F(MainWindowTest, CloseWritesSettingsAndCatalogues) {
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
-    for (const char* f : {"charts.cfg", "FltPlans.cfg", "areas.cfg", "FlpTpl.dat"})
+    for (const char* f : {"charts.cfg", "FltPlans.cfg", "areas.cfg"})
         std::filesystem::remove(home.path() / "db" / f);
     main.State().Store.NextChartNumber = 12;
+    bool extrasWritten = false;
+    main.State().Extras.WriteWithStore = [&] { extrasWritten = true; };
     main.RunMenuItem("MnuViewGrid");  // off
     EXPECT_TRUE(main.close());
     EXPECT_EQ(IniReadInt(Settings(), "Views", "MapGrid", 1), 0);
@@ -144,7 +146,7 @@ TEST_F(MainWindowTest, CloseWritesSettingsAndCatalogues) {
     EXPECT_EQ(ReadFlightPlanCatalogue(store), StoreReadResult::Read);
     AreaState areas;
     EXPECT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
-    EXPECT_TRUE(std::filesystem::exists(home.path() / "db" / "FlpTpl.dat"));
+    EXPECT_TRUE(extrasWritten);
     std::string width;
     EXPECT_EQ(registry.QueryValue(RegRoot::LocalMachine, kProgramRegistryKey, "Width", width),
               kRegOk);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "charts/chart_codes.h"
 #include "charts/chart_files.h"
+#include "core/charts/chart_codes.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
 #include "flightplan/plan_files.h"

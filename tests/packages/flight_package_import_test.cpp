@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "core/store/store_paths.h"
 #include "package_test_store.h"
 #include "platform/message_service.h"

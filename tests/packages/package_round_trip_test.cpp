@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "charts/chart_codes.h"
 #include "charts/chart_files.h"
+#include "core/charts/chart_codes.h"
 #include "core/store/store_paths.h"
 #include "flightplan/plan_files.h"
 #include "package_test_store.h"

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "charts/chart_codes.h"
 #include "core/areas/area_catalogue.h"
+#include "core/charts/chart_codes.h"
 #include "core/store/file_envelope.h"
 #include "core/store/store_paths.h"
 #include "package_test_store.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "charts/chart_codes.h"
 #include "charts/chart_files.h"
+#include "core/charts/chart_codes.h"
 #include "core/store/catalogue_files.h"
 #include "flightplan/plan_files.h"
 #include "packages/flight_package_export.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/store/data_store.h"
 #include "flightplan/flight_plan.h"
 #include "packages/flight_package.h"

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "charts/chart_codes.h"
 #include "charts/chart_files.h"
+#include "core/charts/chart_codes.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/main_window.h"

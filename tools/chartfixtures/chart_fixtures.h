@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/magvar/mag_var.h"
 #include "core/records/scenery_tables.h"
 #include "core/world/world_data.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/chartscenes/chart_scenes.h"
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "core/geo/geodesy.h"
 #include "core/start/program_settings.h"
 

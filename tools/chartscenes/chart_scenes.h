@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 

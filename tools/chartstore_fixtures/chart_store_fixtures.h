@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/store/data_store.h"
 
 namespace vp::fixtures {

@@ -9,6 +9,7 @@
 #include "charts/chart_navaid_slots.h"
 #include "charts/chart_segments.h"
 #include "charts/chart_upkeep.h"
+#include "charts/file_chart_model.h"
 #include "core/geo/geodesy.h"
 #include "core/store/catalogue_files.h"
 #include "tools/demoscenery/demo_sources.h"
@@ -188,6 +189,11 @@ Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
     c.Header.Kind = kChartEnRoute;
     c.DepAirport = w.Scenery.AirportTable[kDemoLszh];
     c.DestAirport = w.Scenery.AirportTable[kDemoEddm];
+    // Both airports' runway ends, as the en-route design window keeps them.
+    c.DepRunways = DemoRunwaysOf(w, kDemoLszh);
+    AddReciprocalRunways(c.DepRunways);
+    c.DestRunways = DemoRunwaysOf(w, kDemoEddm);
+    AddReciprocalRunways(c.DestRunways);
     int32_t vor[4] = {};
     for (int32_t k : {kDemoZue, kDemoKpt, kDemoMah}) {
         ChartNavaid n;
@@ -280,9 +286,9 @@ Chart BuildDemoApproachChart(const DemoChartWorld& w) {
 }
 
 bool AddToCatalogue(DataStore& store, Chart& chart) {
-    chart.Header.Number = ++store.NextChartNumber;
-    chart.Header.FileNumber = store.ChartCatalog.UpperBound() + 1;
-    store.ChartCatalog.push_back(chart.Header);
+    // As the save dialog enters a new chart: with its airports' positions, so the catalogue
+    // trees find it around them.
+    if (EnterNewChart(chart, store, chart.Header.Name) == 0) return false;
     return SaveChart(chart, store);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/magvar/mag_var.h"
 #include "core/records/scenery_tables.h"
 #include "core/store/data_store.h"
@@ -39,7 +39,7 @@ inline constexpr int32_t kDemoImnw = 1;
 Table1<RunwayRecord> DemoRunwaysOf(const DemoChartWorld& world, int32_t airport);
 
 // "LSZH - EDDM": departure leg to the fix 6 NM out, route leg over ZUE, KPT, MAH, destination
-// leg from MAH to the airport.
+// leg from MAH to the airport; both airports' runway ends.
 Chart BuildDemoEnRouteChart(const DemoChartWorld& world);
 // "ILS 26R": missed approach (leg 1), final approach from the FAF 7.5 NM out on the localizer
 // over the middle-marker fix to the threshold (leg 2), initial approach "MAH" from MAH over an

@@ -7,8 +7,9 @@
 
 #include "platform/program_name.h"
 #include "tools/demo/demo_install.h"
+#include "tools/democharts/demo_charts.h"
+#include "tools/demoplanstore/demo_plan_store.h"
 #include "tools/demoroute/demo_route_charts.h"
-#include "tools/demostore/demo_charts.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/demoweather/demo_weather.h"
 #include "tools/worlddata/demo_world.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     if (!vp::demo::PrepareDemoInstallation(layout, FindExecutable(repoRoot), &error) ||
         !vp::TryBuildDemoWorld(repoRoot, layout.home, layout.sim, std::cout, &error) ||
         !vp::demo::WriteEmptyDataStore(layout.home, &error) ||
+        !vp::demo::WriteEmptyPlanFiles(layout.home, &error) ||
         !vp::demo::WriteDemoCharts(layout.home, &error) ||
         !vp::demo::AddDemoCharts(layout.home, &error) ||
         !vp::fixtures::WriteDemoWeather(repoRoot, layout.home, layout.sim, std::cout, &error)) {

@@ -5,7 +5,7 @@
 // fractions so their texts are exact.
 #pragma once
 
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/world/world_records.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/plan_rows.h"

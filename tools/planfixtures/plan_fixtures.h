@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "charts/chart_env.h"
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 #include "core/geo/geodesy.h"
 #include "core/magvar/mag_var.h"
 #include "flightplan/plan_generation_context.h"

@@ -112,6 +112,7 @@ class WriteFixture : public ::testing::Test {
         state.Core.Settings.Views.MapGrid = 0;
         state.Areas.AreaIdCounter = 7;
         state.Store.NextChartNumber = 3;
+        state.Extras.WriteWithStore = [this] { ++extrasWritten; };
     }
     void TearDown() override { ClearProgramEndRequest(); }
 
@@ -125,11 +126,12 @@ class WriteFixture : public ::testing::Test {
         EXPECT_EQ(ReadChartCatalogue(store), StoreReadResult::Read);
         EXPECT_EQ(store.NextChartNumber, 3);
         EXPECT_EQ(ReadFlightPlanCatalogue(store), StoreReadResult::Read);
-        EXPECT_TRUE(std::filesystem::exists(home.path() / "db" / "FlpTpl.dat"));
+        EXPECT_EQ(extrasWritten, 1);  // the subsystems' files beside the store
     }
 
     testing::TempFolder home;
     MainState state;
+    int extrasWritten = 0;
     ScopedScriptedMessages messages;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "charts/chart_record.h"
+#include "core/charts/chart_record.h"
 
-#include "charts/chart_constants.h"
+#include "core/charts/chart_constants.h"
 
 namespace vp {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/demostore/demo_charts.h"
+#include "tools/democharts/demo_charts.h"
 
-#include "charts/chart_codes.h"
+#include "core/charts/chart_codes.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/data_store.h"
 #include "platform/message_service.h"

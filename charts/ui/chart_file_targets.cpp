@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/ui/chart_file_targets.h"
+#include "charts/ui/chart_file_targets.h"
 
 #include "charts/chart_files.h"
 #include "charts/chart_upkeep.h"

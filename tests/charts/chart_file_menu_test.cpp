@@ -14,17 +14,17 @@
 #include <fstream>
 
 #include "charts/chart_files.h"
+#include "charts/ui/chart_file_targets.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "core/store/store_paths.h"
 #include "mainwindow/map/map_geometry.h"
-#include "mainwindow/ui/chart_file_targets.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
-#include "tools/demostore/demo_charts.h"
+#include "tools/democharts/demo_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
@@ -85,6 +85,7 @@ class ChartFileMenu : public ::testing::Test {
 
 TEST_F(ChartFileMenu, OpenChartShowsTheDialogWithTheAirportsOfTheView) {
     Main main(home.str());
+    InstallChartFileCommands(main, {});
     Start(main);
     QString caption;
     int airports = 0;
@@ -103,6 +104,7 @@ TEST_F(ChartFileMenu, OpenChartShowsTheDialogWithTheAirportsOfTheView) {
 
 TEST_F(ChartFileMenu, SaveOfANeverSavedChartOpensSaveAs) {
     Main main(home.str());
+    InstallChartFileCommands(main, {});
     Start(main);
     MainState& s = main.State();
     s.Design.DesignWindowOpen[kChartSid] = 1;
@@ -130,6 +132,7 @@ TEST_F(ChartFileMenu, SaveOfANeverSavedChartOpensSaveAs) {
 
 TEST_F(ChartFileMenu, SaveAsCancelledKeepsTheHeader) {
     Main main(home.str());
+    InstallChartFileCommands(main, {});
     Start(main);
     MainState& s = main.State();
     s.Design.DesignWindowOpen[kChartStar] = 1;
@@ -167,6 +170,7 @@ class StateAtMessage : public ScriptedMessages {
 
 TEST_F(ChartFileMenu, LoadChartRunsBusyAndEnablesTheWindowOnEveryPath) {
     Main main(home.str());
+    InstallChartFileCommands(main, {});
     Start(main);
     DataStore& store = main.State().Store;
     // Slot 3 missing, 4 damaged, 5 of a later version.
@@ -267,6 +271,7 @@ TEST_F(ChartFileMenu, DemoChartsAreListedFromTheStartView) {
     // A second run keeps what is there.
     ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
     Main main(home.str());
+    InstallChartFileCommands(main, {});
     ASSERT_TRUE(main.FormLoad());
     ASSERT_EQ(main.State().Store.ChartCatalog.UpperBound(), 5);
     QStringList airports;

@@ -1,5 +1,5 @@
-// The data store as flight planning keeps it: the catalogues of DataStore plus the weather and
-// plane templates and the predefined call signs. One is owned by the main window for the run.
+// What flight planning keeps beside the data store's catalogues: the weather and plane
+// templates and the predefined call signs, read at start and written back when changed.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/records/scenery_tables.h"
-#include "core/store/data_store.h"
 #include "flightplan/flight_plan.h"
 #include "weather/area_weather.h"
 
@@ -15,7 +14,12 @@ namespace vp {
 
 inline constexpr const char* kNoCallsign = "(none)";
 
-struct PlanDataStore : DataStore {
+// A new plan stores "(none)", choosing "(none)" leaves the empty text: both mean no call sign.
+inline bool IsNoCallsign(const std::string& callsign) {
+    return callsign.empty() || callsign == kNoCallsign;
+}
+
+struct PlanTemplates {
     Table1<WeatherTemplate> WeatherTemplates;
     Table1<PlaneTemplate> PlaneTemplates;
     std::vector<std::string> CallsignList{kNoCallsign};

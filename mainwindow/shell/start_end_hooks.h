@@ -1,0 +1,18 @@
+// What the subsystems above the main window add to its start and end: flight planning's call
+// signs and templates, read and written with the data store, and the plan chart the start
+// clears. Each is skipped while unset.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+namespace vp {
+
+struct StartEndHooks {
+    std::function<void()> ReadBeforeCatalogues;
+    std::function<bool()> ReadAfterCatalogues;  // false when the user chose to end
+    std::function<void()> WriteWithStore;
+    std::function<void()> ClearPlanChart;
+};
+
+}  // namespace vp
