@@ -10,9 +10,13 @@
 #include "core/ui/splash_window.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/chart_drawing.h"
+#include "flightplan/ui/plan_file_dialog.h"
+#include "flightplan/ui/plan_options_dialog.h"
+#include "flightplan/ui/plan_weather_page.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/main_window.h"
+#include "output/ui/plan_file_wiring.h"
 #include "output/ui/printing.h"
 #include "packages/ui/package_menu_targets.h"
 #include "platform/program_end.h"
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
     // Charts on the map, their feedback flags and the developer's chart dump.
     vp::ChartDrawing& chartDrawing = vp::InstallChartDrawing(mainWindow);
     // File > Print: the print dialog, the printed map chart and the printer.
-    vp::InstallPrinting(mainWindow);
+    vp::Printing& printing = vp::InstallPrinting(mainWindow);
     // The simulator's weather for the run: the start's weather step and the Weather menu.
     vp::SimulatorWeather weather(mainWindow);
     vp::WeatherMap weatherMap(mainWindow, weather);
@@ -78,9 +82,17 @@ int main(int argc, char** argv) {
     vp::SetFileChooser(&fileChooser);
     vp::InstallPackageWindows(mainWindow);
     // The flight-plan window loads hidden with the start and opens from New Flightplan.
-    vp::InstallFlightPlanWindow(mainWindow).SetChartCacheClearer([&chartDrawing] {
-        chartDrawing.Cache().Clear();
-    });
+    vp::FAdventure& planWindow = vp::InstallFlightPlanWindow(mainWindow);
+    planWindow.SetChartCacheClearer([&chartDrawing] { chartDrawing.Cache().Clear(); });
+    // Its weather tab edits the plan's weather areas against the simulator's weather.
+    vp::InstallPlanWeatherPage(planWindow, mainWindow, weather);
+    // Open Flightplan and Save As use the plan file dialog; Extras has the plan options.
+    vp::InstallPlanFileDialog(mainWindow, planWindow);
+    vp::InstallPlanOptionsDialog(mainWindow);
+    // Generation writes the external plan files the export page names.
+    vp::InstallExportTargetFiles(mainWindow, *planWindow.Export);
+    // "Preview Flightplan" and the print dialog's "Flightplan" choice follow the plan window.
+    vp::ConnectPlanWindow(printing, planWindow);
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;

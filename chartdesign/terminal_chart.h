@@ -62,6 +62,10 @@ class TerminalShell {
     virtual void EnableSceneryMenu() = 0;
     virtual void UpdateChartFileMenus(int kind) = 0;
     virtual void SetBusyPointer(bool /*busy*/) {}
+    // The map view widened by the drawing's margin (the approach window's markers).
+    virtual ViewRect ExtendedViewRect() const { return MapViewRect(); }
+    // Runways, ILS and markers drawn: their toolbar buttons pressed and View items checked.
+    virtual void ShowRunwayLayers() {}
 };
 
 inline constexpr const char* kReplaceChartQuestion =

@@ -36,6 +36,11 @@ class Calculator {
     // What the window's load does: the starting texts in the current units, then one altitude
     // change that fills every result.
     void Load();
+    // The same in the units of the setting as it is at the load.
+    void Load(bool metric) {
+        metric_ = metric;
+        Load();
+    }
     // Switches the units of the two sea-level boxes (their values converted) and recomputes.
     void SetMetric(bool metric);
     bool Metric() const { return metric_; }

@@ -10,6 +10,7 @@
 
 #include "core/charts/chart_record.h"
 #include "flightplan/flight_plan.h"
+#include "flightplan/plan_print_link.h"
 #include "flightplan/plan_random.h"
 #include "flightplan/plan_rows.h"
 
@@ -48,6 +49,7 @@ struct PlanState {
     // The one random source of generation; shared so the state stays copyable.
     std::shared_ptr<PlanRandom> Random = std::make_shared<FixedStartRandom>();
     PlanGenerationHooks Hooks;
+    PlanPrintLink PrintLink;
 };
 
 }  // namespace vp

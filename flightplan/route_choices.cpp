@@ -254,15 +254,6 @@ int AirspaceStartLevel(int32_t airspace) {
     return (r.Lower + r.Upper + 10) / 2;
 }
 
-std::string CruiseLevelText(int flightLevel) {
-    return "FL" + std::to_string(flightLevel) + "  (" + std::to_string(flightLevel * 100) +
-           " ft. MSL) ";
-}
-
-float CruiseAltitudeOfLevel(int flightLevel) {
-    return static_cast<float>(flightLevel * 100 * 0.3048);
-}
-
 std::string CheckPlanCharts(PlanRoute& route, PlanState& plans,
                             const Table1<ChartHeader>& catalogue,
                             const AirportRecord& emptyAirport) {

@@ -79,9 +79,6 @@ struct FlightLevelRange {
 FlightLevelRange AirspaceFlightLevels(int32_t airspace);
 // The cruise level an airspace option starts at: the middle of its range.
 int AirspaceStartLevel(int32_t airspace);
-// "FL350  (35000 ft. MSL) ".
-std::string CruiseLevelText(int flightLevel);
-float CruiseAltitudeOfLevel(int flightLevel);  // metres
 
 // After a stored plan is read: slots whose chart left the catalogue are reset (airports kept),
 // newer versions are taken over. The report to show; empty when nothing changed.

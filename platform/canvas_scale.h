@@ -18,6 +18,10 @@ inline void ScaleToCentimetres(Canvas& c) {
     c.SetScale(0, 0, DrawingWidthTwips(c) / kTwipsPerCm, DrawingHeightTwips(c) / kTwipsPerCm);
 }
 
+inline void ScaleToMillimetres(Canvas& c) {
+    c.SetScale(0, 0, DrawingWidthTwips(c) / kTwipsPerMm, DrawingHeightTwips(c) / kTwipsPerMm);
+}
+
 inline void ScaleToTwips(Canvas& c) {
     c.SetScale(0, 0, DrawingWidthTwips(c), DrawingHeightTwips(c));
 }

@@ -85,12 +85,22 @@ void RecordingCanvas::Print(std::string_view text) {
     SetCurrentY(CurrentY() + TextHeight(text));
 }
 
+double RecordingCanvas::CellHeightPixels() const {
+    if (!perPoint_) return charH_;
+    return Font().sizePoints * kTwipsPerPoint / TwipsPerPixelY();
+}
+
+double RecordingCanvas::CellWidthPixels() const {
+    if (!perPoint_) return charW_;
+    return CellHeightPixels() * (Font().bold ? 0.55 : 0.5);
+}
+
 double RecordingCanvas::TextWidth(std::string_view text) const {
-    return static_cast<double>(text.size()) * charW_ * ScaleWidth() / PixelWidth();
+    return static_cast<double>(text.size()) * CellWidthPixels() * ScaleWidth() / PixelWidth();
 }
 
 double RecordingCanvas::TextHeight(std::string_view) const {
-    return charH_ * ScaleHeight() / PixelHeight();
+    return CellHeightPixels() * ScaleHeight() / PixelHeight();
 }
 
 std::vector<RecordedFigure> RecordingCanvas::FiguresOf(CanvasOp op) const {

@@ -41,7 +41,11 @@ class RecordingCanvas : public CanvasState {
     void SetCharCell(double widthPixels, double heightPixels) {
         charW_ = widthPixels;
         charH_ = heightPixels;
+        perPoint_ = false;
     }
+    // Text cells that follow the font size: a line is the point size high (in this surface's
+    // twips per pixel) and a character half of that wide, bold ones a tenth wider.
+    void SetTextFollowsPointSize() { perPoint_ = true; }
 
     const std::vector<RecordedFigure>& Figures() const { return figures_; }
     void ClearFigures() { figures_.clear(); }
@@ -69,7 +73,11 @@ class RecordingCanvas : public CanvasState {
   private:
     RecordedFigure Stamp(CanvasOp op) const;
 
+    double CellWidthPixels() const;
+    double CellHeightPixels() const;
+
     double charW_ = 6, charH_ = 13;
+    bool perPoint_ = false;
     int restores_ = 0;
     std::vector<RecordedFigure> figures_;
 };

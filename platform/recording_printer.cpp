@@ -31,11 +31,16 @@ double RecordingPrinter::PrintableHeightTwips() const {
     return (orientation_ == PaperOrientation::Landscape ? wCm_ : hCm_) * kTwipsPerCm;
 }
 
-Canvas* RecordingPrinter::BeginDocument(std::string&) {
+Canvas* RecordingPrinter::BeginDocument(std::string& error) {
     pages_.clear();
+    if (!beginError_.empty()) {
+        error = beginError_;
+        return nullptr;
+    }
     const int w = static_cast<int>(std::lround(PrintableWidthTwips() / tpp_));
     const int h = static_cast<int>(std::lround(PrintableHeightTwips() / tpp_));
     current_ = std::make_unique<RecordingCanvas>(w, h, tpp_, true, border_);
+    if (perPoint_) current_->SetTextFollowsPointSize();
     return current_.get();
 }
 

@@ -42,6 +42,9 @@ class RecordingPrinter : public Printer {
     void FailOrientation(std::string reason) { orientationError_ = std::move(reason); }
     void FailSetup(std::string reason) { setupError_ = std::move(reason); }
     void FailEnd(std::string reason) { endError_ = std::move(reason); }
+    void FailBegin(std::string reason) { beginError_ = std::move(reason); }
+    // Pages measure text by the font size (RecordingCanvas::SetTextFollowsPointSize).
+    void SetTextFollowsPointSize() { perPoint_ = true; }
 
     // Finished pages of the last job (kept after it ended), and how many jobs were completed.
     const std::vector<std::unique_ptr<RecordingCanvas>>& Pages() const { return pages_; }
@@ -58,7 +61,8 @@ class RecordingPrinter : public Printer {
     int border_;
     PaperOrientation orientation_ = PaperOrientation::Portrait;
     std::vector<std::string> fonts_{"Arial", "MS Sans Serif"};
-    std::string orientationError_, setupError_, endError_;
+    std::string orientationError_, setupError_, endError_, beginError_;
+    bool perPoint_ = false;
     std::vector<std::unique_ptr<RecordingCanvas>> pages_;
     std::unique_ptr<RecordingCanvas> current_;
     int completed_ = 0;

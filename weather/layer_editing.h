@@ -47,6 +47,8 @@ class LayerEditor {
   public:
     LayerEditor(AreaWeather& weather, bool metric);
 
+    // The unit setting as it is now (it is read after the page is built).
+    void SetMetric(bool metric) { metric_ = metric; }
     // SetWeControlDefs: unit scales and captions, every layer box cleared.
     void SetWeControlDefs();
     // ShowWeatherRecord: the edited area on every control.

@@ -71,6 +71,11 @@ class WeatherAreaPage {
     int32_t Tag() const { return tag_; }            // area of the working copy, -1 none
     AreaButtons Buttons() const { return SetWeAreaButtons(selected_, LastArea()); }
     PlanWeatherInput Input() const;
+    // The plan's airports as they are now (charts may have changed them since).
+    void SetAirports(PlanAirportPoint departure, PlanAirportPoint destination) {
+        plan_.Departure = std::move(departure);
+        plan_.Destination = std::move(destination);
+    }
 
     // ShowPlanWeatherAreas: the list filled, no working copy, the departure picked.
     void ShowPlanWeatherAreas();

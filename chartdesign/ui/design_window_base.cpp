@@ -423,7 +423,7 @@ void DesignWindowBase::Connect() {
     connect(altType_, &QComboBox::activated, this, [this](int index) {
         Handle([&] {
             controls_.AltitudeTypes.Selected = index;
-            SetAltitudeType(*this, Row(), controls_.AltitudeTypes.SelectedData());
+            ChooseAltitudeType(controls_.AltitudeTypes.SelectedData());
         });
     });
     for (int i = 0; i < 3; ++i)
@@ -449,7 +449,7 @@ void DesignWindowBase::Connect() {
         connect(ref_[s], &QComboBox::activated, this, [this, slot, s](int index) {
             Handle([&] {
                 controls_.Slots[s].Ref.Selected = index;
-                SelectSegmentNavaid(*this, slot, controls_.Slots[s].Ref.SelectedData(), Row());
+                ChooseSegmentNavaid(slot, controls_.Slots[s].Ref.SelectedData());
             });
         });
         connect(chkHdg_[s], &QCheckBox::clicked, this, [this, slot, s](bool checked) {
@@ -643,6 +643,14 @@ void DesignWindowBase::SyncToWidgets() {
 
 void DesignWindowBase::SpinRowAltitude(float step) {
     SpinFixAltitude(*this, Row(), step, 0);
+}
+
+void DesignWindowBase::ChooseSegmentNavaid(int slot, int32_t navaid) {
+    SelectSegmentNavaid(*this, slot, navaid, Row());
+}
+
+void DesignWindowBase::ChooseAltitudeType(int32_t altitudeType) {
+    SetAltitudeType(*this, Row(), altitudeType);
 }
 
 void DesignWindowBase::ControlsChanged() {

@@ -104,6 +104,9 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     virtual void SyncKindControls() {}
     // An altitude spin of the grid's row (step in feet; the approach window limits it by leg).
     virtual void SpinRowAltitude(float step);
+    // A navaid chosen in CB_Ref(slot) and a restriction in C_AltTyp, for the grid's row.
+    virtual void ChooseSegmentNavaid(int slot, int32_t navaid);
+    virtual void ChooseAltitudeType(int32_t altitudeType);
     void RunHandler(const std::function<void()>& f);
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -125,9 +125,13 @@ void DesignWindows::Open(int kind) {
             stayOnTop, [this](const std::string& text) { main_.SetStatusText(text); },
             std::make_unique<MainTerminalShell>(main_, *this), settings, &main_);
     } else if (kind == kChartApproach) {
-        window =
-            new ApproachDesignWindow(DesignConfigForKind(kind), state.Design, MakeChartEnv(state),
-                                     std::move(map), this, stayOnTop, &main_);
+        TerminalSettings settings;
+        settings.FirstFixHeightFt = state.Core.Chart.FirstFixHeightFt;
+        settings.NavaidRadiusNm = state.Core.Chart.ApproachNavaidRadiusNm;
+        settings.IcaoFirst = state.Core.Settings.Various.ShowAptNamesType != 0;
+        window = new ApproachDesignWindow(
+            DesignConfigForKind(kind), state.Design, MakeChartEnv(state), std::move(map), this,
+            stayOnTop, std::make_unique<MainTerminalShell>(main_, *this), settings, &main_);
     } else {
         window = new DesignWindowBase(DesignConfigForKind(kind), state.Design, MakeChartEnv(state),
                                       std::move(map), this, stayOnTop, &main_);
@@ -416,6 +420,11 @@ std::unique_ptr<DesignWindows> InstallDesignWindows(Main& main,
         w->ControlsChanged();
         UpdateChartFileMenus(windows, kind);
     });
+    // While an approach is designed the map shows only the approach chart's own ILS.
+    main.Renderer().Hooks().ApproachChartIls = [&main]() -> const Table1<IlsRecord>* {
+        const Chart& approach = main.State().Design.ChartDesigns[kChartApproach];
+        return approach.ApproachIls > 0 ? &approach.ApproachIlsRecords : nullptr;
+    };
     RegisterPopUpTargets(main, windows, std::move(picked));
     JoinMapMouse(main, windows);
     JoinOptionsDialog(main, windows);

@@ -11,6 +11,7 @@
 #include "chartdesign/ui/leg_dialogs.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/map/map_view.h"
+#include "mainwindow/toolbar/toolbar_buttons.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
@@ -56,6 +57,21 @@ void MainTerminalShell::EnableSceneryMenu() {
 
 void MainTerminalShell::UpdateChartFileMenus(int kind) {
     vp::UpdateChartFileMenus(design_, kind);
+}
+
+ViewRect MainTerminalShell::ExtendedViewRect() const {
+    MapWidget* pane = main_.Map();
+    return pane ? GetExtendedViewRect(pane->Canvas()) : ViewRect{};
+}
+
+void MainTerminalShell::ShowRunwayLayers() {
+    MainState& state = main_.State();
+    for (const char* key : {"ShowRWY", "ShowILS", "ShowMRK"}) {
+        state.Buttons.SetPressed(key, true);
+        if (const LayerPair* pair = FindLayerByButton(key))
+            state.Menus.SetChecked(pair->MenuItem, true);
+    }
+    main_.ApplyMenuStates();
 }
 
 void MainTerminalShell::SetBusyPointer(bool busy) {

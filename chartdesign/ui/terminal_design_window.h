@@ -26,6 +26,8 @@ class MainTerminalShell : public TerminalShell {
     void EnableSceneryMenu() override;
     void UpdateChartFileMenus(int kind) override;
     void SetBusyPointer(bool busy) override;
+    ViewRect ExtendedViewRect() const override;
+    void ShowRunwayLayers() override;
 
   private:
     Main& main_;

@@ -123,6 +123,11 @@ void CalculatorTab::Load() {
     Show();
 }
 
+void CalculatorTab::Load(bool metric) {
+    model_.Load(metric);
+    Show();
+}
+
 void CalculatorTab::ApplyWeatherScales(bool metric, const std::string& tempAtMsl,
                                        const std::string& pressAtMsl) {
     model_.ApplyWeatherScales(metric, tempAtMsl, pressAtMsl);

@@ -29,6 +29,8 @@ class CalculatorTab : public QWidget {
     void SetFillingFlag(std::function<bool()> filling) { filling_ = std::move(filling); }
     // The window's load: the starting texts, then every result.
     void Load();
+    // The same in the units of the setting as it is at the load (read after the tab is built).
+    void Load(bool metric);
     // The general options' weather-scale switch: the two sea-level boxes in the new unit (as
     // the options dialog converted them), the unit labels, then their handlers recompute.
     void ApplyWeatherScales(bool metric, const std::string& tempAtMsl,

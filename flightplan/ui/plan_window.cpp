@@ -20,7 +20,11 @@
 #include "flightplan/plan_store_commands.h"
 #include "flightplan/plan_window_rules.h"
 #include "flightplan/route_choices.h"
+#include "flightplan/ui/airplane_page.h"
+#include "flightplan/ui/atc_page.h"
 #include "flightplan/ui/calculator_tab.h"
+#include "flightplan/ui/copilot_page.h"
+#include "flightplan/ui/export_page.h"
 #include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
@@ -92,9 +96,7 @@ void FAdventure::BuildWindow() {
     routes.AirportsChanged = [this] { EnablePlanButtons(); };
     routes.FitMapToAirports = [this] { FitMapToAirports(); };
     routes.ClearChartCache = [this] { ClearChartCache(); };
-    routes.TakeFrequencies = [this](bool departure) {
-        if (takeFrequencies_) takeFrequencies_(departure);
-    };
+    routes.TakeFrequencies = [this](bool departure) { TakeFrequencies(departure); };
     Routes = new RoutesPage(main_, std::move(routes));
     PlacePage(kRoutes, Routes);
 
@@ -104,8 +106,12 @@ void FAdventure::BuildWindow() {
     Calculator->SetFillingFlag([this] { return filling_; });
     TB_AP->addTab(Calculator, "Calculator");
     airplane->addWidget(TB_AP);
+    Airplane = new AirplanePage(main_.State(), TB_AP);
+    Atc = new AtcPage(main_.State(), TAB_Main->widget(kAtc));
+    Copilot = new CopilotPage(main_.State(), TAB_Main->widget(kCopilot));
 
     BuildGeneratePage();
+    Export = new ExportPage(main_.State(), TAB_Main->widget(kGenerate), Atc);
     BuildFpPage();
 
     auto* foot = new QHBoxLayout;
@@ -170,11 +176,15 @@ void FAdventure::BuildFpPage() {
 
 // Run once when the window is loaded hidden at start.
 void FAdventure::FormLoad() {
+    const MainState& s = main_.State();
     Routes->ReadPreviewSwitches();
     if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
     TAB_Main->setCurrentIndex(kGenerate);
+    if (weather_.WindowLoaded) weather_.WindowLoaded();
+    Atc->ShowFrequencySpacing();
+    Export->ReadAirlines();
     filling_ = true;
-    Calculator->Load();
+    Calculator->Load(s.Core.Settings.Various.UseMetricWeatherScales == 1);
     filling_ = false;
 }
 
@@ -235,6 +245,10 @@ bool FAdventure::LoadFAdventure(int fileNumber) {
 void FAdventure::ShowPlan() {
     Routes->LoadPlanCharts();
     Routes->TAB_Charts->setCurrentIndex(kSlotEnRoute);
+    Airplane->ShowAirplanePage();
+    Atc->ShowAtcPage();
+    Copilot->ShowCopilotSetup();
+    Export->ShowExportTargets();
     for (const auto& shown : planShown_) shown();
     if (weather_.ShowPlanWeatherAreas) weather_.ShowPlanWeatherAreas();
     // A plan shown afresh has no generated rows.
@@ -266,6 +280,13 @@ void FAdventure::EnablePlanButtons() {
 
 bool FAdventure::ExitEnabled() const {
     return C_Exit->isEnabled();
+}
+
+void FAdventure::TakeFrequencies(bool departure) {
+    FlightPlan& plan = PlanOf(main_.State()).CurrentPlan;
+    TakeAirportFrequencies(plan.Atc, departure ? plan.Route.Departure : plan.Route.Destination,
+                           departure ? kTakeDeparture : kTakeDestination);
+    Atc->ShowAtcPage();
 }
 
 void FAdventure::StoreWeatherArea() {

@@ -17,20 +17,25 @@ class QTableWidget;
 
 namespace vp {
 
+class AirplanePage;
+class AtcPage;
 class CalculatorTab;
+class CopilotPage;
+class ExportPage;
 class Main;
 class RoutesPage;
 struct FlightPlan;
 struct PlanState;
 
 // What the weather page does for the window: fill its areas for a plan just shown, show the
-// selected area (its tab shown), put the area being edited back into the plan, and set its
-// scales for the unit setting when a plan is opened.
+// selected area (its tab shown), put the area being edited back into the plan, set its scales
+// for the unit setting when a plan is opened, and take its settings at the window's load.
 struct PlanWeatherHooks {
     std::function<void()> ShowPlanWeatherAreas;
     std::function<void()> LB_WeArea_Click;
     std::function<void()> StoreWorkingCopy;
     std::function<void()> SetWeControlDefs;
+    std::function<void()> WindowLoaded;
 };
 
 class FAdventure : public QWidget, public PlanWindowCloser {
@@ -52,10 +57,6 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     // "Preview Flightplan" (the printing's preview of the generated plan).
     void SetPreviewFlightplanHandler(std::function<void()> handler) {
         previewFlightplan_ = std::move(handler);
-    }
-    // The ATC page takes an airport's published frequencies when a chart brings it.
-    void SetAirportFrequencyTaker(std::function<void(bool departure)> taker) {
-        takeFrequencies_ = std::move(taker);
     }
     // Empties the chart drawing's cache of stored charts.
     void SetChartCacheClearer(std::function<void()> clear) { clearChartCache_ = std::move(clear); }
@@ -103,6 +104,10 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     QPushButton* C_GenerateMain = nullptr;
     QPushButton* C_Cancel = nullptr;
     CalculatorTab* Calculator = nullptr;
+    AirplanePage* Airplane = nullptr;
+    AtcPage* Atc = nullptr;
+    CopilotPage* Copilot = nullptr;
+    ExportPage* Export = nullptr;
 
   private:
     friend FAdventure& InstallFlightPlanWindow(Main& main);
@@ -116,6 +121,8 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void ClearChartCache();
     void ShowCaption();
     void StoreWeatherArea();
+    // A chart brought an airport: its published frequencies into the plan, shown on the ATC page.
+    void TakeFrequencies(bool departure);
 
     Main& main_;
     bool filling_ = false;  // PlanFormFilling
@@ -124,7 +131,6 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     PlanWeatherHooks weather_;
     std::vector<std::function<void()>> planShown_;
     std::function<void()> previewFlightplan_;
-    std::function<void(bool)> takeFrequencies_;
     std::function<void()> clearChartCache_;
 };
 

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,10 +22,12 @@
 #include "core/ui/tree_widget_binding.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/plan_defaults.h"
+#include "flightplan/ui/cruise_level_gauge.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/message_service.h"
+#include "platform/ui/gauge_control.h"
 
 namespace vp {
 
@@ -121,11 +122,11 @@ void RoutesPage::BuildSlotPages() {
                 [this, i] { CruiseAltClicked(i); });
     }
     er->addWidget(airspaces);
-    LG_FL = new QSlider(Qt::Horizontal);
-    L_FL = new QLabel;
-    er->addWidget(LG_FL);
-    er->addWidget(L_FL);
-    connect(LG_FL, &QSlider::valueChanged, this, [this](int level) { FlightLevelMoved(level); });
+    // The gauge stores the level the user drags it to; showing a plan only moves its pointer.
+    CruiseLevel = new CruiseLevelGauge(main_.State());
+    LG_FL = CruiseLevel->LG_FL;
+    L_FL = CruiseLevel->L_FL;
+    er->addWidget(CruiseLevel, 1);
 
     auto* sidPage = new QVBoxLayout(pages[kSlotSid]);
     BuildProcedurePage(Sid, {"VFR", "selected by ATC", Sid.ListCaption},
@@ -347,7 +348,7 @@ void RoutesPage::ShowRunways() {
 
 void RoutesPage::ShowFlightLevelRange(int32_t airspace) {
     const FlightLevelRange levels = AirspaceFlightLevels(airspace);
-    LG_FL->setRange(levels.Lower, levels.Upper);
+    CruiseLevel->SetRange(levels.Lower, levels.Upper);
 }
 
 void RoutesPage::ShowEnRouteChoices() {
@@ -364,9 +365,7 @@ void RoutesPage::ShowEnRouteChoices() {
         OPT_CruiseAlt[static_cast<size_t>(route.Airspace)]->setChecked(true);
     ShowFlightLevelRange(route.Airspace);
     // Showing stores nothing: the label tells the stored level, the pointer shows it in range.
-    const int level = static_cast<int>(std::lround(route.CruiseAltitude * kMetresToFeet / 100));
-    LG_FL->setValue(level);
-    L_FL->setText(Text(CruiseLevelText(level)));
+    CruiseLevel->ShowLevel(route.CruiseAltitude * kMetresToFeet / 100);
     ShowRunways();
     if (chart.Header.Kind != 0) {
         T_DeptAptNam->setText(Text(AirportLabelOf(main_, chart.DepAirport)));
@@ -422,14 +421,7 @@ void RoutesPage::RunwayClicked(bool departure, int row, bool checked) {
 void RoutesPage::CruiseAltClicked(int airspace) {
     PlanOf(main_.State()).CurrentPlan.Route.Airspace = airspace;
     ShowFlightLevelRange(airspace);
-    LG_FL->setValue(AirspaceStartLevel(airspace));
-    FlightLevelMoved(LG_FL->value());
-}
-
-void RoutesPage::FlightLevelMoved(int level) {
-    if (filling_) return;
-    L_FL->setText(Text(CruiseLevelText(level)));
-    PlanOf(main_.State()).CurrentPlan.Route.CruiseAltitude = CruiseAltitudeOfLevel(level);
+    CruiseLevel->TakeLevel(AirspaceStartLevel(airspace));
 }
 
 void RoutesPage::TV_Charts_NodeClick(TreeNodeId node) {

@@ -18,12 +18,13 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QTabWidget;
 class QTreeWidget;
 
 namespace vp {
 
+class CruiseLevelGauge;
+class GaugeControl;
 class Main;
 class TreeWidgetBinding;
 
@@ -69,7 +70,8 @@ class RoutesPage : public QWidget {
     QLabel* T_ERChartName = nullptr;
     QLabel* T_ERRoute = nullptr;
     std::array<QRadioButton*, 4> OPT_CruiseAlt{};
-    QSlider* LG_FL = nullptr;
+    CruiseLevelGauge* CruiseLevel = nullptr;  // LG_FL with its label L_FL
+    GaugeControl* LG_FL = nullptr;
     QLabel* L_FL = nullptr;
     QCheckBox* CHK_VactorsToIAF = nullptr;
 
@@ -98,7 +100,6 @@ class RoutesPage : public QWidget {
     void ModeClicked(ProcedureSlot& slot, int mode);
     void RunwayClicked(bool departure, int row, bool checked);
     void CruiseAltClicked(int airspace);
-    void FlightLevelMoved(int level);
     void ShowFlightLevelRange(int32_t airspace);
     void AfterChartTaken(const ChartTaken& taken);
     void RepaintWhen(bool condition);

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ui/printing.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QTabWidget>
 
+#include "charts/main_chart_env.h"
+#include "flightplan/main_plan_state.h"
+#include "flightplan/ui/plan_window.h"
 #include "mainwindow/map/map_chart_print.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "output/plan_pages.h"
+#include "output/plan_preview_start.h"
 #include "output/ui/chart_preview_window.h"
+#include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
 #include "platform/account_name.h"
 #include "platform/ui/painter_canvas.h"
@@ -28,6 +36,40 @@ Printing::Printing(Main& main, std::unique_ptr<Printer> printer)
     : QObject(&main), main_(main), printer_(std::move(printer)) {
     main_.SetPrinter(printer_.get());
     main_.SetMenuTarget("MnuFilePrint", [this] { OpenPrintDialog(); });
+    PlanOf(main_.State()).PrintLink.PreviewDirect = [this] { C_PreviewDirect_Click(); };
+}
+
+PlanPageInputs Printing::PlanInputs(const std::string& title) {
+    const MainState& s = main_.State();
+    const ProgramSettings& settings = main_.Core().Settings;
+    PlanPageInputs in;
+    in.Plans = &PlanOf(main_.State());
+    in.Env = MakeChartEnv(s);
+    in.Settings.ShowMachAboveFL = settings.FlightPlanner.ShowMachAboveFL;
+    in.Settings.TasDepreciation = settings.FlightPlanner.TASDepriciation;
+    in.Settings.Use025Spacing = settings.Various.Use025ATCIncrement;
+    in.Settings.IcaoFirst = settings.Various.ShowAptNamesType != 0;
+    in.Settings.DegreesAndMinutes = settings.Various.LatLonMinDegree != 0;
+    in.Title = title;
+    in.Date = TodayShort();
+    in.FontReduction = state_.PrintFontReduction;
+    return in;
+}
+
+void Printing::ShowPlanPreview(std::function<std::string()> title) {
+    FPrintFP preview(
+        *printer_, [this, title] { return PlanInputs(title()); }, &main_);
+    preview.setWindowState(Qt::WindowMaximized);  // exec shows it modal
+    preview.exec();
+}
+
+void Printing::C_PreviewDirect_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool open = PrepareDirectPlanPreview(*printer_, state_);
+    QApplication::restoreOverrideCursor();
+    if (!open) return;
+    const std::string title = DirectPreviewTitle(PlanOf(main_.State()).CurrentPlan);
+    ShowPlanPreview([title] { return title; });
 }
 
 void Printing::OpenPrintDialog() {
@@ -40,6 +82,9 @@ void Printing::OpenPrintDialog() {
             f.Design = &s.Design.ChartDesigns[f.ActiveDesignKind];
         f.IcaoFirst = main_.Core().Settings.Various.ShowAptNamesType != 0;
         f.AreaCaption = AreaCaption(s.Areas);
+        f.PlanWindowVisible = PlanOf(s).PrintLink.IsWindowShown();
+        f.PlanPageVisible = PlanOf(s).PrintLink.IsFpPageShown();
+        f.Plan = &PlanOf(s).CurrentPlan;
         return f;
     };
     const auto printChart = [this](Canvas& page, const ChartFrame& frame,
@@ -57,13 +102,30 @@ void Printing::OpenPrintDialog() {
             *printer_, state_,
             [&](Canvas& page, const ChartFrame& frame) { printChart(page, frame, state_.Dialog); },
             &main_);
-        preview.showMaximized();
+        preview.setWindowState(Qt::WindowMaximized);  // exec shows it modal
         preview.exec();
         style.PrintPreviewShown = false;
     };
+    links.PrintPlan = [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        PlanSurface paper(*printer_);
+        PlanPageState pages;
+        PrintFlightPlan(paper, PlanInputs(state_.Dialog.Title), pages);
+        QApplication::restoreOverrideCursor();
+    };
+    links.PreviewPlan = [this] { ShowPlanPreview([this] { return state_.Dialog.Title; }); };
     FPrint dialog(*printer_, state_, std::move(links), &main_);
     PlaceDialog(&main_, &dialog, kPlaceCentred);
     dialog.exec();
+}
+
+void ConnectPlanWindow(Printing& printing, FAdventure& planWindow) {
+    planWindow.SetPreviewFlightplanHandler([&printing] { printing.C_PreviewDirect_Click(); });
+    PlanPrintLink& link = PlanOf(printing.Owner().State()).PrintLink;
+    link.WindowShown = [&planWindow] { return planWindow.isVisible(); };
+    link.FpPageShown = [&planWindow] {
+        return planWindow.isVisible() && planWindow.TAB_Main->isTabVisible(FAdventure::kFp);
+    };
 }
 
 Printing& InstallPrinting(Main& main) {

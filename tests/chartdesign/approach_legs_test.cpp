@@ -144,5 +144,55 @@ TEST(ApproachLegs, InitialApproachLegs3And4JoinTheFaf) {
     EXPECT_FLOAT_EQ(join.MinAltitude, faf.Altitude);
 }
 
+TEST(ApproachLegs, DmeLocksTheIlsDistanceOfTheFinalApproachFixes) {
+    struct Lock {
+        int16_t radial, distance;
+    };
+    struct Case {
+        bool dme;
+        Lock faf, marker, tcd;
+    };
+    // With DME: FAF and marker fixes lock radial and distance, TCD the distance only.
+    for (const Case& c :
+         {Case{true, {1, 1}, {1, 1}, {0, 1}}, Case{false, {1, 0}, {1, 0}, {0, 0}}}) {
+        SCOPED_TRACE(c.dme);
+        ApproachChart a;
+        a.Marker("OM", 6, 7000);
+        ChartNavaid ils;
+        ils.Kind = 1;
+        ils.Course = 270;
+        ils.HasDme = c.dme ? kTrue : kFalse;
+        ils.Lon = 7.98f;
+        ils.Lat = 50;
+        a.chart.Navaids.push_back(ils);
+        a.chart.ApproachIls = 1;
+        a.chart.ApproachIlsNavaid = ils;
+        BuildRunwayLegs(a.chart, a.markers, a.env);
+        ASSERT_EQ(a.chart.Legs[2].Segments.Count(), 3);
+        const std::array<Lock, 3> want{c.faf, c.marker, c.tcd};
+        for (int32_t p = 1; p <= 3; ++p) {
+            const ChartSegment& s = a.chart.Segments[a.chart.Legs[2].Segments[p]];
+            EXPECT_EQ(s.Navaid[0], 1) << p;
+            EXPECT_EQ(s.RadialLocked[0] != 0, want[p - 1].radial != 0) << p;
+            EXPECT_EQ(s.DistLocked[0] != 0, want[p - 1].distance != 0) << p;
+        }
+    }
+}
+
+TEST(ApproachLegs, MissedApproachHeightIsTheRoundedElevationPlus1000Ft) {
+    struct Case {
+        int32_t elevation;  // metres
+        double expectedFt;
+    };
+    // 15 m = 49.2 ft rounds to 0 ft, 16 m = 52.5 ft to 100 ft.
+    for (const Case& c : {Case{15, 1000}, Case{16, 1100}, Case{100, 1300}}) {
+        SCOPED_TRACE(c.elevation);
+        ApproachChart a;
+        a.chart.DestRunways[1].Elevation = c.elevation;
+        BuildMissedApproachLeg(a.chart, a.env);
+        EXPECT_NEAR(a.FixAt(1, 2).Altitude, c.expectedFt * 0.3048, 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace vp

@@ -11,6 +11,7 @@
 #include "chartdesign/ui/spin_button.h"
 #include "core/geo/geodesy.h"
 #include "design_rig.h"
+#include "terminal_rig.h"
 
 namespace vp {
 namespace {
@@ -30,9 +31,9 @@ struct ApproachRig : DesignRig {
     ApproachRig() : DesignRig(kChartApproach) {
         EnsureApp();
         C().Header.FileNumber = 5;
-        form = std::make_unique<ApproachDesignWindow>(DesignConfigForKind(kChartApproach), design,
-                                                      world.Env(), DesignMapServices{}, nullptr,
-                                                      stayOnTop);
+        form = std::make_unique<ApproachDesignWindow>(
+            DesignConfigForKind(kChartApproach), design, world.Env(), DesignMapServices{}, nullptr,
+            stayOnTop, std::make_unique<RecordingTerminalShell>(), TerminalSettings{});
         form->FormLoad();
     }
     Chart& Ch() { return design.ChartDesigns[kChartApproach]; }
@@ -89,6 +90,34 @@ TEST(ApproachWindow, AltitudeSpinsFollowTheLegType) {
         rig.Spin(c.spin, c.up, c.clicks);
         EXPECT_NEAR(rig.FixOf(c.legType, c.position).Altitude * kMetresToFeet, c.expectedFt, 0.05);
     }
+}
+
+// Both intercept spins work on the row the tabs show, also with a selection over several rows.
+TEST(ApproachWindow, InterceptSpinsWorkOnTheRowShown) {
+    ApproachRig rig;
+    int32_t leg = 0;
+    for (int32_t l = 1; l <= rig.Ch().Legs.UpperBound(); ++l)
+        if (rig.Ch().Legs[l].LegType == kLegInitialApproach) leg = l;
+    FillGridForLeg(*rig.form, leg);
+    const GridRowList& rows = rig.design.GridRowIndex[kChartApproach];
+    int32_t row = 0;
+    for (int32_t r = 1; r <= rows.UpperBound() && row == 0; ++r)
+        if (rig.Ch().Segments[SegmentOfRow(rig.Ch(), rows, r)].SegmentType == kSegmentIntercept)
+            row = r;
+    ASSERT_GT(row, 1);
+    SelectGridRow(*rig.form, row, true);
+    rig.form->Controls().Grid.Row = row;
+    rig.form->Controls().Grid.RowSel = 1;
+    rig.form->ControlsChanged();
+    ChartSegment& icpt = rig.Ch().Segments[SegmentOfRow(rig.Ch(), rows, row)];
+    const ChartSegment first = rig.Ch().Segments[SegmentOfRow(rig.Ch(), rows, 1)];
+    const float course = icpt.InterceptCourse;
+    rig.Spin("SP_Icpt(0)", false, 1);
+    // Whole degrees: 1 down from the fixture's course, then 10 up.
+    EXPECT_NEAR(icpt.InterceptCourse, Normalize360(course - 1), 0.5);
+    rig.Spin("SP_Icpt(10)", true, 1);
+    EXPECT_NEAR(icpt.InterceptCourse, Normalize360(course + 9), 0.5);
+    EXPECT_EQ(rig.Ch().Segments[SegmentOfRow(rig.Ch(), rows, 1)], first);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +24,10 @@
 #include "flightplan/plan_row_texts.h"
 #include "flightplan/plan_state.h"
 #include "flightplan/plan_store_commands.h"
+#include "flightplan/ui/atc_page.h"
 #include "flightplan/ui/calculator_tab.h"
+#include "flightplan/ui/export_page.h"
+#include "flightplan/ui/plan_weather_page.h"
 #include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
@@ -29,11 +35,14 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "platform/ui/gauge_control.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
+#include "weather/ui/simulator_weather.h"
+#include "weather/ui/weather_page.h"
 
 namespace vp {
 namespace {
@@ -50,6 +59,9 @@ class PlanWindow : public ::testing::Test {
         main = std::make_unique<Main>(home.str());
         window = &InstallFlightPlanWindow(*main);
         ASSERT_TRUE(main->FormLoad());
+        // The test home has no simulator weather: the page joins after the start's weather step.
+        weather = std::make_unique<SimulatorWeather>(*main);
+        weatherPage = &InstallPlanWeatherPage(*window, *main, *weather);
         window->SetPlanFileDialogOpener([this](PlanState& plans) { return FileDialog(plans); });
         // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
         MapView& view = main->State().View;
@@ -105,6 +117,7 @@ class PlanWindow : public ::testing::Test {
     bool cancelSaveAs = false;
     void TearDown() override {
         main.reset();
+        weather.reset();
         ClearProgramEndRequest();
     }
 
@@ -113,14 +126,18 @@ class PlanWindow : public ::testing::Test {
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
     std::unique_ptr<Main> main;
+    std::unique_ptr<SimulatorWeather> weather;
     FAdventure* window = nullptr;
+    WeatherPage* weatherPage = nullptr;
 };
+
+constexpr QRgb kPublishedYellow = qRgb(224, 224, 0);
 
 TEST_F(PlanWindow, LoadedHiddenWithTheCalculatorOnTheAirplanePage) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Flight Planner");
     EXPECT_EQ(window->TAB_Main->currentIndex(), FAdventure::kGenerate);
-    EXPECT_EQ(window->TB_AP->widget(0), static_cast<QWidget*>(window->Calculator));
+    EXPECT_EQ(window->TB_AP->widget(2), static_cast<QWidget*>(window->Calculator));
     EXPECT_FALSE(window->TAB_Main->isTabVisible(FAdventure::kCopilot));
     EXPECT_EQ(window->TAB_Main->tabText(FAdventure::kFp), "&FP");
 }
@@ -150,9 +167,26 @@ TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
     const MapView before = main->State().View;
 
     SelectEnRouteChart();
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(messages.shown().empty());  // a new plan takes its en-route chart unasked
     EXPECT_EQ(Route().Departure.Icao, "LSZH");
     EXPECT_EQ(Route().Destination.Icao, "EDDM");
+    // Both airports' published frequencies, yellow on the ATC page: Zurich's ground, tower and
+    // departure, Munich's approach, tower and ground.
+    const AtcSetup& atc = PlanOf(main->State()).CurrentPlan.Atc;
+    const struct {
+        int slot;
+        float mhz;
+        const char* text;
+    } published[] = {{2, 121.75f, "121.75"},  {3, 118.10f, "118.10"},  {4, 125.80f, "125.80"},
+                     {21, 128.05f, "128.05"}, {22, 118.70f, "118.70"}, {23, 121.90f, "121.90"}};
+    for (const auto& f : published) {
+        EXPECT_FLOAT_EQ(atc.Freq[static_cast<size_t>(f.slot)], f.mhz) << f.slot;
+        QLineEdit* box = window->Atc->T_Freq.at(f.slot);
+        EXPECT_EQ(box->text(), f.text) << f.slot;
+        EXPECT_EQ(box->palette().color(QPalette::Text).rgb(), kPublishedYellow) << f.slot;
+    }
+    // No airport publishes a center frequency: that box is not yellow.
+    EXPECT_NE(window->Atc->T_Freq.at(11)->palette().color(QPalette::Text).rgb(), kPublishedYellow);
     for (QPushButton* b : {window->C_Exit, window->C_Save, window->C_SaveAs, window->C_Generate,
                            window->C_GenerateMain})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
@@ -277,15 +311,35 @@ TEST_F(PlanWindow, RoutePageClicksWriteIntoThePlanAndShowingStoresNothing) {
     SelectEnRouteChart();
     RoutesPage& page = *window->Routes;
     PlanRoute& route = PlanOf(main->State()).CurrentPlan.Route;
-    route.CruiseAltitude = 7700;  // FL252.6: shown as FL253, not stored back
-    page.ShowEnRouteChoices();
-    EXPECT_FLOAT_EQ(route.CruiseAltitude, 7700);
-    EXPECT_EQ(page.L_FL->text(), "FL253  (25300 ft. MSL) ");
+    // The new plan cruises in the upper airspace, FL170 to FL320.
+    ASSERT_EQ(route.Airspace, kAirspaceUpper);
+    const struct {
+        float metres;
+        const char* label;
+        double pointer;
+    } shown[] = {{7700, "FL253  (25300 ft. MSL) ", 252.6},    // FL252.6 inside the range
+                 {15000, "FL492  (49200 ft. MSL) ", 320.0}};  // beyond it: at its top
+    for (const auto& c : shown) {
+        route.CruiseAltitude = c.metres;
+        page.ShowEnRouteChoices();
+        EXPECT_FLOAT_EQ(route.CruiseAltitude, c.metres);  // shown, not stored back
+        EXPECT_EQ(page.L_FL->text(), c.label);
+        EXPECT_NEAR(page.LG_FL->Model().Value(), c.pointer, 0.05);
+        EXPECT_EQ(page.LG_FL->Model().ScaleMin, 170);
+        EXPECT_EQ(page.LG_FL->Model().ScaleMax, 320);
+    }
 
     page.OPT_CruiseAlt[kAirspaceJet]->click();
     EXPECT_EQ(route.Airspace, kAirspaceJet);
-    EXPECT_EQ(page.LG_FL->value(), 410);
+    EXPECT_EQ(page.LG_FL->Model().ScaleMin, 330);
+    EXPECT_EQ(page.LG_FL->Model().ScaleMax, 480);
+    EXPECT_EQ(page.LG_FL->Model().Value(), 410);
     EXPECT_FLOAT_EQ(route.CruiseAltitude, 410 * 100 * 0.3048f);
+    EXPECT_EQ(page.L_FL->text(), "FL410  (41000 ft. MSL) ");
+    // Dragging the gauge stores the level let go at.
+    emit page.LG_FL->Change(0, 365.2);
+    EXPECT_FLOAT_EQ(route.CruiseAltitude, 365 * 100 * 0.3048f);
+    EXPECT_EQ(page.L_FL->text(), "FL365  (36500 ft. MSL) ");
 
     QListWidgetItem* first = page.LC_RwyDept->item(0);
     const int runway = first->data(Qt::UserRole).toInt();
@@ -356,6 +410,92 @@ TEST_F(PlanWindow, GenerationHookFillsTheGridAndTotals) {
     window->G_FP_DblClick(2);
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLon, 8.75f);
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLat, 47.6f);
+}
+
+TEST_F(PlanWindow, ALegClickedTwiceRepaintsOnce) {
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    main->Core().Settings.Views.PreviewCharts = 1;
+    int repaints = 0;
+    main->Map()->SetRepaintHandler([&repaints] { ++repaints; });
+    QTreeWidgetItem* leg = Item(Item(Item(Item(nullptr, "EDDM"), "Approaches"), "26R"), "");
+    Click(leg);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(PlanOf(main->State()).PreviewChart.Header.Name, "ILS Rwy 26R");
+    Click(leg);
+    EXPECT_EQ(repaints, 1);
+}
+
+TEST_F(PlanWindow, TheWindowsLoadTakesTheSettingsWithoutAsking) {
+    CoreState& core = main->State().Core;
+    const struct {
+        int32_t spacing, metric, previewAtc, makeArea;
+        const char* fs2000;
+        const char *pressUnit, *pressure;
+    } cases[] = {{0, 1, 1, 0, "", "Mb", "1013"}, {-1, 0, 0, 1, "C:\\FS2000", "Hg", "29.92"}};
+    for (const auto& c : cases) {
+        core.Settings.Various.Use025ATCIncrement = c.spacing;
+        core.Settings.Various.UseMetricWeatherScales = c.metric;
+        core.Settings.Views.PreviewATCRoutes = c.previewAtc;
+        core.Settings.FlightPlanner.WriteWeatherArea2FS2K = c.makeArea;
+        core.SimulatorTable[kSimFs2000].InstallPath = c.fs2000;
+        window->FormLoad();
+        EXPECT_EQ(window->Atc->CHK_Use025Incremet->isChecked(), c.spacing != 0);
+        EXPECT_EQ(window->Calculator->PressUnitLabel()->text(), c.pressUnit);
+        EXPECT_EQ(window->Calculator->Box(CalcBox::PressAtMSL)->text(), c.pressure);
+        EXPECT_EQ(window->Routes->CHK_PreviewATCRoutes->isChecked(), c.previewAtc != 0);
+        EXPECT_EQ(weatherPage->findChild<QCheckBox*>("CHK_WriteArea")->isChecked(),
+                  c.makeArea != 0);
+        EXPECT_EQ(weatherPage->findChild<QWidget*>("F_FS2KWeather")->isEnabled(),
+                  *c.fs2000 != '\0');
+    }
+    EXPECT_TRUE(messages.shown().empty());  // neither the spacing nor anything else asked
+    EXPECT_EQ(core.Settings.Various.Use025ATCIncrement, -1);
+}
+
+TEST_F(PlanWindow, TheAirlineListIsReadWhenTheWindowLoads) {
+    // The test home's list was read at the start: more than "(None)".
+    EXPECT_GT(window->Export->CB_PROFLTAirCraft->count(), 1);
+    std::filesystem::remove(home.path() / "db" / "System" / "ProFlightAirlines.txt");
+    window->FormLoad();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text.rfind("Could not find Proflight Airlines File:", 0), 0u);
+    ASSERT_EQ(window->Export->CB_PROFLTAirCraft->count(), 1);
+    EXPECT_EQ(window->Export->CB_PROFLTAirCraft->itemText(0), "(None)");
+    main->RunMenuItem("MnuFileNewAdv");
+    EXPECT_EQ(messages.shown().size(), 1u);  // not read again for the plan
+}
+
+TEST_F(PlanWindow, TheWeatherTabShowsThePlansAreasAndKeepsTheEditedOne) {
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    FlightPlan& plan = PlanOf(main->State()).CurrentPlan;
+    auto* areas = weatherPage->findChild<QListWidget*>("LB_WeArea");
+    ASSERT_EQ(areas->count(), 3);  // a new plan's three areas
+    EXPECT_EQ(areas->item(0)->text(), "Departure");
+    EXPECT_EQ(areas->currentRow(), 0);
+    auto* layers = weatherPage->findChild<QTabWidget*>("Tab_Weather");
+    layers->setCurrentIndex(1);
+    window->C_Cancel->click();
+    main->RunMenuItem("MnuFileNewAdv");
+    SelectEnRouteChart();
+    EXPECT_EQ(layers->currentIndex(), 0);  // a plan shown afresh starts on the first layer tab
+
+    // Shown, the page knows the airports the chart brought after the plan was shown.
+    window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
+    EXPECT_EQ(weatherPage->Areas().Input().Departure.Icao, "LSZH");
+    EXPECT_EQ(weatherPage->Areas().Input().Destination.Icao, "EDDM");
+    EXPECT_EQ(weatherPage->Areas().Tag(), 0);
+
+    // Leaving the tab puts the edited area back into the plan.
+    plan.Weather.Temperature = 27;
+    window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
+    EXPECT_FLOAT_EQ(plan.WeatherAreas[0].Temperature, 27);
+    // So does every save's header refresh.
+    plan.Weather.Temperature = -4;
+    window->SyncPlanHeader(plan);
+    EXPECT_FLOAT_EQ(plan.WeatherAreas[0].Temperature, -4);
+    EXPECT_FLOAT_EQ(plan.WeatherAreas[2].Temperature, plan.WeatherAreas[1].Temperature);
 }
 
 }  // namespace

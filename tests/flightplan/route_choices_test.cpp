@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "flightplan/plan_templates.h"
+#include "flightplan/airplane_page_rules.h"
 #include "flightplan/plan_defaults.h"
+#include "flightplan/plan_templates.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 
 namespace vp {
@@ -280,8 +281,8 @@ TEST(RouteChoices, AirspaceRangesAndTheLevelEachStartsAt) {
         EXPECT_EQ(AirspaceStartLevel(c.airspace), c.start);
     }
     EXPECT_FLOAT_EQ(CruiseAltitudeOfLevel(410), 410 * 100 * 0.3048f);
-    EXPECT_EQ(CruiseLevelText(410), "FL410  (41000 ft. MSL) ");
-    EXPECT_EQ(CruiseLevelText(90), "FL90  (9000 ft. MSL) ");
+    EXPECT_EQ(CruiseLevelLabel(410), "FL410  (41000 ft. MSL) ");
+    EXPECT_EQ(CruiseLevelLabel(90), "FL90  (9000 ft. MSL) ");
 }
 
 TEST(RouteChoices, CheckPlanChartsReportsDeletedAndUpgradedCharts) {

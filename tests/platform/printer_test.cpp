@@ -10,6 +10,7 @@
 #include "platform/file_chooser.h"
 #include "platform/recording_printer.h"
 #include "platform/ui/qt_printer.h"
+#include "tools/testsupport/pdf_file.h"
 #include "tools/testsupport/qt_app.h"
 
 namespace vp {
@@ -17,15 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Page objects of a PDF file ("/Type /Page" not followed by "s").
-int PdfPageCount(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    const std::string s((std::istreambuf_iterator<char>(in)), {});
-    int n = 0;
-    for (size_t i = s.find("/Type /Page"); i != std::string::npos; i = s.find("/Type /Page", i + 1))
-        if (i + 11 >= s.size() || s[i + 11] != 's') ++n;
-    return n;
-}
+using testing::PdfPageCount;
 
 struct TempDir {
     // One folder per test: ctest runs the tests of this file side by side.

@@ -19,6 +19,9 @@ namespace vp::demo {
 const char* const kDemoChartAirportLines =
     "I\n1000 Version - the demo's airport lines\n"
     "1     1416 1 1 LSZH Zurich\n"
+    "53 12175 ZURICH GND\n"
+    "54 11810 ZURICH TWR\n"
+    "56 12580 ZURICH DEP\n"
     "100   60.05   2   0 0.00 1 2 1 16   47.47558100  008.53594700    0.00   60.05 3  4 1 2 34 "
     "  47.44543600  008.55673300  470.00    0.00 3  4 1 2\n"
     "100   60.05   2   0 0.00 1 2 1 14   47.48308100  008.53472500  149.96    0.00 3  4 1 2 32 "
@@ -26,6 +29,9 @@ const char* const kDemoChartAirportLines =
     "100   60.05   2   0 0.00 1 2 1 10   47.45894200  008.53747500    0.00   60.05 2  7 0 2 28 "
     "  47.45660000  008.57044700    0.00   60.05 3  4 0 2\n"
     "1     1487 1 0 EDDM Muenchen Franz-Josef Strauss\n"
+    "53 12190 MUENCHEN GND\n"
+    "54 11870 MUENCHEN TWR\n"
+    "55 12805 MUENCHEN APP\n"
     "100   60.05   2   0 0.00 1 2 1 08L  48.36276108  011.76755120    0.00    0.00 3  2 1 1 26R"
     "  48.36688292  011.82117080    0.00    0.00 3  2 1 1\n"
     "100   60.05   2   0 0.00 1 2 1 08R  48.34068697  011.75107536    0.00    0.00 3  2 1 1 26L"
@@ -123,6 +129,10 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
         r.Lon = centre[1];
         r.Elevation = Metres(a.ElevationFt);
         r.MergeCount = 1;
+        for (const SourceFrequency& f : a.Frequencies) {
+            if (r.FreqCount + 1 >= kAirportFrequencySlots) break;
+            r.Freq[static_cast<size_t>(++r.FreqCount)] = {f.Kind(), static_cast<float>(f.Mhz())};
+        }
         t.AirportTable.push_back(r);
         for (const SourceRunway& s : a.Runways) {
             RunwayRecord rw;

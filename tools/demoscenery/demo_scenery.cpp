@@ -28,8 +28,6 @@ constexpr double kPiValue = 3.14159265358979323846;
 constexpr double kDeg = kPiValue / 180;
 
 // COM kinds (ComTypeName indices) of the apt.dat frequency rows 50..56.
-constexpr int kComKindOfRow[] = {1, 3, 7, 5, 6, 8, 9};  // ATIS, UNICOM, Delivery, Ground,
-                                                        // Tower, Approach, Departure
 constexpr int kMaxFrequencies = 20;
 constexpr const char* kDemoFolderName = "DemoWorld";
 // Airports that also get a scenery-code file: runway commands, a taxiway and a lake.
@@ -117,7 +115,7 @@ FacilityRecordSpec AirportRecordOf(const SourceAirportFull& a) {
     int n = 0;
     for (const auto& f : a.Frequencies) {
         if (n++ >= kMaxFrequencies) break;
-        rec.Chain.push_back(FacilityFrequency(f.Freq10Khz / 100.0, kComKindOfRow[f.Row - 50]));
+        rec.Chain.push_back(FacilityFrequency(f.Mhz(), f.Kind()));
     }
     return rec;
 }

@@ -23,6 +23,14 @@ struct SourceRunway {
 struct SourceFrequency {
     int Row = 0;  // 50..56
     int Freq10Khz = 0;
+
+    // The scenery's frequency kind of the row: ATIS, UNICOM, Delivery, Ground, Tower, Approach,
+    // Departure.
+    int Kind() const {
+        constexpr int kKindOfRow[] = {1, 3, 7, 5, 6, 8, 9};
+        return Row >= 50 && Row <= 56 ? kKindOfRow[Row - 50] : 0;
+    }
+    double Mhz() const { return Freq10Khz / 100.0; }
 };
 
 struct SourceAirportFull {

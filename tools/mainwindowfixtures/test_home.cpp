@@ -8,6 +8,7 @@
 #include "core/world/world_files.h"
 #include "platform/program_name.h"
 #include "platform/registry_store.h"
+#include "tools/demostore/demo_airlines.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/worlddata/magdec.h"
@@ -50,7 +51,7 @@ bool WriteTestHome(const std::filesystem::path& home, std::string* error) {
         if (error) *error = e.what();
         return false;
     }
-    return demo::WriteEmptyDataStore(home, error);
+    return demo::WriteEmptyDataStore(home, error) && demo::WriteDemoProFlightAirlines(home, error);
 }
 
 }  // namespace vp::testing

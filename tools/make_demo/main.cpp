@@ -10,6 +10,7 @@
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoplanstore/demo_plan_store.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/demostore/demo_airlines.h"
 #include "tools/demostore/demo_store.h"
 #include "tools/demoweather/demo_weather.h"
 #include "tools/worlddata/demo_world.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         !vp::demo::WriteEmptyPlanFiles(layout.home, &error) ||
         !vp::demo::WriteDemoCharts(layout.home, &error) ||
         !vp::demo::AddDemoCharts(layout.home, &error) ||
+        !vp::demo::WriteDemoProFlightAirlines(layout.home, &error) ||
         !vp::fixtures::WriteDemoWeather(repoRoot, layout.home, layout.sim, std::cout, &error)) {
         std::cerr << "make_demo: " << error << "\n";
         return 1;

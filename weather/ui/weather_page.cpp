@@ -146,9 +146,13 @@ void WeatherPage::BuildAreasFrame() {
     g->addWidget(templUse_, 2, 3);
     g->addWidget(templAdd_, 2, 4);
     g->addWidget(templDelete_, 2, 5);
-    g->addWidget(writeArea_, 5, 0, 1, 2);
-    g->addWidget(new QLabel("FS Weather Report (METAR) ", frame), 6, 0);
-    g->addWidget(metar_, 7, 0, 1, 6);
+    fs2kFrame_ = Named(new QWidget(frame), "F_FS2KWeather");
+    auto* fs2k = new QVBoxLayout(fs2kFrame_);
+    fs2k->setContentsMargins(0, 0, 0, 0);
+    fs2k->addWidget(writeArea_);
+    fs2k->addWidget(new QLabel("FS Weather Report (METAR) ", fs2kFrame_));
+    fs2k->addWidget(metar_);
+    g->addWidget(fs2kFrame_, 5, 0, 3, 6);
     layout()->addWidget(frame);
 
     connect(areaList_, &QListWidget::currentRowChanged, this, [this] { LB_WeArea_Click(); });
@@ -229,6 +233,7 @@ GaugeControl* MakeGauge(QWidget* parent, const QString& name, GaugeModel& model,
 
 void WeatherPage::BuildLayerFrame() {
     auto* tabs = Named(new QTabWidget(this), "Tab_Weather");
+    layerTabs_ = tabs;
     auto* lower = new QWidget(this);
     auto* h = new QHBoxLayout(lower);
     profile_ = MakeGauge(lower, "LG_Weather", editor_.Profile, Qt::Vertical);
@@ -399,6 +404,7 @@ void WeatherPage::ShowPlanWeatherAreas() {
     areas_.ShowPlanWeatherAreas();
     RefillAreaList(0);
     LB_WeArea_Click();
+    layerTabs_->setCurrentIndex(0);
 }
 
 void WeatherPage::LB_WeArea_Click() {
@@ -442,6 +448,17 @@ void WeatherPage::SyncControls() {
     precipRate_->setCurrentIndex(w.PrecipRate);
     for (GaugeControl* g : {profile_, visibility_, temperature_, qnh_, gusts_, shear_})
         g->Refresh();
+}
+
+void WeatherPage::SetWeControlDefs() {
+    editor_.SetMetric(c_.Core.Settings.Various.UseMetricWeatherScales != 0);
+    editor_.SetWeControlDefs();
+    SyncControls();
+}
+
+void WeatherPage::WindowLoaded(bool fs2000Folder) {
+    fs2kFrame_->setEnabled(fs2000Folder);
+    writeArea_->setChecked(c_.Core.Settings.FlightPlanner.WriteWeatherArea2FS2K != 0);
 }
 
 void WeatherPage::EnableTransfers(bool on) {

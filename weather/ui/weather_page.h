@@ -22,6 +22,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace vp {
 
@@ -62,7 +63,7 @@ class WeatherPage : public QWidget {
   public:
     explicit WeatherPage(WeatherPageContext context, QWidget* parent = nullptr);
 
-    // ShowPlanWeatherAreas: the lists filled and the departure shown.
+    // ShowPlanWeatherAreas: the lists filled, the departure shown on the first layer tab.
     void ShowPlanWeatherAreas();
     // LB_WeArea_Click for the selected entry (also when the page is shown).
     void LB_WeArea_Click();
@@ -70,6 +71,15 @@ class WeatherPage : public QWidget {
     void StoreWorkingCopy() { areas_.StoreWorkingCopy(); }
     // The loader's hook: the four transfer buttons follow the simulator's weather.
     void EnableTransfers(bool on);
+    // The plan's airports as they are now, before the areas are shown or picked.
+    void SetPlanAirports(PlanAirportPoint departure, PlanAirportPoint destination) {
+        areas_.SetAirports(std::move(departure), std::move(destination));
+    }
+    // SetWeControlDefs for the unit setting as it is now.
+    void SetWeControlDefs();
+    // The window's load: the FS2000 frame usable only with an FS2000 folder, "Make Area" from
+    // its setting.
+    void WindowLoaded(bool fs2000Folder);
 
     LayerEditor& Editor() { return editor_; }
     WeatherAreaPage& Areas() { return areas_; }
@@ -96,9 +106,11 @@ class WeatherPage : public QWidget {
     QComboBox* templates_ = nullptr;
     QPushButton *templUse_ = nullptr, *templAdd_ = nullptr, *templDelete_ = nullptr;
     std::array<QPushButton*, 4> transfers_{};
+    QWidget* fs2kFrame_ = nullptr;
     QCheckBox* writeArea_ = nullptr;
     QPlainTextEdit* metar_ = nullptr;
 
+    QTabWidget* layerTabs_ = nullptr;
     GaugeControl* profile_ = nullptr;
     std::array<QCheckBox*, kCloudLayers> cloudBoxes_{};
     std::array<QCheckBox*, kCloudLayers> icing_{};

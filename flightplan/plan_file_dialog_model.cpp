@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flightplan/plan_file_dialog_model.h"
+
+#include "core/store/catalogue_files.h"
+#include "flightplan/plan_files.h"
+#include "flightplan/plan_store_commands.h"
+#include "platform/message_service.h"
+#include "platform/text_compare.h"
+
+namespace vp {
+
+namespace {
+
+constexpr int kPlanNodeDepth = 3;
+
+bool IsBlank(const std::string& text) {
+    return TrimBlanks(text).empty();
+}
+
+AirportRecord KeyOf(const AirportRecord& airport) {
+    return AirportKey(airport.Name, airport.Icao, static_cast<float>(airport.Lon),
+                      static_cast<float>(airport.Lat));
+}
+
+std::vector<TreeNodeId> PlanNodesOfSlot(const TreeModel& tree, int32_t slot) {
+    std::vector<TreeNodeId> found;
+    for (TreeNodeId id : tree.Descendants()) {
+        if (TreeNodeDepth(tree, id) == kPlanNodeDepth && TagToSlot(tree.Node(id).Tag) == slot)
+            found.push_back(id);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string DeletePlanQuestion(const std::string& name) {
+    return "Do you really want to delete flightplan '" + name + "' ?";
+}
+
+void RetagPlanNodes(TreeModel& tree, const CatalogueSlotChange& change) {
+    for (TreeNodeId id : PlanNodesOfSlot(tree, change.deleted)) tree.Remove(id);
+    if (change.movedFrom == 0) return;
+    for (TreeNodeId id : PlanNodesOfSlot(tree, change.movedFrom))
+        tree.Node(id).Tag = std::to_string(change.movedTo);
+}
+
+FileAdvModel::FileAdvModel(DataStore& store, PlanState& plans, FileAdvServices services)
+    : store_(store), plans_(plans), services_(std::move(services)) {}
+
+bool FileAdvModel::Load(const ViewRect& view) {
+    saveAs_ = plans_.PlanFileDialogMode == kPlanDialogSaveAs;
+    const int32_t airports =
+        ListCataloguesInArea(tree_, store_.FlightPlanCatalog, airports_, view, AirportRecord{},
+                             AirportRecord{}, !saveAs_, kCatalogueItemWord, services_.Label);
+    if (saveAs_) {
+        LoadSaveAs();
+        return true;
+    }
+    if (airports <= 0) return false;
+    caption_ = kOpenPlanCaption;
+    buttons_.Delete.Enabled = false;
+    buttons_.Rename.Enabled = false;
+    buttons_.Save = {false, false};
+    buttons_.Load = {true, false};
+    return true;
+}
+
+void FileAdvModel::LoadSaveAs() {
+    caption_ = kSavePlanAsCaption;
+    const FlightPlan& plan = plans_.CurrentPlan;
+    const TreeNodeId root =
+        FindOrAddAirportRootNode(tree_, airports_, KeyOf(plan.Route.Departure), services_.Label);
+    Expand(root);
+    const TreeNodeId group = FindOrAddTreeNode(tree_, root, kDeparturesToText, kImageDeparturesTo);
+    tree_.SetSorted(group, true);
+    TreeAirportList scratch;
+    const TreeNodeId other = FindOrAddAirportChildNode(
+        tree_, scratch, group, KeyOf(plan.Route.Destination), kImageArrivalsFrom, services_.Label);
+    newNode_ = tree_.Add(other, plan.Header.Name, kImageStoredPlan);
+    for (TreeNodeId id = tree_.Parent(newNode_); id != kTreeTop; id = tree_.Parent(id))
+        tree_.Node(id).Expanded = true;
+    tree_.Select(newNode_);
+    buttons_.Delete.Visible = false;
+    buttons_.Rename.Visible = false;
+    buttons_.Load.Visible = false;
+    name_ = plan.Header.Name;
+    buttons_.Save = {true, !IsBlank(name_)};
+    buttons_.SaveIsDefault = true;
+}
+
+void FileAdvModel::Expand(TreeNodeId node) {
+    if (!tree_.Exists(node)) return;
+    tree_.Node(node).Expanded = true;
+    TreeAirportList scratch;
+    ExpandPlanTreeNode(tree_, scratch, airports_, node, store_.FlightPlanCatalog, services_.Label);
+}
+
+void FileAdvModel::Collapse(TreeNodeId node) {
+    if (tree_.Exists(node)) tree_.Node(node).Expanded = false;
+    if (!saveAs_ || !tree_.Exists(newNode_)) return;
+    // The plan being named stays in sight.
+    for (TreeNodeId id = tree_.Parent(newNode_); id != kTreeTop; id = tree_.Parent(id))
+        tree_.Node(id).Expanded = true;
+}
+
+int32_t FileAdvModel::SelectedSlot() const {
+    const TreeNodeId node = tree_.Selected();
+    if (!node || TreeNodeDepth(tree_, node) != kPlanNodeDepth) return 0;
+    const int32_t slot = TagToSlot(tree_.Node(node).Tag);
+    return slot >= 1 && slot <= store_.FlightPlanCatalog.UpperBound() ? slot : 0;
+}
+
+void FileAdvModel::NodeClick(TreeNodeId node) {
+    if (saveAs_) return;
+    tree_.Select(tree_.Exists(node) ? node : 0);
+    const bool plan = SelectedSlot() > 0;
+    buttons_.Load.Enabled = plan;
+    buttons_.Rename.Enabled = plan;
+    buttons_.Delete.Enabled = plan;
+    if (plan) name_ = tree_.Node(node).Text;
+}
+
+void FileAdvModel::NameChanged(const std::string& text) {
+    name_ = text;
+    if (!saveAs_ || plans_.PlanFileDialogMode != kPlanDialogSaveAs) return;
+    if (tree_.Exists(newNode_)) {
+        tree_.SetText(newNode_, text);
+        tree_.Select(newNode_);
+    }
+    buttons_.Save.Enabled = !IsBlank(text);
+}
+
+bool FileAdvModel::LoadSelected() {
+    const int32_t slot = SelectedSlot();
+    if (slot == 0 || !services_.OpenPlan) return false;
+    return services_.OpenPlan(slot);
+}
+
+bool FileAdvModel::SaveClicked() {
+    if (!saveAs_ || IsBlank(name_)) return false;
+    FlightPlan& plan = plans_.CurrentPlan;
+    ChartHeader& h = plan.Header;
+    const ChartHeader keptHeader = h;
+    const int32_t keptNext = store_.NextPlanNumber;
+    int32_t newSlot = 0;
+    if (h.FileNumber == 0) {
+        newSlot = store_.FlightPlanCatalog.UpperBound() + 1;
+        if (newSlot > kMaxPlanSlot) {
+            ShowMessage(kPlanCatalogueFullText, MsgButtons::Ok, MsgIcon::Warning);
+            return false;
+        }
+        h.FileNumber = static_cast<int16_t>(newSlot);
+        h.SaveCount = 0;
+        h.Number = ++store_.NextPlanNumber;
+        h.Name = name_;
+        store_.FlightPlanCatalog.push_back(h);
+    }
+    if (!SaveFlightPlan(plan, store_)) {
+        // Nothing written: the catalogue and the plan stay as they were.
+        if (newSlot != 0) store_.FlightPlanCatalog.pop_back();
+        store_.NextPlanNumber = keptNext;
+        h = keptHeader;
+        return false;
+    }
+    plans_.PlanFileDialogResult = static_cast<int16_t>(newSlot);
+    return true;
+}
+
+void FileAdvModel::RenameClicked() {
+    const int32_t slot = SelectedSlot();
+    if (slot == 0) return;
+    FlightPlan plan;
+    if (!LoadFlightPlan(store_, slot, plan)) return;
+    plan.Header.Name = name_;
+    const std::string oldName = store_.FlightPlanCatalog[slot].Name;
+    store_.FlightPlanCatalog[slot].Name = name_;
+    if (!SaveFlightPlan(plan, store_)) {
+        store_.FlightPlanCatalog[slot].Name = oldName;
+        return;
+    }
+    tree_.SetText(tree_.Selected(), name_);
+    buttons_.CancelCaption = kExitCaption;
+}
+
+void FileAdvModel::DeleteClicked() {
+    const int32_t slot = SelectedSlot();
+    if (slot == 0) return;
+    const std::string name = store_.FlightPlanCatalog[slot].Name;
+    if (ShowMessage(DeletePlanQuestion(name), MsgButtons::YesNo, MsgIcon::Question) !=
+        MsgAnswer::Yes)
+        return;
+    const auto change = DeleteCatalogueEntry(store_, slot, CatalogueKind::FlightPlans);
+    if (!change) return;
+    RetagPlanNodes(tree_, *change);
+    NodeClick(tree_.Selected());
+    buttons_.CancelCaption = kExitCaption;
+}
+
+void FileAdvModel::Cancel() {
+    plans_.PlanFileDialogResult = -1;
+}
+
+}  // namespace vp

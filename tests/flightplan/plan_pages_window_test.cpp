@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The flight-plan window's airplane, ATC and export pages offscreen, from New Flightplan of the
+// main window's menu: showing a plan stores nothing, the user's actions store, templates and
+// call signs reach their files.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+#include "core/start/settings_file.h"
+#include "flightplan/atmosphere.h"
+#include "flightplan/main_plan_state.h"
+#include "flightplan/template_files.h"
+#include "flightplan/ui/airplane_page.h"
+#include "flightplan/ui/atc_page.h"
+#include "flightplan/ui/copilot_page.h"
+#include "flightplan/ui/cruise_level_gauge.h"
+#include "flightplan/ui/export_page.h"
+#include "flightplan/ui/plan_window.h"
+#include "mainwindow/ui/main_window.h"
+#include "platform/file_chooser.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
+#include "platform/program_end.h"
+#include "platform/registry_store.h"
+#include "platform/ui/gauge_control.h"
+#include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
+
+namespace vp {
+namespace {
+
+class PlanPagesWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::EnsureQtApplication();
+        ClearProgramEndRequest();
+        std::string error;
+        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
+            << error;
+    }
+    void Start() {
+        main = std::make_unique<Main>(home.str());
+        window = &InstallFlightPlanWindow(*main);
+        ASSERT_TRUE(main->FormLoad());
+    }
+    void TearDown() override {
+        main.reset();
+        ClearProgramEndRequest();
+    }
+
+    FlightPlan& Plan() { return PlanOf(main->State()).CurrentPlan; }
+    // New Flightplan, then the plan changed and shown again.
+    void ShowNewPlan(const std::function<void(FlightPlan&)>& change) {
+        main->RunMenuItem("MnuFileNewAdv");
+        change(Plan());
+        window->Airplane->ShowAirplanePage();
+        window->Atc->ShowAtcPage();
+        window->Copilot->ShowCopilotSetup();
+        window->Export->ShowExportTargets();
+    }
+    PlanTemplates StoredAgain() {
+        DataStore store;
+        store.HomeFolder = home.path();
+        PlanTemplates t;
+        ReadTemplates(store, t);
+        ReadCallSigns(store, t);
+        return t;
+    }
+
+    testing::TempFolder home;
+    testing::TempFolder sim;
+    ScopedMemoryRegistry registry;
+    ScopedScriptedMessages messages;
+    ScopedScriptedFileChooser chooser;
+    std::unique_ptr<Main> main;
+    FAdventure* window = nullptr;
+};
+
+constexpr int kCruiseSpeed = 6;
+
+// Typing into an editable combo box.
+void TypeInto(QComboBox* combo, const char* text) {
+    combo->lineEdit()->setText(text);
+    emit combo->lineEdit()->textEdited(text);
+}
+
+TEST_F(PlanPagesWindow, AirplaneTabsStandBeforeTheCalculator) {
+    Start();
+    ASSERT_EQ(window->TB_AP->count(), 3);
+    EXPECT_EQ(window->TB_AP->tabText(0), "Flight Characteristics");
+    EXPECT_EQ(window->TB_AP->tabText(1), "Flight Phases");
+    EXPECT_EQ(window->TB_AP->tabText(2), "Calculator");
+}
+
+TEST_F(PlanPagesWindow, ShowingAMachPlaneStoresNothingAndAMovedSliderStoresKnots) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) {
+        p.Airplane.MachSpeeds = 1;
+        p.Airplane.CruiseSpeed = 286;
+        p.Airplane.OptimalFlightLevel = 350;
+        p.Airplane.V1 = 400;  // beyond its slider
+        p.Airplane.ClimbRate = 1.83f;
+    });
+    const AirplaneData shown = Plan().Airplane;
+    AirplanePage& page = *window->Airplane;
+    EXPECT_EQ(page.SL_PlVal[kCruiseSpeed]->value(), 84);
+    EXPECT_EQ(page.PNL_PlVal[kCruiseSpeed]->text(), ".84");
+    EXPECT_EQ(page.L_PlUnit[kCruiseSpeed]->text(), " Mach IAS");
+    EXPECT_EQ(page.SL_PlVal[0]->value(), 2500);
+    EXPECT_TRUE(page.CHK_ApSupersonic->isChecked());
+    EXPECT_EQ(Plan().Airplane, shown);
+
+    page.SL_PlVal[kCruiseSpeed]->setValue(85);
+    page.SL_PlVal[kCruiseSpeed]->setValue(84);
+    EXPECT_NEAR(Plan().Airplane.CruiseSpeed, 287.1, 0.1);
+    EXPECT_FLOAT_EQ(Plan().Airplane.V1, 400);  // untouched sliders store nothing
+
+    page.CHK_ApSupersonic->click();
+    EXPECT_EQ(Plan().Airplane.MachSpeeds, 0);
+    EXPECT_EQ(page.L_PlUnit[kCruiseSpeed]->text(), " KTS IAS");
+    EXPECT_EQ(page.PNL_PlVal[kCruiseSpeed]->text(), "287");
+}
+
+TEST_F(PlanPagesWindow, RunwaySpinsStoreMetres) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) { p.Airplane.MinTakeoffRunway = 19500 * 0.3048f; });
+    AirplanePage& page = *window->Airplane;
+    EXPECT_EQ(page.PNL_PlMinRwyLen[0]->text(), "19500");
+    page.SP_RwyLen[1].Up->click();
+    EXPECT_EQ(page.PNL_PlMinRwyLen[0]->text(), "20000");
+    EXPECT_NEAR(Plan().Airplane.MinTakeoffRunway, 6096.0, 0.01);
+}
+
+TEST_F(PlanPagesWindow, TemplatesAddApplyAndDeleteThroughTheirFile) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) { p.Airplane.V1 = 140; });
+    AirplanePage& page = *window->Airplane;
+    EXPECT_FALSE(page.C_PlaneTemplUse->isEnabled());
+    for (const char* name : {"B737", "A320", "DC9"}) {
+        TypeInto(page.CB_PlaneTemplate, name);
+        page.C_PlaneTemplAdd->click();
+    }
+    PlanTemplates stored = StoredAgain();
+    ASSERT_EQ(stored.PlaneTemplates.UpperBound(), 3);
+    EXPECT_EQ(stored.PlaneTemplates[3].Name, "DC9");
+    EXPECT_FLOAT_EQ(stored.PlaneTemplates[1].Airplane.V1, 140);
+    EXPECT_EQ(page.CB_PlaneTemplate->currentText(), "DC9");
+
+    page.C_PlaneTemplUse->setEnabled(true);
+    page.CB_PlaneTemplate->setCurrentIndex(-1);
+    page.C_PlaneTemplUse->click();
+    EXPECT_EQ(messages.shown().back().text, "please select a Plane Template first !");
+
+    page.CB_PlaneTemplate->setCurrentIndex(page.CB_PlaneTemplate->findText("B737"));
+    page.CB_PlaneTemplate_Click();
+    EXPECT_TRUE(page.C_PlaneTemplDelete->isEnabled());
+    page.C_PlaneTemplDelete->click();
+    stored = StoredAgain();
+    ASSERT_EQ(stored.PlaneTemplates.UpperBound(), 2);
+    EXPECT_EQ(stored.PlaneTemplates[1].Name, "DC9");
+    EXPECT_EQ(stored.PlaneTemplates[2].Name, "A320");
+    EXPECT_EQ(page.CB_PlaneTemplate->currentIndex(), -1);
+    EXPECT_EQ(TemplatesOf(main->State()).PlaneTemplates, stored.PlaneTemplates);
+
+    Plan().Airplane.V1 = 99;
+    page.CB_PlaneTemplate->setCurrentIndex(page.CB_PlaneTemplate->findText("DC9"));
+    page.CB_PlaneTemplate_Click();
+    page.C_PlaneTemplUse->click();
+    EXPECT_FLOAT_EQ(Plan().Airplane.V1, 140);
+    EXPECT_EQ(page.SL_PlVal[0]->value(), 1400);
+}
+
+TEST_F(PlanPagesWindow, AtcPageShowsWithoutStoringAndSpinsStore) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) {
+        p.Atc.FlightNumber = "7";
+        p.Atc.Freq[11] = 123.7f;
+        p.Atc.Freq[4] = 121.0123f;
+    });
+    const AtcSetup shown = Plan().Atc;
+    AtcPage& page = *window->Atc;
+    EXPECT_EQ(page.T_CallSign->text(), "007");
+    EXPECT_EQ(page.T_Freq[11]->text(), "123.70");
+    EXPECT_EQ(page.T_Freq[11]->palette().color(QPalette::Text), QColor(0, 255, 255));
+    EXPECT_EQ(Plan().Atc, shown);
+    page.SP_Freq[11].Up->click();
+    EXPECT_EQ(page.T_Freq[11]->text(), "124.70");
+    EXPECT_FLOAT_EQ(Plan().Atc.Freq[11], 124.7f);
+    EXPECT_EQ(page.T_Freq[11]->palette().color(QPalette::Text), QColor(0, 255, 0));
+    page.SP_FreqLow[11].Down->click();
+    EXPECT_EQ(page.T_Freq[11]->text(), "124.67");
+}
+
+TEST_F(PlanPagesWindow, RegistrationGoesWholeIntoTheFlightNumberAndCutIntoProFlight) {
+    Start();
+    ShowNewPlan([](FlightPlan&) {});
+    window->Atc->T_CallSign->setText("HBIZXABC");
+    emit window->Atc->T_CallSign->textEdited("HBIZXABC");
+    EXPECT_EQ(Plan().Atc.FlightNumber, "HBIZXABC");
+    EXPECT_EQ(window->Export->T_PROFLTCallSignTxt->text(), "HBIZXA");
+    EXPECT_EQ(Plan().Targets.ProFlightCallsign, "HBIZXA");
+}
+
+TEST_F(PlanPagesWindow, CallSignsAddAndDeleteThroughTheirFile) {
+    Start();
+    ShowNewPlan([](FlightPlan&) {});
+    AtcPage& page = *window->Atc;
+    for (const char* sign : {"Swissair", "Crossair", "Alpine Shuttle"}) {
+        TypeInto(page.CB_CallSign, sign);
+        page.C_AddCallSign->click();
+    }
+    EXPECT_EQ(StoredAgain().CallsignList,
+              (std::vector<std::string>{"(none)", "Swissair", "Crossair", "Alpine Shuttle"}));
+    EXPECT_EQ(Plan().Atc.Callsign, "Alpine Shuttle");
+    // Choosing a call sign selects the ProFlight airline of that name.
+    const int item = page.CB_CallSign->findText("Alpine Shuttle");
+    page.CB_CallSign->setCurrentIndex(item);
+    page.CB_CallSign_Click(item);
+    EXPECT_EQ(window->Export->CB_PROFLTAirCraft->currentText(), "Alpine Shuttle");
+    EXPECT_EQ(Plan().Targets.ProFlightAirline, 1);
+
+    for (const char* sign : {"Swissair", "Alpine Shuttle"}) {
+        page.CB_CallSign->setCurrentIndex(page.CB_CallSign->findText(sign));
+        page.CB_CallSign_Click(page.CB_CallSign->currentIndex());
+        messages.QueueAnswer(MsgAnswer::Yes);
+        page.C_DelCallSign->click();
+    }
+    EXPECT_EQ(StoredAgain().CallsignList, (std::vector<std::string>{"(none)", "Crossair"}));
+    EXPECT_EQ(page.CB_CallSign->count(), 2);
+    EXPECT_EQ(page.CB_CallSign->currentText(), "(none)");
+
+    // Choosing "(none)" stores "(none)", as a new plan holds it.
+    const int crossair = page.CB_CallSign->findText("Crossair");
+    page.CB_CallSign->setCurrentIndex(crossair);
+    page.CB_CallSign_Click(crossair);
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Atc.Callsign, "Crossair");
+    page.CB_CallSign->setCurrentIndex(0);
+    page.CB_CallSign_Click(0);
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Atc.Callsign, "(none)");
+    EXPECT_FALSE(page.C_DelCallSign->isEnabled());
+}
+
+TEST_F(PlanPagesWindow, DefaultFrequenciesAndTheSpacingQuestion) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) { p.Atc.Freq[11] = 124.0f; });
+    AtcPage& page = *window->Atc;
+    page.C_ATCSetDefault->click();
+    const auto ini = SettingsFilePath(main->State().Core);
+    EXPECT_EQ(IniReadString(ini, "ATCComs", "ATCComDef11", ""), "124.00");
+    EXPECT_EQ(page.T_Freq[11]->palette().color(QPalette::Text), QColor(0, 255, 255));
+    page.C_ATCRestoreSystemDef->click();
+    EXPECT_EQ(IniReadString(ini, "ATCComs", "ATCComDef11", ""), "123.70");
+    EXPECT_EQ(IniReadString(ini, "ATCComs", "ATCComDef0", ""), "118.20");
+    EXPECT_EQ(IniReadString(ini, "ATCComs", "ATCComDef29", ""), "132.70");
+    page.T_Freq_DblClick(11);
+    EXPECT_EQ(page.T_Freq[11]->text(), "123.70");
+    EXPECT_EQ(page.T_Freq[11]->palette().color(QPalette::Text), QColor(0, 255, 255));
+
+    ASSERT_TRUE(page.CHK_Use025Incremet->isChecked());
+    messages.QueueAnswer(MsgAnswer::No);
+    page.CHK_Use025Incremet->click();
+    EXPECT_TRUE(page.CHK_Use025Incremet->isChecked());
+    EXPECT_NE(main->State().Core.Settings.Various.Use025ATCIncrement, 0);
+    page.SP_FreqLow[4].Up->click();  // 120.20 -> 120.22
+    EXPECT_EQ(page.T_Freq[4]->text(), "120.22");
+    messages.QueueAnswer(MsgAnswer::Yes);
+    page.CHK_Use025Incremet->click();
+    EXPECT_EQ(main->State().Core.Settings.Various.Use025ATCIncrement, 0);
+    EXPECT_EQ(IniReadInt(ini, "Various", "Use025ATCIncrement", -1), 0);
+    EXPECT_EQ(page.T_Freq[4]->text(), "120.20");
+    EXPECT_FLOAT_EQ(Plan().Atc.Freq[4], 120.2f);
+}
+
+TEST_F(PlanPagesWindow, CopilotSwitchesShowAndStore) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) { p.Copilot.SetApMode = 1; });
+    CopilotPage& page = *window->Copilot;
+    EXPECT_TRUE(page.CHK_FMS[4]->isChecked());
+    EXPECT_TRUE(page.CHK_Copilot[0]->isChecked());  // a new plan's take-off announcements
+    page.CHK_Copilot[2]->click();
+    EXPECT_EQ(Plan().Copilot.Communication, 1);
+}
+
+TEST_F(PlanPagesWindow, ExportShowKeepsTheStoredTargets) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) {
+        p.Targets.Fs2000On = 2;
+        p.Targets.Fs2000File = "kept.PLN";
+        p.Targets.ProFlightAirline = 99;
+        p.Targets.ProFlightCallsign = "SWR12";
+    });
+    const ExportTargets shown = Plan().Targets;
+    ExportPage& page = *window->Export;
+    EXPECT_EQ(page.CB_PROFLTAirCraft->currentText(), "(None)");
+    EXPECT_EQ(page.Target(ExportTarget::Fs2000).Check->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(page.Target(ExportTarget::Fs2000).File->text(), "kept.PLN");
+    EXPECT_EQ(page.T_PROFLTCallSignTxt->text(), "SWR12");
+    EXPECT_EQ(page.T_PROFLTDepTime->text(), "12:00");
+    EXPECT_EQ(Plan().Targets, shown);
+}
+
+TEST_F(PlanPagesWindow, CheckingTargetsWithAndWithoutTheirPrograms) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) {
+        p.Route.Departure.Name = "Zurich";
+        p.Route.Departure.Icao = "LSZH";
+        p.Route.Destination.Name = "Frankfurt/Main";
+        p.Route.Destination.Icao = "EDDF";
+    });
+    ExportPage& page = *window->Export;
+    main->State().Core.Fs2000Folder = "C:\\FS2000";
+    page.Target(ExportTarget::Fs2000).Check->click();
+    EXPECT_EQ(Plan().Targets.Fs2000On, 1);
+    EXPECT_EQ(Plan().Targets.Fs2000File, "Zurich to Frankfurt_Main OV.PLN");
+    EXPECT_EQ(page.Target(ExportTarget::Fs2000).Dir->text(), "C:\\FS2000\\Pilots");
+    EXPECT_TRUE(page.OPT_FS2000IFR_VFR[0]->isEnabled());
+
+    main->State().Core.ProFlightFolder.clear();
+    page.Target(ExportTarget::ProFlight).Check->click();
+    EXPECT_EQ(Plan().Targets.ProFlightOn, 2);
+    EXPECT_EQ(Plan().Targets.ProFlightFile, "");
+    EXPECT_FALSE(page.CB_PROFLTAirCraft->isEnabled());
+    EXPECT_EQ(messages.shown().back().text.substr(0, 37), "ProFlight Directory cannot be found !");
+
+    // "Change" still takes a file by hand; a ProATC folder keeps the folder above it.
+    ASSERT_TRUE(page.Target(ExportTarget::ProFlight).Change->isEnabled());
+    const auto proatc = home.path() / "ProFlight98" / "ProATC";
+    std::filesystem::create_directories(proatc);
+    chooser.QueuePath(proatc / "LSZH-EDDF.pfp");
+    page.Target(ExportTarget::ProFlight).Change->click();
+    EXPECT_EQ(Plan().Targets.ProFlightOn, 1);
+    EXPECT_EQ(Plan().Targets.ProFlightFile, "LSZH-EDDF.pfp");
+    EXPECT_EQ(page.Target(ExportTarget::ProFlight).Dir->text().toStdString(), proatc.string());
+    EXPECT_EQ(main->State().Core.ProFlightFolder, (home.path() / "ProFlight98").string());
+    EXPECT_TRUE(page.CB_PROFLTAirCraft->isEnabled());
+    ASSERT_FALSE(chooser.shown().empty());
+    EXPECT_EQ(chooser.shown().back().Filter, "ProFlight FlightPlan (*.pfp)|*.pfp");
+
+    Plan().Header.Name = "Early";
+    page.C_OrvenstackSetName->click();
+    const ExportPageBoxes targets = page.Boxes();
+    EXPECT_EQ(targets.OwnFileName, "Zurich to Frankfurt_Main [Early]");
+    EXPECT_EQ(targets.Fs2000Folder, "C:\\FS2000\\Pilots");
+    EXPECT_EQ(targets.ProFlightFolder, proatc.string());
+}
+
+TEST_F(PlanPagesWindow, DepartureTimeSpinsAndCallsignTyping) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) { p.Targets.DepartureTime = "23:45"; });
+    ExportPage& page = *window->Export;
+    main->State().Core.ProFlightFolder = home.str();
+    page.Target(ExportTarget::ProFlight).Check->click();
+    ASSERT_TRUE(page.SP_PROFLTHr.Box->isEnabled());
+    page.SP_PROFLTHr.Up->click();
+    EXPECT_EQ(Plan().Targets.DepartureTime, "00:45");
+    page.T_PROFLTCallSignTxt->setText("ab1");
+    emit page.T_PROFLTCallSignTxt->textEdited("ab1");
+    EXPECT_EQ(page.T_PROFLTCallSignTxt->text(), "AB1");
+    EXPECT_EQ(Plan().Targets.ProFlightCallsign, "AB1");
+    emit page.T_PROFLTCallSignTxt->textEdited("AB-1");
+    EXPECT_EQ(page.T_PROFLTCallSignTxt->text(), "AB1");
+}
+
+TEST_F(PlanPagesWindow, MissingAirlineFileWarnsOnceAndOffersNoneOnly) {
+    std::filesystem::remove(home.path() / "db" / "System" / "ProFlightAirlines.txt");
+    Start();
+    ShowNewPlan([](FlightPlan&) {});
+    ShowNewPlan([](FlightPlan&) {});
+    int warnings = 0;
+    for (const auto& m : messages.shown())
+        if (m.text.rfind("Could not find Proflight Airlines File:", 0) == 0) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    ASSERT_EQ(window->Export->CB_PROFLTAirCraft->count(), 1);
+    EXPECT_EQ(window->Export->CB_PROFLTAirCraft->itemText(0), "(None)");
+}
+
+TEST_F(PlanPagesWindow, FilesThatCannotBeWrittenLeaveTheListsAsTheyWere) {
+    Start();
+    ShowNewPlan([](FlightPlan&) {});
+    // A folder where the files belong: every write fails.
+    for (const char* name : {"FlpTpl.dat", "CallSign.dat"}) {
+        std::filesystem::remove(home.path() / "db" / name);
+        std::filesystem::create_directories(home.path() / "db" / name / "x");
+    }
+    AirplanePage& airplane = *window->Airplane;
+    TypeInto(airplane.CB_PlaneTemplate, "B737");
+    airplane.C_PlaneTemplAdd->click();
+    EXPECT_EQ(TemplatesOf(main->State()).PlaneTemplates.UpperBound(), 0);
+    EXPECT_EQ(airplane.CB_PlaneTemplate->count(), 0);
+    AtcPage& atc = *window->Atc;
+    TypeInto(atc.CB_CallSign, "Swissair");
+    atc.C_AddCallSign->click();
+    EXPECT_EQ(TemplatesOf(main->State()).CallsignList, std::vector<std::string>{"(none)"});
+    EXPECT_EQ(atc.CB_CallSign->count(), 1);
+    EXPECT_GE(messages.shown().size(), 2u);
+}
+
+TEST_F(PlanPagesWindow, CruiseGaugeSetsTheLabelAndTheCruiseAltitude) {
+    Start();
+    ShowNewPlan([](FlightPlan&) {});
+    CruiseLevelGauge gauge(main->State());
+    gauge.SetRange(10, 450);
+    Plan().Route.CruiseAltitude = 1234;
+    gauge.ShowLevel(200);
+    EXPECT_EQ(gauge.L_FL->text(), "FL200  (20000 ft. MSL) ");
+    EXPECT_FLOAT_EQ(Plan().Route.CruiseAltitude, 1234);  // shown, not stored
+    emit gauge.LG_FL->Slide(0, 349.6);
+    EXPECT_EQ(gauge.L_FL->text(), "FL350  (35000 ft. MSL) ");
+    EXPECT_NEAR(Plan().Route.CruiseAltitude, 10668.0, 0.01);
+}
+
+}  // namespace
+}  // namespace vp
