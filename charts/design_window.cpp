@@ -72,6 +72,8 @@ void FillWaypointTab(DesignWindow& w, int32_t leg, int32_t segment, int32_t row)
                      ? FormatFixAltitude(f, PoolAt(chart.Legs, leg).LegType, false)
                      : std::string();
     c.AltitudeTypes.Selected = c.AltitudeTypes.Find(f.AltitudeType);
+    // Choosing the type by program colours L_Alt as a click on it would.
+    c.AltitudeBack = f.AltitudeType != kAltitudeNone ? window : c.SegType.ButtonFace;
     c.AltitudeTypes.Enabled = s.Editable != 0;
     EnableSpinPair(c.AltitudeSpin, f.AltitudeType != kAltitudeNone, c.SegType.ButtonFace);
     bool flyOver = false;

@@ -71,6 +71,11 @@ const std::array<PlanGridColumn, kPlanGridColumns> kPlanGridColumnTable = {{
      GridAlign::Left},
 }};
 
+PlanGridLineHeights PlanGridHeights(int32_t planGridRowHeight) {
+    const int32_t half = planGridRowHeight / 2;
+    return {half + 20, half + 10};
+}
+
 std::string NavaidTypeName(int32_t kind) {
     for (const KindName& k : kNavaidKindNames)
         if (k.Kind == kind) return k.Name;

@@ -33,6 +33,13 @@ extern const std::array<PlanGridColumn, kPlanGridColumns> kPlanGridColumnTable;
 
 using PlanGridRowTexts = std::array<std::string, kPlanGridColumns>;
 
+// Line heights of the grid in twips, from the window's PlanGridRowHeight (twice the designed
+// height of its first line): the header line half of it + 20, every other line half of it + 10.
+struct PlanGridLineHeights {
+    int32_t Header = 0, Row = 0;
+};
+PlanGridLineHeights PlanGridHeights(int32_t planGridRowHeight);
+
 // One grid line of plan row `index` (row 0 is the take-off: no course and length).
 PlanGridRowTexts PlanRowTexts(const PlanWaypoint& row, size_t index, const PlanNavaidList& navaids);
 

@@ -248,7 +248,8 @@ bool PrintWaypointsSection(Canvas& c, double limit, const PlanPageInputs& in, Pl
     }
     st.Item = static_cast<int32_t>(i);
     const double x = c.ScaleWidth() - 10 - c.TextWidth(kContinuedOnNextPage);
-    SetPrintPosition(c, x, c.CurrentY() + 1.5);
+    // Below the last row's box (the box lines end at its top corner).
+    SetPrintPosition(c, x, y0 + 1.5);
     PagePrint(c, kContinuedOnNextPage);
     return true;
 }

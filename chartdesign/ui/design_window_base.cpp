@@ -34,6 +34,7 @@
 #include "core/charts/chart_record.h"
 #include "core/geo/surface_geometry.h"
 #include "platform/system_beep.h"
+#include "platform/ui/colour_number.h"
 
 namespace vp {
 
@@ -78,6 +79,12 @@ void ShowSelectionWhenInactive(QWidget& grid) {
     grid.setPalette(p);
 }
 
+void SetBackColour(QWidget* w, QPalette::ColorRole role, Colour colour) {
+    QPalette palette = w->palette();
+    palette.setColor(role, ColourFromNumber(colour));
+    w->setPalette(palette);
+}
+
 void SetLabel(QLabel* label, const FrameLabel& f) {
     label->setText(Q(f.Caption));
 }
@@ -101,6 +108,8 @@ DesignWindowConfig DesignConfigForKind(int kind) {
         case kChartStar:
             c.AirportCombo = "CB_ApDest";
             c.AirportLabel = "Dest.";
+            c.PopUpCaption = "No Name";
+            c.StayOnTopText = "Stay On &Top";
             break;
         case kChartApproach:
             c.AirportCombo = "CB_Ap";
@@ -176,6 +185,7 @@ void DesignWindowBase::BuildLayout() {
     course_->setText(kNoCourseText);
     altitude_ = Bordered("L_Alt", Qt::AlignRight);
     altitude_->setText("5000");
+    altitude_->setAutoFillBackground(true);  // its back colour tells whether it holds a value
     altSpins_ = {new SpinButton(Indexed("SP_Altmin", 0), "100"),
                  new SpinButton(Indexed("SP_Altmin", 1), "1000")};
     altType_ = Named(new QComboBox, "C_AltTyp");
@@ -333,8 +343,8 @@ void DesignWindowBase::BuildLayout() {
     spinTimer_ = new QTimer(this);
     spinTimer_->setObjectName("TIM_Spin");
     spinTimer_->setSingleShot(true);
-    popUp_ = Named(new QMenu("Context Menu", this), "MnuPopUp");
-    stayOnTopItem_ = popUp_->addAction("Stay on &Top");
+    popUp_ = Named(new QMenu(Q(config_.PopUpCaption), this), "MnuPopUp");
+    stayOnTopItem_ = popUp_->addAction(Q(config_.StayOnTopText));
     stayOnTopItem_->setObjectName("MnuPopUpStayOnTop");
     stayOnTopItem_->setCheckable(true);
 }
@@ -590,8 +600,10 @@ void DesignWindowBase::SyncToWidgets() {
     shownTab_ = c.Tab;
     fixId_->setText(Q(c.FixId));
     fixName_->setText(Q(c.FixName));
+    for (QLineEdit* box : {fixId_, fixName_}) SetBackColour(box, QPalette::Base, c.FixTextBack);
     course_->setText(Q(c.Course));
     altitude_->setText(Q(c.Altitude));
+    SetBackColour(altitude_, QPalette::Window, c.AltitudeBack);
     SetPair(altSpins_, c.AltitudeSpin);
     FillCombo(altType_, c.AltitudeTypes);
     for (size_t i = 0; i < 3; ++i) {

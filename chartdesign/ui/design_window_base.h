@@ -39,6 +39,8 @@ struct DesignWindowConfig {
     std::vector<std::string> Tabs{kTabWaypoint, kTabNavaids, kTabProc, kTabArea};
     std::array<const char*, 2> DistanceTags{"0.1", "1"};  // fine, coarse (NM)
     bool EnRoute = false;
+    std::string PopUpCaption = "Context Menu";   // MnuPopUp
+    std::string StayOnTopText = "Stay on &Top";  // MnuPopUpStayOnTop
 };
 DesignWindowConfig DesignConfigForKind(int kind);
 

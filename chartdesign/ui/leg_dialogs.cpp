@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,23 @@ void SetText(QLineEdit* edit, const std::string& text) {
     edit->setText(Q(text));
 }
 
+// A tab page: the "Identification" frame `frame` on top, its own rows below it.
+struct TabPage {
+    QWidget* Page;
+    QFormLayout* Frame;
+    QFormLayout* Rows;
+};
+TabPage IdentificationTab(const char* frame) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* box = Named(new QGroupBox("Identification"), frame);
+    auto* frameRows = new QFormLayout(box);
+    auto* rows = new QFormLayout;
+    layout->addWidget(box);
+    layout->addLayout(rows);
+    return {page, frameRows, rows};
+}
+
 void Buttons(QDialog* dialog, QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     auto* ok = Named(new QPushButton("&OK"), "CB_OK");
@@ -64,31 +82,29 @@ SidLegDialogWindow::SidLegDialogWindow(SidLegValues& values, const Chart& chart,
     ToolWindow(this, kSidLegDialogCaption);
     auto* layout = new QVBoxLayout(this);
     tabs_ = Named(new QTabWidget, "TAB_Main");
-    auto* runway = new QWidget;
-    auto* rf = new QFormLayout(runway);
+    const TabPage runway = IdentificationTab("F_NameRWY");
     idRwy_ = Named(new QLineEdit, "T_IdRWY");
     nameRwy_ = Named(new QLineEdit, "T_NameRWY");
     rwy_ = Named(new QComboBox, "CB_Rwy");
     entry_ = Named(new QComboBox, "CB_SIDEntry");
-    rf->addRow("Revision", idRwy_);
-    rf->addRow("RWY", nameRwy_);
-    rf->addRow("Departure Runway", rwy_);
-    rf->addRow("Enter SID at", entry_);
-    auto* sidTab = new QWidget;
-    auto* sf = new QFormLayout(sidTab);
+    runway.Frame->addRow("Revision", idRwy_);
+    runway.Frame->addRow("RWY", nameRwy_);
+    runway.Rows->addRow("Departure Runway", rwy_);
+    runway.Rows->addRow("Enter SID at", entry_);
+    const TabPage sidTab = IdentificationTab("Frame1");
     id_ = Named(new QLineEdit, "T_Id");
     name_ = Named(new QLineEdit, "T_Name");
     sid_ = Named(new QRadioButton("SID"), "OPT_SIDorTrans(0)");
     transition_ = Named(new QRadioButton("Transition"), "OPT_SIDorTrans(1)");
     nameTrans_ = Named(new QComboBox, "CB_NameTrans");
     exit_ = Named(new QComboBox, "CB_SIDExit");
-    sf->addRow("Id & Rev.", id_);
-    sf->addRow("Name", name_);
-    sf->addRow(sid_, transition_);
-    sf->addRow("Name like Waypoint", nameTrans_);
-    sf->addRow("Branch from SID at", exit_);
-    tabs_->addTab(runway, "Runway specific");
-    tabs_->addTab(sidTab, "SID/Transition");
+    sidTab.Frame->addRow("Id & Rev.", id_);
+    sidTab.Frame->addRow("Name", name_);
+    sidTab.Frame->addRow(sid_, transition_);
+    sidTab.Frame->addRow("Name like Waypoint", nameTrans_);
+    sidTab.Rows->addRow("Branch from SID at", exit_);
+    tabs_->addTab(runway.Page, "Runway specific");
+    tabs_->addTab(sidTab.Page, "SID/Transition");
     layout->addWidget(tabs_);
     Buttons(this, layout);
     auto* ok = findChild<QPushButton*>("CB_OK");
@@ -152,29 +168,27 @@ StarLegDialogWindow::StarLegDialogWindow(StarLegValues& values, const Chart& cha
     ToolWindow(this, kStarLegDialogCaption);
     auto* layout = new QVBoxLayout(this);
     tabs_ = Named(new QTabWidget, "TAB_Main");
-    auto* trans = new QWidget;
-    auto* tf = new QFormLayout(trans);
+    const TabPage trans = IdentificationTab("F_NameRWY");
     idTrans_ = Named(new QLineEdit, "T_IdTrans");
     nameTrans_ = Named(new QLineEdit, "T_NameTrans");
     transNames_ = Named(new QComboBox, "CB_TransName");
     entry_ = Named(new QComboBox, "CB_STAREntry");
-    tf->addRow("ID & Rev.", idTrans_);
-    tf->addRow("Name", nameTrans_);
-    tf->addRow("Name like Waypoint", transNames_);
-    tf->addRow("Enter STAR at", entry_);
-    auto* via = new QWidget;
-    auto* vf = new QFormLayout(via);
+    trans.Frame->addRow("ID & Rev.", idTrans_);
+    trans.Frame->addRow("Name", nameTrans_);
+    trans.Frame->addRow("Name like Waypoint", transNames_);
+    trans.Rows->addRow("Enter STAR at", entry_);
+    const TabPage via = IdentificationTab("Frame1");
     idVia_ = Named(new QLineEdit, "T_IdVia");
     nameVia_ = Named(new QLineEdit, "T_NameVia");
     viaNames_ = Named(new QComboBox, "CB_ViaName");
     exit_ = Named(new QComboBox, "CB_STARExit");
-    vf->addRow("ID & Rev.", idVia_);
-    vf->addRow("Name", nameVia_);
-    vf->addRow("Name like Waypoint", viaNames_);
-    vf->addRow("Branch from STAR at", exit_);
-    tabs_->addTab(trans, "Transition");
-    tabs_->addTab(via, "Via");
-    mainFrame_ = Named(new QWidget, "F_STARMain");
+    via.Frame->addRow("ID & Rev.", idVia_);
+    via.Frame->addRow("Name", nameVia_);
+    via.Frame->addRow("Name like Waypoint", viaNames_);
+    via.Rows->addRow("Branch from STAR at", exit_);
+    tabs_->addTab(trans.Page, "Transition");
+    tabs_->addTab(via.Page, "Via");
+    mainFrame_ = Named(new QGroupBox("Identification"), "F_STARMain");
     auto* mf = new QFormLayout(mainFrame_);
     nameMain_ = Named(new QLineEdit, "T_NameMain");
     idMain_ = Named(new QLineEdit, "T_IdMain");

@@ -6,12 +6,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "chartdesign/enroute_default.h"
 #include "charts/main_chart_env.h"
+#include "core/start/settings_file.h"
+#include "flightplan/atc_page_rules.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_files.h"
@@ -31,6 +34,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/message_service.h"
+#include "platform/ui/twips.h"
 
 namespace vp {
 
@@ -76,6 +80,8 @@ QString Text(const std::string& s) {
 NewPlanSettings NewPlanSettingsOf(const MainState& s) {
     NewPlanSettings n;
     n.defWeatherType = s.Core.Settings.FlightPlanner.DefWeatherType;
+    n.atcComDefaults = ReadAtcComDefaults(SettingsFilePath(s.Core));
+    if (!s.Scenery.AirportTable.empty()) n.emptyAirport = s.Scenery.AirportTable[0];
     return n;
 }
 
@@ -177,6 +183,7 @@ void FAdventure::BuildFpPage() {
 // Run once when the window is loaded hidden at start.
 void FAdventure::FormLoad() {
     const MainState& s = main_.State();
+    PlanGridRowHeight = 2 * PixelsToTwips(G_FP->verticalHeader()->defaultSectionSize(), screen());
     Routes->ReadPreviewSwitches();
     if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
     TAB_Main->setCurrentIndex(kGenerate);
@@ -380,6 +387,12 @@ void FAdventure::FillFlightPlanGrid(const PlanState& plans) {
     G_FP->hide();
     const PlanWaypointList& rows = plans.PlanWaypoints;
     G_FP->setRowCount(static_cast<int>(rows.size()));
+    if (PlanGridRowHeight > 0) {  // not before the load has measured the grid
+        const PlanGridLineHeights heights = PlanGridHeights(PlanGridRowHeight);
+        G_FP->horizontalHeader()->setFixedHeight(TwipsToPixels(heights.Header, screen()));
+        for (int i = 0; i < G_FP->rowCount(); ++i)
+            G_FP->setRowHeight(i, TwipsToPixels(heights.Row, screen()));
+    }
     for (size_t i = 0; i < rows.size(); ++i) {
         const PlanGridRowTexts cells = PlanRowTexts(rows[i], i, plans.PlanNavaids);
         for (int c = 0; c < kPlanGridColumns; ++c) {

@@ -93,6 +93,7 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     RoutesPage* Routes = nullptr;
     QTabWidget* TB_AP = nullptr;
     QTableWidget* G_FP = nullptr;
+    int32_t PlanGridRowHeight = 0;  // twips, set by the load; the grid's line heights follow it
     QLabel* T_FpDist = nullptr;
     QLabel* T_FpETA = nullptr;
     QLabel* T_FpFuel = nullptr;

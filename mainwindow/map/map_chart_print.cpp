@@ -125,10 +125,12 @@ void PrintMapChart(MapRenderer& renderer, Canvas& s, const ChartFrame& frame, co
     s.SetDrawStyle(DrawStyle::Solid);
     s.SetDrawMode(DrawMode::CopyPen);
     s.SetDrawWidth(TwipsToDrawWidth(s, kFrameLineTwips));
-    FilledBox(s, 0, 0, frame.Left, ph, kWhite);
-    FilledBox(s, 0, 0, pw, frame.Top, kWhite);
-    FilledBox(s, frame.Right, 0, pw, ph, kWhite);
-    FilledBox(s, 0, frame.Bottom, pw, ph, kWhite);
+    // A PDF page shows the printer's unprintable border too: the cover reaches past the
+    // drawing area by a page on every side.
+    FilledBox(s, -pw, -ph, frame.Left, 2 * ph, kWhite);
+    FilledBox(s, -pw, -ph, 2 * pw, frame.Top, kWhite);
+    FilledBox(s, frame.Right, -ph, 2 * pw, 2 * ph, kWhite);
+    FilledBox(s, -pw, frame.Bottom, 2 * pw, 2 * ph, kWhite);
     s.SetForeColor(kBlack);
     s.SetFillStyle(FillStyle::Transparent);
     s.Box(frame.Left, frame.Top, frame.Right, frame.Bottom);

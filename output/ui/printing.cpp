@@ -7,6 +7,8 @@
 #include <QTabWidget>
 
 #include "charts/main_chart_env.h"
+#include "core/start/settings_file.h"
+#include "flightplan/atc_page_rules.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/map/map_chart_print.h"
@@ -50,6 +52,7 @@ PlanPageInputs Printing::PlanInputs(const std::string& title) {
     in.Settings.Use025Spacing = settings.Various.Use025ATCIncrement;
     in.Settings.IcaoFirst = settings.Various.ShowAptNamesType != 0;
     in.Settings.DegreesAndMinutes = settings.Various.LatLonMinDegree != 0;
+    in.Settings.AtcDefaults = ReadAtcComDefaults(SettingsFilePath(s.Core));
     in.Title = title;
     in.Date = TodayShort();
     in.FontReduction = state_.PrintFontReduction;

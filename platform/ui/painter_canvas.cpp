@@ -46,6 +46,20 @@ To Lookup(const StyleRow<From, To> (&table)[N], From value) {
     return table[0].to;
 }
 
+// The rectangle a closed five-point outline with axis-parallel sides traces, corner to corner.
+bool ClosedAxisRectangle(const DevicePoint* p, int count, QRectF& rect) {
+    if (count != 5 || p[0].x != p[4].x || p[0].y != p[4].y) return false;
+    for (int i = 0; i < 4; ++i) {
+        const bool horizontal = p[i].y == p[i + 1].y, vertical = p[i].x == p[i + 1].x;
+        // Sides alternate: horizontal, vertical, horizontal, vertical (or the other way round).
+        if (horizontal == vertical || horizontal != ((p[0].y == p[1].y) == (i % 2 == 0)))
+            return false;
+    }
+    rect = QRectF(QPointF(std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y)),
+                  QPointF(std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)));
+    return true;
+}
+
 QColor ToQColor(Colour c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
@@ -174,6 +188,13 @@ void PainterCanvas::Box(double x1, double y1, double x2, double y2) {
     QPainter& p = Painter();
     if (!p.isActive()) return;
     const QPoint a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    if (IsPrinter()) {
+        // The same outline as the polygon below, but one short operator in a PDF instead of a
+        // five-point path: the map's thousands of symbol boxes made the file slow to write.
+        p.drawRect(QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                          QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y()))));
+        return;
+    }
     const QPoint corners[4] = {a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())};
     p.drawPolygon(corners, 4);
 }
@@ -210,7 +231,17 @@ void PainterCanvas::Polygon(const DevicePoint* points, int count) {
 void PainterCanvas::Polyline(const DevicePoint* points, int count) {
     if (count < 2) return;
     QPainter& p = Painter();
-    if (p.isActive()) p.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
+    if (!p.isActive()) return;
+    QRectF rect;
+    if (IsPrinter() && ClosedAxisRectangle(points, count, rect)) {
+        // A square symbol as one rectangle operator: see Box.
+        const QBrush brush = p.brush();
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect);
+        p.setBrush(brush);
+        return;
+    }
+    p.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
 }
 
 void PainterCanvas::FontChanged() {

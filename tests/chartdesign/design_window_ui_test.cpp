@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -156,6 +160,51 @@ TEST(DesignWindowUi, RowOneDisablesInterceptAndArc) {
     EXPECT_TRUE(rig.Find<QRadioButton>("O_LineType(2)")->isEnabled());
 }
 
+TEST(DesignWindowUi, AutomaticFixNameShowsLightGreenTypedOneTheWindowColour) {
+    UiRig rig;
+    const QColor lightGreen(0, 255, 0), white(255, 255, 255);
+    rig.FixOfRow(2).NameSetByUser = kFalse;
+    rig.SelectRow(2);
+    auto* id = rig.Find<QLineEdit>("T_SelFixId");
+    auto* name = rig.Find<QLineEdit>("T_SelFixName");
+    EXPECT_EQ(id->palette().color(QPalette::Base), lightGreen);
+    EXPECT_EQ(name->palette().color(QPalette::Base), lightGreen);
+    QTest::keyClicks(id, "X");
+    EXPECT_EQ(rig.FixOfRow(2).NameSetByUser, kTrue);
+    EXPECT_EQ(id->palette().color(QPalette::Base), white);
+    EXPECT_EQ(name->palette().color(QPalette::Base), white);
+    rig.SelectRow(3);
+    rig.FixOfRow(2).NameSetByUser = kFalse;
+    rig.SelectRow(2);
+    EXPECT_EQ(name->palette().color(QPalette::Base), lightGreen);
+}
+
+TEST(DesignWindowUi, AltitudeWithoutTypeShowsButtonFace) {
+    UiRig rig;
+    rig.SelectRow(2);
+    auto* alt = rig.Find<QLabel>("L_Alt");
+    auto* type = rig.Find<QComboBox>("C_AltTyp");
+    ASSERT_TRUE(alt->autoFillBackground());
+    struct Case {
+        const char* type;
+        QColor back;
+        bool empty;
+    };
+    for (const Case& k :
+         {Case{"/", QColor(240, 240, 240), true}, Case{"=", QColor(255, 255, 255), false}}) {
+        const int index = type->findText(k.type);
+        ASSERT_GE(index, 0) << k.type;
+        type->setCurrentIndex(index);
+        emit type->activated(index);
+        EXPECT_EQ(alt->palette().color(QPalette::Window), k.back) << k.type;
+        EXPECT_EQ(alt->text().isEmpty(), k.empty) << k.type;
+    }
+    // Another row with no altitude type shows the button face at once.
+    rig.FixOfRow(3).AltitudeType = kAltitudeNone;
+    rig.SelectRow(3);
+    EXPECT_EQ(alt->palette().color(QPalette::Window), QColor(240, 240, 240));
+}
+
 TEST(DesignWindowUi, FillingByProgramChangesNothing) {
     UiRig rig;
     const Chart before = rig.C();
@@ -180,6 +229,30 @@ TEST(DesignWindowUi, StayOnTopUncheckedStoresZero) {
     EXPECT_EQ(rig.stayOnTop, 0);
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(rig.form->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(DesignWindowUi, GridPopUpMenuIsCaptionedByKind) {
+    EnsureApp();
+    struct Case {
+        int kind;
+        const char* caption;
+        const char* item;
+    };
+    for (const Case& k : {Case{kChartSid, "Context Menu", "Stay on &Top"},
+                          Case{kChartStar, "No Name", "Stay On &Top"},
+                          Case{kChartApproach, "Context Menu", "Stay on &Top"},
+                          Case{kChartEnRoute, "Context Menu", "Stay on &Top"}}) {
+        DesignRig rig(k.kind);
+        int32_t stayOnTop = 0;
+        DesignWindowBase form(DesignConfigForKind(k.kind), rig.design, rig.world.Env(),
+                              DesignMapServices{}, nullptr, stayOnTop);
+        auto* menu = form.findChild<QMenu*>("MnuPopUp");
+        auto* item = form.findChild<QAction*>("MnuPopUpStayOnTop");
+        ASSERT_NE(menu, nullptr) << k.kind;
+        ASSERT_NE(item, nullptr) << k.kind;
+        EXPECT_EQ(menu->title(), k.caption) << k.kind;
+        EXPECT_EQ(item->text(), k.item) << k.kind;
+    }
 }
 
 TEST(DesignWindowUi, CloseWithCancelKeepsNewChartDisabledNoEnablesIt) {

@@ -137,5 +137,16 @@ TEST(PlanRowTexts, GridHeadersAndTheirWidths) {
     EXPECT_EQ(kPlanGridColumnTable[2].Align, GridAlign::Right);
 }
 
+TEST(PlanRowTexts, HeaderLineTwentyTwipsOverHalfTheRowHeightOthersTen) {
+    struct Case {
+        int32_t rowHeight, header, row;
+    };
+    for (const Case& k : {Case{480, 260, 250}, Case{580, 310, 300}, Case{0, 20, 10}}) {
+        const PlanGridLineHeights h = PlanGridHeights(k.rowHeight);
+        EXPECT_EQ(h.Header, k.header) << k.rowHeight;
+        EXPECT_EQ(h.Row, k.row) << k.rowHeight;
+    }
+}
+
 }  // namespace
 }  // namespace vp

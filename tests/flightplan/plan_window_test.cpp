@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "core/start/settings_file.h"
 #include "core/ui/tree_widget_binding.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/plan_files.h"
@@ -32,10 +34,12 @@
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
+#include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "platform/ui/gauge_control.h"
+#include "platform/ui/twips.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
@@ -159,6 +163,15 @@ TEST_F(PlanWindow, NewFlightplanShowsANewPlanWithThePlanCommandsDisabled) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(main->State().Conditions.PlanShown);
     EXPECT_EQ(window->TAB_Main->currentIndex(), FAdventure::kGenerate);
+}
+
+TEST_F(PlanWindow, ANewPlanTakesTheStoredAtcChannelDefaults) {
+    // Slot 11 set as default by the user; the other slots keep slot x 0.5 + 118.2.
+    IniWriteString(SettingsFilePath(main->State().Core), "ATCComs", "ATCComDef11", "124.35");
+    main->RunMenuItem("MnuFileNewAdv");
+    const AtcSetup& atc = PlanOf(main->State()).CurrentPlan.Atc;
+    EXPECT_FLOAT_EQ(atc.Freq[11], 124.35f);
+    EXPECT_FLOAT_EQ(atc.Freq[10], 123.2f);
 }
 
 TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
@@ -410,6 +423,22 @@ TEST_F(PlanWindow, GenerationHookFillsTheGridAndTotals) {
     window->G_FP_DblClick(2);
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLon, 8.75f);
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLat, 47.6f);
+}
+
+TEST_F(PlanWindow, GridLinesTakeTheirHeightsFromTwiceTheFirstLine) {
+    // At 96 dots per inch a pixel is 15 twips.
+    ASSERT_EQ(TwipsPerPixel(window->screen()), 15.0);
+    EXPECT_EQ(window->PlanGridRowHeight,
+              2 * 15 * window->G_FP->verticalHeader()->defaultSectionSize());
+    window->PlanGridRowHeight = 580;
+    PlanState& plans = PlanOf(main->State());
+    plans.PlanWaypoints.resize(3);
+    plans.Hooks.FillGrid(plans);
+    ASSERT_EQ(window->G_FP->rowCount(), 3);
+    // Header 290 + 20 = 310 twips, 20.7 pixels; lines 290 + 10 = 300 twips, 20 pixels.
+    EXPECT_EQ(window->G_FP->horizontalHeader()->minimumHeight(), 21);
+    EXPECT_EQ(window->G_FP->horizontalHeader()->maximumHeight(), 21);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(window->G_FP->rowHeight(i), 20) << i;
 }
 
 TEST_F(PlanWindow, ALegClickedTwiceRepaintsOnce) {

@@ -105,6 +105,16 @@ TEST(PrintPages, LongPlanGoesOnOverNumberedPages) {
     EXPECT_EQ(rows, 60);
     EXPECT_TRUE(HasText(*pages[0], "continued on next page ... "));
     EXPECT_TRUE(HasText(*pages[1], " ... 3) Waypoints continued"));
+    // "continued on next page" goes below the last row: everything drawn before it is above.
+    const auto& figures = pages[0]->Figures();
+    const auto cont = std::find_if(figures.begin(), figures.end(), [](const RecordedFigure& f) {
+        return f.op == CanvasOp::Print && f.text == "continued on next page ... ";
+    });
+    ASSERT_NE(cont, figures.end());
+    for (auto f = figures.begin(); f != cont; ++f) {
+        EXPECT_LT(f->y1, cont->y1) << f->text;
+        if (f->op == CanvasOp::Line) EXPECT_LT(f->y2, cont->y1);
+    }
     EXPECT_TRUE(HasText(*pages.back(), "4) Destination Airport Information"));
 }
 

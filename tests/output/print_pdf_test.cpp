@@ -3,13 +3,12 @@
 // texts of every page.
 #include <gtest/gtest.h>
 
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "output/plan_pages.h"
+#include "pdf_pages.h"
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/qt_printer.h"
@@ -22,6 +21,7 @@ namespace vp {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::PdfPageTexts;
 
 struct PdfRig {
     testing::TempFolder folder;
@@ -38,14 +38,6 @@ struct PdfRig {
     fs::path Pdf() const { return folder.path() / "plan.pdf"; }
 };
 
-// The text of each page, empty when the file cannot be read.
-std::vector<std::string> PdfPageTexts(const fs::path& p) {
-    QPdfDocument doc(nullptr);
-    std::vector<std::string> out;
-    if (doc.load(QString::fromStdString(p.string())) != QPdfDocument::Error::None) return out;
-    for (int i = 0; i < doc.pageCount(); ++i) out.push_back(doc.getAllText(i).text().toStdString());
-    return out;
-}
 bool Has(const std::string& page, const std::string& text) {
     return page.find(text) != std::string::npos;
 }
