@@ -171,6 +171,7 @@ void CreateChartForAirport(TerminalShell& shell, DesignWindow& w, TerminalContro
     AddLegToCombo(c.Legs, chart, 1, true);
     ShowChosenLeg(w);
     SelectGridRow(w, 1, false);
+    c.Grid.HighlightAlways = true;
     EnableDesignControls(shell, w, tc);
     tc.ChartAirportItem = tc.Airports.Find(index);
 
@@ -211,6 +212,7 @@ void ShowStoredChart(TerminalShell& shell, DesignWindow& w, TerminalControls& tc
     FillNavaidCombos(c.Slots[0].Ref, c.Slots[1].Ref, chart.Navaids);
     shell.SetDesignModeLayers(w.Kind());
     shell.PressSelectFix(true);
+    c.Grid.HighlightAlways = true;
     EnableDesignControls(shell, w, tc);
     const AirportRecord& airport = ChartAirport(chart, k);
     shell.FitMapView(BoxAroundPoint(static_cast<float>(airport.Lon),

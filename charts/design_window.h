@@ -40,6 +40,8 @@ struct DesignGridState : WaypointGridView {
     int32_t VisibleRows = 10;  // data rows the grid shows at once
     bool Visible = true;
     bool Enabled = true;
+    // The selected row stays marked while the window is not the active one.
+    bool HighlightAlways = false;
 
     int32_t Rows() const { return static_cast<int32_t>(Cells.size()); }
     void SetRows(int32_t rows) { Cells.resize(rows < 1 ? 1 : rows); }

@@ -71,6 +71,14 @@ void SetPair(const std::array<SpinButton*, 2>& pair, const SpinPairState& state)
     for (SpinButton* b : pair) b->setEnabled(state.Enabled);
 }
 
+// The selection keeps the active colours when the window loses the focus to the map.
+void ShowSelectionWhenInactive(QWidget& grid) {
+    QPalette p = grid.palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    grid.setPalette(p);
+}
+
 void SetBackColour(QWidget* w, QPalette::ColorRole role, Colour colour) {
     QPalette palette = w->palette();
     palette.setColor(role, ColourFromNumber(colour));
@@ -584,6 +592,7 @@ void DesignWindowBase::SyncToWidgets() {
     if (g.TopRow >= 1 && g.TopRow < g.Rows())
         grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
     grid_->setEnabled(g.Enabled);
+    if (g.HighlightAlways) ShowSelectionWhenInactive(*grid_);
     insert_->setEnabled(c.InsertEnabled);
     delete_->setEnabled(c.DeleteEnabled);
     exit_->setEnabled(c.ExitEnabled);

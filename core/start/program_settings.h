@@ -151,7 +151,7 @@ struct FixedColors {
     int32_t DefaultLegColor = Rgb(0, 0, 0);
     int32_t RouteChartsColor = Rgb(0, 0, 0);
     int32_t RouteChartsWidth = 30;
-    int32_t DesignChartColor = Rgb(192, 0, 0);
+    int32_t DesignChartColor = Rgb(0, 0, 0);  // 0 keeps each leg's own colour
     int32_t DesignChartWidth = 30;
     int32_t DesignChartWidth2 = 15;
     int32_t PlanRouteColor = Rgb(0, 0, 192);

@@ -12,7 +12,6 @@ namespace vp {
 
 namespace {
 
-constexpr Colour kDesignChartMask = MakeColour(0, 0, 0);
 constexpr Colour kPlanChartMask = MakeColour(0, 0, 192);
 constexpr Colour kPreviewChartMask = MakeColour(192, 0, 0);
 constexpr int kChartWidth = 30;
@@ -42,8 +41,9 @@ void ChartDrawing::Register() {
         ChartDrawView v = ViewOn(s);
         for (int kind = kChartAirport; kind < kChartKindCount; ++kind)
             if (state.Design.DesignWindowOpen[static_cast<size_t>(kind)] != 0)
-                DrawChart(v, state.Design.ChartDesigns[static_cast<size_t>(kind)], kDesignChartMask,
-                          kChartWidth, false);
+                DrawChart(v, state.Design.ChartDesigns[static_cast<size_t>(kind)],
+                          state.Style.Fixed.DesignChartColor, state.Style.Fixed.DesignChartWidth,
+                          false);
     });
     overlays.Set(MapOverlay::PlanChart, [this, &state](Canvas& s) {
         ChartDrawView v = ViewOn(s);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A departure designed on the demo world through the main window: Frankfurt chosen from the
-// view, saved through the chart file dialog, closed and opened again from it.
+// A departure designed on the demo world through the main window: the area loaded through
+// Scenery > Load Area, Frankfurt chosen from the view, saved through the chart file dialog,
+// closed and opened again from it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,19 +17,18 @@
 #include <functional>
 #include <iterator>
 
-#include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
-#include "chartdesign/design_spins.h"
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/chart_files.h"
 #include "charts/ui/file_chart_dialog.h"
-#include "core/geo/geodesy.h"
+#include "core/areas/area_file.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
 #include "demo_main_rig.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/message_service.h"
+#include "tools/designsteps/design_steps.h"
 
 namespace vp {
 namespace {
@@ -74,11 +74,13 @@ TEST(SidEndToEnd, FrankfurtDepartureSavedClosedAndOpenedAgainKeepsItsLegsAndByte
     const auto& windows = rig.windows;
     ScriptedMessages& messages = rig.messages;
     MainState& s = main.State();
-    const int32_t eddf = rig.AirportIndex("EDDF");
-    ASSERT_GT(eddf, 0);
-    s.View.MapCentreLon = static_cast<float>(s.Scenery.AirportTable[eddf].Lon);
-    s.View.MapCentreLat = static_cast<float>(s.Scenery.AirportTable[eddf].Lat);
-    main.ApplyMapView();
+    // The demo area came through Load Area: scanned, then saved as its area file.
+    const int32_t area = s.Areas.LoadedAreas.Count() > 0 ? s.Areas.LoadedAreas[1] : 0;
+    ASSERT_GT(area, 0);
+    EXPECT_EQ(s.Areas.AreaList[area].Name, "Demo World");
+    EXPECT_TRUE(std::filesystem::exists(
+        AreaFilePath(rig.home.path(), s.Areas.AreaList[area].DbFileNumber)));
+    ASSERT_GT(demo::CentreMapOnAirport(main, "EDDF"), 0);
 
     // New S&ID Chart, Frankfurt chosen from the airports of the view.
     main.RunMenuItem("MnuFileNewSID");
@@ -100,25 +102,12 @@ TEST(SidEndToEnd, FrankfurtDepartureSavedClosedAndOpenedAgainKeepsItsLegsAndByte
     Chart& chart = s.Design.ChartDesigns[kChartSid];
     ASSERT_EQ(chart.DepAirport.Icao, "EDDF");
     ASSERT_EQ(chart.Legs.UpperBound(), 1);
-    int32_t tau = 0;
-    for (int32_t n = 1; n <= chart.Navaids.UpperBound(); ++n)
-        if (chart.Navaids[n].Ident == "TAU") tau = n;
+    const int32_t tau = designsteps::ChartNavaidByIdent(chart, "TAU");
     ASSERT_GT(tau, 0);
 
     // A fix after the airport fix, referenced to TAU and stepped down onto it.
-    InsertFixAtRow(*sid, 1);
-    ASSERT_EQ(sid->Controls().Grid.Rows(), 3);
-    SelectSegmentNavaid(*sid, 0, tau, 2);
-    const ChartNavaid taunus = chart.Navaids[tau];
-    auto fixOfRow2 = [&]() -> const ChartWaypoint& {
-        const int32_t seg = SegmentOfRow(chart, sid->RowIndex(), 2);
-        return chart.Waypoints[static_cast<size_t>(chart.Segments[static_cast<size_t>(seg)].ToFix)];
-    };
-    for (int step = 0;
-         step < 400 && RhumbDistance(taunus.Lon, taunus.Lat, fixOfRow2().Lon, fixOfRow2().Lat) > 1;
-         ++step)
-        SpinNavaidDistance(*sid, 2, 0, -1);
-    EXPECT_LT(RhumbDistance(taunus.Lon, taunus.Lat, fixOfRow2().Lon, fixOfRow2().Lat), 1.f);
+    EXPECT_TRUE(designsteps::InsertFixOnNavaid(*sid, 1, tau));
+    EXPECT_EQ(sid->Controls().Grid.Rows(), 3);  // header, the airport fix and the new fix
 
     // A runway-specific leg from 25C entering the SID at that fix.
     QString entryText;

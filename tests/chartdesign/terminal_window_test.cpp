@@ -72,6 +72,7 @@ TEST(SidWindow, NewChartShowsOneRowWithInsertOnAndDeleteOff) {
     EXPECT_TRUE(c.InsertEnabled);
     EXPECT_FALSE(c.DeleteEnabled);
     EXPECT_TRUE(r.tc.NewLegEnabled && r.tc.LegPropEnabled && r.tc.TabEnabled);
+    EXPECT_TRUE(c.Grid.HighlightAlways);
     EXPECT_EQ(r.design.DesignWindowOpen[kChartSid], -1);
     EXPECT_EQ(r.shell.Calls, (Ids{"layers 2", "selfix", "scenery", "fit draw", "menus 2"}));
     EXPECT_NEAR(r.shell.Box.Y2 - r.shell.Box.Y1, 2.0f, 1e-4f);
@@ -190,6 +191,7 @@ TEST(SidWindow, StoredChartKeepsItsAirportListsAllLegsAndDrawsOnce) {
     EXPECT_EQ(c.Legs.SelectedData(), 1);
     EXPECT_TRUE(c.Legs.Enabled);
     EXPECT_GT(c.Grid.Rows(), 1);
+    EXPECT_TRUE(c.Grid.HighlightAlways);
     EXPECT_EQ(r.W().Drawings, 1);
     EXPECT_EQ(r.W().Repaints, 0);
     EXPECT_EQ(r.shell.Calls, (Ids{"layers 2", "selfix skip", "scenery", "fit skip", "menus 2"}));

@@ -3,10 +3,13 @@
 // once, a stored chart keeps its airport, and the arrival window never promotes legs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <memory>
 
@@ -150,8 +153,18 @@ struct TerminalOnMain {
 TEST(SidWindow, OnTheMainWindowAStoredChartShowsItsOneAirportInADisabledCombo) {
     TerminalOnMain r;
     const Chart stored = chartfix::BuildSidChart(r.world);
+    // A style whose inactive selection differs, to see that the grid keeps the active one.
+    const QPalette before = QApplication::palette();
+    QPalette styled = before;
+    styled.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 0, 200));
+    styled.setColor(QPalette::Inactive, QPalette::Highlight, QColor(220, 220, 220));
+    QApplication::setPalette(styled);
     TerminalDesignWindow* sid = r.OpenStored(stored);
+    QApplication::setPalette(before);
     ASSERT_NE(sid, nullptr);
+    auto* grid = sid->findChild<QTableWidget*>("G_Fix");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0, 0, 200));
     auto* combo = sid->findChild<QComboBox*>("CB_ApDept");
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 1);

@@ -89,6 +89,25 @@ TEST_F(ChartOverlays, OpenDesignWindowChartShowsAfterARepaint) {
     EXPECT_EQ(CountDiffering(Repaint(), Persistent()), 0);
 }
 
+// The open design windows' charts: each leg's colour OR-ed with the design chart colour.
+TEST_F(ChartOverlays, DesignChartsTakeTheDesignChartColour) {
+    MainState& s = main->State();
+    Chart& sid = s.Design.ChartDesigns[kChartSid];
+    BuildSidScene(sid);
+    for (auto& l : sid.Legs) l.Color = MakeColour(0, 0, 96);
+    s.Design.DesignWindowOpen[kChartSid] = kTrue;
+    const Colour legs = MakeColour(0, 0, 96), masked = MakeColour(0, 160, 96);
+    EXPECT_EQ(s.Style.Fixed.DesignChartColor, 0);  // by default the legs keep their colour
+    const QImage plain = Repaint();
+    const int legPixels = CountColour(plain, legs);
+    EXPECT_GT(legPixels, 50);
+    EXPECT_EQ(CountColour(plain, masked), 0);
+    s.Style.Fixed.DesignChartColor = MakeColour(0, 160, 0);
+    const QImage image = Repaint();
+    EXPECT_GT(CountColour(image, masked), 50);
+    EXPECT_LT(CountColour(image, legs), legPixels / 2);
+}
+
 TEST_F(ChartOverlays, PlanChartAndPreviewFollowTheirSwitches) {
     MainState& s = main->State();
     BuildApproachScene(PlanOf(s).PlanChart);

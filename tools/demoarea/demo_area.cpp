@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/demoarea/demo_area.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <sstream>
+
+#include "mainwindow/ui/main_window.h"
+#include "scenery/ui/area_chooser_dialog.h"
+#include "scenery/ui/save_scan_dialog.h"
+#include "scenery/ui/scan_options_dialog.h"
+#include "tools/demoscenery/demo_scenery.h"
+#include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/modal_window_script.h"
+#include "tools/worlddata/demo_world.h"
+
+namespace vp::demo {
+
+bool WriteDemoInstallation(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
+                           const std::filesystem::path& sim, RegistryStore& registry,
+                           std::string* error) {
+    if (!testing::WriteTestInstallation(home, sim, registry, error)) return false;
+    // The demo's world data replaces the small test world.
+    std::ostringstream report;
+    try {
+        BuildDemoWorld(repoRoot, home, sim, report, true);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    return BuildDemoScenery(repoRoot, home, sim, error);
+}
+
+bool LoadDemoAreaFromTheMenu(Main& main) {
+    testing::ModalWindowScript script;
+    script.onWindow = [](QWidget& modal) {
+        if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
+            const auto found =
+                chooser->L_Area->findItems(QString::fromLatin1(kDemoAreaName), Qt::MatchExactly);
+            if (found.size() != 1) return chooser->CB_Exit->click();
+            chooser->L_Area->setCurrentItem(found[0]);
+            chooser->CB_Load->click();
+        } else if (auto* options = dynamic_cast<ScanOptionsDialog*>(&modal)) {
+            options->C_Start_Click();
+        } else if (auto* save = dynamic_cast<SaveScanDialog*>(&modal)) {
+            save->C_Save_Click();
+        }
+    };
+    script.Start();
+    main.RunMenuItem("MnuSceneryLoadArea");
+    script.Stop();
+    return main.State().Areas.LoadedAreas.Count() > 0;
+}
+
+int32_t CentreMapOnAirport(Main& main, const std::string& icao) {
+    MainState& s = main.State();
+    for (int32_t i = 1; i <= s.Scenery.AirportTable.UpperBound(); ++i) {
+        const AirportRecord& a = s.Scenery.AirportTable[static_cast<size_t>(i)];
+        if (a.Icao != icao) continue;
+        s.View.MapCentreLon = static_cast<float>(a.Lon);
+        s.View.MapCentreLat = static_cast<float>(a.Lat);
+        main.ApplyMapView();
+        return i;
+    }
+    return 0;
+}
+
+}  // namespace vp::demo
