@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <set>
 
+#include "charts/chart_files.h"
 #include "charts/chart_store_commands.h"
 #include "core/store/catalogue_files.h"
-#include "charts/chart_files.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
 #include "platform/text_compare.h"
@@ -86,7 +86,10 @@ void RetagChartNodes(TreeModel& tree, const CatalogueSlotChange& change) {
 
 FileChartModel::FileChartModel(DataStore& store, ChartDesignState& design,
                                FileChartServices services)
-    : store_(store), design_(design), services_(std::move(services)) {}
+    : CatalogueFileModel(kFileChartCaption),
+      store_(store),
+      design_(design),
+      services_(std::move(services)) {}
 
 bool FileChartModel::Load(const ViewRect& view) {
     saveAs_ = design_.ChartFileDialogMode == kChartDialogSaveAs;

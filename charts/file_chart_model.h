@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "charts/catalogue_file_model.h"
 #include "charts/chart_tree.h"
 #include "core/charts/design_state.h"
 #include "core/store/data_store.h"
@@ -18,7 +19,6 @@ namespace vp {
 inline constexpr const char* kFileChartCaption = "File Chart";
 inline constexpr const char* kOpenChartCaption = "Open Chart";
 inline constexpr const char* kSaveChartAsCaption = "Save Chart as";
-inline constexpr const char* kCancelCaption = "&Cancel";
 inline constexpr const char* kExitCaption = "E&xit";
 inline constexpr const char* kCatalogueItemWord = "Items";
 // FileNumber is a 16-bit slot.
@@ -32,55 +32,32 @@ struct FileChartServices {
     std::function<bool()> PlanWindowVisible;
 };
 
-struct ButtonState {
-    bool Visible = true;
-    bool Enabled = true;
-};
-
-struct FileChartButtons {
-    ButtonState Load{true, false};
-    ButtonState Save{false, false};
-    ButtonState Rename;
-    ButtonState Delete;
-    std::string CancelCaption = kCancelCaption;
-    bool SaveIsDefault = false;
-};
-
 // What Load did: the dialog closes unless the design window of the kind is busy.
 struct ChartLoadOutcome {
     bool Close = false;
     int LoadedKind = 0;  // the design window to show with its new chart; 0 none
 };
 
-class FileChartModel {
+class FileChartModel : public CatalogueFileModel {
   public:
     FileChartModel(DataStore& store, ChartDesignState& design, FileChartServices services);
 
-    // Form_Load over the visible map rectangle. False: the dialog closes at once (Open mode
-    // without any chart airport in the area).
-    bool Load(const ViewRect& view);
+    bool Load(const ViewRect& view) override;
 
-    void Expand(TreeNodeId node);
-    void Collapse(TreeNodeId node);
-    void NodeClick(TreeNodeId node);
-    void NameChanged(const std::string& text);
+    void Expand(TreeNodeId node) override;
+    void Collapse(TreeNodeId node) override;
+    void NodeClick(TreeNodeId node) override;
+    void NameChanged(const std::string& text) override;
 
     ChartLoadOutcome LoadSelected();
-    // True when the chart was written and the dialog closes.
-    bool SaveClicked();
-    void RenameClicked();
-    void DeleteClicked();
-    void Cancel();
+    bool SaveClicked() override;
+    void RenameClicked() override;
+    void DeleteClicked() override;
+    void Cancel() override;
 
-    const TreeModel& Tree() const { return tree_; }
-    TreeModel& Tree() { return tree_; }
     const TreeAirportList& Airports() const { return airports_; }
-    const FileChartButtons& Buttons() const { return buttons_; }
-    const std::string& Caption() const { return caption_; }
-    const std::string& Name() const { return name_; }
     TreeNodeId NewChartNode() const { return newNode_; }
     int32_t AirportCount() const { return airportCount_; }
-    bool SaveAsMode() const { return saveAs_; }
 
   private:
     void LoadSaveAs();
@@ -92,14 +69,7 @@ class FileChartModel {
     DataStore& store_;
     ChartDesignState& design_;
     FileChartServices services_;
-    TreeModel tree_;
-    TreeAirportList airports_;
-    FileChartButtons buttons_;
-    std::string caption_ = kFileChartCaption;
-    std::string name_;
-    TreeNodeId newNode_ = 0;
     int32_t airportCount_ = 0;
-    bool saveAs_ = false;
 };
 
 // The new slot of a never-saved chart: the next number, the next slot, the airport positions

@@ -45,7 +45,10 @@ void RetagPlanNodes(TreeModel& tree, const CatalogueSlotChange& change) {
 }
 
 FileAdvModel::FileAdvModel(DataStore& store, PlanState& plans, FileAdvServices services)
-    : store_(store), plans_(plans), services_(std::move(services)) {}
+    : CatalogueFileModel(kFilePlanCaption),
+      store_(store),
+      plans_(plans),
+      services_(std::move(services)) {}
 
 bool FileAdvModel::Load(const ViewRect& view) {
     saveAs_ = plans_.PlanFileDialogMode == kPlanDialogSaveAs;

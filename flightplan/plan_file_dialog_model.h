@@ -33,34 +33,25 @@ struct FileAdvServices {
 
 using FileAdvButtons = FileChartButtons;
 
-class FileAdvModel {
+class FileAdvModel : public CatalogueFileModel {
   public:
     FileAdvModel(DataStore& store, PlanState& plans, FileAdvServices services);
 
-    // Form_Load over the visible map rectangle. False: the dialog closes at once (Open mode
-    // without any plan airport in the area).
-    bool Load(const ViewRect& view);
+    bool Load(const ViewRect& view) override;
 
-    void Expand(TreeNodeId node);
-    void Collapse(TreeNodeId node);
-    void NodeClick(TreeNodeId node);
-    void NameChanged(const std::string& text);
+    void Expand(TreeNodeId node) override;
+    void Collapse(TreeNodeId node) override;
+    void NodeClick(TreeNodeId node) override;
+    void NameChanged(const std::string& text) override;
 
     // True when the plan was opened and the dialog closes.
     bool LoadSelected();
-    // True when the plan was stored and the dialog closes.
-    bool SaveClicked();
-    void RenameClicked();
-    void DeleteClicked();
-    void Cancel();
+    bool SaveClicked() override;
+    void RenameClicked() override;
+    void DeleteClicked() override;
+    void Cancel() override;
 
-    const TreeModel& Tree() const { return tree_; }
-    TreeModel& Tree() { return tree_; }
-    const FileAdvButtons& Buttons() const { return buttons_; }
-    const std::string& Caption() const { return caption_; }
-    const std::string& Name() const { return name_; }
     TreeNodeId NewPlanNode() const { return newNode_; }
-    bool SaveAsMode() const { return saveAs_; }
 
   private:
     void LoadSaveAs();
@@ -69,13 +60,6 @@ class FileAdvModel {
     DataStore& store_;
     PlanState& plans_;
     FileAdvServices services_;
-    TreeModel tree_;
-    TreeAirportList airports_;
-    FileAdvButtons buttons_;
-    std::string caption_ = kFilePlanCaption;
-    std::string name_;
-    TreeNodeId newNode_ = 0;
-    bool saveAs_ = false;
 };
 
 // After a delete: the nodes of the deleted slot go, those of the moved slot take its number.

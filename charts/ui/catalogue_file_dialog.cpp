@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "charts/ui/catalogue_file_dialog.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/ui/catalogue_tree_images.h"
+
+namespace vp {
+
+namespace {
+
+QString Text(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string Bytes(const QString& s) {
+    return s.toLatin1().toStdString();
+}
+
+void Apply(QPushButton* button, const ButtonState& state) {
+    button->setVisible(state.Visible);
+    button->setEnabled(state.Enabled);
+}
+
+}  // namespace
+
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+CatalogueFileDialog::CatalogueFileDialog(CatalogueFileModel& model, std::string& dialogMode,
+                                         const char* fillingMode, QWidget* parent)
+    : QDialog(parent), model_(model), dialogMode_(dialogMode), fillingMode_(fillingMode) {}
+
+CatalogueFileDialog::~CatalogueFileDialog() = default;
+
+void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QString& nameCaption,
+                                        NameReports reports) {
+    Frame1 = new QGroupBox(treeCaption, this);
+    TV_Main = new QTreeWidget(Frame1);
+    TV_Main->setHeaderHidden(true);
+    Frame2 = new QGroupBox(nameCaption, this);
+    name_ = new QLineEdit(Frame2);
+    C_Load = new QPushButton(QStringLiteral("&Load"), this);
+    C_Save = new QPushButton(QStringLiteral("&Save"), this);
+    C_Rename = new QPushButton(QStringLiteral("R&ename"), this);
+    C_Del = new QPushButton(QStringLiteral("&Delete"), this);
+    C_Cancel = new QPushButton(QString::fromLatin1(kCancelCaption), this);
+
+    binding_ = std::make_unique<TreeWidgetBinding>(TV_Main, model_.Tree(), CatalogueTreeImage);
+    binding_->OnExpand([this](TreeNodeId id) {
+        WaitCursor wait;
+        model_.Expand(id);
+    });
+    binding_->OnCollapse([this](TreeNodeId id) { model_.Collapse(id); });
+    binding_->OnClick([this](TreeNodeId id) {
+        model_.NodeClick(id);
+        ShowState();
+    });
+    const auto nameSignal =
+        reports == NameReports::Edits ? &QLineEdit::textEdited : &QLineEdit::textChanged;
+    connect(name_, nameSignal, this, [this](const QString& text) {
+        if (dialogMode_ == fillingMode_) return;
+        model_.NameChanged(Bytes(text));
+        binding_->Sync();
+        ShowState();
+    });
+    connect(C_Load, &QPushButton::clicked, this, [this] { C_Load_Click(); });
+    connect(C_Save, &QPushButton::clicked, this, [this] { C_Save_Click(); });
+    connect(C_Rename, &QPushButton::clicked, this, [this] { C_Rename_Click(); });
+    connect(C_Del, &QPushButton::clicked, this, [this] { C_Del_Click(); });
+    connect(C_Cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void CatalogueFileDialog::FillName(const std::string& name) {
+    const std::string mode = dialogMode_;
+    dialogMode_ = fillingMode_;
+    name_->setText(Text(name));
+    dialogMode_ = mode;
+}
+
+bool CatalogueFileDialog::FormLoad(const ViewRect& view) {
+    const bool open = model_.Load(view);
+    binding_->Sync();
+    FillName(model_.Name());
+    name_->selectAll();
+    ShowState();
+    if (model_.SaveAsMode()) name_->setFocus();
+    return open;
+}
+
+void CatalogueFileDialog::ShowState() {
+    setWindowTitle(Text(model_.Caption()));
+    const FileChartButtons& b = model_.Buttons();
+    Apply(C_Load, b.Load);
+    Apply(C_Save, b.Save);
+    Apply(C_Rename, b.Rename);
+    Apply(C_Del, b.Delete);
+    C_Cancel->setText(Text(b.CancelCaption));
+    C_Save->setDefault(b.SaveIsDefault);
+    C_Load->setDefault(!b.SaveIsDefault);
+    if (Bytes(name_->text()) != model_.Name()) FillName(model_.Name());
+}
+
+void CatalogueFileDialog::C_Save_Click() {
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = model_.SaveClicked();
+    }
+    if (saved) done(QDialog::Accepted);
+}
+
+void CatalogueFileDialog::C_Rename_Click() {
+    {
+        WaitCursor wait;
+        model_.RenameClicked();
+    }
+    binding_->Sync();
+    ShowState();
+}
+
+void CatalogueFileDialog::C_Del_Click() {
+    model_.DeleteClicked();
+    binding_->Sync();
+    ShowState();
+}
+
+void CatalogueFileDialog::reject() {
+    model_.Cancel();
+    QDialog::reject();
+}
+
+}  // namespace vp

@@ -1,0 +1,81 @@
+// The window part shared by the file dialogs over a catalogue (charts, flight plans): the tree,
+// the name box and the Load/Save/Rename/Delete/Cancel buttons, bound to a CatalogueFileModel.
+// Each dialog places the controls and says what Load does.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+#include "charts/catalogue_file_model.h"
+#include "core/ui/tree_widget_binding.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace vp {
+
+// Without signals or slots of its own (controls connect to lambdas), so it needs no moc.
+class CatalogueFileDialog : public QDialog {
+  public:
+    ~CatalogueFileDialog() override;
+
+    // Form_Load over the visible map rectangle; false when the dialog closes at once.
+    bool FormLoad(const ViewRect& view);
+
+    QGroupBox* Frame1 = nullptr;
+    QTreeWidget* TV_Main = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QPushButton* C_Load = nullptr;
+    QPushButton* C_Save = nullptr;
+    QPushButton* C_Rename = nullptr;
+    QPushButton* C_Del = nullptr;
+    QPushButton* C_Cancel = nullptr;
+
+    virtual void C_Load_Click() = 0;
+    void C_Save_Click();
+    void C_Rename_Click();
+    void C_Del_Click();
+
+    TreeWidgetBinding& Binding() { return *binding_; }
+
+  protected:
+    // Which changes of the name box reach the model: the user's edits only, or every change
+    // (then the ones the dialog makes itself are held back by the filling mode).
+    enum class NameReports { Edits, Changes };
+
+    // dialogMode: the catalogue's dialog mode, set to fillingMode while the dialog itself
+    // writes the name box.
+    CatalogueFileDialog(CatalogueFileModel& model, std::string& dialogMode, const char* fillingMode,
+                        QWidget* parent);
+
+    // Makes the controls (parented, for the dialog to place) and binds them to the model.
+    void BuildControls(const QString& treeCaption, const QString& nameCaption, NameReports reports);
+    void ShowState();
+    void reject() override;  // Escape and the close box: as Cancel
+
+    QLineEdit* NameBox() const { return name_; }
+
+  private:
+    // Writes the name box as the dialog's own change, not the user's.
+    void FillName(const std::string& name);
+
+    CatalogueFileModel& model_;
+    std::string& dialogMode_;
+    const char* fillingMode_;
+    QLineEdit* name_ = nullptr;
+    std::unique_ptr<TreeWidgetBinding> binding_;
+};
+
+// The hourglass for the length of a click's work.
+struct WaitCursor {
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace vp
