@@ -4,10 +4,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "charts/chart_tree.h"
+#include "core/store/catalogue_files.h"
 
 namespace vp {
 
@@ -36,9 +39,9 @@ class CatalogueFileModel {
     virtual bool Load(const ViewRect& view) = 0;
 
     virtual void Expand(TreeNodeId node) = 0;
-    virtual void Collapse(TreeNodeId node) = 0;
+    void Collapse(TreeNodeId node);
     virtual void NodeClick(TreeNodeId node) = 0;
-    virtual void NameChanged(const std::string& text) = 0;
+    void NameChanged(const std::string& text);
 
     // True when the item was written and the dialog closes.
     virtual bool SaveClicked() = 0;
@@ -54,7 +57,21 @@ class CatalogueFileModel {
     bool SaveAsMode() const { return saveAs_; }
 
   protected:
-    explicit CatalogueFileModel(std::string caption) : caption_(std::move(caption)) {}
+    // dialogMode: the catalogue's dialog mode; saveAsMode its value while an item is named.
+    CatalogueFileModel(std::string caption, const std::string& dialogMode, const char* saveAsMode)
+        : caption_(std::move(caption)), dialogMode_(dialogMode), saveAsMode_(saveAsMode) {}
+
+    static bool IsBlank(const std::string& text);
+    // Open mode: nothing selected yet, so only Load shows (off).
+    void ShowOpenButtons(const char* caption);
+    // Save As of the item named name: Save alone, on while the name is not blank.
+    void ShowSaveAsButtons(const std::string& name);
+    // The slot of the selected item node in a catalogue of upperBound slots; 0 none.
+    int32_t SelectedSlotUpTo(int32_t upperBound) const;
+    // The item nodes whose tag is the slot.
+    std::vector<TreeNodeId> ItemNodesOfSlot(int32_t slot) const;
+    // After a delete: nodes of the deleted slot go, those of the moved slot take its number.
+    void RetagItemNodes(const CatalogueSlotChange& change);
 
     TreeModel tree_;
     TreeAirportList airports_;
@@ -63,6 +80,10 @@ class CatalogueFileModel {
     std::string name_;
     TreeNodeId newNode_ = 0;  // the item being named in Save As
     bool saveAs_ = false;
+
+  private:
+    const std::string& dialogMode_;
+    const char* saveAsMode_;
 };
 
 }  // namespace vp

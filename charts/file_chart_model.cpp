@@ -9,33 +9,13 @@
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
-#include "platform/text_compare.h"
 
 namespace vp {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return TrimBlanks(text).empty();
-}
-
 bool HasDesignWindow(int kind) {
     return kind >= kChartSid && kind <= kChartApproach;
-}
-
-AirportRecord KeyOf(const AirportRecord& airport) {
-    return AirportKey(airport.Name, airport.Icao, static_cast<float>(airport.Lon),
-                      static_cast<float>(airport.Lat));
-}
-
-// Chart nodes (depth 3) with the slot as tag.
-std::vector<TreeNodeId> ChartNodesOfSlot(const TreeModel& tree, int32_t slot) {
-    std::vector<TreeNodeId> found;
-    for (TreeNodeId id : tree.Descendants()) {
-        if (TreeNodeDepth(tree, id) == 3 && TagToSlot(tree.Node(id).Tag) == slot)
-            found.push_back(id);
-    }
-    return found;
 }
 
 }  // namespace
@@ -77,16 +57,9 @@ int32_t EnterNewChart(Chart& chart, DataStore& store, const std::string& name) {
     return slot;
 }
 
-void RetagChartNodes(TreeModel& tree, const CatalogueSlotChange& change) {
-    for (TreeNodeId id : ChartNodesOfSlot(tree, change.deleted)) tree.Remove(id);
-    if (change.movedFrom == 0) return;
-    for (TreeNodeId id : ChartNodesOfSlot(tree, change.movedFrom))
-        tree.Node(id).Tag = std::to_string(change.movedTo);
-}
-
 FileChartModel::FileChartModel(DataStore& store, ChartDesignState& design,
                                FileChartServices services)
-    : CatalogueFileModel(kFileChartCaption),
+    : CatalogueFileModel(kFileChartCaption, design.ChartFileDialogMode, kChartDialogSaveAs),
       store_(store),
       design_(design),
       services_(std::move(services)) {}
@@ -101,11 +74,7 @@ bool FileChartModel::Load(const ViewRect& view) {
         return true;
     }
     if (airportCount_ <= 0) return false;
-    caption_ = kOpenChartCaption;
-    buttons_.Delete.Enabled = false;
-    buttons_.Rename.Enabled = false;
-    buttons_.Save = {false, false};
-    buttons_.Load = {true, false};
+    ShowOpenButtons(kOpenChartCaption);
     return true;
 }
 
@@ -114,7 +83,7 @@ void FileChartModel::LoadSaveAs() {
     const int kind = design_.ChartFileDialogKind;
     const Chart& c = design_.ChartDesigns[kind];
     const bool departureChart = kind == kChartSid || kind == kChartEnRoute;
-    const AirportRecord key = KeyOf(departureChart ? c.DepAirport : c.DestAirport);
+    const AirportRecord key = AirportKey(departureChart ? c.DepAirport : c.DestAirport);
     const TreeNodeId root = FindOrAddAirportRootNode(tree_, airports_, key, services_.Label);
     Expand(root);
     const ChartGroup group = ChartGroupInfo(kind, 2);
@@ -125,7 +94,7 @@ void FileChartModel::LoadSaveAs() {
         AddDeparturesToNode(tree_, scratch, root, store_.ChartCatalog, key, services_.Label);
         parent = FindOrAddTreeNode(tree_, root, group.Name, group.Image);
         tree_.SetSorted(parent, true);
-        parent = FindOrAddAirportChildNode(tree_, scratch, parent, KeyOf(c.DestAirport),
+        parent = FindOrAddAirportChildNode(tree_, scratch, parent, AirportKey(c.DestAirport),
                                            kImageArrivalsFrom, services_.Label);
     }
     newNode_ = tree_.Add(parent, c.Header.Name, ChartGroupInfo(kind, 3).Image);
@@ -133,12 +102,7 @@ void FileChartModel::LoadSaveAs() {
     for (TreeNodeId id = newNode_; id != kTreeTop; id = tree_.Parent(id))
         tree_.Node(id).Expanded = true;
     tree_.Select(newNode_);
-    buttons_.Delete.Visible = false;
-    buttons_.Rename.Visible = false;
-    buttons_.Load.Visible = false;
-    name_ = c.Header.Name;
-    buttons_.Save = {true, !IsBlank(name_)};
-    buttons_.SaveIsDefault = true;
+    ShowSaveAsButtons(c.Header.Name);
 }
 
 void FileChartModel::Expand(TreeNodeId node) {
@@ -150,19 +114,8 @@ void FileChartModel::Expand(TreeNodeId node) {
     ExpandChartTreeNode(tree_, airports_, node, store_.ChartCatalog, services);
 }
 
-void FileChartModel::Collapse(TreeNodeId node) {
-    if (tree_.Exists(node)) tree_.Node(node).Expanded = false;
-    if (!saveAs_ || !tree_.Exists(newNode_)) return;
-    // The new chart stays in sight.
-    for (TreeNodeId id = tree_.Parent(newNode_); id != kTreeTop; id = tree_.Parent(id))
-        tree_.Node(id).Expanded = true;
-}
-
 int32_t FileChartModel::SelectedSlot() const {
-    const TreeNodeId node = tree_.Selected();
-    if (!node || TreeNodeDepth(tree_, node) != 3) return 0;
-    const int32_t slot = TagToSlot(tree_.Node(node).Tag);
-    return slot >= 1 && slot <= store_.ChartCatalog.UpperBound() ? slot : 0;
+    return SelectedSlotUpTo(store_.ChartCatalog.UpperBound());
 }
 
 void FileChartModel::NodeClick(TreeNodeId node) {
@@ -176,16 +129,6 @@ void FileChartModel::NodeClick(TreeNodeId node) {
     buttons_.Rename.Enabled = chart;
     buttons_.Delete.Enabled = chart && !planVisible;
     if (chart) name_ = tree_.Node(node).Text;
-}
-
-void FileChartModel::NameChanged(const std::string& text) {
-    name_ = text;
-    if (!saveAs_ || design_.ChartFileDialogMode != kChartDialogSaveAs) return;
-    if (tree_.Exists(newNode_)) {
-        tree_.SetText(newNode_, text);
-        tree_.Select(newNode_);
-    }
-    buttons_.Save.Enabled = !IsBlank(text);
 }
 
 bool FileChartModel::ReadStoredChart(int32_t slot, Chart& chart) {
@@ -240,7 +183,7 @@ bool FileChartModel::SaveClicked() {
 }
 
 void FileChartModel::SetChartNodesText(int32_t slot, const std::string& text) {
-    for (TreeNodeId id : ChartNodesOfSlot(tree_, slot)) tree_.SetText(id, text);
+    for (TreeNodeId id : ItemNodesOfSlot(slot)) tree_.SetText(id, text);
 }
 
 void FileChartModel::RenameClicked() {
@@ -273,7 +216,7 @@ void FileChartModel::DeleteClicked() {
         return;
     const auto change = DeleteCatalogueEntry(store_, slot, CatalogueKind::Charts);
     if (!change) return;
-    RetagChartNodes(tree_, *change);
+    RetagItemNodes(*change);
     NodeClick(tree_.Selected());
     buttons_.CancelCaption = kExitCaption;
 }

@@ -45,9 +45,7 @@ class FileChartModel : public CatalogueFileModel {
     bool Load(const ViewRect& view) override;
 
     void Expand(TreeNodeId node) override;
-    void Collapse(TreeNodeId node) override;
     void NodeClick(TreeNodeId node) override;
-    void NameChanged(const std::string& text) override;
 
     ChartLoadOutcome LoadSelected();
     bool SaveClicked() override;
@@ -76,9 +74,6 @@ class FileChartModel : public CatalogueFileModel {
 // and the name, and its header as a new catalogue entry. 0 with a message when the catalogue
 // is full.
 int32_t EnterNewChart(Chart& chart, DataStore& store, const std::string& name);
-
-// After a delete: nodes of the deleted slot go, those of the moved slot take its number.
-void RetagChartNodes(TreeModel& tree, const CatalogueSlotChange& change);
 
 inline constexpr const char* kCatalogueFullText =
     "The chart catalogue is full.\r\nPlease delete a chart before saving a new one.";

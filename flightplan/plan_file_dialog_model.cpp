@@ -5,47 +5,15 @@
 #include "flightplan/plan_files.h"
 #include "flightplan/plan_store_commands.h"
 #include "platform/message_service.h"
-#include "platform/text_compare.h"
 
 namespace vp {
-
-namespace {
-
-constexpr int kPlanNodeDepth = 3;
-
-bool IsBlank(const std::string& text) {
-    return TrimBlanks(text).empty();
-}
-
-AirportRecord KeyOf(const AirportRecord& airport) {
-    return AirportKey(airport.Name, airport.Icao, static_cast<float>(airport.Lon),
-                      static_cast<float>(airport.Lat));
-}
-
-std::vector<TreeNodeId> PlanNodesOfSlot(const TreeModel& tree, int32_t slot) {
-    std::vector<TreeNodeId> found;
-    for (TreeNodeId id : tree.Descendants()) {
-        if (TreeNodeDepth(tree, id) == kPlanNodeDepth && TagToSlot(tree.Node(id).Tag) == slot)
-            found.push_back(id);
-    }
-    return found;
-}
-
-}  // namespace
 
 std::string DeletePlanQuestion(const std::string& name) {
     return "Do you really want to delete flightplan '" + name + "' ?";
 }
 
-void RetagPlanNodes(TreeModel& tree, const CatalogueSlotChange& change) {
-    for (TreeNodeId id : PlanNodesOfSlot(tree, change.deleted)) tree.Remove(id);
-    if (change.movedFrom == 0) return;
-    for (TreeNodeId id : PlanNodesOfSlot(tree, change.movedFrom))
-        tree.Node(id).Tag = std::to_string(change.movedTo);
-}
-
 FileAdvModel::FileAdvModel(DataStore& store, PlanState& plans, FileAdvServices services)
-    : CatalogueFileModel(kFilePlanCaption),
+    : CatalogueFileModel(kFilePlanCaption, plans.PlanFileDialogMode, kPlanDialogSaveAs),
       store_(store),
       plans_(plans),
       services_(std::move(services)) {}
@@ -60,35 +28,27 @@ bool FileAdvModel::Load(const ViewRect& view) {
         return true;
     }
     if (airports <= 0) return false;
-    caption_ = kOpenPlanCaption;
-    buttons_.Delete.Enabled = false;
-    buttons_.Rename.Enabled = false;
-    buttons_.Save = {false, false};
-    buttons_.Load = {true, false};
+    ShowOpenButtons(kOpenPlanCaption);
     return true;
 }
 
 void FileAdvModel::LoadSaveAs() {
     caption_ = kSavePlanAsCaption;
     const FlightPlan& plan = plans_.CurrentPlan;
-    const TreeNodeId root =
-        FindOrAddAirportRootNode(tree_, airports_, KeyOf(plan.Route.Departure), services_.Label);
+    const TreeNodeId root = FindOrAddAirportRootNode(
+        tree_, airports_, AirportKey(plan.Route.Departure), services_.Label);
     Expand(root);
     const TreeNodeId group = FindOrAddTreeNode(tree_, root, kDeparturesToText, kImageDeparturesTo);
     tree_.SetSorted(group, true);
     TreeAirportList scratch;
-    const TreeNodeId other = FindOrAddAirportChildNode(
-        tree_, scratch, group, KeyOf(plan.Route.Destination), kImageArrivalsFrom, services_.Label);
+    const TreeNodeId other =
+        FindOrAddAirportChildNode(tree_, scratch, group, AirportKey(plan.Route.Destination),
+                                  kImageArrivalsFrom, services_.Label);
     newNode_ = tree_.Add(other, plan.Header.Name, kImageStoredPlan);
     for (TreeNodeId id = tree_.Parent(newNode_); id != kTreeTop; id = tree_.Parent(id))
         tree_.Node(id).Expanded = true;
     tree_.Select(newNode_);
-    buttons_.Delete.Visible = false;
-    buttons_.Rename.Visible = false;
-    buttons_.Load.Visible = false;
-    name_ = plan.Header.Name;
-    buttons_.Save = {true, !IsBlank(name_)};
-    buttons_.SaveIsDefault = true;
+    ShowSaveAsButtons(plan.Header.Name);
 }
 
 void FileAdvModel::Expand(TreeNodeId node) {
@@ -98,19 +58,8 @@ void FileAdvModel::Expand(TreeNodeId node) {
     ExpandPlanTreeNode(tree_, scratch, airports_, node, store_.FlightPlanCatalog, services_.Label);
 }
 
-void FileAdvModel::Collapse(TreeNodeId node) {
-    if (tree_.Exists(node)) tree_.Node(node).Expanded = false;
-    if (!saveAs_ || !tree_.Exists(newNode_)) return;
-    // The plan being named stays in sight.
-    for (TreeNodeId id = tree_.Parent(newNode_); id != kTreeTop; id = tree_.Parent(id))
-        tree_.Node(id).Expanded = true;
-}
-
 int32_t FileAdvModel::SelectedSlot() const {
-    const TreeNodeId node = tree_.Selected();
-    if (!node || TreeNodeDepth(tree_, node) != kPlanNodeDepth) return 0;
-    const int32_t slot = TagToSlot(tree_.Node(node).Tag);
-    return slot >= 1 && slot <= store_.FlightPlanCatalog.UpperBound() ? slot : 0;
+    return SelectedSlotUpTo(store_.FlightPlanCatalog.UpperBound());
 }
 
 void FileAdvModel::NodeClick(TreeNodeId node) {
@@ -121,16 +70,6 @@ void FileAdvModel::NodeClick(TreeNodeId node) {
     buttons_.Rename.Enabled = plan;
     buttons_.Delete.Enabled = plan;
     if (plan) name_ = tree_.Node(node).Text;
-}
-
-void FileAdvModel::NameChanged(const std::string& text) {
-    name_ = text;
-    if (!saveAs_ || plans_.PlanFileDialogMode != kPlanDialogSaveAs) return;
-    if (tree_.Exists(newNode_)) {
-        tree_.SetText(newNode_, text);
-        tree_.Select(newNode_);
-    }
-    buttons_.Save.Enabled = !IsBlank(text);
 }
 
 bool FileAdvModel::LoadSelected() {
@@ -194,7 +133,7 @@ void FileAdvModel::DeleteClicked() {
         return;
     const auto change = DeleteCatalogueEntry(store_, slot, CatalogueKind::FlightPlans);
     if (!change) return;
-    RetagPlanNodes(tree_, *change);
+    RetagItemNodes(*change);
     NodeClick(tree_.Selected());
     buttons_.CancelCaption = kExitCaption;
 }

@@ -40,9 +40,7 @@ class FileAdvModel : public CatalogueFileModel {
     bool Load(const ViewRect& view) override;
 
     void Expand(TreeNodeId node) override;
-    void Collapse(TreeNodeId node) override;
     void NodeClick(TreeNodeId node) override;
-    void NameChanged(const std::string& text) override;
 
     // True when the plan was opened and the dialog closes.
     bool LoadSelected();
@@ -61,8 +59,5 @@ class FileAdvModel : public CatalogueFileModel {
     PlanState& plans_;
     FileAdvServices services_;
 };
-
-// After a delete: the nodes of the deleted slot go, those of the moved slot take its number.
-void RetagPlanNodes(TreeModel& tree, const CatalogueSlotChange& change);
 
 }  // namespace vp

@@ -97,6 +97,11 @@ AirportRecord AirportKey(const std::string& name, const std::string& icao, float
     return key;
 }
 
+AirportRecord AirportKey(const AirportRecord& airport) {
+    return AirportKey(airport.Name, airport.Icao, static_cast<float>(airport.Lon),
+                      static_cast<float>(airport.Lat));
+}
+
 bool ListAreaAirports(TreeModel& tree, TreeAirportList& airports, int32_t& count,
                       const std::string& name, const std::string& icao, float lon, float lat,
                       const AirportLabelFn& label) {

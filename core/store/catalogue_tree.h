@@ -43,6 +43,8 @@ bool AirportInRange(float lon, float lat, const AirportRecord& key);
 void SetAirportKey(AirportRecord& key, const std::string& name, const std::string& icao, float lon,
                    float lat);
 AirportRecord AirportKey(const std::string& name, const std::string& icao, float lon, float lat);
+// The key of a whole airport record (its position narrowed to the key's floats).
+AirportRecord AirportKey(const AirportRecord& airport);
 
 // The top-level airport nodes of every entry with an airport inside rect (filtered by the keys
 // when they have a name). Returns the number of airports; 0 when there would be more than
