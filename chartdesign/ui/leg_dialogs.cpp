@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,33 +11,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "chartdesign/ui/leg_dialog_parts.h"
+
 namespace vp {
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromLatin1(s.c_str());
-}
-std::string S(const QString& s) {
-    return s.toLatin1().toStdString();
-}
-
-template <typename T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(name);
-    return w;
-}
 
 void ShowCombo(QComboBox* box, const ComboList& list) {
     const QSignalBlocker block(box);
     box->clear();
-    for (int i = 0; i < list.Count(); ++i) box->addItem(Q(list.Texts[static_cast<size_t>(i)]));
+    for (int i = 0; i < list.Count(); ++i)
+        box->addItem(Latin1Text(list.Texts[static_cast<size_t>(i)]));
     box->setCurrentIndex(list.Selected);
     box->setEnabled(list.Enabled);
 }
 
 void SetText(QLineEdit* edit, const std::string& text) {
     const QSignalBlocker block(edit);
-    edit->setText(Q(text));
+    edit->setText(Latin1Text(text));
 }
 
 // A tab page: the "Identification" frame `frame` on top, its own rows below it.
@@ -56,23 +45,6 @@ TabPage IdentificationTab(const char* frame) {
     layout->addWidget(box);
     layout->addLayout(rows);
     return {page, frameRows, rows};
-}
-
-void Buttons(QDialog* dialog, QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    auto* ok = Named(new QPushButton("&OK"), "CB_OK");
-    auto* cancel = Named(new QPushButton("&Cancel"), "CB_Cancel");
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    ok->setDefault(true);
-}
-
-void ToolWindow(QDialog* dialog, const char* caption) {
-    dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog->setModal(true);
 }
 
 }  // namespace
@@ -106,13 +78,7 @@ SidLegDialogWindow::SidLegDialogWindow(SidLegValues& values, const Chart& chart,
     tabs_->addTab(runway.Page, "Runway specific");
     tabs_->addTab(sidTab.Page, "SID/Transition");
     layout->addWidget(tabs_);
-    Buttons(this, layout);
-    auto* ok = findChild<QPushButton*>("CB_OK");
-    ok->setEnabled(v_.OkEnabled);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        Read();
-        accept();
-    });
+    OkCancelRow(this, layout, [this] { Read(); })->setEnabled(v_.OkEnabled);
     connect(rwy_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         Read();
         v_.Runways.Selected = i;
@@ -153,10 +119,10 @@ void SidLegDialogWindow::Show() {
 
 void SidLegDialogWindow::Read() {
     v_.Tab = tabs_->currentIndex();
-    v_.IdRwy = S(idRwy_->text());
-    v_.NameRwy = S(nameRwy_->text());
-    v_.Id = S(id_->text());
-    v_.Name = S(name_->text());
+    v_.IdRwy = Latin1Bytes(idRwy_->text());
+    v_.NameRwy = Latin1Bytes(nameRwy_->text());
+    v_.Id = Latin1Bytes(id_->text());
+    v_.Name = Latin1Bytes(name_->text());
     v_.Runways.Selected = rwy_->currentIndex();
     v_.Entry.Selected = entry_->currentIndex();
     v_.Exit.Selected = exit_->currentIndex();
@@ -198,11 +164,7 @@ StarLegDialogWindow::StarLegDialogWindow(StarLegValues& values, const Chart& cha
     mf->addRow("Name like Waypoint", mainNames_);
     layout->addWidget(tabs_);
     layout->addWidget(mainFrame_);
-    Buttons(this, layout);
-    connect(findChild<QPushButton*>("CB_OK"), &QPushButton::clicked, this, [this] {
-        Read();
-        accept();
-    });
+    OkCancelRow(this, layout, [this] { Read(); });
     auto chosen = [this](QComboBox* box, ComboList StarLegValues::*list,
                          void (*event)(StarLegValues&, const Chart&)) {
         connect(box, qOverload<int>(&QComboBox::activated), this, [this, list, event](int i) {
@@ -239,12 +201,12 @@ void StarLegDialogWindow::Show() {
 
 void StarLegDialogWindow::Read() {
     v_.Tab = tabs_->currentIndex();
-    v_.IdTrans = S(idTrans_->text());
-    v_.NameTrans = S(nameTrans_->text());
-    v_.IdVia = S(idVia_->text());
-    v_.NameVia = S(nameVia_->text());
-    v_.IdMain = S(idMain_->text());
-    v_.NameMain = S(nameMain_->text());
+    v_.IdTrans = Latin1Bytes(idTrans_->text());
+    v_.NameTrans = Latin1Bytes(nameTrans_->text());
+    v_.IdVia = Latin1Bytes(idVia_->text());
+    v_.NameVia = Latin1Bytes(nameVia_->text());
+    v_.IdMain = Latin1Bytes(idMain_->text());
+    v_.NameMain = Latin1Bytes(nameMain_->text());
     v_.Entry.Selected = entry_->currentIndex();
     v_.Exit.Selected = exit_->currentIndex();
 }

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartdesign/ui/leg_dialog_parts.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vp {
+
+QString Latin1Text(const std::string& s) {
+    return QString::fromLatin1(s.c_str());
+}
+
+std::string Latin1Bytes(const QString& s) {
+    return s.toLatin1().toStdString();
+}
+
+void ToolWindow(QDialog* dialog, const char* caption) {
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setModal(true);
+}
+
+QPushButton* OkCancelRow(QDialog* dialog, QVBoxLayout* layout, std::function<void()> read) {
+    auto* row = new QHBoxLayout;
+    auto* ok = Named(new QPushButton("&OK"), "CB_OK");
+    auto* cancel = Named(new QPushButton("&Cancel"), "CB_Cancel");
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, read = std::move(read)] {
+        read();
+        dialog->accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    ok->setDefault(true);
+    return ok;
+}
+
+}  // namespace vp
