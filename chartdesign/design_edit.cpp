@@ -36,6 +36,22 @@ void Redisplay(DesignWindow& w, int32_t currentRow) {
     w.RepaintMap();
 }
 
+// The fix a row's segment ends at; null when there is none.
+ChartWaypoint* RowFix(DesignWindow& w, int32_t row) {
+    Chart& chart = w.ChartOf();
+    const int32_t fix = PoolAt(chart.Segments, SegmentOfRow(chart, w.RowIndex(), row)).ToFix;
+    return InPool(chart.Waypoints, fix) ? &chart.Waypoints[static_cast<size_t>(fix)] : nullptr;
+}
+
+// An ident or name typed by the user: the fix keeps it from now on.
+void MarkNamedByUser(DesignWindow& w, ChartWaypoint& f) {
+    f.DisplayName = JoinIdAndName(f.Ident, f.Name);
+    f.NameSetByUser = kTrue;
+    DesignControls& c = w.Controls();
+    c.FixTextBack = FixTextBackColour(kTrue, c.SegType.Window);
+    w.ControlsChanged();
+}
+
 }  // namespace
 
 void ShowChosenLeg(DesignWindow& w) {
@@ -184,45 +200,33 @@ void SwitchDesignTab(DesignWindow& w, int previousTab, int32_t row) {
 
 void ApplyFixIdText(DesignWindow& w, int32_t row) {
     if (w.Design().DesignFormFilling != 0) return;
-    Chart& chart = w.ChartOf();
-    const int32_t fix = PoolAt(chart.Segments, SegmentOfRow(chart, w.RowIndex(), row)).ToFix;
-    if (!InPool(chart.Waypoints, fix)) return;
-    ChartWaypoint& f = chart.Waypoints[static_cast<size_t>(fix)];
-    DesignControls& c = w.Controls();
-    f.Ident = c.FixId;
-    f.DisplayName = JoinIdAndName(f.Ident, f.Name);
-    f.NameSetByUser = kTrue;
-    c.Grid.SetCellText(row, 0, f.Ident);
-    c.FixTextBack = FixTextBackColour(kTrue, c.SegType.Window);
-    w.ControlsChanged();
+    ChartWaypoint* f = RowFix(w, row);
+    if (!f) return;
+    f->Ident = w.Controls().FixId;
+    w.Controls().Grid.SetCellText(row, 0, f->Ident);
+    MarkNamedByUser(w, *f);
 }
 
 void ApplyFixNameText(DesignWindow& w, int32_t row) {
     if (w.Design().DesignFormFilling != 0) return;
-    Chart& chart = w.ChartOf();
-    const int32_t fix = PoolAt(chart.Segments, SegmentOfRow(chart, w.RowIndex(), row)).ToFix;
-    if (!InPool(chart.Waypoints, fix)) return;
-    ChartWaypoint& f = chart.Waypoints[static_cast<size_t>(fix)];
-    DesignControls& c = w.Controls();
-    f.Name = c.FixName;
-    f.DisplayName = JoinIdAndName(f.Ident, f.Name);
-    f.NameSetByUser = kTrue;
-    c.FixTextBack = FixTextBackColour(kTrue, c.SegType.Window);
-    w.ControlsChanged();
+    ChartWaypoint* f = RowFix(w, row);
+    if (!f) return;
+    f->Name = w.Controls().FixName;
+    MarkNamedByUser(w, *f);
 }
 
 void RestoreAutoFixName(DesignWindow& w, int32_t row) {
     Chart& chart = w.ChartOf();
     const LegPosition at = RowPosition(w, row);
-    const int32_t fix = PoolAt(chart.Segments, SegmentOfRow(chart, w.RowIndex(), row)).ToFix;
-    if (!InPool(chart.Waypoints, fix)) return;
+    ChartWaypoint* fix = RowFix(w, row);
+    if (!fix) return;
     int32_t leg = at.Leg, position = at.Position;
     const ChartLeg& l = PoolAt(chart.Legs, leg);
     if (position == l.Segments.UpperBound() && l.NextLeg.Leg > 0) {
         leg = l.NextLeg.Leg;
         position = l.NextLeg.Position - 1;
     }
-    ChartWaypoint& f = chart.Waypoints[static_cast<size_t>(fix)];
+    ChartWaypoint& f = *fix;
     AutoNameFix(chart, leg, position, f);
     DesignControls& c = w.Controls();
     c.Grid.SetCellText(row, 0, f.Ident);
