@@ -35,6 +35,14 @@ ChartSegment* RowSegment(DesignWindow& w, int32_t row, int32_t* index = nullptr)
     return InPool(chart.Segments, seg) ? &chart.Segments[static_cast<size_t>(seg)] : nullptr;
 }
 
+// The segment of a row the user may change; null (with a beep) otherwise.
+ChartSegment* EditableRowSegment(DesignWindow& w, int32_t row) {
+    ChartSegment* s = RowSegment(w, row);
+    if (s && s->Editable) return s;
+    w.Beep();
+    return nullptr;
+}
+
 int32_t RowLegType(DesignWindow& w, int32_t row) {
     const GridRowList& index = w.RowIndex();
     const int32_t leg =
@@ -111,11 +119,8 @@ void SpinInterceptCourse(DesignWindow& w, int32_t row, float step) {
 }
 
 void SpinFixAltitude(DesignWindow& w, int32_t row, float step, float minimum) {
-    ChartSegment* s = RowSegment(w, row);
-    if (!s || !s->Editable) {
-        w.Beep();
-        return;
-    }
+    ChartSegment* s = EditableRowSegment(w, row);
+    if (!s) return;
     Chart& chart = w.ChartOf();
     if (!InPool(chart.Waypoints, s->ToFix)) return;
     ChartWaypoint& f = chart.Waypoints[static_cast<size_t>(s->ToFix)];
@@ -131,11 +136,8 @@ void SpinFixAltitude(DesignWindow& w, int32_t row, float step, float minimum) {
 }
 
 void SpinNavaidRadial(DesignWindow& w, int32_t row, int slot, float step) {
-    ChartSegment* s = RowSegment(w, row);
-    if (!s || !s->Editable) {
-        w.Beep();
-        return;
-    }
+    ChartSegment* s = EditableRowSegment(w, row);
+    if (!s) return;
     const SlotParts p = PartsOf(w, *s, slot);
     const ChartNavaid& N = *p.N;
     const ChartNavaid& O = *p.O;
@@ -166,11 +168,8 @@ void SpinNavaidRadial(DesignWindow& w, int32_t row, int slot, float step) {
 }
 
 void SpinNavaidDistance(DesignWindow& w, int32_t row, int slot, float step) {
-    ChartSegment* s = RowSegment(w, row);
-    if (!s || !s->Editable) {
-        w.Beep();
-        return;
-    }
+    ChartSegment* s = EditableRowSegment(w, row);
+    if (!s) return;
     const SlotParts p = PartsOf(w, *s, slot);
     const ChartNavaid& N = *p.N;
     const ChartNavaid& O = *p.O;
