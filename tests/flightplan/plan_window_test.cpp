@@ -45,6 +45,7 @@
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
+#include "tools/testsupport/tree_items.h"
 #include "weather/ui/simulator_weather.h"
 #include "weather/ui/weather_page.h"
 
@@ -95,15 +96,9 @@ class PlanWindow : public ::testing::Test {
     TreeModel& Tree() { return window->Routes->Selection().Tree(); }
     // The tree item under parent whose text holds part, expanded first.
     QTreeWidgetItem* Item(QTreeWidgetItem* parent, const std::string& part) {
-        QTreeWidget* tree = window->Routes->TV_Charts;
-        if (parent) parent->setExpanded(true);
-        const int count = parent ? parent->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < count; ++i) {
-            QTreeWidgetItem* item = parent ? parent->child(i) : tree->topLevelItem(i);
-            if (item->text(0).toStdString().find(part) != std::string::npos) return item;
-        }
-        ADD_FAILURE() << "no tree item " << part;
-        return nullptr;
+        QTreeWidgetItem* item = testing::FindTreeItem(window->Routes->TV_Charts, parent, part);
+        if (!item) ADD_FAILURE() << "no tree item " << part;
+        return item;
     }
     void Click(QTreeWidgetItem* item) {
         ASSERT_NE(item, nullptr);

@@ -34,6 +34,7 @@
 #include "tools/testsupport/pdf_file.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
+#include "tools/testsupport/tree_items.h"
 
 namespace vp {
 namespace {
@@ -77,15 +78,9 @@ class PrintPdfWindow : public ::testing::Test {
     }
     // The tree item under parent whose text holds part, expanded first.
     QTreeWidgetItem* Item(QTreeWidgetItem* parent, const std::string& part) {
-        QTreeWidget* tree = window->Routes->TV_Charts;
-        if (parent) parent->setExpanded(true);
-        const int count = parent ? parent->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < count; ++i) {
-            QTreeWidgetItem* item = parent ? parent->child(i) : tree->topLevelItem(i);
-            if (item->text(0).toStdString().find(part) != std::string::npos) return item;
-        }
-        ADD_FAILURE() << "no tree item " << part;
-        return nullptr;
+        QTreeWidgetItem* item = testing::FindTreeItem(window->Routes->TV_Charts, parent, part);
+        if (!item) ADD_FAILURE() << "no tree item " << part;
+        return item;
     }
     void Select(QTreeWidgetItem* item) {
         ASSERT_NE(item, nullptr);
