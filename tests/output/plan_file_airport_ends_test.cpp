@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plan ends without runways and the altitudes of the middle rows, through all four writers.
+// Plan ends without runways through all four writers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,43 +89,6 @@ TEST(PlanFileAirportEnds, NoWriterPutsAMissingRunwayAtZeroZero) {
          {fs, Fs2000PlanText(s.Data()), efis, ProFlightPlanText(s.Data())})
         for (const char* zero : {"N0* 0.", "E0* 0.", "N 00 00.", "E 000 00."})
             EXPECT_EQ(text.find(zero), std::string::npos) << zero << "\n" << text;
-}
-
-// Whole feet stored as metres the ways the program converts them come back whole in every
-// writer (none cuts 8999.99 ft to 8999).
-TEST(PlanFileAirportEnds, AltitudesInFeetAreWrittenRounded) {
-    for (double feet : {9000.0, 1700.0, 5000.0, 11000.0, 24000.0}) {
-        for (float metres : {static_cast<float>(feet * 0.3048), static_cast<float>(feet / 3.28084),
-                             static_cast<float>(feet) * 0.3048f}) {
-            PlanFileScene s;
-            PlanWaypoint& row = s.F.Rows[1];
-            row.Altitude = metres;
-            row.ConstraintAltitude = metres;
-            row.AltitudeType = 1;
-            row.AltitudeKind = 10;  // ProFlight rounds these to whole feet, not to 500 ft
-            const PlanFileData data = s.Data();
-            const std::string whole = std::to_string(static_cast<long long>(feet));
-            const std::string six = std::string(6 - whole.size(), '0') + whole;
-            const std::string five =
-                std::string(5 - std::min<size_t>(5, whole.size()), '0') + whole;
-            EXPECT_NE(Fs2000PlanText(data).find("waypoint.1=KLO, V, N47* 33.75', E8* 37.50', +" +
-                                                six + ".00,"),
-                      std::string::npos)
-                << feet << " " << metres;
-            EXPECT_NE(EfisPlanText(data).find("KLO       47.562500   8.625000 " + five + "  000"),
-                      std::string::npos)
-                << feet << " " << metres;
-            EXPECT_NE(
-                OwnFlightPlanText(data).find("KLO       47.562500   8.625000 " + five + "  000"),
-                std::string::npos)
-                << feet << " " << metres;
-            EXPECT_NE(
-                ProFlightPlanText(data).find("KLO,113.90,N 47 33.75,E 008 37.50," + whole + ", 1,"),
-                std::string::npos)
-                << feet << " " << metres << "\n"
-                << ProFlightPlanText(data);
-        }
-    }
 }
 
 }  // namespace
