@@ -10,9 +10,7 @@ void PutFixOnNavaid(Chart& chart, int32_t segment, int32_t navaid) {
     if (!InPool(chart.Segments, segment) || !InPool(chart.Navaids, navaid)) return;
     ChartSegment& s = chart.Segments[static_cast<size_t>(segment)];
     const ChartNavaid& n = chart.Navaids[static_cast<size_t>(navaid)];
-    // A lock on the other slot would pull the fix off the navaid.
-    SetNavaidSlot(s, 1, s.Navaid[1] == navaid ? 0 : s.Navaid[1], kFalse, kFalse);
-    SetNavaidSlot(s, 0, navaid, kFalse, kTrue);
+    SetNavaidSlot(s, FindNavaidSlot(s, navaid, true), navaid, kFalse, kTrue);
     if (!InPool(chart.Waypoints, s.ToFix)) return;
     ChartWaypoint& f = chart.Waypoints[static_cast<size_t>(s.ToFix)];
     f.Ident = n.Ident;

@@ -253,7 +253,7 @@ void RegisterPopUpTargets(Main& main, DesignWindows& windows, std::shared_ptr<Ch
             }
         };
     };
-    // A picked navaid or intersection becomes the fix itself: its ident, name and slot 0.
+    // A picked navaid or intersection becomes the fix itself: its ident, name and a slot.
     main.SetMenuTarget(kPopUpSetFixPosition, onActive([picked](DesignWindowBase& w) {
                            const int32_t row = w.Row();
                            if (!picked || row <= 0) return;
