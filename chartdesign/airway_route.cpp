@@ -7,6 +7,7 @@
 #include "charts/chart_leg_links.h"
 #include "charts/chart_navaid_builders.h"
 #include "charts/chart_navaid_lookups.h"
+#include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 #include "core/records/navaid_kinds.h"
@@ -19,7 +20,8 @@ constexpr float kFeetToMetres = 0.3048f;
 constexpr float kAtTheFix = 300;      // metres: a navaid standing at the fix
 constexpr float kFarAway = 74074072;  // start distance of the nearest-navaid scan
 constexpr double kQuestionAfterSeconds = 15;
-constexpr float kNoMove = -10000;  // longitude meaning "do not move the fix"
+constexpr float kNoMove = -10000;         // longitude meaning "do not move the fix"
+constexpr float kFixOnAirwayPoint = 200;  // metres: a fix this near an intersection stands on it
 
 const ChartSegment* SegmentAtPosition(const Chart& chart, int32_t leg, int32_t position) {
     if (leg < 1 || leg > chart.Legs.UpperBound()) return nullptr;
@@ -130,28 +132,39 @@ void AddRouteNavaidToChart(ChartSegment& seg, ChartWaypoint& fix, int& found, in
 }  // namespace
 
 int32_t InsertRouteFixes(const AirwayRoute& route, Chart& chart, int32_t leg, int32_t position,
-                         bool rhumb, const ChartEnv& env) {
+                         bool rhumb, const ChartEnv& env, RouteFixPoints onPoints) {
     const WorldData& world = *env.World;
+    const auto& segs = world.AirwaySegmentTable;
+    const bool startIsFix = route.Count() > 0 && onPoints.From == segs[route[1]].FromPoint;
+    const bool endIsFix = route.Count() > 0 && onPoints.To == segs[route[route.Count()]].ToPoint;
     const int32_t type = rhumb ? kSegmentStandard : kSegmentGreatCircle;
     const float reach = static_cast<float>(kRouteEntryDistanceNm * kMetresPerNmRoute);
+    auto setAirway = [&](ChartSegment& seg, const AirwaySegment& d) {
+        seg.Airway = world.AirwayTable[d.Airway].Name;
+        seg.MinAltitude = d.Mea * kFeetToMetres;
+    };
     int32_t p = position, n = 0;
     for (int32_t i = 1; i <= route.Count(); ++i) {
-        const AirwaySegment& d = world.AirwaySegmentTable[route[i]];
-        if (i == 1) {
+        const AirwaySegment& d = segs[route[i]];
+        if (i == 1 && !startIsFix) {
             InsertSegment(chart, p, leg,
                           RouteFix(world.Intersections.Records[d.FromPoint], d.Mea, type), env);
             ShiftLegLinksAfterInsert(chart, leg, p);
             ++n;
             ++p;
         }
+        if (i == route.Count() && endIsFix) {
+            // The old segment, now after the inserted fixes, runs along the last airway.
+            if (const int32_t s = SegmentAt(chart, leg, p)) setAirway(chart.Segments[s], d);
+            break;
+        }
         const IntersectionRecord& end = world.Intersections.Records[d.ToPoint];
-        if (route.Count() == 1) {
+        if (route.Count() == 1 && !startIsFix) {
             const IntersectionRecord& start = world.Intersections.Records[d.FromPoint];
             if (!(RouteDistance(rhumb, start.Lon, start.Lat, end.Lon, end.Lat) > reach)) break;
         }
         const int32_t s = InsertSegment(chart, p, leg, RouteFix(end, d.Mea, type), env);
-        chart.Segments[s].Airway = world.AirwayTable[d.Airway].Name;
-        chart.Segments[s].MinAltitude = d.Mea * kFeetToMetres;
+        setAirway(chart.Segments[s], d);
         ++n;
         ShiftLegLinksAfterInsert(chart, leg, p);
         ++p;
@@ -161,11 +174,13 @@ int32_t InsertRouteFixes(const AirwayRoute& route, Chart& chart, int32_t leg, in
 
 void RebuildRouteSegments(Chart& chart, int mode, int32_t leg, int32_t position, int32_t inserted,
                           const ChartWaypoint& fromFix, const ChartWaypoint& toFix,
-                          const AirwayRoute& route, const WorldData& world) {
-    if (route.Count() < 1 || inserted < 1) return;
-    const int32_t g =
-        FindIntersectionNear(world.Intersections, fromFix.Ident, fromFix.Lon, fromFix.Lat);
-    const int32_t z = FindIntersectionNear(world.Intersections, toFix.Ident, toFix.Lon, toFix.Lat);
+                          const AirwayRoute& route, const WorldData& world,
+                          RouteFixPoints onPoints) {
+    if (route.Count() < 1) return;
+    int32_t g = FindIntersectionNear(world.Intersections, fromFix.Ident, fromFix.Lon, fromFix.Lat);
+    int32_t z = FindIntersectionNear(world.Intersections, toFix.Ident, toFix.Lon, toFix.Lat);
+    if (g == 0) g = onPoints.From;
+    if (z == 0) z = onPoints.To;
     const ChartSegment* before =
         position >= 2 ? SegmentAtPosition(chart, leg, position - 1) : nullptr;
     const ChartSegment* after = SegmentAtPosition(chart, leg, position + inserted + 1);
@@ -177,13 +192,15 @@ void RebuildRouteSegments(Chart& chart, int mode, int32_t leg, int32_t position,
         l = h;
     const auto& segs = world.AirwaySegmentTable;
     const int32_t firstPoint = segs[route[1]].FromPoint;
-    // The last inserted fix: the end of the last edge, or the entry when only it was inserted.
-    const int32_t lastPoint =
-        inserted > route.Count() ? segs[route[route.Count()]].ToPoint : firstPoint;
+    const bool startIsFix = onPoints.From == firstPoint;
+    const bool endIsFix = onPoints.To == segs[route[route.Count()]].ToPoint;
+    // The last inserted fix: the end of the last edge whose end was inserted, else the entry.
+    const int32_t endsInserted = inserted - (startIsFix ? 0 : 1);
+    const int32_t lastPoint = endsInserted >= 1 ? segs[route[endsInserted]].ToPoint : firstPoint;
     const auto& list = chart.Legs[leg].Segments;
-    if (SegmentAtPosition(chart, leg, position))
+    if (!startIsFix && SegmentAtPosition(chart, leg, position))
         SetJoiningAirway(chart.Segments[list[position]], world, mode, {h, l, 0}, g, firstPoint);
-    if (SegmentAtPosition(chart, leg, position + inserted))
+    if (!endIsFix && SegmentAtPosition(chart, leg, position + inserted))
         SetJoiningAirway(chart.Segments[list[position + inserted]], world, mode, {l, h, 0},
                          lastPoint, z);
 }
@@ -210,12 +227,18 @@ AirwayRouteResult BuildAirwayRoute(Chart& chart, int32_t segment, int32_t leg, i
         host.ShowWarning("Could not find a proper Route !\r\nNo new Segments added.");
         return result;
     }
+    // The nearest airway point is the one a fix may stand on.
+    auto standsOn = [&](const ChartWaypoint& fix, int32_t point) {
+        const IntersectionRecord& p = world.Intersections.Records[point];
+        return RouteDistance(rhumb, fix.Lon, fix.Lat, p.Lon, p.Lat) < kFixOnAirwayPoint ? point : 0;
+    };
+    const RouteFixPoints onPoints{standsOn(fromFix, entry), standsOn(toFix, exit)};
     TrimRouteEnds(route, rhumb, fromFix.Lon, fromFix.Lat, toFix.Lon, toFix.Lat, world);
     MergeAirwayRuns(route, mode, world);
     if (route.Count() > 0) {
-        result.Inserted = InsertRouteFixes(route, chart, leg, position, rhumb, env);
+        result.Inserted = InsertRouteFixes(route, chart, leg, position, rhumb, env, onPoints);
         RebuildRouteSegments(chart, mode, leg, position, result.Inserted, fromFix, toFix, route,
-                             world);
+                             world, onPoints);
     }
     result.Edges = route.Count();
     return result;

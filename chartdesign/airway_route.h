@@ -33,14 +33,25 @@ struct AirwayRouteResult {
 AirwayRouteResult BuildAirwayRoute(Chart& chart, int32_t segment, int32_t leg, int32_t position,
                                    int mode, AirwayRouteHost& host, const ChartEnv& env);
 
-// Inserts the route's intersections as fixes at position; returns how many.
-int32_t InsertRouteFixes(const AirwayRoute& route, Chart& chart, int32_t leg, int32_t position,
-                         bool rhumb, const ChartEnv& env);
+// The airway intersections the replaced segment's from and to fixes stand on (within 200 m),
+// 0 for a fix standing on none.
+struct RouteFixPoints {
+    int32_t From = 0, To = 0;
+};
 
-// Airways of the two chart segments that join the route to the old fixes.
+// Inserts the route's intersections as fixes at position; returns how many. A route end that
+// a fix stands on is that fix, never a copy of it: at the end, the old segment takes the last
+// airway.
+int32_t InsertRouteFixes(const AirwayRoute& route, Chart& chart, int32_t leg, int32_t position,
+                         bool rhumb, const ChartEnv& env, RouteFixPoints onPoints = {});
+
+// Airways of the two chart segments that join the route to the old fixes. A fix is found on
+// the airways by its ident, else by the point it stands on; a route end that is the fix itself
+// has its airway already.
 void RebuildRouteSegments(Chart& chart, int mode, int32_t leg, int32_t position, int32_t inserted,
                           const ChartWaypoint& fromFix, const ChartWaypoint& toFix,
-                          const AirwayRoute& route, const WorldData& world);
+                          const AirwayRoute& route, const WorldData& world,
+                          RouteFixPoints onPoints = {});
 
 // Which navaids are offered as IFR navaids.
 struct RouteNavaidChoice {

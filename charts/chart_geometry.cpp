@@ -216,6 +216,18 @@ float MagneticBearing(const ChartWaypoint& from, const ChartWaypoint& to, const 
                         env.GridVariation(to.Lon, to.Lat));
 }
 
+bool LocalizerBeyondFarEnd(const RunwayRecord& runway, float lon, float lat,
+                           float toleranceDegrees) {
+    constexpr double kPastTheEnd = 3000;  // metres
+    constexpr double kFeetToMetres = 0.3048;
+    const auto centreLon = static_cast<float>(runway.Lon);
+    const auto centreLat = static_cast<float>(runway.Lat);
+    const double reach = runway.Length * kFeetToMetres / 2 + kPastTheEnd;
+    if (!(RhumbDistance(centreLon, centreLat, lon, lat) <= reach)) return false;
+    const float fromCentre = RhumbCourse(centreLon, centreLat, lon, lat);
+    return std::fabs(NegateAngle180(fromCentre - runway.Heading)) < toleranceDegrees;
+}
+
 bool IlsMatchesRunway(const RunwayRecord& runway, const IlsRecord& ils) {
     constexpr float kCourseTolerance = 3;
     constexpr float kCentreLineTolerance = 1;
@@ -223,7 +235,8 @@ bool IlsMatchesRunway(const RunwayRecord& runway, const IlsRecord& ils) {
     const ViewRect toCentre{ils.Lon, ils.Lat, static_cast<float>(runway.Lon),
                             static_cast<float>(runway.Lat)};
     return std::fabs(NegateAngle180(runway.Heading - CourseOfRect(toCentre))) <
-           kCentreLineTolerance;
+               kCentreLineTolerance ||
+           LocalizerBeyondFarEnd(runway, ils.Lon, ils.Lat, kCentreLineTolerance);
 }
 
 float HeightOnSlope(float distance, float angle) {

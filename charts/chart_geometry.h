@@ -64,8 +64,14 @@ ArcEnds ArcGeometry(float centreLon, float centreLat, float startLon, float star
 // Rhumb course from one fix to another plus the grid variation at the second.
 float MagneticBearing(const ChartWaypoint& from, const ChartWaypoint& to, const ChartEnv& env);
 
+// Whether a localizer stands where real ones do: beyond the far end of the runway end it
+// serves, on the extended centre line within toleranceDegrees (seen from the runway centre)
+// and no more than 3 km past that end.
+bool LocalizerBeyondFarEnd(const RunwayRecord& runway, float lon, float lat,
+                           float toleranceDegrees);
+
 // The ILS course within 3° of the runway's heading, and the ILS on the extended centre line
-// within 1°, on the approach side of the runway centre.
+// within 1°: on the approach side of the runway centre, or beyond the far end.
 bool IlsMatchesRunway(const RunwayRecord& runway, const IlsRecord& ils);
 
 // Glide-path trigonometry, angles in radians. A flat slope (or one that never reaches the

@@ -72,9 +72,12 @@ int32_t FindRunwayIls(const Table1<ChartNavaid>& navaids, const RunwayRecord& ru
         const ChartNavaid& n = navaids[static_cast<size_t>(i)];
         if (n.HasLocalizer == 0 || n.Kind < kNavLoc || n.Kind > kNavIlsDme) continue;
         if (!(std::fabs(NegateAngle180(n.Course - heading)) < kRunwayIlsTolerance)) continue;
-        if (!(RhumbDistance(n.Lon, n.Lat, lon, lat) < halfLength)) continue;
         const float toCentre = RhumbCourse(n.Lon, n.Lat, lon, lat);
-        if (!(std::fabs(NegateAngle180(toCentre - runway.Heading)) < kRunwayIlsTolerance)) continue;
+        const bool approachSide =
+            RhumbDistance(n.Lon, n.Lat, lon, lat) < halfLength &&
+            std::fabs(NegateAngle180(toCentre - runway.Heading)) < kRunwayIlsTolerance;
+        if (!approachSide && !LocalizerBeyondFarEnd(runway, n.Lon, n.Lat, kRunwayIlsTolerance))
+            continue;
         ilsNavaid = n;
         return i;
     }

@@ -26,7 +26,8 @@ int32_t FindIntersectionNearByScan(const IntersectionSet& set, const std::string
                                    float lat);
 
 // Index of the chart navaid (an ILS or localizer) serving the runway end, copied into
-// ilsNavaid; 0 when none.
+// ilsNavaid; 0 when none. Its course within 3° of the runway's; it lies on the extended centre
+// line on the approach side within half the runway's length, or beyond the far end.
 int32_t FindRunwayIls(const Table1<ChartNavaid>& navaids, const RunwayRecord& runway,
                       ChartNavaid& ilsNavaid, const ChartEnv& env);
 

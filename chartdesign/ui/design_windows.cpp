@@ -7,6 +7,7 @@
 #include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
 #include "chartdesign/design_spins.h"
+#include "chartdesign/fix_on_navaid.h"
 #include "chartdesign/ui/approach_design_window.h"
 #include "chartdesign/ui/enroute_design_window.h"
 #include "chartdesign/ui/terminal_design_window.h"
@@ -252,24 +253,32 @@ void RegisterPopUpTargets(Main& main, DesignWindows& windows, std::shared_ptr<Ch
             }
         };
     };
-    main.SetMenuTarget(kPopUpSetFixPosition, onActive([&main](DesignWindowBase& w) {
-                           const PopUpObject& o = main.Mouse().PopUpNavaid();
-                           MoveFix(w, w.Design().NavaidTabShown != 0, o.Lon, o.Lat, true);
+    // A picked navaid or intersection becomes the fix itself: its ident, name and a slot.
+    main.SetMenuTarget(kPopUpSetFixPosition, onActive([picked](DesignWindowBase& w) {
+                           const int32_t row = w.Row();
+                           if (!picked || row <= 0) return;
+                           const int32_t n = AddNavaidToChart(*picked, w);
+                           Chart& c = w.ChartOf();
+                           PutFixOnNavaid(c, SegmentOfRow(c, w.RowIndex(), row), n);
+                           MoveFix(w, w.Design().NavaidTabShown != 0, picked->Lon, picked->Lat,
+                                   true);
+                           SelectGridRow(w, row, true);
                        }));
-    auto insertAt = [](DesignWindowBase& w, float lon, float lat) {
+    auto insertAt = [](DesignWindowBase& w, float lon, float lat, int32_t navaid) {
         const int32_t row = w.Row();
-        InsertFixAfterRow(w, row, lon, lat);
+        if (row <= 0) return;
+        PutFixOnNavaid(w.ChartOf(), InsertFixAfterRow(w, row, lon, lat), navaid);
         ShowChosenLeg(w);
         w.Controls().Grid.Row = w.Controls().Grid.RowSel = row + 1;
         SelectGridRow(w, row + 1, true);
     };
-    main.SetMenuTarget(kPopUpToChart, onActive([&main, insertAt](DesignWindowBase& w) {
-                           const PopUpObject& o = main.Mouse().PopUpNavaid();
-                           insertAt(w, o.Lon, o.Lat);
+    main.SetMenuTarget(kPopUpToChart, onActive([picked, insertAt](DesignWindowBase& w) {
+                           if (picked && w.Row() > 0)
+                               insertAt(w, picked->Lon, picked->Lat, AddNavaidToChart(*picked, w));
                        }));
     main.SetMenuTarget(kPopUpInsertFix, onActive([&main, insertAt](DesignWindowBase& w) {
                            const GeoPoint p = main.Mouse().PopUpPosition();
-                           insertAt(w, p.Lon, p.Lat);
+                           insertAt(w, p.Lon, p.Lat, 0);
                        }));
     main.SetMenuTarget(kPopUpDeleteFix, onActive([](DesignWindowBase& w) { w.CB_Del_Click(); }));
     main.SetMenuTarget(kPopUpSetNewRef, onActive([picked](DesignWindowBase& w) {

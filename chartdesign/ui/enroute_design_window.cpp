@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "chartdesign/design_edit.h"
 #include "chartdesign/design_grid.h"
@@ -305,12 +306,13 @@ void EnRouteDesignWindow::CB_BuildAutoRoute_Click() {
         const AirwayRouteResult r =
             RunBuildRoute(chart, kRouteLeg, position, mode, choice, *this, Env());
         QApplication::restoreOverrideCursor();
-        const int32_t n = r.Edges;
-        if (n > 0) {
+        if (r.Edges > 0) {
+            // The inserted fixes stay selected (the row itself when none was inserted).
+            const int32_t last = row + std::max(r.Inserted - 1, 0);
             RenameLegFixes(chart, kRouteLeg);
             FillGridForLeg(*this, RowIndex()[1].Leg);
-            SelectGridRow(*this, row + n, true);
-            Controls().Grid.Row = row + n;
+            SelectGridRow(*this, last, true);
+            Controls().Grid.Row = last;
             Controls().Grid.RowSel = row;
             Controls().Grid.ColSel = 4;
             RepaintMap();

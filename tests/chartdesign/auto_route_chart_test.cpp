@@ -105,6 +105,95 @@ TEST(AutoRoute, BuildRouteInsertsAirwayFixesWithNamesAndMinimumAltitudes) {
     EXPECT_EQ(alfa.NameSetByUser, kTrue);
 }
 
+// Metres from each fix of the leg to the next.
+std::vector<float> LegLengths(const RouteChart& rc) {
+    std::vector<float> out;
+    for (int32_t p = 2; p <= rc.chart.Legs[rc.leg].Segments.Count(); ++p) {
+        const ChartWaypoint& a = rc.chart.Waypoints[rc.At(p - 1).ToFix];
+        const ChartWaypoint& b = rc.chart.Waypoints[rc.At(p).ToFix];
+        out.push_back(RhumbDistance(a.Lon, a.Lat, b.Lon, b.Lat));
+    }
+    return out;
+}
+
+TEST(AutoRoute, FixesStandingOnTheAirwayJoinTheRouteAlongItWithoutCopies) {
+    LineWorld w;
+    struct Case {
+        const char* what;
+        GeoPoint from, to;
+        std::vector<std::string> idents;
+        int32_t edges, inserted;
+        int32_t firstOnV10, lastOnV10;  // leg positions that follow the airway
+    };
+    // Fixes named otherwise than the points they stand on; the route's ends within 10 NM of
+    // a fix are trimmed as usual.
+    const Case cases[] = {
+        {"both fixes on the airway",
+         {1, 1},
+         {1, 5},
+         {"FROM", "ALFA", "BRAVO", "CHARL", "TO"},
+         2,
+         3,
+         2,
+         5},
+        {"only the start on it",
+         {1, 2},
+         {1.05f, 5.4f},
+         {"FROM", "BRAVO", "CHARL", "ZULUU", "TO"},
+         2,
+         3,
+         2,
+         4},
+        {"only the end on it",
+         {1.05f, 0.6f},
+         {1, 4},
+         {"FROM", "GIBSO", "ALFA", "BRAVO", "TO"},
+         2,
+         3,
+         3,
+         5},
+        {"the two ends of one airway leg", {1, 2}, {1, 3}, {"FROM", "TO"}, 1, 0, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RouteChart rc("FROM", c.from, "TO", c.to, w.env);
+        FakeRouteHost host;
+        const AirwayRouteResult r = BuildAirwayRoute(rc.chart, rc.chart.Legs[rc.leg].Segments[2],
+                                                     rc.leg, 2, kRouteBoth, host, w.env);
+        EXPECT_EQ(r.Edges, c.edges);
+        EXPECT_EQ(r.Inserted, c.inserted);
+        EXPECT_EQ(rc.Idents(), c.idents);
+        for (const float d : LegLengths(rc)) EXPECT_GT(d, 1000);
+        for (int32_t p = c.firstOnV10; p <= c.lastOnV10; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(rc.At(p).Airway, "V10");
+            EXPECT_NEAR(rc.At(p).MinAltitude, 1524, 0.01);
+        }
+    }
+}
+
+TEST(AutoRoute, BuildingAgainFromAFixOfTheRouteAddsNoDuplicate) {
+    LineWorld w;
+    RouteChart rc("GIBSO", {1, 1}, "ZULUU", {1, 5}, w.env);
+    FakeRouteHost host;
+    BuildAirwayRoute(rc.chart, rc.chart.Legs[rc.leg].Segments[2], rc.leg, 2, kRouteBoth, host,
+                     w.env);
+    const std::vector<std::string> route = rc.Idents();
+    ASSERT_EQ(route, (std::vector<std::string>{"GIBSO", "ALFA", "BRAVO", "CHARL", "ZULUU"}));
+    // The leg ALFA - BRAVO made direct, then built again from ALFA.
+    const int32_t segment = rc.chart.Legs[rc.leg].Segments[3];
+    rc.chart.Segments[segment].Airway.clear();
+    rc.chart.Segments[segment].MinAltitude = 0;
+    const AirwayRouteResult r =
+        BuildAirwayRoute(rc.chart, segment, rc.leg, 3, kRouteBoth, host, w.env);
+    EXPECT_EQ(r.Edges, 1);
+    EXPECT_EQ(r.Inserted, 0);
+    EXPECT_EQ(rc.Idents(), route);
+    EXPECT_EQ(rc.At(3).Airway, "V10");
+    EXPECT_NEAR(rc.At(3).MinAltitude, 1524, 0.01);
+    EXPECT_TRUE(host.warnings.empty());
+}
+
 TEST(AutoRoute, NoEntryOrNoRouteLeavesTheChartAsItWas) {
     LineWorld w;
     struct Case {

@@ -8,8 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "chartdesign/enroute_default.h"
+#include "chartdesign/map_pick_hook.h"
 #include "chartdesign/ui/design_windows.h"
+#include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
@@ -25,6 +29,7 @@ struct DemoMainRig {
     testing::CurrentFolderGuard folderGuard;
     ScopedScriptedMessages messages;
     std::unique_ptr<Main> main;
+    MapPickHook pick;
     std::unique_ptr<DesignWindows> windows;
 
     // Writes the demo installation, loads the main window with the design windows and loads
@@ -41,11 +46,26 @@ struct DemoMainRig {
             *error = "the main window did not load";
             return false;
         }
-        windows = InstallDesignWindows(*main, nullptr);
+        // The map's pop-up finds objects through the chart design's pick, as in the program.
+        pick = MakeMapPickHook(main->State(), main->Map()->Canvas());
+        main->Mouse().SetObjectPicker(pick.Picker);
+        windows = InstallDesignWindows(*main, pick.Picked);
         if (!demo::LoadDemoAreaFromTheMenu(*main)) {
             *error = "Load Area did not load the demo area";
             return false;
         }
+        return true;
+    }
+    // Fits the map to two airports, as a new en-route chart between them wants; false when the
+    // demo world lacks one of them.
+    bool ShowAirportPair(const std::string& a, const std::string& b) {
+        const int32_t first = AirportIndex(a), second = AirportIndex(b);
+        if (first < 1 || second < 1 || !main->Map()) return false;
+        MainState& s = main->State();
+        ViewRect box;
+        AirportPairMapBox(box, s.Scenery.AirportTable[first], s.Scenery.AirportTable[second]);
+        FitViewToRect(s.View, box, main->Map()->width(), main->Map()->height());
+        main->ApplyMapView();
         return true;
     }
     // The table index of an airport, 0 when the demo world has none of that ident.

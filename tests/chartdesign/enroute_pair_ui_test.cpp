@@ -17,6 +17,7 @@
 #include "demo_main_rig.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/map_widget.h"
+#include "tools/designsteps/design_steps.h"
 
 namespace vp {
 namespace {
@@ -33,13 +34,6 @@ void Pick(QComboBox* combo, int entry) {
     emit combo->activated(entry);
 }
 
-std::vector<std::string> GridIdents(EnRouteDesignWindow& w) {
-    std::vector<std::string> ids;
-    const DesignGridState& g = w.Controls().Grid;
-    for (int32_t r = 1; r < g.Rows(); ++r) ids.push_back(g.Text(r, 0));
-    return ids;
-}
-
 TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
     DemoMainRig rig;
     std::string error;
@@ -47,15 +41,7 @@ TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
     Main& main = *rig.main;
     ScriptedMessages& messages = rig.messages;
     MainState& s = main.State();
-    const int32_t lszh = rig.AirportIndex("LSZH"), egll = rig.AirportIndex("EGLL");
-    ASSERT_GT(lszh, 0);
-    ASSERT_GT(egll, 0);
-    // The map shows both airports.
-    ViewRect box;
-    AirportPairMapBox(box, s.Scenery.AirportTable[lszh], s.Scenery.AirportTable[egll]);
-    ASSERT_NE(main.Map(), nullptr);
-    FitViewToRect(s.View, box, main.Map()->width(), main.Map()->height());
-    main.ApplyMapView();
+    ASSERT_TRUE(rig.ShowAirportPair("LSZH", "EGLL"));  // the map shows both airports
 
     main.RunMenuItem("MnuFileNewEnRoute");
     auto* form = dynamic_cast<EnRouteDesignWindow*>(rig.windows->Window(kChartEnRoute));
@@ -92,7 +78,8 @@ TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
     ASSERT_EQ(chart.Legs.Count(), 3);
     EXPECT_EQ(chart.DepAirport.Icao, "LSZH");
     EXPECT_EQ(chart.DestAirport.Icao, "EGLL");
-    EXPECT_EQ(GridIdents(*form), (std::vector<std::string>{"LSZH", "WP/1", "WP/2", "EGLL"}));
+    EXPECT_EQ(designsteps::GridIdents(*form),
+              (std::vector<std::string>{"LSZH", "WP/1", "WP/2", "EGLL"}));
     EXPECT_TRUE(tabs->isEnabled());
     EXPECT_FALSE(dep->isEnabled());
     EXPECT_FALSE(dest->isEnabled());
@@ -106,7 +93,7 @@ TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
     auto* build = form->findChild<QPushButton*>("CB_BuildAutoRoute");
     ASSERT_TRUE(build->isEnabled());
     QTest::mouseClick(build, Qt::LeftButton);
-    const std::vector<std::string> routed = GridIdents(*form);
+    const std::vector<std::string> routed = designsteps::GridIdents(*form);
     ASSERT_GT(routed.size(), 5u);
     EXPECT_EQ(routed.front(), "LSZH");
     EXPECT_EQ(routed[1], "WP/1");
@@ -122,7 +109,7 @@ TEST(EnRouteWindow, DemoWorldPairFromTheListsGetsAnAirwayRouteAndLosesItAgain) {
     auto* remove = form->findChild<QPushButton*>("CB_DelRoute");
     ASSERT_TRUE(remove->isEnabled());
     QTest::mouseClick(remove, Qt::LeftButton);
-    const std::vector<std::string> after = GridIdents(*form);
+    const std::vector<std::string> after = designsteps::GridIdents(*form);
     ASSERT_EQ(after.size(), 4u);
     EXPECT_EQ(after[0], "LSZH");
     EXPECT_EQ(after[1], "WP/1");

@@ -203,10 +203,13 @@ TEST(ChartGeometry, IlsAgainstRunwayHeadingAndCentreLine) {
     struct Case {
         float heading, ilsCourse, bearingToCentre;
         bool match;
+        float degreesOut = 0.02f;  // about 2.2 km from the centre
     };
     const Case cases[] = {
-        {90, 92, 90, true},     {90, 94, 90, false},  {359.6f, 359.6f, 0.2f, true},
-        {90, 90, 91.5f, false}, {90, 90, 270, false},  // beyond the runway centre
+        {90, 92, 90, true},     {90, 94, 90, false},         {359.6f, 359.6f, 0.2f, true},
+        {90, 90, 91.5f, false}, {90, 90, 270, false, 0.04f},  // beyond the runway centre, more than
+                                                              // 3 km past its end
+        {90, 90, 270, true},  // beyond the runway centre, where localizers stand
     };
     for (const auto& k : cases) {
         RunwayRecord r;
@@ -215,11 +218,11 @@ TEST(ChartGeometry, IlsAgainstRunwayHeadingAndCentreLine) {
         r.Heading = k.heading;
         IlsRecord ils;
         ils.Course = k.ilsCourse;
-        // The ILS 2 km from the centre, seen from it on the back bearing.
+        // The ILS out from the centre, seen from it on the back bearing.
         const float back = k.bearingToCentre + 180;
         const float cosLat = std::cos(47 * static_cast<float>(kDegToRadians));
-        ils.Lon = 8 + 0.02f * std::sin(back * static_cast<float>(kDegToRadians)) / cosLat;
-        ils.Lat = 47 + 0.02f * std::cos(back * static_cast<float>(kDegToRadians));
+        ils.Lon = 8 + k.degreesOut * std::sin(back * static_cast<float>(kDegToRadians)) / cosLat;
+        ils.Lat = 47 + k.degreesOut * std::cos(back * static_cast<float>(kDegToRadians));
         EXPECT_EQ(IlsMatchesRunway(r, ils), k.match) << k.heading << " " << k.bearingToCentre;
     }
 }

@@ -26,6 +26,7 @@ constexpr double kFeetPerMetre = 3.28084;
 constexpr double kEarthRadiusM = 6367311.808;
 constexpr double kPiValue = 3.14159265358979323846;
 constexpr double kDeg = kPiValue / 180;
+constexpr int kIlsGlideSlopeFlag = 64;  // ILS record flag: the ILS has a glide slope
 
 // COM kinds (ComTypeName indices) of the apt.dat frequency rows 50..56.
 constexpr int kMaxFrequencies = 20;
@@ -175,8 +176,10 @@ void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string,
                 r.Type = n.Type == 4 ? 6 : 5;
                 r.Course = n.Extra;
                 const auto it = gs.find(n.Ident + " " + n.Name.substr(0, n.Name.rfind(' ')));
-                if (it != gs.end())
+                if (it != gs.end()) {
                     r.GlideSlopeRaw = static_cast<int>(std::lround(it->second * 2286.66666));
+                    r.Flags |= kIlsGlideSlopeFlag;  // without it the record reads as a LOC
+                }
             }
             cell.channels[(n.Freq - 10800) / 5].push_back(r);
             return;

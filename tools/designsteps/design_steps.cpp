@@ -13,6 +13,13 @@ const ChartWaypoint& FixOfRow(DesignWindow& w, int32_t row) {
     return chart.Waypoints[static_cast<size_t>(chart.Segments[static_cast<size_t>(seg)].ToFix)];
 }
 
+std::vector<std::string> GridIdents(DesignWindow& w) {
+    std::vector<std::string> ids;
+    const DesignGridState& g = w.Controls().Grid;
+    for (int32_t r = 1; r < g.Rows(); ++r) ids.push_back(g.Text(r, 0));
+    return ids;
+}
+
 int32_t ChartNavaidByIdent(const Chart& chart, const std::string& ident) {
     for (int32_t n = 1; n <= chart.Navaids.UpperBound(); ++n)
         if (chart.Navaids[static_cast<size_t>(n)].Ident == ident) return n;

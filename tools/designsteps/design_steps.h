@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "charts/design_window.h"
 
@@ -12,6 +13,9 @@ namespace vp::designsteps {
 
 // The fix that grid row `row` of the window's shown leg stands for.
 const ChartWaypoint& FixOfRow(DesignWindow& w, int32_t row);
+
+// The fix idents of the grid's rows, the first data row first.
+std::vector<std::string> GridIdents(DesignWindow& w);
 
 // Index of the chart navaid with this ident, 0 when the chart has none.
 int32_t ChartNavaidByIdent(const Chart& chart, const std::string& ident);
