@@ -8,6 +8,8 @@
 
 #include "core/areas/area_catalogue.h"
 #include "platform/message_service.h"
+#include "scenery/bgl/scenery_file_reader.h"
+#include "scenery/merge/airport_match.h"
 #include "scenery/scan/area_scan.h"
 #include "tests/core/area_fixtures.h"
 #include "tools/demoscenery/demo_scenery.h"
@@ -150,6 +152,94 @@ TEST_F(DemoWorld, SceneryCodeFilesMergeIntoTheirAirports) {
         EXPECT_EQ(found, 1) << icao;
     }
     EXPECT_EQ(tables_->TaxiwayLines.Count(), 2);
+}
+
+TEST_F(DemoWorld, EveryFileCarriesTheBoxOfWhatItHolds) {
+    // The coverage in each header (what the quick finder reads) holds every airport and radio
+    // aid read from that file.
+    const SceneryArea& area = areas_->AreaList[1];
+    std::vector<CoverageRecord> boxes(static_cast<size_t>(area.FileCount) + 1);
+    for (int32_t f = 1; f <= area.FileCount; ++f) {
+        CoverageRecord& c = boxes[static_cast<size_t>(f)];
+        ASSERT_TRUE(ReadBglBounds(area.Directories[static_cast<size_t>(f)],
+                                  area.FileNames[static_cast<size_t>(f)], c));
+        EXPECT_LE(c.South, c.North) << c.FileName;  // one radio aid: a point
+        EXPECT_LE(c.West, c.East) << c.FileName;
+    }
+    int checked = 0;
+    auto inside = [&](const auto& table, const char* kind) {
+        for (size_t i = 1; i < table.size(); ++i) {
+            const auto& r = table[i];
+            const CoverageRecord& c = boxes[static_cast<size_t>(r.FileIndex)];
+            constexpr double kSlack = 1e-4;  // the header's units
+            const bool in = r.Lat >= c.South - kSlack && r.Lat <= c.North + kSlack &&
+                            r.Lon >= c.West - kSlack && r.Lon <= c.East + kSlack;
+            EXPECT_TRUE(in) << kind << " " << i << " at " << r.Lat << ", " << r.Lon << " outside "
+                            << c.FileName;
+            if (!in) return;
+            ++checked;
+        }
+    };
+    inside(tables_->AirportTable, "airport");
+    inside(tables_->NdbTable, "NDB");
+    inside(tables_->VorTable, "VOR");
+    inside(tables_->IlsTable, "ILS");
+    inside(tables_->MarkerTable, "marker");
+    EXPECT_GT(checked, 40000);
+    // The cell of Frankfurt: the box of its airports, not of the whole cell.
+    for (int32_t f = 1; f <= area.FileCount; ++f) {
+        const CoverageRecord& c = boxes[static_cast<size_t>(f)];
+        if (c.FileName != "APN50E000.BGL") continue;
+        EXPECT_GT(c.North, 50.03);
+        EXPECT_LT(c.North, 60);
+        // Runway ends of airports centred in the cell may lie a little beyond it.
+        EXPECT_GT(c.South, 49.9);
+        EXPECT_LT(c.South, 50.1);
+        EXPECT_GT(c.West, -0.1);
+        EXPECT_LT(c.West, 8.5);
+        EXPECT_GT(c.East, 8.59);
+        EXPECT_LT(c.East, 10.1);
+    }
+}
+
+TEST_F(DemoWorld, AirportsKeepTheirElevationAndRunwaysTheirSurface) {
+    // Elevation in whole metres of the source's feet; the source's surface codes 1 (asphalt) and
+    // 2 (concrete) as the program's surfaces Asphalt (2) and Cement (1), all lit. The runways of
+    // that surface are counted, the others must be of concrete.
+    const struct {
+        const char* icao;
+        int32_t elevationMetres;
+        int32_t surface;
+        int runways;
+    } cases[] = {
+        {"EDDF", 108, 2, 2},  // 355 ft; 07L/25R and 18/36 are of concrete
+        {"EDDM", 453, 1, 2},  // 1487 ft; also from the scenery code's runway commands
+        {"LSZH", 432, 1, 3},  // 1416 ft
+        {"KSFO", 4, 2, 4},    // 13 ft
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icao);
+        const AirportRecord* found = nullptr;
+        for (size_t i = 1; i < tables_->AirportTable.size(); ++i) {
+            if (tables_->AirportTable[i].Icao == c.icao) found = &tables_->AirportTable[i];
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Elevation, c.elevationMetres);
+        int runways = 0;
+        for (size_t i = 1; i < tables_->RunwayTable.size(); ++i) {
+            const RunwayRecord& r = tables_->RunwayTable[i];
+            if (!PointInAirportBox(static_cast<float>(r.Lon), static_cast<float>(r.Lat),
+                                   found->Box))
+                continue;
+            if (r.Surface == c.surface)
+                ++runways;
+            else
+                EXPECT_EQ(r.Surface, 1) << r.Designator[0] << "/" << r.Designator[1];
+            EXPECT_EQ(r.Lights & 1, 1) << r.Designator[0];
+            EXPECT_EQ(r.Elevation, c.elevationMetres) << r.Designator[0];
+        }
+        EXPECT_EQ(runways, c.runways);
+    }
 }
 
 class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};
