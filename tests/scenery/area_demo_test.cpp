@@ -8,6 +8,7 @@
 
 #include "core/areas/area_catalogue.h"
 #include "platform/message_service.h"
+#include "platform/whole_file.h"
 #include "scenery/bgl/scenery_file_reader.h"
 #include "scenery/merge/airport_match.h"
 #include "scenery/scan/area_scan.h"
@@ -240,6 +241,29 @@ TEST_F(DemoWorld, AirportsKeepTheirElevationAndRunwaysTheirSurface) {
         }
         EXPECT_EQ(runways, c.runways);
     }
+}
+
+TEST(DemoSceneryFolder, AFolderWrittenWithoutCoverageIsWrittenAgain) {
+    test::TempHome home;
+    const auto sim = home.path() / "sim";
+    const auto folder = sim / "Scenery" / "DemoWorld";
+    std::string error;
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    // A folder with coverage is kept as it is: a file taken away stays away.
+    std::filesystem::remove(folder / "NVN50E000.BGL");
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+    // Headers without coverage, as an older demo wrote them: the folder is written anew.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(folder / "APN50E000.BGL", bytes));
+    std::fill(bytes.begin() + 2, bytes.begin() + 18, uint8_t{0});
+    ASSERT_TRUE(WriteFileAtomically(folder / "APN50E000.BGL", bytes));
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+    CoverageRecord c;
+    ASSERT_TRUE(ReadBglBounds(folder.string(), "APN50E000.BGL", c));
+    EXPECT_GT(c.North, 50);
+    EXPECT_LT(c.West, 8.5);
 }
 
 class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};
