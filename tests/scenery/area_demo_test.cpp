@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/areas/area_catalogue.h"
+#include "core/areas/area_file.h"
 #include "platform/message_service.h"
 #include "platform/whole_file.h"
 #include "scenery/bgl/scenery_file_reader.h"
@@ -253,7 +254,15 @@ TEST(DemoSceneryFolder, AFolderWrittenWithoutCoverageIsWrittenAgain) {
     std::filesystem::remove(folder / "NVN50E000.BGL");
     ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
     EXPECT_FALSE(std::filesystem::exists(folder / "NVN50E000.BGL"));
-    // Headers without coverage, as an older demo wrote them: the folder is written anew.
+    // The area saved from a scan of the older files.
+    AreaState areas;
+    ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
+    ASSERT_EQ(areas.AreaCount(), 1);
+    areas.AreaList[1].DbFileNumber = 1;
+    ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
+    ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home.path(), 1), std::vector<uint8_t>(8, 1)));
+    // Headers without coverage, as an older demo wrote them: the folder is written anew, and
+    // the saved area goes with the older files.
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadWholeFile(folder / "APN50E000.BGL", bytes));
     std::fill(bytes.begin() + 2, bytes.begin() + 18, uint8_t{0});
@@ -264,6 +273,10 @@ TEST(DemoSceneryFolder, AFolderWrittenWithoutCoverageIsWrittenAgain) {
     ASSERT_TRUE(ReadBglBounds(folder.string(), "APN50E000.BGL", c));
     EXPECT_GT(c.North, 50);
     EXPECT_LT(c.West, 8.5);
+    EXPECT_FALSE(std::filesystem::exists(AreaFilePath(home.path(), 1)));
+    ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
+    EXPECT_EQ(areas.AreaCount(), 1);
+    EXPECT_EQ(areas.AreaList[1].DbFileNumber, 0);
 }
 
 class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/areas/area_catalogue.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/bgl/library_objects.h"
 #include "scenery/bgl/runway_names.h"
 #include "scenery/bgl/scenery_file_reader.h"
@@ -428,11 +429,37 @@ bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path&
     return true;
 }
 
+namespace {
+
+// The demo area's saved area file holds what an older scenery said: it goes, so that the next
+// Load Area scans the files written now.
+void ForgetDemoAreaFile(const std::filesystem::path& home) {
+    AreaState state;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(AreaCataloguePath(home), bytes)) return;
+    try {
+        DecodeAreaCatalogue(bytes, state);
+    } catch (const RecordReadError&) {
+        return;
+    }
+    for (size_t i = 1; i < state.AreaList.size(); ++i) {
+        SceneryArea& area = state.AreaList[i];
+        if (area.Name != kDemoAreaName || area.DbFileNumber < 1) continue;
+        DeleteAreaFile(home, area.DbFileNumber);
+        area.DbFileNumber = 0;
+        WriteFileAtomically(AreaCataloguePath(home), EncodeAreaCatalogue(state));
+        return;
+    }
+}
+
+}  // namespace
+
 bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
                       const std::filesystem::path& sim, std::string* error, std::string* notice) {
     try {
         const auto folder = sim / "Scenery" / kDemoFolderName;
         std::vector<std::string> files;
+        const bool older = std::filesystem::exists(folder / "APN50E000.BGL");
         if (HasCoverage(folder, "APN50E000.BGL")) {
             for (const auto& e : std::filesystem::directory_iterator(folder)) {
                 files.push_back(e.path().filename().string());
@@ -442,6 +469,7 @@ bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesyst
             const auto apt = ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz");
             const auto nav = ReadSourceFile(repoRoot / "data" / "navdata" / "nav.dat.gz");
             files = WriteDemoScenery(ParseLandAirports(apt), ParseNavaids(nav), folder);
+            if (older) ForgetDemoAreaFile(home);
         }
         return AddDemoArea(home, folder, files, error, notice);
     } catch (const std::exception& e) {
