@@ -353,6 +353,12 @@ bool MapMouse::ZoomToBand() {
     return true;
 }
 
+void MapMouse::FiguresRemoved() {
+    const bool measured = state_.Figures.MeasureLineShown;
+    state_.ClearFigureFlags();
+    if (measured) Call(window_.SetStatusText, std::string());
+}
+
 // ---- Pop-up ----
 
 void MapMouse::PreparePopUp(float x, float y) {

@@ -125,6 +125,9 @@ class MapMouse {
     // Zoom In and Zoom Selection with a band shown: erased in its own colour, the view fits it.
     // False when no band is shown.
     bool ZoomToBand();
+    // A repaint or full drawing has drawn over the band and the measuring line: their flags
+    // clear, and the measurement's text in the status line goes with its line.
+    void FiguresRemoved();
 
     GeoPoint PopUpPosition() const { return popUpPosition_; }
     const PopUpObject& PopUpNavaid() const { return popUp_; }

@@ -118,7 +118,7 @@ void AirportDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailT
     }
     Add(lines, "Lon:    " + FormatLon(a.Lon, 1, src.DegreesAndMinutes));
     Add(lines, "Lat:    " + FormatLat(a.Lat, 1, src.DegreesAndMinutes));
-    Add(lines, "Alt:    " + Fixed(a.Elevation * kMetresToFeet, 1, 0));
+    Add(lines, "Alt:    " + Fixed(a.Elevation * kMetresToFeet, 1, 0) + " ft");
     Add(lines, "MagVar: " + SignedVariation(mv));
     ListSceneryOrigin(lines, "", src.Areas, a.AreaId, a.FileIndex, true);
     Add(lines, "Scenery Level: " + AirportFacilityText(a.Source));

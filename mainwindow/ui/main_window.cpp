@@ -328,7 +328,7 @@ void Main::RefreshMap() {
 void Main::PMapPaint() {
     if (!isEnabled()) return;
     if (state_->View.TakeSkip(SkipMapDraw::Repaint)) return;
-    state_->ClearFigureFlags();
+    mouse_->FiguresRemoved();
     map_->Canvas().SetDrawWidth(1);
     renderer_->Repaint(map_->Canvas());
 }
@@ -383,6 +383,8 @@ bool Main::MapMouseEvent(QEvent* event) {
             mouse_->DoubleClick();
             break;
     }
+    // What the handlers drew over the map (band, measuring line, drag feedback) shows at once.
+    map_->update();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/areas/exclusion_file.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/scan/area_scan.h"
 
@@ -61,6 +62,27 @@ bool HasAreaFile(const SceneryLoadContext& c, int32_t index) {
                 MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
+
+// A file as it was before a change: PutBack writes its old bytes again, or removes the file
+// when there was none.
+class StoredFile {
+  public:
+    explicit StoredFile(std::filesystem::path path) : path_(std::move(path)) {
+        existed_ = ReadWholeFile(path_, bytes_);
+    }
+    void PutBack() const {
+        std::error_code ec;
+        if (existed_)
+            WriteFileAtomically(path_, bytes_);
+        else
+            std::filesystem::remove(path_, ec);
+    }
+
+  private:
+    std::filesystem::path path_;
+    std::vector<uint8_t> bytes_;
+    bool existed_ = false;
+};
 
 void ReloadAreas(SceneryLoadContext& c, const Table1<int32_t>& remembered) {
     c.areas.LoadedAreas.Reset();
@@ -124,6 +146,10 @@ bool AddOrRemoveExclusion(SceneryLoadContext& c, ExclusionRecord exclusion,
         ReloadAreas(c, remembered);
         return false;
     }
+    // What a failed save puts back, so that area file, file list and disk still agree.
+    const SceneryArea areaBefore = area;
+    StoredFile areaFile(AreaFilePath(c.home, index));
+    StoredFile exclusionFile(path);
     if (add) {
         exclusion.Kinds = kinds;
         if (!WriteExclusionBgl(exclusion, path)) {
@@ -134,8 +160,6 @@ bool AddOrRemoveExclusion(SceneryLoadContext& c, ExclusionRecord exclusion,
         exclusion.FileIndex = area.FileCount;
         c.tables.ExclusionTable.push_back(exclusion);
     } else {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
         RemoveAreaFile(area, removed);
         auto& table = c.tables.ExclusionTable;
         for (size_t i = 1; i < table.size(); ++i) {
@@ -146,11 +170,24 @@ bool AddOrRemoveExclusion(SceneryLoadContext& c, ExclusionRecord exclusion,
         }
         LowerFileIndices(c.tables, area.AreaId, removed);
     }
-    // The area's content changed: its save counter rises with the rewritten file.
-    SaveArea(c.home, index, c.tables, c.areas, c.options.KeepFlags, true, false, {}, c.window);
-    area.SaveCount =
-        static_cast<int32_t>((static_cast<int64_t>(area.SaveCount) + 1) % kSaveCounterModulus);
-    WriteAreaCatalogue(c.home, c.areas);
+    // The area's content changed: its save counter rises with the rewritten file. A failed
+    // write has been reported; everything goes back to what it was.
+    const bool saved = SaveArea(c.home, index, c.tables, c.areas, c.options.KeepFlags, true, false,
+                                {}, c.window) == SaveAreaResult::Saved;
+    if (saved)
+        area.SaveCount =
+            static_cast<int32_t>((static_cast<int64_t>(area.SaveCount) + 1) % kSaveCounterModulus);
+    if (!saved || !WriteAreaCatalogue(c.home, c.areas)) {
+        if (saved) areaFile.PutBack();
+        if (add) exclusionFile.PutBack();
+        area = areaBefore;
+        ReloadAreas(c, remembered);
+        return false;
+    }
+    if (!add) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
     ReloadAreas(c, remembered);
     return true;
 }

@@ -92,6 +92,7 @@ class FacilityReader {
         AirportRecord& airport = t_.Airports.emplace_back();
         airport.Name =
             UpperText(text).find(upperRegion_) != std::string::npos ? text : region_ + " - " + text;
+        elevationTaken_ = false;
         WalkChain(airport, chain);
     }
 
@@ -157,6 +158,11 @@ class FacilityReader {
         r.Lon = ReadBglCoord32(leading_.Field(p + 21, 4), false);
         // Stored in metres like every other source's elevation.
         r.Elevation = ReadInt16At(leading_, p + 29);
+        // The airport record has no elevation of its own; its first runway's stands for it.
+        if (!elevationTaken_) {
+            airport.Elevation = r.Elevation;
+            elevationTaken_ = true;
+        }
         r.Heading = static_cast<float>(ReadUInt32At(leading_, p + 33) / kHeadingUnitsPerDegree);
         r.Length = static_cast<float>(ReadInt16At(leading_, p + 41));
         r.Width = static_cast<float>(ReadInt16At(leading_, p + 45));
@@ -200,6 +206,7 @@ class FacilityReader {
     std::string region_;  // one file's region: never carried into the next file
     std::string upperRegion_;
     bool lengthChecked_ = true;
+    bool elevationTaken_ = false;  // the current airport has its elevation from a runway
 };
 
 }  // namespace

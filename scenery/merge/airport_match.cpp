@@ -17,6 +17,9 @@ constexpr double kRunwayNearDegrees = 0.1;
 constexpr float kRunwayMaxDistance = 6096;
 constexpr float kRunwayAlignFrom = 500;
 constexpr double kNorthSearchReach = 0.17996850551153548;  // 20000 m of latitude
+// Runway-list fields: one airport when their centres are this close, or their boxes.
+constexpr float kListFieldsNear = 2000;
+constexpr float kListFieldsBoxGap = 500;
 
 float AngleGap(float a, float b) {
     return std::fabs(NegateAngle180(a - b));
@@ -49,6 +52,22 @@ bool DesignatorsAgree(const RunwayRecord& a, const RunwayRecord& b, bool opposit
     return DesignatorSuffix(a.Designator[0]) == DesignatorSuffix(b.Designator[opposite ? 1 : 0]);
 }
 
+// Metres between two boxes (0 when they meet).
+float BoxGap(const AirportBox& a, const AirportBox& b) {
+    const float lonGap = std::max({0.0f, a.West - b.East, b.West - a.East});
+    const float latGap = std::max({0.0f, a.South - b.North, b.South - a.North});
+    return FlatDistance(a.West, a.South, a.West + lonGap, a.South + latGap);
+}
+
+// Airports known only from the runway list have a box that spans their runway once its ends are
+// joined, so the diagonal rule alone would join every neighbouring field of a long runway. Two
+// of them are one field when they lie close, or when their runways cross, touch or nearly do.
+bool ListFieldsJoin(const AirportRecord& a, const AirportRecord& b, float d) {
+    const bool listOnly =
+        (a.Source & 31) == kSourceRunwayList && (b.Source & 31) == kSourceRunwayList;
+    return !listOnly || d <= kListFieldsNear || BoxGap(a.Box, b.Box) <= kListFieldsBoxGap;
+}
+
 }  // namespace
 
 float AirportBoxDiagonal(const AirportBox& box) {
@@ -62,7 +81,8 @@ bool IsSameAirport(const AirportRecord& a, const AirportRecord& b) {
     const float d = FlatDistance(static_cast<float>(a.Lon), static_cast<float>(a.Lat),
                                  static_cast<float>(b.Lon), static_cast<float>(b.Lat));
     if (!(d <= kAirportMaxDistance)) return false;
-    return d < 1.5 * (static_cast<double>(AirportBoxDiagonal(a.Box)) + AirportBoxDiagonal(b.Box));
+    return d < 1.5 * (static_cast<double>(AirportBoxDiagonal(a.Box)) + AirportBoxDiagonal(b.Box)) &&
+           ListFieldsJoin(a, b, d);
 }
 
 bool IsSameRunway(const RunwayRecord& a, const RunwayRecord& b) {

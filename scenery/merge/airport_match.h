@@ -11,7 +11,8 @@
 namespace vp {
 
 // Centres within 0.2 degrees, at most 5000 m apart and closer than 1.5 times the sum of both
-// box diagonals.
+// box diagonals. Two airports known only from the runway list must also lie within 2000 m of
+// each other or have boxes (their runways) at most 500 m apart.
 bool IsSameAirport(const AirportRecord& a, const AirportRecord& b);
 
 // Centres within 0.1 degrees, headings parallel or opposite within 5 degrees, less than

@@ -140,6 +140,30 @@ TEST(MapMouse, BandAndLineEdgeCases) {
     }
 }
 
+TEST(MapMouse, ARepaintTakesTheMeasurementsTextWithItsLine) {
+    // The band's start point stays in the status line; the measurement goes with its line.
+    MouseRig<> band;
+    band.Press(2, 50);
+    band.Move(3, 49);
+    ASSERT_EQ(band.status.size(), 1u);
+    band.mouse->FiguresRemoved();
+    EXPECT_FALSE(band.state.Figures.SelectionRectShown);
+    EXPECT_EQ(band.status.size(), 1u);
+
+    MouseRig<> line;
+    line.Mode(MouseMode::Measure);
+    line.Press(2, 50);
+    line.Move(2, 51);
+    line.Release(2, 51);
+    ASSERT_NE(line.status.back(), "");
+    line.mouse->FiguresRemoved();
+    EXPECT_FALSE(line.state.Figures.MeasureLineShown);
+    EXPECT_EQ(line.status.back(), "");
+    const size_t texts = line.status.size();
+    line.mouse->FiguresRemoved();  // nothing shown any more: the status line is left alone
+    EXPECT_EQ(line.status.size(), texts);
+}
+
 TEST(MapMouse, StatusTextsOfBandLineAndDoubleClick) {
     MouseRig<> r;
     const bool dm = r.state.Core.Settings.Various.LatLonMinDegree != 0;

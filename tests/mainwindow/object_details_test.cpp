@@ -163,7 +163,7 @@ TEST(ObjectDetails, AirportAndRunwayLines) {
                                            " Tower: \t119.90  124.85",
                                            "Lon:    " + FormatLon(8.5, 1, false),
                                            "Lat:    " + FormatLat(50, 1, false),
-                                           "Alt:    364",
+                                           "Alt:    364 ft",
                                            "MagVar: 00.0" + kDeg + "W",
                                            "Scenery Area: Test Area",
                                            "Scenery Level: RwyCall(9) , Facilities(20) ",

@@ -7,7 +7,11 @@
 #include <sstream>
 
 #include "core/areas/area_catalogue.h"
+#include "core/areas/area_file.h"
 #include "platform/message_service.h"
+#include "platform/whole_file.h"
+#include "scenery/bgl/scenery_file_reader.h"
+#include "scenery/merge/airport_match.h"
 #include "scenery/scan/area_scan.h"
 #include "tests/core/area_fixtures.h"
 #include "tools/demoscenery/demo_scenery.h"
@@ -150,6 +154,129 @@ TEST_F(DemoWorld, SceneryCodeFilesMergeIntoTheirAirports) {
         EXPECT_EQ(found, 1) << icao;
     }
     EXPECT_EQ(tables_->TaxiwayLines.Count(), 2);
+}
+
+TEST_F(DemoWorld, EveryFileCarriesTheBoxOfWhatItHolds) {
+    // The coverage in each header (what the quick finder reads) holds every airport and radio
+    // aid read from that file.
+    const SceneryArea& area = areas_->AreaList[1];
+    std::vector<CoverageRecord> boxes(static_cast<size_t>(area.FileCount) + 1);
+    for (int32_t f = 1; f <= area.FileCount; ++f) {
+        CoverageRecord& c = boxes[static_cast<size_t>(f)];
+        ASSERT_TRUE(ReadBglBounds(area.Directories[static_cast<size_t>(f)],
+                                  area.FileNames[static_cast<size_t>(f)], c));
+        EXPECT_LE(c.South, c.North) << c.FileName;  // one radio aid: a point
+        EXPECT_LE(c.West, c.East) << c.FileName;
+    }
+    int checked = 0;
+    auto inside = [&](const auto& table, const char* kind) {
+        for (size_t i = 1; i < table.size(); ++i) {
+            const auto& r = table[i];
+            const CoverageRecord& c = boxes[static_cast<size_t>(r.FileIndex)];
+            constexpr double kSlack = 1e-4;  // the header's units
+            const bool in = r.Lat >= c.South - kSlack && r.Lat <= c.North + kSlack &&
+                            r.Lon >= c.West - kSlack && r.Lon <= c.East + kSlack;
+            EXPECT_TRUE(in) << kind << " " << i << " at " << r.Lat << ", " << r.Lon << " outside "
+                            << c.FileName;
+            if (!in) return;
+            ++checked;
+        }
+    };
+    inside(tables_->AirportTable, "airport");
+    inside(tables_->NdbTable, "NDB");
+    inside(tables_->VorTable, "VOR");
+    inside(tables_->IlsTable, "ILS");
+    inside(tables_->MarkerTable, "marker");
+    EXPECT_GT(checked, 40000);
+    // The cell of Frankfurt: the box of its airports, not of the whole cell.
+    for (int32_t f = 1; f <= area.FileCount; ++f) {
+        const CoverageRecord& c = boxes[static_cast<size_t>(f)];
+        if (c.FileName != "APN50E000.BGL") continue;
+        EXPECT_GT(c.North, 50.03);
+        EXPECT_LT(c.North, 60);
+        // Runway ends of airports centred in the cell may lie a little beyond it.
+        EXPECT_GT(c.South, 49.9);
+        EXPECT_LT(c.South, 50.1);
+        EXPECT_GT(c.West, -0.1);
+        EXPECT_LT(c.West, 8.5);
+        EXPECT_GT(c.East, 8.59);
+        EXPECT_LT(c.East, 10.1);
+    }
+}
+
+TEST_F(DemoWorld, AirportsKeepTheirElevationAndRunwaysTheirSurface) {
+    // Elevation in whole metres of the source's feet; the source's surface codes 1 (asphalt) and
+    // 2 (concrete) as the program's surfaces Asphalt (2) and Cement (1), all lit. The runways of
+    // that surface are counted, the others must be of concrete.
+    const struct {
+        const char* icao;
+        int32_t elevationMetres;
+        int32_t surface;
+        int runways;
+    } cases[] = {
+        {"EDDF", 108, 2, 2},  // 355 ft; 07L/25R and 18/36 are of concrete
+        {"EDDM", 453, 1, 2},  // 1487 ft; also from the scenery code's runway commands
+        {"LSZH", 432, 1, 3},  // 1416 ft
+        {"KSFO", 4, 2, 4},    // 13 ft
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icao);
+        const AirportRecord* found = nullptr;
+        for (size_t i = 1; i < tables_->AirportTable.size(); ++i) {
+            if (tables_->AirportTable[i].Icao == c.icao) found = &tables_->AirportTable[i];
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Elevation, c.elevationMetres);
+        int runways = 0;
+        for (size_t i = 1; i < tables_->RunwayTable.size(); ++i) {
+            const RunwayRecord& r = tables_->RunwayTable[i];
+            if (!PointInAirportBox(static_cast<float>(r.Lon), static_cast<float>(r.Lat),
+                                   found->Box))
+                continue;
+            if (r.Surface == c.surface)
+                ++runways;
+            else
+                EXPECT_EQ(r.Surface, 1) << r.Designator[0] << "/" << r.Designator[1];
+            EXPECT_EQ(r.Lights & 1, 1) << r.Designator[0];
+            EXPECT_EQ(r.Elevation, c.elevationMetres) << r.Designator[0];
+        }
+        EXPECT_EQ(runways, c.runways);
+    }
+}
+
+TEST(DemoSceneryFolder, AFolderWrittenWithoutCoverageIsWrittenAgain) {
+    test::TempHome home;
+    const auto sim = home.path() / "sim";
+    const auto folder = sim / "Scenery" / "DemoWorld";
+    std::string error;
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    // A folder with coverage is kept as it is: a file taken away stays away.
+    std::filesystem::remove(folder / "NVN50E000.BGL");
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+    // The area saved from a scan of the older files.
+    AreaState areas;
+    ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
+    ASSERT_EQ(areas.AreaCount(), 1);
+    areas.AreaList[1].DbFileNumber = 1;
+    ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
+    ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home.path(), 1), std::vector<uint8_t>(8, 1)));
+    // Headers without coverage, as an older demo wrote them: the folder is written anew, and
+    // the saved area goes with the older files.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(folder / "APN50E000.BGL", bytes));
+    std::fill(bytes.begin() + 2, bytes.begin() + 18, uint8_t{0});
+    ASSERT_TRUE(WriteFileAtomically(folder / "APN50E000.BGL", bytes));
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+    CoverageRecord c;
+    ASSERT_TRUE(ReadBglBounds(folder.string(), "APN50E000.BGL", c));
+    EXPECT_GT(c.North, 50);
+    EXPECT_LT(c.West, 8.5);
+    EXPECT_FALSE(std::filesystem::exists(AreaFilePath(home.path(), 1)));
+    ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
+    EXPECT_EQ(areas.AreaCount(), 1);
+    EXPECT_EQ(areas.AreaList[1].DbFileNumber, 0);
 }
 
 class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};

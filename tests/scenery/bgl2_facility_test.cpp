@@ -63,7 +63,7 @@ TEST(Bgl2Facility, RegionAirportRunwaysIcaoAndFrequencies) {
     EXPECT_EQ(a.Source, 8);
     EXPECT_EQ(a.AreaId, 7);
     EXPECT_EQ(a.FileIndex, 2);
-    EXPECT_EQ(a.Elevation, 0);
+    EXPECT_EQ(a.Elevation, 111);  // its first runway's, metres
     EXPECT_EQ(a.City, "");
     EXPECT_EQ(a.MergeCount, 4);  // its own box and three runways
     ASSERT_EQ(a.FreqCount, 20);  // the 21st is dropped
@@ -71,6 +71,7 @@ TEST(Bgl2Facility, RegionAirportRunwaysIcaoAndFrequencies) {
     EXPECT_EQ(a.Freq[20].Kind, 20 % 8);
     EXPECT_EQ(t.airports[2].Name, "Germany East Field");  // holds the region name already
     EXPECT_NEAR(t.airports[2].Lat, 51, 1e-5);
+    EXPECT_EQ(t.airports[2].Elevation, 0);  // no runway: nothing carried over
 
     ASSERT_EQ(t.runways.Count(), 3);
     const RunwayRecord& r = t.runways[1];

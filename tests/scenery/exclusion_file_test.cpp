@@ -273,6 +273,73 @@ TEST_F(ExclusionFile, AFileNotInTheListIsNotDeleted) {
     EXPECT_EQ(areas.AreaList[area].FileCount, 5);
 }
 
+std::vector<uint8_t> FileBytes(const fs::path& path) {
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(ReadWholeFile(path, b)) << path;
+    return b;
+}
+
+TEST_F(ExclusionFile, AFailedSaveChangesNothingOnDisk) {
+    // The area file or the file list cannot be written (a folder stands at its temporary name):
+    // the write is reported, and the exclusion file, the area file and areas.cfg stay as they
+    // were, as do the area's list and the loaded records.
+    const fs::path areaFile = AreaFilePath(home.path(), area);
+    const fs::path catalogue = AreaCataloguePath(home.path());
+    const struct {
+        const char* name;
+        bool add;
+        fs::path blocked;
+    } cases[] = {
+        {"add, area file", true, areaFile},
+        {"remove, area file", false, areaFile},
+        {"add, file list", true, catalogue},
+        {"remove, file list", false, catalogue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto areaBytes = FileBytes(areaFile);
+        const auto catalogueBytes = FileBytes(catalogue);
+        const auto f3Bytes = FileBytes(dir / "F3.BGL");
+        const SceneryArea before = areas.AreaList[area];
+        const fs::path temp = c.blocked.string() + ".tmp";
+        fs::create_directories(temp);
+        messages.Clear();
+        ExclusionRecord pending = Rect(30, 40, 31, 41);
+        pending.AreaId = before.AreaId;
+        if (!c.add) pending = *ExclusionOfKinds(4);
+        auto context = Context();
+        EXPECT_FALSE(AddOrRemoveExclusion(context, pending, dir.string(),
+                                          c.add ? "VPEXC001.BGL" : "F3.BGL", 6, c.add));
+        fs::remove(temp);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_NE(messages.shown()[0].text.find(c.blocked.string()), std::string::npos);
+        EXPECT_NE(messages.shown()[0].text.find("could not be written"), std::string::npos);
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+        EXPECT_FALSE(fs::exists(dir / "VPEXC001.BGL"));
+        EXPECT_EQ(FileBytes(dir / "F3.BGL"), f3Bytes);
+        EXPECT_EQ(FileBytes(areaFile), areaBytes);
+        EXPECT_EQ(FileBytes(catalogue), catalogueBytes);
+        const SceneryArea& a = areas.AreaList[area];
+        EXPECT_EQ(a.FileCount, 5);
+        EXPECT_EQ(a.FileNames, before.FileNames);
+        EXPECT_EQ(a.SaveCount, before.SaveCount);
+        AreaState stored;
+        ASSERT_EQ(ReadAreaCatalogue(home.path(), stored), AreaCatalogueResult::Read);
+        EXPECT_EQ(stored.AreaList[area].FileNames, before.FileNames);
+        // Both areas loaded again from their files, with the exclusion of file 3.
+        ASSERT_EQ(areas.LoadedAreas.Count(), 2);
+        ASSERT_NE(ExclusionOfKinds(4), nullptr);
+        EXPECT_EQ(ExclusionOfKinds(4)->FileIndex, 3);
+        EXPECT_EQ(ExclusionOfKinds(6), nullptr);
+        EXPECT_EQ(NdbFileIndex("DDD"), 4);
+    }
+    // Once the file can be written again, the same change goes through.
+    auto context = Context();
+    EXPECT_TRUE(
+        AddOrRemoveExclusion(context, *ExclusionOfKinds(4), dir.string(), "F3.BGL", 0, false));
+    EXPECT_FALSE(fs::exists(dir / "F3.BGL"));
+}
+
 TEST_F(ExclusionFile, LoweringFileIndicesTouchesEveryTableOfTheArea) {
     SceneryTables t;
     t.NdbTable.push_back(test::Navaid<NdbRecord>("A", 1, 1, 300));

@@ -13,12 +13,16 @@
 #include "scenery/merge/table_merge.h"
 #include "scenery/scan/area_scan.h"
 #include "tools/bglbuilder/bgl_runway_list.h"
+#include "tools/bglbuilder/listed_airfields.h"
 
 namespace vp {
 namespace {
 
+using bglbuild::FieldLayout;
+using bglbuild::ListedAirfield;
 using bglbuild::RunwayListEnds;
 using bglbuild::RunwayListEntrySpec;
+using bglbuild::RunwayListOf;
 using bglbuild::RunwayListRecordSpec;
 using bglbuild::StepAlongCourse;
 
@@ -197,30 +201,8 @@ TEST(MergeDesignators, MainRunwayAndGrassParallelStayTwoRunways) {
     EXPECT_EQ(s.tables.AirportTable[1].Icao, "LSGG");
 }
 
-struct ListedAirport {
-    const char* icao;
-    double lat, lon, heading, lengthMetres;
-};
-
-// "FIELD LSXA - RWY 14" for the end of heading 140.
-std::string EndText(const ListedAirport& a, double heading) {
-    const int number = static_cast<int>(std::lround(heading / 10)) % 36;
-    const std::string digits = std::to_string(number == 0 ? 36 : number);
-    return std::string("FIELD ") + a.icao + " - RWY " + (digits.size() < 2 ? "0" : "") + digits;
-}
-
-std::vector<RunwayListEntrySpec> RunwayListOf(const std::vector<ListedAirport>& airports) {
-    std::vector<RunwayListEntrySpec> entries;
-    for (const ListedAirport& a : airports) {
-        const auto ends = RunwayListEnds(a.lat, a.lon, a.heading, a.lengthMetres,
-                                         EndText(a, a.heading), EndText(a, a.heading + 180));
-        entries.push_back({a.icao, {ends[0], ends[1]}, {}});
-    }
-    return entries;
-}
-
 TEST(MergeLongRunways, EveryAirportComesOutOnceWithBothRunwayEnds) {
-    const std::vector<ListedAirport> airports = {
+    const std::vector<ListedAirfield> airports = {
         {"LSXA", 46.90, 7.50, 140, 1500},
         {"LSXB", 46.60, 8.30, 70, 2500},
         {"LSXC", 47.30, 8.90, 160, 3900},
@@ -231,26 +213,26 @@ TEST(MergeLongRunways, EveryAirportComesOutOnceWithBothRunwayEnds) {
     s.Merge();
     EXPECT_EQ(s.tables.AirportTable.Count(), 4);
     EXPECT_EQ(s.tables.RunwayTable.Count(), 4);
-    for (const ListedAirport& l : airports) {
-        SCOPED_TRACE(l.icao);
-        const AirportRecord* a = s.AirportByIcao(l.icao);
+    for (const ListedAirfield& l : airports) {
+        SCOPED_TRACE(l.Icao);
+        const AirportRecord* a = s.AirportByIcao(l.Icao);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->MergeCount, 2);  // one airport from each end's record
-        const auto ends = RunwayListEnds(l.lat, l.lon, l.heading, l.lengthMetres, "", "");
+        const auto ends = RunwayListEnds(l.Lat, l.Lon, l.Heading, l.LengthMetres, "", "");
         for (const RunwayListRecordSpec& e : ends)
             EXPECT_TRUE(
                 PointInAirportBox(static_cast<float>(e.Lon), static_cast<float>(e.Lat), a->Box))
                 << "end at " << e.Lat << ", " << e.Lon;
         // The box is centred on the runway.
-        EXPECT_NEAR(a->Lat, l.lat, 1e-4);
-        EXPECT_NEAR(a->Lon, l.lon, 1e-4);
+        EXPECT_NEAR(a->Lat, l.Lat, 1e-4);
+        EXPECT_NEAR(a->Lon, l.Lon, 1e-4);
         const RunwayRecord* runway = nullptr;
         for (int32_t i = 1; i <= s.tables.RunwayTable.Count(); ++i)
             if (PointInAirportBox(static_cast<float>(s.tables.RunwayTable[i].Lon),
                                   static_cast<float>(s.tables.RunwayTable[i].Lat), a->Box))
                 runway = &s.tables.RunwayTable[i];
         ASSERT_NE(runway, nullptr);
-        EXPECT_NEAR(runway->Length, l.lengthMetres * kFeetPerMetre, 10);
+        EXPECT_NEAR(runway->Length, l.LengthMetres * kFeetPerMetre, 10);
     }
 }
 
@@ -283,6 +265,67 @@ TEST(MergeLongRunways, AirportsFiveKilometresApartStayTwo) {
     EXPECT_EQ(s.tables.RunwayTable.Count(), 2);
     EXPECT_NE(s.AirportByIcao("LSXE"), nullptr);
     EXPECT_NE(s.AirportByIcao("LSXF"), nullptr);
+}
+
+TEST(MergeNeighbourFields, FieldsWithTwoKilometreRunwaysFarFromEachOtherStayTwo) {
+    // Two fields whose runways of 2 km neither cross nor share an end, their centres 2.8 km
+    // apart: each keeps its airport and its name, whichever way they lie to each other.
+    const struct {
+        const char* name;
+        FieldLayout layout;
+    } cases[] = {
+        {"side by side", FieldLayout::SideBySide},
+        {"at an angle", FieldLayout::AtAnAngle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListScan s;
+        s.Read(RunwayListOf(
+            bglbuild::NeighbourAirfields(46.95, 7.25, 60, 2800, 2000, c.layout, "LSXG", "LSXH")));
+        s.Merge();
+        EXPECT_EQ(s.tables.RunwayTable.Count(), 2);
+        ASSERT_EQ(s.tables.AirportTable.Count(), 2);
+        const AirportRecord* g = s.AirportByIcao("LSXG");
+        const AirportRecord* h = s.AirportByIcao("LSXH");
+        ASSERT_NE(g, nullptr);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(g->Name, "Field");
+        EXPECT_EQ(g->MergeCount, 2);  // the airports of its own two ends
+        EXPECT_EQ(h->MergeCount, 2);
+    }
+}
+
+TEST(MergeNeighbourFields, RunwaysOfOneFieldMakeOneAirport) {
+    // Runways that cross, share an end, lie side by side within 2 km or nearly touch belong to
+    // one field, however far apart their centres (up to the 5 km of every airport).
+    const double lat = 47.10, lon = 8.10;
+    const auto far = StepAlongCourse(lat, lon, 90, 3300);
+    // A second runway from the first one's east end, turned 40 degrees.
+    const auto east = StepAlongCourse(lat, lon, 90, 1000);
+    const auto vee = StepAlongCourse(east[0], east[1], 130, 1400);
+    const auto stagger = StepAlongCourse(far[0], far[1], 0, 1000);
+    const struct {
+        const char* name;
+        std::vector<ListedAirfield> runways;
+    } cases[] = {
+        {"crossing", {{"LSXJ", lat, lon, 90, 2500}, {"LSXJ", lat, lon, 160, 2000}}},
+        {"sharing an end", {{"LSXJ", lat, lon, 90, 2000}, {"LSXJ", vee[0], vee[1], 130, 2800}}},
+        {"parallel 1.5 km apart",
+         {{"LSXJ", lat, lon, 90, 3000},
+          {"LSXJ", StepAlongCourse(lat, lon, 0, 1500)[0], StepAlongCourse(lat, lon, 0, 1500)[1], 90,
+           3000}}},
+        {"staggered parallels, 3.4 km between centres, ends 100 m apart",
+         {{"LSXJ", lat, lon, 90, 3200}, {"LSXJ", stagger[0], stagger[1], 90, 3200}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListScan s;
+        s.Read(RunwayListOf(c.runways));
+        s.Merge();
+        EXPECT_EQ(s.tables.RunwayTable.Count(), 2);
+        ASSERT_EQ(s.tables.AirportTable.Count(), 1);
+        EXPECT_EQ(s.tables.AirportTable[1].MergeCount, 4);
+    }
 }
 
 }  // namespace

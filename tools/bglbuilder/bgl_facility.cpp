@@ -50,9 +50,10 @@ FacilitySubrecord FacilityFrequency(double mhz, int32_t kind) {
     return {0x20001, w.Take(), {}};
 }
 
-Bytes BuildFacilityFile(const std::vector<FacilityHeadSpec>& heads, int32_t n) {
+Bytes BuildFacilityFile(const std::vector<FacilityHeadSpec>& heads, int32_t n,
+                        BglFileBuilder header) {
     ByteWriter out;
-    out.Raw(BglFileBuilder().FacilityMarker().Build());
+    out.Raw(header.FacilityMarker().Build());
     const size_t headTable = 0x9C + 4 * static_cast<size_t>(n);
     out.Zeros(headTable + 4 - out.Size());
     out.PatchU32(0x94, static_cast<uint32_t>(n));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/bglbuilder/bgl_builder.h"
 #include "tools/bglbuilder/byte_writer.h"
 
 namespace vp::bglbuild {
@@ -45,7 +46,9 @@ struct FacilityHeadSpec {
 };
 
 // A whole file: header with the facility marker, head count n at 0x94, first head offset at
-// 0x9C + 4n, the subrecord chains, then the heads with their records.
-Bytes BuildFacilityFile(const std::vector<FacilityHeadSpec>& heads, int32_t n = 1);
+// 0x9C + 4n, the subrecord chains, then the heads with their records. The header takes its
+// other fields (the coverage bounds) from header, which holds no sections.
+Bytes BuildFacilityFile(const std::vector<FacilityHeadSpec>& heads, int32_t n = 1,
+                        BglFileBuilder header = {});
 
 }  // namespace vp::bglbuild

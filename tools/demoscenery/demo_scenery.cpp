@@ -9,8 +9,10 @@
 #include <map>
 
 #include "core/areas/area_catalogue.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/bgl/library_objects.h"
 #include "scenery/bgl/runway_names.h"
+#include "scenery/bgl/scenery_file_reader.h"
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/bglbuilder/bgl_facility.h"
 #include "tools/bglbuilder/bgl_geometry_code.h"
@@ -30,9 +32,35 @@ constexpr int kIlsGlideSlopeFlag = 64;  // ILS record flag: the ILS has a glide 
 
 // COM kinds (ComTypeName indices) of the apt.dat frequency rows 50..56.
 constexpr int kMaxFrequencies = 20;
+// Lights and markings of a lit runway, as the facility data's hard runways get them.
+constexpr int kLitRunwayMarkings = 127;
 constexpr const char* kDemoFolderName = "DemoWorld";
 // Airports that also get a scenery-code file: runway commands, a taxiway and a lake.
 constexpr const char* kSceneryCodeAirports[] = {"EDDM", "KSFO"};
+
+// The box around every position a file holds: the coverage its header carries, as in the
+// simulator's own files, so that the quick finder and the coverage view find the file.
+struct Extent {
+    double north = -90, south = 90, east = -180, west = 180;
+
+    void Add(double lat, double lon) {
+        north = std::max(north, lat);
+        south = std::min(south, lat);
+        east = std::max(east, lon);
+        west = std::min(west, lon);
+    }
+    void Add(const SourceAirportFull& a) {
+        for (const auto& r : a.Runways) {
+            for (const auto& e : r.Ends) Add(e.Lat, e.Lon);
+        }
+        for (const auto& h : a.Helipads) Add(h[0], h[1]);
+    }
+    BglFileBuilder Header() const {
+        BglFileBuilder b;
+        if (north >= south) b.Bounds(north, south, east, west);
+        return b;
+    }
+};
 
 struct Cell {
     int lat = 0, lon = 0;  // south-west corner in tens of degrees
@@ -76,6 +104,32 @@ bool DesignatorNumber(const std::string& d, int& number, int& side) {
     return true;
 }
 
+// Index into the program's runway surface table (0 grass/mud, 1 cement, 2 asphalt, 3 grass,
+// 4 gravel, 8 ice, 9 water) of an apt.dat surface code: the scenery code's runway command
+// carries it as it is, the facility data one higher.
+int ScenerySurface(int aptCode) {
+    struct Range {
+        int first, last, surface;
+    };
+    constexpr Range kSurfaces[] = {
+        {1, 1, 2},    // asphalt
+        {2, 2, 1},    // concrete
+        {3, 3, 3},    // turf or grass
+        {4, 4, 0},    // dirt
+        {5, 5, 4},    // gravel
+        {12, 12, 0},  // dry lakebed
+        {13, 13, 9},  // water
+        {14, 14, 8},  // snow or ice
+        {15, 15, 2},  // transparent: a hard surface drawn by the scenery itself
+        {20, 38, 2},  // asphalt shades
+        {50, 57, 1},  // concrete shades
+    };
+    for (const Range& r : kSurfaces) {
+        if (aptCode >= r.first && aptCode <= r.last) return r.surface;
+    }
+    return 0;
+}
+
 FacilitySubrecord RunwaySubrecord(const SourceRunway& r, int elevationM) {
     const auto& a = r.Ends[0];
     const auto& b = r.Ends[1];
@@ -99,7 +153,7 @@ FacilitySubrecord RunwaySubrecord(const SourceRunway& r, int elevationM) {
     }
     s.Number = number;
     s.Side = side;
-    s.SurfaceCode = r.Surface;
+    s.SurfaceCode = ScenerySurface(r.Surface) + 1;
     return FacilityRunway(s);
 }
 
@@ -134,6 +188,7 @@ std::string Cut(const std::string& s, size_t n) {
 }
 
 struct NavCell {
+    Extent extent;
     std::vector<NdbSpec> ndbs;
     std::map<int, std::vector<RadioSpec>> channels;  // channel number -> stations
     std::vector<MarkerSpec> markers;
@@ -153,6 +208,7 @@ std::map<std::string, double> GlideSlopes(const std::vector<SourceNavaid>& navai
 void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string, double>& gs) {
     switch (n.Type) {
         case 2:
+            cell.extent.Add(n.Lat, n.Lon);
             cell.ndbs.push_back(NdbSpec{n.Lat, n.Lon, Metres(n.ElevationFt), RangeCode(n.RangeNm),
                                         static_cast<double>(n.Freq), Cut(n.Ident, 5),
                                         Cut(n.Name, 24)});
@@ -161,6 +217,7 @@ void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string,
         case 4:
         case 5: {
             if (n.Freq < 10800 || (n.Freq - 10800) % 5 != 0) return;
+            cell.extent.Add(n.Lat, n.Lon);
             RadioSpec r;
             r.RangeCode = RangeCode(n.RangeNm);
             r.Lat = n.Lat;
@@ -187,6 +244,7 @@ void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string,
         case 7:
         case 8:
         case 9:
+            cell.extent.Add(n.Lat, n.Lon);
             cell.markers.push_back(MarkerSpec{n.Type == 7   ? 6
                                               : n.Type == 8 ? 5
                                                             : 4,
@@ -198,7 +256,7 @@ void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string,
 }
 
 Bytes NavFile(const NavCell& cell) {
-    BglFileBuilder b;
+    BglFileBuilder b = cell.extent.Header();
     if (!cell.ndbs.empty()) b.SetSection(kNdb, BuildNdbSection({cell.ndbs}));
     if (!cell.channels.empty()) {
         const int first = cell.channels.begin()->first;
@@ -235,7 +293,8 @@ Bytes SceneryCodeFile(const SourceAirportFull& a) {
         spec.LengthFt = static_cast<int>(std::lround(metres * kFeetPerMetre));
         spec.WidthFt = static_cast<int>(std::lround(r.WidthM * kFeetPerMetre));
         spec.Number = number + 64 * side;
-        spec.Surface = r.Surface;
+        spec.Surface = ScenerySurface(r.Surface);
+        spec.Lights = r.EdgeLights > 0 ? kLitRunwayMarkings : 0;
         RunwayLater(code, spec);
     }
     if (!a.Runways.empty()) {
@@ -265,6 +324,14 @@ Bytes SceneryCodeFile(const SourceAirportFull& a) {
         .Build();
 }
 
+// The file is there and its header carries coverage bounds (a folder written before the demo
+// files carried them is written again).
+bool HasCoverage(const std::filesystem::path& folder, const std::string& name) {
+    CoverageRecord r;
+    return ReadBglBounds(folder.string(), name, r) &&
+           (r.North != 0 || r.South != 0 || r.East != 0 || r.West != 0);
+}
+
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -286,10 +353,16 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
                                           const std::vector<SourceNavaid>& navaids,
                                           const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    std::map<std::string, std::vector<FacilityRecordSpec>> airportFiles;
+    struct AirportCell {
+        Extent extent;
+        std::vector<FacilityRecordSpec> records;
+    };
+    std::map<std::string, AirportCell> airportFiles;
     for (const auto& a : airports) {
         const auto c = a.Centre();
-        airportFiles[CellFileName("AP", c[0], c[1])].push_back(AirportRecordOf(a));
+        AirportCell& cell = airportFiles[CellFileName("AP", c[0], c[1])];
+        cell.extent.Add(a);
+        cell.records.push_back(AirportRecordOf(a));
     }
     const auto gs = GlideSlopes(navaids);
     std::map<std::string, NavCell> navFiles;
@@ -298,10 +371,10 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
         AddNavaid(navFiles[CellFileName("NV", n.Lat, n.Lon)], n, gs);
     }
     std::vector<std::string> names;
-    for (auto& [name, records] : airportFiles) {
+    for (auto& [name, cell] : airportFiles) {
         FacilityHeadSpec head;
-        head.Records = std::move(records);
-        WriteBytes(folder / name, BuildFacilityFile({head}));
+        head.Records = std::move(cell.records);
+        WriteBytes(folder / name, BuildFacilityFile({head}, 1, cell.extent.Header()));
         names.push_back(name);
     }
     for (const auto& [name, cell] : navFiles) {
@@ -359,12 +432,38 @@ bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path&
     return true;
 }
 
+namespace {
+
+// The demo area's saved area file holds what an older scenery said: it goes, so that the next
+// Load Area scans the files written now.
+void ForgetDemoAreaFile(const std::filesystem::path& home) {
+    AreaState state;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(AreaCataloguePath(home), bytes)) return;
+    try {
+        DecodeAreaCatalogue(bytes, state);
+    } catch (const RecordReadError&) {
+        return;
+    }
+    for (size_t i = 1; i < state.AreaList.size(); ++i) {
+        SceneryArea& area = state.AreaList[i];
+        if (area.Name != kDemoAreaName || area.DbFileNumber < 1) continue;
+        DeleteAreaFile(home, area.DbFileNumber);
+        area.DbFileNumber = 0;
+        WriteFileAtomically(AreaCataloguePath(home), EncodeAreaCatalogue(state));
+        return;
+    }
+}
+
+}  // namespace
+
 bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
                       const std::filesystem::path& sim, std::string* error, std::string* notice) {
     try {
         const auto folder = sim / "Scenery" / kDemoFolderName;
         std::vector<std::string> files;
-        if (std::filesystem::exists(folder / "APN50E000.BGL")) {
+        const bool older = std::filesystem::exists(folder / "APN50E000.BGL");
+        if (HasCoverage(folder, "APN50E000.BGL")) {
             for (const auto& e : std::filesystem::directory_iterator(folder)) {
                 files.push_back(e.path().filename().string());
             }
@@ -373,6 +472,7 @@ bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesyst
             const auto apt = ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz");
             const auto nav = ReadSourceFile(repoRoot / "data" / "navdata" / "nav.dat.gz");
             files = WriteDemoScenery(ParseLandAirports(apt), ParseNavaids(nav), folder);
+            if (older) ForgetDemoAreaFile(home);
         }
         return AddDemoArea(home, folder, files, error, notice);
     } catch (const std::exception& e) {

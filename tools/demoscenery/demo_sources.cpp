@@ -74,6 +74,7 @@ std::vector<SourceAirportFull> ParseLandAirports(const std::string& aptText) {
             SourceRunway r;
             r.WidthM = Num(f[1]);
             r.Surface = Int(f[2]);
+            r.EdgeLights = Int(f[6]);
             r.Ends[0] = {f[8], Num(f[9]), Num(f[10])};
             r.Ends[1] = {f[17], Num(f[18]), Num(f[19])};
             current.Runways.push_back(r);

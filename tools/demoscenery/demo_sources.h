@@ -16,7 +16,8 @@ struct SourceRunwayEnd {
 
 struct SourceRunway {
     double WidthM = 0;
-    int Surface = 0;  // apt.dat surface code
+    int Surface = 0;     // apt.dat surface code
+    int EdgeLights = 0;  // apt.dat edge lighting code, 0 none
     std::array<SourceRunwayEnd, 2> Ends;
 };
 
