@@ -1,20 +1,140 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/democharts/demo_charts.h"
 
+#include "charts/chart_navaid_builders.h"
+#include "charts/chart_navaid_lookups.h"
+#include "charts/chart_upkeep.h"
 #include "core/charts/chart_codes.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/data_store.h"
 #include "platform/message_service.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
+#include "tools/demoroute/demo_leg_builder.h"
+#include "tools/demoroute/demo_route_charts.h"
 
 namespace vp::demo {
 
 namespace {
 
-const fixtures::FixtureAirport kZurich{"Zurich", "LSZH", 8.5492f, 47.4647f};
-const fixtures::FixtureAirport kGeneva{"Geneva", "LSGG", 6.1092f, 46.2381f};
+// The runway ends Zurich departs from, each with its own runway leg into ZUE 1A.
+constexpr const char* kZurichDepartureEnds[] = {"28", "32", "34", "16"};
+
+const AirportRecord& AirportOf(const DemoChartWorld& w, int32_t airport) {
+    return w.Scenery.AirportTable[static_cast<size_t>(airport)];
+}
+
+// Both ends of every runway of the airport, as the design windows keep them.
+Table1<RunwayRecord> RunwayEndsOf(const DemoChartWorld& w, int32_t airport) {
+    Table1<RunwayRecord> list = DemoRunwaysOf(w, airport);
+    AddReciprocalRunways(list);
+    return list;
+}
+
+int32_t EndIndex(const Table1<RunwayRecord>& list, const std::string& designator) {
+    for (int32_t i = 1; i <= list.UpperBound(); ++i)
+        if (list[static_cast<size_t>(i)].Designator[0] == designator) return i;
+    return 0;
+}
+
+// The airport and its runway ends as departure (SID, en route) or destination (the others).
+void TakeAirport(Chart& c, const DemoChartWorld& w, int32_t airport, bool departure) {
+    (departure ? c.DepAirport : c.DestAirport) = AirportOf(w, airport);
+    (departure ? c.DepRunways : c.DestRunways) = RunwayEndsOf(w, airport);
+}
+
+// ZUE 1A: a main leg from a fix west of ZUE to ZUE (9000 ft), reached from each departure
+// runway by a runway leg from its threshold, 3 NM straight out and on to the main leg's first
+// fix.
+Chart BuildZurichSid(const DemoChartWorld& w) {
+    const ChartEnv env = w.Env();
+    Chart c;
+    ClearChart(c);
+    c.Header.Kind = kChartSid;
+    TakeAirport(c, w, kDemoLszh, true);
+    const VorRecord& zueVor = w.Scenery.VorTable[kDemoZue];
+    ChartNavaid zueNavaid;
+    NavaidFromVor(zueNavaid, zueVor);
+    const int32_t zue = AddNavaid(c, zueNavaid);
+
+    const int32_t main = SetChartLeg(c, 0, kLegSidMain, "ZUE", "1A", kTrue);
+    LegBuilder m{c, main, env};
+    const int32_t entry = m.Next("ZH501", "", From(At(zueVor), 7, 250), 6000, kAltitudeAtOrAbove);
+    const int32_t end = m.Next(zueVor.Ident, zueVor.Name, At(zueVor), 9000);
+    Tune(c, end, zue, false);
+
+    const auto fieldFeet = static_cast<float>(c.DepAirport.Elevation * kDemoFeetPerMetre);
+    for (const char* designator : kZurichDepartureEnds) {
+        const int32_t runway = EndIndex(c.DepRunways, designator);
+        if (runway == 0) continue;
+        const RunwayRecord& r = c.DepRunways[static_cast<size_t>(runway)];
+        const std::string ident = std::string("RW") + designator;
+        const int32_t leg = SetChartLeg(c, 0, kLegRunwayDeparture, ident, "", kTrue);
+        c.Legs[static_cast<size_t>(leg)].Runway = runway;
+        LegBuilder l{c, leg, env};
+        // From the threshold where the take-off starts, at the field's elevation.
+        const GeoPoint threshold =
+            From(At(r), r.Length / kDemoFeetPerMetre / kDemoNm / 2, r.Heading + 180);
+        l.Next(ident, "Runway " + std::string(designator), threshold, fieldFeet);
+        l.Next("D" + std::string(designator), "", From(threshold, 3, r.Heading), 3000,
+               kAltitudeAtOrAbove);
+        l.NextAt(m.FixOf(entry));
+        c.Legs[static_cast<size_t>(leg)].NextLeg = {main, 2};
+    }
+    FillChartHeader(c);
+    return c;
+}
+
+// ZUE 2B: from ZUE over a fix north-east of Zurich down to 5000 ft.
+Chart BuildZurichStar(const DemoChartWorld& w) {
+    const ChartEnv env = w.Env();
+    Chart c;
+    ClearChart(c);
+    c.Header.Kind = kChartStar;
+    TakeAirport(c, w, kDemoLszh, false);
+    const VorRecord& zueVor = w.Scenery.VorTable[kDemoZue];
+    ChartNavaid zueNavaid;
+    NavaidFromVor(zueNavaid, zueVor);
+    const int32_t zue = AddNavaid(c, zueNavaid);
+    const GeoPoint airport = At(c.DestAirport);
+
+    const int32_t main = SetChartLeg(c, 0, kLegStarMain, "ZUE", "2B", kTrue);
+    LegBuilder m{c, main, env};
+    const int32_t first = m.Next(zueVor.Ident, zueVor.Name, At(zueVor), 8000, kAltitudeAtOrAbove);
+    Tune(c, first, zue, false);
+    m.Next("ZH401", "", From(airport, 10, 20), 6000);
+    m.Next("ZH402", "", From(airport, 8, 330), 5000);
+    FillChartHeader(c);
+    return c;
+}
+
+// A fixture chart of the airport's own records: the fixture's legs, the real airport.
+Chart WithAirport(Chart c, const DemoChartWorld& w, int32_t airport, bool departure) {
+    TakeAirport(c, w, airport, departure);
+    return c;
+}
+
+fixtures::FixtureAirport FixtureOf(const DemoChartWorld& w, int32_t airport) {
+    const AirportRecord& a = AirportOf(w, airport);
+    return {a.Name, a.Icao, static_cast<float>(a.Lon), static_cast<float>(a.Lat)};
+}
 
 }  // namespace
+
+std::vector<Chart> BuildDemoSwissCharts(const DemoChartWorld& w) {
+    const fixtures::FixtureAirport zurich = FixtureOf(w, kDemoLszh);
+    const fixtures::FixtureAirport geneva = FixtureOf(w, kDemoLsgg);
+    Chart route =
+        fixtures::RouteChart("Company Route", zurich, geneva, {"ZUE", "WIL", "FRI", "LAS"});
+    TakeAirport(route, w, kDemoLsgg, false);
+    return {
+        BuildZurichSid(w),
+        BuildZurichStar(w),
+        WithAirport(fixtures::SimpleProcedure(kChartApproach, "ILS Rwy 14", zurich), w, kDemoLszh,
+                    false),
+        WithAirport(std::move(route), w, kDemoLszh, true),
+        WithAirport(fixtures::SimpleProcedure(kChartStar, "GVA 1C", geneva), w, kDemoLsgg, false),
+    };
+}
 
 bool WriteDemoCharts(const std::filesystem::path& home, std::string* error) {
     DataStore store;
@@ -31,16 +151,13 @@ bool WriteDemoCharts(const std::filesystem::path& home, std::string* error) {
         return false;
     }
     if (store.ChartCatalog.UpperBound() > 0) return true;
-    std::vector<Chart> charts{
-        fixtures::SimpleProcedure(kChartSid, "ZUE 1A", kZurich),
-        fixtures::SimpleProcedure(kChartStar, "ZUE 2B", kZurich),
-        fixtures::SimpleProcedure(kChartApproach, "ILS Rwy 14", kZurich),
-        fixtures::RouteChart("Company Route", kZurich, kGeneva, {"ZUE", "WIL", "FRI", "LAS"}),
-        fixtures::SimpleProcedure(kChartStar, "GVA 1C", kGeneva),
-    };
-    if (!fixtures::StoreCharts(store, charts)) {
-        if (error) *error = "the demo charts could not be written in " + home.string();
-        return false;
+    DemoChartWorld world;
+    BuildDemoChartWorld(world);
+    for (Chart& chart : BuildDemoSwissCharts(world)) {
+        if (!AddToCatalogue(store, chart)) {
+            if (error) *error = "the demo chart " + chart.Header.Name + " cannot be saved";
+            return false;
+        }
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "charts/file_chart_model.h"
 #include "core/geo/geodesy.h"
 #include "core/store/catalogue_files.h"
+#include "tools/demoroute/demo_leg_builder.h"
 #include "tools/demoscenery/demo_sources.h"
 
 namespace vp::demo {
@@ -19,23 +20,54 @@ namespace vp::demo {
 const char* const kDemoChartAirportLines =
     "I\n1000 Version - the demo's airport lines\n"
     "1     1416 1 1 LSZH Zurich\n"
-    "53 12175 ZURICH GND\n"
-    "54 11810 ZURICH TWR\n"
-    "56 12580 ZURICH DEP\n"
-    "100   60.05   2   0 0.00 1 2 1 16   47.47558100  008.53594700    0.00   60.05 3  4 1 2 34 "
-    "  47.44543600  008.55673300  470.00    0.00 3  4 1 2\n"
-    "100   60.05   2   0 0.00 1 2 1 14   47.48308100  008.53472500  149.96    0.00 3  4 1 2 32 "
-    "  47.46129400  008.56445600    0.00   60.05 2  7 0 0\n"
-    "100   60.05   2   0 0.00 1 2 1 10   47.45894200  008.53747500    0.00   60.05 2  7 0 2 28 "
-    "  47.45660000  008.57044700    0.00   60.05 3  4 0 2\n"
+    "100   60.05   2   0 0.00 1 2 1 16   47.47558100  008.53594700    0.00   60.05 3  4 1 2"
+    " 34   47.44543600  008.55673300  470.00    0.00 3  4 1 2\n"
+    "100   60.05   2   0 0.00 1 2 1 14   47.48308100  008.53472500  149.96    0.00 3  4 1 2"
+    " 32   47.46129400  008.56445600    0.00   60.05 2  7 0 0\n"
+    "100   60.05   2   0 0.00 1 2 1 10   47.45894200  008.53747500    0.00   60.05 2  7 0 2"
+    " 28   47.45660000  008.57044700    0.00   60.05 3  4 0 2\n"
+    "50 12852 ATIS\n"
+    "52 12192 CLNC DEL\n"
+    "53 12190 GND\n"
+    "54 11810 TWR\n"
+    "55 12775 TERMINAL\n"
+    "56 12595 DEP\n"
     "1     1487 1 0 EDDM Muenchen Franz-Josef Strauss\n"
-    "53 12190 MUENCHEN GND\n"
-    "54 11870 MUENCHEN TWR\n"
-    "55 12805 MUENCHEN APP\n"
-    "100   60.05   2   0 0.00 1 2 1 08L  48.36276108  011.76755120    0.00    0.00 3  2 1 1 26R"
-    "  48.36688292  011.82117080    0.00    0.00 3  2 1 1\n"
-    "100   60.05   2   0 0.00 1 2 1 08R  48.34068697  011.75107536    0.00    0.00 3  2 1 1 26L"
-    "  48.34481503  011.80467064    0.00    0.00 3  2 1 1\n";
+    "100   60.05   2   0 0.00 1 2 1 08L  48.36276108  011.76755120    0.00    0.00 3  2 1 1"
+    " 26R  48.36688292  011.82117080    0.00    0.00 3  2 1 1\n"
+    "100   60.05   2   0 0.00 1 2 1 08R  48.34068697  011.75107536    0.00    0.00 3  2 1 1"
+    " 26L  48.34481503  011.80467064    0.00    0.00 3  2 1 1\n"
+    "102 H1   48.35890600  011.80185700 173.00   14.94   14.94   2 0   0 0.00 1\n"
+    "102 H2   48.35892500  011.80208900 173.00   14.94   14.94   2 0   0 0.00 1\n"
+    "102 H3   48.35894400  011.80232000 173.00   14.94   14.94   2 0   0 0.00 1\n"
+    "102 H4   48.35874900  011.80188700 173.00   14.94   14.94   2 0   0 0.00 1\n"
+    "102 H5   48.35876800  011.80212000 173.00   14.94   14.94   2 0   0 0.00 1\n"
+    "102 H6   48.35878800  011.80235400 173.00   14.94   14.94   2 0   0 0.00 1\n"
+    "102 H7   48.35952544  011.80440038 353.05   54.86   54.86   2 0   1 0.00 1\n"
+    "50 12312 ATIS\n"
+    "52 12172 CLNC DEL\n"
+    "53 12197 GND\n"
+    "54 11870 TWR\n"
+    "54 12880 unnamed entity\n"
+    "55 12390 RADAR\n"
+    "1     1410 1 0 LSGG Geneva\n"
+    "100   54.86   2   0 0.00 1 3 0 05   46.22579381  006.09093933  328.88   20.12 2  3 0 0"
+    " 23   46.25039752  006.12706146    0.00   20.12 2  4 1 2\n"
+    "100   29.87   3   0 0.00 0 0 0 05L  46.23481646  006.09953181  185.93    0.00 0  0 0 0"
+    " 23R  46.24001038  006.10715805  303.89    0.00 0  0 0 0\n"
+    "50 12475 ATIS\n"
+    "50 13557 ATIS\n"
+    "53 11870 Geneva Apron\n"
+    "53 12167 Geneva Ground\n"
+    "53 11970 Geneva Ground (auxiliary)\n"
+    "54 11870 Geneva Tower\n"
+    "54 11990 Geneva Tower (auxiliary)\n"
+    "54 11970 Geneva Tower (instructed by ATC)\n"
+    "55 13625 Geneva Arrival\n"
+    "55 13132 Geneva Approach (instructed by ATC)\n"
+    "55 12130 Geneva Departure (instructed by ATC)\n"
+    "55 12030 Geneva Final\n"
+    "56 11952 Geneva Departure\n";
 
 const char* const kDemoChartNavaidLines =
     "I\n810 Version - the demo's radio aid lines\n"
@@ -44,70 +76,6 @@ const char* const kDemoChartNavaidLines =
     "3  48.26343100  011.31192500   1759 10840 130    1.0 MAH  MAISACH VOR-DME\n"
     "4  48.36240000  011.76279700   1467 10870  18     263.385 IMNW EDDM 26R ILS-cat-III\n"
     "6  48.36815800  011.81651900   1436 10870  15  300263.400 IMNW EDDM 26R GS\n";
-
-namespace {
-
-constexpr double kNm = 1852;
-constexpr double kFeetPerMetre = 3.28084;
-
-GeoPoint From(GeoPoint p, double nm, double course) {
-    GeoPoint q;
-    RhumbDestination(q, p.Lon, p.Lat, nm * kNm, Normalize360(static_cast<float>(course)));
-    return q;
-}
-
-int32_t Metres(int feet) {
-    return static_cast<int32_t>(std::lround(feet / kFeetPerMetre));
-}
-
-struct LegBuilder {
-    Chart& chart;
-    int32_t leg;
-    const ChartEnv& env;
-    int32_t Count() const { return chart.Legs[static_cast<size_t>(leg)].Segments.UpperBound(); }
-    int32_t Next(const std::string& ident, const std::string& name, GeoPoint at, float feet,
-                 int32_t altitudeType = kAltitudeAt) {
-        NewSegment n;
-        n.Ident = ident;
-        n.Name = name;
-        n.NameSetByUser = kTrue;
-        n.Lon = at.Lon;
-        n.Lat = at.Lat;
-        n.Altitude = static_cast<float>(feet / kFeetPerMetre);
-        n.AltitudeType = altitudeType;
-        return InsertSegment(chart, Count() + 1, leg, n, env);
-    }
-    int32_t NextAt(int32_t fix) {
-        NewSegment n;
-        n.FixIndex = fix;
-        return InsertSegment(chart, Count() + 1, leg, n, env);
-    }
-    int32_t FixOf(int32_t segment) const {
-        return chart.Segments[static_cast<size_t>(segment)].ToFix;
-    }
-};
-
-void Tune(Chart& chart, int32_t segment, int32_t navaid, bool radialLocked) {
-    ChartSegment& s = chart.Segments[static_cast<size_t>(segment)];
-    SetNavaidSlot(s, FindNavaidSlot(s, navaid, true), navaid, radialLocked ? kTrue : kFalse,
-                  kFalse);
-}
-
-int32_t AddNavaid(Chart& chart, const ChartNavaid& navaid) {
-    if (int32_t at = FindChartNavaid(navaid, chart.Navaids)) return at;
-    chart.Navaids.push_back(navaid);
-    return chart.Navaids.UpperBound();
-}
-
-GeoPoint At(const AirportRecord& a) {
-    return {static_cast<float>(a.Lon), static_cast<float>(a.Lat)};
-}
-template <typename R>
-GeoPoint At(const R& r) {
-    return {r.Lon, r.Lat};
-}
-
-}  // namespace
 
 ChartEnv DemoChartWorld::Env() const {
     ChartEnv env;
@@ -144,9 +112,11 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
             const auto lat0 = static_cast<float>(e0.Lat), lon0 = static_cast<float>(e0.Lon);
             const auto lat1 = static_cast<float>(e1.Lat), lon1 = static_cast<float>(e1.Lon);
             rw.Heading = RhumbCourse(lon0, lat0, lon1, lat1);
-            rw.Length = static_cast<float>(RhumbDistance(lon0, lat0, lon1, lat1) * kFeetPerMetre);
-            rw.Width = static_cast<float>(s.WidthM * kFeetPerMetre);
+            rw.Length =
+                static_cast<float>(RhumbDistance(lon0, lat0, lon1, lat1) * kDemoFeetPerMetre);
+            rw.Width = static_cast<float>(s.WidthM * kDemoFeetPerMetre);
             rw.Elevation = r.Elevation;
+            rw.Surface = s.SurfaceCode();
             rw.Text = a.Icao;
             t.RunwayTable.push_back(rw);
         }
@@ -163,7 +133,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
             v.Lon = static_cast<float>(n.Lon);
             v.Elevation = Metres(n.ElevationFt);
             v.Frequency = static_cast<float>(n.Freq / 100.0);
-            v.Range = static_cast<float>(n.RangeNm * kNm);
+            v.Range = static_cast<float>(n.RangeNm * kDemoNm);
             v.Flags = 1;  // bearing and DME
             t.VorTable.push_back(v);
         } else if (n.Type == 4) {
@@ -174,7 +144,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
             i.Lon = static_cast<float>(n.Lon);
             i.Elevation = Metres(n.ElevationFt);
             i.Frequency = static_cast<float>(n.Freq / 100.0);
-            i.Range = static_cast<float>(n.RangeNm * kNm);
+            i.Range = static_cast<float>(n.RangeNm * kDemoNm);
             i.Course = static_cast<float>(std::fmod(n.Extra, 1000.0));
             i.GlideSlope = static_cast<float>(glideSlope);
             i.Flags = 64;  // glide slope, no DME
@@ -232,6 +202,8 @@ Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
     LegBuilder e{c, destLeg, env};
     e.NextAt(r.FixOf(last));
     e.Next("EDDM", "Muenchen Franz-Josef Strauss", At(c.DestAirport), 1487);
+    // Its own name: the demo's other company route is Zurich's to Geneva.
+    c.Header.Name = kDemoEnRouteName;
     FillChartHeader(c);
     return c;
 }
@@ -262,11 +234,11 @@ Chart BuildDemoApproachChart(const DemoChartWorld& w) {
     const float outbound = Normalize360(loc.Course + 180);
     const RunwayRecord& r26 = c.DestRunways[static_cast<size_t>(c.DestRunway)];
     GeoPoint threshold;
-    RhumbDestination(threshold, r26.Lon, r26.Lat, r26.Length / kFeetPerMetre / 2, outbound);
+    RhumbDestination(threshold, r26.Lon, r26.Lat, r26.Length / kDemoFeetPerMetre / 2, outbound);
     const double thresholdNm =
-        RhumbDistance(antenna.Lon, antenna.Lat, threshold.Lon, threshold.Lat) / kNm;
+        RhumbDistance(antenna.Lon, antenna.Lat, threshold.Lon, threshold.Lat) / kDemoNm;
     const GeoPoint thr = From(antenna, thresholdNm, outbound);
-    c.FafAltitude = static_cast<float>(4500 / kFeetPerMetre);
+    c.FafAltitude = static_cast<float>(4500 / kDemoFeetPerMetre);
 
     const int32_t missed = SetChartLeg(c, 0, kLegMissedApproach, "MA", "Missed Approach", kTrue);
     LegBuilder ma{c, missed, env};

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The demo's charts, built with the chart operations from the Demo World's records of Zurich
-// (LSZH), Munich (EDDM) and the radio aids between them: an en-route chart LSZH → EDDM over the
-// VOR/DMEs ZUE, KPT and MAH (each its fix's navaid 1) and the ILS approach EDDM 26R on IMNW
-// (missed approach, final approach, one initial approach). The records come from the apt.dat
-// and nav.dat lines the demo world is made of, kept here as text.
+// (LSZH), Munich (EDDM), Geneva (LSGG) and the radio aids between them: an en-route chart LSZH →
+// EDDM over the VOR/DMEs ZUE, KPT and MAH (each its fix's navaid 1) and the ILS approach EDDM 26R
+// on IMNW (missed approach, final approach, one initial approach). The records come from the
+// apt.dat and nav.dat lines the demo world is made of, kept here as text.
 #pragma once
 
 #include <filesystem>
@@ -18,8 +18,9 @@
 
 namespace vp::demo {
 
-// The source lines (apt.dat rows 1 and 100, nav.dat rows 3, 4 and 6) after the two header
-// lines of their files.
+// The source lines of the demo world's data (every row of the three airports in apt-core.dat,
+// the nav.dat rows 3, 4 and 6 of the radio aids) after the two header lines of their files,
+// exactly as data/navdata holds them (a test compares them).
 extern const char* const kDemoChartAirportLines;
 extern const char* const kDemoChartNavaidLines;
 
@@ -28,16 +29,17 @@ struct DemoChartWorld {
     std::unique_ptr<MagVarGrid> Grid;  // variation 0 everywhere unless set
     ChartEnv Env() const;
 };
-// Airports LSZH (1) and EDDM (2) with their runways in source order, VORs ZUE, KPT, MAH (1..3),
-// ILS IMNW (1).
+// Airports LSZH (1), EDDM (2) and LSGG (3) with their runways in source order (surfaces as the
+// demo scenery gives them) and frequencies, VORs ZUE, KPT, MAH (1..3), ILS IMNW (1).
 void BuildDemoChartWorld(DemoChartWorld& world);
-inline constexpr int32_t kDemoLszh = 1, kDemoEddm = 2;
+inline constexpr int32_t kDemoLszh = 1, kDemoEddm = 2, kDemoLsgg = 3;
 inline constexpr int32_t kDemoZue = 1, kDemoKpt = 2, kDemoMah = 3;
 inline constexpr int32_t kDemoImnw = 1;
 
 // Runways of an airport of the world, in table order, from index 1.
 Table1<RunwayRecord> DemoRunwaysOf(const DemoChartWorld& world, int32_t airport);
 
+inline constexpr const char* kDemoEnRouteName = "LSZH - EDDM";
 // "LSZH - EDDM": departure leg to the fix 6 NM out, route leg over ZUE, KPT, MAH, destination
 // leg from MAH to the airport; both airports' runway ends.
 Chart BuildDemoEnRouteChart(const DemoChartWorld& world);

@@ -18,6 +18,10 @@ struct SourceRunway {
     double WidthM = 0;
     int Surface = 0;  // apt.dat surface code
     std::array<SourceRunwayEnd, 2> Ends;
+
+    // The scenery's surface code of the apt.dat code (1 asphalt, 2 concrete, 3 grass, 4 dirt,
+    // 5 gravel, 13 water, 14 snow or ice; others: dirt).
+    int SurfaceCode() const;
 };
 
 struct SourceFrequency {
