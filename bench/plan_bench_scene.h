@@ -167,7 +167,7 @@ struct Scene {
             WriteFileAtomically(home.path() / "F0000000.dbf", w.Bytes());
         };
     }
-    PlanGen Gen() { return PlanGen{state, world.Env(), settings, nullptr, {}}; }
+    PlanGen Gen() { return MakePlanGen(state, world.Env(), settings, nullptr); }
 };
 
 }  // namespace plan_bench

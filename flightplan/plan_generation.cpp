@@ -3,9 +3,9 @@
 
 #include <exception>
 
+#include "chartdesign/enroute_default.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
-#include "core/geo/geodesy.h"
 #include "flightplan/atc_vectors.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_join.h"
@@ -17,8 +17,6 @@
 namespace vp {
 
 namespace {
-
-constexpr double kDirectFixNm = 10;
 
 // Leaves the plan as after a failed generation: nothing generated.
 void ClearGeneratedPlan(PlanState& state) {
@@ -54,39 +52,12 @@ void CheckLegLinks(const Chart& chart) {
                                       "' are linked in a circle.");
 }
 
-void BuildDirectEnRouteLegs(Chart& c, const ChartEnv& env) {
-    const GeoPoint dep{static_cast<float>(c.DepAirport.Lon), static_cast<float>(c.DepAirport.Lat)};
-    const GeoPoint dest{static_cast<float>(c.DestAirport.Lon),
-                        static_cast<float>(c.DestAirport.Lat)};
-    const float out = RhumbCourse(dep.Lon, dep.Lat, dest.Lon, dest.Lat);
-    const double apart = RhumbDistance(dep.Lon, dep.Lat, dest.Lon, dest.Lat);
-    const double offset = std::min(kDirectFixNm * kPlanNmToMetres, apart / 3);
-    GeoPoint wp1, wp2;
-    RhumbDestination(wp1, dep.Lon, dep.Lat, offset, out);
-    RhumbDestination(wp2, dest.Lon, dest.Lat, offset, Normalize360(out + 180));
-    auto fix = [](const std::string& ident, const std::string& name, GeoPoint at,
-                  int32_t existing) {
-        NewSegment n;
-        n.Ident = ident;
-        n.Name = name;
-        n.NameSetByUser = kTrue;
-        n.Lon = at.Lon;
-        n.Lat = at.Lat;
-        n.FixIndex = existing;
-        return n;
-    };
-    const int32_t depLeg =
-        SetChartLeg(c, 0, kLegEnRouteDeparture, c.DepAirport.Icao, c.DepAirport.Name, kTrue);
-    InsertSegment(c, 1, depLeg, fix(c.DepAirport.Icao, c.DepAirport.Name, dep, -1), env);
-    const int32_t s1 = InsertSegment(c, 2, depLeg, fix("WP/1", "", wp1, -1), env);
-    const int32_t route = SetChartLeg(c, 0, kLegEnRouteRoute, "WP", "Waypoint", kTrue);
-    const int32_t wp1Fix = c.Segments[static_cast<size_t>(s1)].ToFix;
-    InsertSegment(c, 1, route, fix("", "", wp1, wp1Fix), env);
-    const int32_t s2 = InsertSegment(c, 2, route, fix("WP/2", "", wp2, -1), env);
-    const int32_t destLeg =
-        SetChartLeg(c, 0, kLegEnRouteDestination, c.DestAirport.Icao, c.DestAirport.Name, kTrue);
-    InsertSegment(c, 1, destLeg, fix("", "", wp2, c.Segments[static_cast<size_t>(s2)].ToFix), env);
-    InsertSegment(c, 2, destLeg, fix(c.DestAirport.Icao, c.DestAirport.Name, dest, -1), env);
+void FillDefaultEnRouteChart(Chart& enRoute, const FlightPlan& plan, const ChartEnv& env) {
+    ClearChart(enRoute);
+    enRoute.DepAirport = plan.Route.Departure;
+    enRoute.DestAirport = plan.Route.Destination;
+    BuildDefaultEnRouteLegs(enRoute, env);
+    enRoute.Header.Kind = kChartEnRoute;
 }
 
 void BuildPlanChart(PlanGen& gen) {
@@ -97,16 +68,7 @@ void BuildPlanChart(PlanGen& gen) {
         if (k == kSlotEnRoute || gen.Plan().Route.SlotMode[static_cast<size_t>(k)] == kSlotModeList)
             CheckLegLinks(s.RouteCharts[static_cast<size_t>(k)]);
     Chart& enRoute = s.RouteCharts[kSlotEnRoute];
-    if (enRoute.Header.Kind != kChartEnRoute) {
-        ClearChart(enRoute);
-        enRoute.DepAirport = gen.Plan().Route.Departure;
-        enRoute.DestAirport = gen.Plan().Route.Destination;
-        if (gen.BuildDefaultEnRouteLegs)
-            gen.BuildDefaultEnRouteLegs(enRoute, gen.Env);
-        else
-            BuildDirectEnRouteLegs(enRoute, gen.Env);
-        enRoute.Header.Kind = kChartEnRoute;
-    }
+    if (enRoute.Header.Kind != kChartEnRoute) FillDefaultEnRouteChart(enRoute, gen.Plan(), gen.Env);
     RequireRouteLeg(enRoute);
     Chart& plan = gen.PlanChart();
     const int32_t route = RouteLegOf(enRoute);

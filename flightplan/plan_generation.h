@@ -13,10 +13,10 @@ bool GenerateFlightPlan(PlanGen& gen);
 
 void BuildPlanChart(PlanGen& gen);
 
-// A direct route for a plan without en-route chart: departure leg, route leg "WP" through
-// "WP/1" and "WP/2" (10 NM from each airport towards the other, or the airports themselves
-// when they lie closer), destination leg.
-void BuildDirectEnRouteLegs(Chart& chart, const ChartEnv& env);
+// The en-route chart of a plan that has none: the en-route design's default chart between the
+// plan's two airports (great-circle route leg "WP" from "WP/1" to "WP/2", each a third of the
+// distance or 80 NM from its airport, and the open last segment with its minimum altitude).
+void FillDefaultEnRouteChart(Chart& enRoute, const FlightPlan& plan, const ChartEnv& env);
 
 // Throws a PlanGenerationError when a chart's leg links run in a circle.
 void CheckLegLinks(const Chart& chart);

@@ -3,7 +3,6 @@
 // and the store the controller's charts are drawn from.
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -50,13 +49,16 @@ struct PlanGen {
     ChartEnv Env;
     FlightPlannerSettings Settings;
     const DataStore* Store = nullptr;  // catalogue of the controller's charts; none: no chart
-    // Fills an en-route chart holding both airports with its default direct route (the
-    // en-route design's builder); unset: BuildDirectEnRouteLegs.
-    std::function<void(Chart&, const ChartEnv&)> BuildDefaultEnRouteLegs;
 
     FlightPlan& Plan() { return State.CurrentPlan; }
     Chart& PlanChart() { return State.PlanChart; }
     double Random() { return State.Random->Next(); }
 };
+
+// The input of one generation, the same for the plan window, the tests and the benchmarks.
+inline PlanGen MakePlanGen(PlanState& state, const ChartEnv& env,
+                           const FlightPlannerSettings& settings, const DataStore* store) {
+    return PlanGen{state, env, settings, store};
+}
 
 }  // namespace vp

@@ -21,7 +21,8 @@ constexpr double kTakeoffBeforeEndFt = 100;
 constexpr float kHighAltitudeFt = 18000;
 constexpr float kDepartureAboveFieldFt = 2000;
 
-// The take-off row, on the first fix of section 1 or on the runway axis.
+// The take-off row, on the first fix of section 1 or on the runway axis (the airport centre
+// when the departure has no runway).
 PlanWaypoint TakeoffRow(const Chart& chart, const ChartEnv& env) {
     PlanWaypoint row;
     row.Name = "Takeoff";
@@ -44,6 +45,8 @@ PlanWaypoint TakeoffRow(const Chart& chart, const ChartEnv& env) {
         else
             at = {static_cast<float>(runway->Lon), static_cast<float>(runway->Lat)};
     } else {
+        // An airport without runways: the plan takes off from its centre, at its elevation.
+        row.Ident = chart.DepAirport.Icao;
         row.Altitude = static_cast<float>(chart.DepAirport.Elevation);
     }
     if (NextUsedLeg(chart, kSectionDeparture) == kSectionDeparture) {

@@ -6,7 +6,6 @@
 
 #include "charts/chart_pools.h"
 #include "core/geo/geodesy.h"
-#include "core/records/runway_ends.h"
 
 namespace vp {
 
@@ -35,28 +34,19 @@ bool PickRunwayByWind(Table1<RunwayRecord>& out, float wind, const Table1<Runway
                       const Table1<int32_t>& chosen) {
     out.Reset();
     if (runways.UpperBound() < 1) return false;
+    // The list holds each end as a runway of its own: an end the user did not allow is never
+    // flown, not even as the reverse of an allowed one.
+    int32_t pick = runways.UpperBound();
     float best = 181;
-    RunwayRecord pick = runways.back();
-    bool found = false;
     for (int32_t i = 1; i <= runways.UpperBound(); ++i) {
         if (PoolAt(chosen, i) == 0) continue;
-        const RunwayRecord& r = runways[static_cast<size_t>(i)];
-        for (int end = 0; end < 2; ++end) {
-            const float d = WindDifference(end == 0 ? r.Heading : r.Heading + 180, wind);
-            if (d < best) {
-                best = d;
-                pick = end == 0 ? r : ReverseRunway(r);
-                found = true;
-            }
+        const float d = WindDifference(runways[static_cast<size_t>(i)].Heading, wind);
+        if (d < best) {
+            best = d;
+            pick = i;
         }
     }
-    if (!found) {
-        const RunwayRecord& last = runways.back();
-        pick = WindDifference(last.Heading + 180, wind) < WindDifference(last.Heading, wind)
-                   ? ReverseRunway(last)
-                   : last;
-    }
-    out.push_back(pick);
+    out.push_back(runways[static_cast<size_t>(pick)]);
     return true;
 }
 

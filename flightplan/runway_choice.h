@@ -28,8 +28,8 @@ SurfaceWind GetSurfaceWind(PlanGen& gen, const AreaWeather& weather, float eleva
 // Difference of a heading to the wind, 0..180.
 float WindDifference(float heading, float wind);
 
-// Element 1 of out becomes the allowed runway end nearest the wind, turned round when its
-// second end is the better one; the first of equal ends wins; none allowed: the last runway.
+// Element 1 of out becomes the allowed runway end whose own heading lies nearest the wind; the
+// first of equal ends wins; none allowed: the last runway of the list, as stored.
 // An empty list leaves out without runway and returns false.
 bool PickRunwayByWind(Table1<RunwayRecord>& out, float wind, const Table1<RunwayRecord>& runways,
                       const Table1<int32_t>& chosen);

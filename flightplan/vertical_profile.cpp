@@ -37,6 +37,10 @@ float CruiseIas(const ProfileStep& s, const FlightPlan& plan) {
     return TasToIas(s.CruiseTas, plan.Route.CruiseAltitude * kFeetPerMetre, 15);
 }
 
+float WholeFeet(float metres) {
+    return static_cast<float>(std::round(metres * kFeetPerMetre) * kMetresPerFoot);
+}
+
 }  // namespace
 
 float CruiseTrueAirspeed(const AirplaneData& plane) {
@@ -125,7 +129,7 @@ void ProfileTargetAltitude(ProfileStep& s, const PlanWaypointList& rows, int32_t
     const FlightPlan& plan = ctx.Plan;
     const AirplaneData& p = plan.Airplane;
     const float cruise = plan.Route.CruiseAltitude;
-    // Whole metres on both sides, so a step that ends on it is no longer below it.
+    // Whole metres, so a step that ends on it is no longer below it.
     const float climbOut =
         std::round(static_cast<float>(plan.Route.Departure.Elevation) + kClimbOutM);
     float e = cruise;
@@ -134,7 +138,9 @@ void ProfileTargetAltitude(ProfileStep& s, const PlanWaypointList& rows, int32_t
     else if (s.LimitKind == kAltitudeAtOrAbove)
         e = s.LimitAltitude > cruise ? s.LimitAltitude
                                      : (s.CapAltitude > 0 ? s.CapAltitude : cruise);
-    e = std::round(e);
+    // Whole feet, kept in metres: a restriction or level of 9000 ft stays 9000 ft in the rows
+    // and in every plan file (whole metres would make it 2743 m, 8999 ft).
+    e = WholeFeet(e);
     float ias = 0;
     if (climb) {
         e = std::max(e, climbOut);

@@ -56,12 +56,13 @@ std::string ShortProcedureName(const std::string& name) {
 
 void WriteEfisDeparture(std::string& out, const PlanFileData& data) {
     const RunwayRecord& runway = FirstRunway(data.PlanChart.DepRunways);
-    const PlanWaypoint row0 = data.Rows.empty() ? PlanWaypoint{} : data.Rows[0];
+    const GeoPoint at = data.Rows.empty() ? AirportCentre(data.PlanChart.DepAirport)
+                                          : GeoPoint{data.Rows[0].Lon, data.Rows[0].Lat};
     AddLine(out, "[DEPARTURE]");
     AddLine(out, data.PlanChart.DepAirport.Icao);
     AddLine(out, runway.Designator[0]);
-    AddLine(out, PlainNumber(row0.Lat));
-    AddLine(out, PlainNumber(row0.Lon));
+    AddLine(out, PlainNumber(at.Lat));
+    AddLine(out, PlainNumber(at.Lon));
     AddLine(out, " ");
     AddLine(out, Picture(runway.Heading, 3));
     AddLine(out, Picture(runway.Length, 1));
@@ -112,12 +113,13 @@ void WriteEfisArrival(std::string& out, const PlanFileData& data) {
         while (a <= last && data.Rows[size_t(a)].PlanSection == 7) ++a;
         if (a > last) a = last;
     }
-    const PlanWaypoint row = a >= 0 ? data.Rows[size_t(a)] : PlanWaypoint{};
+    const GeoPoint at = a >= 0 ? GeoPoint{data.Rows[size_t(a)].Lon, data.Rows[size_t(a)].Lat}
+                               : AirportCentre(data.PlanChart.DestAirport);
     AddLine(out, "[ARRIVAL]");
     AddLine(out, data.PlanChart.DestAirport.Icao);
     AddLine(out, runway.Designator[0]);
-    AddLine(out, PlainNumber(row.Lat));
-    AddLine(out, PlainNumber(row.Lon));
+    AddLine(out, PlainNumber(at.Lat));
+    AddLine(out, PlainNumber(at.Lon));
     AddLine(out, navaid.Kind < 0 ? "" : Picture(navaid.Frequency, 3, 1, 2));
     AddLine(out, Picture(runway.Heading, 3));
     AddLine(out, Picture(runway.Length, 1));

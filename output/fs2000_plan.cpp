@@ -76,6 +76,10 @@ int32_t FindNamedIntersection(const std::string& name, float lon, float lat, flo
     return 0;
 }
 
+GeoPoint Fs2000AirportPoint(const Table1<RunwayRecord>& runways, const AirportRecord& airport) {
+    return HasRunway(runways) ? Fs2000AirportPoint(FirstRunway(runways)) : AirportCentre(airport);
+}
+
 GeoPoint Fs2000AirportPoint(const RunwayRecord& runway) {
     GeoPoint p{static_cast<float>(runway.Lon), static_cast<float>(runway.Lat)};
     const double d = (double(runway.Length) - 300) * double(0.1524f);
@@ -88,9 +92,8 @@ std::string WriteFs2000Header(GeoPoint& departure, GeoPoint& destination,
                               const PlanFileData& data) {
     const Chart& chart = data.PlanChart;
     const FlightPlan& plan = data.Plan;
-    const RunwayRecord depRunway = FirstRunway(chart.DepRunways);
-    departure = Fs2000AirportPoint(depRunway);
-    destination = Fs2000AirportPoint(FirstRunway(chart.DestRunways));
+    departure = Fs2000AirportPoint(chart.DepRunways, chart.DepAirport);
+    destination = Fs2000AirportPoint(chart.DestRunways, chart.DestAirport);
     const std::string destText =
         AirportLine(plan.Route.Destination.Icao, destination, chart.DestAirport);
     std::string t;
@@ -104,7 +107,10 @@ std::string WriteFs2000Header(GeoPoint& departure, GeoPoint& destination,
     AddLine(t, "cruising_altitude = " + std::to_string(RoundHalfEven(cruise)));
     AddLine(t,
             "departure_id=" + AirportLine(plan.Route.Departure.Icao, departure, chart.DepAirport));
-    AddLine(t, "departure_position=" + depRunway.Designator[0]);
+    // Without runways the plan starts at the airport itself.
+    AddLine(t, "departure_position=" + (HasRunway(chart.DepRunways)
+                                            ? FirstRunway(chart.DepRunways).Designator[0]
+                                            : chart.DepAirport.Icao));
     AddLine(t, "destination_id=" + destText);
     AddLine(t, "alternate_id=" + destText);
     AddLine(t, "departure_name=" + chart.DepAirport.Name);

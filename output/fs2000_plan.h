@@ -30,6 +30,8 @@ int32_t FindNamedIntersection(const std::string& name, float lon, float lat, flo
 
 // The point 150 ft inside the threshold of end 0 of a runway.
 GeoPoint Fs2000AirportPoint(const RunwayRecord& runway);
+// That point of the plan's first runway, or the airport's centre when the list holds none.
+GeoPoint Fs2000AirportPoint(const Table1<RunwayRecord>& runways, const AirportRecord& airport);
 
 // The header lines; departure and destination get the airport points the waypoint lines reuse.
 std::string WriteFs2000Header(GeoPoint& departure, GeoPoint& destination, const PlanFileData& data);

@@ -15,7 +15,15 @@ namespace vp {
 
 const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways) {
     static const RunwayRecord kNone;
-    return runways.size() > 1 ? runways[1] : kNone;
+    return HasRunway(runways) ? runways[1] : kNone;
+}
+
+bool HasRunway(const Table1<RunwayRecord>& runways) {
+    return runways.size() > 1;
+}
+
+GeoPoint AirportCentre(const AirportRecord& airport) {
+    return {static_cast<float>(airport.Lon), static_cast<float>(airport.Lat)};
 }
 
 DegreesMinutes SplitDegreesMinutes(float value, bool isLongitude) {

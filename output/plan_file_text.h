@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/geo/geodesy.h"
 #include "core/records/scenery_records.h"
 #include "core/records/scenery_tables.h"
 
@@ -22,6 +23,11 @@ inline float Finite(float v) {
 
 // The first runway of a runway table (element 0 is the spare), or an empty runway.
 const RunwayRecord& FirstRunway(const Table1<RunwayRecord>& runways);
+bool HasRunway(const Table1<RunwayRecord>& runways);
+
+// The airport's own centre: what a plan end without runway is written at (never 0/0 for a
+// runway that is not there).
+GeoPoint AirportCentre(const AirportRecord& airport);
 
 // A coordinate as the plan files write it: letter, whole degrees, whole minutes and the
 // hundredths of a minute cut (single precision). A longitude of 180 or more (the date-line

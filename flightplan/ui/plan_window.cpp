@@ -339,7 +339,7 @@ void FAdventure::C_Exit_Click() {
 
 void FAdventure::C_Generate_Click() {
     MainState& s = main_.State();
-    PlanGen gen{PlanOf(s), MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store, {}};
+    PlanGen gen = MakePlanGen(PlanOf(s), MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store);
     GenerateFlightPlan(gen);
     TAB_Main->setTabVisible(kFp, true);
     TAB_Main->setCurrentIndex(kFp);

@@ -6,11 +6,13 @@
 
 #include <cmath>
 
+#include "charts/chart_navaid_lookups.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_generation.h"
+#include "flightplan/procedure_choice.h"
 #include "platform/message_service.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/planfixtures/plan_fixtures.h"
@@ -38,8 +40,11 @@ struct DemoPlan {
         InitNewPlan(p, scene->State, NewPlanSettings{});
         p.Route.Departure = world.Scenery.AirportTable[demo::kDemoLszh];
         p.Route.Destination = world.Scenery.AirportTable[demo::kDemoEddm];
+        // The route page lists both ends of every runway, each a runway of its own.
         p.Route.DepRunways = demo::DemoRunwaysOf(world, demo::kDemoLszh);
         p.Route.DestRunways = demo::DemoRunwaysOf(world, demo::kDemoEddm);
+        AddReciprocalRunways(p.Route.DepRunways);
+        AddReciprocalRunways(p.Route.DestRunways);
         for (size_t i = 1; i < p.Route.DepRunways.size(); ++i)
             p.Route.DepRunwayChosen.push_back(-1);
         for (size_t i = 1; i < p.Route.DestRunways.size(); ++i)
@@ -85,7 +90,7 @@ TEST(PlanGenerationDemo, ZurichToMunichOnVectorsAndTheIls26R) {
     // 28 the latitude falls 0.002342° while the longitude rises 0.032972°, which at 47.46°N
     // (cos 0.6763) is 0.02230° of arc east: course 90 + atan(0.002342 / 0.02230) = 96.0°, so
     // end 28 faces 276.0°, 26° off the wind of 250°; 16/34 (153.6/333.6) and 14/32
-    // (137.7/317.7) lie further off. The runway is turned round to fly from end 28.
+    // (137.7/317.7) lie further off. End 28 is listed as a runway of its own.
     ASSERT_EQ(c.DepRunways.UpperBound(), 1);
     EXPECT_EQ(c.DepRunways[1].Designator[0], "28");
     EXPECT_NEAR(c.DepRunways[1].Heading, 276.0, 0.2);
@@ -254,6 +259,123 @@ TEST(PlanGenerationDemo, ProfileTimesAndFuel) {
             EXPECT_TRUE(std::isfinite(v)) << r.Ident;
         EXPECT_GE(r.GS, 1) << r.Ident;
     }
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+// A STAR main leg of three fixes 5 NM apart on a course, the first one nm along it from a point.
+int32_t AddStraightStarLeg(Chart& star, const std::string& ident, GeoPoint from, double nm,
+                           float course, const ChartEnv& env) {
+    const int32_t leg = SetChartLeg(star, 0, kLegStarMain, ident, ident, kTrue);
+    for (int k = 0; k < 3; ++k) {
+        GeoPoint at;
+        RhumbDestination(at, from.Lon, from.Lat, (nm + 5.0 * k) * 1851.851852, course);
+        NewSegment n;
+        n.Ident = ident.substr(0, 2) + std::to_string(k);
+        n.Lon = at.Lon;
+        n.Lat = at.Lat;
+        InsertSegment(star, LegLength(star, leg) + 1, leg, n, env);
+    }
+    return leg;
+}
+
+// The same plan without an en-route chart, the STAR from a list of two main legs of one shape:
+// "NEAR1" begins 20 NM before WP/1, "NEAR2" 10 NM after WP/2, both along the route.
+TEST(PlanGenerationDemo, WithoutEnRouteChartFliesTheDefaultGreatCircleRoute) {
+    DemoPlan d;
+    PlanState& s = d.scene->State;
+    ClearChart(s.RouteCharts[kSlotEnRoute]);
+
+    // LSZH 47.4642585 N 8.5525860 E to EDDM 48.3537850 N 11.7861231 E (the centres of their
+    // runways): great circle 260341 m (140.6 NM, R = 6367311.8 m), initial course 66.492°, from
+    // EDDM back 248.892°. Below 240 NM the fixes lie a third of it out, 86780 m (46.9 NM), each
+    // on a rhumb line of its course.
+    const GeoPoint wp1{9.614952f, 47.775731f}, wp2{10.692877f, 48.072571f};
+    const float along = RhumbCourse(wp1.Lon, wp1.Lat, wp2.Lon, wp2.Lat);
+    Chart& star = s.RouteCharts[kSlotStar];
+    ClearChart(star);
+    star.Header.Kind = kChartStar;
+    star.Header.Name = "EDDM STAR";
+    const int32_t near1 = AddStraightStarLeg(star, "NEAR1", wp1, -20, along, d.world.Env());
+    const int32_t near2 = AddStraightStarLeg(star, "NEAR2", wp2, 10, along, d.world.Env());
+    FlightPlan& p = s.CurrentPlan;
+    p.Route.SlotMode[kSlotStar] = kSlotModeList;
+    p.Route.StarLegs.push_back({near1, -1});
+    p.Route.StarLegs.push_back({near2, -1});
+
+    ScopedScriptedMessages messages;
+    ASSERT_TRUE(d.Generate());
+    EXPECT_TRUE(messages.shown().empty());
+
+    // The en-route chart left behind is the en-route design's default chart: its route leg
+    // ends in an open segment from WP/2 carrying the minimum altitude, EDDM's 1487 ft + 3000 ft
+    // to the thousand: 4000 ft.
+    const Chart& enRoute = s.RouteCharts[kSlotEnRoute];
+    EXPECT_EQ(enRoute.Header.Kind, kChartEnRoute);
+    const int32_t route = RouteLegOf(enRoute);
+    ASSERT_EQ(LegLength(enRoute, route), 3);
+    const ChartSegment& open = enRoute.Segments[static_cast<size_t>(SegmentAt(enRoute, route, 3))];
+    EXPECT_EQ(open.ToFix, 0);
+    EXPECT_NEAR(open.MinAltitude, 4000 * 0.3048, 0.01);
+
+    // The STAR is chosen from WP/2, the en-route exit, not from WP/1.
+    const RouteEnd exit = EnRouteExit(enRoute, d.world.Env());
+    EXPECT_NEAR(exit.Lat, wp2.Lat, 1e-4);
+    EXPECT_NEAR(exit.Lon, wp2.Lon, 1e-4);
+    EXPECT_EQ(s.PlanChart.Legs[kSectionArrival].Ident.rfind("NEAR2", 0), 0u)
+        << s.PlanChart.Legs[kSectionArrival].Ident;
+
+    // Section 3 flies the great circle from WP/1 to WP/2 (with the joins to its neighbours).
+    const PlanWaypoint* r1 = d.Row("WP/1");
+    const PlanWaypoint* r2 = d.Row("WP/2");
+    ASSERT_NE(r1, nullptr);
+    ASSERT_NE(r2, nullptr);
+    for (const auto& [row, at] : {std::pair{r1, wp1}, std::pair{r2, wp2}}) {
+        EXPECT_NEAR(row->Lat, at.Lat, 1e-4) << row->Ident;
+        EXPECT_NEAR(row->Lon, at.Lon, 1e-4) << row->Ident;
+    }
+    EXPECT_EQ(r2->PlanSection, kSectionEnRoute);
+    EXPECT_EQ(r2->SegmentType, kSegmentGreatCircle);
+    EXPECT_EQ(r1 + 1, r2);
+    // The great circle leaves WP/1 on 67.26° and reaches WP/2 on 68.06°; the rhumb line
+    // between them would keep 67.66° all the way.
+    EXPECT_NEAR(r2->TrueInCourse, 68.06, 0.02);
+    bool near2Flown = false;
+    for (const PlanWaypoint& r : d.Rows()) {
+        EXPECT_NE(r.Procedure.rfind("NEAR1", 0), 0u) << r.Ident;
+        if (r.PlanSection == kSectionArrival && r.Ident.rfind("NE", 0) == 0) near2Flown = true;
+    }
+    EXPECT_TRUE(near2Flown);
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+// Zurich without runways: the warning, then the plan starts at the airport's centre and
+// elevation (1416 ft, 432 m) under its own ident.
+TEST(PlanGenerationDemo, DepartureWithoutRunwaysStartsAtTheAirport) {
+    DemoPlan d;
+    FlightPlan& p = d.scene->State.CurrentPlan;
+    p.Route.DepRunways.Reset();
+    p.Route.DepRunwayChosen.Reset();
+    ScopedScriptedMessages messages;
+    ASSERT_TRUE(d.Generate());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "The airport Zurich (LSZH) has no runway: the plan uses the airport centre.");
+    const PlanWaypoint& takeoff = d.Rows().at(0);
+    EXPECT_EQ(takeoff.Ident, "LSZH");
+    EXPECT_EQ(takeoff.Altitude, 432);
+    EXPECT_NEAR(takeoff.Lat, 47.4642585, 1e-5);
+    EXPECT_NEAR(takeoff.Lon, 8.552586, 1e-5);
+    EXPECT_EQ(d.scene->State.PlanChart.DepRunways.UpperBound(), 0);
 }
 
 }  // namespace

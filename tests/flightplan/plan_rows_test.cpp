@@ -108,6 +108,21 @@ TEST(PlanRows, TakeoffRowOnTheRunwayAxisWhenSectionOneIsEmpty) {
     EXPECT_EQ(rows[1].AltitudeKind, kLegEnRouteRoute);
 }
 
+TEST(PlanRows, TakeoffRowAtTheAirportWhenTheDepartureHasNoRunway) {
+    RowScene s;
+    Chart& plan = s.scene->State.PlanChart;
+    plan.DepRunways.Reset();
+    plan.DepAirport = planfix::AxisAirport("AAAA", 2, 437);
+    s.Fill(kSectionEnRoute, kLegEnRouteRoute, {20, 40, 60});
+    const PlanWaypointList& rows = s.Build();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NEAR(rows[0].Lon, East(2).Lon, 1e-6);
+    EXPECT_NEAR(rows[0].Lat, 0, 1e-6);
+    EXPECT_EQ(rows[0].Ident, "AAAA");
+    EXPECT_EQ(rows[0].FullName, "AAAA Takeoff");
+    EXPECT_EQ(rows[0].Altitude, 437);
+}
+
 TEST(PlanRows, TakeoffRowOnTheFirstFixOfSectionOne) {
     RowScene s;
     s.Fill(kSectionDeparture, kLegRunwayDeparture, {1, 5});

@@ -18,11 +18,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
+#include "charts/chart_navaid_lookups.h"
 #include "core/start/settings_file.h"
 #include "core/ui/tree_widget_binding.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/plan_files.h"
+#include "flightplan/plan_generation_context.h"
 #include "flightplan/plan_row_texts.h"
 #include "flightplan/plan_state.h"
 #include "flightplan/plan_store_commands.h"
@@ -298,6 +301,54 @@ TEST_F(PlanWindow, AStarTenMilesAwayKeepsTheDestination) {
     EXPECT_EQ(Route().SlotChart[kSlotStar].Name, "NEAR 1S");
     EXPECT_EQ(window->Routes->Star.Modes[2]->text(), "NEAR 1S");
     EXPECT_EQ(window->Routes->TAB_Charts->currentIndex(), kSlotStar);
+}
+
+// Without an en-route chart: the ILS 26R from the tree, Zurich (the demo world's record with
+// its runways) as the departure flown visually, then the window's Generate. It builds the
+// en-route design's default route between the airport centres, 47.4642585 N 8.5525860 E and
+// 48.3537850 N 11.7861231 E: great circle 140.6 NM, so WP/1 and WP/2 lie a third of it
+// (46.9 NM) from their airports, and the arrival vectors start at WP/2.
+TEST_F(PlanWindow, WithoutEnRouteChartGenerateFliesTheDefaultRoute) {
+    main->RunMenuItem("MnuFileNewAdv");
+    Click(Item(Item(Item(nullptr, "EDDM"), "Approaches"), "26R"));
+    window->Routes->C_ChartSel->click();
+    demo::DemoChartWorld world;
+    demo::BuildDemoChartWorld(world);
+    PlanRoute& route = PlanOf(main->State()).CurrentPlan.Route;
+    route.Departure = world.Scenery.AirportTable[demo::kDemoLszh];
+    route.DepRunways = demo::DemoRunwaysOf(world, demo::kDemoLszh);
+    AddReciprocalRunways(route.DepRunways);
+    route.DepRunwayChosen.assign(route.DepRunways.size(), -1);
+    route.SlotMode[kSlotSid] = kSlotModeVisual;
+    window->EnablePlanButtons();
+    ASSERT_TRUE(window->C_Generate->isEnabled());
+    ASSERT_EQ(Route().Destination.Icao, "EDDM");
+    EXPECT_TRUE(Route().SlotChart[kSlotEnRoute].Name.empty());
+    EXPECT_EQ(PlanOf(main->State()).RouteCharts[kSlotEnRoute].Header.Kind, 0);
+    window->C_Generate->click();
+    EXPECT_TRUE(messages.shown().empty());
+
+    const PlanWaypointList& rows = PlanOf(main->State()).PlanWaypoints;
+    const auto at = [&](const char* ident) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&](const PlanWaypoint& r) { return r.Ident == ident; });
+    };
+    const auto wp1 = at("WP/1"), wp2 = at("WP/2");
+    ASSERT_NE(wp1, rows.end());
+    ASSERT_NE(wp2, rows.end());
+    EXPECT_NEAR(wp1->Lat, 47.775731, 1e-4);
+    EXPECT_NEAR(wp1->Lon, 9.614952, 1e-4);
+    EXPECT_NEAR(wp2->Lat, 48.072571, 1e-4);
+    EXPECT_NEAR(wp2->Lon, 10.692877, 1e-4);
+    // One great-circle leg between them: it reaches WP/2 on 68.06°, where the rhumb line would
+    // hold 67.66°.
+    EXPECT_EQ(wp2 - wp1, 1);
+    EXPECT_EQ(wp2->SegmentType, kSegmentGreatCircle);
+    EXPECT_NEAR(wp2->TrueInCourse, 68.06, 0.02);
+    // The arrival leaves the route at WP/2.
+    ASSERT_NE(wp2 + 1, rows.end());
+    EXPECT_EQ((wp2 + 1)->PlanSection, kSectionArrival);
+    EXPECT_EQ(window->G_FP->rowCount(), static_cast<int>(rows.size()));
 }
 
 TEST_F(PlanWindow, ExitAnsweredYesWithTheSaveAsCancelledKeepsTheWindowAndRows) {

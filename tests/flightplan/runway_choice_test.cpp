@@ -52,7 +52,7 @@ TEST(RunwayChoice, SurfaceWindTurnsToTrueTheLayersAloftAreTrue) {
     EXPECT_EQ(none.Speed, 0);
 }
 
-TEST(RunwayChoice, RunwayEndNearestTheWindBothEndsCompared) {
+TEST(RunwayChoice, AllowedEndNearestTheWindByItsOwnHeading) {
     using planfix::AxisRunway;
     Table1<RunwayRecord> runways;
     runways.push_back(AxisRunway("09", "27", 0, 90, 8000));
@@ -66,11 +66,11 @@ TEST(RunwayChoice, RunwayEndNearestTheWindBothEndsCompared) {
     };
     const Case cases[] = {
         {95, {-1, -1, -1}, "09", 90},
-        {260, {-1, -1, -1}, "27", 270},  // the second end, turned round
+        {260, {-1, -1, -1}, "14", 140},  // 27 is not in the list: never the reverse of 09
         {115, {-1, -1, -1}, "09", 90},   // 25° off both 09 and 14: the first wins
-        {320, {0, -1, 0}, "32", 320},
-        {140, {0, 0, 0}, "05", 50},  // none allowed: the last runway, its better end
-        {230, {0, 0, 0}, "23", 230},
+        {320, {0, -1, 0}, "14", 140},    // the one allowed end, even with the wind behind
+        {140, {0, 0, 0}, "05", 50},      // none allowed: the last runway as stored
+        {230, {0, 0, 0}, "05", 50},
     };
     for (const Case& c : cases) {
         Table1<int32_t> chosen;
@@ -84,6 +84,33 @@ TEST(RunwayChoice, RunwayEndNearestTheWindBothEndsCompared) {
     Table1<RunwayRecord> out;
     EXPECT_FALSE(PickRunwayByWind(out, 90, Table1<RunwayRecord>{}, Table1<int32_t>{}));
     EXPECT_EQ(out.UpperBound(), 0);
+}
+
+// The plan's lists hold both ends of a runway; a user who allows one end flies that end.
+TEST(RunwayChoice, TwoEndListGivesTheAllowedEndWhateverTheWind) {
+    using planfix::AxisRunway;
+    Table1<RunwayRecord> runways;
+    runways.push_back(AxisRunway("09", "27", 0, 90, 8000));
+    runways.push_back(AxisRunway("27", "09", 0, 270, 8000));
+    struct Case {
+        std::vector<int32_t> chosen;
+        const char* end0;
+        float heading;
+    };
+    const Case cases[] = {
+        {{-1, 0}, "09", 90},
+        {{0, -1}, "27", 270},
+        {{0, 0}, "27", 270},  // none allowed: the last end, not turned towards the wind
+    };
+    for (const Case& c : cases)
+        for (float wind : {90.0f, 180.0f, 270.0f, 0.0f}) {
+            Table1<int32_t> chosen;
+            for (int32_t f : c.chosen) chosen.push_back(f);
+            Table1<RunwayRecord> out;
+            ASSERT_TRUE(PickRunwayByWind(out, wind, runways, chosen));
+            EXPECT_EQ(out[1].Designator[0], c.end0) << wind;
+            EXPECT_NEAR(out[1].Heading, c.heading, 0.01) << wind;
+        }
 }
 
 TEST(RunwayChoice, ChartRunwayLegsByWind) {

@@ -244,8 +244,9 @@ TEST(VerticalProfile, ClimbPassLegWithAnAtRestrictionBelowThePreviousRowDescends
     p.AddRow(100, kAltitudeAt, 3000);
     p.AddRow(130, kAltitudeAt, 1500);
     p.Climb();
-    EXPECT_FLOAT_EQ(p.rows[1].Altitude, 3000);
-    EXPECT_FLOAT_EQ(p.rows[2].Altitude, 1500);
+    // The restrictions to the whole foot: 9843 ft and 4921 ft.
+    EXPECT_FLOAT_EQ(p.rows[1].Altitude, 9843 * 0.3048f);
+    EXPECT_FLOAT_EQ(p.rows[2].Altitude, 4921 * 0.3048f);
     for (const PlanWaypoint& r : p.rows) {
         EXPECT_TRUE(std::isfinite(r.IAS) && r.IAS > 0);
         EXPECT_TRUE(std::isfinite(r.GS) && r.GS > 0);
@@ -258,7 +259,7 @@ TEST(VerticalProfile, LevelSegmentBelowTenThousandFeetKeepsTheSpeedLimit) {
     ProfilePlan p(0, 2438.4f);
     p.AddRow(200);
     p.Climb();
-    EXPECT_FLOAT_EQ(p.rows[1].Altitude, 2438);  // whole metres
+    EXPECT_FLOAT_EQ(p.rows[1].Altitude, 2438.4f);  // whole feet, 8000 ft
     EXPECT_LE(p.rows[1].IAS, 250.01);
     EXPECT_GT(p.rows[1].IAS, 200);
 }

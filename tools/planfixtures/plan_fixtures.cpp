@@ -99,7 +99,7 @@ ChartEnv PlanScene::Env() const {
 }
 
 PlanGen PlanScene::Gen() {
-    return PlanGen{State, Env(), Settings, nullptr, {}};
+    return MakePlanGen(State, Env(), Settings, nullptr);
 }
 
 std::unique_ptr<PlanScene> MakePlanScene(std::vector<double> randomNumbers, float variation) {
