@@ -46,6 +46,7 @@
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/testsupport/tree_items.h"
@@ -81,20 +82,9 @@ class PlanWindow : public ::testing::Test {
     // Open loads slot 1.
     bool FileDialog(PlanState& plans) {
         ++dialogs;
-        if (plans.PlanFileDialogMode == kPlanDialogOpen) {
-            plans.PlanFileDialogResult = window->LoadFAdventure(1) ? 1 : -1;
-            return true;
-        }
-        if (cancelSaveAs) return true;
-        DataStore& store = main->State().Store;
-        FlightPlan& plan = plans.CurrentPlan;
-        plan.Header.Name = "Zurich Munich";
-        plan.Header.FileNumber = static_cast<int16_t>(store.FlightPlanCatalog.UpperBound() + 1);
-        plan.Header.Number = ++store.NextPlanNumber;
-        store.FlightPlanCatalog.push_back(plan.Header);
-        if (!SaveFlightPlan(plan, store)) return false;
-        plans.PlanFileDialogResult = plan.Header.FileNumber;
-        return true;
+        if (cancelSaveAs && plans.PlanFileDialogMode != kPlanDialogOpen) return true;
+        return plansteps::AnswerPlanFileDialog(*window, main->State().Store, plans,
+                                               "Zurich Munich");
     }
     TreeModel& Tree() { return window->Routes->Selection().Tree(); }
     // The tree item under parent whose text holds part, expanded first.

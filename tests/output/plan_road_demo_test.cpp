@@ -19,13 +19,10 @@
 #include "core/geo/geodesy.h"
 #include "core/start/settings_file.h"
 #include "flightplan/main_plan_state.h"
-#include "flightplan/plan_files.h"
 #include "flightplan/plan_generation_context.h"
-#include "flightplan/plan_store_commands.h"
 #include "flightplan/ui/export_page.h"
 #include "flightplan/ui/plan_weather_page.h"
 #include "flightplan/ui/plan_window.h"
-#include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
@@ -38,9 +35,9 @@
 #include "tools/demoarea/demo_area.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
-#include "tools/testsupport/tree_items.h"
 #include "weather/ui/simulator_weather.h"
 
 namespace vp {
@@ -117,30 +114,15 @@ class PlanRoadDemo : public ::testing::Test {
     }
     // Save As stores the plan as "Zurich Munich" in the next slot; Open loads slot 1.
     bool FileDialog(PlanState& plans) {
-        if (plans.PlanFileDialogMode == kPlanDialogOpen) {
-            plans.PlanFileDialogResult = window->LoadFAdventure(1) ? 1 : -1;
-            return true;
-        }
-        DataStore& store = main->State().Store;
-        FlightPlan& plan = plans.CurrentPlan;
-        plan.Header.Name = "Zurich Munich";
-        plan.Header.FileNumber = static_cast<int16_t>(store.FlightPlanCatalog.UpperBound() + 1);
-        plan.Header.Number = ++store.NextPlanNumber;
-        store.FlightPlanCatalog.push_back(plan.Header);
-        if (!SaveFlightPlan(plan, store)) return false;
-        plans.PlanFileDialogResult = plan.Header.FileNumber;
-        return true;
+        return plansteps::AnswerPlanFileDialog(*window, main->State().Store, plans,
+                                               "Zurich Munich");
     }
     QTreeWidgetItem* Item(QTreeWidgetItem* parent, const std::string& part) {
-        QTreeWidgetItem* item = testing::FindTreeItem(window->Routes->TV_Charts, parent, part);
+        QTreeWidgetItem* item = plansteps::RouteTreeItem(*window, parent, part);
         if (!item) ADD_FAILURE() << "no tree item " << part;
         return item;
     }
-    void Select(QTreeWidgetItem* item) {
-        ASSERT_NE(item, nullptr);
-        emit window->Routes->TV_Charts->itemClicked(item, 0);
-        window->Routes->C_ChartSel->click();
-    }
+    void Select(QTreeWidgetItem* item) { ASSERT_TRUE(plansteps::SelectRouteChart(*window, item)); }
     // Every target checked and the own format named, then "Generate Flightplans".
     void GenerateWithAllTargets() {
         ExportPage& page = *window->Export;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/democharts/demo_charts.h"
 
-#include "charts/chart_navaid_builders.h"
-#include "charts/chart_navaid_lookups.h"
 #include "charts/chart_upkeep.h"
 #include "core/charts/chart_codes.h"
 #include "core/store/catalogue_files.h"
@@ -19,42 +17,15 @@ namespace {
 // The runway ends Zurich departs from, each with its own runway leg into ZUE 1A.
 constexpr const char* kZurichDepartureEnds[] = {"28", "32", "34", "16"};
 
-const AirportRecord& AirportOf(const DemoChartWorld& w, int32_t airport) {
-    return w.Scenery.AirportTable[static_cast<size_t>(airport)];
-}
-
-// Both ends of every runway of the airport, as the design windows keep them.
-Table1<RunwayRecord> RunwayEndsOf(const DemoChartWorld& w, int32_t airport) {
-    Table1<RunwayRecord> list = DemoRunwaysOf(w, airport);
-    AddReciprocalRunways(list);
-    return list;
-}
-
-int32_t EndIndex(const Table1<RunwayRecord>& list, const std::string& designator) {
-    for (int32_t i = 1; i <= list.UpperBound(); ++i)
-        if (list[static_cast<size_t>(i)].Designator[0] == designator) return i;
-    return 0;
-}
-
-// The airport and its runway ends as departure (SID, en route) or destination (the others).
-void TakeAirport(Chart& c, const DemoChartWorld& w, int32_t airport, bool departure) {
-    (departure ? c.DepAirport : c.DestAirport) = AirportOf(w, airport);
-    (departure ? c.DepRunways : c.DestRunways) = RunwayEndsOf(w, airport);
-}
-
 // ZUE 1A: a main leg from a fix west of ZUE to ZUE (9000 ft), reached from each departure
 // runway by a runway leg from its threshold, 3 NM straight out and on to the main leg's first
 // fix.
 Chart BuildZurichSid(const DemoChartWorld& w) {
     const ChartEnv env = w.Env();
-    Chart c;
-    ClearChart(c);
-    c.Header.Kind = kChartSid;
-    TakeAirport(c, w, kDemoLszh, true);
+    Chart c = StartDemoChart(kChartSid);
+    TakeDemoAirport(c, w, kDemoLszh, true);
     const VorRecord& zueVor = w.Scenery.VorTable[kDemoZue];
-    ChartNavaid zueNavaid;
-    NavaidFromVor(zueNavaid, zueVor);
-    const int32_t zue = AddNavaid(c, zueNavaid);
+    const int32_t zue = AddDemoVor(c, w, kDemoZue);
 
     const int32_t main = SetChartLeg(c, 0, kLegSidMain, "ZUE", "1A", kTrue);
     LegBuilder m{c, main, env};
@@ -64,7 +35,7 @@ Chart BuildZurichSid(const DemoChartWorld& w) {
 
     const auto fieldFeet = static_cast<float>(c.DepAirport.Elevation * kDemoFeetPerMetre);
     for (const char* designator : kZurichDepartureEnds) {
-        const int32_t runway = EndIndex(c.DepRunways, designator);
+        const int32_t runway = DemoRunwayEnd(c.DepRunways, designator);
         if (runway == 0) continue;
         const RunwayRecord& r = c.DepRunways[static_cast<size_t>(runway)];
         const std::string ident = std::string("RW") + designator;
@@ -87,14 +58,10 @@ Chart BuildZurichSid(const DemoChartWorld& w) {
 // ZUE 2B: from ZUE over a fix north-east of Zurich down to 5000 ft.
 Chart BuildZurichStar(const DemoChartWorld& w) {
     const ChartEnv env = w.Env();
-    Chart c;
-    ClearChart(c);
-    c.Header.Kind = kChartStar;
-    TakeAirport(c, w, kDemoLszh, false);
+    Chart c = StartDemoChart(kChartStar);
+    TakeDemoAirport(c, w, kDemoLszh, false);
     const VorRecord& zueVor = w.Scenery.VorTable[kDemoZue];
-    ChartNavaid zueNavaid;
-    NavaidFromVor(zueNavaid, zueVor);
-    const int32_t zue = AddNavaid(c, zueNavaid);
+    const int32_t zue = AddDemoVor(c, w, kDemoZue);
     const GeoPoint airport = At(c.DestAirport);
 
     const int32_t main = SetChartLeg(c, 0, kLegStarMain, "ZUE", "2B", kTrue);
@@ -109,12 +76,12 @@ Chart BuildZurichStar(const DemoChartWorld& w) {
 
 // A fixture chart of the airport's own records: the fixture's legs, the real airport.
 Chart WithAirport(Chart c, const DemoChartWorld& w, int32_t airport, bool departure) {
-    TakeAirport(c, w, airport, departure);
+    TakeDemoAirport(c, w, airport, departure);
     return c;
 }
 
 fixtures::FixtureAirport FixtureOf(const DemoChartWorld& w, int32_t airport) {
-    const AirportRecord& a = AirportOf(w, airport);
+    const AirportRecord& a = w.Scenery.AirportTable[static_cast<size_t>(airport)];
     return {a.Name, a.Icao, static_cast<float>(a.Lon), static_cast<float>(a.Lat)};
 }
 
@@ -125,7 +92,7 @@ std::vector<Chart> BuildDemoSwissCharts(const DemoChartWorld& w) {
     const fixtures::FixtureAirport geneva = FixtureOf(w, kDemoLsgg);
     Chart route =
         fixtures::RouteChart("Company Route", zurich, geneva, {"ZUE", "WIL", "FRI", "LAS"});
-    TakeAirport(route, w, kDemoLsgg, false);
+    TakeDemoAirport(route, w, kDemoLsgg, false);
     return {
         BuildZurichSid(w),
         BuildZurichStar(w),

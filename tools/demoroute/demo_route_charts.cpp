@@ -162,24 +162,40 @@ Table1<RunwayRecord> DemoRunwaysOf(const DemoChartWorld& w, int32_t airport) {
     return list;
 }
 
-Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
-    const ChartEnv env = w.Env();
+Chart StartDemoChart(int16_t kind) {
     Chart c;
     ClearChart(c);
-    c.Header.Kind = kChartEnRoute;
-    c.DepAirport = w.Scenery.AirportTable[kDemoLszh];
-    c.DestAirport = w.Scenery.AirportTable[kDemoEddm];
-    // Both airports' runway ends, as the en-route design window keeps them.
-    c.DepRunways = DemoRunwaysOf(w, kDemoLszh);
-    AddReciprocalRunways(c.DepRunways);
-    c.DestRunways = DemoRunwaysOf(w, kDemoEddm);
-    AddReciprocalRunways(c.DestRunways);
+    c.Header.Kind = kind;
+    return c;
+}
+
+void TakeDemoAirport(Chart& c, const DemoChartWorld& w, int32_t airport, bool departure) {
+    (departure ? c.DepAirport : c.DestAirport) =
+        w.Scenery.AirportTable[static_cast<size_t>(airport)];
+    Table1<RunwayRecord>& ends = departure ? c.DepRunways : c.DestRunways;
+    ends = DemoRunwaysOf(w, airport);
+    AddReciprocalRunways(ends);
+}
+
+int32_t DemoRunwayEnd(const Table1<RunwayRecord>& ends, const std::string& designator) {
+    for (int32_t i = 1; i <= ends.UpperBound(); ++i)
+        if (ends[static_cast<size_t>(i)].Designator[0] == designator) return i;
+    return 0;
+}
+
+int32_t AddDemoVor(Chart& c, const DemoChartWorld& w, int32_t vor) {
+    ChartNavaid n;
+    NavaidFromVor(n, w.Scenery.VorTable[static_cast<size_t>(vor)]);
+    return AddNavaid(c, n);
+}
+
+Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
+    const ChartEnv env = w.Env();
+    Chart c = StartDemoChart(kChartEnRoute);
+    TakeDemoAirport(c, w, kDemoLszh, true);
+    TakeDemoAirport(c, w, kDemoEddm, false);
     int32_t vor[4] = {};
-    for (int32_t k : {kDemoZue, kDemoKpt, kDemoMah}) {
-        ChartNavaid n;
-        NavaidFromVor(n, w.Scenery.VorTable[static_cast<size_t>(k)]);
-        vor[k] = AddNavaid(c, n);
-    }
+    for (int32_t k : {kDemoZue, kDemoKpt, kDemoMah}) vor[k] = AddDemoVor(c, w, k);
     const GeoPoint dep = At(c.DepAirport);
     const GeoPoint zue = At(w.Scenery.VorTable[kDemoZue]);
 
@@ -210,23 +226,16 @@ Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
 
 Chart BuildDemoApproachChart(const DemoChartWorld& w) {
     const ChartEnv env = w.Env();
-    Chart c;
-    ClearChart(c);
-    c.Header.Kind = kChartApproach;
-    c.DestAirport = w.Scenery.AirportTable[kDemoEddm];
-    c.DestRunways = DemoRunwaysOf(w, kDemoEddm);
-    AddReciprocalRunways(c.DestRunways);
-    for (int32_t i = 1; i <= c.DestRunways.UpperBound(); ++i)
-        if (c.DestRunways[static_cast<size_t>(i)].Designator[0] == "26R") c.DestRunway = i;
+    Chart c = StartDemoChart(kChartApproach);
+    TakeDemoAirport(c, w, kDemoEddm, false);
+    c.DestRunway = DemoRunwayEnd(c.DestRunways, "26R");
     ChartNavaid ils;
     NavaidFromIls(ils, w.Scenery.IlsTable[kDemoImnw], env);
     const int32_t imnw = AddNavaid(c, ils);
     c.ApproachIls = imnw;
     c.ApproachIlsNavaid = ils;
     c.ApproachIlsRecords.push_back(w.Scenery.IlsTable[kDemoImnw]);
-    ChartNavaid mahNavaid;
-    NavaidFromVor(mahNavaid, w.Scenery.VorTable[kDemoMah]);
-    const int32_t mah = AddNavaid(c, mahNavaid);
+    const int32_t mah = AddDemoVor(c, w, kDemoMah);
 
     // Fixes on the localizer line, measured out from the antenna against the course.
     const IlsRecord& loc = w.Scenery.IlsTable[kDemoImnw];

@@ -40,6 +40,16 @@ inline constexpr int32_t kDemoImnw = 1;
 Table1<RunwayRecord> DemoRunwaysOf(const DemoChartWorld& world, int32_t airport);
 
 inline constexpr const char* kDemoEnRouteName = "LSZH - EDDM";
+// A cleared chart of the kind.
+Chart StartDemoChart(int16_t kind);
+// The airport of the world and both ends of its runways, as the design windows keep them, as
+// the chart's departure or destination.
+void TakeDemoAirport(Chart& chart, const DemoChartWorld& world, int32_t airport, bool departure);
+// The index of the runway end of that designator in the list, 0 when it has none.
+int32_t DemoRunwayEnd(const Table1<RunwayRecord>& ends, const std::string& designator);
+// The chart's navaid of a VOR of the world, added when the chart does not hold it yet.
+int32_t AddDemoVor(Chart& chart, const DemoChartWorld& world, int32_t vor);
+
 // "LSZH - EDDM": departure leg to the fix 6 NM out, route leg over ZUE, KPT, MAH, destination
 // leg from MAH to the airport; both airports' runway ends.
 Chart BuildDemoEnRouteChart(const DemoChartWorld& world);
