@@ -113,7 +113,7 @@ TEST(DemoRouteCharts, SourceLinesAreThoseOfTheDemoWorldsData) {
     }
     const auto navaids = demo::ParseNavaids(ReadSourceFile(navdata / "nav.dat.gz"));
     const auto keptNavaids = demo::ParseNavaids(demo::kDemoChartNavaidLines);
-    ASSERT_EQ(keptNavaids.size(), 5u);
+    ASSERT_EQ(keptNavaids.size(), 9u);
     for (const demo::SourceNavaid& n : keptNavaids) {
         const bool found = std::any_of(navaids.begin(), navaids.end(), [&](const auto& w) {
             return w.Type == n.Type && w.Ident == n.Ident && w.Name == n.Name && w.Lat == n.Lat &&
@@ -152,6 +152,16 @@ TEST(DemoRouteCharts, AirportsCarryElevationFrequenciesAndSurfaces) {
     EXPECT_EQ(geneva[2].Designator[0], "05L");
 }
 
+int32_t LegLength(const Chart& c, int32_t leg) {
+    return c.Legs[static_cast<size_t>(leg)].Segments.UpperBound();
+}
+// The ident of the fix the leg's segment at position leads to.
+std::string FixIdent(const Chart& c, int32_t leg, int32_t position) {
+    const int32_t segment =
+        c.Legs[static_cast<size_t>(leg)].Segments[static_cast<size_t>(position)];
+    return PoolAt(c.Waypoints, PoolAt(c.Segments, segment).ToFix).Ident;
+}
+
 // Every demo chart is stored under its own name, the en-route chart to Munich too, and each
 // holds its airports' own records.
 TEST(DemoCharts, EveryChartStoredUnderItsOwnNameWithItsAirportsRecords) {
@@ -183,6 +193,33 @@ TEST(DemoCharts, EveryChartStoredUnderItsOwnNameWithItsAirportsRecords) {
         const Table1<RunwayRecord>& runways =
             c.DepAirport.Icao.empty() ? c.DestRunways : c.DepRunways;
         EXPECT_GE(runways.UpperBound(), 4) << c.Header.Name;
+    }
+    // The fixes the Zurich - Geneva route and the STAR GVA 1C fly over, in order.
+    const std::pair<int32_t, std::vector<std::string>> flown[] = {
+        {4, {"LSZH", "WP/1", "WP/1", "WIL", "FRI", "SPR", "SPR", "LSGG"}},
+        {5, {"SPR", "GV501", "GVA"}}};
+    for (const auto& [slot, idents] : flown) {
+        Chart c;
+        ASSERT_TRUE(LoadChart(store, slot, c));
+        std::vector<std::string> fixes;
+        for (int32_t l = 1; l <= c.Legs.UpperBound(); ++l)
+            for (int32_t p = 1; p <= LegLength(c, l); ++p) fixes.push_back(FixIdent(c, l, p));
+        EXPECT_EQ(fixes, idents) << c.Header.Name;
+    }
+    // ZUE 1A: its main leg first (the chart's name), then a runway leg from each of 28, 32, 34
+    // and 16 that starts at its threshold and joins the main leg at its second segment.
+    Chart sid;
+    ASSERT_TRUE(LoadChart(store, 1, sid));
+    ASSERT_EQ(sid.Legs.UpperBound(), 5);
+    EXPECT_EQ(sid.Legs[1].LegType, kLegSidMain);
+    const char* ends[] = {"28", "32", "34", "16"};
+    for (int32_t l = 2; l <= 5; ++l) {
+        const ChartLeg& leg = sid.Legs[static_cast<size_t>(l)];
+        EXPECT_EQ(leg.LegType, kLegRunwayDeparture);
+        EXPECT_EQ(PoolAt(sid.DepRunways, leg.Runway).Designator[0], ends[l - 2]);
+        EXPECT_EQ(leg.NextLeg.Leg, 1);
+        EXPECT_EQ(leg.NextLeg.Position, 2);
+        EXPECT_EQ(FixIdent(sid, l, 1), std::string("RW") + ends[l - 2]);
     }
     EXPECT_TRUE(messages.shown().empty());
 }

@@ -55,28 +55,23 @@ Chart BuildZurichSid(const DemoChartWorld& w) {
     return c;
 }
 
-// ZUE 2B: from ZUE over a fix north-east of Zurich down to 5000 ft.
-Chart BuildZurichStar(const DemoChartWorld& w) {
+// A STAR whose main leg flies over the VORs at their altitudes (at or above on the first).
+Chart BuildStar(const DemoChartWorld& w, int32_t airport, const char* ident, const char* name,
+                const std::vector<std::pair<int32_t, float>>& vors, GeoPoint between,
+                float betweenFeet) {
     const ChartEnv env = w.Env();
     Chart c = StartDemoChart(kChartStar);
-    TakeDemoAirport(c, w, kDemoLszh, false);
-    const VorRecord& zueVor = w.Scenery.VorTable[kDemoZue];
-    const int32_t zue = AddDemoVor(c, w, kDemoZue);
-    const GeoPoint airport = At(c.DestAirport);
-
-    const int32_t main = SetChartLeg(c, 0, kLegStarMain, "ZUE", "2B", kTrue);
+    TakeDemoAirport(c, w, airport, false);
+    const int32_t main = SetChartLeg(c, 0, kLegStarMain, ident, name, kTrue);
     LegBuilder m{c, main, env};
-    const int32_t first = m.Next(zueVor.Ident, zueVor.Name, At(zueVor), 8000, kAltitudeAtOrAbove);
-    Tune(c, first, zue, false);
-    m.Next("ZH401", "", From(airport, 10, 20), 6000);
-    m.Next("ZH402", "", From(airport, 8, 330), 5000);
+    for (size_t i = 0; i < vors.size(); ++i) {
+        const VorRecord& v = w.Scenery.VorTable[static_cast<size_t>(vors[i].first)];
+        const int32_t s = m.Next(v.Ident, v.Name, At(v), vors[i].second,
+                                 i == 0 ? kAltitudeAtOrAbove : kAltitudeAt);
+        Tune(c, s, AddDemoVor(c, w, vors[i].first), false);
+        if (i == 0) m.Next(std::string(ident).substr(0, 2) + "501", "", between, betweenFeet);
+    }
     FillChartHeader(c);
-    return c;
-}
-
-// A fixture chart of the airport's own records: the fixture's legs, the real airport.
-Chart WithAirport(Chart c, const DemoChartWorld& w, int32_t airport, bool departure) {
-    TakeDemoAirport(c, w, airport, departure);
     return c;
 }
 
@@ -88,18 +83,26 @@ fixtures::FixtureAirport FixtureOf(const DemoChartWorld& w, int32_t airport) {
 }  // namespace
 
 std::vector<Chart> BuildDemoSwissCharts(const DemoChartWorld& w) {
-    const fixtures::FixtureAirport zurich = FixtureOf(w, kDemoLszh);
-    const fixtures::FixtureAirport geneva = FixtureOf(w, kDemoLsgg);
-    Chart route =
-        fixtures::RouteChart("Company Route", zurich, geneva, {"ZUE", "WIL", "FRI", "LAS"});
-    TakeDemoAirport(route, w, kDemoLsgg, false);
+    const GeoPoint zurich = At(w.Scenery.AirportTable[kDemoLszh]);
+    const GeoPoint geneva = At(w.Scenery.AirportTable[kDemoLsgg]);
+    // The approach keeps the fixture's legs: the demo world's data has no ILS for runway 14.
+    Chart approach =
+        fixtures::SimpleProcedure(kChartApproach, "ILS Rwy 14", FixtureOf(w, kDemoLszh));
+    TakeDemoAirport(approach, w, kDemoLszh, false);
     return {
         BuildZurichSid(w),
-        BuildZurichStar(w),
-        WithAirport(fixtures::SimpleProcedure(kChartApproach, "ILS Rwy 14", zurich), w, kDemoLszh,
-                    false),
-        WithAirport(std::move(route), w, kDemoLszh, true),
-        WithAirport(fixtures::SimpleProcedure(kChartStar, "GVA 1C", geneva), w, kDemoLsgg, false),
+        // ZUE 2B: from ZUE to a fix 10 NM north-north-east of Zurich.
+        BuildStar(w, kDemoLszh, "ZUE", "2B", {{kDemoZue, 8000}}, From(zurich, 10, 20), 6000),
+        std::move(approach),
+        BuildDemoRouteChart(w, {kDemoLszh,
+                                kDemoLsgg,
+                                {kDemoWil, kDemoFri, kDemoSpr},
+                                14000,
+                                "Geneva",
+                                "Company Route"}),
+        // GVA 1C: from St. Prex over a fix north of the field to GVA.
+        BuildStar(w, kDemoLsgg, "GVA", "1C", {{kDemoSpr, 9000}, {kDemoGva, 6000}},
+                  From(geneva, 8, 30), 7000),
     };
 }
 

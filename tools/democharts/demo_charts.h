@@ -14,8 +14,9 @@ namespace vp::demo {
 
 struct DemoChartWorld;
 
-// SID "ZUE 1A" (runway legs from 28, 32, 34 and 16 into its main leg to ZUE), STAR "ZUE 2B",
-// approach "ILS Rwy 14" at Zurich, the "Company Route" Zurich - Geneva and STAR "GVA 1C".
+// SID "ZUE 1A" (runway legs from 28, 32, 34 and 16 into its main leg to ZUE), STAR "ZUE 2B"
+// from ZUE, approach "ILS Rwy 14" at Zurich (the fixture's legs), the "Company Route" Zurich -
+// Geneva over WIL, FRI and SPR and STAR "GVA 1C" from SPR to GVA.
 std::vector<Chart> BuildDemoSwissCharts(const DemoChartWorld& world);
 
 // Stores the demo charts when the home's chart catalogue is still empty; a catalogue with

@@ -74,6 +74,10 @@ const char* const kDemoChartNavaidLines =
     "3  47.59216700  008.81766700   1730 11005 130    0.0 ZUE  ZURICH EAST VOR-DME\n"
     "3  47.74583300  010.34972200   2529 10960 130    0.0 KPT  KEMPTEN VOR-DME\n"
     "3  48.26343100  011.31192500   1759 10840 130    1.0 MAH  MAISACH VOR-DME\n"
+    "3  47.17830600  007.90591700   2417 11690  60    0.0 WIL  WILLISAU VOR-DME\n"
+    "3  46.77758300  007.22350000   2659 11085 130    0.0 FRI  FRIBOURG VOR-DME\n"
+    "3  46.46869400  006.44805600   1252 11390 100    0.0 SPR  ST. PREX VOR-DME\n"
+    "3  46.25391700  006.13222200   1377 11575  50    0.0 GVA  GENEVA COINTRIN VOR-DME\n"
     "4  48.36240000  011.76279700   1467 10870  18     263.385 IMNW EDDM 26R ILS-cat-III\n"
     "6  48.36815800  011.81651900   1436 10870  15  300263.400 IMNW EDDM 26R GS\n";
 
@@ -88,6 +92,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
     w.Grid = std::make_unique<MagVarGrid>();
     SceneryTables& t = w.Scenery;
     t.ResetSceneryArrays();
+    w.ElevationFt.Reset();
     for (const SourceAirportFull& a : ParseLandAirports(kDemoChartAirportLines)) {
         AirportRecord r;
         r.Icao = a.Icao;
@@ -97,6 +102,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
         r.Lon = centre[1];
         r.Elevation = Metres(a.ElevationFt);
         r.MergeCount = 1;
+        w.ElevationFt.push_back(a.ElevationFt);
         for (const SourceFrequency& f : a.Frequencies) {
             if (r.FreqCount + 1 >= kAirportFrequencySlots) break;
             r.Freq[static_cast<size_t>(++r.FreqCount)] = {f.Kind(), static_cast<float>(f.Mhz())};
@@ -189,39 +195,51 @@ int32_t AddDemoVor(Chart& c, const DemoChartWorld& w, int32_t vor) {
     return AddNavaid(c, n);
 }
 
-Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
+Chart BuildDemoRouteChart(const DemoChartWorld& w, const DemoRouteSpec& spec) {
     const ChartEnv env = w.Env();
     Chart c = StartDemoChart(kChartEnRoute);
-    TakeDemoAirport(c, w, kDemoLszh, true);
-    TakeDemoAirport(c, w, kDemoEddm, false);
-    int32_t vor[4] = {};
-    for (int32_t k : {kDemoZue, kDemoKpt, kDemoMah}) vor[k] = AddDemoVor(c, w, k);
-    const GeoPoint dep = At(c.DepAirport);
-    const GeoPoint zue = At(w.Scenery.VorTable[kDemoZue]);
+    TakeDemoAirport(c, w, spec.Departure, true);
+    TakeDemoAirport(c, w, spec.Destination, false);
+    std::vector<int32_t> navaids;
+    for (int32_t k : spec.Vors) navaids.push_back(AddDemoVor(c, w, k));
+    const AirportRecord& from = c.DepAirport;
+    const AirportRecord& to = c.DestAirport;
+    const GeoPoint dep = At(from);
+    const GeoPoint first = At(w.Scenery.VorTable[static_cast<size_t>(spec.Vors.front())]);
 
-    const int32_t depLeg = SetChartLeg(c, 0, kLegEnRouteDeparture, "LSZH", "Zurich", kTrue);
+    const int32_t depLeg = SetChartLeg(c, 0, kLegEnRouteDeparture, from.Icao, from.Name, kTrue);
     LegBuilder d{c, depLeg, env};
-    d.Next("LSZH", "Zurich", dep, 1416);
+    d.Next(from.Icao, from.Name, dep, static_cast<float>(w.ElevationFt[spec.Departure]));
     const int32_t out =
-        d.Next("WP/1", "", From(dep, 6, RhumbCourse(dep.Lon, dep.Lat, zue.Lon, zue.Lat)), 5000);
+        d.Next("WP/1", "", From(dep, 6, RhumbCourse(dep.Lon, dep.Lat, first.Lon, first.Lat)), 5000);
 
     const int32_t route = SetChartLeg(c, 0, kLegEnRouteRoute, "WP", "Waypoint", kTrue);
     LegBuilder r{c, route, env};
     r.NextAt(d.FixOf(out));
     int32_t last = 0;
-    for (int32_t k : {kDemoZue, kDemoKpt, kDemoMah}) {
-        const VorRecord& v = w.Scenery.VorTable[static_cast<size_t>(k)];
-        last = r.Next(v.Ident, v.Name, At(v), 24000, kAltitudeAtOrAbove);
-        Tune(c, last, vor[k], false);
+    for (size_t i = 0; i < spec.Vors.size(); ++i) {
+        const VorRecord& v = w.Scenery.VorTable[static_cast<size_t>(spec.Vors[i])];
+        last = r.Next(v.Ident, v.Name, At(v), spec.RouteFeet, kAltitudeAtOrAbove);
+        Tune(c, last, navaids[i], false);
     }
-    const int32_t destLeg = SetChartLeg(c, 0, kLegEnRouteDestination, "EDDM", "Muenchen", kTrue);
+    const int32_t destLeg =
+        SetChartLeg(c, 0, kLegEnRouteDestination, to.Icao, spec.DestinationLegName, kTrue);
     LegBuilder e{c, destLeg, env};
     e.NextAt(r.FixOf(last));
-    e.Next("EDDM", "Muenchen Franz-Josef Strauss", At(c.DestAirport), 1487);
-    // Its own name: the demo's other company route is Zurich's to Geneva.
-    c.Header.Name = kDemoEnRouteName;
+    e.Next(to.Icao, to.Name, At(to), static_cast<float>(w.ElevationFt[spec.Destination]));
+    c.Header.Name = spec.Name;
     FillChartHeader(c);
     return c;
+}
+
+Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
+    // Its own name: the demo's other company route is Zurich's to Geneva.
+    return BuildDemoRouteChart(w, {kDemoLszh,
+                                   kDemoEddm,
+                                   {kDemoZue, kDemoKpt, kDemoMah},
+                                   24000,
+                                   "Muenchen",
+                                   kDemoEnRouteName});
 }
 
 Chart BuildDemoApproachChart(const DemoChartWorld& w) {

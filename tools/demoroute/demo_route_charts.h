@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "charts/chart_env.h"
 #include "core/charts/chart_record.h"
@@ -26,18 +27,33 @@ extern const char* const kDemoChartNavaidLines;
 
 struct DemoChartWorld {
     SceneryTables Scenery;
+    Table1<int32_t> ElevationFt;       // by airport, as the source gives it
     std::unique_ptr<MagVarGrid> Grid;  // variation 0 everywhere unless set
     ChartEnv Env() const;
 };
 // Airports LSZH (1), EDDM (2) and LSGG (3) with their runways in source order (surfaces as the
-// demo scenery gives them) and frequencies, VORs ZUE, KPT, MAH (1..3), ILS IMNW (1).
+// demo scenery gives them) and frequencies, VORs ZUE, KPT, MAH, WIL, FRI, SPR, GVA (1..7),
+// ILS IMNW (1).
 void BuildDemoChartWorld(DemoChartWorld& world);
 inline constexpr int32_t kDemoLszh = 1, kDemoEddm = 2, kDemoLsgg = 3;
-inline constexpr int32_t kDemoZue = 1, kDemoKpt = 2, kDemoMah = 3;
+inline constexpr int32_t kDemoZue = 1, kDemoKpt = 2, kDemoMah = 3, kDemoWil = 4, kDemoFri = 5,
+                         kDemoSpr = 6, kDemoGva = 7;
 inline constexpr int32_t kDemoImnw = 1;
 
 // Runways of an airport of the world, in table order, from index 1.
 Table1<RunwayRecord> DemoRunwaysOf(const DemoChartWorld& world, int32_t airport);
+
+// A company route: departure leg to WP/1 6 NM out towards the first VOR, route leg over the
+// VORs (each at or above RouteFeet, each its fix's navaid 1), destination leg from the last VOR
+// to the airport; both airports' runway ends.
+struct DemoRouteSpec {
+    int32_t Departure = 0, Destination = 0;
+    std::vector<int32_t> Vors;
+    float RouteFeet = 0;
+    const char* DestinationLegName = "";
+    const char* Name = "";
+};
+Chart BuildDemoRouteChart(const DemoChartWorld& world, const DemoRouteSpec& spec);
 
 inline constexpr const char* kDemoEnRouteName = "LSZH - EDDM";
 // A cleared chart of the kind.
