@@ -113,7 +113,7 @@ TEST(DemoRouteCharts, SourceLinesAreThoseOfTheDemoWorldsData) {
     }
     const auto navaids = demo::ParseNavaids(ReadSourceFile(navdata / "nav.dat.gz"));
     const auto keptNavaids = demo::ParseNavaids(demo::kDemoChartNavaidLines);
-    ASSERT_EQ(keptNavaids.size(), 9u);
+    ASSERT_EQ(keptNavaids.size(), 11u);
     for (const demo::SourceNavaid& n : keptNavaids) {
         const bool found = std::any_of(navaids.begin(), navaids.end(), [&](const auto& w) {
             return w.Type == n.Type && w.Ident == n.Ident && w.Name == n.Name && w.Lat == n.Lat &&
@@ -177,7 +177,7 @@ TEST(DemoCharts, EveryChartStoredUnderItsOwnNameWithItsAirportsRecords) {
     std::vector<std::string> names;
     for (int32_t i = 1; i <= store.ChartCatalog.UpperBound(); ++i)
         names.push_back(store.ChartCatalog[static_cast<size_t>(i)].Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ZUE 1A", "ZUE 2B", "ILS Rwy 14", "Company Route",
+    EXPECT_EQ(names, (std::vector<std::string>{"ZUE 1A", "ZUE 2B", "ILS Rwy 16", "Company Route",
                                                "GVA 1C", "LSZH - EDDM", "ILS Rwy 26R"}));
     const std::map<std::string, int32_t> elevations{
         {"LSZH", 432}, {"EDDM", 453}, {"LSGG", 430}};  // 1416, 1487, 1410 ft

@@ -6,7 +6,6 @@
 #include "core/store/catalogue_files.h"
 #include "core/store/data_store.h"
 #include "platform/message_service.h"
-#include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_leg_builder.h"
 #include "tools/demoroute/demo_route_charts.h"
 
@@ -75,25 +74,18 @@ Chart BuildStar(const DemoChartWorld& w, int32_t airport, const char* ident, con
     return c;
 }
 
-fixtures::FixtureAirport FixtureOf(const DemoChartWorld& w, int32_t airport) {
-    const AirportRecord& a = w.Scenery.AirportTable[static_cast<size_t>(airport)];
-    return {a.Name, a.Icao, static_cast<float>(a.Lon), static_cast<float>(a.Lat)};
-}
-
 }  // namespace
 
 std::vector<Chart> BuildDemoSwissCharts(const DemoChartWorld& w) {
     const GeoPoint zurich = At(w.Scenery.AirportTable[kDemoLszh]);
     const GeoPoint geneva = At(w.Scenery.AirportTable[kDemoLsgg]);
-    // The approach keeps the fixture's legs: the demo world's data has no ILS for runway 14.
-    Chart approach =
-        fixtures::SimpleProcedure(kChartApproach, "ILS Rwy 14", FixtureOf(w, kDemoLszh));
-    TakeDemoAirport(approach, w, kDemoLszh, false);
     return {
         BuildZurichSid(w),
         // ZUE 2B: from ZUE to a fix 10 NM north-north-east of Zurich.
         BuildStar(w, kDemoLszh, "ZUE", "2B", {{kDemoZue, 8000}}, From(zurich, 10, 20), 6000),
-        std::move(approach),
+        // ILS Rwy 16 on IZH, the missed approach to ZUE.
+        BuildDemoIlsApproach(
+            w, {kDemoLszh, "16", kDemoIzh, kDemoZue, "Zurich East", 70, "ZH601", "ZH601"}),
         BuildDemoRouteChart(w, {kDemoLszh,
                                 kDemoLsgg,
                                 {kDemoWil, kDemoFri, kDemoSpr},

@@ -2,6 +2,7 @@
 #include "tools/demoroute/demo_route_charts.h"
 
 #include <cmath>
+#include <map>
 
 #include "charts/chart_files.h"
 #include "charts/chart_navaid_builders.h"
@@ -79,7 +80,9 @@ const char* const kDemoChartNavaidLines =
     "3  46.46869400  006.44805600   1252 11390 100    0.0 SPR  ST. PREX VOR-DME\n"
     "3  46.25391700  006.13222200   1377 11575  50    0.0 GVA  GENEVA COINTRIN VOR-DME\n"
     "4  48.36240000  011.76279700   1467 10870  18     263.385 IMNW EDDM 26R ILS-cat-III\n"
-    "6  48.36815800  011.81651900   1436 10870  15  300263.400 IMNW EDDM 26R GS\n";
+    "6  48.36815800  011.81651900   1436 10870  15  300263.400 IMNW EDDM 26R GS\n"
+    "4  47.44347200  008.55811100   1400 11050  18     154.990 IZH  LSZH 16  ILS-cat-III\n"
+    "6  47.47305600  008.53952800   1365 11050  10  300155.005 IZH  LSZH 16  GS\n";
 
 ChartEnv DemoChartWorld::Env() const {
     ChartEnv env;
@@ -127,9 +130,11 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
             t.RunwayTable.push_back(rw);
         }
     }
-    double glideSlope = 0;
+    // Glide-slope angles by the localizer's ident and airport.
+    std::map<std::string, double> glideSlopes;
     for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines))
-        if (n.Type == 6) glideSlope = std::floor(n.Extra / 1000) / 100;
+        if (n.Type == 6)
+            glideSlopes[n.Ident + n.Name.substr(0, 4)] = std::floor(n.Extra / 1000) / 100;
     for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines)) {
         if (n.Type == 3) {
             VorRecord v;
@@ -152,7 +157,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
             i.Frequency = static_cast<float>(n.Freq / 100.0);
             i.Range = static_cast<float>(n.RangeNm * kDemoNm);
             i.Course = static_cast<float>(std::fmod(n.Extra, 1000.0));
-            i.GlideSlope = static_cast<float>(glideSlope);
+            i.GlideSlope = static_cast<float>(glideSlopes[n.Ident + n.Name.substr(0, 4)]);
             i.Flags = 64;  // glide slope, no DME
             t.IlsTable.push_back(i);
         }
@@ -242,26 +247,26 @@ Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
                                    kDemoEnRouteName});
 }
 
-Chart BuildDemoApproachChart(const DemoChartWorld& w) {
+Chart BuildDemoIlsApproach(const DemoChartWorld& w, const DemoApproachSpec& spec) {
     const ChartEnv env = w.Env();
     Chart c = StartDemoChart(kChartApproach);
-    TakeDemoAirport(c, w, kDemoEddm, false);
-    c.DestRunway = DemoRunwayEnd(c.DestRunways, "26R");
+    TakeDemoAirport(c, w, spec.Airport, false);
+    c.DestRunway = DemoRunwayEnd(c.DestRunways, spec.Runway);
+    const IlsRecord& loc = w.Scenery.IlsTable[static_cast<size_t>(spec.Ils)];
     ChartNavaid ils;
-    NavaidFromIls(ils, w.Scenery.IlsTable[kDemoImnw], env);
-    const int32_t imnw = AddNavaid(c, ils);
-    c.ApproachIls = imnw;
+    NavaidFromIls(ils, loc, env);
+    const int32_t localizer = AddNavaid(c, ils);
+    c.ApproachIls = localizer;
     c.ApproachIlsNavaid = ils;
-    c.ApproachIlsRecords.push_back(w.Scenery.IlsTable[kDemoImnw]);
-    const int32_t mah = AddDemoVor(c, w, kDemoMah);
+    c.ApproachIlsRecords.push_back(loc);
+    const int32_t missedVor = AddDemoVor(c, w, spec.MissedVor);
 
     // Fixes on the localizer line, measured out from the antenna against the course.
-    const IlsRecord& loc = w.Scenery.IlsTable[kDemoImnw];
     const GeoPoint antenna = At(loc);
     const float outbound = Normalize360(loc.Course + 180);
-    const RunwayRecord& r26 = c.DestRunways[static_cast<size_t>(c.DestRunway)];
+    const RunwayRecord& end = c.DestRunways[static_cast<size_t>(c.DestRunway)];
     GeoPoint threshold;
-    RhumbDestination(threshold, r26.Lon, r26.Lat, r26.Length / kDemoFeetPerMetre / 2, outbound);
+    RhumbDestination(threshold, end.Lon, end.Lat, end.Length / kDemoFeetPerMetre / 2, outbound);
     const double thresholdNm =
         RhumbDistance(antenna.Lon, antenna.Lat, threshold.Lon, threshold.Lat) / kDemoNm;
     const GeoPoint thr = From(antenna, thresholdNm, outbound);
@@ -270,28 +275,38 @@ Chart BuildDemoApproachChart(const DemoChartWorld& w) {
     const int32_t missed = SetChartLeg(c, 0, kLegMissedApproach, "MA", "Missed Approach", kTrue);
     LegBuilder ma{c, missed, env};
     ma.Next("MA", "Climb", From(antenna, 2, loc.Course), 3500, kAltitudeAtOrAbove);
-    const int32_t toMah = ma.Next("MAH", "Maisach", At(w.Scenery.VorTable[kDemoMah]), 5000);
-    Tune(c, toMah, mah, true);
-    c.Segments[static_cast<size_t>(toMah)].Hold = kTrue;
-    c.Segments[static_cast<size_t>(toMah)].HoldCourse = 83;
+    const VorRecord& vor = w.Scenery.VorTable[static_cast<size_t>(spec.MissedVor)];
+    const int32_t toVor = ma.Next(vor.Ident, spec.MissedVorName, At(vor), 5000);
+    Tune(c, toVor, missedVor, true);
+    c.Segments[static_cast<size_t>(toVor)].Hold = kTrue;
+    c.Segments[static_cast<size_t>(toVor)].HoldCourse = spec.HoldCourse;
 
-    const int32_t final = SetChartLeg(c, 0, kLegFinalApproach, "ILS", "ILS 26R", kTrue);
+    const std::string rw = "RW" + std::string(spec.Runway);
+    const int32_t final =
+        SetChartLeg(c, 0, kLegFinalApproach, "ILS", "ILS " + std::string(spec.Runway), kTrue);
     LegBuilder fa{c, final, env};
     const int32_t faf = fa.Next("FAF", "Final Approach Fix", From(thr, 7.5, outbound), 4500);
     const int32_t mm = fa.Next("MM", "Middle Marker", From(thr, 0.6, outbound), 1700);
-    const int32_t rwy = fa.Next("RW26R", "Threshold", thr, 1487, kAltitudeApproach);
-    for (int32_t s : {faf, mm, rwy}) Tune(c, s, imnw, true);
+    const int32_t rwy = fa.Next(rw, "Threshold", thr,
+                                static_cast<float>(w.ElevationFt[spec.Airport]), kAltitudeApproach);
+    for (int32_t s : {faf, mm, rwy}) Tune(c, s, localizer, true);
 
-    const int32_t initial = SetChartLeg(c, 0, kLegInitialApproach, "ROTAX", "Rotax", kTrue);
+    const int32_t initial =
+        SetChartLeg(c, 0, kLegInitialApproach, spec.InitialIdent, spec.InitialName, kTrue);
     LegBuilder ia{c, initial, env};
-    ia.Next("ROTAX", "Rotax", From(thr, 20, outbound - 40), 7000);
+    ia.Next(spec.InitialIdent, spec.InitialName, From(thr, 20, outbound - 40), 7000);
     ia.Next("IAF", "Initial Approach Fix", From(thr, 12, outbound - 30), 6000);
     const int32_t intoFaf = ia.NextAt(fa.FixOf(faf));
-    Tune(c, intoFaf, imnw, true);
+    Tune(c, intoFaf, localizer, true);
     c.Legs[static_cast<size_t>(initial)].NextLeg = {final, 2};
     RecomputeLegCourses(c, initial, 1, false, env);
     FillChartHeader(c);
     return c;
+}
+
+Chart BuildDemoApproachChart(const DemoChartWorld& w) {
+    return BuildDemoIlsApproach(
+        w, {kDemoEddm, "26R", kDemoImnw, kDemoMah, "Maisach", 83, "ROTAX", "Rotax"});
 }
 
 bool AddToCatalogue(DataStore& store, Chart& chart) {

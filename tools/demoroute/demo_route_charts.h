@@ -33,12 +33,12 @@ struct DemoChartWorld {
 };
 // Airports LSZH (1), EDDM (2) and LSGG (3) with their runways in source order (surfaces as the
 // demo scenery gives them) and frequencies, VORs ZUE, KPT, MAH, WIL, FRI, SPR, GVA (1..7),
-// ILS IMNW (1).
+// ILS IMNW (1) and IZH (2).
 void BuildDemoChartWorld(DemoChartWorld& world);
 inline constexpr int32_t kDemoLszh = 1, kDemoEddm = 2, kDemoLsgg = 3;
 inline constexpr int32_t kDemoZue = 1, kDemoKpt = 2, kDemoMah = 3, kDemoWil = 4, kDemoFri = 5,
                          kDemoSpr = 6, kDemoGva = 7;
-inline constexpr int32_t kDemoImnw = 1;
+inline constexpr int32_t kDemoImnw = 1, kDemoIzh = 2;
 
 // Runways of an airport of the world, in table order, from index 1.
 Table1<RunwayRecord> DemoRunwaysOf(const DemoChartWorld& world, int32_t airport);
@@ -73,6 +73,22 @@ Chart BuildDemoEnRouteChart(const DemoChartWorld& world);
 // over the middle-marker fix to the threshold (leg 2), initial approach "MAH" from MAH over an
 // IAF 12 NM out into the FAF (leg 3); every final segment holds IMNW in slot 1.
 Chart BuildDemoApproachChart(const DemoChartWorld& world);
+
+// An ILS approach: missed approach (leg 1) climbing 2 NM past the localizer antenna to 3500 ft
+// and on to a VOR (5000 ft) to hold there, final approach (leg 2) from the FAF 7.5 NM out on the
+// localizer (4500 ft) over the middle-marker fix (0.6 NM, 1700 ft) to the threshold, initial
+// approach (leg 3) from a fix 20 NM out over an IAF 12 NM out into the FAF; every final
+// segment holds the localizer in slot 1.
+struct DemoApproachSpec {
+    int32_t Airport = 0;
+    const char* Runway = "";  // the end landed on
+    int32_t Ils = 0, MissedVor = 0;
+    const char* MissedVorName = "";
+    float HoldCourse = 0;
+    const char* InitialIdent = "";
+    const char* InitialName = "";
+};
+Chart BuildDemoIlsApproach(const DemoChartWorld& world, const DemoApproachSpec& spec);
 
 // Appends the chart to the store's catalogue with the next chart number and saves it.
 bool AddToCatalogue(DataStore& store, Chart& chart);
