@@ -13,8 +13,6 @@
 #include <QTreeWidget>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/geo/geodesy.h"
 #include "core/start/settings_file.h"
@@ -48,13 +46,6 @@ namespace fs = std::filesystem;
 // Zurich in the demo world's data: field elevation 1416 ft, stored in whole metres (432 m).
 constexpr double kZurichElevationFt = 1416;
 constexpr double kFeetPerMetre = 3.28084;
-
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The value of "key=" in the text's lines, without the line end; empty when missing.
 std::string LineValue(const std::string& text, const std::string& key) {
@@ -190,7 +181,7 @@ class PlanRoadDemo : public ::testing::Test {
 
         // FS 2000: the departure 150 ft (45.72 m) inside the threshold on the take-off
         // direction, within 0.01' of latitude and of longitude, at the field's elevation.
-        const std::string pln = ReadText(files[1]);
+        const std::string pln = testing::ReadText(files[1]);
         const std::string departure = LineValue(pln, "departure_id");
         ASSERT_EQ(departure.substr(0, 6), "LSZH, ") << departure;
         const size_t lonAt = departure.find(", ", 6) + 2;
