@@ -14,16 +14,15 @@
 namespace vp {
 
 const std::array<ExportTargetRow, kExportTargets> kExportTargetTable{{
-    {ExportTarget::Fs2000, &ExportTargets::Fs2000On, &ExportTargets::Fs2000File, "\\Pilots",
+    {ExportTarget::Fs2000, &ExportTargets::Fs2000On, &ExportTargets::Fs2000File, "Pilots",
      "Flight Simulator 2000 does not seem to be installed !\r\nPlease select filename and "
      "directory for the Flight Simulator 2000 Flightplans manually.",
      ".PLN", "FS 2000 FlightPlan (*.PLN)|*.PLN"},
-    {ExportTarget::Efis98, &ExportTargets::EfisOn, &ExportTargets::EfisFile, "\\FlightPlans",
+    {ExportTarget::Efis98, &ExportTargets::EfisOn, &ExportTargets::EfisFile, "FlightPlans",
      "EFIS 98 does not seem to be installed !\r\nPlease select filename and directory for the "
      "EFIS 98 Flightplans manually.",
      ".efpu", "EFIS 98 FlightPlan (*.efpu)|*.efpu"},
-    {ExportTarget::ProFlight, &ExportTargets::ProFlightOn, &ExportTargets::ProFlightFile,
-     "\\ProATC",
+    {ExportTarget::ProFlight, &ExportTargets::ProFlightOn, &ExportTargets::ProFlightFile, "ProATC",
      "ProFlight Directory cannot be found !\r\nPlease select filename and directory for the "
      "ProFlight Flightplans manually.",
      ".pfp", "ProFlight FlightPlan (*.pfp)|*.pfp"},
@@ -33,7 +32,6 @@ namespace {
 
 constexpr size_t kDefaultNameLength = 64;
 constexpr const char* kProFlightAirlinesFile = "db\\System\\ProFlightAirlines.txt";
-constexpr const char* kProAtcFolder = "ProATC";
 constexpr const char* kDefaultDepartureTime = "12:00";
 constexpr size_t kCallsignLength = 6;
 
@@ -147,9 +145,18 @@ const std::string& ProgramFolder(ExportTarget target, const ExportFolders& folde
     }
     return folders.ProFlight;
 }
+
+const std::string& ChosenFolder(ExportTarget target, const ExportFolders& folders) {
+    return folders.Chosen[static_cast<size_t>(target)];
+}
 }  // namespace
 
+bool EndsWithFolder(const std::string& path, const std::string& folder) {
+    return Upper(SplitChosenFile(path).Title) == Upper(folder);
+}
+
 bool TargetFolderKnown(ExportTarget target, const ExportFolders& folders) {
+    if (!ChosenFolder(target, folders).empty()) return true;
     const std::string& folder = ProgramFolder(target, folders);
     if (folder.empty()) return false;
     if (target != ExportTarget::ProFlight) return true;
@@ -158,7 +165,13 @@ bool TargetFolderKnown(ExportTarget target, const ExportFolders& folders) {
 }
 
 std::string TargetFolder(ExportTarget target, const ExportFolders& folders) {
-    return ProgramFolder(target, folders) + ExportTargetRowOf(target).Subfolder;
+    const std::string& chosen = ChosenFolder(target, folders);
+    if (!chosen.empty()) return chosen;
+    const std::string& folder = ProgramFolder(target, folders);
+    const char* subfolder = ExportTargetRowOf(target).Subfolder;
+    // A setting that already names the subfolder must not grow it again.
+    if (folder.empty() || EndsWithFolder(folder, subfolder)) return folder;
+    return JoinProgramPath(folder, subfolder);
 }
 
 std::string DefaultTargetFileName(ExportTarget target, const AirportRecord& departure,
@@ -211,7 +224,8 @@ ChosenTargetFile SplitChosenFile(const std::string& path) {
 
 std::string ProFlightFolderOfChoice(const std::string& chosenFolder) {
     const ChosenTargetFile last = SplitChosenFile(chosenFolder);
-    if (Upper(last.Title) == Upper(kProAtcFolder) && !last.Folder.empty()) return last.Folder;
+    const char* proAtc = ExportTargetRowOf(ExportTarget::ProFlight).Subfolder;
+    if (EndsWithFolder(chosenFolder, proAtc) && !last.Folder.empty()) return last.Folder;
     return chosenFolder;
 }
 

@@ -26,7 +26,7 @@ struct ExportTargetRow {
     ExportTarget Target;
     int32_t ExportTargets::*On;  // the check box's value
     std::string ExportTargets::*File;
-    const char* Subfolder;  // below the program's folder
+    const char* Subfolder;  // the folder inside the program's folder
     const char* NotFoundMessage;
     const char* Extension;
     const char* Filter;  // of the "Change" dialog
@@ -34,11 +34,13 @@ struct ExportTargetRow {
 extern const std::array<ExportTargetRow, kExportTargets> kExportTargetTable;
 const ExportTargetRow& ExportTargetRowOf(ExportTarget target);
 
-// The outside programs' folders found at start.
+// The outside programs' folders found at start, and the plan folders the user chose with
+// "Change" (by target; empty: the program's folder with the target's subfolder).
 struct ExportFolders {
     std::string Fs2000;
     std::string Efis;
     std::string ProFlight;
+    std::array<std::string, kExportTargets> Chosen{};
 };
 
 // Check box values of a target.
@@ -56,10 +58,14 @@ auto& TargetFile(Targets& t, ExportTarget target) {
     return t.*ExportTargetRowOf(target).File;
 }
 
-// The ProFlight folder counts only when it exists; the others when not empty.
+// A folder chosen with "Change" counts; else the ProFlight folder only when it exists, the
+// others when not empty.
 bool TargetFolderKnown(ExportTarget target, const ExportFolders& folders);
-// The program's folder with the target's subfolder.
+// The folder chosen with "Change", else the program's folder with the target's subfolder
+// joined as a program path (not appended again when the folder already ends with it).
 std::string TargetFolder(ExportTarget target, const ExportFolders& folders);
+// True when the last part of the program path is folder, case ignored.
+bool EndsWithFolder(const std::string& path, const std::string& folder);
 // The name text cut to 64 characters, made safe, with the target's extension.
 std::string DefaultTargetFileName(ExportTarget target, const AirportRecord& departure,
                                   const AirportRecord& destination);

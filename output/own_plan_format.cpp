@@ -12,6 +12,7 @@
 #include "core/text/text_formats.h"
 #include "core/units/weather_units.h"
 #include "output/plan_file_text.h"
+#include "platform/paths.h"
 #include "weather/weather_layers.h"
 
 namespace vp {
@@ -159,12 +160,11 @@ std::string OwnFlightPlanText(const PlanFileData& data) {
 bool WriteOwnFlightPlan(const PlanFileData& data) {
     const std::string& name = data.Targets.OwnFileName;
     if (name.empty()) return true;
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(data.Targets.HomeFolder) / "FlightPlans";
+    const std::string folder = JoinProgramPath(data.Targets.HomeFolder, "FlightPlans");
     std::error_code ec;
-    if (!data.Targets.HomeFolder.empty()) fs::create_directories(folder, ec);
-    return WritePlanTextFile(folder.string(), name + ".ovp", OwnFlightPlanText(data),
-                             kOwnPlanTarget);
+    if (!data.Targets.HomeFolder.empty())
+        std::filesystem::create_directories(NativePath(folder), ec);
+    return WritePlanTextFile(folder, name + ".ovp", OwnFlightPlanText(data), kOwnPlanTarget);
 }
 
 }  // namespace vp

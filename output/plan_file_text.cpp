@@ -8,6 +8,7 @@
 
 #include "core/text/number_format.h"
 #include "platform/message_service.h"
+#include "platform/paths.h"
 #include "platform/whole_file.h"
 
 namespace vp {
@@ -65,15 +66,21 @@ bool IsPlainFileName(const std::string& name) {
 
 bool WritePlanTextFile(const std::string& folder, const std::string& name, const std::string& text,
                        const std::string& targetLine) {
+    // The folder is a program path (a setting, a box, "sim\\Pilots"): joined as one and made
+    // native once, where the file is opened.
     namespace fs = std::filesystem;
-    const std::string shown = (fs::path(folder) / name).string();
+    const fs::path native =
+        folder.empty() ? fs::path(name) : NativePath(JoinProgramPath(folder, name));
     std::error_code ec;
-    bool ok = IsPlainFileName(name) && !folder.empty() && fs::is_directory(folder, ec);
+    bool ok =
+        IsPlainFileName(name) && !folder.empty() && fs::is_directory(native.parent_path(), ec);
     if (ok) {
         auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-        ok = WriteFileAtomically(fs::path(folder) / name, bytes);
+        ok = WriteFileAtomically(native, bytes);
     }
-    if (!ok) ShowMessage(OpenErrorMessage(shown, targetLine), MsgButtons::Ok, MsgIcon::Warning);
+    if (!ok)
+        ShowMessage(OpenErrorMessage(native.string(), targetLine), MsgButtons::Ok,
+                    MsgIcon::Warning);
     return ok;
 }
 

@@ -56,7 +56,8 @@ std::string OpenErrorMessage(const std::string& path, const std::string& targetL
 // A name that stays inside its folder: not empty, no separator, no drive, not "." or "..".
 bool IsPlainFileName(const std::string& name);
 
-// Writes text as folder/name (replacing an existing file only once all of it is written).
+// Writes text as name in folder, a program path ("C:\\FS2000\\Pilots" or a native one), joined
+// and made native here (replacing an existing file only once all of it is written).
 // Shows the open-error message and returns false when the name is not a plain name, the folder
 // is missing or the write fails; the old file then stays as it was.
 bool WritePlanTextFile(const std::string& folder, const std::string& name, const std::string& text,

@@ -193,6 +193,9 @@ struct CoreState {
     std::string EfisFolder;
     std::string Fs2000Folder;
     std::string ProFlightFolder;  // section "Path", key "ProFlight"
+    // The plan folders chosen with the export page's "Change", by target (FS 2000, EFIS 98,
+    // ProFlight); empty: the program's folder with the target's subfolder.
+    std::array<std::string, 3> ChosenPlanFolders{};
 
     std::array<std::string, 6> ChartKindNames{};
     std::array<std::string, 13> ComTypeName{};

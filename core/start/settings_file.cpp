@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/start/settings_file.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -254,6 +255,24 @@ void SaveWriteWeatherArea2FS2K(const CoreState& state) {
                    std::to_string(state.Settings.FlightPlanner.WriteWeatherArea2FS2K));
 }
 
+namespace {
+constexpr std::array<const char*, 3> kChosenPlanFolderKeys = {"FS2000Plans", "EFIS98Plans",
+                                                              "ProFlightPlans"};
+}  // namespace
+
+void LoadChosenPlanFolders(CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    for (size_t i = 0; i < kChosenPlanFolderKeys.size(); ++i)
+        state.ChosenPlanFolders[i] = IniReadString(file, kPath, kChosenPlanFolderKeys[i], "");
+}
+
+void SaveChosenPlanFolders(const CoreState& state) {
+    const auto file = SettingsFilePath(state);
+    IniWriteString(file, kPath, "ProFlight", state.ProFlightFolder);
+    for (size_t i = 0; i < kChosenPlanFolderKeys.size(); ++i)
+        IniWriteString(file, kPath, kChosenPlanFolderKeys[i], state.ChosenPlanFolders[i]);
+}
+
 bool SaveAllSettings(const CoreState& state) {
     const auto file = SettingsFilePath(state);
     // The first key tells whether the file can be written at all; the user hears of it once.
@@ -272,7 +291,7 @@ bool SaveAllSettings(const CoreState& state) {
         IniWriteInt(file, kOptions, Numbered("DesignWindowsStayOnTop", kind),
                     state.Settings.Options.DesignWindowStayOnTop[kind] ? -1 : 0);
     }
-    IniWriteString(file, kPath, "ProFlight", state.ProFlightFolder);
+    SaveChosenPlanFolders(state);
     SaveVariousSettings(state);
     SaveScanDefaults(state);
     return true;

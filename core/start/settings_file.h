@@ -47,4 +47,9 @@ void SaveWriteWeatherArea2FS2K(const CoreState& state);
 // reported with its path; returns false then.
 bool SaveAllSettings(const CoreState& state);
 
+// The ProFlight folder and the plan folders chosen with "Change" (section "Path": "ProFlight",
+// "FS2000Plans", "EFIS98Plans", "ProFlightPlans"): written when the user chooses one and at exit.
+void LoadChosenPlanFolders(CoreState& state);
+void SaveChosenPlanFolders(const CoreState& state);
+
 }  // namespace vp

@@ -77,6 +77,7 @@ void FindExternalPlanners(CoreState& state) {
         if (std::filesystem::is_directory(NativePath(candidate), ec)) found = candidate;
     }
     state.ProFlightFolder = IniReadString(SettingsFilePath(state), "Path", "ProFlight", found);
+    LoadChosenPlanFolders(state);
 }
 
 }  // namespace vp

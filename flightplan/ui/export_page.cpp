@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/start/settings_file.h"
 #include "core/text/number_format.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/atc_page.h"
@@ -192,7 +193,8 @@ QWidget* ExportPage::BuildProFlightData() {
 }
 
 ExportFolders ExportPage::Folders() const {
-    return {s_.Core.Fs2000Folder, s_.Core.EfisFolder, s_.Core.ProFlightFolder};
+    return {s_.Core.Fs2000Folder, s_.Core.EfisFolder, s_.Core.ProFlightFolder,
+            s_.Core.ChosenPlanFolders};
 }
 
 ExportPageBoxes ExportPage::Boxes() const {
@@ -303,8 +305,11 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
     TargetFile(plan.Targets, target) = file.Title;
     c.File->setText(Text(file.Title));
     c.Dir->setText(Text(file.Folder));
+    // The chosen folder stays for every plan and after a restart.
+    s_.Core.ChosenPlanFolders[static_cast<size_t>(target)] = file.Folder;
     if (target == ExportTarget::ProFlight)
         s_.Core.ProFlightFolder = ProFlightFolderOfChoice(file.Folder);
+    SaveChosenPlanFolders(s_.Core);
     SetTextColour(c.File, Qt::black);
     SetTextColour(c.Dir, Qt::black);
     c.Tag = "X";

@@ -96,6 +96,36 @@ TEST(ExportTargets, AnExistingProFlightFolderIsKnown) {
     EXPECT_TRUE(TargetFolderKnown(ExportTarget::Efis98, {"", "D:\\nowhere", ""}));
 }
 
+// The default folder is the program's folder and the target's subfolder joined as a program
+// path, never appended a second time; a folder chosen with "Change" wins.
+TEST(ExportTargets, TargetFoldersJoinTheSubfolderOnceAndKeepTheChosenOne) {
+    const struct {
+        ExportTarget target;
+        ExportFolders folders;
+        const char* folder;
+    } cases[] = {
+        {ExportTarget::Fs2000, {"/sim", "", "", {}}, "/sim\\Pilots"},
+        {ExportTarget::Fs2000, {"C:\\FS2000\\", "", "", {}}, "C:\\FS2000\\Pilots"},
+        {ExportTarget::Fs2000, {"C:\\FS2000\\pilots", "", "", {}}, "C:\\FS2000\\pilots"},
+        {ExportTarget::Efis98, {"", "/efis98", "", {}}, "/efis98\\FlightPlans"},
+        {ExportTarget::Efis98, {"", "/efis98/FlightPlans", "", {}}, "/efis98/FlightPlans"},
+        {ExportTarget::ProFlight, {"", "", "/sim/ProFlight98", {}}, "/sim/ProFlight98\\ProATC"},
+        {ExportTarget::ProFlight,
+         {"", "", "/sim/ProFlight98\\ProATC", {}},
+         "/sim/ProFlight98\\ProATC"},
+        {ExportTarget::Efis98, {"", "/efis98", "", {"", "/mine/plans", ""}}, "/mine/plans"},
+        {ExportTarget::Fs2000, {"", "", "", {"/mine", "", ""}}, "/mine"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TargetFolder(c.target, c.folders), c.folder) << c.folder;
+        EXPECT_TRUE(TargetFolderKnown(c.target, c.folders) || c.target == ExportTarget::ProFlight)
+            << c.folder;
+    }
+    // A chosen folder counts as known although its program was not found.
+    EXPECT_TRUE(TargetFolderKnown(ExportTarget::ProFlight, {"", "", "", {"", "", "/chosen"}}));
+    EXPECT_FALSE(TargetFolderKnown(ExportTarget::Fs2000, {}));
+}
+
 TEST(ExportTargets, TargetOffOrGreyedClearsItsFile) {
     ExportTargets t;
     t.Fs2000File = "plan.PLN";

@@ -352,6 +352,41 @@ TEST_F(PlanPagesWindow, CheckingTargetsWithAndWithoutTheirPrograms) {
     EXPECT_EQ(targets.ProFlightFolder, proatc.string());
 }
 
+// A folder chosen with "Change" stays: for the next plan, whose box is filled with it and not
+// with the program's default, and after a restart, although EFIS 98 is not registered.
+TEST_F(PlanPagesWindow, AFolderChosenWithChangeStaysForTheNextPlanAndAfterARestart) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) { p.Route.Departure.Name = p.Route.Destination.Name = "X"; });
+    ExportPage& page = *window->Export;
+    main->State().Core.EfisFolder = "C:\\EFIS98";
+    page.Target(ExportTarget::Efis98).Check->click();
+    const auto mine = home.path() / "My Plans";
+    std::filesystem::create_directories(mine);
+    chooser.QueuePath(mine / "LSZH-EDDF.efpu");
+    page.Target(ExportTarget::Efis98).Change->click();
+    EXPECT_EQ(page.Target(ExportTarget::Efis98).Dir->text().toStdString(), mine.string());
+    EXPECT_EQ(IniReadString(SettingsFilePath(main->State().Core), "Path", "EFIS98Plans", ""),
+              mine.string());
+
+    // The next plan, the target off and checked again.
+    ShowNewPlan([](FlightPlan& p) { p.Targets.EfisOn = 0; });
+    EXPECT_EQ(page.Target(ExportTarget::Efis98).Dir->text(), "");
+    page.Target(ExportTarget::Efis98).Check->click();
+    EXPECT_EQ(Plan().Targets.EfisOn, 1);
+    EXPECT_EQ(page.Target(ExportTarget::Efis98).Dir->text().toStdString(), mine.string());
+
+    // A restart: the test installation registers no EFIS 98.
+    main.reset();
+    Start();
+    EXPECT_EQ(main->State().Core.EfisFolder, "");
+    ShowNewPlan([](FlightPlan& p) { p.Targets.EfisOn = 1; });
+    EXPECT_EQ(window->Export->Target(ExportTarget::Efis98).Dir->text().toStdString(),
+              mine.string());
+    EXPECT_EQ(window->Export->Boxes().EfisFolder, mine.string());
+    for (const auto& m : messages.shown())  // "not installed" never comes up
+        EXPECT_EQ(m.text.find("EFIS"), std::string::npos) << m.text;
+}
+
 TEST_F(PlanPagesWindow, DepartureTimeSpinsAndCallsignTyping) {
     Start();
     ShowNewPlan([](FlightPlan& p) { p.Targets.DepartureTime = "23:45"; });

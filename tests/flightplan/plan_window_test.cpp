@@ -46,6 +46,7 @@
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/testsupport/tree_items.h"
@@ -81,20 +82,9 @@ class PlanWindow : public ::testing::Test {
     // Open loads slot 1.
     bool FileDialog(PlanState& plans) {
         ++dialogs;
-        if (plans.PlanFileDialogMode == kPlanDialogOpen) {
-            plans.PlanFileDialogResult = window->LoadFAdventure(1) ? 1 : -1;
-            return true;
-        }
-        if (cancelSaveAs) return true;
-        DataStore& store = main->State().Store;
-        FlightPlan& plan = plans.CurrentPlan;
-        plan.Header.Name = "Zurich Munich";
-        plan.Header.FileNumber = static_cast<int16_t>(store.FlightPlanCatalog.UpperBound() + 1);
-        plan.Header.Number = ++store.NextPlanNumber;
-        store.FlightPlanCatalog.push_back(plan.Header);
-        if (!SaveFlightPlan(plan, store)) return false;
-        plans.PlanFileDialogResult = plan.Header.FileNumber;
-        return true;
+        if (cancelSaveAs && plans.PlanFileDialogMode != kPlanDialogOpen) return true;
+        return plansteps::AnswerPlanFileDialog(*window, main->State().Store, plans,
+                                               "Zurich Munich");
     }
     TreeModel& Tree() { return window->Routes->Selection().Tree(); }
     // The tree item under parent whose text holds part, expanded first.
@@ -181,15 +171,16 @@ TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
     EXPECT_TRUE(messages.shown().empty());  // a new plan takes its en-route chart unasked
     EXPECT_EQ(Route().Departure.Icao, "LSZH");
     EXPECT_EQ(Route().Destination.Icao, "EDDM");
-    // Both airports' published frequencies, yellow on the ATC page: Zurich's ground, tower and
-    // departure, Munich's approach, tower and ground.
+    // Both airports' published frequencies (the demo world's apt.dat rows), yellow on the ATC
+    // page: Zurich's ground 121.90, tower 118.10 and departure 125.95, Munich's approach (its
+    // radar, 123.90), tower 118.70 and ground 121.97.
     const AtcSetup& atc = PlanOf(main->State()).CurrentPlan.Atc;
     const struct {
         int slot;
         float mhz;
         const char* text;
-    } published[] = {{2, 121.75f, "121.75"},  {3, 118.10f, "118.10"},  {4, 125.80f, "125.80"},
-                     {21, 128.05f, "128.05"}, {22, 118.70f, "118.70"}, {23, 121.90f, "121.90"}};
+    } published[] = {{2, 121.90f, "121.90"},  {3, 118.10f, "118.10"},  {4, 125.95f, "125.95"},
+                     {21, 123.90f, "123.90"}, {22, 118.70f, "118.70"}, {23, 121.97f, "121.97"}};
     for (const auto& f : published) {
         EXPECT_FLOAT_EQ(atc.Freq[static_cast<size_t>(f.slot)], f.mhz) << f.slot;
         QLineEdit* box = window->Atc->T_Freq.at(f.slot);
@@ -257,7 +248,7 @@ TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
     EXPECT_EQ(Route().Departure.Icao, "LSZH");
     EXPECT_EQ(Route().Destination.Icao, "EDDM");
     EXPECT_EQ(Route().SlotChart[kSlotApproach].Name, "ILS Rwy 26R");
-    EXPECT_EQ(window->Routes->T_ERChartName->text(), "Company Route");
+    EXPECT_EQ(window->Routes->T_ERChartName->text(), demo::kDemoEnRouteName);
     EXPECT_FALSE(window->TAB_Main->isTabVisible(FAdventure::kFp));
     EXPECT_TRUE(window->C_Exit->isEnabled());
     EXPECT_EQ(messages.shown().size(), 1u);  // no chart reported missing or upgraded
@@ -281,7 +272,7 @@ TEST_F(PlanWindow, AnotherCityPairAsksTwiceAndCancelOnTheSecondChangesNothing) {
     EXPECT_EQ(messages.shown()[1].buttons, MsgButtons::OkCancel);
     EXPECT_EQ(Route().Departure.Icao, "LSZH");
     EXPECT_EQ(Route().Destination.Icao, "EDDM");
-    EXPECT_EQ(Route().SlotChart[kSlotEnRoute].Name, "Company Route");
+    EXPECT_EQ(Route().SlotChart[kSlotEnRoute].Name, demo::kDemoEnRouteName);
     EXPECT_EQ(window->Routes->T_DeptAptNam->text().toStdString(), deptLabel);
 }
 

@@ -35,6 +35,28 @@ TEST(PlanFileWriters, AllFourFilesInTheirFolders) {
               ExpectedPlanFile("LSZHEDDM.pfp"));
 }
 
+// The folders come as the program keeps them: joined with backslashes and in the case a
+// setting was typed in. Each file lands inside the real folder, none beside it under a name
+// holding a backslash.
+TEST(PlanFileWriters, ProgramPathFoldersLeadIntoTheRealFolders) {
+    PlanFileScene s;
+    s.Home.MakeFolder("EFIS98/FlightPlans");
+    s.Home.MakeFolder("ProFlight98/ProATC");
+    s.T.Fs2000Folder = s.Home.str() + "\\Pilots";
+    s.T.EfisFolder = s.Home.str() + "\\EFIS98\\FlightPlans\\";
+    s.T.ProFlightFolder = s.Home.str() + "\\PROFLIGHT98\\proatc";
+    WriteExternalFlightPlans(s.Data());
+    for (const auto& m : s.Messages.shown()) ADD_FAILURE() << m.text;
+    EXPECT_EQ(ReadText(s.Home.path() / "Pilots" / "LSZHEDDM.PLN"),
+              ExpectedPlanFile("LSZHEDDM.PLN"));
+    EXPECT_EQ(ReadText(s.Home.path() / "EFIS98" / "FlightPlans" / "LSZHEDDM.efpu"),
+              ExpectedPlanFile("LSZHEDDM.efpu"));
+    EXPECT_EQ(ReadText(s.Home.path() / "ProFlight98" / "ProATC" / "LSZHEDDM.pfp"),
+              ExpectedPlanFile("LSZHEDDM.pfp"));
+    for (const auto& entry : fs::directory_iterator(s.Home.path()))
+        EXPECT_EQ(entry.path().filename().string().find('\\'), std::string::npos) << entry.path();
+}
+
 TEST(PlanFileWriters, UnwritableTargetReportsKeepsTheOldFileAndTheOthersRun) {
     PlanFileScene s;
     AllTargetsOn(s);

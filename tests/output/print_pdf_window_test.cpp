@@ -17,7 +17,6 @@
 
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/plan_window.h"
-#include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
@@ -30,11 +29,11 @@
 #include "platform/registry_store.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/pdf_file.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
-#include "tools/testsupport/tree_items.h"
 
 namespace vp {
 namespace {
@@ -78,15 +77,11 @@ class PrintPdfWindow : public ::testing::Test {
     }
     // The tree item under parent whose text holds part, expanded first.
     QTreeWidgetItem* Item(QTreeWidgetItem* parent, const std::string& part) {
-        QTreeWidgetItem* item = testing::FindTreeItem(window->Routes->TV_Charts, parent, part);
+        QTreeWidgetItem* item = plansteps::RouteTreeItem(*window, parent, part);
         if (!item) ADD_FAILURE() << "no tree item " << part;
         return item;
     }
-    void Select(QTreeWidgetItem* item) {
-        ASSERT_NE(item, nullptr);
-        emit window->Routes->TV_Charts->itemClicked(item, 0);
-        window->Routes->C_ChartSel->click();
-    }
+    void Select(QTreeWidgetItem* item) { ASSERT_TRUE(plansteps::SelectRouteChart(*window, item)); }
     // New Flightplan, the en-route chart LSZH - EDDM and the ILS 26R, Generate.
     void GenerateDemoPlan() {
         main->RunMenuItem("MnuFileNewAdv");

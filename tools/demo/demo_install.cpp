@@ -10,6 +10,7 @@ namespace vp::demo {
 namespace {
 
 constexpr const char* kFs2000Key = "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\7.0";
+constexpr const char* kEfisKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\EFIS98";
 
 bool Fail(std::string* error, const std::string& text) {
     if (error) *error = text;
@@ -65,6 +66,20 @@ bool PrepareDemoInstallation(const DemoLayout& layout, const std::filesystem::pa
     // The program's own key, where the main window keeps its placement.
     if (registry.CreateKey(RegRoot::LocalMachine, kProgramRegistryKey) != kRegOk)
         return Fail(error, "cannot write " + layout.registry.string());
+    return WriteDemoPlannerFolders(layout.sim, registry, error);
+}
+
+bool WriteDemoPlannerFolders(const std::filesystem::path& sim, RegistryStore& registry,
+                             std::string* error) {
+    std::error_code ec;
+    for (const auto& folder :
+         {sim / "Pilots", sim / "ProFlight98" / "ProATC", sim / "EFIS98" / "FlightPlans"}) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return Fail(error, "cannot create " + folder.string() + ": " + ec.message());
+    }
+    if (registry.CreateAndSetValue(RegRoot::LocalMachine, kEfisKey, "Path",
+                                   (sim / "EFIS98").string()) != kRegOk)
+        return Fail(error, "cannot register EFIS 98");
     return true;
 }
 

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 
+namespace vp {
+class RegistryStore;
+}
+
 namespace vp::demo {
 
 struct DemoLayout {
@@ -22,6 +26,12 @@ DemoLayout LayoutOf(const std::filesystem::path& demoFolder);
 // registers the home folder (App Paths) and the simulator as Flight Simulator 2000.
 // Returns false with the reason in *error.
 bool PrepareDemoInstallation(const DemoLayout& layout, const std::filesystem::path& executable,
+                             std::string* error);
+
+// The outside planners' plan folders a generation writes into: sim/Pilots (FS 2000),
+// sim/ProFlight98/ProATC (found by the program beside the simulator) and sim/EFIS98/FlightPlans
+// with EFIS 98 registered at sim/EFIS98. Returns false with the reason in *error.
+bool WriteDemoPlannerFolders(const std::filesystem::path& sim, RegistryStore& registry,
                              std::string* error);
 
 // Copies the help pages of the repository (<repo>/Help) into home/Help, replacing older

@@ -9,6 +9,7 @@
 #include "scenery/ui/area_chooser_dialog.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
+#include "tools/demo/demo_install.h"
 #include "tools/demoscenery/demo_scenery.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -19,7 +20,9 @@ namespace vp::demo {
 bool WriteDemoInstallation(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
                            const std::filesystem::path& sim, RegistryStore& registry,
                            std::string* error) {
-    if (!testing::WriteTestInstallation(home, sim, registry, error)) return false;
+    if (!testing::WriteTestInstallation(home, sim, registry, error) ||
+        !WriteDemoPlannerFolders(sim, registry, error))
+        return false;
     // The demo's world data replaces the small test world.
     std::ostringstream report;
     try {

@@ -34,6 +34,17 @@ bool HasPosition(const SourceAirportFull& a) {
 
 }  // namespace
 
+int SourceRunway::SurfaceCode() const {
+    // apt.dat code -> the scenery's surface (0 grass/mud, 1 cement, 2 asphalt, 3 grass,
+    // 4 gravel, 8 ice, 9 water).
+    constexpr struct {
+        int apt, scenery;
+    } kSurfaces[] = {{1, 2}, {2, 1}, {3, 3}, {4, 0}, {5, 4}, {13, 9}, {14, 8}};
+    for (const auto& s : kSurfaces)
+        if (s.apt == Surface) return s.scenery;
+    return 0;
+}
+
 std::array<double, 2> SourceAirportFull::Centre() const {
     double south = 90, north = -90, west = 180, east = -180;
     auto add = [&](double lat, double lon) {

@@ -19,6 +19,10 @@ struct SourceRunway {
     int Surface = 0;     // apt.dat surface code
     int EdgeLights = 0;  // apt.dat edge lighting code, 0 none
     std::array<SourceRunwayEnd, 2> Ends;
+
+    // The scenery's surface code of the apt.dat code (1 asphalt, 2 concrete, 3 grass, 4 dirt,
+    // 5 gravel, 13 water, 14 snow or ice; others: dirt).
+    int SurfaceCode() const;
 };
 
 struct SourceFrequency {

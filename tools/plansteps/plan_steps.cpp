@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/plansteps/plan_steps.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "flightplan/plan_files.h"
+#include "flightplan/plan_state.h"
+#include "flightplan/plan_store_commands.h"
+#include "flightplan/ui/plan_window.h"
+#include "flightplan/ui/routes_page.h"
+#include "tools/testsupport/tree_items.h"
+
+namespace vp::plansteps {
+
+QTreeWidgetItem* RouteTreeItem(FAdventure& window, QTreeWidgetItem* parent,
+                               const std::string& part) {
+    return testing::FindTreeItem(window.Routes->TV_Charts, parent, part);
+}
+
+bool SelectRouteChart(FAdventure& window, QTreeWidgetItem* item) {
+    if (!item) return false;
+    emit window.Routes->TV_Charts->itemClicked(item, 0);
+    window.Routes->C_ChartSel->click();
+    return true;
+}
+
+bool AnswerPlanFileDialog(FAdventure& window, DataStore& store, PlanState& plans,
+                          const std::string& name) {
+    if (plans.PlanFileDialogMode == kPlanDialogOpen) {
+        plans.PlanFileDialogResult = window.LoadFAdventure(1) ? 1 : -1;
+        return true;
+    }
+    FlightPlan& plan = plans.CurrentPlan;
+    plan.Header.Name = name;
+    plan.Header.FileNumber = static_cast<int16_t>(store.FlightPlanCatalog.UpperBound() + 1);
+    plan.Header.Number = ++store.NextPlanNumber;
+    store.FlightPlanCatalog.push_back(plan.Header);
+    if (!SaveFlightPlan(plan, store)) return false;
+    plans.PlanFileDialogResult = plan.Header.FileNumber;
+    return true;
+}
+
+}  // namespace vp::plansteps
