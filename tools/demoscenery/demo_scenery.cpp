@@ -104,32 +104,6 @@ bool DesignatorNumber(const std::string& d, int& number, int& side) {
     return true;
 }
 
-// Index into the program's runway surface table (0 grass/mud, 1 cement, 2 asphalt, 3 grass,
-// 4 gravel, 8 ice, 9 water) of an apt.dat surface code: the scenery code's runway command
-// carries it as it is, the facility data one higher.
-int ScenerySurface(int aptCode) {
-    struct Range {
-        int first, last, surface;
-    };
-    constexpr Range kSurfaces[] = {
-        {1, 1, 2},    // asphalt
-        {2, 2, 1},    // concrete
-        {3, 3, 3},    // turf or grass
-        {4, 4, 0},    // dirt
-        {5, 5, 4},    // gravel
-        {12, 12, 0},  // dry lakebed
-        {13, 13, 9},  // water
-        {14, 14, 8},  // snow or ice
-        {15, 15, 2},  // transparent: a hard surface drawn by the scenery itself
-        {20, 38, 2},  // asphalt shades
-        {50, 57, 1},  // concrete shades
-    };
-    for (const Range& r : kSurfaces) {
-        if (aptCode >= r.first && aptCode <= r.last) return r.surface;
-    }
-    return 0;
-}
-
 FacilitySubrecord RunwaySubrecord(const SourceRunway& r, int elevationM) {
     const auto& a = r.Ends[0];
     const auto& b = r.Ends[1];
@@ -153,7 +127,7 @@ FacilitySubrecord RunwaySubrecord(const SourceRunway& r, int elevationM) {
     }
     s.Number = number;
     s.Side = side;
-    s.SurfaceCode = ScenerySurface(r.Surface) + 1;
+    s.SurfaceCode = r.SurfaceCode() + 1;  // the facility data counts one higher
     return FacilityRunway(s);
 }
 
@@ -293,7 +267,7 @@ Bytes SceneryCodeFile(const SourceAirportFull& a) {
         spec.LengthFt = static_cast<int>(std::lround(metres * kFeetPerMetre));
         spec.WidthFt = static_cast<int>(std::lround(r.WidthM * kFeetPerMetre));
         spec.Number = number + 64 * side;
-        spec.Surface = ScenerySurface(r.Surface);
+        spec.Surface = r.SurfaceCode();
         spec.Lights = r.EdgeLights > 0 ? kLitRunwayMarkings : 0;
         RunwayLater(code, spec);
     }

@@ -35,13 +35,28 @@ bool HasPosition(const SourceAirportFull& a) {
 }  // namespace
 
 int SourceRunway::SurfaceCode() const {
-    // apt.dat code -> the scenery's surface (0 grass/mud, 1 cement, 2 asphalt, 3 grass,
-    // 4 gravel, 8 ice, 9 water).
-    constexpr struct {
-        int apt, scenery;
-    } kSurfaces[] = {{1, 2}, {2, 1}, {3, 3}, {4, 0}, {5, 4}, {13, 9}, {14, 8}};
-    for (const auto& s : kSurfaces)
-        if (s.apt == Surface) return s.scenery;
+    // apt.dat code -> index into the program's runway surface table (0 grass/mud, 1 cement,
+    // 2 asphalt, 3 grass, 4 gravel, 8 ice, 9 water); the scenery code's runway command carries
+    // the index as it is.
+    struct Range {
+        int first, last, surface;
+    };
+    constexpr Range kSurfaces[] = {
+        {1, 1, 2},    // asphalt
+        {2, 2, 1},    // concrete
+        {3, 3, 3},    // turf or grass
+        {4, 4, 0},    // dirt
+        {5, 5, 4},    // gravel
+        {12, 12, 0},  // dry lakebed
+        {13, 13, 9},  // water
+        {14, 14, 8},  // snow or ice
+        {15, 15, 2},  // transparent: a hard surface drawn by the scenery itself
+        {20, 38, 2},  // asphalt shades
+        {50, 57, 1},  // concrete shades
+    };
+    for (const Range& r : kSurfaces) {
+        if (Surface >= r.first && Surface <= r.last) return r.surface;
+    }
     return 0;
 }
 

@@ -20,8 +20,8 @@ struct SourceRunway {
     int EdgeLights = 0;  // apt.dat edge lighting code, 0 none
     std::array<SourceRunwayEnd, 2> Ends;
 
-    // The scenery's surface code of the apt.dat code (1 asphalt, 2 concrete, 3 grass, 4 dirt,
-    // 5 gravel, 13 water, 14 snow or ice; others: dirt).
+    // The program's runway surface index of the apt.dat code (asphalt and concrete with their
+    // shades, grass, dirt, gravel, water, snow or ice; others: grass/mud).
     int SurfaceCode() const;
 };
 
