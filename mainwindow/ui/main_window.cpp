@@ -36,6 +36,7 @@
 #include "platform/paths.h"
 #include "platform/ui/colour_number.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/twips.h"
 #include "scenery/ui/qt_scenery_load_window.h"
 
@@ -88,6 +89,8 @@ Main::Main(std::string commandLine, QWidget* parent)
     setWindowTitle(kProgramTitle);
     renderer_ =
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
+    // Every window of the program opens on the screen, however its owner placed it.
+    KeepWindowsOnScreen();
     BuildWindow();
     InstallSceneryAreaWindows(*this);
     QScreen* s = screen();
@@ -152,6 +155,9 @@ void Main::BuildWindow() {
             panels_[i]->setMinimumWidth(kStatusPanelWidth);
             statusBar()->addWidget(panels_[i]);
         } else {
+            // The last panel takes the rest of the line; a longer text is cut at its end, as
+            // a status line's is.
+            panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             statusBar()->addWidget(panels_[i], 1);
         }
     }
@@ -225,7 +231,9 @@ bool Main::FormLoad() {
 }
 
 void Main::AlignToolbar() {
-    strip_->AlignToolbar();
+    const QSize strip = strip_->AlignToolbar();
+    // The window is never so narrow that the progress gauge beside the strip is cut.
+    client_->setMinimumWidth(strip.width() + TwipsToPixels(kMinGaugeWidth, screen()));
     // Showing the window runs no repaint (paint events only show the pane's image).
     show();
     FormResize();
@@ -294,6 +302,7 @@ void Main::RestorePlacement() {
                                                PixelsToTwips(screenRect.height(), s));
     setGeometry(TwipsToPixels(p.Left, s), TwipsToPixels(p.Top, s), TwipsToPixels(p.Width, s),
                 TwipsToPixels(p.Height, s));
+    KeepOnScreen(this);
 }
 
 // ---- Map pane ----
