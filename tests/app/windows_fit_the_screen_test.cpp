@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
 #include <iostream>
@@ -129,6 +131,7 @@ class WindowsFitTheScreen : public ::testing::Test {
     }
     // Runs a menu item: every modal window it opens is looked at, handed to inside and closed;
     // every other window it opens is looked at and handed to inside, and closed unless kept.
+    // Windows that inside opens are looked at and closed as well.
     void Open(const std::string& item, const std::function<void(QWidget&)>& inside = {},
               bool keep = false) {
         SCOPED_TRACE(item);
@@ -140,13 +143,30 @@ class WindowsFitTheScreen : public ::testing::Test {
         };
         script.Start();
         main->RunMenuItem(item);
-        script.Stop();
-        for (QWidget* w : Shown()) {
+        std::set<QWidget*> opened = Shown();
+        for (QWidget* w : opened) {
             if (before.count(w)) continue;
             Look(*w);
             if (inside) inside(*w);
-            if (!keep) Close(*w);
         }
+        for (QWidget* w : Shown()) {
+            if (before.count(w) || opened.count(w)) continue;
+            Look(*w);
+            Close(*w);
+        }
+        script.Stop();
+        if (keep) return;
+        for (QWidget* w : opened)
+            if (!before.count(w) && w->isVisible()) Close(*w);
+    }
+    // The airport of a design window's list whose entry holds icao, chosen as a user does.
+    static void ChooseAirport(QWidget& window, const char* combo, const char* icao) {
+        auto* list = window.findChild<QComboBox*>(combo);
+        if (!list) return;
+        const int i = list->findText(icao, Qt::MatchContains);
+        if (i < 0) return;
+        list->setCurrentIndex(i);
+        emit list->activated(i);
     }
     // Opens the modal windows a button of an open window leads to, looked at and closed.
     void Press(QPushButton* button) {
@@ -188,15 +208,21 @@ TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
     std::cout << "screen " << testing::RectText(screen) << "\n";
     Look(*main);
 
+    // The list of aeronautical information with the details of its first entry.
+    Open("MnuExtrasShow", [](QWidget& w) {
+        if (auto* list = w.findChild<QTreeView*>()) {
+            list->setCurrentIndex(list->model()->index(0, 0));
+            if (auto* details = w.findChild<QPushButton*>("C_Details")) details->click();
+        }
+    });
     // Windows of the Scenery, View, Weather, Extras and Help menus.
     for (const char* item :
-         {"MnuSceneryLoadArea",      "MnuSceneryAddArea",      "MnuSceneryBGLCoverage",
-          "MnuSceneryCreateArea",    "MnuSceneryEditArea",     "MnuSceneryDelArea",
-          "MnuSceneryEditSurfaces",  "MnuSceneryExport",       "MnuSceneryImport",
-          "MnuViewVisuals",          "MnuExtrasWeather",       "MnuExtrasShow",
-          "MnuExtrasOptionsVarious", "MnuExtrasOptionsFltPln", "MnuExtrasOptionsColor",
-          "MnuExtrasExport",         "MnuExtrasImport",        "MnuHelpInfo",
-          "MnuFileOpenChart",        "MnuFileOpenAdv"})
+         {"MnuSceneryLoadArea", "MnuSceneryAddArea", "MnuSceneryBGLCoverage",
+          "MnuSceneryCreateArea", "MnuSceneryEditArea", "MnuSceneryDelArea",
+          "MnuSceneryEditSurfaces", "MnuSceneryExport", "MnuSceneryImport", "MnuViewVisuals",
+          "MnuExtrasWeather", "MnuExtrasOptionsVarious", "MnuExtrasOptionsFltPln",
+          "MnuExtrasOptionsColor", "MnuExtrasExport", "MnuExtrasImport", "MnuHelpInfo",
+          "MnuFileOpenChart", "MnuFileOpenAdv"})
         Open(item);
 
     // The four chart design windows with their leg dialogs, and Save Chart As.
@@ -205,6 +231,10 @@ TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
         Open(
             item,
             [&](QWidget& w) {
+                ChooseAirport(w, "CB_ApDept", "LSZH");
+                ChooseAirport(w, "CB_ApDest", "EDDM");
+                ChooseAirport(w, "CB_Ap", "EDDM");
+                Look(w);
                 for (const char* button : {"CB_NewLeg", "CB_LegProp", "CB_AppName"})
                     Press(w.findChild<QPushButton*>(button));
             },
