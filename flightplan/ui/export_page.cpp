@@ -303,7 +303,8 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
     TargetControls& c = Target(target);
     FlightPlan& plan = PlanOf(s_).CurrentPlan;
     FileChoice choice;
-    choice.Title = "Open";
+    // It chooses where the generated plan is written: a save dialog, titled so.
+    choice.Title = "Save As";
     choice.FileName = TargetFile(plan.Targets, target);
     choice.Filter = ExportTargetRowOf(target).Filter;
     choice.InitialFolder = Bytes(c.Dir->text());
