@@ -21,15 +21,18 @@
 #include "mainwindow/map/map_measure.h"
 #include "mainwindow/map/object_position.h"
 #include "mainwindow/services/key_relay.h"
+#include "mainwindow/services/place_dialog.h"
 #include "mainwindow/shell/main_layout.h"
 #include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "mainwindow/toolbar/zoom_scale.h"
+#include "mainwindow/ui/help_window.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_popup_presenter.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/option_dialog_targets.h"
 #include "mainwindow/ui/progress_gauge_widget.h"
+#include "mainwindow/ui/qt_place_dialog.h"
 #include "mainwindow/ui/scenery_area_windows.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
@@ -96,8 +99,18 @@ Main::Main(std::string commandLine, QWidget* parent)
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
                 TwipsToPixels(kInitialWidth, s), TwipsToPixels(kInitialHeight, s));
-    helpOpener_ = [](const std::filesystem::path& page) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    desktopHelpOpener_ = [](const std::filesystem::path& page) {
+        return QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    };
+    // Without a browser the user still sees the page, in the program's own window.
+    helpOpener_ = [this](const std::filesystem::path& page) {
+        if (desktopHelpOpener_ && desktopHelpOpener_(page)) return;
+        if (!helpWindow_) {
+            helpWindow_ = new HelpWindow(this);
+            PlaceDialog(this, helpWindow_, kPlaceCentreOnOwner);
+        }
+        helpWindow_->ShowPage(page);
     };
     RegisterOptionDialogs(*this);
 }

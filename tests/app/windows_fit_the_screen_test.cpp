@@ -38,6 +38,7 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "tools/demo/demo_install.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -60,9 +61,12 @@ class WindowsFitTheScreen : public ::testing::Test {
         ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
             << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+        ASSERT_TRUE(demo::InstallHelpPages(kRepo, home.path(), &error)) << error;
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
         ASSERT_TRUE(main->FormLoad());
+        // No browser on this desktop: help shows in the program's own window.
+        main->SetDesktopHelpOpener([](const std::filesystem::path&) { return false; });
         ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
         // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
         ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
@@ -217,12 +221,13 @@ TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
     });
     // Windows of the Scenery, View, Weather, Extras and Help menus.
     for (const char* item :
-         {"MnuSceneryLoadArea", "MnuSceneryAddArea", "MnuSceneryBGLCoverage",
-          "MnuSceneryCreateArea", "MnuSceneryEditArea", "MnuSceneryDelArea",
-          "MnuSceneryEditSurfaces", "MnuSceneryExport", "MnuSceneryImport", "MnuViewVisuals",
-          "MnuExtrasWeather", "MnuExtrasOptionsVarious", "MnuExtrasOptionsFltPln",
-          "MnuExtrasOptionsColor", "MnuExtrasExport", "MnuExtrasImport", "MnuHelpInfo",
-          "MnuFileOpenChart", "MnuFileOpenAdv"})
+         {"MnuSceneryLoadArea",     "MnuSceneryAddArea",     "MnuSceneryBGLCoverage",
+          "MnuSceneryCreateArea",   "MnuSceneryEditArea",    "MnuSceneryDelArea",
+          "MnuSceneryEditSurfaces", "MnuSceneryExport",      "MnuSceneryImport",
+          "MnuViewVisuals",         "MnuExtrasWeather",      "MnuExtrasOptionsVarious",
+          "MnuExtrasOptionsFltPln", "MnuExtrasOptionsColor", "MnuExtrasExport",
+          "MnuExtrasImport",        "MnuHelpInfo",           "MnuHelpContents",
+          "MnuFileOpenChart",       "MnuFileOpenAdv"})
         Open(item);
 
     // The four chart design windows with their leg dialogs, and Save Chart As.
