@@ -88,14 +88,25 @@ class WindowsFitTheScreen : public ::testing::Test {
         const std::string title = w.windowTitle().toStdString();
         opened.push_back(title);
         Note(title, testing::WindowFitProblems(w));
-        for (QTabWidget* tabs : w.findChildren<QTabWidget*>()) {
-            if (tabs->window() != &w || !tabs->isVisible()) continue;
+        LookAtTabs(w, w, title);
+    }
+    // Every page of the tab folders shown inside scope, and the folders each page shows.
+    void LookAtTabs(QWidget& window, QWidget& scope, const std::string& where) {
+        for (QTabWidget* tabs : scope.findChildren<QTabWidget*>()) {
+            if (tabs->window() != &window || !tabs->isVisible()) continue;
+            // A folder inside another one is looked at from that one's page.
+            QWidget* outer = tabs->parentWidget();
+            while (outer && outer != &scope && !qobject_cast<QTabWidget*>(outer))
+                outer = outer->parentWidget();
+            if (outer != &scope) continue;
             const int was = tabs->currentIndex();
             for (int i = 0; i < tabs->count(); ++i) {
-                if (i == was || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
+                if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
                 tabs->setCurrentIndex(i);
                 QApplication::processEvents();
-                Note(title + " / " + tabs->tabText(i).toStdString(), testing::WindowFitProblems(w));
+                const std::string page = where + " / " + tabs->tabText(i).toStdString();
+                if (i != was) Note(page, testing::WindowFitProblems(window));
+                LookAtTabs(window, *tabs->widget(i), page);
             }
             tabs->setCurrentIndex(was);
         }
