@@ -14,12 +14,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -174,12 +176,12 @@ class WindowsFitTheScreen : public ::testing::Test {
         for (QWidget* w : opened)
             if (!before.count(w) && w->isVisible()) Close(*w);
     }
-    // The airport of a design window's list whose entry holds icao, chosen as a user does.
+    // The airport of a design window's list whose entry holds icao (else its first one), chosen
+    // as a user does.
     static void ChooseAirport(QWidget& window, const char* combo, const char* icao) {
         auto* list = window.findChild<QComboBox*>(combo);
-        if (!list) return;
-        const int i = list->findText(icao, Qt::MatchContains);
-        if (i < 0) return;
+        if (!list || list->count() == 0) return;
+        const int i = std::max(0, list->findText(icao, Qt::MatchContains));
         list->setCurrentIndex(i);
         emit list->activated(i);
     }
@@ -232,13 +234,12 @@ TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
     });
     // Windows of the Scenery, View, Weather, Extras and Help menus.
     for (const char* item :
-         {"MnuSceneryLoadArea",     "MnuSceneryAddArea",     "MnuSceneryBGLCoverage",
-          "MnuSceneryCreateArea",   "MnuSceneryEditArea",    "MnuSceneryDelArea",
-          "MnuSceneryEditSurfaces", "MnuSceneryExport",      "MnuSceneryImport",
-          "MnuViewVisuals",         "MnuExtrasWeather",      "MnuExtrasOptionsVarious",
-          "MnuExtrasOptionsFltPln", "MnuExtrasOptionsColor", "MnuExtrasExport",
-          "MnuExtrasImport",        "MnuHelpInfo",           "MnuHelpContents",
-          "MnuFileOpenChart",       "MnuFileOpenAdv"})
+         {"MnuSceneryLoadArea", "MnuSceneryAddArea", "MnuSceneryBGLCoverage",
+          "MnuSceneryCreateArea", "MnuSceneryEditArea", "MnuSceneryDelArea",
+          "MnuSceneryEditSurfaces", "MnuSceneryExport", "MnuSceneryImport", "MnuViewVisuals",
+          "MnuExtrasWeather", "MnuExtrasOptionsVarious", "MnuExtrasOptionsFltPln",
+          "MnuExtrasOptionsColor", "MnuExtrasExport", "MnuExtrasImport", "MnuHelpInfo",
+          "MnuHelpContents", "MnuFileOpenChart"})
         Open(item);
 
     // The four chart design windows with their leg dialogs, and Save Chart As.
@@ -288,6 +289,20 @@ TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
         true);
     ASSERT_TRUE(plan.isVisible());
     Look(plan);
+    // The plan saved under a name through the plan window's Save As, then File > Open
+    // Flightplan lists it.
+    testing::ModalWindowScript saving;
+    saving.onWindow = [&](QWidget& w) {
+        Look(w);
+        if (auto* name = w.findChild<QLineEdit*>()) name->setText("Fit Test");
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == "&Save" && b->isVisible() && b->isEnabled()) b->click();
+        if (w.isVisible()) Close(w);
+    };
+    saving.Start();
+    plan.C_SaveAs->click();
+    saving.Stop();
+    Open("MnuFileOpenAdv");
     Open("MnuFilePrint", [&](QWidget& w) {
         if (auto* print = dynamic_cast<FPrint*>(&w)) {
             print->OPT_PrintFP()->click();
