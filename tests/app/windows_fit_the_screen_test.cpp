@@ -29,7 +29,6 @@
 
 #include "app/program_wiring.h"
 #include "flightplan/ui/plan_window.h"
-#include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
@@ -43,10 +42,10 @@
 #include "tools/demo/demo_install.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/planwindowsteps/plan_window_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
-#include "tools/testsupport/tree_items.h"
 #include "tools/testsupport/window_fit.h"
 
 namespace vp {
@@ -197,18 +196,6 @@ class WindowsFitTheScreen : public ::testing::Test {
         button->click();
         inner.Stop();
     }
-    QTreeWidgetItem* Item(QTreeWidgetItem* parent, const std::string& part) {
-        QTreeWidgetItem* item =
-            testing::FindTreeItem(wiring->PlanWindow->Routes->TV_Charts, parent, part);
-        if (!item) ADD_FAILURE() << "no tree item " << part;
-        return item;
-    }
-    void Select(QTreeWidgetItem* item) {
-        ASSERT_NE(item, nullptr);
-        emit wiring->PlanWindow->Routes->TV_Charts->itemClicked(item, 0);
-        wiring->PlanWindow->Routes->C_ChartSel->click();
-    }
-
     testing::TempFolder home, sim;
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
@@ -281,10 +268,9 @@ TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
     Open(
         "MnuFileNewAdv",
         [&](QWidget&) {
-            QTreeWidgetItem* lszh = Item(nullptr, "LSZH");
-            Select(Item(Item(Item(lszh, "Departures to"), "EDDM"), ""));
-            Select(Item(Item(Item(nullptr, "EDDM"), "Approaches"), "26R"));
-            plan.C_Generate->click();
+            std::string missing;
+            EXPECT_TRUE(planwindowsteps::GenerateDemoPlan(plan, &missing))
+                << "no tree entry " << missing;
         },
         true);
     ASSERT_TRUE(plan.isVisible());

@@ -11,13 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/plan_window.h"
-#include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
@@ -30,11 +28,11 @@
 #include "platform/registry_store.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/planwindowsteps/plan_window_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/pdf_file.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
-#include "tools/testsupport/tree_items.h"
 
 namespace vp {
 namespace {
@@ -76,24 +74,12 @@ class PrintPdfWindow : public ::testing::Test {
         main.reset();
         ClearProgramEndRequest();
     }
-    // The tree item under parent whose text holds part, expanded first.
-    QTreeWidgetItem* Item(QTreeWidgetItem* parent, const std::string& part) {
-        QTreeWidgetItem* item = testing::FindTreeItem(window->Routes->TV_Charts, parent, part);
-        if (!item) ADD_FAILURE() << "no tree item " << part;
-        return item;
-    }
-    void Select(QTreeWidgetItem* item) {
-        ASSERT_NE(item, nullptr);
-        emit window->Routes->TV_Charts->itemClicked(item, 0);
-        window->Routes->C_ChartSel->click();
-    }
     // New Flightplan, the en-route chart LSZH - EDDM and the ILS 26R, Generate.
     void GenerateDemoPlan() {
         main->RunMenuItem("MnuFileNewAdv");
-        QTreeWidgetItem* lszh = Item(nullptr, "LSZH");
-        Select(Item(Item(Item(lszh, "Departures to"), "EDDM"), ""));
-        Select(Item(Item(Item(nullptr, "EDDM"), "Approaches"), "26R"));
-        window->C_Generate->click();
+        std::string missing;
+        ASSERT_TRUE(planwindowsteps::GenerateDemoPlan(*window, &missing))
+            << "no tree entry " << missing;
     }
 
     testing::TempFolder home, sim, out;
