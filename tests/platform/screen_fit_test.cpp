@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window's frame is moved inside the screen's available area and shrunk to it, never below
 // its smallest size.
-#include <gtest/gtest.h>
-
 #include "platform/ui/screen_fit.h"
+
+#include <gtest/gtest.h>
 
 namespace vp {
 namespace {
