@@ -243,6 +243,8 @@ bool PrintWaypointsSection(Canvas& c, double limit, const PlanPageInputs& in, Pl
         ++i;
     }
     if (i >= rows.size()) {
+        // The next section starts below the last row's box (its lines end at its top corner).
+        SetPrintPosition(c, kPageLeftMm, y0);
         st.Section = kPrintDestination;
         return false;
     }

@@ -95,6 +95,8 @@ QLabel* Bordered(const char* name, Qt::Alignment align) {
     l->setFrameShadow(QFrame::Sunken);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setMinimumWidth(40);
+    // One line of text: a tall row leaves it at its own height.
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
 }
 
@@ -308,6 +310,7 @@ void DesignWindowBase::BuildLayout() {
     for (QWidget* w : {static_cast<QWidget*>(hold_), static_cast<QWidget*>(holdFrame_),
                        static_cast<QWidget*>(proc_), static_cast<QWidget*>(procFrame_)})
         pl->addWidget(w);
+    pl->addStretch(1);
     tabs_->addTab(proc, Q(config_.Tabs[2]));
 
     // "&Area"

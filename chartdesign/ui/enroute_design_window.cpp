@@ -137,6 +137,8 @@ void EnRouteDesignWindow::BuildWaypointTab() {
         const int row = wg->rowCount();
         wg->addWidget(new QLabel("Airway"), row, 0);
         wg->addWidget(airways_, row, 1, 1, 6);
+        // The rows keep their heights; the room below them stays empty.
+        wg->setRowStretch(row + 1, 1);
     }
     connect(airways_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         RunHandler([&] {

@@ -15,6 +15,8 @@ class SpinButton : public QWidget {
     SpinButton(const QString& name, const QString& tag, QWidget* parent = nullptr)
         : QWidget(parent), tag_(tag) {
         setObjectName(name);
+        // The two arrows stay together however tall the row it stands in.
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         auto* box = new QVBoxLayout(this);
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(0);

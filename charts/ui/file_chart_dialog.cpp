@@ -28,10 +28,12 @@ constexpr TwipsRect kRename{1500, 7140, 1020, 300};
 constexpr TwipsRect kDelete{2940, 7140, 1020, 300};
 constexpr TwipsRect kCancel{4320, 7140, 1020, 300};
 
+// At its place in the layout, never smaller than its minimum size hint (a larger font).
 void Place(QWidget* w, const TwipsRect& r) {
     const QScreen* s = w->screen();
-    w->setGeometry(TwipsToPixels(r.x, s), TwipsToPixels(r.y, s), TwipsToPixels(r.w, s),
-                   TwipsToPixels(r.h, s));
+    const QSize size(TwipsToPixels(r.w, s), TwipsToPixels(r.h, s));
+    w->setGeometry(QRect(QPoint(TwipsToPixels(r.x, s), TwipsToPixels(r.y, s)),
+                         size.expandedTo(w->minimumSizeHint())));
 }
 
 }  // namespace
@@ -62,6 +64,10 @@ void FileChart::PlaceControls() {
     Place(C_Rename, kRename);
     Place(C_Del, kDelete);
     Place(C_Cancel, kCancel);
+    // The dialog holds the controls however much they grew, with the layout's margin.
+    const int margin = TwipsToPixels(kFrame1.x, screen());
+    const QRect used = childrenRect();
+    setFixedSize(size().expandedTo(QSize(used.right() + 1 + margin, used.bottom() + 1 + margin)));
 }
 
 void FileChart::C_Load_Click() {

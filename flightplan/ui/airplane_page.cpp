@@ -114,6 +114,8 @@ QWidget* AirplanePage::BuildCharacteristics() {
                 [this, spin] { SP_RwyLen_Spin(spin, false); });
     }
     layout->addWidget(runways);
+    // The groups keep their heights; the room below them stays empty.
+    layout->addStretch(1);
 
     connect(T_PlaneName, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!filling_) PlanOf(s_).CurrentPlan.Airplane.Name = Bytes(text);

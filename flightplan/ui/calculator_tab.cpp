@@ -76,7 +76,7 @@ CalculatorTab::CalculatorTab(bool metric, QWidget* parent) : QWidget(parent), mo
 
     auto* base = new QGroupBox("Required base values", this);
     auto* baseRow = new QHBoxLayout(base);
-    baseRow->addWidget(new QLabel("Altitude (1000 ft)", base));
+    baseRow->addWidget(new QLabel("Altitude (1000 ft)", base), 0, Qt::AlignVCenter);
     baseRow->addWidget(Box(CalcBox::AltFt));
     for (int s = 0; s < 2; ++s) {
         auto* column = new QVBoxLayout;

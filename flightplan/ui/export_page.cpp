@@ -91,6 +91,8 @@ void ExportPage::BuildControls() {
         BuildTarget(ExportTarget::Efis98, "EFIS 98 ", "Generate EFIS98 Flightplan named:"));
     layout->addWidget(
         BuildTarget(ExportTarget::ProFlight, "ProFlight", "Generate ProFlight Flightplan named:"));
+    // The frames keep their heights; the room below them stays empty.
+    layout->addStretch(1);
 }
 
 QWidget* ExportPage::BuildTarget(ExportTarget target, const char* frameCaption,
@@ -101,6 +103,8 @@ QWidget* ExportPage::BuildTarget(ExportTarget target, const char* frameCaption,
     t.Check = new QCheckBox(QString::fromLatin1(checkCaption));
     t.File = ReadOnlyBox();
     t.Dir = ReadOnlyBox();
+    // Wide enough for a whole file name, not only its extension.
+    t.File->setMinimumWidth(t.File->fontMetrics().averageCharWidth() * 20);
     t.Change = new QPushButton(QStringLiteral("Change"));
     t.Change->setEnabled(false);
     grid->addWidget(t.Check, 0, 0);
@@ -140,11 +144,17 @@ QWidget* ExportPage::BuildProFlightData() {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     CB_PROFLTAirCraft = new QComboBox;
+    // Room for an airline's name, however long the longest in the list.
+    CB_PROFLTAirCraft->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CB_PROFLTAirCraft->setMinimumContentsLength(20);
     T_PROFLTCallSignTxt = new QLineEdit;
     CB_PROFLTPilotInd = new QComboBox;
     for (int v = 1; v <= kPilotVoices; ++v) CB_PROFLTPilotInd->addItem(QString::number(v));
     L_PROFLTPilotInd = new QLabel(QStringLiteral("Pilot"));
     T_PROFLTDepTime = ReadOnlyBox();
+    // The whole time "hh:mm" shows.
+    T_PROFLTDepTime->setMinimumWidth(T_PROFLTDepTime->fontMetrics().horizontalAdvance("00:00") +
+                                     12);
     SP_PROFLTHr = MakeSpinArrows();
     SP_PROFLTMin = MakeSpinArrows();
     CB_PROFLTSeason = new QComboBox;
@@ -295,7 +305,8 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
     TargetControls& c = Target(target);
     FlightPlan& plan = PlanOf(s_).CurrentPlan;
     FileChoice choice;
-    choice.Title = "Open";
+    // It chooses where the generated plan is written: a save dialog, titled so.
+    choice.Title = "Save As";
     choice.FileName = TargetFile(plan.Targets, target);
     choice.Filter = ExportTargetRowOf(target).Filter;
     choice.InitialFolder = Bytes(c.Dir->text());

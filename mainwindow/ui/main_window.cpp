@@ -21,21 +21,25 @@
 #include "mainwindow/map/map_measure.h"
 #include "mainwindow/map/object_position.h"
 #include "mainwindow/services/key_relay.h"
+#include "mainwindow/services/place_dialog.h"
 #include "mainwindow/shell/main_layout.h"
 #include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "mainwindow/toolbar/zoom_scale.h"
+#include "mainwindow/ui/help_window.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_popup_presenter.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/option_dialog_targets.h"
 #include "mainwindow/ui/progress_gauge_widget.h"
+#include "mainwindow/ui/qt_place_dialog.h"
 #include "mainwindow/ui/scenery_area_windows.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/colour_number.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/twips.h"
 #include "scenery/ui/qt_scenery_load_window.h"
 
@@ -88,13 +92,25 @@ Main::Main(std::string commandLine, QWidget* parent)
     setWindowTitle(kProgramTitle);
     renderer_ =
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
+    // Every window of the program opens on the screen, however its owner placed it.
+    KeepWindowsOnScreen();
     BuildWindow();
     InstallSceneryAreaWindows(*this);
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
                 TwipsToPixels(kInitialWidth, s), TwipsToPixels(kInitialHeight, s));
-    helpOpener_ = [](const std::filesystem::path& page) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    desktopHelpOpener_ = [](const std::filesystem::path& page) {
+        return QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    };
+    // Without a browser the user still sees the page, in the program's own window.
+    helpOpener_ = [this](const std::filesystem::path& page) {
+        if (desktopHelpOpener_ && desktopHelpOpener_(page)) return;
+        if (!helpWindow_) {
+            helpWindow_ = new HelpWindow(this);
+            PlaceDialog(this, helpWindow_, kPlaceCentreOnOwner);
+        }
+        helpWindow_->ShowPage(page);
     };
     RegisterOptionDialogs(*this);
 }
@@ -152,6 +168,9 @@ void Main::BuildWindow() {
             panels_[i]->setMinimumWidth(kStatusPanelWidth);
             statusBar()->addWidget(panels_[i]);
         } else {
+            // The last panel takes the rest of the line; a longer text is cut at its end, as
+            // a status line's is.
+            panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             statusBar()->addWidget(panels_[i], 1);
         }
     }
@@ -225,7 +244,9 @@ bool Main::FormLoad() {
 }
 
 void Main::AlignToolbar() {
-    strip_->AlignToolbar();
+    const QSize strip = strip_->AlignToolbar();
+    // The window is never so narrow that the progress gauge beside the strip is cut.
+    client_->setMinimumWidth(strip.width() + TwipsToPixels(kMinGaugeWidth, screen()));
     // Showing the window runs no repaint (paint events only show the pane's image).
     show();
     FormResize();
@@ -294,6 +315,7 @@ void Main::RestorePlacement() {
                                                PixelsToTwips(screenRect.height(), s));
     setGeometry(TwipsToPixels(p.Left, s), TwipsToPixels(p.Top, s), TwipsToPixels(p.Width, s),
                 TwipsToPixels(p.Height, s));
+    KeepOnScreen(this);
 }
 
 // ---- Map pane ----

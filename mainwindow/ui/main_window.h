@@ -34,6 +34,7 @@ class QTimer;
 
 namespace vp {
 
+class HelpWindow;
 class MainMenuBar;
 class ProgressGaugeWidget;
 class ToolbarStrip;
@@ -137,10 +138,17 @@ class Main : public QMainWindow {
         if (plan) planCloser_ = plan;
         if (designs) designCloser_ = designs;
     }
-    // Opens a help page; the default is the desktop's handler, shown normally.
+    // Opens a help page; the default is the desktop's handler, shown normally, and the
+    // program's help window where the desktop opens nothing.
     void SetHelpOpener(std::function<void(const std::filesystem::path&)> opener) {
         helpOpener_ = std::move(opener);
     }
+    // The desktop's handler for a help page: true when it opened the page (a browser).
+    void SetDesktopHelpOpener(std::function<bool(const std::filesystem::path&)> opener) {
+        desktopHelpOpener_ = std::move(opener);
+    }
+    // The program's help window, null until a page was shown in it.
+    HelpWindow* HelpPages() const { return helpWindow_; }
     void SetStartPicture(const QPixmap& picture) { startPicture_ = picture; }
 
     // The watch timer's tick (TIM_WatchF9).
@@ -224,6 +232,8 @@ class Main : public QMainWindow {
     std::function<int(Chart&)> saveCommand_;
     std::function<void(int)> afterChartSaved_;
     std::function<void(const std::filesystem::path&)> helpOpener_;
+    std::function<bool(const std::filesystem::path&)> desktopHelpOpener_;
+    HelpWindow* helpWindow_ = nullptr;
     PlanWindowCloser* planCloser_ = nullptr;
     DesignWindowCloser* designCloser_ = nullptr;
     int busyDepth_ = 0;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "mainwindow/services/place_dialog.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -24,10 +25,17 @@ void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesign
     }
     const QRect screen = s->geometry();
     PlaceScreen sc{tw(screen.width()), tw(screen.height()), TwipsPerPixel(s), TwipsPerPixel(s)};
-    const QSize size = window->frameGeometry().size();
+    // A window not yet shown nor sized gets its layout's size when it shows.
+    const bool sized = window->isVisible() || window->testAttribute(Qt::WA_Resized);
+    const QSize size = sized ? window->frameGeometry().size()
+                             : window->sizeHint()
+                                   .expandedTo(window->minimumSizeHint())
+                                   .boundedTo(window->maximumSize());
     const TwipPoint p =
         PlaceDialog(o, tw(size.width()), tw(size.height()), mode, sc, openDesignWindows);
     window->move(TwipsToPixels(p.Left, s) + screen.x(), TwipsToPixels(p.Top, s) + screen.y());
+    // One not yet shown is kept on the screen when it shows, at its final size.
+    if (sized) KeepOnScreen(window);
 }
 
 }  // namespace vp

@@ -83,6 +83,7 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     combo_ = new QComboBox(this);
     combo_->setObjectName("CB_Scale");
     combo_->setEditable(true);
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     // A typed scale is taken as typed, not completed from the list.
     combo_->setCompleter(nullptr);
@@ -166,9 +167,11 @@ QSize ToolbarStrip::AlignToolbar() {
     const QSize tb(std::max(hint.width(), right + m.left() + m.right()), hint.height());
     // The toolbar ends at its last button, "ShowWX".
     const double lastRight = tw(tb.width());
-    combo_->setFixedWidth(px(kScaleComboBox.Width));
-    TwipBox toolbarBox{kToolbarLeft, 0, tw(tb.width()), tw(tb.height())};
+    // The scale list is wide enough for its longest entry, "1:524288".
     TwipBox comboBox = kScaleComboBox;
+    comboBox.Width = std::max(comboBox.Width, tw(combo_->sizeHint().width()));
+    combo_->setFixedWidth(px(comboBox.Width));
+    TwipBox toolbarBox{kToolbarLeft, 0, tw(tb.width()), tw(tb.height())};
     comboBox.Height = tw(combo_->sizeHint().height());
     const ToolbarStripLayout l = AlignToolbarStrip(toolbarBox, lastRight, comboBox, 0);
     combo_->setGeometry(px(l.Combo.Left), px(l.Combo.Top), px(l.Combo.Width), px(l.Combo.Height));

@@ -4,17 +4,18 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/twips.h"
 
 namespace vp {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
-constexpr int kPageLeft = 300 / kTwipsPerPixel, kPageTop = 360 / kTwipsPerPixel;
-constexpr int kShadowOffset = 30 / kTwipsPerPixel;
+// Twips: the page's corner in the window, the shadow's offset from the page.
+constexpr int kPageLeft = 300, kPageTop = 360, kShadowOffset = 30;
 const QColor kGround(0x80, 0x80, 0x80), kShadow(0x40, 0x40, 0x40);
 const QColor kColourPage(192, 255, 255), kWhitePage(255, 255, 255);
 }  // namespace
@@ -30,16 +31,12 @@ FPrintPreview::FPrintPreview(Printer& printer, const OutputState& state, ChartPa
     setPalette(pal);
     print_ = new QPushButton("Print", this);
     close_ = new QPushButton("Close", this);
-    print_->move(kPageLeft, 0);
-    close_->move(kPageLeft + print_->sizeHint().width() + 8, 0);
     shadow_ = new QLabel(this);
     shadow_->setAutoFillBackground(true);
     QPalette sp = shadow_->palette();
     sp.setColor(QPalette::Window, kShadow);
     shadow_->setPalette(sp);
-    shadow_->move(kPageLeft + kShadowOffset, kPageTop + kShadowOffset);
     page_ = new QLabel(this);
-    page_->move(kPageLeft, kPageTop);
     connect(print_, &QPushButton::clicked, this, [this] { C_Print_Click(); });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -53,11 +50,26 @@ void FPrintPreview::showEvent(QShowEvent* event) {
     Form_Activate();
 }
 
+// The page follows the window's size.
+void FPrintPreview::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (isVisible()) Form_Activate();
+}
+
 void FPrintPreview::Form_Activate() {
+    const QScreen* screen = this->screen();
+    const int left = TwipsToPixels(kPageLeft, screen);
+    const int top = std::max(TwipsToPixels(kPageTop, screen), print_->sizeHint().height() + 2);
+    const int shadow = TwipsToPixels(kShadowOffset, screen);
+    // The buttons above the page, at their size hints.
+    print_->setGeometry(QRect(QPoint(left, 0), print_->sizeHint()));
+    close_->setGeometry(QRect(QPoint(print_->geometry().right() + 8, 0), close_->sizeHint()));
+    page_->move(left, top);
+    shadow_->move(left + shadow, top + shadow);
     // Page size in pixels: the printer's sheet, or without printers the window itself.
-    const double pw = HasPrinter() ? printer_.PageWidthTwips() / kTwipsPerPixel : width();
-    const double ph = HasPrinter() ? printer_.PageHeightTwips() / kTwipsPerPixel : height();
-    const double roomW = width() - 2.0 * kPageLeft, roomH = height() - 2.0 * kPageTop;
+    const double pw = HasPrinter() ? TwipsToPixels(printer_.PageWidthTwips(), screen) : width();
+    const double ph = HasPrinter() ? TwipsToPixels(printer_.PageHeightTwips(), screen) : height();
+    const double roomW = width() - 2.0 * left, roomH = height() - 2.0 * top;
     const double fx = pw > roomW ? roomW / pw : 1, fy = ph > roomH ? roomH / ph : 1;
     const double s = std::min(fx, fy);
     const int w = std::max(1, static_cast<int>(pw * s)), h = std::max(1, static_cast<int>(ph * s));

@@ -32,6 +32,7 @@ class FPrintPreview : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     bool HasPrinter() const;

@@ -15,12 +15,12 @@
 #include "output/printer_orientation.h"
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/twips.h"
 
 namespace vp {
 
 namespace {
 constexpr int kWidthTwips = 5910, kHeightTwips = 2580;
-constexpr int kTwipsPerPixel = 15;
 }  // namespace
 
 FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWidget* parent)
@@ -52,8 +52,8 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     landscapeImage_ = new QLabel(QString::fromUtf8("\u25AD"), orientation);
     orientBox->addWidget(optPortrait_, 0, 0);
     orientBox->addWidget(optLandscape_, 1, 0);
-    orientBox->addWidget(portraitImage_, 0, 1, 2, 1);
-    orientBox->addWidget(landscapeImage_, 0, 1, 2, 1);
+    orientBox->addWidget(portraitImage_, 0, 1, 2, 1, Qt::AlignCenter);
+    orientBox->addWidget(landscapeImage_, 0, 1, 2, 1, Qt::AlignCenter);
     grid->addWidget(what, 2, 0, 1, 2);
     grid->addWidget(orientation, 2, 2, 1, 2);
     useColour_ = new QCheckBox("Use Color Fill  -  beautiful but more expensive", this);
@@ -69,7 +69,10 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     buttons->addWidget(preview_);
     buttons->addWidget(cancel_);
     grid->addLayout(buttons, 4, 0, 1, 4);
-    setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
+    // Its designed size on this screen, never smaller than its layout needs (a larger font).
+    const QSize designed(TwipsToPixels(kWidthTwips, screen()),
+                         TwipsToPixels(kHeightTwips, screen()));
+    setFixedSize(designed.expandedTo(minimumSizeHint()));
 
     connect(optChart_, &QRadioButton::clicked, this, [this] { OPT_PrintChart_Click(); });
     connect(optPlan_, &QRadioButton::clicked, this, [this] { OPT_PrintFP_Click(); });

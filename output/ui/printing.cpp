@@ -22,6 +22,7 @@
 #include "platform/account_name.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/qt_printer.h"
+#include "platform/ui/screen_fit.h"
 #include "scenery/areas/area_operations.h"
 
 namespace vp {
@@ -62,7 +63,7 @@ PlanPageInputs Printing::PlanInputs(const std::string& title) {
 void Printing::ShowPlanPreview(std::function<std::string()> title) {
     FPrintFP preview(
         *printer_, [this, title] { return PlanInputs(title()); }, &main_);
-    preview.setWindowState(Qt::WindowMaximized);  // exec shows it modal
+    FillTheScreen(&preview, &main_);  // exec shows it modal
     preview.exec();
 }
 
@@ -105,7 +106,7 @@ void Printing::OpenPrintDialog() {
             *printer_, state_,
             [&](Canvas& page, const ChartFrame& frame) { printChart(page, frame, state_.Dialog); },
             &main_);
-        preview.setWindowState(Qt::WindowMaximized);  // exec shows it modal
+        FillTheScreen(&preview, &main_);  // exec shows it modal
         preview.exec();
         style.PrintPreviewShown = false;
     };

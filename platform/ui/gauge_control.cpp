@@ -11,6 +11,7 @@ namespace vp {
 namespace {
 
 constexpr int kGrabPixels = 5;
+constexpr int kCaptionMargin = 2;
 
 QColor ToQColor(Colour c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -19,8 +20,39 @@ QColor ToQColor(Colour c) {
 }  // namespace
 
 GaugeControl::GaugeControl(Qt::Orientation orientation, QWidget* parent)
-    : QWidget(parent), orientation_(orientation) {
-    setMinimumSize(orientation == Qt::Vertical ? QSize(60, 200) : QSize(150, 40));
+    : QWidget(parent), orientation_(orientation) {}
+
+std::vector<GaugeControl::PlacedCaption> GaugeControl::PlaceCaptions(int width) const {
+    const QFontMetrics fm = fontMetrics();
+    const int gap = fm.horizontalAdvance("  ");
+    std::vector<PlacedCaption> placed;
+    int x = kCaptionMargin, line = 1;
+    for (const auto& [id, caption] : model_->Captions) {
+        if (caption.empty()) continue;
+        const QString text = QString::fromLatin1(caption.c_str());
+        const int w = fm.horizontalAdvance(text);
+        if (x > kCaptionMargin && x + w > width - kCaptionMargin) {
+            x = kCaptionMargin;
+            ++line;
+        }
+        const QPoint base(x, line * fm.height());
+        placed.push_back({text, base, QRect(x, base.y() - fm.ascent(), w, fm.height())});
+        x += w + gap;
+    }
+    return placed;
+}
+
+QSize GaugeControl::minimumSizeHint() const {
+    const QSize scale = orientation_ == Qt::Vertical ? QSize(60, 200) : QSize(150, 40);
+    const QFontMetrics fm = fontMetrics();
+    int widest = 0;
+    for (const auto& [id, caption] : model_->Captions)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromLatin1(caption.c_str())));
+    // At its narrowest the captions take the most lines; wider, they take no more.
+    const int width = std::max(scale.width(), widest + 2 * kCaptionMargin);
+    const std::vector<PlacedCaption> placed = PlaceCaptions(width);
+    const int bottom = placed.empty() ? 0 : placed.back().BaseLine.y() + fm.descent() + 1;
+    return QSize(width, std::max(scale.height(), bottom));
 }
 
 double GaugeControl::Fraction(double value) const {
@@ -97,12 +129,8 @@ void GaugeControl::paintEvent(QPaintEvent*) {
                        QString::number(std::lround(pointer.Value)));
         }
     }
-    int line = 1;
-    for (const auto& [id, caption] : model_->Captions) {
-        if (caption.empty()) continue;
-        p.drawText(2, line * fontMetrics().height(), QString::fromLatin1(caption.c_str()));
-        ++line;
-    }
+    for (const PlacedCaption& caption : PlaceCaptions(width()))
+        p.drawText(caption.BaseLine, caption.Text);
 }
 
 void GaugeControl::mousePressEvent(QMouseEvent* e) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "platform/gauge_model.h"
 
@@ -21,16 +22,31 @@ class GaugeControl : public QWidget {
     // Shows a model its owner keeps (the rules' own); null goes back to the gauge's own.
     void SetModel(GaugeModel* model) {
         model_ = model ? model : &own_;
+        Refresh();
+    }
+    // Repaints after the model was changed by its rules; new captions may need more room.
+    void Refresh() {
+        updateGeometry();
         update();
     }
-    // Repaints after the model was changed by its rules.
-    void Refresh() { update(); }
+    // Room for the scale and for every caption on a line of its own.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
 
     // The scale value at a pixel position along the gauge, and back.
     double ValueAt(QPoint p) const;
     QPoint PointOf(double value) const;
     // The pointer nearest to p within a few pixels, -1 when none.
     int PointerAt(QPoint p) const;
+
+    struct PlacedCaption {
+        QString Text;
+        QPoint BaseLine;  // the left end of the text's base line
+        QRect Box;        // the room the text takes
+    };
+    // Where the captions are drawn on a gauge of this width: side by side from the upper left
+    // corner, on a further line where the next would not fit.
+    std::vector<PlacedCaption> PlaceCaptions(int width) const;
 
   signals:
     void MouseDown(int button, double x, double y);

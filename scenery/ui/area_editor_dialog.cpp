@@ -117,7 +117,7 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     fields->addWidget(T_AreaName, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("Size"), this), 0, 2);
     fields->addWidget(T_Size, 0, 3);
-    fields->addWidget(new QLabel(QStringLiteral("Descr"), this), 1, 0);
+    fields->addWidget(new QLabel(QStringLiteral("Descr"), this), 1, 0, Qt::AlignTop);
     fields->addWidget(T_Descr, 1, 1, 1, 3);
     auto* right = new QVBoxLayout;
     right->addLayout(fields);

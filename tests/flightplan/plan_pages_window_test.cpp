@@ -343,6 +343,9 @@ TEST_F(PlanPagesWindow, CheckingTargetsWithAndWithoutTheirPrograms) {
     EXPECT_TRUE(page.CB_PROFLTAirCraft->isEnabled());
     ASSERT_FALSE(chooser.shown().empty());
     EXPECT_EQ(chooser.shown().back().Filter, "ProFlight FlightPlan (*.pfp)|*.pfp");
+    // The dialog chooses where to save, and says so.
+    EXPECT_EQ(chooser.shown().back().Title, "Save As");
+    EXPECT_FALSE(chooser.shown().back().MustExist);
 
     Plan().Header.Name = "Early";
     page.C_OrvenstackSetName->click();

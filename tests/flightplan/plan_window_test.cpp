@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -411,7 +412,12 @@ TEST_F(PlanWindow, TheWeatherTabWidensTheWindowUnlessMinimised) {
     const int narrow = window->width();
     window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
     const int wide = window->width();
-    EXPECT_EQ(wide - narrow, (9525 - 5580) / 15);
+    // Widened by the weather page's extra width, as far as the screen has room for it (the
+    // window stays on the screen).
+    const QRect frame = window->frameGeometry();
+    const int room =
+        window->screen()->availableGeometry().width() - (frame.width() - wide) - narrow;
+    EXPECT_EQ(wide - narrow, std::clamp(room, 0, (9525 - 5580) / 15));
     window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
     EXPECT_EQ(window->width(), narrow);
     window->showMinimized();

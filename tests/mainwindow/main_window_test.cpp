@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSlider>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "core/areas/area_catalogue.h"
@@ -21,6 +22,7 @@
 #include "core/text/text_formats.h"
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/services/place_dialog.h"
+#include "mainwindow/ui/help_window.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_combo_items.h"
@@ -243,6 +245,47 @@ TEST_F(MainWindowTest, HelpPagesOpenFromTheHelpFolder) {
     EXPECT_EQ(opened[0], home.path() / "Help" / "getting_started.htm");
     EXPECT_EQ(opened[1], home.path() / "Help" / "table_of_contents.htm");
     EXPECT_EQ(opened[2], home.path() / "Help" / "Index.htm");
+}
+
+TEST_F(MainWindowTest, WithoutABrowserHelpOpensInTheProgramsOwnWindow) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    std::string error;
+    const auto repo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
+    ASSERT_TRUE(demo::InstallHelpPages(repo, home.path(), &error)) << error;
+    const size_t before = messages.shown().size();
+    // A desktop with a browser: the page goes there and no window of the program opens.
+    std::vector<std::filesystem::path> browsed;
+    main.SetDesktopHelpOpener([&](const std::filesystem::path& p) {
+        browsed.push_back(p);
+        return true;
+    });
+    main.RunMenuItem("MnuHelpGettingStarted");
+    ASSERT_EQ(browsed.size(), 1u);
+    EXPECT_EQ(main.HelpPages(), nullptr);
+
+    // No browser: the program's help window shows the page and follows its links.
+    main.SetDesktopHelpOpener([](const std::filesystem::path&) { return false; });
+    main.RunMenuItem("MnuHelpContents");
+    HelpWindow* help = main.HelpPages();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    QTextBrowser* page = help->Browser();
+    EXPECT_EQ(page->source().toLocalFile().toStdString(),
+              (home.path() / "Help" / "table_of_contents.htm").string());
+    EXPECT_TRUE(page->toPlainText().contains("Getting Started"));
+    EXPECT_EQ(help->windowTitle(), "Vantorplanner Help - Contents");
+    // The contents' link to the File menu page, as a click on it follows it.
+    page->setSource(page->source().resolved(QUrl("menu_file.htm")));
+    EXPECT_TRUE(page->source().toLocalFile().endsWith("menu_file.htm"));
+    EXPECT_TRUE(page->toPlainText().contains("File menu"));
+    EXPECT_TRUE(page->openLinks());
+    // The next page opens in the same window.
+    main.RunMenuItem("MnuHelpIndex");
+    EXPECT_EQ(main.HelpPages(), help);
+    EXPECT_EQ(page->source().toLocalFile().toStdString(),
+              (home.path() / "Help" / "Index.htm").string());
+    EXPECT_EQ(messages.shown().size(), before);
 }
 
 TEST_F(MainWindowTest, LostHostWindowSavesBeforeEnding) {

@@ -103,9 +103,9 @@ struct PlanPdfRig {
     ScopedScriptedMessages messages;
     PlanState plans;
     PlanPageInputs in;
-    PlanPdfRig() {
+    explicit PlanPdfRig(size_t rows = 60) {
         testing::EnsureQtApplication();
-        planfix::MakePrintedPlan(plans, {60, 2, 2, true});
+        planfix::MakePrintedPlan(plans, {rows, 2, 2, true});
         in.Plans = &plans;
         in.Title = "Flightplan 'Printed' from Alpha to Bravo.";
         in.Date = "15.12.2026";
@@ -123,6 +123,13 @@ struct PlanPdfRig {
         EXPECT_TRUE(RenderFlightPlanPage(paper, preview, number, in, state));
         picture.Flush();
         return image;
+    }
+    // The whole plan on paper, as "Print" prints it.
+    void PrintAll() {
+        QtPrinter printer(PdfPrinterTarget{Pdf(), kPaperWidthCm, kPaperHeightCm, kMarginCm});
+        PlanSurface paper(printer);
+        PlanPageState state;
+        ASSERT_TRUE(PrintFlightPlan(paper, in, state));
     }
 };
 
@@ -230,8 +237,8 @@ TEST(PrintPdf, PlanPageMatchesItsPreview) {
 
 // A printed page rendered at a screen's resolution against its reference image, with the
 // map's tolerance: fonts may hint differently.
-void ExpectReference(const char* name, const fs::path& pdf) {
-    const QImage got = testing::RenderPdfPage(pdf, 0, kReferenceDpi);
+void ExpectReference(const std::string& name, const fs::path& pdf, int page = 0) {
+    const QImage got = testing::RenderPdfPage(pdf, page, kReferenceDpi);
     ASSERT_FALSE(got.isNull()) << name;
     const std::string path = std::string(VP_TEST_DATA_DIR) + "/print_" + name + ".png";
     if (std::getenv("VP_UPDATE_PRINT_REFERENCES")) {
@@ -254,6 +261,21 @@ TEST(PrintPdf, PlanPageMatchesTheReferenceImage) {
     PlanPdfRig t;
     t.PrintPage(1, kReferenceDpi);
     ExpectReference("plan_page1", t.Pdf());
+}
+
+// A plan of three pages: the second full of rows, the third with the last row and the
+// destination airport below it. No text lies over another (checked figure by figure in
+// plan_page_overlap_test.cpp); the images keep the whole pages as they look.
+TEST(PrintPdf, LongPlanPagesMatchTheirReferenceImages) {
+    PlanPdfRig t(27);
+    t.PrintAll();
+    ASSERT_EQ(testing::PdfPageCount(t.Pdf()), 3);
+    const auto texts = testing::PdfPageTexts(t.Pdf());
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(Has(texts[2], "4) Destination Airport Information"));
+    EXPECT_TRUE(Has(texts[2], "End of Flightplan"));
+    for (int page = 0; page < 3; ++page)
+        ExpectReference("plan_long_page" + std::to_string(page + 1), t.Pdf(), page);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 
@@ -75,20 +74,11 @@ class PrintPdfWindow : public ::testing::Test {
         main.reset();
         ClearProgramEndRequest();
     }
-    // The tree item under parent whose text holds part, expanded first.
-    QTreeWidgetItem* Item(QTreeWidgetItem* parent, const std::string& part) {
-        QTreeWidgetItem* item = plansteps::RouteTreeItem(*window, parent, part);
-        if (!item) ADD_FAILURE() << "no tree item " << part;
-        return item;
-    }
-    void Select(QTreeWidgetItem* item) { ASSERT_TRUE(plansteps::SelectRouteChart(*window, item)); }
     // New Flightplan, the en-route chart LSZH - EDDM and the ILS 26R, Generate.
     void GenerateDemoPlan() {
         main->RunMenuItem("MnuFileNewAdv");
-        QTreeWidgetItem* lszh = Item(nullptr, "LSZH");
-        Select(Item(Item(Item(lszh, "Departures to"), "EDDM"), ""));
-        Select(Item(Item(Item(nullptr, "EDDM"), "Approaches"), "26R"));
-        window->C_Generate->click();
+        std::string missing;
+        ASSERT_TRUE(plansteps::GenerateDemoPlan(*window, &missing)) << "no tree entry " << missing;
     }
 
     testing::TempFolder home, sim, out;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "tools/testsupport/qt_app.h"
 
@@ -100,6 +102,45 @@ TEST(GaugeControl, BandsTicsAndCaptionsAreDrawn) {
     EXPECT_NE(image.pixelColor(50, 55), QColor(255, 0, 0));
     // A tic at 50 across the whole width.
     EXPECT_EQ(image.pixelColor(10, rig.At(50).y()), QColor(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace vp
+
+namespace vp {
+namespace {
+
+// The cover gauge's captions (low end, high end, value) and a longer one are drawn side by side
+// and on further lines where the width ends; the gauge asks its layout for the room they take,
+// also when they change after it was laid out, and none lies over another.
+TEST(GaugeControl, AsksForRoomForItsCaptions) {
+    testing::EnsureQtApplication();
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* gauge = new GaugeControl(Qt::Horizontal);
+    layout->addWidget(gauge);
+    page.show();
+    EXPECT_EQ(gauge->minimumSizeHint(), QSize(150, 40));
+
+    const char* texts[] = {"scattered1", "overcast", "scattered1",
+                           "a longer caption than the scale is wide"};
+    for (int i = 0; i < 4; ++i) gauge->Model().Captions[i + 1] = texts[i];
+    gauge->Refresh();
+    QApplication::processEvents();
+    const QFontMetrics fm = gauge->fontMetrics();
+    const int longest = fm.horizontalAdvance(texts[3]);
+    EXPECT_GE(gauge->width(), longest + 4);
+    // The three short ones share the first line, the long one takes the second.
+    EXPECT_GE(gauge->height(), 2 * fm.height() + fm.descent());
+    EXPECT_EQ(gauge->minimumSizeHint(), gauge->sizeHint());
+
+    const auto placed = gauge->PlaceCaptions(gauge->width());
+    ASSERT_EQ(placed.size(), 4u);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_TRUE(gauge->rect().contains(placed[i].Box)) << i;
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(placed[i].Box.intersects(placed[j].Box)) << i << " " << j;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QTreeWidget>
+#include <vector>
 
 #include "flightplan/plan_files.h"
 #include "flightplan/plan_state.h"
@@ -38,6 +39,23 @@ bool AnswerPlanFileDialog(FAdventure& window, DataStore& store, PlanState& plans
     store.FlightPlanCatalog.push_back(plan.Header);
     if (!SaveFlightPlan(plan, store)) return false;
     plans.PlanFileDialogResult = plan.Header.FileNumber;
+    return true;
+}
+
+bool GenerateDemoPlan(FAdventure& window, std::string* missing) {
+    for (const auto& path : {std::vector<std::string>{"LSZH", "Departures to", "EDDM", ""},
+                             std::vector<std::string>{"EDDM", "Approaches", "26R"}}) {
+        QTreeWidgetItem* item = nullptr;
+        for (const std::string& part : path) {
+            item = RouteTreeItem(window, item, part);
+            if (!item) {
+                if (missing) *missing = part;
+                return false;
+            }
+        }
+        SelectRouteChart(window, item);
+    }
+    window.C_Generate->click();
     return true;
 }
 

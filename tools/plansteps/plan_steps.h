@@ -29,4 +29,9 @@ bool SelectRouteChart(FAdventure& window, QTreeWidgetItem* item);
 bool AnswerPlanFileDialog(FAdventure& window, DataStore& store, PlanState& plans,
                           const std::string& name);
 
+// New Flightplan already shown: the en-route chart LSZH - EDDM and the ILS 26R of the demo
+// charts taken from the route tree, then Generate. True when every tree entry was found; else
+// false with the missing entry in *missing.
+bool GenerateDemoPlan(FAdventure& window, std::string* missing);
+
 }  // namespace vp::plansteps

@@ -29,6 +29,9 @@ constexpr double kDegToRad = 0.017453292519943295;
 constexpr const char* kCloudCaptions[] = {"Upper Layer", "Thunderstorms", "Lower Layer"};
 constexpr const char* kWindCaptions[] = {"Upper Layer", "Middle Layer", "Lower Layer",
                                          "Surface Winds"};
+// The tabs of the cloud and the wind layers share one strip: their names tell them apart.
+constexpr const char* kCloudTabs[] = {"Upper Clouds", "Thunderstorms", "Lower Clouds"};
+constexpr const char* kWindTabs[] = {"Upper Winds", "Middle Winds", "Lower Winds", "Surface Winds"};
 
 template <class T>
 T* Named(T* w, const QString& name) {
@@ -253,7 +256,7 @@ void WeatherPage::BuildLayerFrame() {
         g->addWidget(cover_[i], 1, 0);
         g->addWidget(turbulence_[i], 2, 0);
         g->addWidget(icing_[i], 3, 0);
-        tabs->addTab(page, kCloudCaptions[i]);
+        tabs->addTab(page, kCloudTabs[i]);
         connect(cloudBoxes_[i], &QCheckBox::clicked, this, [this, i](bool on) {
             editor_.SetCloudLayer(i, on);
             SyncControls();
@@ -290,7 +293,7 @@ void WeatherPage::BuildLayerFrame() {
         g->addWidget(compass_[k], 0, 1, 3, 1);
         g->addWidget(direction_[k], 3, 1);
         g->addWidget(new QLabel(k == kSurfaceWind ? "degree magnetic" : "degree true", page), 4, 1);
-        tabs->addTab(page, kWindCaptions[k]);
+        tabs->addTab(page, kWindTabs[k]);
         connect(windBoxes_[k], &QCheckBox::clicked, this, [this, k](bool on) {
             editor_.SetWindLayer(k, on);
             SyncControls();

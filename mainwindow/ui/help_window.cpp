@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/ui/help_window.h"
+
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/ui/twips.h"
+
+namespace vp {
+
+namespace {
+// The first size in twips, a page's width and most of its height.
+constexpr int kWidthTwips = 9000, kHeightTwips = 8000;
+const QString kHelpCaption = QStringLiteral("Vantorplanner Help");
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("HelpWindow");
+    setWindowTitle(kHelpCaption);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("HelpPage");
+    // Links between the pages open here; links to the web go to the desktop.
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(TwipsToPixels(kWidthTwips, screen()), TwipsToPixels(kHeightTwips, screen()));
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? kHelpCaption : kHelpCaption + " - " + title);
+    });
+}
+
+void HelpWindow::ShowPage(const std::filesystem::path& page) {
+    browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace vp

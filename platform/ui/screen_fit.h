@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows open where their owners place them and are then kept on the screen: the frame is
+// moved inside the screen's available area (the desktop's panels left out) and made no larger
+// than it. A stored or computed position off the screen is pulled in the same way.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace vp {
+
+// The frame moved inside available, first shrunk to it but never below minimum (the frame's
+// smallest size); a frame that cannot shrink enough keeps the available area's top left corner.
+QRect FitFrameInside(const QRect& frame, const QRect& available, const QSize& minimum);
+
+// Moves and, when it is larger than the available area of its screen, shrinks the top-level
+// window. Other widgets, pop-ups and maximised or full-screen windows are left alone.
+void KeepOnScreen(QWidget* window);
+
+// A window that shows as much as it can (a print preview): its normal size is the available
+// area of the owner's screen, so that it shows whole also where the desktop does not maximise
+// it, and it asks to be maximised.
+void FillTheScreen(QWidget* window, const QWidget* owner);
+
+// From now on every top-level window of the program is kept on the screen when it is shown
+// and whenever its size changes. Once per program; later calls do nothing.
+void KeepWindowsOnScreen();
+
+}  // namespace vp

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a user would see wrong in an open window: its frame beyond the screen's available area,
+// a visible control smaller than its minimum size hint (cut short or squeezed) or clipped by
+// the widget it lies in. Window tests list the problems per window.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vp::testing {
+
+inline std::string RectText(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
+           std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
+
+// The control's name for a message: class, object name and its text when it has one.
+inline std::string ControlName(const QWidget& w) {
+    std::string name = w.metaObject()->className();
+    if (!w.objectName().isEmpty()) name += " " + w.objectName().toStdString();
+    const QVariant text = w.property("text");
+    if (text.isValid() && !text.toString().isEmpty())
+        name += " \"" + text.toString().toStdString() + "\"";
+    return name;
+}
+
+// The smallest size the control's layout would give it: its minimum size where one is set,
+// else its minimum size hint, along each direction its size policy does not ignore.
+inline QSize SmallestUsableSize(const QWidget& w) {
+    QSize hint = w.minimumSizeHint();
+    if (!hint.isValid()) hint = QSize(0, 0);
+    const QSizePolicy policy = w.sizePolicy();
+    int width = policy.horizontalPolicy() == QSizePolicy::Ignored ? 0 : hint.width();
+    int height = policy.verticalPolicy() == QSizePolicy::Ignored ? 0 : hint.height();
+    if (w.minimumWidth() > 0) width = w.minimumWidth();
+    if (w.minimumHeight() > 0) height = w.minimumHeight();
+    return QSize(width, height).boundedTo(w.maximumSize());
+}
+
+// Widgets whose children are meant to be cut: a scroll area's viewport, or a widget with scroll
+// bars of its own, shows part of what it holds.
+inline bool ScrollsItsChildren(const QWidget& parent) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent.parentWidget());
+    if (area && area->viewport() == &parent) return true;
+    return !qobject_cast<const QAbstractScrollArea*>(&parent) &&
+           parent.findChild<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The parts of a compound control (a combo box's editor, a table's headers and scroll bars)
+// are laid out by the control itself.
+inline bool IsPartOfControl(const QWidget& w) {
+    const QWidget* parent = w.parentWidget();
+    if (!parent) return false;
+    if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
+        return true;
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent);
+    return area && area->viewport() != &w;
+}
+
+// A control that shows text or takes input; an empty label is a picture or a decoration.
+inline bool ShowsText(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) return !label->text().isEmpty();
+    return w.property("text").isValid() || qobject_cast<const QComboBox*>(&w) ||
+           qobject_cast<const QAbstractSpinBox*>(&w);
+}
+
+// Along a direction its size policy does not let it grow, a control is no larger than its size
+// hint (a spin box is not stretched tall).
+inline bool IsStretched(const QWidget& w) {
+    const QSizePolicy policy = w.sizePolicy();
+    const QSize hint = w.sizeHint().expandedTo(w.minimumSize());
+    if (!hint.isValid()) return false;
+    const bool wide =
+        !(policy.horizontalPolicy() & QSizePolicy::GrowFlag) && w.width() > hint.width();
+    const bool tall =
+        !(policy.verticalPolicy() & QSizePolicy::GrowFlag) && w.height() > hint.height();
+    // A box of one line of text is not stretched tall either, whatever its policy.
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    const bool oneLine = label && !label->wordWrap() && !label->text().isEmpty() &&
+                         !label->text().contains('\n') && w.height() > 2 * hint.height();
+    return wide || tall || oneLine;
+}
+
+// A combo box shows its longest entry whole; a text box its text at opening, or twenty
+// characters of a longer one (a file name box shows more than its extension).
+inline int TextWidthNeeded(const QWidget& w) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w)) return combo->sizeHint().width();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
+        if (edit->text().isEmpty()) return 0;
+        const QFontMetrics& m = edit->fontMetrics();
+        return std::min(m.horizontalAdvance(edit->text()), 20 * m.averageCharWidth()) + 8;
+    }
+    return 0;
+}
+
+inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
+    std::vector<std::string> problems;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    if (!available.contains(window.frameGeometry()))
+        problems.push_back("frame " + RectText(window.frameGeometry()) + " beyond the screen " +
+                           RectText(available));
+    const auto children = window.findChildren<QWidget*>();
+    for (const QWidget* w : children) {
+        if (w->isWindow() || !w->isVisible() || IsPartOfControl(*w)) continue;
+        const QWidget* parent = w->parentWidget();
+        const QSize smallest = SmallestUsableSize(*w);
+        const std::string name = ControlName(*w) + " " + RectText(w->geometry());
+        if (w->width() < smallest.width() || w->height() < smallest.height())
+            problems.push_back(name + " is smaller than " + std::to_string(smallest.width()) + "x" +
+                               std::to_string(smallest.height()));
+        if (w->width() < TextWidthNeeded(*w))
+            problems.push_back(name + " cuts its text, needs " +
+                               std::to_string(TextWidthNeeded(*w)));
+        if (IsStretched(*w))
+            problems.push_back(name + " is stretched beyond its size hint " +
+                               std::to_string(w->sizeHint().width()) + "x" +
+                               std::to_string(w->sizeHint().height()));
+        if (parent && !ScrollsItsChildren(*parent) && !parent->rect().contains(w->geometry()))
+            problems.push_back(name + " is clipped by " + ControlName(*parent) + " " +
+                               RectText(parent->rect()));
+        if (const auto* tabs = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                for (int j = i + 1; j < tabs->count(); ++j)
+                    if (tabs->isTabVisible(i) && tabs->isTabVisible(j) &&
+                        tabs->tabText(i) == tabs->tabText(j))
+                        problems.push_back(name + " names two tabs \"" +
+                                           tabs->tabText(i).toStdString() + "\"");
+        // Controls of one parent showing text do not lie over each other.
+        if (!ShowsText(*w)) continue;
+        for (const QWidget* other : children) {
+            if (other <= w || other->parentWidget() != parent || !other->isVisible() ||
+                other->isWindow() || !ShowsText(*other) || IsPartOfControl(*other))
+                continue;
+            if (w->geometry().intersects(other->geometry()))
+                problems.push_back(name + " lies over " + ControlName(*other) + " " +
+                                   RectText(other->geometry()));
+        }
+    }
+    return problems;
+}
+
+}  // namespace vp::testing
