@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/start/program_settings.h"
+#include "platform/ini_file.h"
 
 namespace vp {
 
@@ -46,5 +47,7 @@ void SaveWriteWeatherArea2FS2K(const CoreState& state);
 // ScanDefaults. The FlightPlanner section is not written. A file that cannot be written is
 // reported with its path; returns false then.
 bool SaveAllSettings(const CoreState& state);
+// The keys SaveAllSettings writes, in its order, into ini (which the caller saves).
+void WriteAllSettings(IniFileEdit& ini, const CoreState& state);
 
 }  // namespace vp
