@@ -19,6 +19,11 @@
 
 namespace vp {
 
+// The repository the benchmark was built from: its data/ holds the sources of the converters.
+inline std::filesystem::path Repository() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path();
+}
+
 struct MapBenchScene {
     ImageCanvas canvas{1600, 1000};
     MapView view;
@@ -30,11 +35,10 @@ struct MapBenchScene {
 
     // tag names the temporary home folder of this benchmark.
     explicit MapBenchScene(const std::string& tag) {
-        const auto repo = std::filesystem::path(__FILE__).parent_path().parent_path();
         temp = std::filesystem::temp_directory_path() /
                ("vp_bench_" + tag + "_" + std::to_string(static_cast<long>(getpid())));
         std::ostringstream report;
-        BuildDemoWorld(repo, temp / "home", temp / "sim", report, true);
+        BuildDemoWorld(Repository(), temp / "home", temp / "sim", report, true);
         LoadWorldData(temp / "home" / "db" / "System", world);
         BuildSyntheticArea(scenery, 3000, 8000, 8000, ViewRect{0, 40, 20, 55});
         style.Menu.Runways = true;
@@ -47,14 +51,22 @@ struct MapBenchScene {
     MapBenchScene& operator=(const MapBenchScene&) = delete;
 };
 
-// The one scene of a benchmark program, built on first use behind the QApplication its
-// canvas needs.
-template <typename Scene>
-Scene& TheBenchScene() {
+// The program's one QApplication, shared by all its scenes. It is never destroyed: run from
+// the exit handlers as a function-local static, its destructor came after Qt's own clean-up
+// and crashed the program at exit.
+inline QApplication& BenchApplication() {
     static int argc = 1;
     static char name[] = "vantorplanner_bench";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The one scene of its kind in a benchmark program, built on first use behind the
+// QApplication its canvas needs.
+template <typename Scene>
+Scene& TheBenchScene() {
+    BenchApplication();
     static Scene scene;
     return scene;
 }

@@ -167,19 +167,19 @@ void TakeAirportFrequencies(AtcSetup& atc, const AirportRecord& airport, int whi
 }
 
 AtcComDefaults ReadAtcComDefaults(const std::filesystem::path& settingsFile) {
+    const IniFileEdit ini(settingsFile);
     AtcComDefaults stored;
     for (int slot = 0; slot < kAtcFrequencySlots; ++slot) {
         const std::string fallback = FormatDecimal(SystemDefault(slot), 3, 1, 2);
-        stored[slot] = IniReadString(settingsFile, kAtcComsSection, KeyOf(slot), fallback);
+        stored[slot] = ini.ReadString(kAtcComsSection, KeyOf(slot), fallback);
     }
     return stored;
 }
 
 bool WriteAtcComDefaults(const std::filesystem::path& settingsFile, const AtcComDefaults& texts) {
-    bool written = true;
-    for (const auto& [slot, text] : texts)
-        written = IniWriteString(settingsFile, kAtcComsSection, KeyOf(slot), text) && written;
-    return written;
+    IniFileEdit ini(settingsFile);
+    for (const auto& [slot, text] : texts) ini.WriteString(kAtcComsSection, KeyOf(slot), text);
+    return ini.Save();
 }
 
 bool RestoreSystemAtcDefaults(const std::filesystem::path& settingsFile) {

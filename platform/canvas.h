@@ -53,6 +53,12 @@ struct DevicePoint {
     int32_t x = 0, y = 0;
 };
 
+// An axis-parallel rectangle of device pixels between the corner pixels (x1, y1) and (x2, y2),
+// both included. Its outline runs from the first corner along y1 to x2, then to the second.
+struct DeviceRect {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 struct FontSpec {
     std::string name = "Arial";
     double sizePoints = 8.25;
@@ -133,6 +139,18 @@ class Canvas {
     // Closed polygon: outlined in ForeColor, filled by FillStyle and FillColor.
     virtual void Polygon(const DevicePoint* points, int count) = 0;
     virtual void Polyline(const DevicePoint* points, int count) = 0;
+    // The corner pixels of the outline Box draws between (x1, y1) and (x2, y2), user units, as
+    // this surface rounds them.
+    virtual DeviceRect BoxPixels(double x1, double y1, double x2, double y2) const = 0;
+
+    // --- Batches: many figures in the same pen, one call ---
+    // The picture is the one the single figures give; a surface may draw them faster at once.
+    // Outlines of rectangles, each as Polyline draws its closed ring (RectangleRing); never
+    // filled.
+    virtual void Rectangles(const DeviceRect* rects, int count);
+    // Polylines one after the other in points, counts[i] points the i-th, each as Polyline
+    // draws it.
+    virtual void Polylines(const DevicePoint* points, const int* counts, int lines);
 
     // --- Text ---
     virtual void SetCurrentX(double x) = 0;
@@ -168,6 +186,31 @@ class Canvas {
     double DrawingPixelsX() const { return Width() / TwipsPerPixelX() - BorderPixelsX(); }
     double DrawingPixelsY() const { return Height() / TwipsPerPixelY() - BorderPixelsY(); }
 };
+
+// The closed ring of five points round a rectangle: (x1, y1), (x2, y1), (x2, y2), (x1, y2),
+// (x1, y1).
+inline void RectangleRing(const DeviceRect& r, DevicePoint (&ring)[5]) {
+    ring[0] = {r.x1, r.y1};
+    ring[1] = {r.x2, r.y1};
+    ring[2] = {r.x2, r.y2};
+    ring[3] = {r.x1, r.y2};
+    ring[4] = ring[0];
+}
+
+inline void Canvas::Rectangles(const DeviceRect* rects, int count) {
+    DevicePoint ring[5];
+    for (int i = 0; i < count; ++i) {
+        RectangleRing(rects[i], ring);
+        Polyline(ring, 5);
+    }
+}
+
+inline void Canvas::Polylines(const DevicePoint* points, const int* counts, int lines) {
+    for (int i = 0; i < lines; ++i) {
+        Polyline(points, counts[i]);
+        points += counts[i];
+    }
+}
 
 // Saves the pen, fill and mode settings of a canvas and puts them back when it goes out of
 // scope, whatever happens in between.

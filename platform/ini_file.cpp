@@ -3,8 +3,8 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
-#include "platform/ini_document.h"
 #include "platform/text_compare.h"
 
 namespace vp {
@@ -31,11 +31,7 @@ std::string Unquote(std::string_view v) {
     return std::string(v);
 }
 
-}  // namespace
-
-int32_t IniReadInt(const std::filesystem::path& file, std::string_view section,
-                   std::string_view key, int32_t def) {
-    auto raw = ReadValue(file, section, key);
+int32_t IntOfValue(const std::optional<std::string>& raw, int32_t def) {
     if (!raw) return def;
     std::string text = Unquote(*raw);
     const char* b = text.data();
@@ -54,11 +50,26 @@ int32_t IniReadInt(const std::filesystem::path& file, std::string_view section,
     return static_cast<int32_t>(value);
 }
 
-std::string IniReadString(const std::filesystem::path& file, std::string_view section,
-                          std::string_view key, std::string_view def) {
-    auto raw = ReadValue(file, section, key);
+std::string StringOfValue(const std::optional<std::string>& raw, std::string_view def) {
     if (!raw) return CutAtNul(std::string(def));
     return CutAtNul(Unquote(*raw));
+}
+
+// A written value ends at its first line break.
+std::string_view OneLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+}  // namespace
+
+int32_t IniReadInt(const std::filesystem::path& file, std::string_view section,
+                   std::string_view key, int32_t def) {
+    return IntOfValue(ReadValue(file, section, key), def);
+}
+
+std::string IniReadString(const std::filesystem::path& file, std::string_view section,
+                          std::string_view key, std::string_view def) {
+    return StringOfValue(ReadValue(file, section, key), def);
 }
 
 bool IniWriteInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
@@ -70,10 +81,45 @@ bool IniWriteString(const std::filesystem::path& file, std::string_view section,
                     std::string_view key, std::string_view text) {
     IniDocument doc;
     if (!IniDocument::Load(file, doc)) return false;
-    size_t lineBreak = text.find_first_of("\r\n");
-    if (lineBreak != std::string_view::npos) text = text.substr(0, lineBreak);
-    doc.SetValue(section, key, text);
+    doc.SetValue(section, key, OneLine(text));
     return doc.Save(file);
+}
+
+IniFileEdit::IniFileEdit(std::filesystem::path file, IniSaving saving)
+    : file_(std::move(file)), saving_(saving) {
+    if (saving_ == IniSaving::AtSave) readable_ = IniDocument::Load(file_, doc_);
+}
+
+int32_t IniFileEdit::ReadInt(std::string_view section, std::string_view key, int32_t def) const {
+    if (saving_ == IniSaving::EachKey) return IniReadInt(file_, section, key, def);
+    return IntOfValue(doc_.RawValue(section, key), def);
+}
+
+std::string IniFileEdit::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view def) const {
+    if (saving_ == IniSaving::EachKey) return IniReadString(file_, section, key, def);
+    return StringOfValue(doc_.RawValue(section, key), def);
+}
+
+void IniFileEdit::WriteInt(std::string_view section, std::string_view key, int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFileEdit::WriteString(std::string_view section, std::string_view key,
+                              std::string_view text) {
+    written_ = true;
+    if (saving_ == IniSaving::EachKey) {
+        if (!IniWriteString(file_, section, key, text)) failed_ = true;
+        return;
+    }
+    doc_.SetValue(section, key, OneLine(text));
+}
+
+bool IniFileEdit::Save() {
+    if (!written_) return true;
+    written_ = false;
+    if (saving_ == IniSaving::EachKey) return !std::exchange(failed_, false);
+    return readable_ && doc_.Save(file_);
 }
 
 }  // namespace vp

@@ -1,7 +1,7 @@
 // The settings file as a Windows profile file: every call reads the file afresh, every write
-// rewrites it at once. Sections and keys match without regard to case; a missing file, section
-// or key gives the default; a write creates the file and the section when they are missing and
-// keeps every other line.
+// rewrites it at once; IniFileEdit reads it once and writes all its changes with one rewrite.
+// Sections and keys match without regard to case; a missing file, section or key gives the default;
+// a write creates the file and the section when they are missing and keeps every other line.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/ini_document.h"
 
 namespace vp {
 
@@ -29,5 +31,36 @@ bool IniWriteInt(const std::filesystem::path& file, std::string_view section, st
 // Writes text unchanged, except that it ends at a line break: a value cannot add lines.
 bool IniWriteString(const std::filesystem::path& file, std::string_view section,
                     std::string_view key, std::string_view text);
+
+// How an IniFileEdit's writes reach the file.
+enum class IniSaving {
+    AtSave,   // kept in memory, the whole file rewritten once by Save
+    EachKey,  // every key loads and rewrites the file, as the functions above do
+};
+
+// One settings file read once; its keys are read and changed in memory with the rules of the
+// functions above, and Save writes every change with a single atomic rewrite. Saving the
+// same keys in the same order gives the same bytes as writing them one by one.
+class IniFileEdit {
+  public:
+    explicit IniFileEdit(std::filesystem::path file, IniSaving saving = IniSaving::AtSave);
+
+    int32_t ReadInt(std::string_view section, std::string_view key, int32_t def) const;
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view def) const;
+    void WriteInt(std::string_view section, std::string_view key, int32_t value);
+    void WriteString(std::string_view section, std::string_view key, std::string_view text);
+
+    // Writes the file when a key was written. False when it could not be read or written.
+    bool Save();
+
+  private:
+    std::filesystem::path file_;
+    IniSaving saving_;
+    IniDocument doc_;
+    bool readable_ = false;
+    bool written_ = false;
+    bool failed_ = false;
+};
 
 }  // namespace vp

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/recording_canvas.h"
 
+#include <cmath>
+
 namespace vp {
 
 RecordedFigure RecordingCanvas::Stamp(CanvasOp op) const {
@@ -74,6 +76,11 @@ void RecordingCanvas::Polyline(const DevicePoint* points, int count) {
     RecordedFigure f = Stamp(CanvasOp::Polyline);
     if (count > 0) f.points.assign(points, points + count);
     figures_.push_back(std::move(f));
+}
+
+DeviceRect RecordingCanvas::BoxPixels(double x1, double y1, double x2, double y2) const {
+    auto px = [](double v) { return static_cast<int32_t>(std::lround(v)); };
+    return DeviceRect{px(PixelX(x1)), px(PixelY(y1)), px(PixelX(x2)), px(PixelY(y2))};
 }
 
 void RecordingCanvas::Print(std::string_view text) {

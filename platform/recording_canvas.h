@@ -65,6 +65,9 @@ class RecordingCanvas : public CanvasState {
              double aspect) override;
     void Polygon(const DevicePoint* points, int count) override;
     void Polyline(const DevicePoint* points, int count) override;
+    // Corners rounded to the nearest pixel. Batches are recorded figure by figure, as the
+    // single figures they stand for.
+    DeviceRect BoxPixels(double x1, double y1, double x2, double y2) const override;
 
     void Print(std::string_view text) override;
     double TextWidth(std::string_view text) const override;

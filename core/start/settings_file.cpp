@@ -112,18 +112,18 @@ std::string Numbered(const char* key, int n) {
 }
 
 template <typename Group, size_t N>
-void ReadInts(const std::filesystem::path& file, const char* section, Group& group,
+void ReadInts(const IniFileEdit& ini, const char* section, Group& group,
               const IntKey<Group> (&keys)[N]) {
     const Group defaults{};
     for (const auto& k : keys) {
-        group.*k.member = IniReadInt(file, section, k.key, defaults.*k.member);
+        group.*k.member = ini.ReadInt(section, k.key, defaults.*k.member);
     }
 }
 
 template <typename Group, size_t N>
-void WriteInts(const std::filesystem::path& file, const char* section, const Group& group,
+void WriteInts(IniFileEdit& ini, const char* section, const Group& group,
                const IntKey<Group> (&keys)[N]) {
-    for (const auto& k : keys) IniWriteInt(file, section, k.key, group.*k.member);
+    for (const auto& k : keys) ini.WriteInt(section, k.key, group.*k.member);
 }
 
 // Whole number of a Single, halves to even.
@@ -138,106 +138,128 @@ std::filesystem::path SettingsFilePath(const CoreState& state) {
 }
 
 void LoadViewsSettings(CoreState& state) {
-    const auto file = SettingsFilePath(state);
+    const IniFileEdit ini(SettingsFilePath(state));
     auto& views = state.Settings.Views;
     const ViewsSettings defaults{};
     for (const auto& k : kViewKeys) {
-        views.*k.member = IniReadInt(file, kViews, k.key, defaults.*k.member);
+        views.*k.member = ini.ReadInt(kViews, k.key, defaults.*k.member);
     }
 }
 
 void LoadFlightPlannerSettings(CoreState& state) {
-    const auto file = SettingsFilePath(state);
+    const IniFileEdit ini(SettingsFilePath(state));
     auto& fp = state.Settings.FlightPlanner;
     fp = FlightPlannerSettings{};
     for (const auto& k : kPlannerSingles) {
         fp.*k.member =
-            static_cast<float>(IniReadInt(file, kFlightPlanner, k.key, RoundSingle(fp.*k.member)));
+            static_cast<float>(ini.ReadInt(kFlightPlanner, k.key, RoundSingle(fp.*k.member)));
     }
-    ReadInts(file, kFlightPlanner, fp, kPlannerDialogLongs);
-    fp.DefWeatherType = IniReadInt(file, kFlightPlanner, "DefWeatherType",
-                                   state.PreferredSimulator == kSimFs2000 ? 1 : 0);
+    ReadInts(ini, kFlightPlanner, fp, kPlannerDialogLongs);
+    fp.DefWeatherType = ini.ReadInt(kFlightPlanner, "DefWeatherType",
+                                    state.PreferredSimulator == kSimFs2000 ? 1 : 0);
     for (int sim = 1; sim <= kSimulatorCount; ++sim) {
         fp.DefaultWxFiles[sim] =
-            IniReadString(file, kFlightPlanner, Numbered("DefWXWeatherFile", sim), "");
+            ini.ReadString(kFlightPlanner, Numbered("DefWXWeatherFile", sim), "");
     }
-    ReadInts(file, kFlightPlanner, fp, kPlannerFixedLongs);
-    fp.WxOutputName = IniReadString(file, kFlightPlanner, "WXWeatherFileOut", fp.WxOutputName);
+    ReadInts(ini, kFlightPlanner, fp, kPlannerFixedLongs);
+    fp.WxOutputName = ini.ReadString(kFlightPlanner, "WXWeatherFileOut", fp.WxOutputName);
     fp.WriteWeatherArea2FS2K =
-        IniReadInt(file, kFlightPlanner, "WriteWeatherArea2FS2K", fp.WriteWeatherArea2FS2K);
-    fp.WXWindAltFLAGL = std::to_string(IniReadInt(file, kFlightPlanner, "WXWindAltFLAGL", 50));
+        ini.ReadInt(kFlightPlanner, "WriteWeatherArea2FS2K", fp.WriteWeatherArea2FS2K);
+    fp.WXWindAltFLAGL = std::to_string(ini.ReadInt(kFlightPlanner, "WXWindAltFLAGL", 50));
 }
 
 void SaveFlightPlannerSettings(const CoreState& state) {
-    const auto file = SettingsFilePath(state);
+    IniFileEdit ini(SettingsFilePath(state));
     const auto& fp = state.Settings.FlightPlanner;
     for (const auto& k : kPlannerSingles) {
-        IniWriteInt(file, kFlightPlanner, k.key, RoundSingle(fp.*k.member));
+        ini.WriteInt(kFlightPlanner, k.key, RoundSingle(fp.*k.member));
     }
-    WriteInts(file, kFlightPlanner, fp, kPlannerDialogLongs);
-    IniWriteInt(file, kFlightPlanner, "DefWeatherType", fp.DefWeatherType);
+    WriteInts(ini, kFlightPlanner, fp, kPlannerDialogLongs);
+    ini.WriteInt(kFlightPlanner, "DefWeatherType", fp.DefWeatherType);
     for (int sim = 1; sim <= kSimulatorCount; ++sim) {
-        IniWriteString(file, kFlightPlanner, Numbered("DefWXWeatherFile", sim),
-                       fp.DefaultWxFiles[sim]);
+        ini.WriteString(kFlightPlanner, Numbered("DefWXWeatherFile", sim), fp.DefaultWxFiles[sim]);
     }
-    IniWriteString(file, kFlightPlanner, "WXWeatherFileOut", fp.WxOutputName);
+    ini.WriteString(kFlightPlanner, "WXWeatherFileOut", fp.WxOutputName);
+    ini.Save();
 }
 
 void LoadVariousSettings(CoreState& state) {
-    const auto file = SettingsFilePath(state);
+    const IniFileEdit ini(SettingsFilePath(state));
     auto& various = state.Settings.Various;
     auto& views = state.Settings.Views;
-    ReadInts(file, kVarious, various, kVariousKeysBefore);
-    views.ShowISCsOnNavaids = IniReadInt(file, kViews, "ShowISCsOnNavaids", 0);
-    views.ShowISCsOffAirways = IniReadInt(file, kViews, "ShowISCsOffAirways", 0);
-    various.UseVORMagVar = IniReadInt(file, kVarious, "UseVORMagVar", 0);
+    ReadInts(ini, kVarious, various, kVariousKeysBefore);
+    views.ShowISCsOnNavaids = ini.ReadInt(kViews, "ShowISCsOnNavaids", 0);
+    views.ShowISCsOffAirways = ini.ReadInt(kViews, "ShowISCsOffAirways", 0);
+    various.UseVORMagVar = ini.ReadInt(kVarious, "UseVORMagVar", 0);
 }
 
-void SaveVariousSettings(const CoreState& state) {
-    const auto file = SettingsFilePath(state);
+namespace {
+void WriteVariousSettings(IniFileEdit& ini, const CoreState& state) {
     const auto& various = state.Settings.Various;
     const auto& views = state.Settings.Views;
-    IniWriteInt(file, kVarious, "PreferredSimIndex", state.PreferredSimulator);
-    WriteInts(file, kVarious, various, kVariousKeysBefore);
-    IniWriteInt(file, kViews, "ShowISCsOnNavaids", views.ShowISCsOnNavaids);
-    IniWriteInt(file, kViews, "ShowISCsOffAirways", views.ShowISCsOffAirways);
-    IniWriteInt(file, kVarious, "UseVORMagVar", various.UseVORMagVar);
+    ini.WriteInt(kVarious, "PreferredSimIndex", state.PreferredSimulator);
+    WriteInts(ini, kVarious, various, kVariousKeysBefore);
+    ini.WriteInt(kViews, "ShowISCsOnNavaids", views.ShowISCsOnNavaids);
+    ini.WriteInt(kViews, "ShowISCsOffAirways", views.ShowISCsOffAirways);
+    ini.WriteInt(kVarious, "UseVORMagVar", various.UseVORMagVar);
+}
+}  // namespace
+
+void SaveVariousSettings(const CoreState& state) {
+    IniFileEdit ini(SettingsFilePath(state));
+    WriteVariousSettings(ini, state);
+    ini.Save();
 }
 
 void LoadColorSettings(CoreState& state) {
-    ReadInts(SettingsFilePath(state), kColors, state.Settings.Colors, kColorKeys);
+    ReadInts(IniFileEdit(SettingsFilePath(state)), kColors, state.Settings.Colors, kColorKeys);
 }
 
+namespace {
+void WriteColorSettings(IniFileEdit& ini, const CoreState& state) {
+    WriteInts(ini, kColors, state.Settings.Colors, kColorKeys);
+}
+}  // namespace
+
 void SaveColorSettings(const CoreState& state) {
-    WriteInts(SettingsFilePath(state), kColors, state.Settings.Colors, kColorKeys);
+    IniFileEdit ini(SettingsFilePath(state));
+    WriteColorSettings(ini, state);
+    ini.Save();
 }
 
 void LoadOptionsSettings(CoreState& state) {
-    const auto file = SettingsFilePath(state);
+    const IniFileEdit ini(SettingsFilePath(state));
     auto& options = state.Settings.Options;
-    options.BglFilePattern = IniReadString(file, kOptions, "BGL-FilePattern", "*.BGL");
+    options.BglFilePattern = ini.ReadString(kOptions, "BGL-FilePattern", "*.BGL");
     for (int kind = 1; kind <= 5; ++kind) {
         options.DesignWindowStayOnTop[kind] =
-            IniReadInt(file, kOptions, Numbered("DesignWindowsStayOnTop", kind), 0);
+            ini.ReadInt(kOptions, Numbered("DesignWindowsStayOnTop", kind), 0);
     }
 }
 
 void LoadScanDefaults(CoreState& state) {
-    const auto file = SettingsFilePath(state);
+    const IniFileEdit ini(SettingsFilePath(state));
     auto& scan = state.Settings.Scan;
-    ReadInts(file, kScanDefaults, scan, kScanOptionKeys);
+    ReadInts(ini, kScanDefaults, scan, kScanOptionKeys);
     for (int i = 0; i < kScanCategoryCount; ++i) {
-        scan.KeepFlags[i] = IniReadInt(file, kScanDefaults, ScanCategoryName(i), 1);
+        scan.KeepFlags[i] = ini.ReadInt(kScanDefaults, ScanCategoryName(i), 1);
     }
 }
 
-void SaveScanDefaults(const CoreState& state) {
-    const auto file = SettingsFilePath(state);
+namespace {
+void WriteScanDefaults(IniFileEdit& ini, const CoreState& state) {
     const auto& scan = state.Settings.Scan;
-    WriteInts(file, kScanDefaults, scan, kScanOptionKeys);
+    WriteInts(ini, kScanDefaults, scan, kScanOptionKeys);
     for (int i = 0; i < kScanCategoryCount; ++i) {
-        IniWriteInt(file, kScanDefaults, ScanCategoryName(i), scan.KeepFlags[i]);
+        ini.WriteInt(kScanDefaults, ScanCategoryName(i), scan.KeepFlags[i]);
     }
+}
+}  // namespace
+
+void SaveScanDefaults(const CoreState& state) {
+    IniFileEdit ini(SettingsFilePath(state));
+    WriteScanDefaults(ini, state);
+    ini.Save();
 }
 
 void LoadUse025ATCIncrement(CoreState& state) {
@@ -258,42 +280,54 @@ void SaveWriteWeatherArea2FS2K(const CoreState& state) {
 namespace {
 constexpr std::array<const char*, 3> kChosenPlanFolderKeys = {"FS2000Plans", "EFIS98Plans",
                                                               "ProFlightPlans"};
+
+// The export folders chosen with "Change", beside the ProFlight folder above ProATC.
+void WriteChosenPlanFolders(IniFileEdit& ini, const CoreState& state) {
+    ini.WriteString(kPath, "ProFlight", state.ProFlightFolder);
+    for (size_t i = 0; i < kChosenPlanFolderKeys.size(); ++i)
+        ini.WriteString(kPath, kChosenPlanFolderKeys[i], state.ChosenPlanFolders[i]);
+}
 }  // namespace
 
 void LoadChosenPlanFolders(CoreState& state) {
-    const auto file = SettingsFilePath(state);
+    const IniFileEdit ini(SettingsFilePath(state));
     for (size_t i = 0; i < kChosenPlanFolderKeys.size(); ++i)
-        state.ChosenPlanFolders[i] = IniReadString(file, kPath, kChosenPlanFolderKeys[i], "");
+        state.ChosenPlanFolders[i] = ini.ReadString(kPath, kChosenPlanFolderKeys[i], "");
 }
 
 void SaveChosenPlanFolders(const CoreState& state) {
-    const auto file = SettingsFilePath(state);
-    IniWriteString(file, kPath, "ProFlight", state.ProFlightFolder);
-    for (size_t i = 0; i < kChosenPlanFolderKeys.size(); ++i)
-        IniWriteString(file, kPath, kChosenPlanFolderKeys[i], state.ChosenPlanFolders[i]);
+    IniFileEdit ini(SettingsFilePath(state));
+    WriteChosenPlanFolders(ini, state);
+    ini.Save();
+}
+
+void WriteAllSettings(IniFileEdit& ini, const CoreState& state) {
+    ini.WriteInt(kVarious, "PreferredSimIndex", state.PreferredSimulator);
+    WriteColorSettings(ini, state);
+    const auto& views = state.Settings.Views;
+    for (const auto& k : kViewKeys) {
+        if (k.writtenAtExit) ini.WriteInt(kViews, k.key, views.*k.member);
+    }
+    for (int kind = 1; kind <= 5; ++kind) {
+        ini.WriteInt(kOptions, Numbered("DesignWindowsStayOnTop", kind),
+                     state.Settings.Options.DesignWindowStayOnTop[kind] ? -1 : 0);
+    }
+    WriteChosenPlanFolders(ini, state);
+    WriteVariousSettings(ini, state);
+    WriteScanDefaults(ini, state);
 }
 
 bool SaveAllSettings(const CoreState& state) {
     const auto file = SettingsFilePath(state);
-    // The first key tells whether the file can be written at all; the user hears of it once.
-    if (!IniWriteInt(file, kVarious, "PreferredSimIndex", state.PreferredSimulator)) {
+    IniFileEdit ini(file);
+    WriteAllSettings(ini, state);
+    // The user hears once that the file could not be written; nothing of it has changed then.
+    if (!ini.Save()) {
         ShowMessage("Error: File '" + file.string() + "' could not be written !\r\n" +
                         "The settings of this session have not been saved.",
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
-    SaveColorSettings(state);
-    const auto& views = state.Settings.Views;
-    for (const auto& k : kViewKeys) {
-        if (k.writtenAtExit) IniWriteInt(file, kViews, k.key, views.*k.member);
-    }
-    for (int kind = 1; kind <= 5; ++kind) {
-        IniWriteInt(file, kOptions, Numbered("DesignWindowsStayOnTop", kind),
-                    state.Settings.Options.DesignWindowStayOnTop[kind] ? -1 : 0);
-    }
-    SaveChosenPlanFolders(state);
-    SaveVariousSettings(state);
-    SaveScanDefaults(state);
     return true;
 }
 

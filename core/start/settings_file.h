@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/start/program_settings.h"
+#include "platform/ini_file.h"
 
 namespace vp {
 
@@ -46,6 +47,8 @@ void SaveWriteWeatherArea2FS2K(const CoreState& state);
 // ScanDefaults. The FlightPlanner section is not written. A file that cannot be written is
 // reported with its path; returns false then.
 bool SaveAllSettings(const CoreState& state);
+// The keys SaveAllSettings writes, in its order, into ini (which the caller saves).
+void WriteAllSettings(IniFileEdit& ini, const CoreState& state);
 
 // The ProFlight folder and the plan folders chosen with "Change" (section "Path": "ProFlight",
 // "FS2000Plans", "EFIS98Plans", "ProFlightPlans"): written when the user chooses one and at exit.

@@ -127,12 +127,14 @@ void DrawIntersections(MapDrawContext& ctx, const IntersectionSet& set, bool inc
     const float sz = ctx.Mm(level <= 1 ? 0.5f : 1.4f);
     const double textUp = s.TextHeight("X");
     if (level >= 2) s.SetFillStyle(FillStyle::Solid);
+    SquareBatch& squares = ctx.buffers.Squares;
+    if (level <= 1) squares.Start(s, ps, sz, sz * ctx.CosLat());
     ForEachIntersectionInView(
         set, ctx.viewRect, [&](int32_t, const IntersectionRecord& r, float shift) {
             if (!(includeAtNavaids || r.Kind <= 3)) return;
             const float lon = r.Lon + shift;
             if (level <= 1) {
-                DrawSquareSymbol(s, lon, r.Lat, ps, sz, sz * ctx.CosLat(), false);
+                squares.Add(lon, r.Lat);
                 if (level == 1 && ident)
                     PrintTextClipped(s, lon - 3 * sz - s.TextWidth(r.Name), r.Lat - textUp, r.Name,
                                      ctx.viewRect);
@@ -145,6 +147,8 @@ void DrawIntersections(MapDrawContext& ctx, const IntersectionSet& set, bool inc
                                      r.Name, ctx.viewRect);
             }
         });
+    // The names printed among them are in the squares' colour: their order does not matter.
+    if (level <= 1) squares.Draw(s);
     if (level >= 2) s.SetFillStyle(FillStyle::Transparent);
 }
 

@@ -14,6 +14,7 @@
 #include "core/world/world_data.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/map/map_view.h"
+#include "mainwindow/map/square_batch.h"
 #include "platform/canvas.h"
 
 namespace vp {
@@ -73,6 +74,12 @@ struct MapBuffers {
     std::vector<DevicePoint> PolygonPoints = std::vector<DevicePoint>(9);
     std::vector<DevicePoint> ShapePoints = std::vector<DevicePoint>(1001);
     ClipOutput Clip;
+    // The figures of one layer gathered to go to the surface at once.
+    SquareBatch Squares;
+    std::vector<DeviceRect> Boxes;
+    std::vector<uint64_t> BoxKeys, CoverKeys;
+    std::vector<DevicePoint> LinePoints;
+    std::vector<int> LineCounts;
 
     // At least n + 1 elements (indices 0..n).
     static void Ensure(std::vector<DevicePoint>& buf, size_t n) {

@@ -92,6 +92,10 @@ void DrawExclusionAreas(MapDrawContext& ctx) {
     s.SetDrawWidth(width);
 }
 
+float AirportSquareHalf(const MapDrawContext& ctx) {
+    return ctx.Mm(ctx.level == 0 ? 0.5f : 1.0f);
+}
+
 void DrawAirportLabels(MapDrawContext& ctx, const Table1<AirportRecord>& airports, int percent) {
     if (!ctx.style.Menu.Airports) return;
     Canvas& s = ctx.surface;
@@ -100,12 +104,15 @@ void DrawAirportLabels(MapDrawContext& ctx, const Table1<AirportRecord>& airport
     const PixelScale ps = GetPixelScale(s);
     const float cosLat = ctx.CosLat();
     if (ctx.level <= 1) {
-        const float half = ctx.Mm(ctx.level == 0 ? 0.5f : 1.0f);
+        const float half = AirportSquareHalf(ctx);
+        SquareBatch& squares = ctx.buffers.Squares;
+        squares.Start(s, ps, half, half * cosLat);
         for (int32_t i = 1; i <= airports.UpperBound(); ++i) {
             const AirportRecord& a = airports[i];
             if (PointInRect(static_cast<float>(a.Lon), static_cast<float>(a.Lat), ctx.viewRect))
-                DrawSquareSymbol(s, a.Lon, a.Lat, ps, half, half * cosLat, false);
+                squares.Add(a.Lon, a.Lat);
         }
+        squares.Draw(s);
     } else if (ctx.level <= 3) {
         for (int32_t i = 1; i <= airports.UpperBound(); ++i) {
             const AirportRecord& a = airports[i];

@@ -83,14 +83,8 @@ void DrawIlsLabelBox(Canvas& s, double x, double& y, float course, std::string_v
 
 void DrawSquareSymbol(Canvas& s, double x, double y, const PixelScale& ps, float halfWidth,
                       float halfHeight, bool filled) {
-    const DevicePoint c = ps.ToDevice(x, y);
-    const int32_t hx = RoundHalfEven(ps.kx * halfWidth);
-    const int32_t hy = RoundHalfEven(ps.ky * halfHeight);
-    const DevicePoint pts[5] = {{c.x - hx, c.y + hy},
-                                {c.x + hx, c.y + hy},
-                                {c.x + hx, c.y - hy},
-                                {c.x - hx, c.y - hy},
-                                {c.x - hx, c.y + hy}};
+    DevicePoint pts[5];
+    RectangleRing(SquareAround(ps, x, y, halfWidth, halfHeight), pts);
     if (filled) {
         s.SetFillStyle(FillStyle::Solid);
         s.Polygon(pts, 4);

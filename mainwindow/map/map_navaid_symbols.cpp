@@ -46,11 +46,13 @@ void DrawNdbs(MapDrawContext& ctx, const Table1<NdbRecord>& ndbs, int percent) {
     const DrawStyle before = s.GetDrawStyle();
     const float cosLat = ctx.CosLat();
     const float mm = ctx.Mm(1);
+    SquareBatch& squares = ctx.buffers.Squares;
+    if (ctx.level == 0) squares.Start(s, ps, 0.5f * mm, 0.5f * mm * cosLat);
     for (int32_t i = 1; i <= ndbs.UpperBound(); ++i) {
         const NdbRecord& n = ndbs[i];
         if (!PointInRect(n.Lon, n.Lat, ctx.viewRect)) continue;
         if (ctx.level == 0) {
-            DrawSquareSymbol(s, n.Lon, n.Lat, ps, 0.5f * mm, 0.5f * mm * cosLat, false);
+            squares.Add(n.Lon, n.Lat);
         } else if (ctx.level == 1) {
             s.Circle(n.Lon, n.Lat, mm);
             DrawBoxedLabel(s, NavaidLabel(ctx, n.Frequency, n.Ident, true), -1, 1.3f * mm, mm,
@@ -65,6 +67,7 @@ void DrawNdbs(MapDrawContext& ctx, const Table1<NdbRecord>& ndbs, int percent) {
                                 1.5f * mm, n.Lon, n.Lat, ctx.viewRect);
         }
     }
+    if (ctx.level == 0) squares.Draw(s);
     s.SetDrawStyle(before);
     ctx.Step(percent);
 }
@@ -78,11 +81,13 @@ void DrawVors(MapDrawContext& ctx, const Table1<VorRecord>& vors, int percent) {
     const float mm = ctx.Mm(1);
     const float R = 4 * mm;
     if (ctx.level >= 2) s.SetDrawWidth(TwipsToPixels(s, 15));
+    SquareBatch& squares = ctx.buffers.Squares;
+    if (ctx.level == 0) squares.Start(s, ps, 0.5f * mm, 0.5f * mm * cosLat);
     for (int32_t i = 1; i <= vors.UpperBound(); ++i) {
         const VorRecord& v = vors[i];
         if (!PointInRect(v.Lon, v.Lat, ctx.viewRect)) continue;
         if (ctx.level == 0) {
-            DrawSquareSymbol(s, v.Lon, v.Lat, ps, 0.5f * mm, 0.5f * mm * cosLat, false);
+            squares.Add(v.Lon, v.Lat);
             continue;
         }
         if (ctx.level == 1) {
@@ -106,6 +111,7 @@ void DrawVors(MapDrawContext& ctx, const Table1<VorRecord>& vors, int percent) {
         DrawTwoLineLabelBox(s, v.Name, NavaidLabel(ctx, v.Frequency, v.Ident, false), 1, 5 * mm,
                             1.5f * mm, v.Lon, v.Lat, ctx.viewRect);
     }
+    if (ctx.level == 0) squares.Draw(s);
     ctx.Step(percent);
 }
 
@@ -129,11 +135,15 @@ void DrawIls(MapDrawContext& ctx, const Table1<IlsRecord>& ilsList, bool shown, 
     if (ctx.level <= 1) {
         const float half = ctx.Mm(0.25f);
         s.SetFillColor(colour);
+        // Filled squares go one by one; only the first on a pixel is drawn.
+        SquareBatch& squares = ctx.buffers.Squares;
+        squares.Start(s, ps, half, half * cosLat);
         for (int32_t i = 1; i <= ilsList.UpperBound(); ++i) {
             const IlsRecord& il = ilsList[i];
-            if (PointInRect(il.Lon, il.Lat, ctx.viewRect))
+            if (PointInRect(il.Lon, il.Lat, ctx.viewRect) && squares.TakePixel(il.Lon, il.Lat))
                 DrawSquareSymbol(s, il.Lon, il.Lat, ps, half, half * cosLat, true);
         }
+        squares.Draw(s);
         ctx.Step(percent);
         return;
     }

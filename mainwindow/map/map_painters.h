@@ -22,6 +22,8 @@ void DrawGroundSurface(MapDrawContext& ctx, int32_t index);
 void DrawCentreCross(MapDrawContext& ctx);
 void DrawExclusionAreas(MapDrawContext& ctx);
 void DrawAirportLabels(MapDrawContext& ctx, const Table1<AirportRecord>& airports, int percent);
+// Half side (map units) of the airport squares of levels 0 and 1.
+float AirportSquareHalf(const MapDrawContext& ctx);
 void DrawBuildings(MapDrawContext& ctx);
 void DrawFlatSurfaces(MapDrawContext& ctx);
 void DrawElevatedSurfaces(MapDrawContext& ctx);
@@ -29,6 +31,8 @@ void DrawMarkers(MapDrawContext& ctx, const Table1<MarkerRecord>& markers);
 void DrawNdbs(MapDrawContext& ctx, const Table1<NdbRecord>& ndbs, int percent);
 void DrawVors(MapDrawContext& ctx, const Table1<VorRecord>& vors, int percent);
 void DrawRunways(MapDrawContext& ctx, const Table1<RunwayRecord>& runways, int percent);
+// Level 0: a box round each runway in the view, in the surface's pen and fill.
+void DrawRunwayBoxes(MapDrawContext& ctx, const Table1<RunwayRecord>& runways);
 void DrawIls(MapDrawContext& ctx, const Table1<IlsRecord>& ilsList, bool shown, int percent);
 void DrawRunwayNumber(Canvas& s, std::string_view text, float heading, double x, double y,
                       const ViewRect& rect);

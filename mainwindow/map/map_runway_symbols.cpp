@@ -125,17 +125,16 @@ void DrawRunways(MapDrawContext& ctx, const Table1<RunwayRecord>& runways, int p
     const PixelScale ps = GetPixelScale(s);
     const bool ident = ctx.style.Menu.Identifier;
 
+    if (level == 0) {
+        DrawRunwayBoxes(ctx, runways);
+        ctx.Step(percent);
+        return;
+    }
     for (int32_t i = 1; i <= runways.UpperBound(); ++i) {
         const RunwayRecord& r = runways[i];
         const float lon = static_cast<float>(r.Lon), lat = static_cast<float>(r.Lat);
-        if (level <= 1) {
-            if (!PointInRect(lon, lat, ctx.viewRect)) continue;
-            if (level == 0) {
-                const float sz = ctx.Mm(0.5f);
-                s.Box(r.Lon - sz, r.Lat + sz * cosLat, r.Lon + sz, r.Lat - sz * cosLat);
-            } else {
-                s.Circle(r.Lon, r.Lat, ctx.Mm(1));
-            }
+        if (level == 1) {
+            if (PointInRect(lon, lat, ctx.viewRect)) s.Circle(r.Lon, r.Lat, ctx.Mm(1));
             continue;
         }
         if (!PointInRect(lon, lat, ctx.extRect)) continue;

@@ -41,6 +41,12 @@ void DrawShapeLayer(MapDrawContext& ctx, Colour lineColour, Colour fillColour,
 
     auto& buf = ctx.buffers.ShapePoints;
     ClipOutput& clip = ctx.buffers.Clip;
+    // Lines of the layer go to the surface together, in one pen; filled shapes one by one, as
+    // each fill covers the outlines before it.
+    auto& linePoints = ctx.buffers.LinePoints;
+    auto& lineCounts = ctx.buffers.LineCounts;
+    linePoints.clear();
+    lineCounts.clear();
     const int32_t lastPoint = points.UpperBound();
     for (int32_t i = 1; i <= headers.UpperBound(); ++i) {
         const PolylineHeader& h = headers[i];
@@ -76,11 +82,15 @@ void DrawShapeLayer(MapDrawContext& ctx, Colour lineColour, Colour fillColour,
             if (count == 1 && n >= 1) buf[++count] = buf[1];  // a shape within one pixel
         }
         if (count < 2) continue;
-        if (fill)
+        if (fill) {
             s.Polygon(&buf[1], count);
-        else
-            s.Polyline(&buf[1], count);
+        } else {
+            linePoints.insert(linePoints.end(), buf.begin() + 1, buf.begin() + 1 + count);
+            lineCounts.push_back(count);
+        }
     }
+    if (!lineCounts.empty())
+        s.Polylines(linePoints.data(), lineCounts.data(), static_cast<int>(lineCounts.size()));
     s.SetFillStyle(FillStyle::Transparent);
     s.SetFillColor(0);
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/painter_canvas.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,41 @@ bool ClosedAxisRectangle(const DevicePoint* p, int count, QRectF& rect) {
 
 QColor ToQColor(Colour c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// The image the painter paints on when its pixels may be set directly: a 32-bit image of its
+// own, without clipping or transformation; null otherwise.
+QImage* DirectImage(QPainter& p) {
+    QPaintDevice* d = p.device();
+    if (!d || d->devType() != QInternal::Image || p.hasClipping() ||
+        !p.worldTransform().isIdentity())
+        return nullptr;
+    auto* image = static_cast<QImage*>(d);
+    const QImage::Format f = image->format();
+    const bool rgb32 = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+                       f == QImage::Format_ARGB32_Premultiplied;
+    return rgb32 && image->isDetached() ? image : nullptr;
+}
+
+// Sets the pixels a one-pixel solid outline of r sets, its border rows and columns, in an
+// opaque colour. False, with nothing set, when r has no width or height or is not wholly on the
+// image: the pen's clipping and end pixels are its own there.
+bool SetOutlinePixels(QImage& image, const DeviceRect& r, QRgb colour) {
+    const int left = std::min(r.x1, r.x2), right = std::max(r.x1, r.x2);
+    const int top = std::min(r.y1, r.y2), bottom = std::max(r.y1, r.y2);
+    if (left == right || top == bottom || left < 0 || top < 0 || right >= image.width() ||
+        bottom >= image.height())
+        return false;
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    std::fill(row(top) + left, row(top) + right + 1, colour);
+    std::fill(row(bottom) + left, row(bottom) + right + 1, colour);
+    for (int y = top + 1; y < bottom; ++y) {
+        row(y)[left] = colour;
+        row(y)[right] = colour;
+    }
+    return true;
 }
 
 }  // namespace
@@ -242,6 +278,49 @@ void PainterCanvas::Polyline(const DevicePoint* points, int count) {
         return;
     }
     p.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
+}
+
+DeviceRect PainterCanvas::BoxPixels(double x1, double y1, double x2, double y2) const {
+    const QPoint a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    return DeviceRect{a.x(), a.y(), b.x(), b.y()};
+}
+
+bool PainterCanvas::DrawsBatchesAtOnce() const {
+    return !IsPrinter() && DrawWidth() <= 1 && GetDrawStyle() == DrawStyle::Solid &&
+           GetDrawMode() == DrawMode::CopyPen;
+}
+
+void PainterCanvas::Rectangles(const DeviceRect* rects, int count) {
+    if (!DrawsBatchesAtOnce()) return Canvas::Rectangles(rects, count);
+    QPainter& p = Painter();
+    if (!p.isActive()) return;
+    QImage* image = DirectImage(p);
+    const QRgb colour = ToQColor(ForeColor()).rgb();
+    for (int i = 0; i < count; ++i)
+        if (!image || !SetOutlinePixels(*image, rects[i], colour)) Canvas::Rectangles(rects + i, 1);
+}
+
+void PainterCanvas::Polylines(const DevicePoint* points, const int* counts, int lines) {
+    if (!DrawsBatchesAtOnce()) return Canvas::Polylines(points, counts, lines);
+    QPainter& p = Painter();
+    if (!p.isActive()) return;
+    // One path of them all: the pen strokes each part as it strokes a lone polyline.
+    QPainterPath path;
+    for (int i = 0; i < lines; ++i) {
+        const DevicePoint* q = points;
+        const int n = counts[i];
+        points += n;
+        // A path leaves out a step that does not move: such a line goes alone.
+        bool moves = n >= 2;
+        for (int k = 1; k < n && moves; ++k) moves = q[k].x != q[k - 1].x || q[k].y != q[k - 1].y;
+        if (!moves) {
+            Polyline(q, n);
+            continue;
+        }
+        path.moveTo(q[0].x, q[0].y);
+        for (int k = 1; k < n; ++k) path.lineTo(q[k].x, q[k].y);
+    }
+    if (!path.isEmpty()) p.drawPath(path);
 }
 
 void PainterCanvas::FontChanged() {

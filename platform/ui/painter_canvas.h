@@ -36,6 +36,11 @@ class PainterCanvas : public CanvasState {
              double aspect) override;
     void Polygon(const DevicePoint* points, int count) override;
     void Polyline(const DevicePoint* points, int count) override;
+    DeviceRect BoxPixels(double x1, double y1, double x2, double y2) const override;
+    // In a plain pen on the screen, rectangles set their pixels directly on an image and
+    // polylines go out as one path: see DrawsBatchesAtOnce.
+    void Rectangles(const DeviceRect* rects, int count) override;
+    void Polylines(const DevicePoint* points, const int* counts, int lines) override;
 
     void Print(std::string_view text) override;
     double TextWidth(std::string_view text) const override;
@@ -56,6 +61,9 @@ class PainterCanvas : public CanvasState {
 
   private:
     void ApplyState();
+    // Whether figures in the current pen may go out together: one pixel, solid, copied (an
+    // opaque pixel set twice stays the same), on the screen (the printer keeps its figures).
+    bool DrawsBatchesAtOnce() const;
     QPoint ToPixel(double x, double y) const;
     // Pixel radii of a circle of radius (horizontal units) and aspect.
     QPointF Radii(double radius, double aspect) const;

@@ -247,6 +247,68 @@ TEST_F(SettingsKeys, FlightPlannerWriterRoundsSingles) {
     EXPECT_EQ(IniReadString(SettingsFile(), "FlightPlanner", "TASDepriciation", "none"), "none");
 }
 
+// Settings files a save starts from: none, one with comments, unknown keys and sections in
+// other case, one with bare line feeds, and one with a key twice and a line without a break.
+struct StartingFile {
+    const char* name;
+    const char* text;  // null: no file
+};
+constexpr StartingFile kStartingFiles[] = {
+    {"missing", nullptr},
+    {"commented",
+     "; written by hand\r\n[colors]\r\nMapColor=1\r\nOwnKey=x\r\n\r\n[Views]\r\n"
+     "map = 0\r\n[Unknown]\r\nA=1\r\n"},
+    {"line feeds", "[Various]\nPreferredSimIndex=4\n[Path]\nProFlight=C:\\old\n"},
+    {"twice, no last break", "[ScanDefaults]\r\nNDB=0\r\nndb=1\r\n[Options]\r\nX=1"},
+};
+
+TEST_F(SettingsKeys, OneRewriteGivesTheBytesOfWritingKeyByKey) {
+    state.PreferredSimulator = 3;
+    state.ProFlightFolder = "D:\\Pro Flight\r\n[Views]";
+    state.Settings.Colors.MapColor = 4242;
+    state.Settings.Views.MapGrid = 0;
+    state.Settings.Options.DesignWindowStayOnTop[2] = 1;
+    state.Settings.Scan.KeepFlags[3] = 0;
+    state.Settings.Various.UseVORMagVar = 1;
+    for (const StartingFile& start : kStartingFiles) {
+        SCOPED_TRACE(start.name);
+        std::string texts[2];
+        for (IniSaving saving : {IniSaving::EachKey, IniSaving::AtSave}) {
+            std::filesystem::remove(SettingsFile());
+            if (start.text) home.Write("Vantroplanner.ini", start.text);
+            IniFileEdit ini(SettingsFile(), saving);
+            WriteAllSettings(ini, state);
+            ASSERT_TRUE(ini.Save());
+            texts[static_cast<int>(saving)] = testing::ReadText(SettingsFile());
+        }
+        EXPECT_EQ(texts[0], texts[1]);
+        EXPECT_NE(texts[0].find("MapColor=4242"), std::string::npos);
+        EXPECT_NE(texts[0].find("ProFlight=D:\\Pro Flight"), std::string::npos);
+        EXPECT_EQ(texts[0].find("[Views]\r\n[Views]"), std::string::npos);
+    }
+}
+
+TEST_F(SettingsKeys, SaveAllSettingsWritesAsKeyByKeyDid) {
+    home.Write("Vantroplanner.ini", kStartingFiles[1].text);
+    IniFileEdit keyByKey(SettingsFile(), IniSaving::EachKey);
+    WriteAllSettings(keyByKey, state);
+    ASSERT_TRUE(keyByKey.Save());
+    const std::string expected = testing::ReadText(SettingsFile());
+    home.Write("Vantroplanner.ini", kStartingFiles[1].text);
+    ASSERT_TRUE(SaveAllSettings(state));
+    EXPECT_EQ(testing::ReadText(SettingsFile()), expected);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(SettingsKeys, UnwritableFileIsReportedOnceAndLeftAlone) {
+    // A folder in the file's place can be neither read nor replaced.
+    std::filesystem::create_directories(SettingsFile());
+    EXPECT_FALSE(SaveAllSettings(state));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find("could not be written"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsFile()));
+}
+
 TEST(ScanCategory, NamesAndEmptyOutsideTheTable) {
     const char* expected[] = {"NDB",       "VOR",     "ILS",      "Markers",
                               "Airports",  "Runways", "Taxiways", "Buildings",
