@@ -171,7 +171,10 @@ QSize ToolbarStrip::AlignToolbar() {
     TwipBox comboBox = kScaleComboBox;
     comboBox.Width = std::max(comboBox.Width, tw(combo_->sizeHint().width()));
     combo_->setFixedWidth(px(comboBox.Width));
-    TwipBox toolbarBox{kToolbarLeft, 0, tw(tb.width()), tw(tb.height())};
+    // A scale list grown past its designed width pushes the toolbar right, keeping the gap.
+    const double gap = kToolbarLeft - (kScaleComboBox.Left + kScaleComboBox.Width);
+    const double toolbarLeft = std::max(kToolbarLeft, comboBox.Left + comboBox.Width + gap);
+    TwipBox toolbarBox{toolbarLeft, 0, tw(tb.width()), tw(tb.height())};
     comboBox.Height = tw(combo_->sizeHint().height());
     const ToolbarStripLayout l = AlignToolbarStrip(toolbarBox, lastRight, comboBox, 0);
     combo_->setGeometry(px(l.Combo.Left), px(l.Combo.Top), px(l.Combo.Width), px(l.Combo.Height));

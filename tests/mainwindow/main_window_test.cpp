@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 
 #include "core/areas/area_catalogue.h"
 #include "core/magvar/mag_var.h"
@@ -169,6 +170,19 @@ TEST_F(MainWindowTest, ScaleComboClampsAndWarns) {
     main.ScaleEntered(3, "");
     EXPECT_EQ(main.Toolbar().ScaleCombo()->currentText(), QStringLiteral("1:8"));
     EXPECT_TRUE(Enabled(main, "MnuViewZoomIn"));
+}
+
+TEST_F(MainWindowTest, ScaleComboEndsBeforeTheFirstToolbarButton) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    QComboBox* combo = main.Toolbar().ScaleCombo();
+    main.show();
+    ToolbarStrip& strip = main.Toolbar();
+    QWidget* zoomIn = strip.Toolbar()->widgetForAction(strip.Button("ZoomIn"));
+    ASSERT_NE(zoomIn, nullptr);
+    const QPoint buttonLeft = zoomIn->mapTo(&strip, QPoint(0, 0));
+    EXPECT_GE(combo->width(), combo->sizeHint().width());
+    EXPECT_LT(combo->geometry().right(), buttonLeft.x());
 }
 
 TEST_F(MainWindowTest, ChartsButtonRepaintsWhileTheMenuItemRedraws) {
