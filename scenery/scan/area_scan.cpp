@@ -6,11 +6,14 @@
 
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/bgl/scenery_file_reader.h"
 #include "scenery/merge/surface_merge.h"
 #include "scenery/merge/table_merge.h"
 #include "scenery/scan/airport_sort.h"
+#include "scenery/scan/file_readers.h"
+#include "scenery/scan/file_sections.h"
 #include "scenery/scan/short_runway_filter.h"
 
 namespace vp {
@@ -40,69 +43,142 @@ ScanOptions OptionsForReader(const ScanDefaults& d) {
     return o;
 }
 
-int ReadOne(ScanContext& c, const std::string& native, const SceneryArea& area, int32_t i,
-            int libraryPass) {
-    if (c.handlers) {
-        return ReadSceneryFile(native, area.AreaId, i, libraryPass, c.tables, c.scan, *c.handlers);
-    }
-    return ReadSceneryFile(native, area.AreaId, i, libraryPass, c.tables, c.scan);
+const SceneryCodeHandlers& HandlersOf(const ScanContext& c) {
+    return c.handlers ? *c.handlers : DefaultSceneryCodeHandlers();
 }
+
+// A file of the scan: its path on this system, and whether it is to be read (false: missing,
+// and the user went past it).
+struct ScanFile {
+    std::string path;
+    bool read = false;
+};
 
 // The files' paths on this system. The files of an area share a few folders: each folder is
 // looked up once, and a name present there as written needs no further lookup (as NativePath
 // would find it).
 class NativePaths {
   public:
-    std::string Of(const std::string& programPath) {
+    // The path, and whether a plain file is there, from one look at the file.
+    ScanFile Of(const std::string& programPath) {
         const size_t cut = programPath.find_last_of("\\/");
         const std::string name = cut == std::string::npos ? "" : programPath.substr(cut + 1);
         if (cut == 0 || name.empty() || name == "." || name == "..") {
-            return NativePath(programPath).string();
+            return {NativePath(programPath).string(), false};
         }
         auto [it, added] = folders_.try_emplace(programPath.substr(0, cut));
         if (added) it->second = NativePath(it->first);
         std::error_code ec;
         std::filesystem::path p = it->second / name;
-        if (std::filesystem::exists(p, ec)) return p.string();
-        return NativePath(programPath).string();
+        const auto status = std::filesystem::status(p, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+            return {p.string(), true};
+        return {NativePath(programPath).string(), false};
     }
 
   private:
     std::map<std::string, std::filesystem::path> folders_;
 };
 
-// Both passes over the files; stops before a file once the scan is cancelled.
-void ReadAllFiles(ScanContext& c, const SceneryArea& area, const DecompressedFiles& files) {
+// First pass: each file's path, checked once; a missing file asks Abort/Retry/Ignore (Abort
+// cancels the scan). Stops before a file once the scan is cancelled.
+std::vector<ScanFile> FindFiles(ScanContext& c, const SceneryArea& area,
+                                const DecompressedFiles& files) {
     ScanWindow& w = c.window;
     const auto n = static_cast<int32_t>(files.paths.size()) - 1;
     const double fileCount = area.FileCount;
-    // Each file's path on this system, looked up once for both passes.
-    std::vector<std::string> native(files.paths.size());
+    std::vector<ScanFile> found(files.paths.size());
     NativePaths lookup;
-    auto nativeOf = [&](int32_t i) -> const std::string& {
-        std::string& p = native[static_cast<size_t>(i)];
-        if (p.empty()) p = lookup.Of(files.paths[static_cast<size_t>(i)]);
-        return p;
-    };
     w.SetFileText("Scanning Libraries...");
     for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
         w.SetBlockPercent(i % 101);
-        if (ReadOne(c, nativeOf(i), area, i, 1) == kSceneryAbort) {
-            c.scan.ScanCancelled = true;
+        ScanFile& f = found[static_cast<size_t>(i)];
+        f = lookup.Of(files.paths[static_cast<size_t>(i)]);
+        if (!f.read) {
+            const int present = CheckSceneryPath(f.path, kPlainFileMask, true);
+            if (present == kSceneryAbort) c.scan.ScanCancelled = true;
+            f.read = present == kSceneryFileRead;
         }
         w.StepGauge(static_cast<float>(i / fileCount * 5));
         w.YieldEvents();
     }
-    w.SetLabel2("Blocks");
+    return found;
+}
+
+// The block pass's progress before and after file i.
+void ShowFileStarted(ScanContext& c, const SceneryArea& area, int32_t i) {
+    c.window.SetFileText(area.FileNames[static_cast<size_t>(i)] + " (" + Count(i) + " of " +
+                         Count(area.FileCount) + ")  ");
+}
+void ShowFileDone(ScanContext& c, const SceneryArea& area, int32_t i) {
+    c.window.StepGauge(static_cast<float>(i / static_cast<double>(area.FileCount) * 95 + 5));
+    c.window.YieldEvents();
+}
+
+// Second pass, every file in turn on this thread: its library objects, then its blocks, from
+// one reading of it.
+void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<ScanFile>& found) {
+    c.window.SetLabel2("Blocks");
+    std::vector<uint8_t> bytes;
+    const auto n = static_cast<int32_t>(found.size()) - 1;
     for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
-        w.SetFileText(area.FileNames[static_cast<size_t>(i)] + " (" + Count(i) + " of " +
-                      Count(area.FileCount) + ")  ");
-        if (ReadOne(c, nativeOf(i), area, i, 0) == kSceneryAbort) {
-            c.scan.ScanCancelled = true;
+        ShowFileStarted(c, area, i);
+        const std::string& path = found[static_cast<size_t>(i)].path;
+        // A missing file the user went past is missing from the area as well; a file that
+        // cannot be read gives nothing.
+        if (!found[static_cast<size_t>(i)].read || !ReadWholeFile(path, bytes)) {
+            c.scan.DamagedFiles.Note(i, path);
+        } else {
+            for (int pass : {1, 0}) {
+                ReadSceneryBytes(ByteView(bytes), path, area.AreaId, i, pass, c.tables, c.scan,
+                                 HandlersOf(c));
+            }
+            c.scan.LibraryByFile.erase(i);
         }
-        w.StepGauge(static_cast<float>(i / fileCount * 95 + 5));
-        w.YieldEvents();
+        ShowFileDone(c, area, i);
     }
+}
+
+// Second pass with the files read side by side: a few threads read the files and their
+// sections other than the scenery code, each into tables of its own; this thread takes the
+// files in their order, walks their scenery code (whose state runs from file to file) and at
+// the end appends their tables in file order, so the tables come out as ReadFilesInTurn fills
+// them. Stops before a file once the scan is cancelled.
+void ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
+                         const std::vector<ScanFile>& found, int threads) {
+    c.window.SetLabel2("Blocks");
+    const auto n = static_cast<int32_t>(found.size()) - 1;
+    const SectionSettings settings{c.scan.Options, c.scan.ScanSimType, c.scan.MagVar};
+    const SceneryCodeHandlers& handlers = HandlersOf(c);
+    std::vector<FileSections> sections(found.size());
+    std::vector<std::vector<uint8_t>> buffers(static_cast<size_t>(threads));
+    int32_t taken = 0;
+    {
+        FileReaders readers(n, threads, [&](int32_t i, int thread) {
+            const ScanFile& f = found[static_cast<size_t>(i)];
+            if (f.read) {
+                ReadFileSections(f.path, area.AreaId, i, settings, handlers,
+                                 buffers[static_cast<size_t>(thread)],
+                                 sections[static_cast<size_t>(i)]);
+            }
+        });
+        for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
+            ShowFileStarted(c, area, i);
+            if (!readers.WaitFor(i)) break;
+            const std::string& path = found[static_cast<size_t>(i)].path;
+            FileSections& file = sections[static_cast<size_t>(i)];
+            if (file.objects && !ReadSceneryCode(ByteView(file.bytes), path, area.AreaId, i,
+                                                 c.tables, c.scan, handlers)) {
+                DropSectionsAfterObjects(file);
+            }
+            file.bytes = {};
+            if (!file.header || file.damaged) c.scan.DamagedFiles.Note(i, path);
+            taken = i;
+            ShowFileDone(c, area, i);
+        }
+    }
+    AppendFileSections(std::span(sections).subspan(1, static_cast<size_t>(taken)), c.tables,
+                       c.scan);
 }
 
 // Joins the scenery-code tables into the loaded ones when the source merge did not.
@@ -267,7 +343,13 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
     d.progress = &w;
     if (!d.yieldEvents) d.yieldEvents = [&w] { w.YieldEvents(); };
     const DecompressedFiles files = DecompressSceneryFiles(area, d);
-    ReadAllFiles(c, area, files);
+    const std::vector<ScanFile> found = FindFiles(c, area, files);
+    const int threads = c.readingThreads > 0 ? c.readingThreads : ReadingThreadCount();
+    if (threads > 1) {
+        ReadFilesSideBySide(c, area, found, threads);
+    } else {
+        ReadFilesInTurn(c, area, found);
+    }
     ClearTempBgl(area, files);
     c.scan.VertexTable.clear();
     c.scan.VertexTable.shrink_to_fit();

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A few threads that read the files of a scan ahead of the scan's own thread, which takes them
+// in their order. Each file is read by one thread into what belongs to it alone.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vp {
+
+// The threads a scan reads its files on: the hardware's threads, at most kMaxReadingThreads.
+inline constexpr int kMaxReadingThreads = 8;
+int ReadingThreadCount();
+
+class FileReaders {
+  public:
+    // Starts reading files 1..count, each by read(index, thread) on one of threads threads
+    // (thread: 0..threads - 1, for what a thread keeps from file to file).
+    FileReaders(int32_t count, int threads, std::function<void(int32_t, int)> read);
+    // Stops and waits for the files being read.
+    ~FileReaders();
+    FileReaders(const FileReaders&) = delete;
+    FileReaders& operator=(const FileReaders&) = delete;
+
+    // Waits until file index has been read (true) or will not be, after a stop (false); what its
+    // reading threw is thrown here.
+    bool WaitFor(int32_t index);
+    // No further file is started (a cancelled scan).
+    void Stop();
+
+  private:
+    void Work(int thread);
+
+    const int32_t count_;
+    const std::function<void(int32_t, int)> read_;
+    std::mutex mutex_;
+    std::condition_variable fileRead_;
+    int32_t next_ = 1;  // the next file to start
+    bool stopped_ = false;
+    std::vector<char> done_;  // by file index
+    std::vector<std::exception_ptr> failures_;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace vp
