@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "platform/message_service.h"
 #include "platform/paths.h"
@@ -150,23 +152,24 @@ void ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
     const auto n = static_cast<int32_t>(found.size()) - 1;
     const SectionSettings settings{c.scan.Options, c.scan.ScanSimType, c.scan.MagVar};
     const SceneryCodeHandlers& handlers = HandlersOf(c);
-    std::vector<FileSections> sections(found.size());
-    std::vector<std::vector<uint8_t>> buffers(static_cast<size_t>(threads));
+    std::vector<std::unique_ptr<FileSections>> sections(found.size());
+    std::vector<SectionReading> readings(static_cast<size_t>(threads));
     int32_t taken = 0;
     {
         FileReaders readers(n, threads, [&](int32_t i, int thread) {
             const ScanFile& f = found[static_cast<size_t>(i)];
+            auto file = std::make_unique<FileSections>();
             if (f.read) {
                 ReadFileSections(f.path, area.AreaId, i, settings, handlers,
-                                 buffers[static_cast<size_t>(thread)],
-                                 sections[static_cast<size_t>(i)]);
+                                 readings[static_cast<size_t>(thread)], *file);
             }
+            sections[static_cast<size_t>(i)] = std::move(file);
         });
         for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
             ShowFileStarted(c, area, i);
             if (!readers.WaitFor(i)) break;
             const std::string& path = found[static_cast<size_t>(i)].path;
-            FileSections& file = sections[static_cast<size_t>(i)];
+            FileSections& file = *sections[static_cast<size_t>(i)];
             if (file.objects && !ReadSceneryCode(ByteView(file.bytes), path, area.AreaId, i,
                                                  c.tables, c.scan, handlers)) {
                 DropSectionsAfterObjects(file);
@@ -230,19 +233,26 @@ void MergeScannedTables(ScanContext& c, bool adding) {
     RemoveDuplicateAirports(rlAirports);
     w.SetStagePercent(10);
     w.StepGauge(8);
+    // The runways share nothing with the airports until the short ones are filtered: they merge
+    // on a thread of their own (without progress: only this thread shows it) meanwhile.
+    std::jthread runwayMerge;
     if (c.options.INIScanAPTRWY != 0) {
         w.SetLabel2("Merging");
         w.SetBlockText(Count(SumOfCounts(s.SourceAirportTables)) + " Airports");
+        const std::string runwayText = Count(SumOfCounts(s.SourceRunwayTables)) + " Runways";
+        runwayMerge = std::jthread([&t, &s, adding] {
+            MergeRunwayTables(t.RunwayTable, s.SourceRunwayTables, 35, 15, adding, nullptr);
+        });
         MergeAirportTables(t.AirportTable, s.SourceAirportTables, 20, 15, true, adding, &w);
         w.SetStagePercent(20);
-        w.SetBlockText(Count(SumOfCounts(s.SourceRunwayTables)) + " Runways");
-        MergeRunwayTables(t.RunwayTable, s.SourceRunwayTables, 35, 15, adding, &w);
+        w.SetBlockText(runwayText);
         w.SetStagePercent(30);
     }
     w.StepGauge(20);
     w.SetLabel2("Sorting");
     w.SetBlockText(Count(scAirports.Count()) + " Airports");
     SortAirportsByNorth(scAirports, &w);
+    if (runwayMerge.joinable()) runwayMerge.join();
     if (!adding && (c.options.INIMinRwyLenFt > 0 || c.options.INIScanAPWithRWY9Only == 1)) {
         FilterShortRunways(scAirports, scRunways, c.options.INIMinRwyLenFt,
                            c.options.INIScanAPWithRWY9Only == 1, &w);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/file_sections.h"
 
-#include <array>
 #include <iterator>
+#include <thread>
+#include <type_traits>
 
 #include "platform/whole_file.h"
 #include "scenery/bgl/bgl_file_context.h"
@@ -12,25 +13,21 @@ namespace vp {
 
 namespace {
 
-// f(table of a, the same table of b) for each table the sections other than the scenery code
-// fill: those read before the object section first, then those read after it.
-enum class SectionSide { Before, After, Both };
+// f(table of tables or scan, the same table of a file) for each table the sections other than
+// the scenery code fill.
 inline constexpr size_t kSectionTableCount = 9;
 
 template <typename F>
-void PairSectionTables(SceneryTables& a, ScanState& as, SceneryTables& b, ScanState& bs,
-                       SectionSide side, F f) {
-    if (side != SectionSide::After) {
-        f(a.NdbTable, b.NdbTable);
-        f(a.VorTable, b.VorTable);
-        f(a.IlsTable, b.IlsTable);
-    }
-    if (side == SectionSide::Before) return;
-    f(a.MarkerTable, b.MarkerTable);
-    f(a.ExclusionTable, b.ExclusionTable);
-    for (ScanSource s : {kSourceOfRunwayList, kSourceOfFacility}) {
-        f(as.SourceAirportTables[s], bs.SourceAirportTables[s]);
-        f(as.SourceRunwayTables[s], bs.SourceRunwayTables[s]);
+void PairSectionTables(SceneryTables& tables, ScanState& scan, SectionTables& file, F f) {
+    f(tables.NdbTable, file.Before.Ndbs);
+    f(tables.VorTable, file.Before.Vors);
+    f(tables.IlsTable, file.Before.Ils);
+    f(tables.MarkerTable, file.After.Markers);
+    f(tables.ExclusionTable, file.After.Exclusions);
+    for (size_t k = 0; k < 2; ++k) {
+        const ScanSource s = k == 0 ? kSourceOfRunwayList : kSourceOfFacility;
+        f(scan.SourceAirportTables[s], file.After.Airports[k]);
+        f(scan.SourceRunwayTables[s], file.After.Runways[k]);
     }
 }
 
@@ -38,20 +35,20 @@ void PairSectionTables(SceneryTables& a, ScanState& as, SceneryTables& b, ScanSt
 
 void ReadFileSections(const std::string& path, int32_t areaId, int32_t fileIndex,
                       const SectionSettings& settings, const SceneryCodeHandlers& handlers,
-                      std::vector<uint8_t>& buffer, FileSections& out) {
-    out.scan.Options = settings.Options;
-    out.scan.ScanSimType = settings.SimType;
-    out.scan.MagVar = settings.MagVar;
-    out.readable = ReadWholeFile(std::filesystem::path(path), buffer);
+                      SectionReading& reading, FileSections& out) {
+    reading.scan.Options = settings.Options;
+    reading.scan.ScanSimType = settings.SimType;
+    reading.scan.MagVar = settings.MagVar;
+    out.readable = ReadWholeFile(std::filesystem::path(path), reading.bytes);
     if (!out.readable) return;
-    const ByteView bytes(buffer);
+    const ByteView bytes(reading.bytes);
     BglFileContext file{.File = bytes,
                         .Header = {},
                         .Path = path,
                         .AreaId = areaId,
                         .FileIndex = fileIndex,
-                        .Tables = out.tables,
-                        .Scan = out.scan,
+                        .Tables = reading.tables,
+                        .Scan = reading.scan,
                         .Handlers = handlers,
                         .Code = {},
                         .Library = nullptr,
@@ -67,31 +64,54 @@ void ReadFileSections(const std::string& path, int32_t areaId, int32_t fileIndex
         file.Damaged = true;
     }
     out.damaged = file.Damaged;
-    if (out.objects) out.bytes.assign(buffer.begin(), buffer.end());
+    if (out.objects) out.bytes = reading.bytes;
+    // The records move to the file's tables; the reading keeps the file's empty ones.
+    PairSectionTables(reading.tables, reading.scan, out.tables,
+                      [](auto& read, auto& own) { read.swap(own); });
 }
 
 void DropSectionsAfterObjects(FileSections& file) {
-    PairSectionTables(file.tables, file.scan, file.tables, file.scan, SectionSide::After,
-                      [](auto& table, auto&) { table.Reset(); });
+    file.tables.After = {};
 }
 
-void AppendFileSections(std::span<FileSections> files, SceneryTables& tables, ScanState& scan) {
-    std::array<size_t, kSectionTableCount> added{};
-    for (FileSections& f : files) {
-        size_t k = 0;
-        PairSectionTables(tables, scan, f.tables, f.scan, SectionSide::Both,
-                          [&](auto&, auto& from) { added[k++] += from.size() - 1; });
-    }
-    size_t k = 0;
-    PairSectionTables(tables, scan, tables, scan, SectionSide::Both,
-                      [&](auto& into, auto&) { into.reserve(into.size() + added[k++]); });
-    for (FileSections& f : files) {
-        PairSectionTables(tables, scan, f.tables, f.scan, SectionSide::Both,
-                          [](auto& into, auto& from) {
-                              into.insert(into.end(), std::make_move_iterator(from.begin() + 1),
-                                          std::make_move_iterator(from.end()));
-                          });
-    }
+void AppendFileSections(std::span<const std::unique_ptr<FileSections>> files, SceneryTables& tables,
+                        ScanState& scan) {
+    // The merge moves the scenery-code airports and runways in front of the larger source table
+    // they join, in that table's storage: with room kept for them it needs no second table.
+    const size_t airportRoom = scan.SourceAirportTables[kSourceOfSceneryCode].size();
+    const size_t runwayRoom = scan.SourceRunwayTables[kSourceOfSceneryCode].size();
+    auto roomFor = [&](const auto& table) -> size_t {
+        using Record = typename std::decay_t<decltype(table)>::value_type;
+        if constexpr (std::is_same_v<Record, AirportRecord>) return airportRoom;
+        if constexpr (std::is_same_v<Record, RunwayRecord>) return runwayRoom;
+        return 0;
+    };
+    // Table k of every file, in file order; it grows once.
+    auto append = [&](size_t k) {
+        auto forTable = [&](FileSections& f, auto act) {
+            size_t j = 0;
+            PairSectionTables(tables, scan, f.tables, [&](auto& into, auto& from) {
+                if (j++ == k) act(into, from);
+            });
+        };
+        size_t added = 0;
+        for (const auto& f : files)
+            forTable(*f, [&](auto&, auto& from) { added += from.size() - 1; });
+        bool reserved = false;
+        for (const auto& f : files) {
+            forTable(*f, [&](auto& into, auto& from) {
+                if (!reserved) into.reserve(into.size() + added + roomFor(into));
+                reserved = true;
+                into.insert(into.end(), std::make_move_iterator(from.begin() + 1),
+                            std::make_move_iterator(from.end()));
+            });
+        }
+    };
+    // Each table on a thread of its own: they share nothing, and moving the large ones is mostly
+    // touching new memory for the first time.
+    std::vector<std::jthread> movers;
+    for (size_t k = 1; k < kSectionTableCount; ++k) movers.emplace_back(append, k);
+    append(0);
 }
 
 }  // namespace vp

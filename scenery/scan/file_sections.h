@@ -4,7 +4,9 @@
 // tables appended in file order, as a scan reading them in turn would fill them.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,14 +17,29 @@
 
 namespace vp {
 
+// The tables the sections other than the scenery code fill, by the side of the object section
+// their sections lie on.
+struct SectionTables {
+    struct BeforeObjects {  // the radio sections
+        Table1<NdbRecord> Ndbs;
+        Table1<VorRecord> Vors;
+        Table1<IlsRecord> Ils;
+    } Before;
+    struct AfterObjects {  // runway list, markers, exclusions and facility section
+        Table1<MarkerRecord> Markers;
+        Table1<ExclusionRecord> Exclusions;
+        std::array<Table1<AirportRecord>, 2> Airports;  // runway-list and facility sources
+        std::array<Table1<RunwayRecord>, 2> Runways;
+    } After;
+};
+
 struct FileSections {
     bool readable = false;  // the bytes could be read
     bool header = false;    // and are at least a header long
     bool objects = false;   // the sections before the object section read whole, and it is there
     bool damaged = false;   // a section lay past the end or ended in a damaged record
     std::vector<uint8_t> bytes;  // kept for the scenery code when there is an object section
-    SceneryTables tables;        // radio aids, markers and exclusions
-    ScanState scan;              // the runway-list and facility pairs
+    SectionTables tables;
 };
 
 // What the sections are read under: the scan's options, simulator and variation grid.
@@ -32,11 +49,18 @@ struct SectionSettings {
     const MagVarGrid* MagVar = nullptr;
 };
 
-// Reads the file at path and its sections other than the scenery code into out. buffer is the
-// caller's, kept for its next file.
+// What a reading thread keeps from file to file: the file's bytes and the tables the section
+// readers fill, whose records then move to the file's own tables.
+struct SectionReading {
+    std::vector<uint8_t> bytes;
+    SceneryTables tables;
+    ScanState scan;
+};
+
+// Reads the file at path and its sections other than the scenery code into out.
 void ReadFileSections(const std::string& path, int32_t areaId, int32_t fileIndex,
                       const SectionSettings& settings, const SceneryCodeHandlers& handlers,
-                      std::vector<uint8_t>& buffer, FileSections& out);
+                      SectionReading& reading, FileSections& out);
 
 // Empties what the sections after the object section gave (its scenery code ended in a damaged
 // record, so a scan reading the file in turn would not have read them).
@@ -44,6 +68,7 @@ void DropSectionsAfterObjects(FileSections& file);
 
 // Moves the files' section tables, in their order, behind those of tables and scan; each table
 // grows once. The files' records are left moved from.
-void AppendFileSections(std::span<FileSections> files, SceneryTables& tables, ScanState& scan);
+void AppendFileSections(std::span<const std::unique_ptr<FileSections>> files, SceneryTables& tables,
+                        ScanState& scan);
 
 }  // namespace vp
