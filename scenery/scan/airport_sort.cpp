@@ -93,14 +93,23 @@ void SortAirportsByNorth(Table1<AirportRecord>& airports, MergeProgress* progres
     PairCounter counter(progress, label);
     MergeSortRange<SortItem>(items, work, 1, count, count, counter,
                              [](const SortItem& s) { return s.north; });
-    // The records moved once into a new table in their order: read at random but written in
-    // turn, which is quicker than following the order's cycles in place.
-    Table1<AirportRecord> sorted;
-    sorted.reserve(airports.size());
-    for (int32_t k = 1; k <= count; ++k)
-        sorted.push_back(
-            std::move(airports[static_cast<size_t>(items[static_cast<size_t>(k)].index)]));
-    airports.swap(sorted);
+    // The order applied in place, cycle by cycle: each record moves once, and no second table
+    // as large as the airport table is needed.
+    auto at = [&airports](int32_t i) -> AirportRecord& { return airports[static_cast<size_t>(i)]; };
+    auto from = [&items](int32_t i) { return items[static_cast<size_t>(i)].index; };
+    for (int32_t start = 1; start <= count; ++start) {
+        if (from(start) == start || from(start) == 0) continue;
+        AirportRecord held = std::move(at(start));
+        int32_t k = start;
+        for (int32_t next = from(k); next != start; next = from(k)) {
+            at(k) = std::move(at(next));
+            items[static_cast<size_t>(k)].index = 0;  // placed
+            k = next;
+        }
+        at(k) = std::move(held);
+        items[static_cast<size_t>(k)].index = 0;
+    }
+    at(0) = AirportRecord{};  // element 0 holds no airport
     if (progress) progress->SetBlockText("Releasing Memory ...");
 }
 
