@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The demo scenery scanned with its files read side by side gives the same area file, byte for
-// byte, as the scan reading every file in turn, also with damaged and missing files among them.
+// byte, as the scan reading every file in turn, also with damaged and missing files among them,
+// and scenery code ending in a damaged record ends its file in both.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +11,8 @@
 #include "platform/message_service.h"
 #include "scenery/scan/area_scan.h"
 #include "tests/core/area_fixtures.h"
+#include "tools/bglbuilder/bgl_builder.h"
+#include "tools/bglbuilder/bgl_geometry_code.h"
 #include "tools/demoscenery/demo_scenery.h"
 
 namespace vp {
@@ -148,6 +151,104 @@ TEST_F(ScanThreads, DamagedAndMissingFilesGiveTheSameAreaFile) {
         EXPECT_EQ(sideBySide.damagedCount, inTurn.damagedCount);
         EXPECT_EQ(sideBySide.damaged, inTurn.damaged);
         EXPECT_TRUE(sideBySide.areaFile == inTurn.areaFile);
+    }
+}
+
+// Files whose scenery code ends in a damaged record: the sections after the object section are
+// not read by the scan in turn, so the side-by-side scan must drop what it read of them.
+class SceneryCodeDamage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        using namespace bglbuild;
+        const fs::path dir = home_.path() / "Scenery";
+        fs::create_directories(dir);
+        SceneryCodeWriter code;
+        code.RefPoint(0x2F, 1, 50, 8, 100);
+        RunwayCommandSpec runway;
+        runway.Lat = 50;
+        runway.Lon = 8;
+        runway.LengthFt = 6000;
+        runway.WidthFt = 150;
+        runway.Number = 9;
+        RunwayLater(code, runway);
+        code.End();
+        BandSpec band;
+        band.Objects.push_back({6, 2, code.Take(), std::nullopt});
+        auto ndb = [](const std::string& ident, double lat) {
+            return NdbSpec{lat, 8, 100, 25, 350, ident, ident + " BEACON"};
+        };
+        // Two NDB before the object section; a marker and an exclusion after it.
+        auto codeFile = [&](const std::string& prefix) {
+            return BglFileBuilder()
+                .SetSection(kNdb, BuildNdbSection({{ndb(prefix + "A", 50), ndb(prefix + "B", 51)}}))
+                .SetSection(kObjects, BuildObjectSection({band}))
+                .SetSection(kMarkers, BuildMarkerSection({{{4, 10, 50.3, 8.3, 100}}}))
+                .SetSection(kExclusions, BuildExclusionSection({{3, 1, 51, 50.9, 9.1, 9}, {0}}))
+                .Build();
+        };
+        const std::vector<std::pair<std::string, Bytes>> files = {
+            {"C1.BGL", codeFile("C")},
+            {"N.BGL",
+             BglFileBuilder().SetSection(kNdb, BuildNdbSection({{ndb("NN", 52)}})).Build()},
+            {"C2.BGL", codeFile("D")}};
+        SceneryArea a;
+        a.Name = "Code";
+        a.AreaId = 5;
+        a.SimType = kAreaSimFs98;
+        for (const auto& [name, bytes] : files) {
+            std::ofstream(dir / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+            a.FileNames.push_back(name);
+            a.Directories.push_back(dir.string());
+            a.FileCount += 1;
+        }
+        areas_.AreaList.push_back(a);
+    }
+
+    struct Counts {
+        int32_t ndbs = 0, markers = 0, exclusions = 0, runways = 0, damaged = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    Counts Scan(int threads, const SceneryCodeHandlers& handlers) {
+        ScopedScriptedMessages messages;
+        AreaState areas = areas_;
+        SceneryTables tables;
+        ScanState scan;
+        ScanDefaults options;
+        ScanWindow window;
+        ScanContext c{areas, tables, scan, options, window, {}, &handlers};
+        c.decompress.home = home_.path();
+        c.readingThreads = threads;
+        EXPECT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
+        return {tables.NdbTable.Count(), tables.MarkerTable.Count(), tables.ExclusionTable.Count(),
+                tables.RunwayTable.Count(), scan.DamagedFiles.Count()};
+    }
+
+    test::TempHome home_;
+    AreaState areas_;
+};
+
+void ThrowDamagedRecord(const SceneryCommand&, SceneryWalk&) {
+    throw ByteRangeError("a record runs past its band");
+}
+
+TEST_F(SceneryCodeDamage, SectionsAfterADamagedObjectSectionAreNotRead) {
+    SceneryCodeHandlers damaging = DefaultSceneryCodeHandlers();
+    damaging.ByOpcode[0xAA] = ThrowDamagedRecord;
+    struct Row {
+        const char* name;
+        const SceneryCodeHandlers* handlers;
+        Counts expected;
+    };
+    const Row rows[] = {
+        {"whole", &DefaultSceneryCodeHandlers(), {5, 2, 2, 2, 0}},
+        {"damaged code", &damaging, {5, 0, 0, 0, 2}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(Scan(1, *row.handlers) == row.expected);
+        EXPECT_TRUE(Scan(3, *row.handlers) == row.expected);
     }
 }
 
