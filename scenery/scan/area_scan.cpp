@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "platform/message_service.h"
@@ -57,11 +58,11 @@ struct ScanFile {
 };
 
 // The files' paths on this system. The files of an area share a few folders: each folder is
-// looked up once, and a name present there as written needs no further lookup (as NativePath
-// would find it).
+// looked up and listed once, and a name listed there as written needs no further lookup (as
+// NativePath would find it) nor a look at the file.
 class NativePaths {
   public:
-    // The path, and whether a plain file is there, from one look at the file.
+    // The path, and whether a file other than a folder is there.
     ScanFile Of(const std::string& programPath) {
         const size_t cut = programPath.find_last_of("\\/");
         const std::string name = cut == std::string::npos ? "" : programPath.substr(cut + 1);
@@ -69,17 +70,31 @@ class NativePaths {
             return {NativePath(programPath).string(), false};
         }
         auto [it, added] = folders_.try_emplace(programPath.substr(0, cut));
-        if (added) it->second = NativePath(it->first);
-        std::error_code ec;
-        std::filesystem::path p = it->second / name;
-        const auto status = std::filesystem::status(p, ec);
-        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-            return {p.string(), true};
+        if (added) it->second = Listed(NativePath(it->first));
+        if (it->second.files.contains(name)) return {(it->second.path / name).string(), true};
         return {NativePath(programPath).string(), false};
     }
 
   private:
-    std::map<std::string, std::filesystem::path> folders_;
+    struct Folder {
+        std::filesystem::path path;
+        std::set<std::string> files;  // every entry but folders and links leading nowhere
+    };
+    static Folder Listed(const std::filesystem::path& path) {
+        Folder folder{path, {}};
+        std::error_code ec;
+        for (std::filesystem::directory_iterator e(path, ec), end; !ec && e != end;
+             e.increment(ec)) {
+            std::error_code entryError;
+            // The listing tells the kind of most entries; only links need a look at the file.
+            const bool there = !e->is_symlink(entryError) || e->exists(entryError);
+            if (there && !e->is_directory(entryError) && !entryError)
+                folder.files.insert(e->path().filename().string());
+        }
+        return folder;
+    }
+
+    std::map<std::string, Folder> folders_;
 };
 
 // First pass: each file's path, checked once; a missing file asks Abort/Retry/Ignore (Abort
