@@ -156,11 +156,11 @@ void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<
     }
 }
 
-// Second pass with the files read side by side: a few threads read the files and their
-// sections other than the scenery code, each into tables of its own; this thread takes the
-// files in their order, walks their scenery code (whose state runs from file to file) and at
-// the end appends their tables in file order, so the tables come out as ReadFilesInTurn fills
-// them. Stops before a file once the scan is cancelled.
+// Second pass with the files read side by side: threads threads (this one among them, while it
+// waits) read the files and their sections other than the scenery code, each into tables of
+// its own; this thread takes the files in their order, walks their scenery code (whose state
+// runs from file to file) and at the end appends their tables in file order, so the tables
+// come out as ReadFilesInTurn fills them. Stops before a file once the scan is cancelled.
 void ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
                          const std::vector<ScanFile>& found, int threads) {
     c.window.SetLabel2("Blocks");

@@ -13,11 +13,16 @@ int ReadingThreadCount() {
 FileReaders::FileReaders(int32_t count, int threads, std::function<void(int32_t, int)> read)
     : count_(count),
       read_(std::move(read)),
+      waiter_(std::clamp<int>(threads, 1, std::max<int32_t>(count, 1)) - 1),
       done_(static_cast<size_t>(count) + 1, 0),
       failures_(static_cast<size_t>(count) + 1) {
-    const int n = std::clamp<int>(threads, 1, std::max<int32_t>(count, 1));
-    threads_.reserve(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k) threads_.emplace_back([this, k] { Work(k); });
+    threads_.reserve(static_cast<size_t>(waiter_));
+    for (int k = 0; k < waiter_; ++k) {
+        threads_.emplace_back([this, k] {
+            while (ReadNext(k)) {
+            }
+        });
+    }
 }
 
 FileReaders::~FileReaders() {
@@ -36,33 +41,40 @@ void FileReaders::Stop() {
 bool FileReaders::WaitFor(int32_t index) {
     const auto i = static_cast<size_t>(index);
     std::unique_lock lock(mutex_);
-    fileRead_.wait(lock, [&] { return done_[i] != 0 || (stopped_ && index >= next_); });
-    if (done_[i] == 0) return false;
+    while (done_[i] == 0) {
+        if (stopped_ && index >= next_) return false;
+        if (!stopped_ && next_ <= count_) {
+            lock.unlock();
+            ReadNext(waiter_);
+            lock.lock();
+        } else {
+            fileRead_.wait(lock);
+        }
+    }
     if (failures_[i]) std::rethrow_exception(failures_[i]);
     return true;
 }
 
-void FileReaders::Work(int thread) {
-    for (;;) {
-        int32_t index = 0;
-        {
-            std::lock_guard lock(mutex_);
-            if (stopped_ || next_ > count_) return;
-            index = next_++;
-        }
-        std::exception_ptr failure;
-        try {
-            read_(index, thread);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        {
-            std::lock_guard lock(mutex_);
-            done_[static_cast<size_t>(index)] = 1;
-            failures_[static_cast<size_t>(index)] = failure;
-        }
-        fileRead_.notify_all();
+bool FileReaders::ReadNext(int thread) {
+    int32_t index = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopped_ || next_ > count_) return false;
+        index = next_++;
     }
+    std::exception_ptr failure;
+    try {
+        read_(index, thread);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        std::lock_guard lock(mutex_);
+        done_[static_cast<size_t>(index)] = 1;
+        failures_[static_cast<size_t>(index)] = failure;
+    }
+    fileRead_.notify_all();
+    return true;
 }
 
 }  // namespace vp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A few threads that read the files of a scan ahead of the scan's own thread, which takes them
-// in their order. Each file is read by one thread into what belongs to it alone.
+// in their order and reads files itself while it waits. Each file is read by one thread into
+// what belongs to it alone.
 #pragma once
 
 #include <condition_variable>
@@ -19,25 +20,28 @@ int ReadingThreadCount();
 
 class FileReaders {
   public:
-    // Starts reading files 1..count, each by read(index, thread) on one of threads threads
-    // (thread: 0..threads - 1, for what a thread keeps from file to file).
+    // Starts reading files 1..count, each by read(index, thread) on one of threads threads, the
+    // one that calls WaitFor among them (thread: 0..threads - 1, for what a thread keeps from
+    // file to file).
     FileReaders(int32_t count, int threads, std::function<void(int32_t, int)> read);
     // Stops and waits for the files being read.
     ~FileReaders();
     FileReaders(const FileReaders&) = delete;
     FileReaders& operator=(const FileReaders&) = delete;
 
-    // Waits until file index has been read (true) or will not be, after a stop (false); what its
-    // reading threw is thrown here.
+    // Waits until file index has been read (true) or will not be, after a stop (false), reading
+    // files not yet started meanwhile; what the reading of file index threw is thrown here.
     bool WaitFor(int32_t index);
     // No further file is started (a cancelled scan).
     void Stop();
 
   private:
-    void Work(int thread);
+    // Reads the next file not yet started; false when there is none to start.
+    bool ReadNext(int thread);
 
     const int32_t count_;
     const std::function<void(int32_t, int)> read_;
+    const int waiter_;  // the thread number of the one that waits
     std::mutex mutex_;
     std::condition_variable fileRead_;
     int32_t next_ = 1;  // the next file to start
