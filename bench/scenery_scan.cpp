@@ -67,9 +67,8 @@ uint64_t ReadAllBytes(const DemoFixture& d) {
     return sum;
 }
 
-// Scans the demo area on threads reading threads (0: the scan's own choice); the airports.
-int32_t ScanDemo(const DemoFixture& d, int threads) {
-    SceneryTables tables;
+// Scans the demo area into tables on threads reading threads (0: the scan's own choice).
+void ScanDemoInto(const DemoFixture& d, SceneryTables& tables, int threads) {
     ScanState scan;
     ScanDefaults options;
     ScanWindow window;
@@ -78,6 +77,12 @@ int32_t ScanDemo(const DemoFixture& d, int threads) {
     c.decompress.home = d.home;
     c.readingThreads = threads;
     ScanSceneryArea(c, 1, false);
+}
+
+// The same into tables of its own; the airports.
+int32_t ScanDemo(const DemoFixture& d, int threads) {
+    SceneryTables tables;
+    ScanDemoInto(d, tables, threads);
     return tables.AirportTable.Count();
 }
 
@@ -134,17 +139,9 @@ void BM_LoadDemoAreaFile(benchmark::State& state) {
     ScopedScriptedMessages messages;
     // The scanned tables stored as area 1's file once.
     SceneryTables scanned;
-    {
-        ScanState scan;
-        ScanDefaults options;
-        ScanWindow window;
-        AreaState areas = d.areas;
-        ScanContext c{areas, scanned, scan, options, window, {}, nullptr};
-        c.decompress.home = d.home;
-        ScanSceneryArea(c, 1, false);
-        std::filesystem::create_directories(d.home / "db" / "Areas");
-        WriteFileAtomically(AreaFilePath(d.home, 1), WriteAreaFile(scanned, true));
-    }
+    ScanDemoInto(d, scanned, 0);
+    std::filesystem::create_directories(d.home / "db" / "Areas");
+    WriteFileAtomically(AreaFilePath(d.home, 1), WriteAreaFile(scanned, true));
     const int64_t records = scanned.AirportTable.Count() + scanned.RunwayTable.Count() +
                             scanned.NdbTable.Count() + scanned.VorTable.Count() +
                             scanned.IlsTable.Count() + scanned.MarkerTable.Count();

@@ -118,17 +118,7 @@ bool MayHoldLibraries(const std::string& path, int32_t fileIndex, ScanState& sca
 void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
                       int libraryPass, SceneryTables& tables, ScanState& scan,
                       const SceneryCodeHandlers& handlers) {
-    BglFileContext file{.File = bytes,
-                        .Header = {},
-                        .Path = path,
-                        .AreaId = areaId,
-                        .FileIndex = fileIndex,
-                        .Tables = tables,
-                        .Scan = scan,
-                        .Handlers = handlers,
-                        .Code = {},
-                        .Library = nullptr,
-                        .Limits = {}};
+    BglFileContext file = FileContextOf(bytes, path, areaId, fileIndex, tables, scan, handlers);
     // A header cut short reads nothing.
     if (!ParseBglHeader(bytes, file.Header)) {
         scan.DamagedFiles.Note(fileIndex, path);
@@ -154,17 +144,8 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
 bool ReadSceneryCode(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
                      SceneryTables& tables, ScanState& scan, const SceneryCodeHandlers& handlers) {
     ReadSceneryBytes(bytes, path, areaId, fileIndex, 1, tables, scan, handlers);
-    BglFileContext file{.File = bytes,
-                        .Header = {},
-                        .Path = path,
-                        .AreaId = areaId,
-                        .FileIndex = fileIndex,
-                        .Tables = tables,
-                        .Scan = scan,
-                        .Handlers = handlers,
-                        .Code = {},
-                        .Library = &scan.LibraryOf(fileIndex),
-                        .Limits = {}};
+    BglFileContext file = FileContextOf(bytes, path, areaId, fileIndex, tables, scan, handlers);
+    file.Library = &scan.LibraryOf(fileIndex);
     bool whole = true;
     if (ParseBglHeader(bytes, file.Header) && SectionInFile(file, kSlotObjects)) {
         try {

@@ -42,17 +42,8 @@ void ReadFileSections(const std::string& path, int32_t areaId, int32_t fileIndex
     out.readable = ReadWholeFile(std::filesystem::path(path), reading.bytes);
     if (!out.readable) return;
     const ByteView bytes(reading.bytes);
-    BglFileContext file{.File = bytes,
-                        .Header = {},
-                        .Path = path,
-                        .AreaId = areaId,
-                        .FileIndex = fileIndex,
-                        .Tables = reading.tables,
-                        .Scan = reading.scan,
-                        .Handlers = handlers,
-                        .Code = {},
-                        .Library = nullptr,
-                        .Limits = {}};
+    BglFileContext file =
+        FileContextOf(bytes, path, areaId, fileIndex, reading.tables, reading.scan, handlers);
     out.header = ParseBglHeader(bytes, file.Header);
     if (!out.header) return;
     try {
