@@ -19,7 +19,7 @@ FileReaders::FileReaders(int32_t count, int threads, std::function<void(int32_t,
     threads_.reserve(static_cast<size_t>(waiter_));
     for (int k = 0; k < waiter_; ++k) {
         threads_.emplace_back([this, k] {
-            while (ReadNext(k)) {
+            while (ReadNext(k, true)) {
             }
         });
     }
@@ -35,31 +35,35 @@ void FileReaders::Stop() {
         std::lock_guard lock(mutex_);
         stopped_ = true;
     }
-    fileRead_.notify_all();
+    changed_.notify_all();
 }
 
 bool FileReaders::WaitFor(int32_t index) {
     const auto i = static_cast<size_t>(index);
     std::unique_lock lock(mutex_);
+    awaited_ = std::max(awaited_, index);
+    changed_.notify_all();
     while (done_[i] == 0) {
         if (stopped_ && index >= next_) return false;
-        if (!stopped_ && next_ <= count_) {
+        if (!stopped_ && next_ <= count_ && next_ <= awaited_ + kFilesReadAhead) {
             lock.unlock();
-            ReadNext(waiter_);
+            ReadNext(waiter_, false);
             lock.lock();
         } else {
-            fileRead_.wait(lock);
+            changed_.wait(lock);
         }
     }
     if (failures_[i]) std::rethrow_exception(failures_[i]);
     return true;
 }
 
-bool FileReaders::ReadNext(int thread) {
+bool FileReaders::ReadNext(int thread, bool waitForRoom) {
     int32_t index = 0;
     {
-        std::lock_guard lock(mutex_);
-        if (stopped_ || next_ > count_) return false;
+        std::unique_lock lock(mutex_);
+        auto room = [&] { return next_ <= awaited_ + kFilesReadAhead; };
+        if (waitForRoom) changed_.wait(lock, [&] { return stopped_ || next_ > count_ || room(); });
+        if (stopped_ || next_ > count_ || !room()) return false;
         index = next_++;
     }
     std::exception_ptr failure;
@@ -73,7 +77,7 @@ bool FileReaders::ReadNext(int thread) {
         done_[static_cast<size_t>(index)] = 1;
         failures_[static_cast<size_t>(index)] = failure;
     }
-    fileRead_.notify_all();
+    changed_.notify_all();
     return true;
 }
 

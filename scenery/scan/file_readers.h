@@ -16,6 +16,9 @@ namespace vp {
 
 // The threads a scan reads its files on: the hardware's threads, at most kMaxReadingThreads.
 inline constexpr int kMaxReadingThreads = 8;
+// How many files the threads read ahead of the one waited for: what they read is kept until it
+// is taken.
+inline constexpr int32_t kFilesReadAhead = 64;
 int ReadingThreadCount();
 
 class FileReaders {
@@ -36,15 +39,17 @@ class FileReaders {
     void Stop();
 
   private:
-    // Reads the next file not yet started; false when there is none to start.
-    bool ReadNext(int thread);
+    // Reads the next file not yet started, once it is no further ahead than allowed (waiting
+    // for that, or else giving up); false when none was read (none left, a stop, or no room).
+    bool ReadNext(int thread, bool waitForRoom);
 
     const int32_t count_;
     const std::function<void(int32_t, int)> read_;
     const int waiter_;  // the thread number of the one that waits
     std::mutex mutex_;
-    std::condition_variable fileRead_;
-    int32_t next_ = 1;  // the next file to start
+    std::condition_variable changed_;  // a file was read, the awaited one moved on, or a stop
+    int32_t next_ = 1;                 // the next file to start
+    int32_t awaited_ = 1;              // the file waited for
     bool stopped_ = false;
     std::vector<char> done_;  // by file index
     std::vector<std::exception_ptr> failures_;

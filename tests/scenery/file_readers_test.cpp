@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The threads that read a scan's files ahead of it: every file once, taken in order, a stop
-// that leaves the rest unread, and a failure handed to the one waiting for that file.
+// that leaves the rest unread, no more than so far ahead, and a failure handed to the one
+// waiting for that file.
 #include "scenery/scan/file_readers.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -50,6 +52,21 @@ TEST(FileReaders, AStopLeavesTheFilesNotStartedUnread) {
     EXPECT_EQ(i - 1, read.load());  // the files read are the first ones, each taken in order
     EXPECT_LT(read.load(), kFiles);
     EXPECT_FALSE(readers.WaitFor(kFiles));
+}
+
+TEST(FileReaders, TheThreadsReadOnlySoFarAheadOfTheFileWaitedFor) {
+    constexpr int32_t kFiles = 1000;
+    std::atomic<int32_t> highest{0};
+    FileReaders readers(kFiles, 4, [&](int32_t i, int) {
+        int32_t seen = highest.load();
+        while (i > seen && !highest.compare_exchange_weak(seen, i)) {
+        }
+    });
+    ASSERT_TRUE(readers.WaitFor(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // room to run ahead
+    EXPECT_LE(highest.load(), 1 + kFilesReadAhead);
+    for (int32_t i = 2; i <= kFiles; ++i) ASSERT_TRUE(readers.WaitFor(i));
+    EXPECT_EQ(highest.load(), kFiles);
 }
 
 TEST(FileReaders, AFailureIsThrownToTheOneWaitingForThatFile) {
