@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/file_sections.h"
 
+#include <array>
 #include <iterator>
 #include <thread>
 #include <type_traits>
@@ -77,29 +78,32 @@ void AppendFileSections(std::span<const std::unique_ptr<FileSections>> files, Sc
         if constexpr (std::is_same_v<Record, RunwayRecord>) return runwayRoom;
         return 0;
     };
-    // Table k of every file, in file order; it grows once.
+    // Every table grows once, here: the tables outlive the scan, so they are taken from this
+    // thread's memory rather than from that of a thread which ends with the append.
+    std::array<size_t, kSectionTableCount> added{};
+    for (const auto& f : files) {
+        size_t k = 0;
+        PairSectionTables(tables, scan, f->tables,
+                          [&](auto&, auto& from) { added[k++] += from.size() - 1; });
+    }
+    SectionTables none;
+    size_t k = 0;
+    PairSectionTables(tables, scan, none, [&](auto& into, auto&) {
+        into.reserve(into.size() + added[k++] + roomFor(into));
+    });
+    // Table k of every file, in file order.
     auto append = [&](size_t k) {
-        auto forTable = [&](FileSections& f, auto act) {
-            size_t j = 0;
-            PairSectionTables(tables, scan, f.tables, [&](auto& into, auto& from) {
-                if (j++ == k) act(into, from);
-            });
-        };
-        size_t added = 0;
-        for (const auto& f : files)
-            forTable(*f, [&](auto&, auto& from) { added += from.size() - 1; });
-        bool reserved = false;
         for (const auto& f : files) {
-            forTable(*f, [&](auto& into, auto& from) {
-                if (!reserved) into.reserve(into.size() + added + roomFor(into));
-                reserved = true;
-                into.insert(into.end(), std::make_move_iterator(from.begin() + 1),
-                            std::make_move_iterator(from.end()));
+            size_t j = 0;
+            PairSectionTables(tables, scan, f->tables, [&](auto& into, auto& from) {
+                if (j++ == k)
+                    into.insert(into.end(), std::make_move_iterator(from.begin() + 1),
+                                std::make_move_iterator(from.end()));
             });
         }
     };
-    // Each table on a thread of its own: they share nothing, and moving the large ones is mostly
-    // touching new memory for the first time.
+    // The moves, each table on a thread of its own: they share nothing, and moving the large
+    // ones is mostly touching new memory for the first time.
     std::vector<std::jthread> movers;
     for (size_t k = 1; k < kSectionTableCount; ++k) movers.emplace_back(append, k);
     append(0);
