@@ -86,4 +86,21 @@ struct BglFileContext {
     Table1<RunwayRecord>& Runways(ScanSource s) { return Scan.SourceRunwayTables[s]; }
 };
 
+// A file's context before its header is read.
+inline BglFileContext FileContextOf(ByteView bytes, const std::string& path, int32_t areaId,
+                                    int32_t fileIndex, SceneryTables& tables, ScanState& scan,
+                                    const SceneryCodeHandlers& handlers) {
+    return BglFileContext{.File = bytes,
+                          .Header = {},
+                          .Path = path,
+                          .AreaId = areaId,
+                          .FileIndex = fileIndex,
+                          .Tables = tables,
+                          .Scan = scan,
+                          .Handlers = handlers,
+                          .Code = {},
+                          .Library = nullptr,
+                          .Limits = {}};
+}
+
 }  // namespace vp

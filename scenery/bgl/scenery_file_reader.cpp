@@ -54,8 +54,8 @@ bool PathIsThere(const std::string& path, int attributeMask) {
     return StatusMatches(st, attributeMask);
 }
 
-// The section at a slot, when present and inside the file; a section past the end marks the
-// file as damaged.
+}  // namespace
+
 bool SectionInFile(BglFileContext& file, BglHeaderSlot slot) {
     const uint32_t offset = file.Header.Offset(slot);
     if (offset == 0) return false;
@@ -64,20 +64,32 @@ bool SectionInFile(BglFileContext& file, BglHeaderSlot slot) {
     return false;
 }
 
-void ReadBlockSections(BglFileContext& file) {
+void ReadSectionsBeforeObjects(BglFileContext& file) {
     const ScanOptions& options = file.Scan.Options;
     const BglHeader& h = file.Header;
     if (options.INIScanNavaids && SectionInFile(file, kSlotNdb))
         ReadNdbSection(file, h.Offset(kSlotNdb));
     if (options.INIScanNavaids && SectionInFile(file, kSlotVorIls))
         ReadVorIlsSection(file, h.Offset(kSlotVorIls), h.FirstChannel);
-    if (SectionInFile(file, kSlotObjects)) ReadObjectSection(file, false);
+}
+
+void ReadSectionsAfterObjects(BglFileContext& file) {
+    const ScanOptions& options = file.Scan.Options;
+    const BglHeader& h = file.Header;
     if (file.Handlers.RunwayList && SectionInFile(file, kSlotRunwayList))
         file.Handlers.RunwayList(file, h.Offset(kSlotRunwayList));
     if (options.INIScanNavaids && SectionInFile(file, kSlotMarkers))
         ReadMarkerSection(file, h.Offset(kSlotMarkers));
     if (SectionInFile(file, kSlotExclusions)) ReadExclusionSection(file, h.Offset(kSlotExclusions));
     if (file.Handlers.Facility && h.HasFacilitySection()) file.Handlers.Facility(file, 0);
+}
+
+namespace {
+
+void ReadBlockSections(BglFileContext& file) {
+    ReadSectionsBeforeObjects(file);
+    if (SectionInFile(file, kSlotObjects)) ReadObjectSection(file, false);
+    ReadSectionsAfterObjects(file);
 }
 
 // Library pass of a file from its header alone: false when the file needs no further
@@ -106,17 +118,7 @@ bool MayHoldLibraries(const std::string& path, int32_t fileIndex, ScanState& sca
 void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
                       int libraryPass, SceneryTables& tables, ScanState& scan,
                       const SceneryCodeHandlers& handlers) {
-    BglFileContext file{.File = bytes,
-                        .Header = {},
-                        .Path = path,
-                        .AreaId = areaId,
-                        .FileIndex = fileIndex,
-                        .Tables = tables,
-                        .Scan = scan,
-                        .Handlers = handlers,
-                        .Code = {},
-                        .Library = nullptr,
-                        .Limits = {}};
+    BglFileContext file = FileContextOf(bytes, path, areaId, fileIndex, tables, scan, handlers);
     // A header cut short reads nothing.
     if (!ParseBglHeader(bytes, file.Header)) {
         scan.DamagedFiles.Note(fileIndex, path);
@@ -137,6 +139,27 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
     if (file.Damaged) scan.DamagedFiles.Note(fileIndex, path);
     // A ribbon never continues into the next file: its last one becomes a closed outline.
     if (libraryPass == 0) CloseOpenRibbons(scan);
+}
+
+bool ReadSceneryCode(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
+                     SceneryTables& tables, ScanState& scan, const SceneryCodeHandlers& handlers) {
+    ReadSceneryBytes(bytes, path, areaId, fileIndex, 1, tables, scan, handlers);
+    BglFileContext file = FileContextOf(bytes, path, areaId, fileIndex, tables, scan, handlers);
+    file.Library = &scan.LibraryOf(fileIndex);
+    bool whole = true;
+    if (ParseBglHeader(bytes, file.Header) && SectionInFile(file, kSlotObjects)) {
+        try {
+            ReadObjectSection(file, false);
+        } catch (const RecordReadError&) {
+            file.Damaged = true;
+            whole = false;
+        }
+    }
+    if (file.Damaged) scan.DamagedFiles.Note(fileIndex, path);
+    CloseOpenRibbons(scan);
+    // Only this file's blocks look its library objects up.
+    scan.LibraryByFile.erase(fileIndex);
+    return whole;
 }
 
 int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, int libraryPass,

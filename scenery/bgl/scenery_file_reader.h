@@ -9,6 +9,7 @@
 
 #include "core/records/scenery_tables.h"
 #include "core/units/scenery_units.h"
+#include "scenery/bgl/bgl_file_context.h"
 #include "scenery/bgl/coverage_record.h"
 #include "scenery/bgl/scenery_code_handlers.h"
 #include "scenery/scan/scan_tables.h"
@@ -35,6 +36,22 @@ int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, 
 void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
                       int libraryPass, SceneryTables& tables, ScanState& scan,
                       const SceneryCodeHandlers& handlers = DefaultSceneryCodeHandlers());
+
+// The sections of the block pass in two parts around the object section, in the order the block
+// pass reads them. The parts fill different tables, so a file's other sections can be read
+// apart from its scenery code, which carries state from file to file.
+void ReadSectionsBeforeObjects(BglFileContext& file);  // NDB, VOR/ILS
+void ReadSectionsAfterObjects(BglFileContext& file);   // runway list, markers, exclusions, facility
+// The section at a slot, when present and inside the file; a section past the end marks the
+// file as damaged.
+bool SectionInFile(BglFileContext& file, BglHeaderSlot slot);
+
+// Both passes over the scenery code of a file already in memory: its library objects, then its
+// object section's blocks, as ReadSceneryBytes reads them. False when a damaged record ended it
+// (the block pass would then read no later section of the file).
+bool ReadSceneryCode(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
+                     SceneryTables& tables, ScanState& scan,
+                     const SceneryCodeHandlers& handlers = DefaultSceneryCodeHandlers());
 
 // Sets the record's folder and file name and, when the file's first 18 bytes can be read,
 // its north, south, east and west edges; other fields stay. False when it could not be read.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vp {
@@ -23,6 +24,7 @@ class CentreGrid {
         const int64_t cx = Cell(lon), cy = Cell(lat);
         minX_ = std::min(minX_, cx), maxX_ = std::max(maxX_, cx);
         minY_ = std::min(minY_, cy), maxY_ = std::max(maxY_, cy);
+        columns_.insert(cx);
         cells_[Key(cx, cy, tag)].push_back(id);
     }
     void Remove(int32_t id, double lon, double lat, uint64_t tag = 0) {
@@ -44,6 +46,9 @@ class CentreGrid {
         const int64_t cx = Cell(lon), cy = Cell(lat);
         // Nothing was ever filed near the point (a record that cannot match): no lookups.
         if (cx + 1 < minX_ || cx - 1 > maxX_ || cy + 1 < minY_ || cy - 1 > maxY_) return;
+        // Nor in the three columns of cells around it (a table of few records leaves most empty).
+        if (!columns_.contains(cx) && !columns_.contains(cx - 1) && !columns_.contains(cx + 1))
+            return;
         keys_.clear();
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy) keys_.push_back(Key(cx + dx, cy + dy, tag));
@@ -75,6 +80,7 @@ class CentreGrid {
     std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
     // Cells ever filed (removals keep them): a point beyond them has no candidates.
     int64_t minX_ = INT64_MAX, maxX_ = INT64_MIN, minY_ = INT64_MAX, maxY_ = INT64_MIN;
+    std::unordered_set<int64_t> columns_;  // the x of every cell ever filed
     mutable std::vector<uint64_t> keys_;
 };
 

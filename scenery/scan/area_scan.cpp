@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/area_scan.h"
 
-#include <filesystem>
-#include <map>
+#include <thread>
 
 #include "platform/message_service.h"
-#include "platform/paths.h"
 #include "scenery/areas/area_operations.h"
-#include "scenery/bgl/scenery_file_reader.h"
 #include "scenery/merge/surface_merge.h"
 #include "scenery/merge/table_merge.h"
 #include "scenery/scan/airport_sort.h"
+#include "scenery/scan/scan_file_passes.h"
 #include "scenery/scan/short_runway_filter.h"
 
 namespace vp {
@@ -38,71 +36,6 @@ ScanOptions OptionsForReader(const ScanDefaults& d) {
     o.INIScanRivers = d.INIScanRivers != 0;
     o.INIMinRwyLenFt = d.INIMinRwyLenFt;
     return o;
-}
-
-int ReadOne(ScanContext& c, const std::string& native, const SceneryArea& area, int32_t i,
-            int libraryPass) {
-    if (c.handlers) {
-        return ReadSceneryFile(native, area.AreaId, i, libraryPass, c.tables, c.scan, *c.handlers);
-    }
-    return ReadSceneryFile(native, area.AreaId, i, libraryPass, c.tables, c.scan);
-}
-
-// The files' paths on this system. The files of an area share a few folders: each folder is
-// looked up once, and a name present there as written needs no further lookup (as NativePath
-// would find it).
-class NativePaths {
-  public:
-    std::string Of(const std::string& programPath) {
-        const size_t cut = programPath.find_last_of("\\/");
-        const std::string name = cut == std::string::npos ? "" : programPath.substr(cut + 1);
-        if (cut == 0 || name.empty() || name == "." || name == "..") {
-            return NativePath(programPath).string();
-        }
-        auto [it, added] = folders_.try_emplace(programPath.substr(0, cut));
-        if (added) it->second = NativePath(it->first);
-        std::error_code ec;
-        std::filesystem::path p = it->second / name;
-        if (std::filesystem::exists(p, ec)) return p.string();
-        return NativePath(programPath).string();
-    }
-
-  private:
-    std::map<std::string, std::filesystem::path> folders_;
-};
-
-// Both passes over the files; stops before a file once the scan is cancelled.
-void ReadAllFiles(ScanContext& c, const SceneryArea& area, const DecompressedFiles& files) {
-    ScanWindow& w = c.window;
-    const auto n = static_cast<int32_t>(files.paths.size()) - 1;
-    const double fileCount = area.FileCount;
-    // Each file's path on this system, looked up once for both passes.
-    std::vector<std::string> native(files.paths.size());
-    NativePaths lookup;
-    auto nativeOf = [&](int32_t i) -> const std::string& {
-        std::string& p = native[static_cast<size_t>(i)];
-        if (p.empty()) p = lookup.Of(files.paths[static_cast<size_t>(i)]);
-        return p;
-    };
-    w.SetFileText("Scanning Libraries...");
-    for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
-        w.SetBlockPercent(i % 101);
-        if (ReadOne(c, nativeOf(i), area, i, 1) == kSceneryAbort) {
-            c.scan.ScanCancelled = true;
-        }
-        w.StepGauge(static_cast<float>(i / fileCount * 5));
-        w.YieldEvents();
-    }
-    w.SetLabel2("Blocks");
-    for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
-        w.SetFileText(area.FileNames[static_cast<size_t>(i)] + " (" + Count(i) + " of " +
-                      Count(area.FileCount) + ")  ");
-        if (ReadOne(c, nativeOf(i), area, i, 0) == kSceneryAbort) {
-            c.scan.ScanCancelled = true;
-        }
-        w.StepGauge(static_cast<float>(i / fileCount * 95 + 5));
-        w.YieldEvents();
-    }
 }
 
 // Joins the scenery-code tables into the loaded ones when the source merge did not.
@@ -154,19 +87,26 @@ void MergeScannedTables(ScanContext& c, bool adding) {
     RemoveDuplicateAirports(rlAirports);
     w.SetStagePercent(10);
     w.StepGauge(8);
+    // The runways share nothing with the airports until the short ones are filtered: they merge
+    // on a thread of their own (without progress: only this thread shows it) meanwhile.
+    std::jthread runwayMerge;
     if (c.options.INIScanAPTRWY != 0) {
         w.SetLabel2("Merging");
         w.SetBlockText(Count(SumOfCounts(s.SourceAirportTables)) + " Airports");
+        const std::string runwayText = Count(SumOfCounts(s.SourceRunwayTables)) + " Runways";
+        runwayMerge = std::jthread([&t, &s, adding] {
+            MergeRunwayTables(t.RunwayTable, s.SourceRunwayTables, 35, 15, adding, nullptr);
+        });
         MergeAirportTables(t.AirportTable, s.SourceAirportTables, 20, 15, true, adding, &w);
         w.SetStagePercent(20);
-        w.SetBlockText(Count(SumOfCounts(s.SourceRunwayTables)) + " Runways");
-        MergeRunwayTables(t.RunwayTable, s.SourceRunwayTables, 35, 15, adding, &w);
+        w.SetBlockText(runwayText);
         w.SetStagePercent(30);
     }
     w.StepGauge(20);
     w.SetLabel2("Sorting");
     w.SetBlockText(Count(scAirports.Count()) + " Airports");
     SortAirportsByNorth(scAirports, &w);
+    if (runwayMerge.joinable()) runwayMerge.join();
     if (!adding && (c.options.INIMinRwyLenFt > 0 || c.options.INIScanAPWithRWY9Only == 1)) {
         FilterShortRunways(scAirports, scRunways, c.options.INIMinRwyLenFt,
                            c.options.INIScanAPWithRWY9Only == 1, &w);
@@ -267,7 +207,7 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
     d.progress = &w;
     if (!d.yieldEvents) d.yieldEvents = [&w] { w.YieldEvents(); };
     const DecompressedFiles files = DecompressSceneryFiles(area, d);
-    ReadAllFiles(c, area, files);
+    ReadScanFiles(c, area, FindScanFiles(c, area, files));
     ClearTempBgl(area, files);
     c.scan.VertexTable.clear();
     c.scan.VertexTable.shrink_to_fit();

@@ -25,6 +25,9 @@ struct ScanContext {
     DecompressSettings decompress;                  // home folder and the decompressor's timing
     const SceneryCodeHandlers* handlers = nullptr;  // the reader's default when null
     const MagVarGrid* magVar = nullptr;  // the program's variation grid; kept in the scan
+    // Threads the files are read on: 0 as many as the hardware runs (ReadingThreadCount); 1 each
+    // file in turn on the calling thread. The tables come out the same either way.
+    int readingThreads = 0;
 };
 
 enum class ScanOutcome {

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenery/scan/scan_file_passes.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/paths.h"
+#include "platform/whole_file.h"
+#include "scenery/bgl/scenery_file_reader.h"
+#include "scenery/scan/file_readers.h"
+#include "scenery/scan/file_sections.h"
+
+namespace vp {
+
+namespace {
+
+const SceneryCodeHandlers& HandlersOf(const ScanContext& c) {
+    return c.handlers ? *c.handlers : DefaultSceneryCodeHandlers();
+}
+
+// The files' paths on this system. The files of an area share a few folders: each folder is
+// looked up and listed once, and a name listed there as written needs no further lookup (as
+// NativePath would find it) nor a look at the file.
+class NativePaths {
+  public:
+    // The path, and whether a file other than a folder is there.
+    ScanFile Of(const std::string& programPath) {
+        const size_t cut = programPath.find_last_of("\\/");
+        const std::string name = cut == std::string::npos ? "" : programPath.substr(cut + 1);
+        if (cut == 0 || name.empty() || name == "." || name == "..") {
+            return {NativePath(programPath).string(), false};
+        }
+        auto [it, added] = folders_.try_emplace(programPath.substr(0, cut));
+        if (added) it->second = Listed(NativePath(it->first));
+        if (it->second.files.contains(name)) return {(it->second.path / name).string(), true};
+        return {NativePath(programPath).string(), false};
+    }
+
+  private:
+    struct Folder {
+        std::filesystem::path path;
+        std::set<std::string> files;  // every entry but folders and links leading nowhere
+    };
+    static Folder Listed(const std::filesystem::path& path) {
+        Folder folder{path, {}};
+        std::error_code ec;
+        for (std::filesystem::directory_iterator e(path, ec), end; !ec && e != end;
+             e.increment(ec)) {
+            std::error_code entryError;
+            // The listing tells the kind of most entries; only links need a look at the file.
+            const bool there = !e->is_symlink(entryError) || e->exists(entryError);
+            if (there && !e->is_directory(entryError) && !entryError)
+                folder.files.insert(e->path().filename().string());
+        }
+        return folder;
+    }
+
+    std::map<std::string, Folder> folders_;
+};
+
+// The block pass's progress before and after file i.
+void ShowFileStarted(ScanContext& c, const SceneryArea& area, int32_t i) {
+    c.window.SetFileText(area.FileNames[static_cast<size_t>(i)] + " (" + std::to_string(i) +
+                         " of " + std::to_string(area.FileCount) + ")  ");
+}
+void ShowFileDone(ScanContext& c, const SceneryArea& area, int32_t i) {
+    c.window.StepGauge(static_cast<float>(i / static_cast<double>(area.FileCount) * 95 + 5));
+    c.window.YieldEvents();
+}
+
+// Second pass, every file in turn on this thread: its library objects, then its blocks, from
+// one reading of it.
+void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<ScanFile>& found) {
+    c.window.SetLabel2("Blocks");
+    std::vector<uint8_t> bytes;
+    const auto n = static_cast<int32_t>(found.size()) - 1;
+    for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
+        ShowFileStarted(c, area, i);
+        const std::string& path = found[static_cast<size_t>(i)].path;
+        // A missing file the user went past is missing from the area as well; a file that
+        // cannot be read gives nothing.
+        if (!found[static_cast<size_t>(i)].read || !ReadWholeFile(path, bytes)) {
+            c.scan.DamagedFiles.Note(i, path);
+        } else {
+            for (int pass : {1, 0}) {
+                ReadSceneryBytes(ByteView(bytes), path, area.AreaId, i, pass, c.tables, c.scan,
+                                 HandlersOf(c));
+            }
+            c.scan.LibraryByFile.erase(i);
+        }
+        ShowFileDone(c, area, i);
+    }
+}
+
+// Second pass with the files read side by side: threads threads (this one among them, while it
+// waits) read the files and their sections other than the scenery code, each into tables of
+// its own; this thread takes the files in their order, walks their scenery code (whose state
+// runs from file to file) and at the end appends their tables in file order, so the tables
+// come out as ReadFilesInTurn fills them. Stops before a file once the scan is cancelled.
+void ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
+                         const std::vector<ScanFile>& found, int threads) {
+    c.window.SetLabel2("Blocks");
+    const auto n = static_cast<int32_t>(found.size()) - 1;
+    const SectionSettings settings{c.scan.Options, c.scan.ScanSimType, c.scan.MagVar};
+    const SceneryCodeHandlers& handlers = HandlersOf(c);
+    std::vector<std::unique_ptr<FileSections>> sections(found.size());
+    std::vector<SectionReading> readings(static_cast<size_t>(threads));
+    int32_t taken = 0;
+    {
+        FileReaders readers(n, threads, [&](int32_t i, int thread) {
+            const ScanFile& f = found[static_cast<size_t>(i)];
+            auto file = std::make_unique<FileSections>();
+            if (f.read) {
+                ReadFileSections(f.path, area.AreaId, i, settings, handlers,
+                                 readings[static_cast<size_t>(thread)], *file);
+            }
+            sections[static_cast<size_t>(i)] = std::move(file);
+        });
+        for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
+            ShowFileStarted(c, area, i);
+            if (!readers.WaitFor(i)) break;
+            const std::string& path = found[static_cast<size_t>(i)].path;
+            FileSections& file = *sections[static_cast<size_t>(i)];
+            if (file.objects && !ReadSceneryCode(ByteView(file.bytes), path, area.AreaId, i,
+                                                 c.tables, c.scan, handlers)) {
+                DropSectionsAfterObjects(file);
+            }
+            file.bytes = {};
+            if (!file.header || file.damaged) c.scan.DamagedFiles.Note(i, path);
+            taken = i;
+            ShowFileDone(c, area, i);
+        }
+    }
+    AppendFileSections(std::span(sections).subspan(1, static_cast<size_t>(taken)), c.tables,
+                       c.scan);
+}
+
+}  // namespace
+
+std::vector<ScanFile> FindScanFiles(ScanContext& c, const SceneryArea& area,
+                                    const DecompressedFiles& files) {
+    ScanWindow& w = c.window;
+    const auto n = static_cast<int32_t>(files.paths.size()) - 1;
+    const double fileCount = area.FileCount;
+    std::vector<ScanFile> found(files.paths.size());
+    NativePaths lookup;
+    w.SetFileText("Scanning Libraries...");
+    for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
+        w.SetBlockPercent(i % 101);
+        ScanFile& f = found[static_cast<size_t>(i)];
+        f = lookup.Of(files.paths[static_cast<size_t>(i)]);
+        if (!f.read) {
+            const int present = CheckSceneryPath(f.path, kPlainFileMask, true);
+            if (present == kSceneryAbort) c.scan.ScanCancelled = true;
+            f.read = present == kSceneryFileRead;
+        }
+        w.StepGauge(static_cast<float>(i / fileCount * 5));
+        w.YieldEvents();
+    }
+    return found;
+}
+
+void ReadScanFiles(ScanContext& c, const SceneryArea& area, const std::vector<ScanFile>& found) {
+    const int threads = c.readingThreads > 0 ? c.readingThreads : ReadingThreadCount();
+    if (threads > 1) {
+        ReadFilesSideBySide(c, area, found, threads);
+    } else {
+        ReadFilesInTurn(c, area, found);
+    }
+}
+
+}  // namespace vp
