@@ -389,9 +389,12 @@ bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path&
     area.Name = kDemoAreaName;
     area.Description = "Airports and radio aids of the whole world (navigation data 2013.10)";
     area.SimType = kAreaSimFs98;
+    // The program reads the area from its home folder, the current one once it runs: a folder
+    // named relative to where this tool ran would not be found there.
+    const std::string directory = std::filesystem::absolute(folder).lexically_normal().string();
     for (const auto& f : files) {
         area.FileNames.push_back(f);
-        area.Directories.push_back(folder.string());
+        area.Directories.push_back(directory);
     }
     area.FileCount = static_cast<int32_t>(files.size());
     area.AreaId = ++state.AreaIdCounter;
