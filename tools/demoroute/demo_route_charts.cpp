@@ -133,8 +133,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
     // Glide-slope angles by the localizer's ident and airport.
     std::map<std::string, double> glideSlopes;
     for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines))
-        if (n.Type == 6)
-            glideSlopes[n.Ident + n.Name.substr(0, 4)] = std::floor(n.Extra / 1000) / 100;
+        if (n.Type == 6) glideSlopes[n.Ident + n.Name.substr(0, 4)] = GlideSlopeDegrees(n);
     for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines)) {
         if (n.Type == 3) {
             VorRecord v;
