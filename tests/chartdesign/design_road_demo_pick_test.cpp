@@ -290,6 +290,37 @@ TEST(DesignRoadDemo, ZurichRunway14ApproachIsBuiltOnKlotenIlsAndNamedAfterIt) {
     CloseWithoutSaving(rig, w);
 }
 
+TEST(DesignRoadDemo, AirportListOfANewSidIsInAlphabeticalOrderWhateverTheCase) {
+    DemoMainRig rig;
+    std::string error;
+    ASSERT_TRUE(rig.Start(&error)) << error;
+    TerminalDesignWindow* sid =
+        NewTerminalChart(rig, "MnuFileNewSID", kChartSid, "CB_ApDept", "EDDF");
+    ASSERT_NE(sid, nullptr);
+    auto* combo = sid->findChild<QComboBox*>("CB_ApDept");
+    ASSERT_NE(combo, nullptr);
+    // The demo world names some airports in capitals ("BAMBERG AAF"), most not ("Bayreuth").
+    // A sorted list box folds the letters a to z to capitals and compares the bytes.
+    auto folded = [](const QString& text) {
+        std::string s = text.toLatin1().toStdString();
+        for (char& ch : s)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        return s;
+    };
+    bool capitals = false, mixed = false;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        (text.left(3) == text.left(3).toUpper() ? capitals : mixed) = true;
+        if (i > 0) {
+            EXPECT_LE(folded(combo->itemText(i - 1)), folded(text))
+                << combo->itemText(i - 1).toStdString() << " before " << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(capitals);
+    EXPECT_TRUE(mixed);
+    CloseWithoutSaving(rig, sid);
+}
+
 TEST(DesignRoadDemo, FinalApproachFixLiesWhereTheThreeDegreeGlideSlopeReachesItsAltitude) {
     DemoMainRig rig;
     std::string error;
