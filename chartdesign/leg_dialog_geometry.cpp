@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charts/chart_pools.h"
+#include "platform/text_compare.h"
 
 namespace vp {
 namespace {
@@ -105,7 +106,9 @@ void NameLeg(ChartLeg& l, const std::string& ident, const std::string& name) {
 }
 
 void AddSortedComboItem(ComboList& combo, const std::string& text, int32_t data) {
-    const auto at = std::upper_bound(combo.Texts.begin(), combo.Texts.end(), text);
+    const auto at = std::upper_bound(
+        combo.Texts.begin(), combo.Texts.end(), text,
+        [](const std::string& a, const std::string& b) { return LessNoCase(a, b); });
     const auto n = std::distance(combo.Texts.begin(), at);
     combo.Texts.insert(at, text);
     combo.ItemData.insert(combo.ItemData.begin() + n, data);
@@ -114,8 +117,9 @@ void AddSortedComboItem(ComboList& combo, const std::string& text, int32_t data)
 void SortComboByText(ComboList& combo) {
     std::vector<size_t> order(static_cast<size_t>(combo.Count()));
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return combo.Texts[a] < combo.Texts[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return LessNoCase(combo.Texts[a], combo.Texts[b]);
+    });
     ComboList sorted;
     sorted.Enabled = combo.Enabled;
     for (const size_t i : order) sorted.Add(combo.Texts[i], combo.ItemData[i]);

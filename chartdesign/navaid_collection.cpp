@@ -5,6 +5,7 @@
 
 #include "charts/chart_navaid_builders.h"
 #include "core/geo/geodesy.h"
+#include "platform/text_compare.h"
 
 namespace vp {
 
@@ -21,7 +22,7 @@ float CourseGap(float a, float b) {
 // The sorted position for a text (after equal texts, as a sorted list box adds them).
 void AddSorted(ComboList& combo, const std::string& text, int32_t data) {
     size_t at = 0;
-    while (at < combo.Texts.size() && combo.Texts[at] <= text) ++at;
+    while (at < combo.Texts.size() && !LessNoCase(text, combo.Texts[at])) ++at;
     combo.Texts.insert(combo.Texts.begin() + static_cast<long>(at), text);
     combo.ItemData.insert(combo.ItemData.begin() + static_cast<long>(at), data);
     if (combo.Selected >= static_cast<int>(at)) ++combo.Selected;

@@ -92,9 +92,24 @@ long FileRegistryStore::SaveDocument(const IniDocument& doc) {
     return doc.Save(file_) ? kRegOk : kRegAccessDenied;
 }
 
+namespace {
+// Taken before main runs: the program makes its home folder the current one at start.
+const std::filesystem::path g_startFolder = [] {
+    std::error_code ec;
+    return std::filesystem::current_path(ec);
+}();
+}  // namespace
+
+const std::filesystem::path& ProgramStartFolder() {
+    return g_startFolder;
+}
+
 std::filesystem::path DefaultRegistryPath() {
     const char* explicitPath = std::getenv("VANTORPLANNER_REGISTRY");
-    if (explicitPath && *explicitPath) return explicitPath;
+    if (explicitPath && *explicitPath) {
+        const std::filesystem::path file = explicitPath;
+        return file.is_relative() ? (g_startFolder / file).lexically_normal() : file;
+    }
     std::filesystem::path config;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && *xdg) {

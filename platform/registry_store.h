@@ -80,8 +80,11 @@ class MemoryRegistryStore : public RegistryStore {
     IniDocument doc_;
 };
 
-// $VANTORPLANNER_REGISTRY, else $XDG_CONFIG_HOME/vantorplanner/registry.ini (XDG_CONFIG_HOME
-// defaulting to ~/.config).
+// The current folder when the program was started.
+const std::filesystem::path& ProgramStartFolder();
+
+// $VANTORPLANNER_REGISTRY (a relative name taken from the folder the program was started in),
+// else $XDG_CONFIG_HOME/vantorplanner/registry.ini (XDG_CONFIG_HOME defaulting to ~/.config).
 std::filesystem::path DefaultRegistryPath();
 
 // The store in use: until one is set, a FileRegistryStore at DefaultRegistryPath().

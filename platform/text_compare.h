@@ -9,6 +9,8 @@
 namespace vp {
 
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The order of a sorted list box: by text, ASCII letters folded ("BAMBERG" after "Avallon").
+bool LessNoCase(std::string_view a, std::string_view b);
 std::string ToUpperAscii(std::string_view s);
 // Blanks and tabs removed at both ends.
 std::string_view TrimBlanks(std::string_view s);

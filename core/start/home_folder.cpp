@@ -60,8 +60,13 @@ bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
         EndProgramWithMessage(InvalidHomeFolderMessage(state.NewLine, home));
         return false;
     }
-    state.HomeFolder = home;
-    std::filesystem::current_path(NativePath(home), ec);
+    // A folder given relative to where the program was started would point elsewhere once
+    // it is the current folder itself: keep it as the whole path.
+    const std::filesystem::path native = NativePath(home);
+    if (native.is_relative())
+        home = std::filesystem::absolute(native, ec).lexically_normal().string();
+    state.HomeFolder = WithoutTrailingSeparator(home);
+    std::filesystem::current_path(NativePath(state.HomeFolder), ec);
     return true;
 }
 

@@ -25,7 +25,8 @@ std::string MissingAppPathMessage(const std::string& newLine, const std::string&
 // The second fatal message: the home folder holds no executable.
 std::string InvalidHomeFolderMessage(const std::string& newLine, const std::string& home);
 
-// Sets HomeFolder and makes it the current folder. On either fatal condition shows its
+// Sets HomeFolder (a relative folder made whole from the current folder) and makes it the
+// current folder. On either fatal condition shows its
 // message, requests the program end and returns false before any file is touched.
 bool InitHomeFolder(CoreState& state, std::string_view commandLine);
 

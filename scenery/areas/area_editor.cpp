@@ -25,10 +25,6 @@ void ResetScratch(SceneryArea& scratch, int32_t simType) {
     scratch.SimType = simType;
 }
 
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return ToUpperAscii(a) < ToUpperAscii(b);
-}
-
 }  // namespace
 
 std::string AreaLimitText(int32_t fileCount) {

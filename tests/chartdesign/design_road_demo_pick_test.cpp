@@ -290,6 +290,69 @@ TEST(DesignRoadDemo, ZurichRunway14ApproachIsBuiltOnKlotenIlsAndNamedAfterIt) {
     CloseWithoutSaving(rig, w);
 }
 
+TEST(DesignRoadDemo, AirportListOfANewSidIsInAlphabeticalOrderWhateverTheCase) {
+    DemoMainRig rig;
+    std::string error;
+    ASSERT_TRUE(rig.Start(&error)) << error;
+    TerminalDesignWindow* sid =
+        NewTerminalChart(rig, "MnuFileNewSID", kChartSid, "CB_ApDept", "EDDF");
+    ASSERT_NE(sid, nullptr);
+    auto* combo = sid->findChild<QComboBox*>("CB_ApDept");
+    ASSERT_NE(combo, nullptr);
+    // The demo world names some airports in capitals ("BAMBERG AAF"), most not ("Bayreuth").
+    // A sorted list box folds the letters a to z to capitals and compares the bytes.
+    auto folded = [](const QString& text) {
+        std::string s = text.toLatin1().toStdString();
+        for (char& ch : s)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        return s;
+    };
+    bool capitals = false, mixed = false;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        (text.left(3) == text.left(3).toUpper() ? capitals : mixed) = true;
+        if (i > 0) {
+            EXPECT_LE(folded(combo->itemText(i - 1)), folded(text))
+                << combo->itemText(i - 1).toStdString() << " before " << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(capitals);
+    EXPECT_TRUE(mixed);
+    CloseWithoutSaving(rig, sid);
+}
+
+TEST(DesignRoadDemo, FinalApproachFixLiesWhereTheThreeDegreeGlideSlopeReachesItsAltitude) {
+    DemoMainRig rig;
+    std::string error;
+    ASSERT_TRUE(rig.Start(&error)) << error;
+    const double tan3 = std::tan(3.0 * M_PI / 180);
+    const std::pair<const char*, const char*> cases[] = {
+        {"LSZH", "14"}, {"LSZH", "16"}, {"EDDM", "26R"}, {"EDDF", "25C"}};
+    for (const auto& [airport, runway] : cases) {
+        SCOPED_TRACE(std::string(airport) + " " + runway);
+        ApproachDesignWindow* w = NewApproach(rig, airport, runway);
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR(w->ChartOf().ApproachIlsNavaid.GlideSlope, 3.0, 0.01);
+        const std::vector<std::string> idents = designsteps::GridIdents(*w);
+        ASSERT_GE(idents.size(), 2u);
+        ASSERT_EQ(idents.front(), "FAF");
+        ASSERT_EQ(idents.back(), "TCD");
+        const ChartWaypoint& faf = designsteps::FixOfRow(*w, 1);
+        const ChartWaypoint& tcd = designsteps::FixOfRow(*w, static_cast<int32_t>(idents.size()));
+        const double out = RhumbDistance(tcd.Lon, tcd.Lat, faf.Lon, faf.Lat);
+        // The fix is some 10 NM out, not hundreds of miles.
+        EXPECT_NEAR(out, (faf.Altitude - tcd.Altitude) / tan3, 200);
+        EXPECT_LT(out, 15 * 1852.0);
+        for (size_t r = 2; r < idents.size(); ++r) {  // markers between, on the same slope
+            const ChartWaypoint& m = designsteps::FixOfRow(*w, static_cast<int32_t>(r));
+            const double at = RhumbDistance(tcd.Lon, tcd.Lat, m.Lon, m.Lat);
+            EXPECT_LT(at, out) << m.Ident;
+            EXPECT_NEAR(m.Altitude - tcd.Altitude, at * tan3, 5) << m.Ident;
+        }
+        CloseWithoutSaving(rig, w);
+    }
+}
+
 TEST(DesignRoadDemo, EveryRunwayOfFrankfurtAndMunichGetsItsOwnIls) {
     DemoMainRig rig;
     std::string error;

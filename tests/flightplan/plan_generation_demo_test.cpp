@@ -261,6 +261,28 @@ TEST(PlanGenerationDemo, ProfileTimesAndFuel) {
     }
 }
 
+TEST(PlanGenerationDemo, DescentFromTheEnRouteChartKeepsToThePlanesDescentRate) {
+    DemoPlan d;
+    ScopedScriptedMessages messages;
+    ASSERT_TRUE(d.Generate());
+    const FlightPlan& plan = d.scene->State.CurrentPlan;
+    const PlanWaypointList& rows = d.Rows();
+    // The minimum altitudes of the route's fixes leave room to descend from the cruise level
+    // to the approach at the plane's rate: no leg sinks faster than it (thousands of ft/min).
+    const double rate = plan.Airplane.DescentRate * 1000;
+    ASSERT_GT(rate, 0);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].Altitude >= rows[i - 1].Altitude) continue;
+        EXPECT_LE(-rows[i].VerticalSpeed, rate * 1.05)
+            << rows[i - 1].Ident << " to " << rows[i].Ident << " from "
+            << rows[i - 1].Altitude * 3.28084 << " ft to " << rows[i].Altitude * 3.28084 << " ft";
+    }
+    // The last fix of the route is not held at a high level: the descent begins before it.
+    const PlanWaypoint* mah = d.Row("MAH");
+    ASSERT_NE(mah, nullptr);
+    EXPECT_LT(mah->Altitude, plan.Route.CruiseAltitude - 100);
+}
+
 }  // namespace
 }  // namespace vp
 

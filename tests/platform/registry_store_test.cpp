@@ -103,6 +103,16 @@ TEST(RegistryPath, EnvironmentChoosesTheFile) {
 
     setenv("VANTORPLANNER_REGISTRY", "/tmp/x/reg.ini", 1);
     EXPECT_EQ(DefaultRegistryPath(), std::filesystem::path("/tmp/x/reg.ini"));
+    {
+        // A relative name stays where the program was started, whatever folder is current.
+        testing::TempFolder elsewhere;
+        testing::CurrentFolderGuard guard;
+        std::filesystem::current_path(elsewhere.path());
+        setenv("VANTORPLANNER_REGISTRY", "demo/registry.ini", 1);
+        EXPECT_EQ(DefaultRegistryPath(), ProgramStartFolder() / "demo" / "registry.ini");
+        EXPECT_TRUE(DefaultRegistryPath().is_absolute());
+        EXPECT_NE(ProgramStartFolder(), std::filesystem::current_path());
+    }
     unsetenv("VANTORPLANNER_REGISTRY");
     setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
     EXPECT_EQ(DefaultRegistryPath(), std::filesystem::path("/tmp/cfg/vantorplanner/registry.ini"));

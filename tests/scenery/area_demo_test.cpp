@@ -8,6 +8,7 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
+#include "core/records/navaid_kinds.h"
 #include "platform/message_service.h"
 #include "platform/whole_file.h"
 #include "scenery/bgl/scenery_file_reader.h"
@@ -244,6 +245,31 @@ TEST_F(DemoWorld, AirportsKeepTheirElevationAndRunwaysTheirSurface) {
     }
 }
 
+TEST_F(DemoWorld, IlsKeepTheGlideSlopeAngleOfTheirSource) {
+    // nav.dat gives the angle in hundredths of a degree times 1000 added to the course.
+    const struct {
+        const char* ident;
+        double lat, lon;  // the localizer's row
+        float degrees;    // of its glide slope's row
+    } cases[] = {
+        {"IKL", 47.459056, 8.567500, 3.00f},     // Zurich 14
+        {"IMNW", 48.362400, 11.762797, 3.00f},   // Munich 26R
+        {"IRK", 64.120694, -21.935944, 3.50f},   // Reykjavik 19
+        {"IZT", 50.676769, -127.355850, 3.25f},  // Port Hardy 11
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ident);
+        const IlsRecord* found = nullptr;
+        for (size_t i = 1; i < tables_->IlsTable.size(); ++i) {
+            const IlsRecord& r = tables_->IlsTable[i];
+            if (r.Ident == c.ident && Metres(r.Lat, r.Lon, c.lat, c.lon) < 100) found = &r;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_NEAR(found->GlideSlope, c.degrees, 0.001);
+        EXPECT_EQ(IlsKindText(*found).substr(0, 3), "ILS");
+    }
+}
+
 TEST(DemoSceneryFolder, AFolderWrittenWithoutCoverageIsWrittenAgain) {
     test::TempHome home;
     const auto sim = home.path() / "sim";
@@ -277,6 +303,31 @@ TEST(DemoSceneryFolder, AFolderWrittenWithoutCoverageIsWrittenAgain) {
     ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
     EXPECT_EQ(areas.AreaCount(), 1);
     EXPECT_EQ(areas.AreaList[1].DbFileNumber, 0);
+}
+
+TEST(DemoSceneryFolder, AFolderOfAnEarlierWriterIsWrittenAgain) {
+    test::TempHome home;
+    const auto sim = home.path() / "sim";
+    const auto folder = sim / "Scenery" / "DemoWorld";
+    std::string error;
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(sim / "Scenery" / "DemoWorld.edition"));
+    std::filesystem::remove(folder / "NVN50E000.BGL");
+    AreaState areas;
+    ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
+    areas.AreaList[1].DbFileNumber = 1;
+    ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
+    ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home.path(), 1), std::vector<uint8_t>(8, 1)));
+    // Files with coverage but without the writer's edition, as the writer before the glide-slope
+    // angles left them: written anew, and the area saved from their scan goes with them.
+    std::filesystem::remove(sim / "Scenery" / "DemoWorld.edition");
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+    EXPECT_FALSE(std::filesystem::exists(AreaFilePath(home.path(), 1)));
+    // The edition is written again: the next run keeps the folder.
+    std::filesystem::remove(folder / "NVN50E000.BGL");
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(folder / "NVN50E000.BGL"));
 }
 
 class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};

@@ -41,5 +41,21 @@ TEST(DemoAreaCatalogue, ReadableCatalogueGetsTheAreaOnce) {
     EXPECT_EQ(areas.AreaList[1].FileNames[1], "A.BGL");
 }
 
+TEST(DemoAreaCatalogue, FolderNamedRelativeToTheToolsFolderIsStoredAsItsWholePath) {
+    testing::TempFolder home;
+    testing::CurrentFolderGuard guard;
+    std::filesystem::current_path(home.path());
+    std::string error, notice;
+    ASSERT_TRUE(
+        demo::AddDemoArea("home", "sim/Scenery/DemoWorld", {"A.BGL", "B.BGL"}, &error, &notice))
+        << error;
+    AreaState areas;
+    ASSERT_EQ(ReadAreaCatalogue(home.path() / "home", areas), AreaCatalogueResult::Read);
+    ASSERT_EQ(areas.AreaCount(), 1);
+    const std::string whole = (home.path() / "sim" / "Scenery" / "DemoWorld").string();
+    EXPECT_EQ(areas.AreaList[1].Directories[1], whole);
+    EXPECT_EQ(areas.AreaList[1].Directories[2], whole);
+}
+
 }  // namespace
 }  // namespace vp

@@ -133,8 +133,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
     // Glide-slope angles by the localizer's ident and airport.
     std::map<std::string, double> glideSlopes;
     for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines))
-        if (n.Type == 6)
-            glideSlopes[n.Ident + n.Name.substr(0, 4)] = std::floor(n.Extra / 1000) / 100;
+        if (n.Type == 6) glideSlopes[n.Ident + n.Name.substr(0, 4)] = GlideSlopeDegrees(n);
     for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines)) {
         if (n.Type == 3) {
             VorRecord v;
@@ -238,11 +237,13 @@ Chart BuildDemoRouteChart(const DemoChartWorld& w, const DemoRouteSpec& spec) {
 }
 
 Chart BuildDemoEnRouteChart(const DemoChartWorld& w) {
-    // Its own name: the demo's other company route is Zurich's to Geneva.
+    // Its own name: the demo's other company route is Zurich's to Geneva. The fixes' minimum
+    // is one of the region's airways: held at the cruise level, MAH (22 NM before Munich) would
+    // leave no room to descend to the approach.
     return BuildDemoRouteChart(w, {kDemoLszh,
                                    kDemoEddm,
                                    {kDemoZue, kDemoKpt, kDemoMah},
-                                   24000,
+                                   10000,
                                    "Muenchen",
                                    kDemoEnRouteName});
 }

@@ -174,7 +174,7 @@ std::map<std::string, double> GlideSlopes(const std::vector<SourceNavaid>& navai
     for (const auto& n : navaids) {
         if (n.Type != 6) continue;
         const std::string key = n.Ident + " " + n.Name.substr(0, n.Name.rfind(' '));
-        out[key] = std::floor(n.Extra / 100000) / 100;
+        out[key] = GlideSlopeDegrees(n);
     }
     return out;
 }
@@ -306,6 +306,20 @@ bool HasCoverage(const std::filesystem::path& folder, const std::string& name) {
            (r.North != 0 || r.South != 0 || r.East != 0 || r.West != 0);
 }
 
+// The writer's edition, kept beside the folder: a folder of an earlier edition is written anew.
+// 2: glide-slope angles as the source gives them.
+constexpr const char* kDemoSceneryEdition = "2";
+
+std::filesystem::path EditionFile(const std::filesystem::path& folder) {
+    return folder.parent_path() / (folder.filename().string() + ".edition");
+}
+
+bool IsCurrentEdition(const std::filesystem::path& folder) {
+    std::vector<uint8_t> bytes;
+    return ReadWholeFile(EditionFile(folder), bytes) &&
+           std::string(bytes.begin(), bytes.end()) == kDemoSceneryEdition;
+}
+
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -389,9 +403,12 @@ bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path&
     area.Name = kDemoAreaName;
     area.Description = "Airports and radio aids of the whole world (navigation data 2013.10)";
     area.SimType = kAreaSimFs98;
+    // The program reads the area from its home folder, the current one once it runs: a folder
+    // named relative to where this tool ran would not be found there.
+    const std::string directory = std::filesystem::absolute(folder).lexically_normal().string();
     for (const auto& f : files) {
         area.FileNames.push_back(f);
-        area.Directories.push_back(folder.string());
+        area.Directories.push_back(directory);
     }
     area.FileCount = static_cast<int32_t>(files.size());
     area.AreaId = ++state.AreaIdCounter;
@@ -437,7 +454,7 @@ bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesyst
         const auto folder = sim / "Scenery" / kDemoFolderName;
         std::vector<std::string> files;
         const bool older = std::filesystem::exists(folder / "APN50E000.BGL");
-        if (HasCoverage(folder, "APN50E000.BGL")) {
+        if (HasCoverage(folder, "APN50E000.BGL") && IsCurrentEdition(folder)) {
             for (const auto& e : std::filesystem::directory_iterator(folder)) {
                 files.push_back(e.path().filename().string());
             }
@@ -446,6 +463,8 @@ bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesyst
             const auto apt = ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz");
             const auto nav = ReadSourceFile(repoRoot / "data" / "navdata" / "nav.dat.gz");
             files = WriteDemoScenery(ParseLandAirports(apt), ParseNavaids(nav), folder);
+            const std::string edition = kDemoSceneryEdition;
+            WriteBytes(EditionFile(folder), Bytes(edition.begin(), edition.end()));
             if (older) ForgetDemoAreaFile(home);
         }
         return AddDemoArea(home, folder, files, error, notice);

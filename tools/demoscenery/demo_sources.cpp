@@ -2,6 +2,7 @@
 #include "tools/demoscenery/demo_sources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -112,6 +113,10 @@ std::vector<SourceAirportFull> ParseLandAirports(const std::string& aptText) {
     });
     finish();
     return out;
+}
+
+double GlideSlopeDegrees(const SourceNavaid& glideSlope) {
+    return std::floor(glideSlope.Extra / 1000) / 100;
 }
 
 std::vector<SourceNavaid> ParseNavaids(const std::string& navText) {

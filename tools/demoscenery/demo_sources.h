@@ -62,6 +62,10 @@ struct SourceNavaid {
     std::string Ident, Name;
 };
 
+// The angle of a glide-slope row in degrees: nav.dat adds the angle in hundredths of a degree,
+// times 1000, to the course (300137.311: 3.00 degrees on course 137.311).
+double GlideSlopeDegrees(const SourceNavaid& glideSlope);
+
 // NDB, VOR, ILS, localizer, glide slope and marker rows of nav.dat.
 std::vector<SourceNavaid> ParseNavaids(const std::string& navText);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
 #include "tests/core/start/start_fixture.h"
 
 namespace vp {
@@ -69,6 +70,23 @@ TEST_F(HomeFolder, CommandLineLosesBlanksQuotesAndTrailingSeparator) {
         CoreState s;
         ASSERT_TRUE(InitHomeFolder(s, commandLine)) << commandLine;
         EXPECT_EQ(s.HomeFolder, home.str()) << commandLine;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(HomeFolder, RelativeCommandLineKeepsPointingAtTheHomeFolderOnceItIsCurrent) {
+    home.Write("db/System/ProFlightAirlines.txt", "(None),0");
+    const std::string name = home.path().filename().string();
+    for (const std::string& commandLine : {name, "./" + name + "/", "\"" + name + "\""}) {
+        std::filesystem::current_path(home.path().parent_path());
+        CoreState s;
+        ASSERT_TRUE(InitHomeFolder(s, commandLine)) << commandLine;
+        EXPECT_EQ(s.HomeFolder, home.str()) << commandLine;
+        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(home.path()));
+        // Files under the home folder are still found from the new current folder.
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            NativePath(JoinProgramPath(s.HomeFolder, "db\\System\\ProFlightAirlines.txt"))))
+            << commandLine;
     }
     EXPECT_TRUE(messages.shown().empty());
 }
