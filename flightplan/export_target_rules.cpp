@@ -115,6 +115,9 @@ std::string NextField(const std::string& text, size_t& at) {
     return field;
 }
 
+constexpr double kBelowAirlineNumbers = -2147483649.0;
+constexpr double kAboveAirlineNumbers = 2147483648.0;
+
 bool AtEnd(const std::string& text, size_t at) {
     return text.find_first_not_of(" \t\r\n\x1a", at) == std::string::npos;
 }
@@ -223,7 +226,9 @@ std::vector<ProFlightAirline> ParseProFlightAirlines(const std::string& text) {
         airline.Text = NextField(text, at);
         if (AtEnd(text, at)) break;  // a text without its number
         double number = 0;
-        if (ParseNumberText(NextField(text, at), &number))
+        // A number no airline can have (beyond 32 bits) counts as none.
+        if (ParseNumberText(NextField(text, at), &number) && number > kBelowAirlineNumbers &&
+            number < kAboveAirlineNumbers)
             airline.Number = static_cast<int32_t>(number);
         list.push_back(std::move(airline));
     }

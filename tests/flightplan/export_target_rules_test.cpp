@@ -137,6 +137,18 @@ TEST(ExportTargets, AirlinePairsWithQuotedTexts) {
     EXPECT_TRUE(ParseProFlightAirlines("").empty());
 }
 
+TEST(ExportTargets, AirlineNumbersBeyondThirtyTwoBitsCountAsNone) {
+    const auto list =
+        ParseProFlightAirlines("A,2147483647\nB,-2147483648\nC,2147483648\nD,-1e300\nE,3.9\nF,x\n");
+    const std::pair<const char*, int32_t> expected[] = {
+        {"A", 2147483647}, {"B", -2147483647 - 1}, {"C", 0}, {"D", 0}, {"E", 3}, {"F", 0}};
+    ASSERT_EQ(list.size(), std::size(expected));
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].Text, expected[i].first);
+        EXPECT_EQ(list[i].Number, expected[i].second) << expected[i].first;
+    }
+}
+
 TEST(ExportTargets, AirlinesFileReadWithNoneFirst) {
     ScopedScriptedMessages messages;
     testing::TempFolder home;
