@@ -15,6 +15,12 @@ bool IsTrue(const std::optional<double>& v) {
 
 }  // namespace
 
+std::string NoLinkLibraryText(const std::string& serverSocket) {
+    if (serverSocket.empty()) return kNoLinkLibraryMessage;
+    return kNoLinkLibraryMessage + "\r\nNo data server answered on the socket '" + serverSocket +
+           "': the simulator's data server must run there.";
+}
+
 bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code) {
     auto take = [&code](int32_t result) {
         if (result <= code) code = result;
@@ -42,7 +48,8 @@ bool ConnectSimulator(SimLinkState& link, const CoreState& core) {
         if (core.SimulatorTable[sim].InstallPath.empty()) continue;
         if (TryCreateSimLink(link, kSimServerSuffix[sim], code)) return true;
     }
-    ShowMessage(code == kLinkNotCreated ? kNoLinkLibraryMessage : kNoSimulatorMessage);
+    ShowMessage(code == kLinkNotCreated ? NoLinkLibraryText(link.ServerSocket)
+                                        : kNoSimulatorMessage);
     return false;
 }
 

@@ -19,6 +19,10 @@ inline const std::string kNoLinkLibraryMessage =
     std::string("Could not load any ") + kSimServerMaker + "IPC*.DLL !";
 inline constexpr const char* kNoSimulatorMessage = "Could not connect to a Flight Simulator !";
 
+// The no-library message; with the socket the link tried, a line naming it as the place the
+// simulator's data server must run.
+std::string NoLinkLibraryText(const std::string& serverSocket);
+
 // ProgID suffix of each simulator number (index 1..4).
 inline constexpr std::array<const char*, kSimulatorCount + 1> kSimServerSuffix = {
     "", ".FSData", ".FSData98", ".FSData98", ".FSData2000"};
@@ -35,6 +39,7 @@ struct SimLinkState {
     float PlaneLon = 0;  // wrapped to the map's longitude mode
     float PlaneHeading = 0;
     SimDataServerFactory Factory;  // creates the server object by ProgID
+    std::string ServerSocket;      // where Factory looks for the server; empty when not a socket
 };
 
 // Creates "Orvenstack" + suffix: code 0 and true when it reports IsValid, code 1 when it does

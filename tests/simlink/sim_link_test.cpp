@@ -68,6 +68,31 @@ TEST(SimLink, ConnectTriesTheInstalledSimulatorsAndReportsTheLowestCode) {
     }
 }
 
+// With the socket the link tried, the no-library message names it; the not-connected message
+// of a server that answered stays as it is.
+TEST(SimLink, TheNoLibraryMessageNamesTheSocketTried) {
+    const std::string socket = "/run/user/7/vantorplanner-sim.sock";
+    for (const bool creatable : {false, true}) {
+        ScopedScriptedMessages messages;
+        ScriptedSimServer server;
+        server.At(kFs2000).Creatable = creatable;
+        server.At(kFs2000).Values["IsValid"] = 0;
+        CoreState core;
+        core.SimulatorTable[4].InstallPath = "C:\\Sim";
+        SimLinkState link;
+        link.Factory = server.Factory();
+        link.ServerSocket = socket;
+        EXPECT_FALSE(ConnectSimulator(link, core));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  creatable ? std::string(kNoSimulatorMessage)
+                            : "Could not load any OrvenstackIPC*.DLL !\r\nNo data server answered "
+                              "on the socket '/run/user/7/vantorplanner-sim.sock': the "
+                              "simulator's data server must run there.");
+    }
+    EXPECT_EQ(NoLinkLibraryText(""), "Could not load any OrvenstackIPC*.DLL !");
+}
+
 TEST(SimLink, HeldObjectIsTrustedWithoutAnyAccess) {
     ScopedScriptedMessages messages;
     ScriptedSimServer server;
