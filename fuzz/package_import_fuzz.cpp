@@ -32,14 +32,16 @@ std::vector<fs::path> Listing(const fs::path& folder) {
     return names;
 }
 
+// Compared in their stored form: a package may carry positions that are not numbers.
 void RequireCataloguesRead(const vp::DataStore& store) {
     vp::DataStore again;
     again.HomeFolder = store.HomeFolder;
-    if (vp::ReadChartCatalogue(again) != vp::StoreReadResult::Read ||
-        vp::ReadFlightPlanCatalogue(again) != vp::StoreReadResult::Read ||
-        again.ChartCatalog != store.ChartCatalog ||
-        again.FlightPlanCatalog != store.FlightPlanCatalog)
-        std::abort();
+    for (const auto kind : {vp::CatalogueKind::Charts, vp::CatalogueKind::FlightPlans}) {
+        if (vp::ReadCatalogue(again, kind) != vp::StoreReadResult::Read ||
+            vp::EncodeCatalogue(again.Catalogue(kind), again.NextNumber(kind)) !=
+                vp::EncodeCatalogue(store.Catalogue(kind), store.NextNumber(kind)))
+            std::abort();
+    }
 }
 
 void ImportFlight(std::span<const uint8_t> bytes, const fs::path& home) {

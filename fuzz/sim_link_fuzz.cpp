@@ -52,9 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Every access takes one answer line: past the last line every access fails at once.
         const auto lines = static_cast<size_t>(std::count(data, data + size, '\n'));
         for (size_t pass = 0; pass <= lines / 5 + 1; ++pass) {
-            const bool valid = vp::ReadPlanePosition(link, pass % 2 == 1);
-            if (valid && !(std::isfinite(link.PlaneLat) && std::isfinite(link.PlaneLon) &&
-                           std::isfinite(link.PlaneHeading)))
+            vp::ReadPlanePosition(link, pass % 2 == 1);
+            // What the link keeps is a position on the globe, whatever it was told.
+            if (!(std::abs(link.PlaneLat) <= 90 && std::abs(link.PlaneLon) <= 360 &&
+                  std::isfinite(link.PlaneHeading)))
                 std::abort();
             link.SimLink->Put("SlewMode", 1);
             DrainRequests(server);

@@ -52,7 +52,9 @@ bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code
 bool ConnectSimulator(SimLinkState& link, const CoreState& core);
 
 // Reads Lat, Lon, Hdg and IsValid, stores the position (southern latitudes corrected, the
-// longitude wrapped to the map's mode) and returns IsValid; false without a link.
+// longitude wrapped to the map's mode) and returns IsValid; false without a link. A value not
+// given, or beyond the globe (latitude past a pole, longitude past a turn), leaves the last
+// one and makes the read not valid.
 bool ReadPlanePosition(SimLinkState& link, bool dateLineMode);
 
 // Drops the connection when release is true.

@@ -144,6 +144,35 @@ TEST(SimLink, ReadPlanePositionCorrectsLatitudeAndWrapsLongitude) {
     }
 }
 
+// Values beyond the globe are not taken: the last position stays and the read is not valid.
+TEST(SimLink, ValuesBeyondTheGlobeLeaveTheLastPosition) {
+    struct Case {
+        const char* name;
+        double lat, lon, hdg;
+    };
+    const Case cases[] = {
+        {"latitude past the pole", 90.5, 8, 90},  {"raw latitude far out", 1e62, 8, 90},
+        {"longitude past a turn", 47, 360.5, 90}, {"longitude far out", 47, -1e30, 90},
+        {"heading beyond a float", 47, 8, 1e300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedSimServer server;
+        auto& o = server.At(kFs2000);
+        o.Values = {{"IsValid", 1}, {"Lat", 47}, {"Lon", 8}, {"Hdg", 90}};
+        SimLinkState link;
+        link.Factory = server.Factory();
+        int32_t code = kLinkNoTry;
+        ASSERT_TRUE(TryCreateSimLink(link, ".FSData2000", code));
+        ASSERT_TRUE(ReadPlanePosition(link, false));
+        o.Values = {{"IsValid", 1}, {"Lat", c.lat}, {"Lon", c.lon}, {"Hdg", c.hdg}};
+        EXPECT_FALSE(ReadPlanePosition(link, false));
+        EXPECT_FLOAT_EQ(link.PlaneLat, 47);
+        EXPECT_FLOAT_EQ(link.PlaneLon, 8);
+        EXPECT_FLOAT_EQ(link.PlaneHeading, 90);
+    }
+}
+
 TEST(SimLink, ReadStoresThePositionEvenWhenNotValidAndNothingWithoutLink) {
     ScriptedSimServer server;
     server.At(kFs2000).Values = {{"IsValid", 1}, {"Lat", 5}, {"Lon", 6}, {"Hdg", 7}};
