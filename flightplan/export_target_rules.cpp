@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "core/store/number_text.h"
 #include "core/text/number_format.h"
@@ -37,24 +36,9 @@ constexpr const char* kProAtcFolder = "ProATC";
 constexpr const char* kDefaultDepartureTime = "12:00";
 constexpr size_t kCallsignLength = 6;
 
-// Names the system keeps for devices, whatever extension follows.
-constexpr const char* kDeviceNames[] = {
-    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
-    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
-
-bool IsForbidden(unsigned char c) {
-    return c < 32 || c == 127 || std::strchr("\\/:*?\"<>|", static_cast<char>(c)) != nullptr;
-}
-
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-bool IsDeviceName(const std::string& text) {
-    const std::string stem = Upper(text.substr(0, text.find('.')));
-    return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames),
-                       [&](const char* d) { return stem == d; });
 }
 
 // The departure and destination texts a target's default name is made of.
@@ -123,16 +107,6 @@ bool AtEnd(const std::string& text, size_t at) {
 }
 
 }  // namespace
-
-std::string ReplaceFileNameChars(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (IsForbidden(static_cast<unsigned char>(c))) c = '_';
-    for (size_t i = out.size(); i > 0 && (out[i - 1] == '.' || out[i - 1] == ' '); --i)
-        out[i - 1] = '_';
-    if (IsDeviceName(out)) out.insert(out.begin(), '_');
-    return out;
-}
 
 const ExportTargetRow& ExportTargetRowOf(ExportTarget target) {
     return kExportTargetTable[static_cast<size_t>(target)];

@@ -8,11 +8,11 @@
 
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/twips.h"
 
 namespace vp {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kPageLeft = 300 / kTwipsPerPixel, kPageTop = 360 / kTwipsPerPixel;
 constexpr int kShadowOffset = 30 / kTwipsPerPixel;
 const QColor kGround(0x80, 0x80, 0x80), kShadow(0x40, 0x40, 0x40);

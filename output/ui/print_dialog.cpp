@@ -15,12 +15,12 @@
 #include "output/printer_orientation.h"
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/twips.h"
 
 namespace vp {
 
 namespace {
 constexpr int kWidthTwips = 5910, kHeightTwips = 2580;
-constexpr int kTwipsPerPixel = 15;
 }  // namespace
 
 FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWidget* parent)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/stored_text.h"
+
 namespace vp {
 
 namespace {
@@ -100,7 +102,7 @@ void GaugeControl::paintEvent(QPaintEvent*) {
     int line = 1;
     for (const auto& [id, caption] : model_->Captions) {
         if (caption.empty()) continue;
-        p.drawText(2, line * fontMetrics().height(), QString::fromLatin1(caption.c_str()));
+        p.drawText(2, line * fontMetrics().height(), FromCp1252(caption));
         ++line;
     }
 }

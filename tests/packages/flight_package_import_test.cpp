@@ -184,6 +184,20 @@ TEST_F(FlightPackageImport, ImportedPlanFileNamesBecomePlainNames) {
     EXPECT_EQ(imported.Targets.ProFlightFile, "C_name_.pfp");
 }
 
+// Device names, trailing dots and control characters are made plain as the export does.
+TEST_F(FlightPackageImport, ImportedPlanFileNamesFollowTheExportsRule) {
+    const int32_t plan = source.AddPlan("Hop", 0, 0, 0, 0);
+    FlightPackage p = source.DecodedPackageOf({"-" + std::to_string(plan)});
+    p.PlanRecords[1].Targets.Fs2000File = "CON.PLN";
+    p.PlanRecords[1].Targets.EfisFile = "plan. .";
+    p.PlanRecords[1].Targets.ProFlightFile = "a\tb.pfp";
+    ASSERT_TRUE(ImportFlightPackage(s.store, p, {-1}));
+    const FlightPlan imported = s.LoadedPlan(2);
+    EXPECT_EQ(imported.Targets.Fs2000File, "_CON.PLN");
+    EXPECT_EQ(imported.Targets.EfisFile, "plan___");
+    EXPECT_EQ(imported.Targets.ProFlightFile, "a_b.pfp");
+}
+
 TEST_F(FlightPackageImport, NumberMapFindsTheFirstEntryOfANumber) {
     ChartNumberMap map;
     map.push_back({7, 0, 0});

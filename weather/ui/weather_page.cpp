@@ -18,6 +18,7 @@
 #include "platform/message_service.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/widget_names.h"
 #include "weather/area_weather_text.h"
 #include "weather/station_conversion.h"
 
@@ -29,16 +30,6 @@ constexpr double kDegToRad = 0.017453292519943295;
 constexpr const char* kCloudCaptions[] = {"Upper Layer", "Thunderstorms", "Lower Layer"};
 constexpr const char* kWindCaptions[] = {"Upper Layer", "Middle Layer", "Lower Layer",
                                          "Surface Winds"};
-
-template <class T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
 
 }  // namespace
 
