@@ -18,22 +18,6 @@ AirportRecord Airport(const std::string& name, const std::string& icao) {
     return a;
 }
 
-TEST(ExportTargets, ReplaceFileNameCharsMakesEveryNameSafe) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Frankfurt/Main", "Frankfurt_Main"},
-        {R"(a\b:c*d?e"f<g>h|i)", "a_b_c_d_e_f_g_h_i"},
-        {std::string("tab\there\x01"), "tab_here_"},
-        {"Zurich to Munich", "Zurich to Munich"},
-        {"name. .", "name___"},
-        {"CON", "_CON"},
-        {"nul.pfp", "_nul.pfp"},
-        {"COM1", "_COM1"},
-        {"CONCORDE", "CONCORDE"},
-        {"Zürich", "Zürich"},
-    };
-    for (const auto& [in, out] : cases) EXPECT_EQ(ReplaceFileNameChars(in), out) << in;
-}
-
 TEST(ExportTargets, DefaultNamesPerTarget) {
     const AirportRecord zurich = Airport("Zurich", "LSZH");
     const AirportRecord frankfurt = Airport("Frankfurt/Main", "EDDF");

@@ -13,14 +13,17 @@ namespace {
 TEST(FileNameChars, OneRuleForExportedAndImportedNames) {
     const std::pair<std::string, std::string> cases[] = {
         // Export file names.
-        {"Frankfurt/Main to Zurich OV", "Frankfurt_Main to Zurich OV"},
+        {"Frankfurt/Main", "Frankfurt_Main"},
+        {"Zurich to Munich", "Zurich to Munich"},
         {R"(a\b:c*d?e"f<g>h|i)", "a_b_c_d_e_f_g_h_i"},
         {std::string("tab\there\x01\x7f"), "tab_here__"},
         {"name. .", "name___"},
         {"CON", "_CON"},
         {"nul.pfp", "_nul.pfp"},
         {"Lpt9.efpu", "_Lpt9.efpu"},
+        {"COM1", "_COM1"},
         {"CONCORDE", "CONCORDE"},
+        {"Z\xc3\xbcrich", "Z\xc3\xbcrich"},
         {"Z\xfcrich to M\xfcnchen", "Z\xfcrich to M\xfcnchen"},
         // Names from an imported package.
         {"..\\..\\Windows\\evil.PLN", ".._.._Windows_evil.PLN"},
