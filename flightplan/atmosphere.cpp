@@ -44,16 +44,6 @@ float SpeedOfSound(double celsius) {
     return static_cast<float>(38.967854 * std::sqrt(celsius + 273.15));
 }
 
-double TemperatureAtAltitude(double seaLevelCelsius, double ft) {
-    if (ft < kTropopauseFt) return seaLevelCelsius - kLapseRatePerFt * ft;
-    return kTropopauseTemperature;
-}
-
-double SeaLevelTemperature(double celsius, double ft) {
-    if (ft < kTropopauseFt) return celsius + kLapseRatePerFt * ft;
-    return celsius + 71.52887368;
-}
-
 float PressureAtAltitude(double seaLevelPressure, double ft) {
     if (ft < kTropopauseFt)
         return static_cast<float>(seaLevelPressure * std::pow(1.0 - 6.8755856e-6 * ft, 5.2558798));

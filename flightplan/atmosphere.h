@@ -1,26 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The standard atmosphere and the airspeed conversions: temperature and pressure at an
-// altitude, the speed of sound, and indicated (calibrated), true and Mach speeds. Altitudes in
-// feet, temperatures in degrees Celsius, speeds in knots. Pressures enter only as ratios, so
-// any unit serves when the sea-level value and PressureAtAltitude share it.
+// The standard atmosphere and the airspeed conversions: pressure at an altitude (temperatures
+// come from the weather's standard atmosphere), the speed of sound, and indicated
+// (calibrated), true and Mach speeds. Altitudes in feet, temperatures in degrees Celsius,
+// speeds in knots. Pressures enter only as ratios, so any unit serves when the sea-level value
+// and PressureAtAltitude share it.
 #pragma once
 
 #include "core/units/weather_units.h"
+#include "weather/standard_atmosphere.h"
 
 namespace vp {
 
-inline constexpr double kTropopauseFt = 36089.24;
-inline constexpr double kLapseRatePerFt = 0.001982;
-inline constexpr double kTropopauseTemperature = -56.5;
 // The sea-level standard speed of sound (15 degrees), the reference of every indicated speed.
 inline constexpr double kSeaLevelSpeedOfSoundKt = 661.4788;
 
 // 38.967854 x sqrt(C + 273.15); not a number below absolute zero.
 float SpeedOfSound(double celsius);
-// T0 - 0.001982 per foot below the tropopause, -56.5 at and above it.
-double TemperatureAtAltitude(double seaLevelCelsius, double ft);
-// The inverse of TemperatureAtAltitude below the tropopause; above it T + 71.52887368.
-double SeaLevelTemperature(double celsius, double ft);
 // The standard pressure branches: p0 (1 - 6.8755856e-6 ft)^5.2558798 below the tropopause,
 // p0 x 0.2233609 x e^(-4.806346e-5 (ft - 36089.24)) at and above it.
 float PressureAtAltitude(double seaLevelPressure, double ft);

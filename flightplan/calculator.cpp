@@ -13,6 +13,8 @@ namespace vp {
 
 namespace {
 
+// The altitudes the calculator works with, those its spins reach: beyond them its atmosphere
+// gives no meaningful speeds (1e6 thousand feet gave Mach 1,048,576).
 constexpr double kMaxAltitudeFt = 99000;
 
 // "###0": a whole number, halves away from zero, no "-0".
@@ -134,7 +136,9 @@ void Calculator::Mark(bool valid, std::initializer_list<CalcBox> boxes) {
 void Calculator::AltitudeChanged() {
     if (Filling) return;
     double thousands = 0;
-    if (!Number(Text(CalcBox::AltFt), thousands)) {
+    // An altitude outside the calculator's range is invalid input, like letters.
+    if (!Number(Text(CalcBox::AltFt), thousands) || !(thousands * 1000 >= 0) ||
+        thousands * 1000 > kMaxAltitudeFt) {
         Mark(false, {CalcBox::AltFt});
         altitudeFt_ = 0;
         SystemBeep();

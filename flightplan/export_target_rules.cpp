@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "core/store/number_text.h"
 #include "core/text/number_format.h"
@@ -35,24 +34,9 @@ constexpr const char* kProFlightAirlinesFile = "db\\System\\ProFlightAirlines.tx
 constexpr const char* kDefaultDepartureTime = "12:00";
 constexpr size_t kCallsignLength = 6;
 
-// Names the system keeps for devices, whatever extension follows.
-constexpr const char* kDeviceNames[] = {
-    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
-    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
-
-bool IsForbidden(unsigned char c) {
-    return c < 32 || c == 127 || std::strchr("\\/:*?\"<>|", static_cast<char>(c)) != nullptr;
-}
-
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-bool IsDeviceName(const std::string& text) {
-    const std::string stem = Upper(text.substr(0, text.find('.')));
-    return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames),
-                       [&](const char* d) { return stem == d; });
 }
 
 // The departure and destination texts a target's default name is made of.
@@ -113,21 +97,14 @@ std::string NextField(const std::string& text, size_t& at) {
     return field;
 }
 
+constexpr double kBelowAirlineNumbers = -2147483649.0;
+constexpr double kAboveAirlineNumbers = 2147483648.0;
+
 bool AtEnd(const std::string& text, size_t at) {
     return text.find_first_not_of(" \t\r\n\x1a", at) == std::string::npos;
 }
 
 }  // namespace
-
-std::string ReplaceFileNameChars(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (IsForbidden(static_cast<unsigned char>(c))) c = '_';
-    for (size_t i = out.size(); i > 0 && (out[i - 1] == '.' || out[i - 1] == ' '); --i)
-        out[i - 1] = '_';
-    if (IsDeviceName(out)) out.insert(out.begin(), '_');
-    return out;
-}
 
 const ExportTargetRow& ExportTargetRowOf(ExportTarget target) {
     return kExportTargetTable[static_cast<size_t>(target)];
@@ -237,7 +214,9 @@ std::vector<ProFlightAirline> ParseProFlightAirlines(const std::string& text) {
         airline.Text = NextField(text, at);
         if (AtEnd(text, at)) break;  // a text without its number
         double number = 0;
-        if (ParseNumberText(NextField(text, at), &number))
+        // A number no airline can have (beyond 32 bits) counts as none.
+        if (ParseNumberText(NextField(text, at), &number) && number > kBelowAirlineNumbers &&
+            number < kAboveAirlineNumbers)
             airline.Number = static_cast<int32_t>(number);
         list.push_back(std::move(airline));
     }

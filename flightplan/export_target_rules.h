@@ -11,13 +11,10 @@
 #include <vector>
 
 #include "core/records/scenery_records.h"
+#include "core/text/file_name_chars.h"
 #include "flightplan/flight_plan.h"
 
 namespace vp {
-
-// Characters no file name may hold (\ / : * ? " < > | and control characters) become "_",
-// trailing dots and blanks become "_", and a device name (CON, NUL, COM1 ...) gets a "_".
-std::string ReplaceFileNameChars(const std::string& text);
 
 enum class ExportTarget { Fs2000, Efis98, ProFlight };
 inline constexpr int kExportTargets = 3;

@@ -135,12 +135,16 @@ bool ExportSceneryArea(const std::filesystem::path& home, const std::filesystem:
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
-    if (p.Data.size() > kMaxPackageBytes) {
-        ShowMessage(WriteFailedText(path.string(), "The area file is too large."), MsgButtons::Ok,
+    // The whole package must fit what an import reads, not only its area file (an area file
+    // above that is not even encoded).
+    std::vector<uint8_t> bytes;
+    if (p.Data.size() <= kMaxPackageBytes) bytes = EncodeSceneryPackage(p);
+    if (bytes.empty() || bytes.size() > kMaxPackageBytes) {
+        ShowMessage(WriteFailedText(path.string(), kPackageTooLargeReason), MsgButtons::Ok,
                     MsgIcon::Warning);
         return false;
     }
-    return WritePackageBytes(path, EncodeSceneryPackage(p));
+    return WritePackageBytes(path, bytes);
 }
 
 bool ReadSceneryPackage(const std::filesystem::path& path, SceneryPackage& package) {

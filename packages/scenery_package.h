@@ -35,8 +35,13 @@ std::vector<uint8_t> EncodeSceneryPackage(const SceneryPackage& package);
 bool DecodeSceneryPackage(std::span<const uint8_t> bytes, const std::string& path,
                           SceneryPackage& package);
 
+// Why an export is refused when the package would be larger than an import reads.
+inline constexpr const char* kPackageTooLargeReason =
+    "The package would be larger than an import reads (256 MB).";
+
 // Writes the package of area (its area file read from the home folder's store) atomically;
-// a failure is reported and leaves no partial package.
+// a failure, or a package larger than an import reads, is reported and leaves no partial
+// package.
 bool ExportSceneryArea(const std::filesystem::path& home, const std::filesystem::path& path,
                        const std::string& description, const SceneryArea& area,
                        const std::string& source = "");

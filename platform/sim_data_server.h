@@ -35,6 +35,11 @@ using SimDataServerFactory =
 // folder.
 std::string SimServerSocketPath();
 
+// The object progId over a connected socket, which it owns (and closes) from then on; null
+// when the server does not confirm its creation.
+std::unique_ptr<SimDataServer> SimServerObjectOn(int fd, const std::string& progId,
+                                                 std::chrono::milliseconds timeout);
+
 // Objects served over the Unix-domain socket at path; each object is one connection.
 SimDataServerFactory SocketSimServerFactory(std::string path,
                                             std::chrono::milliseconds timeout = kSimAccessTimeout);

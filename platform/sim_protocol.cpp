@@ -2,6 +2,7 @@
 #include "platform/sim_protocol.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace vp {
 
@@ -16,6 +17,8 @@ std::optional<double> ParseSimNumber(std::string_view text) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty())
         return std::nullopt;
+    // "nan" and "inf" read as numbers but are no position, heading or altitude.
+    if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -22,7 +22,7 @@ inline constexpr std::string_view kSimAnswerError = "ERR";
 
 // Locale-free text of a number (shortest form that reads back exactly).
 std::string SimNumberText(double value);
-// The number of a text; none when it is not a whole number text.
+// The finite number of a text; none when it is not a whole number text.
 std::optional<double> ParseSimNumber(std::string_view text);
 
 }  // namespace vp

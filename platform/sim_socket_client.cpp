@@ -133,14 +133,19 @@ std::string SimServerSocketPath() {
     return "/tmp/vantorplanner-sim-" + std::to_string(::getuid()) + ".sock";
 }
 
+std::unique_ptr<SimDataServer> SimServerObjectOn(int fd, const std::string& progId,
+                                                 std::chrono::milliseconds timeout) {
+    auto object = std::make_unique<SocketSimObject>(fd, timeout);
+    if (!object->Ask("CREATE " + progId)) return nullptr;
+    return object;
+}
+
 SimDataServerFactory SocketSimServerFactory(std::string path, std::chrono::milliseconds timeout) {
     return [path = std::move(path),
             timeout](const std::string& progId) -> std::unique_ptr<SimDataServer> {
         const int fd = ConnectTo(path);
         if (fd < 0) return nullptr;
-        auto object = std::make_unique<SocketSimObject>(fd, timeout);
-        if (!object->Ask("CREATE " + progId)) return nullptr;
-        return object;
+        return SimServerObjectOn(fd, progId, timeout);
     };
 }
 

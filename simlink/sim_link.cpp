@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simlink/sim_link.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/world/date_line.h"
 #include "platform/message_service.h"
 
@@ -13,7 +16,29 @@ bool IsTrue(const std::optional<double>& v) {
     return v.has_value() && *v != 0;
 }
 
+// The server's answers come from another program: a latitude beyond the poles, a longitude
+// beyond a turn either way or a heading no float holds is no position, and is not taken.
+constexpr double kMostLonDegrees = 360;
+
+std::optional<double> LatitudeOf(const std::optional<double>& raw) {
+    if (!raw) return std::nullopt;
+    const double lat = CorrectSimLatitude(*raw);
+    if (!(lat >= -90 && lat <= 90)) return std::nullopt;
+    return lat;
+}
+
+std::optional<double> Within(const std::optional<double>& v, double most) {
+    if (!v || !(std::abs(*v) <= most)) return std::nullopt;
+    return v;
+}
+
 }  // namespace
+
+std::string NoLinkLibraryText(const std::string& serverSocket) {
+    if (serverSocket.empty()) return kNoLinkLibraryMessage;
+    return kNoLinkLibraryMessage + "\r\nNo data server answered on the socket '" + serverSocket +
+           "': the simulator's data server must run there.";
+}
 
 bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code) {
     auto take = [&code](int32_t result) {
@@ -42,7 +67,8 @@ bool ConnectSimulator(SimLinkState& link, const CoreState& core) {
         if (core.SimulatorTable[sim].InstallPath.empty()) continue;
         if (TryCreateSimLink(link, kSimServerSuffix[sim], code)) return true;
     }
-    ShowMessage(code == kLinkNotCreated ? kNoLinkLibraryMessage : kNoSimulatorMessage);
+    ShowMessage(code == kLinkNotCreated ? NoLinkLibraryText(link.ServerSocket)
+                                        : kNoSimulatorMessage);
     return false;
 }
 
@@ -54,12 +80,12 @@ double CorrectSimLatitude(double lat) {
 bool ReadPlanePosition(SimLinkState& link, bool dateLineMode) {
     if (!link.SimLink) return false;
     SimDataServer& s = *link.SimLink;
-    const std::optional<double> lat = s.Get("Lat");
-    const std::optional<double> lon = s.Get("Lon");
-    const std::optional<double> hdg = s.Get("Hdg");
+    const std::optional<double> lat = LatitudeOf(s.Get("Lat"));
+    const std::optional<double> lon = Within(s.Get("Lon"), kMostLonDegrees);
+    const std::optional<double> hdg = Within(s.Get("Hdg"), std::numeric_limits<float>::max());
     const std::optional<double> valid = s.Get("IsValid");
     // A value the server did not give leaves the last one.
-    if (lat) link.PlaneLat = static_cast<float>(CorrectSimLatitude(*lat));
+    if (lat) link.PlaneLat = static_cast<float>(*lat);
     if (lon) {
         const float lo = dateLineMode ? kDateLineLonMin : kNormalLonMax;
         const float hi = dateLineMode ? kDateLineLonMax : kNormalLonMax;

@@ -19,6 +19,10 @@ inline const std::string kNoLinkLibraryMessage =
     std::string("Could not load any ") + kSimServerMaker + "IPC*.DLL !";
 inline constexpr const char* kNoSimulatorMessage = "Could not connect to a Flight Simulator !";
 
+// The no-library message; with the socket the link tried, a line naming it as the place the
+// simulator's data server must run.
+std::string NoLinkLibraryText(const std::string& serverSocket);
+
 // ProgID suffix of each simulator number (index 1..4).
 inline constexpr std::array<const char*, kSimulatorCount + 1> kSimServerSuffix = {
     "", ".FSData", ".FSData98", ".FSData98", ".FSData2000"};
@@ -35,6 +39,7 @@ struct SimLinkState {
     float PlaneLon = 0;  // wrapped to the map's longitude mode
     float PlaneHeading = 0;
     SimDataServerFactory Factory;  // creates the server object by ProgID
+    std::string ServerSocket;      // where Factory looks for the server; empty when not a socket
 };
 
 // Creates "Orvenstack" + suffix: code 0 and true when it reports IsValid, code 1 when it does
@@ -47,7 +52,9 @@ bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code
 bool ConnectSimulator(SimLinkState& link, const CoreState& core);
 
 // Reads Lat, Lon, Hdg and IsValid, stores the position (southern latitudes corrected, the
-// longitude wrapped to the map's mode) and returns IsValid; false without a link.
+// longitude wrapped to the map's mode) and returns IsValid; false without a link. A value not
+// given, or beyond the globe (latitude past a pole, longitude past a turn), leaves the last
+// one and makes the read not valid.
 bool ReadPlanePosition(SimLinkState& link, bool dateLineMode);
 
 // Drops the connection when release is true.

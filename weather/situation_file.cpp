@@ -140,10 +140,14 @@ SituationRead ParseSituationBytes(std::span<const uint8_t> bytes, SituationRecor
     ReadArea(r, fresh.Destination);
     for (auto& b : fresh.Blocks) ReadWords(r, b);
     fresh.Trail = r.ReadLong();
+    // Only the chunk's known part is kept, so the record's length is that part's: a longer
+    // length written back would make the next reader step past the cloud-detail chunk.
+    fresh.WeatherLength = kWeatherChunkLength;
     if (detailAt) {
         RecordReader d(bytes.subspan(*detailAt, kCloudDetailChunkLength));
         fresh.DetailType = static_cast<uint16_t>(d.ReadInteger());
-        fresh.DetailLength = static_cast<uint16_t>(d.ReadInteger());
+        d.ReadInteger();
+        fresh.DetailLength = kCloudDetailChunkLength;
         for (auto& b : fresh.Details) ReadWords(d, b);
     } else {
         for (auto& b : fresh.Details) b[kDetailVisibility] = -100;

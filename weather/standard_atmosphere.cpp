@@ -4,18 +4,17 @@
 namespace vp {
 
 namespace {
-constexpr double kLapsePerFt = 0.001982;
-constexpr double kTropopauseOffset = 71.52887368;  // 15 - (-56.5) at the tropopause
+constexpr double kTroposphereLapse = 71.52887368;  // kLapseRatePerFt x kTropopauseFt
 }  // namespace
 
-double TemperatureAtAltitude(double seaLevelTemp, double altitudeFt) {
-    if (altitudeFt < kTropopauseFt) return seaLevelTemp - kLapsePerFt * altitudeFt;
-    return -56.5;
+double TemperatureAtAltitude(double seaLevelCelsius, double ft) {
+    if (ft < kTropopauseFt) return seaLevelCelsius - kLapseRatePerFt * ft;
+    return kTropopauseTemperature;
 }
 
-double SeaLevelTemperature(double tempAtAltitude, double altitudeFt) {
-    if (altitudeFt < kTropopauseFt) return tempAtAltitude + kLapsePerFt * altitudeFt;
-    return tempAtAltitude + kTropopauseOffset;
+double SeaLevelTemperature(double celsius, double ft) {
+    if (ft < kTropopauseFt) return celsius + kLapseRatePerFt * ft;
+    return celsius + kTroposphereLapse;
 }
 
 }  // namespace vp

@@ -7,10 +7,13 @@
 namespace vp {
 
 inline constexpr double kTropopauseFt = 36089.24;
+inline constexpr double kLapseRatePerFt = 0.001982;
+inline constexpr double kTropopauseTemperature = -56.5;
 
-// The temperature at an altitude (ft) for a sea-level temperature.
-double TemperatureAtAltitude(double seaLevelTemp, double altitudeFt);
-// The sea-level temperature for a temperature measured at an altitude (ft).
-double SeaLevelTemperature(double tempAtAltitude, double altitudeFt);
+// T0 - 0.001982 per foot below the tropopause, -56.5 at and above it (ft, degrees Celsius).
+double TemperatureAtAltitude(double seaLevelCelsius, double ft);
+// The inverse of TemperatureAtAltitude below the tropopause; above it T + 71.52887368 (the
+// lapse over the whole troposphere).
+double SeaLevelTemperature(double celsius, double ft);
 
 }  // namespace vp

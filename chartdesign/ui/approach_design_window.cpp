@@ -14,6 +14,7 @@
 #include "chartdesign/ui/leg_name_dialog.h"
 #include "charts/fix_editing.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 void ShowCombo(QComboBox* box, const ComboList& list) {
     const QSignalBlocker block(box);
     box->clear();
-    for (const std::string& text : list.Texts) box->addItem(QString::fromLatin1(text.c_str()));
+    for (const std::string& text : list.Texts) box->addItem(FromCp1252(text));
     box->setCurrentIndex(list.Selected);
     box->setEnabled(list.Enabled);
 }

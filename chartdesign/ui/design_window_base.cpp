@@ -35,34 +35,21 @@
 #include "core/geo/surface_geometry.h"
 #include "platform/system_beep.h"
 #include "platform/ui/colour_number.h"
+#include "platform/ui/stored_text.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widget_names.h"
 
 namespace vp {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kLoadTimerInterval = 500;
-
-QString Q(const std::string& s) {
-    return QString::fromLatin1(s.c_str());
-}
-std::string S(const QString& s) {
-    return s.toLatin1().toStdString();
-}
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
-
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 void FillCombo(QComboBox* box, const ComboList& list) {
     box->clear();
     for (int i = 0; i < list.Count(); ++i)
-        box->addItem(Q(list.Texts[static_cast<size_t>(i)]), list.ItemData[static_cast<size_t>(i)]);
+        box->addItem(FromCp1252(list.Texts[static_cast<size_t>(i)]),
+                     list.ItemData[static_cast<size_t>(i)]);
     box->setCurrentIndex(list.Selected);
     box->setEnabled(list.Enabled);
 }
@@ -86,7 +73,7 @@ void SetBackColour(QWidget* w, QPalette::ColorRole role, Colour colour) {
 }
 
 void SetLabel(QLabel* label, const FrameLabel& f) {
-    label->setText(Q(f.Caption));
+    label->setText(FromCp1252(f.Caption));
 }
 
 QLabel* Bordered(const char* name, Qt::Alignment align) {
@@ -138,7 +125,7 @@ DesignWindowBase::DesignWindowBase(DesignWindowConfig config, ChartDesignState& 
       map_(std::move(map)),
       shell_(shell),
       stayOnTop_(stayOnTop) {
-    setWindowTitle(Q(config_.Caption));
+    setWindowTitle(FromCp1252(config_.Caption));
     controls_.Tabs = config_.Tabs;
     for (const auto& [text, data] :
          {std::pair{"=", kAltitudeAt}, std::pair{"+", kAltitudeAtOrAbove},
@@ -155,14 +142,14 @@ void DesignWindowBase::BuildLayout() {
     // Airport frame.
     auto* airport = Named(new QGroupBox("Airport"), "F_Airport");
     auto* ag = new QGridLayout(airport);
-    airports_ = Named(new QComboBox, Q(config_.AirportCombo));
+    airports_ = Named(new QComboBox, FromCp1252(config_.AirportCombo));
     legs_ = Named(new QComboBox, "CB_App");
     legs_->setEnabled(false);
     newLeg_ = Named(new QPushButton("&Add"), "CB_NewLeg");
     legProp_ = Named(new QPushButton("&Prop."), "CB_LegProp");
     newLeg_->setEnabled(false);
     legProp_->setEnabled(false);
-    ag->addWidget(new QLabel(Q(config_.AirportLabel)), 0, 0);
+    ag->addWidget(new QLabel(FromCp1252(config_.AirportLabel)), 0, 0);
     ag->addWidget(airports_, 0, 1, 1, 2);
     ag->addWidget(new QLabel("Leg"), 1, 0);
     ag->addWidget(legs_, 1, 1);
@@ -237,7 +224,7 @@ void DesignWindowBase::BuildLayout() {
         rl->addWidget(repPoint_[static_cast<size_t>(i)]);
     }
     wg->addWidget(rep, 3, 0, 1, 7);
-    tabs_->addTab(wp, Q(config_.Tabs[0]));
+    tabs_->addTab(wp, FromCp1252(config_.Tabs[0]));
 
     // "&Navaids"
     auto* nav = new QWidget;
@@ -271,7 +258,7 @@ void DesignWindowBase::BuildLayout() {
         g->addWidget(chkDist_[s], 2, 4);
         nl->addWidget(frame);
     }
-    tabs_->addTab(nav, Q(config_.Tabs[1]));
+    tabs_->addTab(nav, FromCp1252(config_.Tabs[1]));
 
     // "&Proc" (the en-route window's third tab is its own)
     auto* proc = new QWidget;
@@ -311,7 +298,7 @@ void DesignWindowBase::BuildLayout() {
                        static_cast<QWidget*>(proc_), static_cast<QWidget*>(procFrame_)})
         pl->addWidget(w);
     pl->addStretch(1);
-    tabs_->addTab(proc, Q(config_.Tabs[2]));
+    tabs_->addTab(proc, FromCp1252(config_.Tabs[2]));
 
     // "&Area"
     auto* area = new QWidget;
@@ -331,7 +318,7 @@ void DesignWindowBase::BuildLayout() {
     abl->addWidget(loadArea_);
     abl->addWidget(addArea_);
     arl->addLayout(abl);
-    tabs_->addTab(area, Q(config_.Tabs[3]));
+    tabs_->addTab(area, FromCp1252(config_.Tabs[3]));
     top->addWidget(tabs_);
 
     auto* bottom = new QHBoxLayout;
@@ -346,8 +333,8 @@ void DesignWindowBase::BuildLayout() {
     spinTimer_ = new QTimer(this);
     spinTimer_->setObjectName("TIM_Spin");
     spinTimer_->setSingleShot(true);
-    popUp_ = Named(new QMenu(Q(config_.PopUpCaption), this), "MnuPopUp");
-    stayOnTopItem_ = popUp_->addAction(Q(config_.StayOnTopText));
+    popUp_ = Named(new QMenu(FromCp1252(config_.PopUpCaption), this), "MnuPopUp");
+    stayOnTopItem_ = popUp_->addAction(FromCp1252(config_.StayOnTopText));
     stayOnTopItem_->setObjectName("MnuPopUpStayOnTop");
     stayOnTopItem_->setCheckable(true);
 }
@@ -422,13 +409,13 @@ void DesignWindowBase::Connect() {
     });
     connect(fixId_, &QLineEdit::textEdited, this, [this](const QString& t) {
         Handle([&] {
-            controls_.FixId = S(t);
+            controls_.FixId = ToCp1252(t);
             ApplyFixIdText(*this, Row());
         });
     });
     connect(fixName_, &QLineEdit::textEdited, this, [this](const QString& t) {
         Handle([&] {
-            controls_.FixName = S(t);
+            controls_.FixName = ToCp1252(t);
             ApplyFixNameText(*this, Row());
         });
     });
@@ -535,7 +522,7 @@ void DesignWindowBase::FormLoad() {
     setWindowFlag(Qt::WindowStaysOnTopHint, controls_.StayOnTop);
     const QFontMetrics metrics(font());
     SetupWaypointGrid(controls_.Grid, [&](const std::string& sample) {
-        return metrics.horizontalAdvance(Q(sample)) * kTwipsPerPixel;
+        return metrics.horizontalAdvance(FromCp1252(sample)) * kTwipsPerPixel;
     });
     Chart& chart = ChartOf();
     if (chart.Header.FileNumber != 0) {
@@ -574,19 +561,19 @@ void DesignWindowBase::ShowLoadedChart() {
 void DesignWindowBase::SyncToWidgets() {
     syncing_ = true;
     const DesignControls& c = controls_;
-    setWindowTitle(Q(c.Caption));
+    setWindowTitle(FromCp1252(c.Caption));
     FillCombo(legs_, c.Legs);
     const DesignGridState& g = c.Grid;
     grid_->setRowCount(g.Rows() - 1);
     for (int col = 0; col < kGridColumns; ++col) {
         grid_->setHorizontalHeaderItem(
-            col, new QTableWidgetItem(Q(g.Headers[static_cast<size_t>(col)])));
+            col, new QTableWidgetItem(FromCp1252(g.Headers[static_cast<size_t>(col)])));
         if (g.Widths[static_cast<size_t>(col)] > 0)
             grid_->setColumnWidth(col, g.Widths[static_cast<size_t>(col)] / kTwipsPerPixel);
     }
     for (int r = 1; r < g.Rows(); ++r)
         for (int col = 0; col < kGridColumns; ++col) {
-            auto* item = new QTableWidgetItem(Q(g.Text(r, col)));
+            auto* item = new QTableWidgetItem(FromCp1252(g.Text(r, col)));
             item->setTextAlignment((col == 0 || col == 4 ? Qt::AlignLeft : Qt::AlignRight) |
                                    Qt::AlignVCenter);
             grid_->setItem(r - 1, col, item);
@@ -601,11 +588,11 @@ void DesignWindowBase::SyncToWidgets() {
     exit_->setEnabled(c.ExitEnabled);
     tabs_->setCurrentIndex(c.Tab);
     shownTab_ = c.Tab;
-    fixId_->setText(Q(c.FixId));
-    fixName_->setText(Q(c.FixName));
+    fixId_->setText(FromCp1252(c.FixId));
+    fixName_->setText(FromCp1252(c.FixName));
     for (QLineEdit* box : {fixId_, fixName_}) SetBackColour(box, QPalette::Base, c.FixTextBack);
-    course_->setText(Q(c.Course));
-    altitude_->setText(Q(c.Altitude));
+    course_->setText(FromCp1252(c.Course));
+    altitude_->setText(FromCp1252(c.Altitude));
     SetBackColour(altitude_, QPalette::Window, c.AltitudeBack);
     SetPair(altSpins_, c.AltitudeSpin);
     FillCombo(altType_, c.AltitudeTypes);
@@ -624,8 +611,8 @@ void DesignWindowBase::SyncToWidgets() {
     for (size_t s = 0; s < 2; ++s) {
         const NavaidSlotControls& sc = c.Slots[s];
         FillCombo(ref_[s], sc.Ref);
-        rad_[s]->setText(Q(sc.Radial));
-        dist_[s]->setText(Q(sc.Dist));
+        rad_[s]->setText(FromCp1252(sc.Radial));
+        dist_[s]->setText(FromCp1252(sc.Dist));
         chkHdg_[s]->setChecked(sc.RadialLocked);
         chkDist_[s]->setChecked(sc.DistLocked);
         chkHdg_[s]->setEnabled(sc.RadialLockEnabled);
@@ -635,22 +622,22 @@ void DesignWindowBase::SyncToWidgets() {
     }
     hold_->setChecked(c.HoldChecked);
     holdFrame_->setVisible(c.HoldVisible);
-    holdCourse_->setText(Q(c.HoldCourse));
+    holdCourse_->setText(FromCp1252(c.HoldCourse));
     holdPattern_[c.HoldTurn == 1 ? 1 : 0]->setChecked(true);
     holdMandatory_->setChecked(c.HoldMandatory);
     proc_->setChecked(c.ProcChecked);
     procFrame_->setVisible(c.ProcVisible);
-    procAngle_->setText(Q(c.ProcAngle));
+    procAngle_->setText(FromCp1252(c.ProcAngle));
     procPattern_[c.ProcSide == 1 ? 1 : 0]->setChecked(true);
     areas_->clear();
     for (const AreaListItem& a : c.Areas) {
-        auto* item = new QListWidgetItem(Q(a.Text), areas_);
+        auto* item = new QListWidgetItem(FromCp1252(a.Text), areas_);
         item->setData(Qt::UserRole, a.ItemData);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(a.Checked ? Qt::Checked : Qt::Unchecked);
     }
     areas_->setCurrentRow(c.AreaSelected);
-    scenAreaName_->setText(Q(c.ScenAreaName));
+    scenAreaName_->setText(FromCp1252(c.ScenAreaName));
     stayOnTopItem_->setChecked(c.StayOnTop);
     SyncKindControls();
     syncing_ = false;
@@ -745,7 +732,7 @@ void DesignWindowBase::closeEvent(QCloseEvent* e) {
     if (!shell_) return QWidget::closeEvent(e);
     shell_->ActiveDesignForm = this;
     bool cancel = false;
-    CloseDesignWindow(*shell_, cancel, Kind(), S(windowTitle()));
+    CloseDesignWindow(*shell_, cancel, Kind(), ToCp1252(windowTitle()));
     if (cancel) {
         e->ignore();
         return;

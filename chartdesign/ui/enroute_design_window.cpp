@@ -25,6 +25,8 @@
 #include "chartdesign/enroute_rules.h"
 #include "charts/chart_segments.h"
 #include "platform/message_service.h"
+#include "platform/ui/stored_text.h"
+#include "platform/ui/widget_names.h"
 
 namespace vp {
 namespace {
@@ -47,12 +49,6 @@ class NoMainShell : public TerminalShell {
   private:
     AreaState areas_;
 };
-
-template <typename W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // The clock of the long-search question.
 double SecondsSinceStart() {
@@ -168,7 +164,7 @@ void EnRouteDesignWindow::BuildRouteTab() {
     for (const auto& [text, mode] :
          {std::pair{"All Airways", kRouteBoth}, std::pair{"Lower Airways", kRouteLower},
           std::pair{"Upper Airways", kRouteUpper}})
-        routeMode_->addItem(QString::fromLatin1(text), static_cast<int>(mode));
+        routeMode_->addItem(FromCp1252(text), static_cast<int>(mode));
     routeMode_->setCurrentIndex(0);
     grid->addWidget(Named(new QLabel("Mode"), "L_AutoRouteMode"), 1, 0);
     grid->addWidget(routeMode_, 1, 1, 1, 3);
@@ -256,7 +252,7 @@ void EnRouteDesignWindow::SyncAirportList(QComboBox* combo, const AirportListCon
     if (shown != list.List.Texts) {
         combo->clear();
         for (size_t i = 0; i < list.List.Texts.size(); ++i)
-            combo->addItem(QString::fromLatin1(list.List.Texts[i].c_str()), list.List.ItemData[i]);
+            combo->addItem(FromCp1252(list.List.Texts[i]), list.List.ItemData[i]);
         shown = list.List.Texts;
     }
     combo->setCurrentIndex(list.List.Selected);
@@ -266,8 +262,7 @@ void EnRouteDesignWindow::SyncAirportList(QComboBox* combo, const AirportListCon
 void EnRouteDesignWindow::SyncWaypointTab() {
     airways_->clear();
     for (size_t i = 0; i < ec_.Airways.Texts.size(); ++i)
-        airways_->addItem(QString::fromLatin1(ec_.Airways.Texts[i].c_str()),
-                          ec_.Airways.ItemData[i]);
+        airways_->addItem(FromCp1252(ec_.Airways.Texts[i]), ec_.Airways.ItemData[i]);
     airways_->setCurrentIndex(ec_.Airways.Selected);
     QPalette palette = altitude_->palette();
     palette.setColor(QPalette::WindowText,
@@ -287,8 +282,8 @@ void EnRouteDesignWindow::SyncRouteTab() {
     buildRoute_->setEnabled(b.Build);
     delRoute_->setEnabled(b.Remove);
     const bool show = b.Build && g.Row >= 2 && g.Row < g.Rows();
-    routeFrom_->setText(show ? QString::fromLatin1(g.Text(g.Row - 1, 0).c_str()) : QString());
-    routeTo_->setText(show ? QString::fromLatin1(g.Text(g.Row, 0).c_str()) : QString());
+    routeFrom_->setText(show ? FromCp1252(g.Text(g.Row - 1, 0)) : QString());
+    routeTo_->setText(show ? FromCp1252(g.Text(g.Row, 0)) : QString());
 }
 
 void EnRouteDesignWindow::CB_BuildAutoRoute_Click() {

@@ -8,14 +8,6 @@
 
 namespace vp {
 
-QString Latin1Text(const std::string& s) {
-    return QString::fromLatin1(s.c_str());
-}
-
-std::string Latin1Bytes(const QString& s) {
-    return s.toLatin1().toStdString();
-}
-
 void ToolWindow(QDialog* dialog, const char* caption) {
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -20,14 +20,14 @@ void ShowCombo(QComboBox* box, const ComboList& list) {
     const QSignalBlocker block(box);
     box->clear();
     for (int i = 0; i < list.Count(); ++i)
-        box->addItem(Latin1Text(list.Texts[static_cast<size_t>(i)]));
+        box->addItem(FromCp1252(list.Texts[static_cast<size_t>(i)]));
     box->setCurrentIndex(list.Selected);
     box->setEnabled(list.Enabled);
 }
 
 void SetText(QLineEdit* edit, const std::string& text) {
     const QSignalBlocker block(edit);
-    edit->setText(Latin1Text(text));
+    edit->setText(FromCp1252(text));
 }
 
 // A tab page: the "Identification" frame `frame` on top, its own rows below it.
@@ -119,10 +119,10 @@ void SidLegDialogWindow::Show() {
 
 void SidLegDialogWindow::Read() {
     v_.Tab = tabs_->currentIndex();
-    v_.IdRwy = Latin1Bytes(idRwy_->text());
-    v_.NameRwy = Latin1Bytes(nameRwy_->text());
-    v_.Id = Latin1Bytes(id_->text());
-    v_.Name = Latin1Bytes(name_->text());
+    v_.IdRwy = ToCp1252(idRwy_->text());
+    v_.NameRwy = ToCp1252(nameRwy_->text());
+    v_.Id = ToCp1252(id_->text());
+    v_.Name = ToCp1252(name_->text());
     v_.Runways.Selected = rwy_->currentIndex();
     v_.Entry.Selected = entry_->currentIndex();
     v_.Exit.Selected = exit_->currentIndex();
@@ -201,12 +201,12 @@ void StarLegDialogWindow::Show() {
 
 void StarLegDialogWindow::Read() {
     v_.Tab = tabs_->currentIndex();
-    v_.IdTrans = Latin1Bytes(idTrans_->text());
-    v_.NameTrans = Latin1Bytes(nameTrans_->text());
-    v_.IdVia = Latin1Bytes(idVia_->text());
-    v_.NameVia = Latin1Bytes(nameVia_->text());
-    v_.IdMain = Latin1Bytes(idMain_->text());
-    v_.NameMain = Latin1Bytes(nameMain_->text());
+    v_.IdTrans = ToCp1252(idTrans_->text());
+    v_.NameTrans = ToCp1252(nameTrans_->text());
+    v_.IdVia = ToCp1252(idVia_->text());
+    v_.NameVia = ToCp1252(nameVia_->text());
+    v_.IdMain = ToCp1252(idMain_->text());
+    v_.NameMain = ToCp1252(nameMain_->text());
     v_.Entry.Selected = entry_->currentIndex();
     v_.Exit.Selected = exit_->currentIndex();
 }

@@ -17,25 +17,25 @@ LegNameDialogWindow::LegNameDialogWindow(LegNameValues& values, const Chart& cha
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox("Identification");
     auto* form = new QFormLayout(frame);
-    id_ = Named(new QLineEdit(Latin1Text(v_.Ident)), "T_Id");
-    name_ = Named(new QLineEdit(Latin1Text(v_.Name)), "T_Name");
+    id_ = Named(new QLineEdit(FromCp1252(v_.Ident)), "T_Id");
+    name_ = Named(new QLineEdit(FromCp1252(v_.Name)), "T_Name");
     names_ = Named(new QComboBox, "CB_Name");
-    for (const std::string& text : v_.Names.Texts) names_->addItem(Latin1Text(text));
+    for (const std::string& text : v_.Names.Texts) names_->addItem(FromCp1252(text));
     names_->setCurrentIndex(-1);
     form->addRow("Id:", id_);
     form->addRow("Name:", name_);
     form->addRow("Name like Waypoint", names_);
     layout->addWidget(frame);
     OkCancelRow(this, layout, [this] {
-        v_.Ident = Latin1Bytes(id_->text());
-        v_.Name = Latin1Bytes(name_->text());
+        v_.Ident = ToCp1252(id_->text());
+        v_.Name = ToCp1252(name_->text());
     });
 
     connect(names_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         v_.Names.Selected = index;
         LegNameFromFix(v_, chart_);
-        id_->setText(Latin1Text(v_.Ident));
-        name_->setText(Latin1Text(v_.Name));
+        id_->setText(FromCp1252(v_.Ident));
+        name_->setText(FromCp1252(v_.Name));
     });
 }
 

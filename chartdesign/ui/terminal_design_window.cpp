@@ -15,6 +15,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -169,8 +170,7 @@ void TerminalDesignWindow::SyncTerminal() {
     QComboBox* combo = AirportComboWidget();
     const QSignalBlocker block(combo);
     combo->clear();
-    for (const std::string& text : tc_.Airports.Texts)
-        combo->addItem(QString::fromLatin1(text.c_str()));
+    for (const std::string& text : tc_.Airports.Texts) combo->addItem(FromCp1252(text));
     combo->setCurrentIndex(tc_.Airports.Selected);
     combo->setEnabled(tc_.Airports.Enabled);
     NewLegButton()->setEnabled(tc_.NewLegEnabled);

@@ -8,18 +8,11 @@
 #include <QTreeWidget>
 
 #include "core/ui/catalogue_tree_images.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string Bytes(const QString& s) {
-    return s.toLatin1().toStdString();
-}
 
 void Apply(QPushButton* button, const ButtonState& state) {
     button->setVisible(state.Visible);
@@ -53,7 +46,7 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
     C_Save = new QPushButton(QStringLiteral("&Save"), this);
     C_Rename = new QPushButton(QStringLiteral("R&ename"), this);
     C_Del = new QPushButton(QStringLiteral("&Delete"), this);
-    C_Cancel = new QPushButton(QString::fromLatin1(kCancelCaption), this);
+    C_Cancel = new QPushButton(FromCp1252(kCancelCaption), this);
 
     binding_ = std::make_unique<TreeWidgetBinding>(TV_Main, model_.Tree(), CatalogueTreeImage);
     binding_->OnExpand([this](TreeNodeId id) {
@@ -69,7 +62,7 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
         reports == NameReports::Edits ? &QLineEdit::textEdited : &QLineEdit::textChanged;
     connect(name_, nameSignal, this, [this](const QString& text) {
         if (dialogMode_ == fillingMode_) return;
-        model_.NameChanged(Bytes(text));
+        model_.NameChanged(ToCp1252(text));
         binding_->Sync();
         ShowState();
     });
@@ -83,7 +76,7 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
 void CatalogueFileDialog::FillName(const std::string& name) {
     const std::string mode = dialogMode_;
     dialogMode_ = fillingMode_;
-    name_->setText(Text(name));
+    name_->setText(FromCp1252(name));
     dialogMode_ = mode;
 }
 
@@ -98,16 +91,16 @@ bool CatalogueFileDialog::FormLoad(const ViewRect& view) {
 }
 
 void CatalogueFileDialog::ShowState() {
-    setWindowTitle(Text(model_.Caption()));
+    setWindowTitle(FromCp1252(model_.Caption()));
     const FileChartButtons& b = model_.Buttons();
     Apply(C_Load, b.Load);
     Apply(C_Save, b.Save);
     Apply(C_Rename, b.Rename);
     Apply(C_Del, b.Delete);
-    C_Cancel->setText(Text(b.CancelCaption));
+    C_Cancel->setText(FromCp1252(b.CancelCaption));
     C_Save->setDefault(b.SaveIsDefault);
     C_Load->setDefault(!b.SaveIsDefault);
-    if (Bytes(name_->text()) != model_.Name()) FillName(model_.Name());
+    if (ToCp1252(name_->text()) != model_.Name()) FillName(model_.Name());
 }
 
 void CatalogueFileDialog::C_Save_Click() {

@@ -8,6 +8,7 @@
 
 #include "charts/chart_dump.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -34,7 +35,7 @@ void Place(QWidget* control, const ControlPlace& p) {
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(FromCp1252(caption), parent);
     b->setObjectName(name);
     return b;
 }

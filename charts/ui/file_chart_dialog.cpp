@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "charts/chart_store_commands.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -42,7 +43,7 @@ FileChart::FileChart(DataStore& store, ChartDesignState& design, FileChartServic
                      QWidget* parent)
     : CatalogueFileDialog(model_, design.ChartFileDialogMode, kChartDialogFilling, parent),
       model_(store, design, std::move(services)) {
-    setWindowTitle(QString::fromLatin1(kFileChartCaption));
+    setWindowTitle(FromCp1252(kFileChartCaption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kWidth, screen()), TwipsToPixels(kHeight, screen()));

@@ -24,7 +24,8 @@ std::string FormatFileVersion(float version) {
 }
 
 std::string InvalidSignatureText(const std::string& path) {
-    return std::string("Fatal Error: Invalid Signature") + kNewLine + "in file '" + path + "' !";
+    // The file is refused and the program goes on: the text does not call the error fatal.
+    return std::string("Error: Invalid Signature") + kNewLine + "in file '" + path + "' !";
 }
 
 std::string InvalidVersionText(const std::string& what, float version) {

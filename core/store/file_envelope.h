@@ -27,7 +27,7 @@ bool IsAcceptedVersion(float version);
 // The version as the messages show it: "###0.00".
 std::string FormatFileVersion(float version);
 
-// "Fatal Error: Invalid Signature" CR LF "in file '<path>' !"
+// "Error: Invalid Signature" CR LF "in file '<path>' !"
 std::string InvalidSignatureText(const std::string& path);
 // "Error: Invalid Version " CR LF "This <what> has been saved for Version <v>. It cannot be used !"
 std::string InvalidVersionText(const std::string& what, float version);

@@ -5,6 +5,8 @@
 #include <QTreeWidgetItem>
 #include <unordered_set>
 
+#include "platform/ui/stored_text.h"
+
 namespace vp {
 
 namespace {
@@ -69,7 +71,7 @@ void TreeWidgetBinding::SyncChildren(QTreeWidgetItem* parentItem, TreeNodeId par
             parentItem->takeChild(parentItem->indexOfChild(item));
             parentItem->insertChild(i, item);
         }
-        const QString text = QString::fromLatin1(node.Text.c_str());
+        const QString text = FromCp1252(node.Text);
         if (item->text(0) != text) item->setText(0, text);
         if (images_) item->setIcon(0, images_(node.Image));
         SyncChildren(item, id);

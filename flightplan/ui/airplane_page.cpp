@@ -16,20 +16,13 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
 #include "platform/message_service.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
 namespace {
 
 constexpr int kRunwayStepFeet = 100;
-
-QString Text(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string Bytes(const QString& s) {
-    return s.toLatin1().toStdString();
-}
 
 // The plane templates and their file.
 Table1<PlaneTemplate>& Templates(MainState& s) {
@@ -51,7 +44,7 @@ AirplanePage::AirplanePage(MainState& state, QTabWidget* tabs) : QWidget(tabs), 
 }
 
 QWidget* AirplanePage::SliderGroup(const char* caption, std::initializer_list<int> sliders) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption));
+    auto* frame = new QGroupBox(FromCp1252(caption));
     auto* grid = new QGridLayout(frame);
     int line = 0;
     for (int k : sliders) {
@@ -62,8 +55,8 @@ QWidget* AirplanePage::SliderGroup(const char* caption, std::initializer_list<in
         SL_PlVal[k]->setPageStep(row.LargeStep);
         PNL_PlVal[k] = new QLabel;
         PNL_PlVal[k]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        L_PlUnit[k] = new QLabel(QString::fromLatin1(row.Unit));
-        grid->addWidget(new QLabel(QString::fromLatin1(row.Label)), line, 0);
+        L_PlUnit[k] = new QLabel(FromCp1252(row.Unit));
+        grid->addWidget(new QLabel(FromCp1252(row.Label)), line, 0);
         grid->addWidget(SL_PlVal[k], line, 1);
         grid->addWidget(PNL_PlVal[k], line, 2);
         grid->addWidget(L_PlUnit[k], line, 3);
@@ -100,7 +93,7 @@ QWidget* AirplanePage::BuildCharacteristics() {
     for (int k = 0; k < 2; ++k) {
         PNL_PlMinRwyLen[static_cast<size_t>(k)] = new QLabel;
         PNL_PlMinRwyLen[static_cast<size_t>(k)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        grid->addWidget(new QLabel(QString::fromLatin1(captions[k])), k, 0);
+        grid->addWidget(new QLabel(FromCp1252(captions[k])), k, 0);
         grid->addWidget(PNL_PlMinRwyLen[static_cast<size_t>(k)], k, 2);
         grid->addWidget(new QLabel(QStringLiteral("Feet")), k, 4);
     }
@@ -118,7 +111,7 @@ QWidget* AirplanePage::BuildCharacteristics() {
     layout->addStretch(1);
 
     connect(T_PlaneName, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!filling_) PlanOf(s_).CurrentPlan.Airplane.Name = Bytes(text);
+        if (!filling_) PlanOf(s_).CurrentPlan.Airplane.Name = ToCp1252(text);
     });
     connect(CB_PlaneTemplate->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         C_PlaneTemplAdd->setEnabled(!t.isEmpty());
@@ -152,8 +145,8 @@ void AirplanePage::ShowSlider(int index) {
     slider->setSingleStep(setup.SmallStep);
     slider->setPageStep(setup.LargeStep);
     slider->setValue(setup.Value);
-    PNL_PlVal[static_cast<size_t>(index)]->setText(Text(setup.Panel));
-    L_PlUnit[static_cast<size_t>(index)]->setText(Text(setup.Unit));
+    PNL_PlVal[static_cast<size_t>(index)]->setText(FromCp1252(setup.Panel));
+    L_PlUnit[static_cast<size_t>(index)]->setText(FromCp1252(setup.Unit));
 }
 
 void AirplanePage::ShowAirplanePage() {
@@ -165,10 +158,10 @@ void AirplanePage::ShowAirplaneData() {
     const bool wasFilling = filling_;
     filling_ = true;
     const AirplaneData& plane = PlanOf(s_).CurrentPlan.Airplane;
-    T_PlaneName->setText(Text(plane.Name));
+    T_PlaneName->setText(FromCp1252(plane.Name));
     CHK_ApSupersonic->setChecked(plane.MachSpeeds != 0);
-    PNL_PlMinRwyLen[0]->setText(Text(RunwayFeetText(plane.MinTakeoffRunway)));
-    PNL_PlMinRwyLen[1]->setText(Text(RunwayFeetText(plane.MinLandingRunway)));
+    PNL_PlMinRwyLen[0]->setText(FromCp1252(RunwayFeetText(plane.MinTakeoffRunway)));
+    PNL_PlMinRwyLen[1]->setText(FromCp1252(RunwayFeetText(plane.MinLandingRunway)));
     for (int k = 0; k < kPlaneSliders; ++k) ShowSlider(k);
     filling_ = wasFilling;
 }
@@ -177,7 +170,7 @@ void AirplanePage::SL_PlVal_Scroll(int index) {
     if (filling_) return;
     const std::string panel = StorePlaneSlider(PlanOf(s_).CurrentPlan.Airplane, index,
                                                SL_PlVal[static_cast<size_t>(index)]->value());
-    PNL_PlVal[static_cast<size_t>(index)]->setText(Text(panel));
+    PNL_PlVal[static_cast<size_t>(index)]->setText(FromCp1252(panel));
 }
 
 void AirplanePage::CHK_ApSupersonic_Click() {
@@ -191,9 +184,9 @@ void AirplanePage::CHK_ApSupersonic_Click() {
 
 void AirplanePage::SP_RwyLen_Spin(int spin, bool up) {
     QLabel* panel = PNL_PlMinRwyLen[static_cast<size_t>(spin / 2)];
-    panel->setText(
-        Text(SpinRunwayLength(PlanOf(s_).CurrentPlan.Airplane, spin,
-                              up ? kRunwayStepFeet : -kRunwayStepFeet, Bytes(panel->text()))));
+    panel->setText(FromCp1252(SpinRunwayLength(PlanOf(s_).CurrentPlan.Airplane, spin,
+                                               up ? kRunwayStepFeet : -kRunwayStepFeet,
+                                               ToCp1252(panel->text()))));
 }
 
 int AirplanePage::SelectedTemplate() const {
@@ -205,7 +198,7 @@ void AirplanePage::FillPlaneTemplateCombo(int index) {
     const Table1<PlaneTemplate>& templates = Templates(s_);
     CB_PlaneTemplate->clear();
     for (int i = 1; i <= templates.UpperBound(); ++i)
-        CB_PlaneTemplate->addItem(Text(templates[static_cast<size_t>(i)].Name), i);
+        CB_PlaneTemplate->addItem(FromCp1252(templates[static_cast<size_t>(i)].Name), i);
     const int item = CB_PlaneTemplate->findData(index);
     CB_PlaneTemplate->setCurrentIndex(item);
     if (item < 0) CB_PlaneTemplate->setEditText(QString());
@@ -220,7 +213,7 @@ void AirplanePage::CB_PlaneTemplate_Click() {
 }
 
 void AirplanePage::C_PlaneTemplAdd_Click() {
-    const std::string name = Bytes(CB_PlaneTemplate->currentText());
+    const std::string name = ToCp1252(CB_PlaneTemplate->currentText());
     if (name.empty()) return;
     const int index = AddPlaneTemplate(Templates(s_), name, PlanOf(s_).CurrentPlan.Airplane,
                                        [this] { return StoreTemplates(s_); });

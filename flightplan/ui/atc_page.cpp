@@ -20,20 +20,13 @@
 #include "flightplan/template_files.h"
 #include "platform/message_service.h"
 #include "platform/text_compare.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
 namespace {
 
 constexpr int kLowSpinBase = 100;
-
-QString Text(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string Bytes(const QString& s) {
-    return s.toLatin1().toStdString();
-}
 
 // The predefined call signs and their file.
 std::vector<std::string>& CallSigns(MainState& s) {
@@ -111,7 +104,7 @@ QWidget* AtcPage::BuildCallSign() {
     grid->addWidget(CHK_HashOut, 2, 1);
 
     connect(CB_CallSign->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        PlanOf(s_).CurrentPlan.Atc.Callsign = Bytes(text);
+        PlanOf(s_).CurrentPlan.Atc.Callsign = ToCp1252(text);
         C_AddCallSign->setEnabled(true);
         C_DelCallSign->setEnabled(false);
     });
@@ -120,8 +113,8 @@ QWidget* AtcPage::BuildCallSign() {
     connect(C_AddCallSign, &QPushButton::clicked, this, [this] { C_AddCallSign_Click(); });
     connect(C_DelCallSign, &QPushButton::clicked, this, [this] { C_DelCallSign_Click(); });
     connect(T_CallSign, &QLineEdit::textEdited, this, [this](const QString& text) {
-        PlanOf(s_).CurrentPlan.Atc.FlightNumber = Bytes(text);
-        if (FlightNumberTyped) FlightNumberTyped(Bytes(text));
+        PlanOf(s_).CurrentPlan.Atc.FlightNumber = ToCp1252(text);
+        if (FlightNumberTyped) FlightNumberTyped(ToCp1252(text));
     });
     connect(CHK_ApHeavy, &QCheckBox::clicked, this,
             [this](bool on) { PlanOf(s_).CurrentPlan.Airplane.Heavy = on ? 1 : 0; });
@@ -139,7 +132,7 @@ QWidget* AtcPage::BuildFrequencies() {
     for (const AtcSlot& slot : kAtcSlots) {
         QGridLayout*& grid = frames[slot.Frame];
         if (!grid) {
-            auto* frame = new QGroupBox(QString::fromLatin1(slot.Frame));
+            auto* frame = new QGroupBox(FromCp1252(slot.Frame));
             grid = new QGridLayout(frame);
             row->addWidget(frame);
         }
@@ -153,7 +146,7 @@ QWidget* AtcPage::BuildFrequencies() {
         T_Freq[slot.Slot] = edit;
         SP_Freq[slot.Slot] = MakeSpinArrows();
         SP_FreqLow[slot.Slot] = MakeSpinArrows();
-        grid->addWidget(new QLabel(QString::fromLatin1(slot.Label)), line, 0);
+        grid->addWidget(new QLabel(FromCp1252(slot.Label)), line, 0);
         grid->addWidget(SP_Freq[slot.Slot].Box, line, 1);
         grid->addWidget(edit, line, 2);
         grid->addWidget(SP_FreqLow[slot.Slot].Box, line, 3);
@@ -187,12 +180,12 @@ int32_t AtcPage::Spacing() const {
 }
 
 std::string AtcPage::FreqText(int slot) const {
-    return Bytes(T_Freq.at(slot)->text());
+    return ToCp1252(T_Freq.at(slot)->text());
 }
 
 void AtcPage::SetFreqText(int slot, const std::string& text, bool store) {
     QLineEdit* box = T_Freq.at(slot);
-    box->setText(Text(text));
+    box->setText(FromCp1252(text));
     box->deselect();
     const FlightPlan& plan = PlanOf(s_).CurrentPlan;
     const AtcFreqCheck check = CheckAtcFrequency(
@@ -210,7 +203,7 @@ void AtcPage::FillCallSigns(int selectIndex) {
         return ToUpperAscii(list[size_t(a)]) < ToUpperAscii(list[size_t(b)]);
     });
     CB_CallSign->clear();
-    for (int i : order) CB_CallSign->addItem(Text(list[static_cast<size_t>(i)]), i);
+    for (int i : order) CB_CallSign->addItem(FromCp1252(list[static_cast<size_t>(i)]), i);
     CB_CallSign->setCurrentIndex(CB_CallSign->findData(selectIndex));
     C_DelCallSign->setEnabled(selectIndex > 0);
     C_AddCallSign->setEnabled(false);
@@ -223,7 +216,7 @@ void AtcPage::ShowAtcPage() {
     const AtcSetup& atc = PlanOf(s_).CurrentPlan.Atc;
     // "(none)" and an empty call sign both mean none.
     FillCallSigns(FindListItemOrZero(CallSigns(s_), atc.Callsign));
-    T_CallSign->setText(Text(FlightNumberText(atc.FlightNumber)));
+    T_CallSign->setText(FromCp1252(FlightNumberText(atc.FlightNumber)));
     for (const AtcSlot& slot : kAtcSlots)
         SetFreqText(slot.Slot,
                     FormatComFrequency(atc.Freq[static_cast<size_t>(slot.Slot)], 0, Spacing()),
@@ -306,7 +299,7 @@ void AtcPage::CB_CallSign_Click(int item) {
     const int index = CB_CallSign->itemData(item).toInt();
     AtcSetup& atc = PlanOf(s_).CurrentPlan.Atc;
     if (index > 0) {
-        atc.Callsign = Bytes(CB_CallSign->itemText(item));
+        atc.Callsign = ToCp1252(CB_CallSign->itemText(item));
         C_DelCallSign->setEnabled(true);
         if (CallsignChosen) CallsignChosen(atc.Callsign);
     } else {
@@ -316,7 +309,7 @@ void AtcPage::CB_CallSign_Click(int item) {
 }
 
 void AtcPage::C_AddCallSign_Click() {
-    const std::string text = Bytes(CB_CallSign->currentText());
+    const std::string text = ToCp1252(CB_CallSign->currentText());
     const CallSignChange change =
         AddCallSign(CallSigns(s_), text,
                     [this](const std::vector<std::string>&) { return StoreCallSigns(s_); });

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/stored_text.h"
+
 namespace vp {
 
 namespace {
@@ -53,10 +55,6 @@ constexpr CalcRow kRows[] = {
 };
 
 constexpr int kSpinStepsFt[] = {10000, 1000};  // the spins' tags
-
-QString Latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 }  // namespace
 
@@ -136,7 +134,7 @@ void CalculatorTab::ApplyWeatherScales(bool metric, const std::string& tempAtMsl
 
 void CalculatorTab::Edited(CalcBox box, const QString& text) {
     model_.Filling = filling_ && filling_();
-    model_.SetText(box, text.toLatin1().toStdString());
+    model_.SetText(box, ToCp1252(text));
     model_.Filling = false;
     Show();
 }
@@ -151,15 +149,15 @@ void CalculatorTab::Spin(int stepFt) {
 void CalculatorTab::Show() {
     for (const BoxName& b : kBoxes) {
         QLineEdit* edit = Box(b.box);
-        const QString text = Latin1(model_.Text(b.box));
+        const QString text = FromCp1252(model_.Text(b.box));
         // Keeps the caret where the user types.
         if (edit->text() != text) edit->setText(text);
         QPalette p = edit->palette();
         p.setColor(QPalette::Text, model_.Invalid(b.box) ? QColor(kCalcInvalidRgb) : textColour_);
         edit->setPalette(p);
     }
-    tempUnit_->setText(QString::fromLatin1(model_.TemperatureUnit()));
-    pressUnit_->setText(QString::fromLatin1(model_.PressureUnit()));
+    tempUnit_->setText(FromCp1252(model_.TemperatureUnit()));
+    pressUnit_->setText(FromCp1252(model_.PressureUnit()));
 }
 
 }  // namespace vp

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "flightplan/main_plan_state.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -34,11 +35,11 @@ constexpr CopilotSwitch kFmsSwitches[] = {
 template <size_t N>
 void Build(QWidget* owner, MainState& s, const char* frameCaption, const CopilotSwitch (&table)[N],
            std::array<QCheckBox*, N>& boxes, QVBoxLayout* layout) {
-    auto* frame = new QGroupBox(QString::fromLatin1(frameCaption));
+    auto* frame = new QGroupBox(FromCp1252(frameCaption));
     auto* column = new QVBoxLayout(frame);
     for (size_t i = 0; i < N; ++i) {
-        boxes[i] = new QCheckBox(QString::fromLatin1(table[i].Caption));
-        boxes[i]->setProperty("Tag", QString::fromLatin1(table[i].Tag));
+        boxes[i] = new QCheckBox(FromCp1252(table[i].Caption));
+        boxes[i]->setProperty("Tag", FromCp1252(table[i].Tag));
         column->addWidget(boxes[i]);
         const auto field = table[i].Field;
         QObject::connect(boxes[i], &QCheckBox::clicked, owner, [&s, field](bool on) {

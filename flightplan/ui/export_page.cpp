@@ -19,6 +19,7 @@
 #include "flightplan/ui/atc_page.h"
 #include "platform/file_chooser.h"
 #include "platform/system_beep.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -28,14 +29,6 @@ constexpr int kPilotVoices = 15;
 constexpr int kLastNormalVoice = 6;
 constexpr const char* kSeasons[] = {"Winter", "Spring", "Summer", "Fall"};
 const QColor kDarkRed(128, 0, 0);
-
-QString Text(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string Bytes(const QString& s) {
-    return s.toLatin1().toStdString();
-}
 
 void SetTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -98,9 +91,9 @@ void ExportPage::BuildControls() {
 QWidget* ExportPage::BuildTarget(ExportTarget target, const char* frameCaption,
                                  const char* checkCaption) {
     TargetControls& t = Target(target);
-    auto* frame = new QGroupBox(QString::fromLatin1(frameCaption));
+    auto* frame = new QGroupBox(FromCp1252(frameCaption));
     auto* grid = new QGridLayout(frame);
-    t.Check = new QCheckBox(QString::fromLatin1(checkCaption));
+    t.Check = new QCheckBox(FromCp1252(checkCaption));
     t.File = ReadOnlyBox();
     t.Dir = ReadOnlyBox();
     // Wide enough for a whole file name, not only its extension.
@@ -158,7 +151,7 @@ QWidget* ExportPage::BuildProFlightData() {
     SP_PROFLTHr = MakeSpinArrows();
     SP_PROFLTMin = MakeSpinArrows();
     CB_PROFLTSeason = new QComboBox;
-    for (int i = 0; i < 4; ++i) CB_PROFLTSeason->addItem(QString::fromLatin1(kSeasons[i]), i);
+    for (int i = 0; i < 4; ++i) CB_PROFLTSeason->addItem(FromCp1252(kSeasons[i]), i);
     grid->addWidget(new QLabel(QStringLiteral("Airline")), 0, 0);
     grid->addWidget(CB_PROFLTAirCraft, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Callsign / Flight Nr")), 0, 2);
@@ -197,7 +190,7 @@ QWidget* ExportPage::BuildProFlightData() {
     connect(SP_PROFLTMin.Up, &QToolButton::clicked, this, [this] { SP_DepTime(false, 1); });
     connect(SP_PROFLTMin.Down, &QToolButton::clicked, this, [this] { SP_DepTime(false, -1); });
     connect(T_PROFLTCallSignTxt, &QLineEdit::textEdited, this, [this](const QString& text) {
-        EditCallsign(Bytes(text), T_PROFLTCallSignTxt->cursorPosition());
+        EditCallsign(ToCp1252(text), T_PROFLTCallSignTxt->cursorPosition());
     });
     return box;
 }
@@ -209,9 +202,9 @@ ExportFolders ExportPage::Folders() const {
 
 ExportPageBoxes ExportPage::Boxes() const {
     auto dir = [this](ExportTarget t) {
-        return Bytes(Targets[static_cast<size_t>(t)].Dir->text());
+        return ToCp1252(Targets[static_cast<size_t>(t)].Dir->text());
     };
-    return {Bytes(T_OrvenstackFltPlnFile->text()), dir(ExportTarget::Fs2000),
+    return {ToCp1252(T_OrvenstackFltPlnFile->text()), dir(ExportTarget::Fs2000),
             dir(ExportTarget::Efis98), dir(ExportTarget::ProFlight)};
 }
 
@@ -232,7 +225,8 @@ void ExportPage::EnableTarget(ExportTarget target, bool on, int32_t value) {
 void ExportPage::ReadAirlines() {
     airlines_ = ReadProFlightAirlines(s_.Core.HomeFolder);
     CB_PROFLTAirCraft->clear();
-    for (const ProFlightAirline& a : airlines_) CB_PROFLTAirCraft->addItem(Text(a.Text), a.Number);
+    for (const ProFlightAirline& a : airlines_)
+        CB_PROFLTAirCraft->addItem(FromCp1252(a.Text), a.Number);
     CB_PROFLTAirCraft->model()->sort(0);
     airlinesRead_ = true;
 }
@@ -248,14 +242,15 @@ void ExportPage::ShowExportTargets() {
         // The folder box keeps its text unless the box's value changes.
         if (value != c.Value) {
             const bool known = TargetFolderKnown(row.Target, folders);
-            c.Dir->setText(value == kTargetOn && known ? Text(TargetFolder(row.Target, folders))
-                                                       : QString());
+            c.Dir->setText(value == kTargetOn && known
+                               ? FromCp1252(TargetFolder(row.Target, folders))
+                               : QString());
             SetTextColour(c.File, value == kTargetOn && !known ? kDarkRed : QColor(Qt::black));
             SetTextColour(c.Dir, value == kTargetOn && !known ? kDarkRed : QColor(Qt::black));
         }
         c.Tag.clear();
         SetTargetBox(row.Target, value);
-        c.File->setText(Text(TargetFile(t, row.Target)));
+        c.File->setText(FromCp1252(TargetFile(t, row.Target)));
         EnableTarget(row.Target, value == kTargetOn, value);
     }
     OPT_FS2000IFR_VFR[t.Fs2000Ifr == 0 ? 0 : 1]->setChecked(true);
@@ -264,13 +259,13 @@ void ExportPage::ShowExportTargets() {
     const int airline = CB_PROFLTAirCraft->findData(
         airlines_[static_cast<size_t>(AirlineIndexOf(airlines_, t.ProFlightAirline))].Number);
     CB_PROFLTAirCraft->setCurrentIndex(std::max(airline, 0));
-    T_PROFLTCallSignTxt->setText(Text(t.ProFlightCallsign));
+    T_PROFLTCallSignTxt->setText(FromCp1252(t.ProFlightCallsign));
     CB_PROFLTPilotInd->setCurrentIndex(
         t.PilotVoice >= 1 && t.PilotVoice <= kPilotVoices ? t.PilotVoice - 1 : -1);
     SetTextColour(L_PROFLTPilotInd, t.PilotVoice <= kLastNormalVoice
                                         ? palette().color(QPalette::WindowText)
                                         : kDarkRed);
-    T_PROFLTDepTime->setText(Text(t.DepartureTime));
+    T_PROFLTDepTime->setText(FromCp1252(t.DepartureTime));
     CB_PROFLTSeason->setCurrentIndex(CB_PROFLTSeason->findData(t.Season));
 }
 
@@ -288,8 +283,8 @@ void ExportPage::ApplyTarget(ExportTarget target, int32_t value) {
     const TargetCheck check = CheckExportTarget(plan.Targets, target, value, Folders(),
                                                 plan.Route.Departure, plan.Route.Destination);
     SetTargetBox(target, check.On);
-    c.Dir->setText(Text(check.Folder));
-    c.File->setText(Text(TargetFile(plan.Targets, target)));
+    c.Dir->setText(FromCp1252(check.Folder));
+    c.File->setText(FromCp1252(TargetFile(plan.Targets, target)));
     const QColor colour = check.FolderKnown ? QColor(Qt::black) : kDarkRed;
     SetTextColour(c.File, colour);
     SetTextColour(c.Dir, colour);
@@ -309,13 +304,13 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
     choice.Title = "Save As";
     choice.FileName = TargetFile(plan.Targets, target);
     choice.Filter = ExportTargetRowOf(target).Filter;
-    choice.InitialFolder = Bytes(c.Dir->text());
+    choice.InitialFolder = ToCp1252(c.Dir->text());
     const std::filesystem::path chosen = FileChoosers().Choose(choice);
     if (chosen.empty()) return;
     const ChosenTargetFile file = SplitChosenFile(chosen.string());
     TargetFile(plan.Targets, target) = file.Title;
-    c.File->setText(Text(file.Title));
-    c.Dir->setText(Text(file.Folder));
+    c.File->setText(FromCp1252(file.Title));
+    c.Dir->setText(FromCp1252(file.Folder));
     // The chosen folder stays for every plan and after a restart.
     s_.Core.ChosenPlanFolders[static_cast<size_t>(target)] = file.Folder;
     if (target == ExportTarget::ProFlight)
@@ -329,15 +324,15 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
 
 void ExportPage::C_OrvenstackSetName_Click() {
     const FlightPlan& plan = PlanOf(s_).CurrentPlan;
-    T_OrvenstackFltPlnFile->setText(
-        Text(OwnFormatFileName(plan.Route.Departure, plan.Route.Destination, plan.Header.Name)));
+    T_OrvenstackFltPlnFile->setText(FromCp1252(
+        OwnFormatFileName(plan.Route.Departure, plan.Route.Destination, plan.Header.Name)));
 }
 
 void ExportPage::SP_DepTime(bool hours, int step) {
-    const std::string now = Bytes(T_PROFLTDepTime->text());
+    const std::string now = ToCp1252(T_PROFLTDepTime->text());
     const std::string next = hours ? SpinDepartureHour(now, step) : SpinDepartureMinute(now, step);
     PlanOf(s_).CurrentPlan.Targets.DepartureTime = next;
-    T_PROFLTDepTime->setText(Text(next));
+    T_PROFLTDepTime->setText(FromCp1252(next));
     QCoreApplication::processEvents();
 }
 
@@ -348,12 +343,12 @@ void ExportPage::EditCallsign(const std::string& typed, int caret) {
         stored = edit.Text;
     else
         SystemBeep();
-    T_PROFLTCallSignTxt->setText(Text(edit.Text));
+    T_PROFLTCallSignTxt->setText(FromCp1252(edit.Text));
     T_PROFLTCallSignTxt->setCursorPosition(edit.Caret);
 }
 
 void ExportPage::SelectAirlineByText(const std::string& text) {
-    const int item = CB_PROFLTAirCraft->findText(Text(text), Qt::MatchExactly);
+    const int item = CB_PROFLTAirCraft->findText(FromCp1252(text), Qt::MatchExactly);
     if (item < 0) return;
     CB_PROFLTAirCraft->setCurrentIndex(item);
     PlanOf(s_).CurrentPlan.Targets.ProFlightAirline = CB_PROFLTAirCraft->itemData(item).toInt();

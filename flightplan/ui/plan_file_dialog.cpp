@@ -15,6 +15,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -74,7 +75,7 @@ bool RunPlanFileDialog(Main& main, FAdventure& planWindow, PlanState& plans, QWi
 FileAdv::FileAdv(DataStore& store, PlanState& plans, FileAdvServices services, QWidget* parent)
     : CatalogueFileDialog(model_, plans.PlanFileDialogMode, kPlanDialogFilling, parent),
       model_(store, plans, std::move(services)) {
-    setWindowTitle(QString::fromLatin1(kFilePlanCaption));
+    setWindowTitle(FromCp1252(kFilePlanCaption));
     BuildControls(QStringLiteral("Available Flightplans:"), QStringLiteral("Flightplan Name:"),
                   NameReports::Changes);
     T_AdvName = NameBox();

@@ -15,6 +15,7 @@
 #include "core/text/number_format.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -47,10 +48,10 @@ void FOptionsFltPln::BuildControls() {
         const PlanOptionSlider& row = kPlanOptionSliderTable[static_cast<size_t>(k)];
         SL_FlpOptATC[k] = MakeSlider(row.Min, row.Max, row.SmallStep, row.LargeStep);
         PNL_FlpOptATC[k] = new QLabel;
-        grid->addWidget(new QLabel(QString::fromLatin1(row.Caption)), k, 0);
+        grid->addWidget(new QLabel(FromCp1252(row.Caption)), k, 0);
         grid->addWidget(SL_FlpOptATC[k], k, 1);
         grid->addWidget(PNL_FlpOptATC[k], k, 2);
-        grid->addWidget(new QLabel(QString::fromLatin1(row.Unit)), k, 3);
+        grid->addWidget(new QLabel(FromCp1252(row.Unit)), k, 3);
         connect(SL_FlpOptATC[k], &QSlider::valueChanged, this, [this, k](int v) {
             PNL_FlpOptATC[k]->setText(QString::fromStdString(FormatWhole(v)));
         });

@@ -34,6 +34,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/message_service.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -41,7 +42,6 @@ namespace vp {
 namespace {
 
 constexpr int kPlaceBesideMain = 4;
-constexpr int kTwipsPerPixel = 15;
 constexpr int kNarrowWidthTwips = 5580;
 constexpr int kWeatherWidthTwips = 9525;
 constexpr const char* kSaveChangesQuestion = "Do you want to save the changes to this flightplan ?";
@@ -70,11 +70,6 @@ Qt::Alignment CellAlignment(GridAlign a) {
             break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-// Window texts from the plan's 8-bit texts.
-QString Text(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
 }
 
 NewPlanSettings NewPlanSettingsOf(const MainState& s) {
@@ -219,7 +214,7 @@ void FAdventure::ClearChartCache() {
 }
 
 void FAdventure::ShowCaption() {
-    setWindowTitle(Text(FlightPlanCaption(PlanOf(main_.State()).CurrentPlan)));
+    setWindowTitle(FromCp1252(FlightPlanCaption(PlanOf(main_.State()).CurrentPlan)));
 }
 
 bool FAdventure::LoadFAdventure(int fileNumber) {
@@ -396,7 +391,7 @@ void FAdventure::FillFlightPlanGrid(const PlanState& plans) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const PlanGridRowTexts cells = PlanRowTexts(rows[i], i, plans.PlanNavaids);
         for (int c = 0; c < kPlanGridColumns; ++c) {
-            auto* item = new QTableWidgetItem(Text(cells[static_cast<size_t>(c)]));
+            auto* item = new QTableWidgetItem(FromCp1252(cells[static_cast<size_t>(c)]));
             item->setTextAlignment(
                 CellAlignment(kPlanGridColumnTable[static_cast<size_t>(c)].Align));
             G_FP->setItem(static_cast<int>(i), c, item);
@@ -404,9 +399,9 @@ void FAdventure::FillFlightPlanGrid(const PlanState& plans) {
     }
     if (!rows.empty()) {
         const PlanTotalTexts totals = PlanTotals(rows.front());
-        T_FpDist->setText(Text(totals.Distance));
-        T_FpETA->setText(Text(totals.Eta));
-        T_FpFuel->setText(Text(totals.Fuel));
+        T_FpDist->setText(FromCp1252(totals.Distance));
+        T_FpETA->setText(FromCp1252(totals.Eta));
+        T_FpFuel->setText(FromCp1252(totals.Fuel));
     }
     G_FP->show();
 }

@@ -28,6 +28,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "platform/message_service.h"
 #include "platform/ui/gauge_control.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -35,10 +36,6 @@ namespace {
 
 constexpr const char* kSlotTabs[] = {"Dept", "SID", "ER", "STAR", "App", "Dest"};
 constexpr const char* kAirspaceCaptions[] = {"Supersonic", "Jet", "Upper", "Lower"};
-
-QString Text(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
-}
 
 QListWidget* NewCheckList() {
     auto* box = new QListWidget;
@@ -243,7 +240,7 @@ void RoutesPage::ShowList(QListWidget* box, const ChoiceItems& items) {
     filling_ = true;
     box->clear();
     for (const ChoiceItem& item : items) {
-        auto* line = new QListWidgetItem(Text(item.Text), box);
+        auto* line = new QListWidgetItem(FromCp1252(item.Text), box);
         line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         line->setData(Qt::UserRole, item.Entry);
         line->setCheckState(item.Selected ? Qt::Checked : Qt::Unchecked);
@@ -304,7 +301,7 @@ void RoutesPage::ShowProcedureSlot(ProcedureSlot& slot) {
         listOption->setText(slot.ListCaption);
         listOption->setEnabled(false);
     } else {
-        listOption->setText(Text(chart.Header.Name));
+        listOption->setText(FromCp1252(chart.Header.Name));
         listOption->setEnabled(true);
         if (slot.Slot == kSlotSid) {
             SidLegItems items = FillSidLegLists(LegsOf(slot), chart);
@@ -338,8 +335,8 @@ void RoutesPage::ShowApproachChoices() {
 
 void RoutesPage::ShowRunways() {
     const PlanRoute& route = PlanOf(main_.State()).CurrentPlan.Route;
-    T_DeptAptNam->setText(Text(AirportLabelOf(main_, route.Departure)));
-    T_DestAptNam->setText(Text(AirportLabelOf(main_, route.Destination)));
+    T_DeptAptNam->setText(FromCp1252(AirportLabelOf(main_, route.Departure)));
+    T_DestAptNam->setText(FromCp1252(AirportLabelOf(main_, route.Destination)));
     depRunways_ = RunwayChoiceItems(route.DepRunways, route.DepRunwayChosen);
     destRunways_ = RunwayChoiceItems(route.DestRunways, route.DestRunwayChosen);
     ShowList(LC_RwyDept, depRunways_);
@@ -357,10 +354,10 @@ void RoutesPage::ShowEnRouteChoices() {
     const Chart& chart = plans.RouteCharts[kSlotEnRoute];
     const bool icaoFirst = main_.Core().Settings.Various.ShowAptNamesType != 0;
     filling_ = true;
-    T_ERChartName->setText(Text(chart.Header.Name));
+    T_ERChartName->setText(FromCp1252(chart.Header.Name));
     T_ERRoute->setText(route.SlotChart[kSlotEnRoute].Kind <= 0
                            ? QString()
-                           : Text(DescribeEnRouteRoute(chart, icaoFirst)));
+                           : FromCp1252(DescribeEnRouteRoute(chart, icaoFirst)));
     if (route.Airspace >= 0 && route.Airspace < 4)
         OPT_CruiseAlt[static_cast<size_t>(route.Airspace)]->setChecked(true);
     ShowFlightLevelRange(route.Airspace);
@@ -368,8 +365,8 @@ void RoutesPage::ShowEnRouteChoices() {
     CruiseLevel->ShowLevel(route.CruiseAltitude * kMetresToFeet / 100);
     ShowRunways();
     if (chart.Header.Kind != 0) {
-        T_DeptAptNam->setText(Text(AirportLabelOf(main_, chart.DepAirport)));
-        T_DestAptNam->setText(Text(AirportLabelOf(main_, chart.DestAirport)));
+        T_DeptAptNam->setText(FromCp1252(AirportLabelOf(main_, chart.DepAirport)));
+        T_DestAptNam->setText(FromCp1252(AirportLabelOf(main_, chart.DestAirport)));
     }
     filling_ = false;
 }

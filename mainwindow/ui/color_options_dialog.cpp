@@ -14,6 +14,7 @@
 #include "mainwindow/options/color_options.h"
 #include "mainwindow/ui/color_picker.h"
 #include "platform/ui/colour_number.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -45,12 +46,12 @@ FOptionsColor::FOptionsColor(CoreState& core, ColorPicker& picker, ColorOptionsH
     QGridLayout* grid = nullptr;
     for (size_t i = 0; i < kColorChoices.size(); ++i) {
         const ColorChoice& c = kColorChoices[i];
-        if (!frame || frame->title() != QString::fromLatin1(c.Frame)) {
-            frame = new QGroupBox(QString::fromLatin1(c.Frame), this);
+        if (!frame || frame->title() != FromCp1252(c.Frame)) {
+            frame = new QGroupBox(FromCp1252(c.Frame), this);
             grid = new QGridLayout(frame);
             layout->addWidget(frame);
         }
-        auto* button = new QPushButton(QString::fromLatin1(c.Caption), frame);
+        auto* button = new QPushButton(FromCp1252(c.Caption), frame);
         button->setObjectName(c.Button);
         button->setAutoDefault(false);
         auto* sample = new QFrame(frame);

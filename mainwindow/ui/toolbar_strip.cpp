@@ -13,6 +13,7 @@
 
 #include "mainwindow/shell/main_layout.h"
 #include "mainwindow/toolbar/zoom_scale.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -58,7 +59,7 @@ QIcon GlyphIcon(const char* key) {
     f.setBold(true);
     f.setPixelSize(11);
     p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, QString::fromLatin1(glyph));
+    p.drawText(pm.rect(), Qt::AlignCenter, FromCp1252(glyph));
     return QIcon(pm);
 }
 
@@ -99,10 +100,10 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
     for (const ToolButtonEntry& b : ToolButtons()) {
-        QAction* a = toolbar_->addAction(GlyphIcon(b.Key), QString::fromLatin1(b.ToolTip));
+        QAction* a = toolbar_->addAction(GlyphIcon(b.Key), FromCp1252(b.ToolTip));
         a->setObjectName(b.Key);
-        a->setToolTip(QString::fromLatin1(b.ToolTip));
-        a->setStatusTip(QString::fromLatin1(*b.Description ? b.Description : b.ToolTip));
+        a->setToolTip(FromCp1252(b.ToolTip));
+        a->setStatusTip(FromCp1252(*b.Description ? b.Description : b.ToolTip));
         a->setCheckable(b.Kind != ToolButtonKind::Command);
         const std::string key = b.Key;
         connect(a, &QAction::triggered, this, [this, key] {

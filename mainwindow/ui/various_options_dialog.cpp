@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -24,7 +25,7 @@ constexpr double kWidthTwips = 5415;
 constexpr double kHeightTwips = 6255;
 
 QCheckBox* Box(const char* name, const char* caption, int32_t value, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    auto* box = new QCheckBox(FromCp1252(caption), parent);
     box->setObjectName(name);
     box->setChecked(value != 0);
     return box;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/options/visual_options.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -32,12 +33,12 @@ FVisualOptions::FVisualOptions(ViewsSettings& views, QWidget* parent) : QDialog(
     QVBoxLayout* column = nullptr;
     for (size_t i = 0; i < kVisualSwitches.size(); ++i) {
         const VisualSwitch& s = kVisualSwitches[i];
-        if (!frame || frame->title() != QString::fromLatin1(s.Frame)) {
-            frame = new QGroupBox(QString::fromLatin1(s.Frame), this);
+        if (!frame || frame->title() != FromCp1252(s.Frame)) {
+            frame = new QGroupBox(FromCp1252(s.Frame), this);
             column = new QVBoxLayout(frame);
             frames->addWidget(frame);
         }
-        auto* box = new QCheckBox(QString::fromLatin1(s.Caption), frame);
+        auto* box = new QCheckBox(FromCp1252(s.Caption), frame);
         box->setObjectName(s.Name);
         int32_t& setting = views.*(s.Setting);
         box->setChecked(setting != 0);

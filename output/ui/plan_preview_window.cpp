@@ -13,12 +13,12 @@
 #include "output/plan_pages.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/qt_printer.h"
+#include "platform/ui/twips.h"
 
 namespace vp {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 constexpr double kNoPrinterWidthMm = 210, kNoPrinterHeightMm = 287;
 constexpr int kMarginPx = 8;
 

@@ -18,13 +18,14 @@
 #include "packages/flight_package_export.h"
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
 namespace {
 
 QPushButton* Button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    auto* b = new QPushButton(FromCp1252(text), parent);
     b->setObjectName(name);
     return b;
 }
@@ -109,8 +110,8 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     connect(expFps_, &QPushButton::clicked, this, &FExport::AddSelectedTreeNode);
     connect(expCharts_, &QPushButton::clicked, this, &FExport::AddSelectedTreeNode);
     connect(listView_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        dest_->setText(QString::fromLatin1(
-            RowName(store_, item->data(0, Qt::UserRole).toString().toStdString())));
+        dest_->setText(
+            FromCp1252(RowName(store_, item->data(0, Qt::UserRole).toString().toStdString())));
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         listView_->TakeSelection();
@@ -183,9 +184,8 @@ void FExport::AddSelectedTreeNode() {
         QApplication::beep();
     (charts ? chartBinding_ : fpBinding_)->Sync();
     const int32_t row = FirstSelectedRow(list_);
-    dest_->setText(
-        row < 0 ? QString()
-                : QString::fromLatin1(RowName(store_, list_.Rows[static_cast<size_t>(row)].Tag)));
+    dest_->setText(row < 0 ? QString()
+                           : FromCp1252(RowName(store_, list_.Rows[static_cast<size_t>(row)].Tag)));
     ListChanged();
 }
 

@@ -11,6 +11,7 @@
 #include "packages/flight_package_import.h"
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -37,7 +38,7 @@ FImport::FImport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     dest_->setObjectName("T_Dest");
     dest_->setReadOnly(true);
     auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        auto* b = new QPushButton(FromCp1252(text), this);
         b->setObjectName(name);
         return b;
     };
@@ -98,7 +99,7 @@ void FImport::ShowRowName(int32_t row) {
     const auto& entries = tag < 0 ? package_.Plans : package_.ChosenCharts;
     const int32_t i = tag < 0 ? -tag : tag;
     if (i >= 1 && i <= entries.UpperBound())
-        dest_->setText(QString::fromLatin1(entries[static_cast<size_t>(i)].Name));
+        dest_->setText(FromCp1252(entries[static_cast<size_t>(i)].Name));
 }
 
 void FImport::RemoveSelected() {

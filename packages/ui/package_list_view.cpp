@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "core/ui/catalogue_tree_images.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -36,11 +37,11 @@ void PackageListView::Sync() {
     clear();
     for (const auto& row : list_.Rows) {
         auto* item = new QTreeWidgetItem(this);
-        item->setText(0, QString::fromLatin1(row.Airport));
-        item->setText(1, QString::fromLatin1(row.Type));
-        item->setText(2, QString::fromLatin1(row.DestName));
+        item->setText(0, FromCp1252(row.Airport));
+        item->setText(1, FromCp1252(row.Type));
+        item->setText(2, FromCp1252(row.DestName));
         item->setIcon(0, CatalogueTreeImage(row.Icon));
-        item->setData(0, Qt::UserRole, QString::fromLatin1(row.Tag));
+        item->setData(0, Qt::UserRole, FromCp1252(row.Tag));
         item->setSelected(row.Selected);
     }
     if (list_.Visible >= 0 && list_.Visible < topLevelItemCount())

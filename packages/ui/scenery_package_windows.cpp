@@ -12,19 +12,16 @@
 #include <QVBoxLayout>
 
 #include "packages/package_file_choice.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
 namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    auto* b = new QPushButton(FromCp1252(text), parent);
     b->setObjectName(name);
     return b;
-}
-
-std::string Latin1(const QString& s) {
-    return s.toLatin1().toStdString();
 }
 
 }  // namespace
@@ -50,8 +47,8 @@ FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state
     layout->addWidget(export_);
     layout->addWidget(cancel);
     for (int32_t i : ExportableAreas(home_, state_)) {
-        auto* item = new QListWidgetItem(
-            QString::fromLatin1(state_.AreaList[static_cast<size_t>(i)].Name), list_);
+        auto* item =
+            new QListWidgetItem(FromCp1252(state_.AreaList[static_cast<size_t>(i)].Name), list_);
         item->setData(Qt::UserRole, i);
     }
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -59,8 +56,7 @@ FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state
         export_->setEnabled(!items.isEmpty());
         if (items.isEmpty()) return;
         const int i = items[0]->data(Qt::UserRole).toInt();
-        description_->setPlainText(
-            QString::fromLatin1(state_.AreaList[static_cast<size_t>(i)].Description));
+        description_->setPlainText(FromCp1252(state_.AreaList[static_cast<size_t>(i)].Description));
     });
     connect(export_, &QPushButton::clicked, this, &FExportScn::Export);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -73,7 +69,7 @@ bool FExportScn::Export() {
     if (path.empty()) return false;
     const int i = items[0]->data(Qt::UserRole).toInt();
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool written = ExportSceneryArea(home_, path, Latin1(description_->toPlainText()),
+    const bool written = ExportSceneryArea(home_, path, ToCp1252(description_->toPlainText()),
                                            state_.AreaList[static_cast<size_t>(i)]);
     QApplication::restoreOverrideCursor();
     if (written) accept();
@@ -122,16 +118,16 @@ bool FImportScn::Load() {
         return false;
     }
     fileName_->setText(QString::fromStdString(path.string()));
-    name_->setText(QString::fromLatin1("{I} " + package_.Area.Name));
-    description_->setPlainText(QString::fromLatin1(package_.Area.Description));
-    author_->setText(QString::fromLatin1(package_.Source));
+    name_->setText(FromCp1252("{I} " + package_.Area.Name));
+    description_->setPlainText(FromCp1252(package_.Area.Description));
+    author_->setText(FromCp1252(package_.Source));
     return true;
 }
 
 int32_t FImportScn::Import() {
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const int32_t k = ImportSceneryPackage(home_, state_, package_, Latin1(name_->text()),
-                                           Latin1(description_->toPlainText()));
+    const int32_t k = ImportSceneryPackage(home_, state_, package_, ToCp1252(name_->text()),
+                                           ToCp1252(description_->toPlainText()));
     QApplication::restoreOverrideCursor();
     if (k > 0) accept();
     return k;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/stored_text.h"
+
 namespace vp {
 
 namespace {
@@ -29,7 +31,7 @@ std::vector<GaugeControl::PlacedCaption> GaugeControl::PlaceCaptions(int width) 
     int x = kCaptionMargin, line = 1;
     for (const auto& [id, caption] : model_->Captions) {
         if (caption.empty()) continue;
-        const QString text = QString::fromLatin1(caption.c_str());
+        const QString text = FromCp1252(caption);
         const int w = fm.horizontalAdvance(text);
         if (x > kCaptionMargin && x + w > width - kCaptionMargin) {
             x = kCaptionMargin;
@@ -47,7 +49,7 @@ QSize GaugeControl::minimumSizeHint() const {
     const QFontMetrics fm = fontMetrics();
     int widest = 0;
     for (const auto& [id, caption] : model_->Captions)
-        widest = std::max(widest, fm.horizontalAdvance(QString::fromLatin1(caption.c_str())));
+        widest = std::max(widest, fm.horizontalAdvance(FromCp1252(caption)));
     // At its narrowest the captions take the most lines; wider, they take no more.
     const int width = std::max(scale.width(), widest + 2 * kCaptionMargin);
     const std::vector<PlacedCaption> placed = PlaceCaptions(width);

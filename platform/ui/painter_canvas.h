@@ -11,13 +11,9 @@
 #include <string>
 
 #include "platform/canvas_state.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
-
-// Windows-1252 bytes to a QString and back (texts stay 8-bit inside the program).
-QString FromCp1252(std::string_view bytes);
-// Characters outside Windows-1252 become '?'.
-std::string ToCp1252(const QString& text);
 
 class PainterCanvas : public CanvasState {
   public:

@@ -3,13 +3,15 @@
 
 #include <QFileDialog>
 
+#include "platform/ui/stored_text.h"
+
 namespace vp {
 
 std::filesystem::path QtFileChooser::Choose(const FileChoice& choice) {
     // "Name (*.ext)|*.ext" becomes the dialog's "Name (*.ext)".
-    const QString filter = QString::fromLatin1(choice.Filter.substr(0, choice.Filter.find('|')));
+    const QString filter = FromCp1252(choice.Filter.substr(0, choice.Filter.find('|')));
     const QString start = QString::fromStdString((choice.InitialFolder / choice.FileName).string());
-    const QString title = QString::fromLatin1(choice.Title);
+    const QString title = FromCp1252(choice.Title);
     const QString path = choice.MustExist
                              ? QFileDialog::getOpenFileName(owner_, title, start, filter)
                              : QFileDialog::getSaveFileName(owner_, title, start, filter);

@@ -8,7 +8,7 @@ namespace vp {
 
 double TwipsPerPixel(const QScreen* screen) {
     double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return dpi > 0 ? 1440.0 / dpi : kTwipsPerPixel;
 }
 
 int TwipsToPixels(double twips, const QScreen* screen) {

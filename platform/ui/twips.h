@@ -7,6 +7,9 @@ class QScreen;
 
 namespace vp {
 
+// Twips per pixel at 96 dots per inch: the fixed scale of the window layouts and previews.
+inline constexpr int kTwipsPerPixel = 15;
+
 // Twips per pixel of the screen (15 at 96 dots per inch); 15 when there is no screen.
 double TwipsPerPixel(const QScreen* screen);
 int TwipsToPixels(double twips, const QScreen* screen);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
 #include "scenery/ui/folder_picker.h"
 
 namespace vp {
@@ -40,7 +41,7 @@ class BusyCursor {
 };
 
 QPushButton* Button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(FromCp1252(caption), parent);
     b->setAutoDefault(false);
     return b;
 }
@@ -77,8 +78,8 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     Frame1 = new QGroupBox(QStringLiteral("Flight Simulator Type"), this);
     auto* types = new QHBoxLayout(Frame1);
     for (const auto& o : kSimTypeOptions) {
-        auto* r = new QRadioButton(QString::fromLatin1(o.Caption), Frame1);
-        r->setToolTip(QString::fromLatin1(o.ToolTip));
+        auto* r = new QRadioButton(FromCp1252(o.Caption), Frame1);
+        r->setToolTip(FromCp1252(o.ToolTip));
         OPT_SimType[static_cast<size_t>(o.SimType)] = r;
         types->addWidget(r);
         connect(r, &QRadioButton::toggled, this, [this, t = o.SimType](bool on) {

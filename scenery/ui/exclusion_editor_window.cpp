@@ -17,6 +17,7 @@
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
 #include "scenery/areas/exclusion_change.h"
 
 namespace vp {
@@ -34,7 +35,7 @@ constexpr KindBox kKindBoxes[] = {{"O: Airports and Visuals", 1},
                                   {"C: Communications", 8}};
 
 QPushButton* Button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(FromCp1252(caption), parent);
     b->setAutoDefault(false);
     return b;
 }
@@ -55,7 +56,7 @@ FExclAdd::FExclAdd(SceneryMapHost& host, const AreaState& areas, const Exclusion
     auto* kinds = new QGroupBox(QStringLiteral("BGL Content Types to be excluded:"), this);
     auto* kindLayout = new QVBoxLayout(kinds);
     for (size_t i = 0; i < CHK_ExclType.size(); ++i) {
-        CHK_ExclType[i] = new QCheckBox(QString::fromLatin1(kKindBoxes[i].Caption), kinds);
+        CHK_ExclType[i] = new QCheckBox(FromCp1252(kKindBoxes[i].Caption), kinds);
         CHK_ExclType[i]->setChecked(true);
         kindLayout->addWidget(CHK_ExclType[i]);
         connect(CHK_ExclType[i], &QCheckBox::toggled, this,
@@ -183,7 +184,7 @@ void FExclEdit::SetChoiceButtons(bool on) {
 void FExclEdit::FillExclusionList() {
     LV_Excl->clear();
     QStringList headers;
-    for (const auto& c : kExclusionColumns) headers << QString::fromLatin1(c.Caption);
+    for (const auto& c : kExclusionColumns) headers << FromCp1252(c.Caption);
     LV_Excl->setHeaderLabels(headers);
     auto rows = vp::FillExclusionList(areas_, tables_);
     SortExclusionRows(rows, sort_);

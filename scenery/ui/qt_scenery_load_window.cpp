@@ -6,20 +6,14 @@
 #include <QProgressBar>
 #include <QWidget>
 
+#include "platform/ui/stored_text.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
 #include "scenery/ui/scan_progress_window.h"
 
 namespace vp {
 
-namespace {
-
-// Texts of the engine are 8-bit (Windows-1252); Latin-1 covers what the scan shows.
-QString Text(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QtSceneryLoadWindow::QtSceneryLoadWindow(QWidget* mainWindow, ScanState& scan,
                                          MainWindowHooks hooks)
@@ -61,11 +55,11 @@ void QtSceneryLoadWindow::SetBlockPercent(int percent) {
 void QtSceneryLoadWindow::SetFileText(const std::string& text) {
     // An empty text gives the panel its previous text back.
     if (!text.empty()) fileText_ = text;
-    if (progress_) progress_->SetFileText(Text(fileText_));
+    if (progress_) progress_->SetFileText(FromCp1252(fileText_));
 }
 
 void QtSceneryLoadWindow::SetBlockText(const std::string& text) {
-    if (progress_) progress_->SetBlockCaption(Text(text));
+    if (progress_) progress_->SetBlockCaption(FromCp1252(text));
 }
 
 bool QtSceneryLoadWindow::ShowScanOptions(ScanDefaults& options) {
@@ -78,7 +72,7 @@ void QtSceneryLoadWindow::OpenProgress(const std::string& caption) {
     CloseProgress();
     progress_ = new ScanProgressWindow(main_);
     progress_->setAttribute(Qt::WA_DeleteOnClose);
-    progress_->setWindowTitle(Text(caption));
+    progress_->setWindowTitle(FromCp1252(caption));
     progress_->onCancel = [this] { scan_.ScanCancelled = true; };
     if (!picture_.isNull()) progress_->IMG_Bg->setPixmap(picture_);
     progress_->IMG_Bg->show();
@@ -97,11 +91,11 @@ void QtSceneryLoadWindow::CloseProgress() {
 }
 
 void QtSceneryLoadWindow::SetLabel1(const std::string& text) {
-    if (progress_) progress_->PNL_Lab1->setText(Text(text));
+    if (progress_) progress_->PNL_Lab1->setText(FromCp1252(text));
 }
 
 void QtSceneryLoadWindow::SetLabel2(const std::string& text) {
-    if (progress_) progress_->PNL_Lab2->setText(Text(text));
+    if (progress_) progress_->PNL_Lab2->setText(FromCp1252(text));
 }
 
 void QtSceneryLoadWindow::SetBlockShowsCaption(bool caption) {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/text/text_formats.h"
+#include "platform/ui/stored_text.h"
 #include "scenery/ui/folder_picker.h"
 
 namespace vp {
@@ -23,7 +24,7 @@ namespace {
 constexpr double kSecondsFromZoom = 512;
 
 QPushButton* Button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(FromCp1252(caption), parent);
     b->setAutoDefault(false);
     return b;
 }
@@ -32,10 +33,6 @@ QLineEdit* LockedText(QWidget* parent) {
     auto* t = new QLineEdit(parent);
     t->setReadOnly(true);
     return t;
-}
-
-QString Latin(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 }  // namespace
@@ -216,8 +213,8 @@ void FShowBGLCoverage::C_GetBounds_Click() {
     if (!finder_.TakeBand(host_.SelectionRectShown(), host_.MapSelection(), host_.DateLineMode()))
         return;
     const bool seconds = host_.ZoomFactor() >= kSecondsFromZoom;
-    T_Border[1]->setText(Latin(finder_.NorthSouthText(seconds)));
-    T_Border[3]->setText(Latin(finder_.WestEastText(seconds)));
+    T_Border[1]->setText(FromCp1252(finder_.NorthSouthText(seconds)));
+    T_Border[3]->setText(FromCp1252(finder_.WestEastText(seconds)));
 }
 
 void FShowBGLCoverage::C_Search_Click() {
@@ -270,8 +267,10 @@ void FShowBGLCoverage::L_Sel_Click() {
     const auto& list = finder_.CoverageList();
     if (i < 1 || i > list.UpperBound()) return;
     const CoverageRecord& r = list[static_cast<size_t>(i)];
-    T_Border[0]->setText(Latin("(" + FormatLat(r.North, 0) + ", " + FormatLat(r.South, 0) + ")"));
-    T_Border[2]->setText(Latin("(" + FormatLon(r.West, 0) + ", " + FormatLon(r.East, 0) + ")"));
+    T_Border[0]->setText(
+        FromCp1252("(" + FormatLat(r.North, 0) + ", " + FormatLat(r.South, 0) + ")"));
+    T_Border[2]->setText(
+        FromCp1252("(" + FormatLon(r.West, 0) + ", " + FormatLon(r.East, 0) + ")"));
 }
 
 void FShowBGLCoverage::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/stored_text.h"
 #include "scenery/scan/save_scan_texts.h"
 
 namespace vp {
@@ -50,11 +51,10 @@ SaveScanDialog::SaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags, QWi
     layout->addWidget(
         new QLabel(QStringLiteral("Save the following Information to the Database:"), this));
     for (const auto& f : kFrames) {
-        auto* frame = new QGroupBox(QString::fromLatin1(f.title), this);
+        auto* frame = new QGroupBox(FromCp1252(f.title), this);
         auto* column = new QVBoxLayout(frame);
         for (int i = f.first; i <= f.last; ++i) {
-            auto* box =
-                new QCheckBox(QString::fromLatin1(SaveCategoryCaption(choice_, i).c_str()), frame);
+            auto* box = new QCheckBox(FromCp1252(SaveCategoryCaption(choice_, i)), frame);
             box->setTristate(flags_[static_cast<size_t>(i)] == 2);
             box->setCheckState(StateOf(flags_[static_cast<size_t>(i)]));
             connect(box, &QCheckBox::clicked, this, [this, i] { CHK_Save_Click(i); });
@@ -85,8 +85,8 @@ SaveScanDialog::SaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags, QWi
 }
 
 void SaveScanDialog::ShowTotal(bool afterClick) {
-    T_DiskRequired->setText(QString::fromLatin1(
-        SaveTotalText(GetSizeOfSelectedFiles(choice_, flags_), afterClick).c_str()));
+    T_DiskRequired->setText(
+        FromCp1252(SaveTotalText(GetSizeOfSelectedFiles(choice_, flags_), afterClick)));
 }
 
 void SaveScanDialog::CHK_Save_Click(int index) {

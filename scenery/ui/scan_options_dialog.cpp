@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "platform/ui/stored_text.h"
+
 namespace vp {
 
 namespace {
@@ -17,7 +19,7 @@ namespace {
 constexpr int kLongestRunwayFt = 15000;
 
 QCheckBox* Box(const char* text, int32_t& value, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+    auto* box = new QCheckBox(FromCp1252(text), parent);
     box->setChecked(value != 0);
     // Changes take effect at once, also when the dialog is left with Cancel.
     QObject::connect(box, &QCheckBox::toggled, parent, [&value](bool on) { value = on ? 1 : 0; });

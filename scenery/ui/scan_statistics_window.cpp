@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/stored_text.h"
 #include "scenery/bgl/opcode_names.h"
 
 namespace vp {
@@ -79,7 +80,7 @@ Form1::Form1(const std::array<int64_t, 256>& opcodeCounts, const SceneryTables& 
 void Form1::G_Stat_Click(int row, int column) {
     // A heading cell names no opcode.
     const std::optional<int> opcode = OpcodeOfCell(row, column);
-    T_Cmd->setText(opcode ? QString::fromLatin1(GetSdlOpcodeName(*opcode)) : QString());
+    T_Cmd->setText(opcode ? FromCp1252(GetSdlOpcodeName(*opcode)) : QString());
 }
 
 }  // namespace vp

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kHideShow = "Hide/Show";
 
 QPushButton* Button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(FromCp1252(caption), parent);
     b->setAutoDefault(false);
     return b;
 }
@@ -40,7 +41,7 @@ FSrfcEdit::FSrfcEdit(SceneryMapHost& host, const std::filesystem::path& home, Ar
     auto* frame = new QGroupBox(QStringLiteral("Perimeter (ft)"), this);
     auto* classes = new QHBoxLayout(frame);
     for (size_t i = 0; i < kSurfaceClasses.size(); ++i) {
-        O_Len[i] = new QRadioButton(QString::fromLatin1(kSurfaceClasses[i].Caption), frame);
+        O_Len[i] = new QRadioButton(FromCp1252(kSurfaceClasses[i].Caption), frame);
         classes->addWidget(O_Len[i]);
         connect(O_Len[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on) FillSurfaceList();
@@ -121,7 +122,7 @@ void FSrfcEdit::FillSurfaceList() {
     }
     SetEdited(0);
     C_HideShow->setEnabled(false);
-    C_HideShow->setText(QString::fromLatin1(kHideShow));
+    C_HideShow->setText(FromCp1252(kHideShow));
     if (listed) host_.RepaintMap();
 }
 
@@ -130,7 +131,7 @@ void FSrfcEdit::L_Srfc_Click() {
     if (!s) {
         SetEdited(0);
         C_HideShow->setEnabled(false);
-        C_HideShow->setText(QString::fromLatin1(kHideShow));
+        C_HideShow->setText(FromCp1252(kHideShow));
         host_.RepaintMap();
         return;
     }

@@ -32,8 +32,12 @@ SimulatorLinkWindow::SimulatorLinkWindow(Main& main, SimDataServerFactory factor
     w.ApplyMapView = [this] { main_.ApplyMapView(); };
     w.ApplyMenuStates = [this] { main_.ApplyMenuStates(); };
     tracking_ = std::make_unique<SimTracking>(main.State(), main.Renderer(), std::move(w));
-    tracking_->Link().Factory =
-        factory ? std::move(factory) : SocketSimServerFactory(SimServerSocketPath());
+    if (factory) {
+        tracking_->Link().Factory = std::move(factory);
+    } else {
+        tracking_->Link().ServerSocket = SimServerSocketPath();
+        tracking_->Link().Factory = SocketSimServerFactory(tracking_->Link().ServerSocket);
+    }
     tracking_->InstallMapHooks();
 
     PlacingWindow p;

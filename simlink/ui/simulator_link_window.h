@@ -47,7 +47,8 @@ class SimulatorLinkWindow : public QObject {
 };
 
 // Builds the link into the main window (owned by it) before its load runs; the factory reaches
-// the data server (by default over the socket of VANTORPLANNER_SIMLINK).
+// the data server (by default over the socket of VANTORPLANNER_SIMLINK, else the one in the
+// runtime folder, named in the message when nothing answers there).
 SimulatorLinkWindow& InstallSimulatorLink(Main& main, SimDataServerFactory factory = {});
 
 }  // namespace vp

@@ -189,6 +189,33 @@ TEST(CalculatorTab, InvalidTemperaturesAndIndicatedSpeedsBeep) {
     EXPECT_FLOAT_EQ(tab.Model().SeaLevelTemperature(), -30);  // "-30" was the last valid one
 }
 
+// Altitudes beyond the calculator's 0 to 99000 ft are invalid input like letters: the box is
+// marked, it beeps, the altitude counts as 0 and the results stay.
+TEST(Calculator, AltitudesOutsideTheRangeAreInvalidInput) {
+    CountedBeeps beeps;
+    struct Case {
+        const char* text;
+        bool valid;
+        double ft;
+    };
+    const Case cases[] = {
+        {"abc", false, 0},       {"1e6", false, 0},   {"-0.001", false, 0}, {"99.001", false, 0},
+        {"99.000", true, 99000}, {"00.000", true, 0}, {"35", true, 35000},
+    };
+    for (const Case& c : cases) {
+        Calculator calc(true);
+        calc.Load();
+        calc.SetText(CalcBox::AltFt, "10.000");
+        const std::string machBefore = calc.Text(CalcBox::MachAtAlt);
+        const int beepsBefore = beeps.count();
+        calc.SetText(CalcBox::AltFt, c.text);
+        EXPECT_EQ(calc.Invalid(CalcBox::AltFt), !c.valid) << c.text;
+        EXPECT_EQ(beeps.count(), beepsBefore + (c.valid ? 0 : 1)) << c.text;
+        EXPECT_DOUBLE_EQ(calc.AltitudeFt(), c.ft) << c.text;
+        if (!c.valid) EXPECT_EQ(calc.Text(CalcBox::MachAtAlt), machBefore) << c.text;
+    }
+}
+
 TEST(CalculatorTab, WhileTheWindowFillsOnlyTheSpeedRowsRecompute) {
     EnsureApplication();
     CalculatorTab tab(true);

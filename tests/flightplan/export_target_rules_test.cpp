@@ -18,22 +18,6 @@ AirportRecord Airport(const std::string& name, const std::string& icao) {
     return a;
 }
 
-TEST(ExportTargets, ReplaceFileNameCharsMakesEveryNameSafe) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Frankfurt/Main", "Frankfurt_Main"},
-        {R"(a\b:c*d?e"f<g>h|i)", "a_b_c_d_e_f_g_h_i"},
-        {std::string("tab\there\x01"), "tab_here_"},
-        {"Zurich to Munich", "Zurich to Munich"},
-        {"name. .", "name___"},
-        {"CON", "_CON"},
-        {"nul.pfp", "_nul.pfp"},
-        {"COM1", "_COM1"},
-        {"CONCORDE", "CONCORDE"},
-        {"Zürich", "Zürich"},
-    };
-    for (const auto& [in, out] : cases) EXPECT_EQ(ReplaceFileNameChars(in), out) << in;
-}
-
 TEST(ExportTargets, DefaultNamesPerTarget) {
     const AirportRecord zurich = Airport("Zurich", "LSZH");
     const AirportRecord frankfurt = Airport("Frankfurt/Main", "EDDF");
@@ -165,6 +149,18 @@ TEST(ExportTargets, AirlinePairsWithQuotedTexts) {
     EXPECT_EQ(list[2].Text, "Crossair");
     EXPECT_EQ(list[2].Number, 3);
     EXPECT_TRUE(ParseProFlightAirlines("").empty());
+}
+
+TEST(ExportTargets, AirlineNumbersBeyondThirtyTwoBitsCountAsNone) {
+    const auto list =
+        ParseProFlightAirlines("A,2147483647\nB,-2147483648\nC,2147483648\nD,-1e300\nE,3.9\nF,x\n");
+    const std::pair<const char*, int32_t> expected[] = {
+        {"A", 2147483647}, {"B", -2147483647 - 1}, {"C", 0}, {"D", 0}, {"E", 3}, {"F", 0}};
+    ASSERT_EQ(list.size(), std::size(expected));
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].Text, expected[i].first);
+        EXPECT_EQ(list[i].Number, expected[i].second) << expected[i].first;
+    }
 }
 
 TEST(ExportTargets, AirlinesFileReadWithNoneFirst) {

@@ -315,7 +315,7 @@ TEST_F(StoreTest, WrongSignatureIsRefusedNotFatal) {
     EXPECT_EQ(chart.Header.Name, "kept");
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text,
-              "Fatal Error: Invalid Signature\r\nin file '" + path.string() + "' !");
+              "Error: Invalid Signature\r\nin file '" + path.string() + "' !");
     EXPECT_FALSE(ProgramEndRequested());
 
     // A plan file chosen for import likewise.

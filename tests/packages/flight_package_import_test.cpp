@@ -171,17 +171,30 @@ TEST_F(FlightPackageImport, VersionsOneZeroAndOneOneAreReadLaterAndNinetyHundred
     }
 }
 
+// Names from outside never steer the plan-file writers out of their folders, and device
+// names, trailing dots and control characters are made plain as the export does.
 TEST_F(FlightPackageImport, ImportedPlanFileNamesBecomePlainNames) {
-    const int32_t plan = source.AddPlan("Hop", 0, 0, 0, 0);
-    FlightPackage p = source.DecodedPackageOf({"-" + std::to_string(plan)});
-    p.PlanRecords[1].Targets.Fs2000File = "..\\..\\Windows\\evil.PLN";
-    p.PlanRecords[1].Targets.EfisFile = "/etc/passwd";
-    p.PlanRecords[1].Targets.ProFlightFile = "C:name?.pfp";
-    ASSERT_TRUE(ImportFlightPackage(s.store, p, {-1}));
-    const FlightPlan imported = s.LoadedPlan(2);
-    EXPECT_EQ(imported.Targets.Fs2000File, ".._.._Windows_evil.PLN");
-    EXPECT_EQ(imported.Targets.EfisFile, "_etc_passwd");
-    EXPECT_EQ(imported.Targets.ProFlightFile, "C_name_.pfp");
+    struct Case {
+        std::string fs2000, efis, proFlight;
+    };
+    const std::pair<Case, Case> cases[] = {
+        {{"..\\..\\Windows\\evil.PLN", "/etc/passwd", "C:name?.pfp"},
+         {".._.._Windows_evil.PLN", "_etc_passwd", "C_name_.pfp"}},
+        {{"CON.PLN", "plan. .", "a\tb.pfp"}, {"_CON.PLN", "plan___", "a_b.pfp"}},
+    };
+    for (const auto& [in, out] : cases) {
+        PackageTestStore target;
+        const int32_t plan = source.AddPlan("Hop", 0, 0, 0, 0);
+        FlightPackage p = source.DecodedPackageOf({"-" + std::to_string(plan)});
+        p.PlanRecords[1].Targets.Fs2000File = in.fs2000;
+        p.PlanRecords[1].Targets.EfisFile = in.efis;
+        p.PlanRecords[1].Targets.ProFlightFile = in.proFlight;
+        ASSERT_TRUE(ImportFlightPackage(target.store, p, {-1}));
+        const FlightPlan imported = target.LoadedPlan(1);
+        EXPECT_EQ(imported.Targets.Fs2000File, out.fs2000);
+        EXPECT_EQ(imported.Targets.EfisFile, out.efis);
+        EXPECT_EQ(imported.Targets.ProFlightFile, out.proFlight);
+    }
 }
 
 TEST_F(FlightPackageImport, NumberMapFindsTheFirstEntryOfANumber) {

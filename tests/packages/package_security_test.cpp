@@ -69,6 +69,11 @@ TEST_F(PackageSecurity, WrongSignatureIsRefusedWithTheStoresTextAndTheProgramGoe
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].text, InvalidSignatureText("p.fpk"));
     EXPECT_EQ(messages.shown()[1].text, InvalidSignatureText("p.sca"));
+    // The program goes on, so the message does not call the error fatal.
+    for (const auto& shown : messages.shown()) {
+        EXPECT_EQ(shown.text.rfind("Error: Invalid Signature\r\nin file '", 0), 0u) << shown.text;
+        EXPECT_EQ(shown.text.find("Fatal"), std::string::npos) << shown.text;
+    }
 }
 
 TEST_F(PackageSecurity, EveryTruncationIsRefusedWithAMessage) {

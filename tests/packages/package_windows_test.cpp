@@ -204,6 +204,25 @@ TEST_F(PackageWindows, SceneryExportListsOnlyAreasWithAnAreaFileAndImportShowsTh
     EXPECT_EQ(a.state.AreaList[3].Description, "Around Frankfurt");
 }
 
+// The window shows and stores the package's 8-bit texts in the code page of the stored files.
+TEST_F(PackageWindows, SceneryImportShowsAndStoresTheStoredFilesCodePage) {
+    testing::SceneryTestAreas a;
+    SceneryPackage p = a.Package("Jos\xe9");
+    p.Area.Name = "Caf\x80 \x93Zone\x94";
+    const auto path = a.home.path() / "Euro.sca";
+    testing::WriteBytes(path, EncodeSceneryPackage(p));
+    files.QueuePath(path);
+    FImportScn i(a.home.path(), a.state);
+    ASSERT_TRUE(i.Load());
+    EXPECT_EQ(Child<QLineEdit>(i, "T_AreaNam")->text(),
+              QString::fromUtf8("{I} Caf\u20ac \u201cZone\u201d"));
+    EXPECT_EQ(Child<QLineEdit>(i, "T_AreaAuthor")->text(), QString::fromUtf8("Jos\u00e9"));
+    Child<QLineEdit>(i, "T_AreaNam")->setText(QString::fromUtf8("\u20ac \u0160"));
+    QTest::mouseClick(Child<QPushButton>(i, "C_Import"), Qt::LeftButton);
+    ASSERT_EQ(a.state.AreaList.UpperBound(), 3);
+    EXPECT_EQ(a.state.AreaList[3].Name, "\x80 \x8a");
+}
+
 // The File menu and both Extras package items.
 std::vector<bool> PackageItemStates(Main& main) {
     std::vector<bool> states;

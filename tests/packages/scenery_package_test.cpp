@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "core/store/file_envelope.h"
+#include "packages/flight_package.h"
 #include "platform/message_service.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/scan/scan_tables.h"
@@ -45,6 +47,19 @@ TEST_F(SceneryPackage, EmptyDescriptionAndSourceHaveLengthZeroAndEachArrayTakesT
     w.WriteBytes(data);
     EXPECT_EQ(bytes, w.Bytes());
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// An area file just under the import's cap makes a package above it: the export refuses it,
+// as the import would refuse the package.
+TEST_F(SceneryPackage, APackageLargerThanAnImportReadsIsNotExported) {
+    const auto areaFile = AreaFilePath(a.home.path(), 1);
+    std::filesystem::resize_file(areaFile, kMaxPackageBytes - 10);  // sparse: no disk taken
+    EXPECT_FALSE(ExportSceneryArea(a.home.path(), PackagePath(), "", a.state.AreaList[1]));
+    EXPECT_FALSE(std::filesystem::exists(PackagePath()));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              WriteFailedText(PackagePath().string(),
+                              "The package would be larger than an import reads (256 MB)."));
 }
 
 TEST_F(SceneryPackage, ImportingTwiceGivesTwoAreasWithTheirOwnIdsAndFiles) {

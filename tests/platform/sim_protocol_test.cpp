@@ -19,5 +19,11 @@ TEST(SimProtocol, NumbersAreLocaleFreeAndReadBackExactly) {
     EXPECT_FALSE(ParseSimNumber("12x").has_value());
 }
 
+TEST(SimProtocol, TextsThatAreNoFiniteNumberGiveNone) {
+    for (const char* text : {"nan", "-nan", "inf", "-inf", "infinity", "1e400", " 5", "5 "})
+        EXPECT_FALSE(ParseSimNumber(text).has_value()) << text;
+    EXPECT_EQ(ParseSimNumber("1e300"), 1e300);
+}
+
 }  // namespace
 }  // namespace vp

@@ -68,6 +68,31 @@ TEST(SimLink, ConnectTriesTheInstalledSimulatorsAndReportsTheLowestCode) {
     }
 }
 
+// With the socket the link tried, the no-library message names it; the not-connected message
+// of a server that answered stays as it is.
+TEST(SimLink, TheNoLibraryMessageNamesTheSocketTried) {
+    const std::string socket = "/run/user/7/vantorplanner-sim.sock";
+    for (const bool creatable : {false, true}) {
+        ScopedScriptedMessages messages;
+        ScriptedSimServer server;
+        server.At(kFs2000).Creatable = creatable;
+        server.At(kFs2000).Values["IsValid"] = 0;
+        CoreState core;
+        core.SimulatorTable[4].InstallPath = "C:\\Sim";
+        SimLinkState link;
+        link.Factory = server.Factory();
+        link.ServerSocket = socket;
+        EXPECT_FALSE(ConnectSimulator(link, core));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  creatable ? std::string(kNoSimulatorMessage)
+                            : "Could not load any OrvenstackIPC*.DLL !\r\nNo data server answered "
+                              "on the socket '/run/user/7/vantorplanner-sim.sock': the "
+                              "simulator's data server must run there.");
+    }
+    EXPECT_EQ(NoLinkLibraryText(""), "Could not load any OrvenstackIPC*.DLL !");
+}
+
 TEST(SimLink, HeldObjectIsTrustedWithoutAnyAccess) {
     ScopedScriptedMessages messages;
     ScriptedSimServer server;
@@ -116,6 +141,35 @@ TEST(SimLink, ReadPlanePositionCorrectsLatitudeAndWrapsLongitude) {
         EXPECT_FLOAT_EQ(link.PlaneHeading, 123.0f);
         const std::vector<std::string> order = {"get Lat", "get Lon", "get Hdg", "get IsValid"};
         EXPECT_EQ(server.Log(), order);
+    }
+}
+
+// Values beyond the globe are not taken: the last position stays and the read is not valid.
+TEST(SimLink, ValuesBeyondTheGlobeLeaveTheLastPosition) {
+    struct Case {
+        const char* name;
+        double lat, lon, hdg;
+    };
+    const Case cases[] = {
+        {"latitude past the pole", 90.5, 8, 90},  {"raw latitude far out", 1e62, 8, 90},
+        {"longitude past a turn", 47, 360.5, 90}, {"longitude far out", 47, -1e30, 90},
+        {"heading beyond a float", 47, 8, 1e300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedSimServer server;
+        auto& o = server.At(kFs2000);
+        o.Values = {{"IsValid", 1}, {"Lat", 47}, {"Lon", 8}, {"Hdg", 90}};
+        SimLinkState link;
+        link.Factory = server.Factory();
+        int32_t code = kLinkNoTry;
+        ASSERT_TRUE(TryCreateSimLink(link, ".FSData2000", code));
+        ASSERT_TRUE(ReadPlanePosition(link, false));
+        o.Values = {{"IsValid", 1}, {"Lat", c.lat}, {"Lon", c.lon}, {"Hdg", c.hdg}};
+        EXPECT_FALSE(ReadPlanePosition(link, false));
+        EXPECT_FLOAT_EQ(link.PlaneLat, 47);
+        EXPECT_FLOAT_EQ(link.PlaneLon, 8);
+        EXPECT_FLOAT_EQ(link.PlaneHeading, 90);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "tests/simlink/tracking_rig.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/scoped_environment.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {
@@ -45,8 +46,9 @@ class SimStandIn : public ::testing::Test {
         ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
             << error;
         socket = (folder.path() / "sim.sock").string();
+        environment.Set("VANTORPLANNER_SIMLINK", socket);
         main = std::make_unique<Main>(home.str());
-        link = &InstallSimulatorLink(*main, SocketSimServerFactory(socket));
+        link = &InstallSimulatorLink(*main);
         ASSERT_TRUE(main->FormLoad());
         main->State().View.MapCentreLon = 10.25;
         main->State().View.MapCentreLat = 45;
@@ -101,6 +103,7 @@ class SimStandIn : public ::testing::Test {
     }
 
     testing::TempFolder home, sim, folder;
+    testing::ScopedEnvironment environment;
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
     testing::CurrentFolderGuard folderGuard;
@@ -109,9 +112,12 @@ class SimStandIn : public ::testing::Test {
     SimulatorLinkWindow* link = nullptr;
 };
 
-TEST_F(SimStandIn, NothingListeningNamesTheLinkLibraries) {
+TEST_F(SimStandIn, NothingListeningNamesTheLinkLibrariesAndTheSocketTried) {
     main->RunMenuItem("MnuTrackPlane");
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Could not load any OrvenstackIPC*.DLL !"});
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{"Could not load any OrvenstackIPC*.DLL !\r\n"
+                                       "No data server answered on the socket '" +
+                                       socket + "': the simulator's data server must run there."});
     EXPECT_FALSE(Checked("MnuTrackPlane"));
 }
 

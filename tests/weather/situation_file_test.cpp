@@ -256,6 +256,33 @@ TEST(SituationFile, WriteReadWriteGivesTheSameBytes) {
     EXPECT_EQ(std::string(record.Departure.Name.data()), "Here");
 }
 
+// A weather chunk whose length says more than its known part: the record keeps the known
+// part, so what is written reads back with the cloud details still there.
+TEST(SituationFile, LongerChunksReadBackAsTheyWereRead) {
+    for (const uint16_t extra : {1, 2, 40}) {
+        fixtures::HandBytes b;
+        fixtures::AppendChunk(b, 0, std::vector<uint8_t>(31, 'T'));
+        auto weather = fixtures::WeatherChunkData(Area(kMetres50, kMetres52, 8, "Frankfurt"),
+                                                  Area(0, 0, 16, "Wien"), StatedBlocks());
+        weather.resize(weather.size() + extra, 0x55);
+        fixtures::AppendChunk(b, kWeatherChunk, weather);
+        auto details = fixtures::DetailChunkData(StatedDetails());
+        details.resize(details.size() + extra, 0x66);
+        fixtures::AppendChunk(b, kCloudDetailChunk, details);
+        SituationRecord record;
+        ASSERT_EQ(ParseSituationBytes(b.Bytes(), record), SituationRead::Weather) << extra;
+        EXPECT_EQ(record.Details, StatedDetails()) << extra;
+
+        const auto written = SituationFileBytes(record, "Long", {});
+        SituationRecord again;
+        ASSERT_EQ(ParseSituationBytes(written, again), SituationRead::Weather) << extra;
+        EXPECT_EQ(again, record) << extra;
+        EXPECT_EQ(again.Details[0][kDetailVisibility], 2500) << extra;
+        EXPECT_EQ(again.WeatherLength, kWeatherChunkLength) << extra;
+        EXPECT_EQ(again.DetailLength, kCloudDetailChunkLength) << extra;
+    }
+}
+
 TEST(SituationFile, FarAirportsGiveTheLargestAreaSize) {
     testing::TempFolder folder;
     folder.Write("db/System/S3DE.dbf", "");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "mainwindow/ui/main_window.h"
+#include "platform/ui/stored_text.h"
 #include "scenery/ui/area_chooser_dialog.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
@@ -39,7 +40,7 @@ bool LoadDemoAreaFromTheMenu(Main& main) {
     script.onWindow = [](QWidget& modal) {
         if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
             const auto found =
-                chooser->L_Area->findItems(QString::fromLatin1(kDemoAreaName), Qt::MatchExactly);
+                chooser->L_Area->findItems(FromCp1252(kDemoAreaName), Qt::MatchExactly);
             if (found.size() != 1) return chooser->CB_Exit->click();
             chooser->L_Area->setCurrentItem(found[0]);
             chooser->CB_Load->click();

@@ -12,6 +12,7 @@
 #include "charts/chart_files.h"
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
+#include "core/areas/exclusion_file.h"
 #include "core/start/program_settings.h"
 #include "core/start/settings_file.h"
 #include "core/store/catalogue_files.h"
@@ -21,8 +22,10 @@
 #include "flightplan/template_files.h"
 #include "packages/flight_package.h"
 #include "packages/scenery_package.h"
+#include "platform/sim_protocol.h"
 #include "tools/bglbuilder/bgl_samples.h"
 #include "tools/chartfixtures/chart_fixtures.h"
+#include "tools/demostore/demo_airlines.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/worlddata/magdec.h"
 #include "tools/worlddata/world_writers.h"
@@ -55,8 +58,27 @@ Bytes WithLength(const Bytes& part) {
 }
 
 void SceneryFiles() {
-    for (const auto& [name, bytes] : vp::bglbuild::SampleSceneryFiles())
+    for (const auto& [name, bytes] : vp::bglbuild::SampleSceneryFiles()) {
         Put("bgl_reader", name, bytes);
+        Put("bgl_probes", name, bytes);
+    }
+    vp::ExclusionRecord exclusion;
+    exclusion.Rect = vp::ViewRect{8.25f, 50.5f, 8.75f, 50.0f};
+    exclusion.Kinds = 5;
+    Put("bgl_probes", "exclusion.bgl", vp::ExclusionBglBytes(exclusion));
+}
+
+// The data server's answers to the link: the object created and valid, then position,
+// heading, validity and a write, twice.
+void SimLinkAnswers() {
+    const std::string ok(vp::kSimAnswerOk);
+    std::string answers = ok + "\n" + ok + " 1\n";
+    for (const double lat : {47.4647, 50.0333}) {
+        for (const double value : {lat, 8.5492, 272.5, 1.0})
+            answers += ok + " " + vp::SimNumberText(value) + "\n";
+        answers += ok + "\n";
+    }
+    Put("sim_link", "answers.txt", Bytes(answers.begin(), answers.end()));
 }
 
 void AreaFiles() {
@@ -172,6 +194,10 @@ void PackageFiles() {
     s.Area = vp::PackagedArea(area, "An area of every kind of record");
     s.Data = vp::WriteAreaFile(tables, true);
     Put("scenery_package", "synthetic.sca", vp::EncodeSceneryPackage(s));
+
+    // The import target: the first byte chooses the kind.
+    Put("package_import", "plan-and-charts.fpk", Prefixed(0, vp::EncodeFlightPackage(p)));
+    Put("package_import", "synthetic.sca", Prefixed(1, vp::EncodeSceneryPackage(s)));
 }
 
 void WorldFiles() {
@@ -216,6 +242,13 @@ void TextFiles(const fs::path& scratch) {
         "[HKEY_CURRENT_USER\\Software\\Orvenstack\\Vantorplanner\\Placement]\r\nMain=0 0 800 "
         "600\r\n";
     Put("registry_store", "registry.ini", Bytes(registry.begin(), registry.end()));
+
+    fs::create_directories(scratch);
+    vp::demo::WriteDemoProFlightAirlines(scratch, nullptr);
+    std::ifstream airlines(scratch / "db" / "System" / "ProFlightAirlines.txt", std::ios::binary);
+    Put("proflight_airlines", "ProFlightAirlines.txt",
+        Bytes(std::istreambuf_iterator<char>(airlines), std::istreambuf_iterator<char>()));
+    fs::remove_all(scratch);
 }
 
 }  // namespace
@@ -227,6 +260,7 @@ int main(int argc, char** argv) {
     }
     g_root = argv[1];
     SceneryFiles();
+    SimLinkAnswers();
     AreaFiles();
     StoreFiles();
     PackageFiles();

@@ -13,11 +13,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -39,8 +41,17 @@ struct Server {
     bool Quit = false;
 };
 
+constexpr const char* kSynopsis =
+    "usage: sim_standin --socket PATH --progid ID [--progid ID ...] --route ROUTE\n"
+    "                   [--speed M_PER_S] [--altitude M] [--detached] [--settle-reads N]\n"
+    "                   [--airport IDENT,LAT,LON,ELEV_M ...] [--apt APT_DAT_FILE]\n";
+
+constexpr std::string_view kValueOptions[] = {"--socket",  "--progid",   "--route",
+                                              "--speed",   "--altitude", "--settle-reads",
+                                              "--airport", "--apt"};
+
 int Usage(const char* why) {
-    std::fprintf(stderr, "sim_standin: %s\n", why);
+    std::fprintf(stderr, "sim_standin: %s\n%s", why, kSynopsis);
     return 2;
 }
 
@@ -142,11 +153,13 @@ int main(int argc, char** argv) {
     std::string route;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool hasValue = i + 1 < argc;
+        // An option's value is the next argument, never the next option nor past the end.
+        const bool hasValue = i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0;
+        const bool takesValue = std::find(std::begin(kValueOptions), std::end(kValueOptions), a) !=
+                                std::end(kValueOptions);
+        if (takesValue && !hasValue) return Usage(("missing value after " + a).c_str());
         if (a == "--detached") {
             options.Attached = false;
-        } else if (!hasValue) {
-            return Usage(("missing value after " + a).c_str());
         } else if (a == "--socket") {
             server.SocketPath = argv[++i];
         } else if (a == "--progid") {

@@ -11,6 +11,7 @@
 #include "mainwindow/map/weather_tip.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
+#include "platform/ui/stored_text.h"
 #include "weather/area_weather_text.h"
 #include "weather/ui/simulator_weather.h"
 #include "weather/weather_overlay.h"
@@ -74,7 +75,7 @@ int32_t WeatherMap::ShowWeatherTip(float x, float y, float radiusMetres, bool sh
         if (tip.Station < 0) {
             HideTip();
         } else {
-            tip_->setText(QString::fromLatin1(tip.Text.c_str()).remove('\r'));
+            tip_->setText(FromCp1252(tip.Text).remove('\r'));
             tip_->adjustSize();
             const WeatherTipStation& st = stations[static_cast<size_t>(tip.Station)];
             const PixelScale ps = GetPixelScale(pane);

@@ -18,6 +18,7 @@
 #include "platform/message_service.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/widget_names.h"
 #include "weather/area_weather_text.h"
 #include "weather/station_conversion.h"
 
@@ -32,16 +33,6 @@ constexpr const char* kWindCaptions[] = {"Upper Layer", "Middle Layer", "Lower L
 // The tabs of the cloud and the wind layers share one strip: their names tell them apart.
 constexpr const char* kCloudTabs[] = {"Upper Clouds", "Thunderstorms", "Lower Clouds"};
 constexpr const char* kWindTabs[] = {"Upper Winds", "Middle Winds", "Lower Winds", "Surface Winds"};
-
-template <class T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
 
 }  // namespace
 

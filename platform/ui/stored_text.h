@@ -1,0 +1,18 @@
+// The one 8-bit text decoding of the program: the bytes of its texts are Windows-1252, as the
+// stored files hold them. Windows convert at their boundary with these and no other.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace vp {
+
+// Windows-1252 bytes to a QString; the five bytes the code page leaves undefined stay the
+// control characters of their value.
+QString FromCp1252(std::string_view bytes);
+// Back to bytes: every text FromCp1252 gives comes back as it was; other characters become '?'.
+std::string ToCp1252(const QString& text);
+
+}  // namespace vp
