@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/airport_sort.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
 #include <utility>
 
 namespace vp {
@@ -73,6 +76,83 @@ void MergeSortRange(std::vector<T>& t, std::vector<T>& work, int32_t first, int3
     }
 }
 
+// The order MergeSortRange gives, found without merging: the merge keeps each half's order and
+// puts equals of the later half first, so among equal north edges the airports of later leaves
+// (the ranges of up to four it sorts by selection) come first, each leaf in its selection order.
+// So the leaves are sorted as it sorts them, laid out last leaf first, and a stable sort by north
+// edge gives its order. Holds only for edges that compare as numbers (no NaN).
+class TieOrderSort {
+  public:
+    explicit TieOrderSort(PairCounter& counter) : counter_(counter) {}
+
+    // Sorts items 1..count.
+    void Sort(std::vector<SortItem>& items, int32_t count) {
+        CollectLeaves(1, count);
+        std::vector<Keyed> laid;
+        laid.reserve(static_cast<size_t>(count));
+        for (auto leaf = leaves_.rbegin(); leaf != leaves_.rend(); ++leaf) {
+            SelectionSort(items, leaf->first, leaf->second);
+            for (int32_t p = leaf->first; p <= leaf->second; ++p) {
+                const SortItem& s = items[static_cast<size_t>(p)];
+                laid.push_back({KeyOf(s.north), s.index, s.north});
+            }
+        }
+        StableSortByKey(laid);
+        for (size_t p = 0; p < laid.size(); ++p) items[p + 1] = {laid[p].north, laid[p].index};
+    }
+
+  private:
+    struct Keyed {
+        uint32_t key;
+        int32_t index;
+        float north;
+    };
+
+    // Unsigned keys in the order of the edges; both zeros give one key.
+    static uint32_t KeyOf(float north) {
+        const auto bits = std::bit_cast<uint32_t>(north + 0.0f);
+        return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    }
+
+    void CollectLeaves(int32_t first, int32_t last) {
+        if (last - first > 3) {
+            const int32_t mid = (first + last) / 2;
+            CollectLeaves(first, mid);
+            CollectLeaves(mid + 1, last);
+            return;
+        }
+        if (last - first == 1) counter_.Show(last);
+        if (first <= last) leaves_.emplace_back(first, last);
+    }
+
+    // As MergeSortRange sorts up to four: the first smallest swapped into place.
+    static void SelectionSort(std::vector<SortItem>& items, int32_t first, int32_t last) {
+        auto at = [&items](int32_t i) -> SortItem& { return items[static_cast<size_t>(i)]; };
+        for (int32_t p = first; p < last; ++p) {
+            int32_t best = p;
+            for (int32_t q = p + 1; q <= last; ++q) {
+                if (at(q).north < at(best).north) best = q;
+            }
+            if (best != p) std::swap(at(p), at(best));
+        }
+    }
+
+    // Radix sort, a byte of the key per pass from the lowest: stable.
+    static void StableSortByKey(std::vector<Keyed>& v) {
+        std::vector<Keyed> other(v.size());
+        for (int shift = 0; shift < 32; shift += 8) {
+            std::array<size_t, 257> start{};
+            for (const Keyed& k : v) ++start[((k.key >> shift) & 0xFFu) + 1];
+            for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+            for (const Keyed& k : v) other[start[(k.key >> shift) & 0xFFu]++] = k;
+            v.swap(other);
+        }
+    }
+
+    PairCounter& counter_;
+    std::vector<std::pair<int32_t, int32_t>> leaves_;
+};
+
 }  // namespace
 
 void MergeSortAirports(Table1<AirportRecord>& airports, Table1<AirportRecord>& work, int32_t first,
@@ -85,14 +165,21 @@ void MergeSortAirports(Table1<AirportRecord>& airports, Table1<AirportRecord>& w
 void SortAirportsByNorth(Table1<AirportRecord>& airports, MergeProgress* progress) {
     const int32_t count = airports.UpperBound();
     std::vector<SortItem> items(airports.size());
+    bool numbers = true;
     for (int32_t i = 1; i <= count; ++i) {
-        items[static_cast<size_t>(i)] = {airports[static_cast<size_t>(i)].Box.North, i};
+        const float north = airports[static_cast<size_t>(i)].Box.North;
+        items[static_cast<size_t>(i)] = {north, i};
+        numbers = numbers && !std::isnan(north);
     }
-    std::vector<SortItem> work = items;
     const std::string label = "of " + std::to_string(count) + " Airports";
     PairCounter counter(progress, label);
-    MergeSortRange<SortItem>(items, work, 1, count, count, counter,
-                             [](const SortItem& s) { return s.north; });
+    if (numbers) {
+        TieOrderSort(counter).Sort(items, count);
+    } else {
+        std::vector<SortItem> work = items;
+        MergeSortRange<SortItem>(items, work, 1, count, count, counter,
+                                 [](const SortItem& s) { return s.north; });
+    }
     // The order applied in place, cycle by cycle: each record moves once, and no second table
     // as large as the airport table is needed.
     auto at = [&airports](int32_t i) -> AirportRecord& { return airports[static_cast<size_t>(i)]; };
