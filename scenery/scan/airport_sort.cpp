@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/airport_sort.h"
 
+#include <algorithm>
 #include <array>
+#include <barrier>
 #include <bit>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace vp {
 
 namespace {
+
+// The order is applied on up to kPermuteThreads threads, each moving at least kLinksPerPiece
+// records.
+constexpr int32_t kPermuteThreads = 4;
+constexpr int32_t kLinksPerPiece = 4096;
 
 // What the sort moves around: the north edge and where the airport came from. The order depends
 // on nothing else, so the records themselves are moved only once, at the end.
@@ -74,6 +82,61 @@ void MergeSortRange(std::vector<T>& t, std::vector<T>& work, int32_t first, int3
     if (first <= 1 && last >= count) {
         for (int32_t p = first; p <= last; ++p) at(t, p) = at(work, p);
     }
+}
+
+// Moves t[from[i]] to t[i] for i in 1..count (from holds each of 1..count once), each record once
+// and in place, so that no second table as large is needed. Along each cycle of the order a
+// record moves to the place before it; the cycles, laid end to end, are cut into pieces moved on
+// threads of their own (the moves are mostly waits for memory). A record read across a cut, or
+// at the end of its cycle after its own place was written, is first put aside.
+template <typename T>
+void PermuteInPlace(std::vector<T>& t, const std::vector<int32_t>& from, int32_t count) {
+    auto place = [](int32_t i) { return static_cast<size_t>(i); };
+    std::vector<int32_t> chain;   // the places, cycle after cycle
+    std::vector<int32_t> source;  // for each place in chain, where in chain its record comes from
+    chain.reserve(place(count));
+    source.reserve(place(count));
+    std::vector<uint8_t> seen(place(count) + 1, 0);
+    for (int32_t start = 1; start <= count; ++start) {
+        if (seen[place(start)] != 0 || from[place(start)] == start) continue;
+        const auto first = static_cast<int32_t>(chain.size());
+        for (int32_t k = start; seen[place(k)] == 0; k = from[place(k)]) {
+            seen[place(k)] = 1;
+            chain.push_back(k);
+            source.push_back(static_cast<int32_t>(chain.size()));
+        }
+        source.back() = first;
+    }
+    const auto links = static_cast<int32_t>(chain.size());
+    if (links == 0) return;
+    const int32_t pieces = std::clamp(links / kLinksPerPiece, 1, kPermuteThreads);
+    auto pieceStart = [&](int32_t p) { return static_cast<int32_t>(int64_t{links} * p / pieces); };
+    std::vector<int32_t> aside(chain.size(), -1);  // where in put the record is put aside
+    int32_t putCount = 0;
+    for (int32_t p = 0; p < pieces; ++p) aside[place(pieceStart(p))] = 0;
+    for (int32_t j = 0; j < links; ++j) {
+        const bool cycleStart = j == 0 || source[place(j - 1)] != j;
+        if (cycleStart || aside[place(j)] == 0) aside[place(j)] = putCount++;
+    }
+    std::vector<T> put(place(putCount));
+    std::barrier allPut(pieces);
+    auto move = [&](int32_t p) {
+        const int32_t begin = pieceStart(p), end = pieceStart(p + 1);
+        for (int32_t j = begin; j < end; ++j) {
+            if (aside[place(j)] >= 0)
+                put[place(aside[place(j)])] = std::move(t[place(chain[place(j)])]);
+        }
+        allPut.arrive_and_wait();
+        for (int32_t j = begin; j < end; ++j) {
+            const int32_t m = source[place(j)];
+            T& into = t[place(chain[place(j)])];
+            into = aside[place(m)] >= 0 ? std::move(put[place(aside[place(m)])])
+                                        : std::move(t[place(chain[place(m)])]);
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int32_t p = 1; p < pieces; ++p) threads.emplace_back(move, p);
+    move(0);
 }
 
 // The order MergeSortRange gives, found without merging: the merge keeps each half's order and
@@ -180,22 +243,10 @@ void SortAirportsByNorth(Table1<AirportRecord>& airports, MergeProgress* progres
         MergeSortRange<SortItem>(items, work, 1, count, count, counter,
                                  [](const SortItem& s) { return s.north; });
     }
-    // The order applied in place, cycle by cycle: each record moves once, and no second table
-    // as large as the airport table is needed.
+    std::vector<int32_t> from(items.size());
+    for (size_t i = 0; i < items.size(); ++i) from[i] = items[i].index;
+    PermuteInPlace(airports, from, count);
     auto at = [&airports](int32_t i) -> AirportRecord& { return airports[static_cast<size_t>(i)]; };
-    auto from = [&items](int32_t i) { return items[static_cast<size_t>(i)].index; };
-    for (int32_t start = 1; start <= count; ++start) {
-        if (from(start) == start || from(start) == 0) continue;
-        AirportRecord held = std::move(at(start));
-        int32_t k = start;
-        for (int32_t next = from(k); next != start; next = from(k)) {
-            at(k) = std::move(at(next));
-            items[static_cast<size_t>(k)].index = 0;  // placed
-            k = next;
-        }
-        at(k) = std::move(held);
-        items[static_cast<size_t>(k)].index = 0;
-    }
     at(0) = AirportRecord{};  // element 0 holds no airport
     if (progress) progress->SetBlockText("Releasing Memory ...");
 }

@@ -89,7 +89,7 @@ TEST(AirportSort, LargeTableIsAscendingAndKeepsEveryAirport) {
 // equal edges, both zeros and a table holding an edge that is not a number.
 TEST(AirportSort, EqualEdgesInTheOrderOfTheRecursiveMergeSort) {
     std::mt19937 rng(11);
-    for (int count : {2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 100, 257, 1000, 4099}) {
+    for (int count : {2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 100, 257, 1000, 4099, 20011}) {
         for (int spread : {1, 3, 40, 100000}) {
             std::uniform_int_distribution<int> north(-spread, spread);
             Table1<AirportRecord> t;
