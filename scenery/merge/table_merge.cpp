@@ -116,6 +116,37 @@ void ShowAppendLabels(MergeProgress* sink, int32_t srcCount, const std::string& 
     }
 }
 
+// Leaves in large the records of few, then large's unmarked records, in their orders: each
+// record moves at most once, and none whose place stays (those behind as many marked records as
+// few has). The records in front of that point move back to front, those behind it front to
+// back, so no record is overwritten before it moved.
+template <typename T, typename Marked>
+void PutInFrontOfUnmarked(Table1<T>& large, Table1<T>& few, Marked marked) {
+    const size_t front = few.size() - 1, n = large.size() - 1;
+    const auto unmarked = static_cast<size_t>(
+        std::count_if(large.begin() + 1, large.end(), [&](const T& r) { return !marked(r); }));
+    // The first record that moves forward or stays, and the marked records before it.
+    size_t stay = 1, markedBefore = 0;
+    for (; stay <= n && markedBefore < front; ++stay) markedBefore += marked(large[stay]) ? 1 : 0;
+    if (1 + front + unmarked > large.size()) large.resize(1 + front + unmarked);
+    for (size_t i = stay - 1, m = markedBefore; i >= 1; --i) {
+        if (marked(large[i])) {
+            --m;
+        } else {
+            large[i + front - m] = std::move(large[i]);
+        }
+    }
+    for (size_t i = stay, m = markedBefore; i <= n; ++i) {
+        if (marked(large[i])) {
+            ++m;
+        } else if (m != front) {
+            large[i + front - m] = std::move(large[i]);
+        }
+    }
+    for (size_t k = 1; k <= front; ++k) large[k] = std::move(few[k]);
+    large.resize(1 + front + unmarked);
+}
+
 // Appends the unmarked records of src: copied from a const table, moved out of a table the
 // caller no longer needs (its records are then left moved-from, or src is left empty when it
 // was the larger: dest then takes src's storage and puts its own records in front, so the
@@ -131,9 +162,7 @@ void AppendUnmarked(Table1<T>& dest, Source& src, int32_t& count, GaugeStepper* 
             // The larger table's storage is kept: dest's few records go in front of src's.
             const int32_t n = src.Count();
             std::swap(dest, src);
-            dest.erase(std::remove_if(dest.begin() + 1, dest.end(), marked), dest.end());
-            dest.insert(dest.begin() + 1, std::make_move_iterator(src.begin() + 1),
-                        std::make_move_iterator(src.end()));
+            PutInFrontOfUnmarked(dest, src, marked);
             std::swap(dest[0], src[0]);  // element 0 stays each table's own
             src.resize(1);
             count = dest.Count();
