@@ -123,20 +123,20 @@ void ShowAppendLabels(MergeProgress* sink, int32_t srcCount, const std::string& 
 template <typename T, typename Marked>
 void PutInFrontOfUnmarked(Table1<T>& large, Table1<T>& few, Marked marked) {
     const size_t front = few.size() - 1, n = large.size() - 1;
-    const auto unmarked = static_cast<size_t>(
-        std::count_if(large.begin() + 1, large.end(), [&](const T& r) { return !marked(r); }));
     // The first record that moves forward or stays, and the marked records before it.
     size_t stay = 1, markedBefore = 0;
     for (; stay <= n && markedBefore < front; ++stay) markedBefore += marked(large[stay]) ? 1 : 0;
-    if (1 + front + unmarked > large.size()) large.resize(1 + front + unmarked);
-    for (size_t i = stay - 1, m = markedBefore; i >= 1; --i) {
+    // Fewer marked records than few's: every record moves back, some beyond the table's end.
+    if (markedBefore < front) large.resize(1 + front + n - markedBefore);
+    for (size_t i = stay - 1, before = markedBefore; i >= 1; --i) {
         if (marked(large[i])) {
-            --m;
+            --before;
         } else {
-            large[i + front - m] = std::move(large[i]);
+            large[i + front - before] = std::move(large[i]);
         }
     }
-    for (size_t i = stay, m = markedBefore; i <= n; ++i) {
+    size_t m = markedBefore;
+    for (size_t i = stay; i <= n; ++i) {
         if (marked(large[i])) {
             ++m;
         } else if (m != front) {
@@ -144,7 +144,7 @@ void PutInFrontOfUnmarked(Table1<T>& large, Table1<T>& few, Marked marked) {
         }
     }
     for (size_t k = 1; k <= front; ++k) large[k] = std::move(few[k]);
-    large.resize(1 + front + unmarked);
+    large.resize(1 + front + n - m);
 }
 
 // Appends the unmarked records of src: copied from a const table, moved out of a table the
