@@ -9,6 +9,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/prefetch.h"
+
 namespace vp {
 
 namespace {
@@ -17,6 +19,8 @@ namespace {
 // records.
 constexpr int32_t kPermuteThreads = 4;
 constexpr int32_t kLinksPerPiece = 4096;
+// How many links ahead the records of a piece are asked for.
+constexpr int32_t kPrefetchAhead = 8;
 
 // What the sort moves around: the north edge and where the airport came from. The order depends
 // on nothing else, so the records themselves are moved only once, at the end.
@@ -128,6 +132,9 @@ void PermuteInPlace(std::vector<T>& t, const std::vector<int32_t>& from, int32_t
         }
         allPut.arrive_and_wait();
         for (int32_t j = begin; j < end; ++j) {
+            // The place kPrefetchAhead links on: written then, and read the link before.
+            if (j + kPrefetchAhead < end)
+                PrefetchForWrite(&t[place(chain[place(j + kPrefetchAhead)])], sizeof(T));
             const int32_t m = source[place(j)];
             T& into = t[place(chain[place(j)])];
             into = aside[place(m)] >= 0 ? std::move(put[place(aside[place(m)])])
