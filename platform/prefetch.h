@@ -7,7 +7,7 @@
 
 namespace vp {
 
-// Brings the bytes of an object about to be written into the cache; a hint only (nothing
+// Brings the bytes of an object about to be read and written into the cache; a hint only (nothing
 // happens on compilers without one).
 inline void PrefetchForWrite(const void* object, size_t bytes) {
 #if defined(__GNUC__) || defined(__clang__)

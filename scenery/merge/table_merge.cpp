@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/prefetch.h"
 #include "scenery/merge/airport_match.h"
 #include "scenery/merge/centre_grid.h"
 #include "scenery/merge/record_merge.h"
@@ -22,6 +23,7 @@ constexpr double kRunwayCell = 0.125;
 constexpr double kBoxMargin = 0.005399055165346065;  // 600 m of latitude
 constexpr int kAirportLabelEvery = 2000;
 constexpr int kRunwayLabelEvery = 1000;
+constexpr int32_t kRecordsAhead = 8;  // records asked for ahead by a pass over a table
 
 // Merges duplicates inside one table. For each record i the next candidate is the record
 // nearest behind the cursor that matches i as it stands now; a merged record gives its place
@@ -90,6 +92,9 @@ void MarkDuplicatesIndexed(Table1<T>& base, Table1<T>& other, double cell, Same 
     }
     std::vector<int32_t> near;
     for (int32_t i = 1; i <= other.Count(); ++i) {
+        // Most records of a large table are far from every base record: the pass mostly waits
+        // for the next record's centre unless it was asked for ahead.
+        if (i + kRecordsAhead <= other.Count()) PrefetchForWrite(&other[i + kRecordsAhead], 64);
         T& o = other[i];
         grid.Near(o.Lon, o.Lat, near);
         std::sort(near.begin(), near.end());
