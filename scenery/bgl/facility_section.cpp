@@ -231,8 +231,9 @@ void ReadFacilitySection(ByteView file, const FacilityTarget& target) {
         const size_t needed = target.Airports.size() + static_cast<size_t>(count);
         if (needed > target.Airports.capacity())
             target.Airports.reserve(std::max(needed, 2 * target.Airports.capacity()));
-        // Runways likewise, at least one per airport.
-        const size_t runways = target.Runways.size() + static_cast<size_t>(count);
+        // Runways likewise, room for two per airport: most airports have one or two, and a
+        // table that must grow once copies all its runways.
+        const size_t runways = target.Runways.size() + 2 * static_cast<size_t>(count);
         if (runways > target.Runways.capacity())
             target.Runways.reserve(std::max(runways, 2 * target.Runways.capacity()));
     }

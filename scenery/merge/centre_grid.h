@@ -24,7 +24,7 @@ class CentreGrid {
         const int64_t cx = Cell(lon), cy = Cell(lat);
         minX_ = std::min(minX_, cx), maxX_ = std::max(maxX_, cx);
         minY_ = std::min(minY_, cy), maxY_ = std::max(maxY_, cy);
-        columns_.insert(cx);
+        FileColumn(cx);
         cells_[Key(cx, cy, tag)].push_back(id);
     }
     void Remove(int32_t id, double lon, double lat, uint64_t tag = 0) {
@@ -47,8 +47,7 @@ class CentreGrid {
         // Nothing was ever filed near the point (a record that cannot match): no lookups.
         if (cx + 1 < minX_ || cx - 1 > maxX_ || cy + 1 < minY_ || cy - 1 > maxY_) return;
         // Nor in the three columns of cells around it (a table of few records leaves most empty).
-        if (!columns_.contains(cx) && !columns_.contains(cx - 1) && !columns_.contains(cx + 1))
-            return;
+        if (!ColumnFilled(cx) && !ColumnFilled(cx - 1) && !ColumnFilled(cx + 1)) return;
         keys_.clear();
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy) keys_.push_back(Key(cx + dx, cy + dy, tag));
@@ -68,6 +67,25 @@ class CentreGrid {
         const double c = std::clamp(std::floor(v / cell_), -1e15, 1e15);
         return static_cast<int64_t>(c);
     }
+    // Columns of the earth's cells (and many more) are kept as bits, the rest in a set.
+    static constexpr int64_t kColumnBits = int64_t{1} << 17;
+    static int64_t ColumnBit(int64_t cx) {
+        const int64_t bit = cx + kColumnBits / 2;
+        return bit >= 0 && bit < kColumnBits ? bit : -1;
+    }
+    void FileColumn(int64_t cx) {
+        const int64_t bit = ColumnBit(cx);
+        if (bit < 0) {
+            columns_.insert(cx);
+        } else {
+            columnBits_[static_cast<size_t>(bit >> 6)] |= uint64_t{1} << (bit & 63);
+        }
+    }
+    bool ColumnFilled(int64_t cx) const {
+        const int64_t bit = ColumnBit(cx);
+        if (bit < 0) return columns_.contains(cx);
+        return ((columnBits_[static_cast<size_t>(bit >> 6)] >> (bit & 63)) & 1) != 0;
+    }
     uint64_t Key(int64_t cx, int64_t cy, uint64_t tag) const {
         uint64_t h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull;
         h ^= static_cast<uint64_t>(cy) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
@@ -80,7 +98,9 @@ class CentreGrid {
     std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
     // Cells ever filed (removals keep them): a point beyond them has no candidates.
     int64_t minX_ = INT64_MAX, maxX_ = INT64_MIN, minY_ = INT64_MAX, maxY_ = INT64_MIN;
-    std::unordered_set<int64_t> columns_;  // the x of every cell ever filed
+    // The x of every cell ever filed.
+    std::vector<uint64_t> columnBits_ = std::vector<uint64_t>(kColumnBits / 64, 0);
+    std::unordered_set<int64_t> columns_;
     mutable std::vector<uint64_t> keys_;
 };
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "scenery/bgl/record_bounds.h"
 #include "scenery/merge/airport_match.h"
@@ -20,6 +22,9 @@ constexpr int32_t kRoadColour = 27003;
 constexpr int32_t kRoadColourLowByte = 3;
 constexpr int32_t kWaterColourLowByte = 14;
 constexpr int32_t kLinePointLevel = 5;
+// Inner boxes are built on up to kInnerBoxThreads threads of at least kInnerBoxesPerThread.
+constexpr int32_t kInnerBoxThreads = 4;
+constexpr int32_t kInnerBoxesPerThread = 4096;
 
 // How far each side of the widened box moves back in, for a side length of size degrees.
 float InnerMargin(float size) {
@@ -64,9 +69,19 @@ AirportBox InnerAirportBox(const AirportBox& box) {
 
 void BuildInnerAirportBoxes(const Table1<AirportRecord>& airports, Table1<AirportBox>& inner) {
     inner.Reset();
-    inner.reserve(airports.size());
-    for (int32_t i = 1; i <= airports.Count(); ++i)
-        inner.push_back(InnerAirportBox(airports[i].Box));
+    inner.resize(airports.size());
+    // Each box on its own: a large table is shared out among a few threads, as reading the
+    // airports is mostly waiting for memory.
+    const int32_t n = airports.Count();
+    const int32_t pieces = std::clamp(n / kInnerBoxesPerThread, 1, kInnerBoxThreads);
+    auto fill = [&](int32_t p) {
+        const int32_t end = static_cast<int32_t>(int64_t{n} * (p + 1) / pieces);
+        for (int32_t i = static_cast<int32_t>(int64_t{n} * p / pieces) + 1; i <= end; ++i)
+            inner[i] = InnerAirportBox(airports[i].Box);
+    };
+    std::vector<std::jthread> threads;
+    for (int32_t p = 1; p < pieces; ++p) threads.emplace_back(fill, p);
+    fill(0);
 }
 
 void GetInnerAirportBox(ViewRect& out, const AirportBox& box) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/prefetch.h"
 #include "scenery/merge/airport_match.h"
 #include "scenery/merge/centre_grid.h"
 #include "scenery/merge/record_merge.h"
@@ -22,6 +23,7 @@ constexpr double kRunwayCell = 0.125;
 constexpr double kBoxMargin = 0.005399055165346065;  // 600 m of latitude
 constexpr int kAirportLabelEvery = 2000;
 constexpr int kRunwayLabelEvery = 1000;
+constexpr int32_t kRecordsAhead = 8;  // records asked for ahead by a pass over a table
 
 // Merges duplicates inside one table. For each record i the next candidate is the record
 // nearest behind the cursor that matches i as it stands now; a merged record gives its place
@@ -90,6 +92,9 @@ void MarkDuplicatesIndexed(Table1<T>& base, Table1<T>& other, double cell, Same 
     }
     std::vector<int32_t> near;
     for (int32_t i = 1; i <= other.Count(); ++i) {
+        // Most records of a large table are far from every base record: the pass mostly waits
+        // for the next record's centre unless it was asked for ahead.
+        if (i + kRecordsAhead <= other.Count()) PrefetchForWrite(&other[i + kRecordsAhead], 64);
         T& o = other[i];
         grid.Near(o.Lon, o.Lat, near);
         std::sort(near.begin(), near.end());
@@ -116,6 +121,37 @@ void ShowAppendLabels(MergeProgress* sink, int32_t srcCount, const std::string& 
     }
 }
 
+// Leaves in large the records of few, then large's unmarked records, in their orders: each
+// record moves at most once, and none whose place stays (those behind as many marked records as
+// few has). The records in front of that point move back to front, those behind it front to
+// back, so no record is overwritten before it moved.
+template <typename T, typename Marked>
+void PutInFrontOfUnmarked(Table1<T>& large, Table1<T>& few, Marked marked) {
+    const size_t front = few.size() - 1, n = large.size() - 1;
+    // The first record that moves forward or stays, and the marked records before it.
+    size_t stay = 1, markedBefore = 0;
+    for (; stay <= n && markedBefore < front; ++stay) markedBefore += marked(large[stay]) ? 1 : 0;
+    // Fewer marked records than few's: every record moves back, some beyond the table's end.
+    if (markedBefore < front) large.resize(1 + front + n - markedBefore);
+    for (size_t i = stay - 1, before = markedBefore; i >= 1; --i) {
+        if (marked(large[i])) {
+            --before;
+        } else {
+            large[i + front - before] = std::move(large[i]);
+        }
+    }
+    size_t m = markedBefore;
+    for (size_t i = stay; i <= n; ++i) {
+        if (marked(large[i])) {
+            ++m;
+        } else if (m != front) {
+            large[i + front - m] = std::move(large[i]);
+        }
+    }
+    for (size_t k = 1; k <= front; ++k) large[k] = std::move(few[k]);
+    large.resize(1 + front + n - m);
+}
+
 // Appends the unmarked records of src: copied from a const table, moved out of a table the
 // caller no longer needs (its records are then left moved-from, or src is left empty when it
 // was the larger: dest then takes src's storage and puts its own records in front, so the
@@ -131,9 +167,7 @@ void AppendUnmarked(Table1<T>& dest, Source& src, int32_t& count, GaugeStepper* 
             // The larger table's storage is kept: dest's few records go in front of src's.
             const int32_t n = src.Count();
             std::swap(dest, src);
-            dest.erase(std::remove_if(dest.begin() + 1, dest.end(), marked), dest.end());
-            dest.insert(dest.begin() + 1, std::make_move_iterator(src.begin() + 1),
-                        std::make_move_iterator(src.end()));
+            PutInFrontOfUnmarked(dest, src, marked);
             std::swap(dest[0], src[0]);  // element 0 stays each table's own
             src.resize(1);
             count = dest.Count();

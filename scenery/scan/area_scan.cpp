@@ -207,12 +207,13 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
     d.progress = &w;
     if (!d.yieldEvents) d.yieldEvents = [&w] { w.YieldEvents(); };
     const DecompressedFiles files = DecompressSceneryFiles(area, d);
-    ReadScanFiles(c, area, FindScanFiles(c, area, files));
+    std::jthread freeing = ReadScanFiles(c, area, FindScanFiles(c, area, files));
     ClearTempBgl(area, files);
     c.scan.VertexTable.clear();
     c.scan.VertexTable.shrink_to_fit();
 
     MergeScannedTables(c, adding);
+    freeing = {};  // joins
 
     // Also after a cancel the area counts as loaded: its records are in the tables.
     if (!adding) c.areas.LoadedAreas.Reset();

@@ -99,8 +99,8 @@ void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<
 // its own; this thread takes the files in their order, walks their scenery code (whose state
 // runs from file to file) and at the end appends their tables in file order, so the tables
 // come out as ReadFilesInTurn fills them. Stops before a file once the scan is cancelled.
-void ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
-                         const std::vector<ScanFile>& found, int threads) {
+std::jthread ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
+                                 const std::vector<ScanFile>& found, int threads) {
     c.window.SetLabel2("Blocks");
     const auto n = static_cast<int32_t>(found.size()) - 1;
     const SectionSettings settings{c.scan.Options, c.scan.ScanSimType, c.scan.MagVar};
@@ -135,6 +135,12 @@ void ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
     }
     AppendFileSections(std::span(sections).subspan(1, static_cast<size_t>(taken)), c.tables,
                        c.scan);
+    // Some thousand tables of the files and of the reading threads: freed on a thread of their
+    // own while the merge goes on.
+    return std::jthread([sections = std::move(sections), readings = std::move(readings)]() mutable {
+        sections.clear();
+        readings.clear();
+    });
 }
 
 }  // namespace
@@ -162,13 +168,12 @@ std::vector<ScanFile> FindScanFiles(ScanContext& c, const SceneryArea& area,
     return found;
 }
 
-void ReadScanFiles(ScanContext& c, const SceneryArea& area, const std::vector<ScanFile>& found) {
+std::jthread ReadScanFiles(ScanContext& c, const SceneryArea& area,
+                           const std::vector<ScanFile>& found) {
     const int threads = c.readingThreads > 0 ? c.readingThreads : ReadingThreadCount();
-    if (threads > 1) {
-        ReadFilesSideBySide(c, area, found, threads);
-    } else {
-        ReadFilesInTurn(c, area, found);
-    }
+    if (threads > 1) return ReadFilesSideBySide(c, area, found, threads);
+    ReadFilesInTurn(c, area, found);
+    return {};
 }
 
 }  // namespace vp

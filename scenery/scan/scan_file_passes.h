@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "scenery/scan/area_scan.h"
@@ -24,7 +25,9 @@ std::vector<ScanFile> FindScanFiles(ScanContext& c, const SceneryArea& area,
 
 // Second pass: the files found, each read once for its library objects and its blocks, on
 // c.readingThreads threads (0: ReadingThreadCount()). Stops before a file once the scan is
-// cancelled.
-void ReadScanFiles(ScanContext& c, const SceneryArea& area, const std::vector<ScanFile>& found);
+// cancelled. Returns the thread that frees what the reading left behind (the files' emptied
+// tables); the caller merges meanwhile and lets it end.
+std::jthread ReadScanFiles(ScanContext& c, const SceneryArea& area,
+                           const std::vector<ScanFile>& found);
 
 }  // namespace vp

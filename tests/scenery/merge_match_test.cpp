@@ -258,6 +258,52 @@ TEST(MergeMatch, AirportTablesOfThreeSourcesBecomeOne) {
     EXPECT_EQ(more[kSourceOfSceneryCode].Count(), 2);
 }
 
+// The facility table is the larger: the scenery-code airports go in front of its airports that
+// did not merge into them, each table in its order, wherever the merged ones lie.
+struct FrontCase {
+    const char* name;
+    std::vector<int> scenery;  // the facility airport each scenery-code airport repeats (0: none)
+    std::vector<int> order;    // the airports afterwards (scenery-code ones 101, 102, ...)
+};
+void PrintTo(const FrontCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MergeFront : public ::testing::TestWithParam<FrontCase> {};
+
+TEST_P(MergeFront, SceneryCodeAirportsInFrontOfTheUnmergedFacilityOnes) {
+    SourceTables<AirportRecord> sources;
+    auto& sc = sources[kSourceOfSceneryCode];
+    // Each airport's file index names it: facility airports 1 to 8, 20 km apart.
+    for (int k = 1; k <= 8; ++k) {
+        sources[kSourceOfFacility].push_back(SquareAirport(k * 0.2, 10, 400, 8));
+        sources[kSourceOfFacility][static_cast<size_t>(k)].FileIndex = k;
+    }
+    for (size_t k = 0; k < GetParam().scenery.size(); ++k) {
+        const int repeats = GetParam().scenery[k];
+        sc.push_back(repeats != 0 ? SquareAirport(repeats * 0.2, 10, 400, 16)
+                                  : SquareAirport(50, 10 + 0.2 * static_cast<double>(k), 400, 16));
+        sc.back().FileIndex = 101 + static_cast<int32_t>(k);
+    }
+    Table1<AirportRecord> master;
+    MergeAirportTables(master, sources, 20, 15, false, false);
+    std::vector<int> order;
+    for (size_t i = 1; i < sc.size(); ++i) order.push_back(sc[i].FileIndex);
+    EXPECT_EQ(order, GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeFront,
+    ::testing::Values(FrontCase{"none_merged", {0, 0}, {101, 102, 1, 2, 3, 4, 5, 6, 7, 8}},
+                      FrontCase{"two_merged_apart", {2, 7}, {101, 102, 1, 3, 4, 5, 6, 8}},
+                      FrontCase{"first_two_merged", {1, 2}, {101, 102, 3, 4, 5, 6, 7, 8}},
+                      FrontCase{"last_two_merged", {8, 7}, {101, 102, 1, 2, 3, 4, 5, 6}},
+                      FrontCase{
+                          "last_merged_of_three", {0, 8, 0}, {101, 102, 103, 1, 2, 3, 4, 5, 6, 7}},
+                      FrontCase{"one_merged_of_two", {0, 3}, {101, 102, 1, 2, 4, 5, 6, 7, 8}},
+                      FrontCase{"one_of_one_merged", {5}, {101, 1, 2, 3, 4, 6, 7, 8}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MergeMatch, SetAirportBoxSpansBothPoints) {
     AirportRecord a;
     SetAirportBox(a, 2, 1, -2, 3);

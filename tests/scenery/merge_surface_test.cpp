@@ -76,6 +76,31 @@ TEST(MergeSurface, InnerBoxUndoesTheWidening) {
     EXPECT_NEAR(r.Y2, 0.1 - a, 1e-6);
 }
 
+// A table large enough to be shared out among threads: every airport gets its own inner box,
+// in its place.
+TEST(MergeSurface, InnerBoxesOfALargeTableInTheirPlaces) {
+    Table1<AirportRecord> airports;
+    for (int i = 1; i <= 10007; ++i) {
+        AirportRecord a;
+        const float size = 0.02f + 0.001f * static_cast<float>(i % 97);
+        const float lon = static_cast<float>(i % 360) - 180, lat = static_cast<float>(i % 170) - 85;
+        a.Box = {lon, lat + size, lon + 2 * size, lat};
+        airports.push_back(a);
+    }
+    Table1<AirportBox> inner;
+    BuildInnerAirportBoxes(airports, inner);
+    ASSERT_EQ(inner.size(), airports.size());
+    for (size_t i = 1; i < airports.size(); ++i) {
+        const AirportBox& box = airports[i].Box;
+        const double a = InnerMarginFor(2 * (box.North - box.South));
+        const double b = InnerMarginFor(box.North - box.South);
+        ASSERT_NEAR(inner[i].West, box.West + a, 1e-5) << i;
+        ASSERT_NEAR(inner[i].East, box.East - a, 1e-5) << i;
+        ASSERT_NEAR(inner[i].North, box.North - b, 1e-5) << i;
+        ASSERT_NEAR(inner[i].South, box.South + b, 1e-5) << i;
+    }
+}
+
 struct LeaveCase {
     const char* name;
     std::vector<SurfacePoint> points;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "scenery/scan/airport_sort.h"
@@ -81,6 +82,36 @@ TEST(AirportSort, LargeTableIsAscendingAndKeepsEveryAirport) {
     }
     std::sort(seen.begin(), seen.end());
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], static_cast<int32_t>(i));
+}
+
+// The order among equal north edges is that of the recursive merge sort over the records
+// (MergeSortAirports), for tables of every size around the leaf and half boundaries, with many
+// equal edges, both zeros and a table holding an edge that is not a number.
+TEST(AirportSort, EqualEdgesInTheOrderOfTheRecursiveMergeSort) {
+    std::mt19937 rng(11);
+    for (int count : {2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 100, 257, 1000, 4099, 20011}) {
+        for (int spread : {1, 3, 40, 100000}) {
+            std::uniform_int_distribution<int> north(-spread, spread);
+            Table1<AirportRecord> t;
+            for (int i = 0; i < count; ++i) {
+                AirportRecord a;
+                const int n = north(rng);
+                a.Box.North = n == 0 && i % 2 == 1 ? -0.0f : static_cast<float>(n) / 4;
+                a.Icao = std::to_string(i);
+                t.push_back(a);
+            }
+            if (spread == 100000) t[static_cast<size_t>(count / 2 + 1)].Box.North = std::nanf("");
+            Table1<AirportRecord> merged = t;
+            Table1<AirportRecord> work = t;
+            MergeSortAirports(merged, work, 1, merged.Count(), "Airports");
+            SortAirportsByNorth(t);
+            ASSERT_EQ(t.size(), merged.size());
+            for (size_t i = 1; i < t.size(); ++i) {
+                ASSERT_EQ(t[i].Icao, merged[i].Icao)
+                    << count << " airports, spread " << spread << ", place " << i;
+            }
+        }
+    }
 }
 
 }  // namespace
