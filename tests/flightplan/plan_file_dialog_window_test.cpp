@@ -195,8 +195,11 @@ TEST_F(PlanFileDialogWindow, RenameToAnEmptyOrBlankNameIsRefusedAndChangesNothin
         Click(dialog->TV_Main, items[0]);
         ASSERT_TRUE(dialog->C_Rename->isEnabled());
         EXPECT_EQ(dialog->T_AdvName->text(), "Zurich Munich");
-        dialog->T_AdvName->setText(QString::fromLatin1(blank));
-        dialog->C_Rename->click();
+        // Cleared and typed as the user does.
+        dialog->T_AdvName->selectAll();
+        QTest::keyClick(dialog->T_AdvName, Qt::Key_Backspace);
+        QTest::keyClicks(dialog->T_AdvName, blank);
+        QTest::mouseClick(dialog->C_Rename, Qt::LeftButton);
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].text, "Please enter a name for the flightplan.");
         EXPECT_EQ(fixtures::FileBytes(catalogue), stored);
