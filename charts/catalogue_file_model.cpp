@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/catalogue_file_model.h"
 
+#include "platform/message_service.h"
 #include "platform/text_compare.h"
 
 namespace vp {
@@ -14,6 +15,12 @@ constexpr int kItemNodeDepth = 3;
 
 bool CatalogueFileModel::IsBlank(const std::string& text) {
     return TrimBlanks(text).empty();
+}
+
+bool CatalogueFileModel::NameGiven() const {
+    if (!IsBlank(name_)) return true;
+    ShowMessage(blankNameText_, MsgButtons::Ok, MsgIcon::Warning);
+    return false;
 }
 
 void CatalogueFileModel::Collapse(TreeNodeId node) {

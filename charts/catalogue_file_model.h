@@ -57,11 +57,19 @@ class CatalogueFileModel {
     bool SaveAsMode() const { return saveAs_; }
 
   protected:
-    // dialogMode: the catalogue's dialog mode; saveAsMode its value while an item is named.
-    CatalogueFileModel(std::string caption, const std::string& dialogMode, const char* saveAsMode)
-        : caption_(std::move(caption)), dialogMode_(dialogMode), saveAsMode_(saveAsMode) {}
+    // dialogMode: the catalogue's dialog mode; saveAsMode its value while an item is named;
+    // blankNameText: what a rename to a blank name is answered with.
+    CatalogueFileModel(std::string caption, const std::string& dialogMode, const char* saveAsMode,
+                       const char* blankNameText)
+        : caption_(std::move(caption)),
+          dialogMode_(dialogMode),
+          saveAsMode_(saveAsMode),
+          blankNameText_(blankNameText) {}
 
     static bool IsBlank(const std::string& text);
+    // An item is never stored under an empty or all-blank name: Save stays off for one, Rename
+    // asks this. False, after telling the user, when the name box holds no name.
+    bool NameGiven() const;
     // Open mode: nothing selected yet, so only Load shows (off).
     void ShowOpenButtons(const char* caption);
     // Save As of the item named name: Save alone, on while the name is not blank.
@@ -84,6 +92,7 @@ class CatalogueFileModel {
   private:
     const std::string& dialogMode_;
     const char* saveAsMode_;
+    const char* blankNameText_;
 };
 
 }  // namespace vp

@@ -59,7 +59,8 @@ int32_t EnterNewChart(Chart& chart, DataStore& store, const std::string& name) {
 
 FileChartModel::FileChartModel(DataStore& store, ChartDesignState& design,
                                FileChartServices services)
-    : CatalogueFileModel(kFileChartCaption, design.ChartFileDialogMode, kChartDialogSaveAs),
+    : CatalogueFileModel(kFileChartCaption, design.ChartFileDialogMode, kChartDialogSaveAs,
+                         kBlankNameText),
       store_(store),
       design_(design),
       services_(std::move(services)) {}
@@ -188,11 +189,7 @@ void FileChartModel::SetChartNodesText(int32_t slot, const std::string& text) {
 
 void FileChartModel::RenameClicked() {
     const int32_t slot = SelectedSlot();
-    if (slot == 0) return;
-    if (IsBlank(name_)) {
-        ShowMessage(kBlankNameText, MsgButtons::Ok, MsgIcon::Warning);
-        return;
-    }
+    if (slot == 0 || !NameGiven()) return;
     Chart chart;
     if (!ReadStoredChart(slot, chart)) return;
     chart.Header.FileNumber = static_cast<int16_t>(slot);

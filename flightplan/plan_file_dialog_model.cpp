@@ -13,7 +13,8 @@ std::string DeletePlanQuestion(const std::string& name) {
 }
 
 FileAdvModel::FileAdvModel(DataStore& store, PlanState& plans, FileAdvServices services)
-    : CatalogueFileModel(kFilePlanCaption, plans.PlanFileDialogMode, kPlanDialogSaveAs),
+    : CatalogueFileModel(kFilePlanCaption, plans.PlanFileDialogMode, kPlanDialogSaveAs,
+                         kBlankPlanNameText),
       store_(store),
       plans_(plans),
       services_(std::move(services)) {}
@@ -110,7 +111,7 @@ bool FileAdvModel::SaveClicked() {
 
 void FileAdvModel::RenameClicked() {
     const int32_t slot = SelectedSlot();
-    if (slot == 0) return;
+    if (slot == 0 || !NameGiven()) return;
     FlightPlan plan;
     if (!LoadFlightPlan(store_, slot, plan)) return;
     plan.Header.Name = name_;

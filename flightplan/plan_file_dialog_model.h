@@ -23,6 +23,7 @@ inline constexpr const char* kPlanDialogFilling = "X";
 inline constexpr int32_t kMaxPlanSlot = 32767;
 inline constexpr const char* kPlanCatalogueFullText =
     "The flightplan catalogue is full.\r\nPlease delete a flightplan before saving a new one.";
+inline constexpr const char* kBlankPlanNameText = "Please enter a name for the flightplan.";
 std::string DeletePlanQuestion(const std::string& name);
 
 struct FileAdvServices {

@@ -22,14 +22,23 @@ bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
     return ReadWholeFile(a, x) && ReadWholeFile(b, y) && x == y;
 }
 
+// Anything at the name, a dangling link included, keeps the name from being used.
+bool Taken(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
 }  // namespace
 
-std::filesystem::path DamagedCopyPath(const std::filesystem::path& file) {
+int DamagedCopyNumber(const std::filesystem::path& file) {
     int n = 1;
-    std::error_code ec;
-    while (std::filesystem::exists(std::filesystem::symlink_status(NumberedCopy(file, n), ec))) ++n;
-    if (n > 1 && SameBytes(file, NumberedCopy(file, n - 1))) return NumberedCopy(file, n - 1);
-    return NumberedCopy(file, n);
+    while (Taken(NumberedCopy(file, n))) ++n;
+    if (n > 1 && SameBytes(file, NumberedCopy(file, n - 1))) return n - 1;
+    return n;
+}
+
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& file) {
+    return NumberedCopy(file, DamagedCopyNumber(file));
 }
 
 bool KeepDamagedFile(const std::filesystem::path& file, std::filesystem::path& kept,
@@ -42,6 +51,12 @@ bool KeepDamagedFile(const std::filesystem::path& file, std::filesystem::path& k
     }
     if (error) *error = ec.message();
     return false;
+}
+
+std::filesystem::path FreeDamagedFolderPath(const std::filesystem::path& folder, int first) {
+    int n = first < 1 ? 1 : first;
+    while (Taken(NumberedCopy(folder, n))) ++n;
+    return NumberedCopy(folder, n);
 }
 
 }  // namespace vp

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/areas/area_file.h"
 #include "core/store/empty_store_question.h"
 #include "core/store/file_envelope.h"
 #include "core/store/record_stream.h"
@@ -112,7 +113,7 @@ AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaSta
         } catch (const RecordReadError&) {
         }
     }
-    if (!AskToStartEmpty(path, ContinuationText(path))) {
+    if (!AskToStartEmpty(path, ContinuationText(path), AreaFileFolder(home))) {
         RequestProgramEnd();
         return AreaCatalogueResult::EndProgram;
     }

@@ -91,8 +91,12 @@ std::string AreaFileName(int32_t index) {
     return buf;
 }
 
+std::filesystem::path AreaFileFolder(const std::filesystem::path& home) {
+    return home / "db" / "Areas";
+}
+
 std::filesystem::path AreaFilePath(const std::filesystem::path& home, int32_t index) {
-    return home / "db" / "Areas" / AreaFileName(index);
+    return AreaFileFolder(home) / AreaFileName(index);
 }
 
 bool AreaFileVersionAccepted(float version) {

@@ -18,6 +18,8 @@ inline constexpr float kAreaFileVersion = 1.1f;
 
 // The file name of an area index: eight digits and ".dbf" in db/Areas.
 std::string AreaFileName(int32_t index);
+// db/Areas: the folder of the area files.
+std::filesystem::path AreaFileFolder(const std::filesystem::path& home);
 std::filesystem::path AreaFilePath(const std::filesystem::path& home, int32_t index);
 
 // Versions 0.90000004 to 1.1 compared as Singles (a stored 0.9 is refused).

@@ -76,7 +76,9 @@ StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
         }
     }
     // Missing or damaged: one question either way.
-    if (!AskToStartEmpty(path, ContinuationText(path, kind))) return StoreReadResult::EndProgram;
+    if (!AskToStartEmpty(path, ContinuationText(path, kind),
+                         StorePath(store.HomeFolder, NumberedFileBase(kind))))
+        return StoreReadResult::EndProgram;
     store.Catalogue(kind).Reset();
     return StoreReadResult::StartedEmpty;
 }

@@ -1,5 +1,7 @@
 // The question asked when a store file (a catalogue, the templates) is missing or damaged:
-// going on means an empty one will replace it. A damaged file is kept beside it first.
+// going on means an empty one will replace it. A damaged file is kept beside it first, and the
+// folder of the numbered files a catalogue listed is set aside, so new records never write over
+// them.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -9,10 +11,14 @@
 namespace vp {
 
 // Asks once, naming the file's full path: "not found" when it is missing, "is corrupted" and
-// where the damaged bytes will be kept otherwise; consequence follows (what an empty file
-// loses, ending with the question). On Yes a damaged file is copied aside; when that fails the
-// user is told and the answer is to end, so nothing replaces it. True: go on with an empty one.
-bool AskToStartEmpty(const std::filesystem::path& file, const std::string& consequence);
+// where the damaged bytes will be kept otherwise; then, for a catalogue with a recordsFolder
+// (its numbered files), where those files will be kept; consequence follows (what an empty
+// file loses, ending with the question). On Yes a damaged file is copied aside and the records
+// folder renamed to "<folder>.damaged-<n>" (n of the kept copy, or the next free one); when
+// either fails the user is told and the answer is to end, so nothing replaces them. True: go on
+// with an empty one.
+bool AskToStartEmpty(const std::filesystem::path& file, const std::string& consequence,
+                     const std::filesystem::path& recordsFolder = {});
 
 // "If you continue an empty '<file>' will be created." (the first line of every consequence).
 std::string EmptyFileCreatedText(const std::filesystem::path& file);

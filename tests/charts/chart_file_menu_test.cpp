@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's chart commands: Open Chart, Save Chart and Save Chart As through the chart
-// file dialog, and the busy main window while a chart is read.
+// file dialog, and the busy main window while a chart is read; after a start that replaced a
+// damaged catalogue, new charts leave the old chart files alone.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "charts/chart_files.h"
 #include "charts/ui/chart_file_targets.h"
@@ -26,6 +28,7 @@
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/store_fixtures/file_bytes.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -283,6 +286,66 @@ TEST_F(ChartFileMenu, DemoChartsAreListedFromTheStartView) {
     main.RunMenuItem("MnuFileOpenChart");
     EXPECT_TRUE(seen);
     EXPECT_EQ(airports, (QStringList{"Zurich (LSZH)", "Geneva (LSGG)"}));
+}
+
+TEST_F(ChartFileMenu, NewChartsAfterADamagedCatalogueLeaveTheOldChartFilesWhereTheQuestionSays) {
+    std::string error;
+    ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
+    const std::filesystem::path db = home.path() / "db";
+    constexpr int kOld = 5;
+    std::vector<std::vector<uint8_t>> old;
+    for (int n = 1; n <= kOld; ++n)
+        old.push_back(
+            fixtures::FileBytes(NumberedFilePath(home.path(), CatalogueKind::Charts, n, false)));
+    ASSERT_FALSE(old.back().empty());
+    // Cut short as a failing disk or an interrupted copy leaves it.
+    ASSERT_GT(std::filesystem::file_size(db / "charts.cfg"), 300u);
+    std::filesystem::resize_file(db / "charts.cfg", 300);
+    const std::vector<uint8_t> damaged = fixtures::FileBytes(db / "charts.cfg");
+
+    Main main(home.str());
+    InstallChartFileCommands(main, {});
+    messages.QueueAnswer(MsgAnswer::Yes);
+    ASSERT_TRUE(main.FormLoad());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const std::string question = messages.shown()[0].text;
+    std::smatch kept;
+    ASSERT_TRUE(std::regex_search(question, kept,
+                                  std::regex("The files in '([^']*)' will be kept in '([^']*)'")))
+        << question;
+    EXPECT_EQ(kept[1].str(), (db / "Charts").string());
+    const std::filesystem::path keptFolder = kept[2].str();
+    EXPECT_EQ(fixtures::FileBytes(db / "charts.cfg.damaged-1"), damaged);
+
+    // Two new SIDs, each saved through Save Chart as.
+    MainState& s = main.State();
+    ASSERT_EQ(s.Store.ChartCatalog.UpperBound(), 0);
+    const ViewRect v = GetMapViewRect(main.Map()->Canvas());
+    const fixtures::FixtureAirport here{"Here", "HERE", (v.X1 + v.X2) / 2, (v.Y1 + v.Y2) / 2};
+    s.Design.DesignWindowOpen[kChartSid] = 1;
+    s.Design.ActiveDesignKind = kChartSid;
+    for (const char* name : {"NEW 1A", "NEW 2A"}) {
+        SCOPED_TRACE(name);
+        seen = false;
+        s.Design.ChartDesigns[kChartSid] = fixtures::SimpleProcedure(kChartSid, name, here);
+        OnDialog([](FileChart& d) { d.C_Save->click(); });
+        main.RunMenuItem("MnuFileSave");
+        EXPECT_TRUE(seen);
+    }
+    ASSERT_EQ(s.Store.ChartCatalog.UpperBound(), 2);
+    for (int n = 1; n <= 2; ++n) {
+        Chart chart;
+        ASSERT_TRUE(LoadChart(s.Store, n, chart));
+        EXPECT_EQ(chart.Header.Name, n == 1 ? "NEW 1A" : "NEW 2A");
+    }
+    for (int n = 1; n <= kOld; ++n) {
+        SCOPED_TRACE(n);
+        const auto file = NumberedFilePath(home.path(), CatalogueKind::Charts, n, false);
+        EXPECT_EQ(fixtures::FileBytes(keptFolder / file.lexically_relative(db / "Charts")),
+                  old[static_cast<size_t>(n - 1)]);
+    }
+    EXPECT_FALSE(
+        std::filesystem::exists(NumberedFilePath(home.path(), CatalogueKind::Charts, 3, false)));
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <filesystem>
 
 #include "charts/ui/file_chart_dialog.h"
+#include "core/store/store_paths.h"
 #include "platform/message_service.h"
 #include "tests/charts/chart_store_world.h"
+#include "tools/store_fixtures/file_bytes.h"
 #include "tools/testsupport/qt_app.h"
 
 namespace vp {
@@ -126,6 +128,32 @@ TEST_F(ChartFileDialog, WindowSaveAsFollowsTheTypedName) {
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(design.ChartFileDialogResult, 6);
     EXPECT_EQ(store.ChartCatalog[6].Name, "ALP 4D");
+}
+
+TEST_F(ChartFileDialog, WindowRenameToAnEmptyOrBlankNameIsRefusedAndChangesNothing) {
+    auto d = Show(kChartDialogOpen);
+    const auto catalogue = CataloguePath(store.HomeFolder, CatalogueKind::Charts);
+    const std::vector<uint8_t> stored = fixtures::FileBytes(catalogue);
+    ASSERT_FALSE(stored.empty());
+    QTreeWidgetItem* alpha = TopItem(d->TV_Main, "Alpha (AAAA)");
+    alpha->setExpanded(true);
+    QTreeWidgetItem* sid = ChildItem(ChildItem(alpha, "SIDs"), "ALP 1A");
+    ASSERT_NE(sid, nullptr);
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(std::string("name '") + blank + "'");
+        messages.Clear();
+        Click(d->TV_Main, sid);
+        ASSERT_EQ(d->T_ChartName->text(), "ALP 1A");
+        d->T_ChartName->selectAll();
+        QTest::keyClick(d->T_ChartName, Qt::Key_Backspace);
+        QTest::keyClicks(d->T_ChartName, blank);
+        QTest::mouseClick(d->C_Rename, Qt::LeftButton);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, "Please enter a name for the chart.");
+        EXPECT_EQ(fixtures::FileBytes(catalogue), stored);
+        EXPECT_EQ(sid->text(0), "ALP 1A");
+        EXPECT_EQ(store.ChartCatalog[1].Name, "ALP 1A");
+    }
 }
 
 TEST_F(ChartFileDialog, WindowDeleteAsksAndRetagsTheMovedChart) {

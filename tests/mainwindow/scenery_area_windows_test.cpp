@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scenery area windows from the main window's menus on a temporary installation: a new
 // area made with Scenery > Create Area and loaded by a scan, the chooser's Edit on it, the
-// quick finder's boxes on the map, and the menus while an editor is open.
+// quick finder's boxes on the map, and the menus while an editor is open; new areas after a
+// start that replaced a damaged area list leave the old area files alone.
 #include "mainwindow/ui/scenery_area_windows.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
+#include <regex>
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
@@ -34,6 +36,7 @@
 #include "scenery/ui/scan_options_dialog.h"
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/store_fixtures/file_bytes.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
@@ -101,6 +104,24 @@ class SceneryAreaWindows : public ::testing::Test {
             .SetSection(kNdb, BuildNdbSection({{NdbSpec{51, 9, 100, 25, 360, "BBN", "BRAVO"}}}))
             .WriteTo(root / "North" / "Deep" / "bravo.bgl");
         return root;
+    }
+    // Scenery > Create Area over the folder and its subfolders, then Load Area, which scans it
+    // and saves its area file.
+    void CreateAndLoadArea(Main& main, const fs::path& folder, const char* name) {
+        script.onEditor = [&](SelBglForm& editor) {
+            editor.CXPL->SetFolder(folder.string());
+            editor.ShowFolder(folder.string());
+            editor.C_AddRec->click();
+            editor.T_AreaName->setText(QString::fromLatin1(name));
+            editor.OPT_SimType[kAreaSimFs98]->setChecked(true);
+            editor.C_Finish->click();
+        };
+        script.Run(main, "MnuSceneryCreateArea");
+        script.onChooser = [&](SelArea& chooser) {
+            ChooseArea(chooser, name);
+            chooser.CB_Load->click();
+        };
+        script.Run(main, "MnuSceneryLoadArea");
     }
     void ChooseArea(SelArea& chooser, const char* name) {
         const auto found = chooser.L_Area->findItems(QString::fromLatin1(name), Qt::MatchExactly);
@@ -184,6 +205,57 @@ TEST_F(AreaEditor, CreateAreaFromTheMenuThenLoadItThenEditAndCancel) {
         EXPECT_EQ(areas.AreaList[1].SaveCount, before.SaveCount);
         EXPECT_EQ(areas.AreaList[1].DbFileNumber, before.DbFileNumber);
     }
+}
+
+TEST_F(AreaEditor, NewAreasAfterADamagedListLeaveTheOldAreaFilesWhereTheQuestionSays) {
+    const fs::path folder = home.path() / "db" / "Areas";
+    std::vector<std::vector<uint8_t>> old;
+    fs::path root;
+    {
+        Main main(home.str());
+        ASSERT_TRUE(main.FormLoad());
+        root = WriteTree(main);
+        CreateAndLoadArea(main, root, "Old A");
+        CreateAndLoadArea(main, root, "Old B");
+        ASSERT_EQ(main.State().Areas.AreaCount(), 2);
+        for (int32_t n = 1; n <= 2; ++n) {
+            EXPECT_EQ(main.State().Areas.AreaList[static_cast<size_t>(n)].DbFileNumber, n);
+            old.push_back(fixtures::FileBytes(AreaFilePath(home.path(), n)));
+            ASSERT_FALSE(old.back().empty());
+        }
+    }
+    const fs::path list = AreaCataloguePath(home.path());
+    fs::resize_file(list, fs::file_size(list) / 2);
+    const std::vector<uint8_t> damaged = fixtures::FileBytes(list);
+
+    Main main(home.str());
+    messages.Clear();
+    messages.QueueAnswer(MsgAnswer::Yes);
+    ASSERT_TRUE(main.FormLoad());
+    ASSERT_GE(messages.shown().size(), 1u);
+    const std::string question = messages.shown()[0].text;
+    std::smatch kept;
+    ASSERT_TRUE(std::regex_search(question, kept,
+                                  std::regex("The files in '([^']*)' will be kept in '([^']*)'")))
+        << question;
+    EXPECT_EQ(kept[1].str(), folder.string());
+    const fs::path keptFolder = kept[2].str();
+    EXPECT_EQ(fixtures::FileBytes(home.path() / "db" / "areas.cfg.damaged-1"), damaged);
+
+    // Two new areas of the deeper folder only (one beacon each), scanned and saved.
+    CreateAndLoadArea(main, root / "North" / "Deep", "New A");
+    CreateAndLoadArea(main, root / "North" / "Deep", "New B");
+    AreaState& areas = main.State().Areas;
+    ASSERT_EQ(areas.AreaCount(), 2);
+    EXPECT_EQ(main.State().Scenery.NdbTable.Count(), 1);
+    for (int32_t n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(areas.AreaList[static_cast<size_t>(n)].DbFileNumber, n);
+        EXPECT_TRUE(fs::is_regular_file(AreaFilePath(home.path(), n)));
+        EXPECT_EQ(fixtures::FileBytes(keptFolder / AreaFileName(n)),
+                  old[static_cast<size_t>(n - 1)]);
+    }
+    EXPECT_NE(fixtures::FileBytes(AreaFilePath(home.path(), 1)), old[0]);
 }
 
 TEST_F(SceneryAreaWindows, AfterSetSceneryDbInvalidTheChooserScans) {

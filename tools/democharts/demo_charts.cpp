@@ -101,13 +101,13 @@ std::vector<Chart> BuildDemoSwissCharts(const DemoChartWorld& w) {
 bool WriteDemoCharts(const std::filesystem::path& home, std::string* error) {
     DataStore store;
     store.HomeFolder = home;
-    // A missing or damaged catalogue is no question here: the demo store writes a fresh one.
-    ScriptedMessages quiet;
-    quiet.QueueAnswer(MsgAnswer::Yes);
-    quiet.QueueAnswer(MsgAnswer::Yes);
-    SetMessageService(&quiet);
-    const StoreReadResult read = ReadChartCatalogue(store);
-    SetMessageService(nullptr);
+    // A missing or damaged catalogue is no question here (Yes, the first button): the demo store
+    // writes a fresh one. The service in use before comes back after.
+    StoreReadResult read = StoreReadResult::EndProgram;
+    {
+        ScopedQuietMessages quiet;
+        read = ReadChartCatalogue(store);
+    }
     if (read == StoreReadResult::EndProgram) {
         if (error) *error = "the chart catalogue of " + home.string() + " cannot be read";
         return false;

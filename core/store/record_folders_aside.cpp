@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/store/record_folders_aside.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/damaged_file.h"
+#include "platform/text_compare.h"
+
+namespace vp {
+
+namespace {
+
+bool HoldsAnything(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    return !ec && it != std::filesystem::directory_iterator();
+}
+
+}  // namespace
+
+std::vector<FolderMove> PlanRecordFoldersAside(const std::filesystem::path& folder, int first) {
+    const std::string name = folder.filename().string();
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path p = it->path();
+        std::error_code kindError;
+        if (EqualsNoCase(p.filename().string(), name) &&
+            std::filesystem::is_directory(p, kindError) && HoldsAnything(p))
+            found.push_back(p);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<FolderMove> moves;
+    for (const auto& from : found) moves.push_back({from, FreeDamagedFolderPath(from, first)});
+    return moves;
+}
+
+bool MoveRecordFoldersAside(const std::vector<FolderMove>& moves, FolderMove* failed,
+                            std::string* error) {
+    for (const FolderMove& m : moves) {
+        std::error_code ec;
+        // A name taken since the plan was made is never replaced.
+        if (std::filesystem::exists(std::filesystem::symlink_status(m.To, ec)))
+            ec = std::make_error_code(std::errc::file_exists);
+        else
+            std::filesystem::rename(m.From, m.To, ec);
+        if (!ec) continue;
+        if (failed) *failed = m;
+        if (error) *error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::string RecordFoldersAsideText(const std::vector<FolderMove>& moves, const char* newLine) {
+    std::string text;
+    for (const FolderMove& m : moves)
+        text += std::string(newLine) + "The files in '" + m.From.string() + "' will be kept in '" +
+                m.To.string() + "'.";
+    return text;
+}
+
+}  // namespace vp
