@@ -36,7 +36,6 @@ namespace {
 
 constexpr const char* kSlotTabs[] = {"Dept", "SID", "ER", "STAR", "App", "Dest"};
 constexpr const char* kAirspaceCaptions[] = {"Supersonic", "Jet", "Upper", "Lower"};
-// The blanks make room for a line break where the box is narrow.
 constexpr const char* kVectorsToIafCaption = "Radar-Vectors from        STAR Exit to IAF/FAF";
 
 QListWidget* NewCheckList() {
