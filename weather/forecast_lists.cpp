@@ -7,6 +7,7 @@
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
 #include "platform/paths.h"
+#include "platform/text_compare.h"
 #include "weather/situation_file.h"
 #include "weather/station_files.h"
 #include "weather/wx_file.h"
@@ -49,9 +50,10 @@ std::vector<StationListEntry> FillStationListBox(const WeatherState& state, bool
         }
         list.push_back({text, static_cast<int32_t>(i)});
     }
-    std::stable_sort(
-        list.begin(), list.end(),
-        [](const StationListEntry& a, const StationListEntry& b) { return a.Text < b.Text; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const StationListEntry& a, const StationListEntry& b) {
+                         return LessNoCase(a.Text, b.Text);
+                     });
     return list;
 }
 

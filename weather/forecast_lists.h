@@ -28,7 +28,8 @@ struct StationListEntry {
 };
 // Reports 1..last: " GLOBAL" for the global report, "unknown" for a station outside the
 // positions, else by showAptNamesType name + " (" + Icao + ")" or Icao + " " + name. With
-// onlyInView a report whose station lies outside the view is left out. Sorted by text.
+// onlyInView a report whose station lies outside the view is left out. Sorted by text as every
+// sorted list is, without regard to case ("Bar le Duc" before "BREMGARTEN").
 std::vector<StationListEntry> FillStationListBox(const WeatherState& state, bool onlyInView,
                                                  const ViewRect& view, int32_t showAptNamesType);
 

@@ -162,7 +162,8 @@ void DesignWindowBase::BuildLayout() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    top->addWidget(grid_);
+    // The grid takes the height the window has beyond its layout's needs.
+    top->addWidget(grid_, 1);
 
     tabs_ = Named(new QTabWidget, "TAB_Main");
     // "&Waypoint"

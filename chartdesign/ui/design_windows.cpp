@@ -27,6 +27,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/paths.h"
+#include "platform/ui/screen_fit.h"
 
 namespace vp {
 
@@ -139,6 +140,8 @@ void DesignWindows::Open(int kind) {
     }
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->FormLoad();
+    // As tall as the screen allows: the grid of fixes gets the room.
+    UseAvailableHeight(window, &main_);
     PlaceDialog(&main_, window, kBesideMainWindow);
     window->show();
     windows_[static_cast<size_t>(kind)] = window;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "chartdesign/ui/leg_dialog_parts.h"
+#include "platform/ui/literal_caption.h"
 
 namespace vp {
 namespace {
@@ -70,7 +71,7 @@ SidLegDialogWindow::SidLegDialogWindow(SidLegValues& values, const Chart& chart,
     transition_ = Named(new QRadioButton("Transition"), "OPT_SIDorTrans(1)");
     nameTrans_ = Named(new QComboBox, "CB_NameTrans");
     exit_ = Named(new QComboBox, "CB_SIDExit");
-    sidTab.Frame->addRow("Id & Rev.", id_);
+    sidTab.Frame->addRow(LiteralCaption("Id & Rev."), id_);
     sidTab.Frame->addRow("Name", name_);
     sidTab.Frame->addRow(sid_, transition_);
     sidTab.Frame->addRow("Name like Waypoint", nameTrans_);
@@ -139,7 +140,7 @@ StarLegDialogWindow::StarLegDialogWindow(StarLegValues& values, const Chart& cha
     nameTrans_ = Named(new QLineEdit, "T_NameTrans");
     transNames_ = Named(new QComboBox, "CB_TransName");
     entry_ = Named(new QComboBox, "CB_STAREntry");
-    trans.Frame->addRow("ID & Rev.", idTrans_);
+    trans.Frame->addRow(LiteralCaption("ID & Rev."), idTrans_);
     trans.Frame->addRow("Name", nameTrans_);
     trans.Frame->addRow("Name like Waypoint", transNames_);
     trans.Rows->addRow("Enter STAR at", entry_);
@@ -148,7 +149,7 @@ StarLegDialogWindow::StarLegDialogWindow(StarLegValues& values, const Chart& cha
     nameVia_ = Named(new QLineEdit, "T_NameVia");
     viaNames_ = Named(new QComboBox, "CB_ViaName");
     exit_ = Named(new QComboBox, "CB_STARExit");
-    via.Frame->addRow("ID & Rev.", idVia_);
+    via.Frame->addRow(LiteralCaption("ID & Rev."), idVia_);
     via.Frame->addRow("Name", nameVia_);
     via.Frame->addRow("Name like Waypoint", viaNames_);
     via.Rows->addRow("Branch from STAR at", exit_);

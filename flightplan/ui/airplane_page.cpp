@@ -41,6 +41,7 @@ AirplanePage::AirplanePage(MainState& state, QTabWidget* tabs) : QWidget(tabs), 
     FlightPhases = BuildPhases();
     tabs->insertTab(1, FlightPhases, QStringLiteral("Flight Phases"));
     tabs->setCurrentIndex(0);
+    F_PlaneTempl = BuildTemplates();
 }
 
 QWidget* AirplanePage::SliderGroup(const char* caption, std::initializer_list<int> sliders) {
@@ -72,17 +73,7 @@ QWidget* AirplanePage::BuildCharacteristics() {
     auto* name = new QGroupBox(QStringLiteral("Name"));
     auto* nameRow = new QGridLayout(name);
     T_PlaneName = new QLineEdit;
-    CB_PlaneTemplate = new QComboBox;
-    CB_PlaneTemplate->setEditable(true);
-    CB_PlaneTemplate->setInsertPolicy(QComboBox::NoInsert);
-    C_PlaneTemplAdd = new QPushButton(QStringLiteral("Add"));
-    C_PlaneTemplUse = new QPushButton(QStringLiteral("Apply"));
-    C_PlaneTemplDelete = new QPushButton(QStringLiteral("Delete"));
-    nameRow->addWidget(T_PlaneName, 0, 0, 1, 4);
-    nameRow->addWidget(CB_PlaneTemplate, 1, 0);
-    nameRow->addWidget(C_PlaneTemplAdd, 1, 1);
-    nameRow->addWidget(C_PlaneTemplUse, 1, 2);
-    nameRow->addWidget(C_PlaneTemplDelete, 1, 3);
+    nameRow->addWidget(T_PlaneName, 0, 0);
     layout->addWidget(name);
     layout->addWidget(SliderGroup("General Information", {12, 13, 14, 15}));
     layout->addWidget(SliderGroup("Takeoff Speeds", {0, 1, 2}));
@@ -113,6 +104,21 @@ QWidget* AirplanePage::BuildCharacteristics() {
     connect(T_PlaneName, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!filling_) PlanOf(s_).CurrentPlan.Airplane.Name = ToCp1252(text);
     });
+    return box;
+}
+
+QGroupBox* AirplanePage::BuildTemplates() {
+    auto* frame = new QGroupBox(QStringLiteral("Plane Templates"));
+    frame->setObjectName(QStringLiteral("F_PlaneTempl"));
+    auto* row = new QHBoxLayout(frame);
+    CB_PlaneTemplate = new QComboBox;
+    CB_PlaneTemplate->setEditable(true);
+    CB_PlaneTemplate->setInsertPolicy(QComboBox::NoInsert);
+    C_PlaneTemplAdd = new QPushButton(QStringLiteral("Add"));
+    C_PlaneTemplUse = new QPushButton(QStringLiteral("Apply"));
+    C_PlaneTemplDelete = new QPushButton(QStringLiteral("Delete"));
+    row->addWidget(CB_PlaneTemplate, 1);
+    for (QPushButton* b : {C_PlaneTemplAdd, C_PlaneTemplUse, C_PlaneTemplDelete}) row->addWidget(b);
     connect(CB_PlaneTemplate->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         C_PlaneTemplAdd->setEnabled(!t.isEmpty());
         C_PlaneTemplUse->setEnabled(false);
@@ -123,7 +129,7 @@ QWidget* AirplanePage::BuildCharacteristics() {
     connect(C_PlaneTemplUse, &QPushButton::clicked, this, [this] { C_PlaneTemplUse_Click(); });
     connect(C_PlaneTemplDelete, &QPushButton::clicked, this,
             [this] { C_PlaneTemplDelete_Click(); });
-    return box;
+    return frame;
 }
 
 QWidget* AirplanePage::BuildPhases() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Air&plane" page of the flight-plan window: the open plan's plane on sixteen sliders,
 // the Mach mode of its speeds, the minimum runway lengths and the plane templates. Its two tabs
-// "Flight Characteristics" and "Flight Phases" go before the calculator on the page's tab strip.
+// "Flight Characteristics" and "Flight Phases" go before the calculator on the page's tab strip;
+// the templates' frame stands on the page beside that strip, so that it shows with every tab.
 // Showing a plane fills the controls; only the user's actions store into the open plan.
 #pragma once
 
@@ -13,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +39,8 @@ class AirplanePage : public QWidget {
     void FillPlaneTemplateCombo(int index);
 
     QWidget* FlightPhases = nullptr;
+    // The plane templates, for the window to place beside the tab strip.
+    QGroupBox* F_PlaneTempl = nullptr;
     QLineEdit* T_PlaneName = nullptr;
     QCheckBox* CHK_ApSupersonic = nullptr;
     std::array<QSlider*, kPlaneSliders> SL_PlVal{};
@@ -60,6 +64,7 @@ class AirplanePage : public QWidget {
   private:
     QWidget* BuildCharacteristics();
     QWidget* BuildPhases();
+    QGroupBox* BuildTemplates();
     QWidget* SliderGroup(const char* caption, std::initializer_list<int> sliders);
     void ShowSlider(int index);
     int SelectedTemplate() const;

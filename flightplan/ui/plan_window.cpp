@@ -2,6 +2,7 @@
 #include "flightplan/ui/plan_window.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -108,6 +109,8 @@ void FAdventure::BuildWindow() {
     TB_AP->addTab(Calculator, "Calculator");
     airplane->addWidget(TB_AP);
     Airplane = new AirplanePage(main_.State(), TB_AP);
+    // The templates serve every tab of the strip: above it, not on one of its pages.
+    airplane->insertWidget(0, Airplane->F_PlaneTempl);
     Atc = new AtcPage(main_.State(), TAB_Main->widget(kAtc));
     Copilot = new CopilotPage(main_.State(), TAB_Main->widget(kCopilot));
 

@@ -36,6 +36,7 @@ namespace {
 
 constexpr const char* kSlotTabs[] = {"Dept", "SID", "ER", "STAR", "App", "Dest"};
 constexpr const char* kAirspaceCaptions[] = {"Supersonic", "Jet", "Upper", "Lower"};
+constexpr const char* kVectorsToIafCaption = "Radar-Vectors from        STAR Exit to IAF/FAF";
 
 QListWidget* NewCheckList() {
     auto* box = new QListWidget;
@@ -136,7 +137,7 @@ void RoutesPage::BuildSlotPages() {
     BuildProcedurePage(App, {"VFR", "selected by ATC", App.ListCaption},
                        {"Initial approaches", ""});
     appPage->addWidget(App.Modes[0]->parentWidget());
-    CHK_VactorsToIAF = new QCheckBox("Radar vectors to the IAF");
+    CHK_VactorsToIAF = new QCheckBox(QString::fromLatin1(kVectorsToIafCaption));
     appPage->addWidget(CHK_VactorsToIAF);
     connect(CHK_VactorsToIAF, &QCheckBox::clicked, this, [this](bool on) {
         PlanOf(main_.State()).CurrentPlan.Route.RadarVectorsToIaf = on ? -1 : 0;

@@ -273,6 +273,7 @@ void MapMouse::DragOver(float x, float y, int dragState) {
     switch (dragState) {
         case 0:
             if (!navaidTab) Call(design_.DrawReferenceLines);
+            Call(window_.SetFixDragPointer, FixDragPointer::OverMap);
             Call(design_.SnapFix, x, y);
             break;
         case 2:
@@ -285,6 +286,7 @@ void MapMouse::DragOver(float x, float y, int dragState) {
             Call(design_.MoveFix, dragSavedFix_.Lon, dragSavedFix_.Lat);
             Call(design_.RestoreWaypoint);
             if (!navaidTab) Call(design_.DrawReferenceLines);
+            Call(window_.SetFixDragPointer, FixDragPointer::OffMap);
             Call(design_.DrawDragFeedback, fixDragPosition_, previousPointer_);
             previousPointer_ = pointer_;
             return;
@@ -300,6 +302,7 @@ void MapMouse::DragOver(float x, float y, int dragState) {
 
 void MapMouse::DragDrop(float x, float y) {
     dragging_ = false;
+    Call(window_.SetFixDragPointer, FixDragPointer::Ended);
     if (CurrentMouseMode(state_.Buttons) != MouseMode::SelectFix ||
         state_.Design.ActiveDesignKind == 0)
         return;
@@ -318,6 +321,7 @@ void MapMouse::EndFixDrag(float x, float y, bool inside) {
         return;
     }
     dragging_ = false;  // dropped elsewhere: the fix was put back on leaving
+    Call(window_.SetFixDragPointer, FixDragPointer::Ended);
 }
 
 // ---- Release and double click ----

@@ -28,6 +28,11 @@ inline constexpr float kFixPickMm = 2;
 inline constexpr float kObjectPickMm = 5;
 inline constexpr float kNoPopUp = -1000;
 
+// The pane's pointer while a chart fix is dragged: the drag icon over the map, the other one
+// once the fix has left it (letting go there puts the fix back); Ended gives the mouse mode's
+// own pointer back.
+enum class FixDragPointer { OverMap, OffMap, Ended };
+
 // What the mouse needs of the main window.
 struct MapMouseWindow {
     std::function<void(const std::string&)> SetStatusText;  // panel 4
@@ -47,6 +52,7 @@ struct MapMouseWindow {
     // Pointer of the pane and the tracking timer, saved while Set Plane Position runs.
     std::function<void(int pointer)> SetPointer;
     std::function<void(bool enabled)> SetTrackTimer;
+    std::function<void(FixDragPointer)> SetFixDragPointer;
 };
 
 // The design windows' part: the active window's grid, fix pick and fix drag.

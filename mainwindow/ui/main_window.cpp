@@ -437,6 +437,19 @@ MapMouseWindow Main::MakeMouseWindow() {
         else
             ApplyMousePointer();
     };
+    w.SetFixDragPointer = [this](FixDragPointer pointer) {
+        switch (pointer) {
+            case FixDragPointer::OverMap:
+                map_->setCursor(Qt::DragMoveCursor);
+                break;
+            case FixDragPointer::OffMap:
+                map_->setCursor(Qt::ForbiddenCursor);
+                break;
+            case FixDragPointer::Ended:
+                ApplyMousePointer();
+                break;
+        }
+    };
     w.SetTrackTimer = [this](bool on) {
         if (on)
             tracking_->start();

@@ -85,6 +85,16 @@ void FillTheScreen(QWidget* window, const QWidget* owner) {
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
+void UseAvailableHeight(QWidget* window, const QWidget* owner) {
+    if (!window) return;
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize hint = window->sizeHint().expandedTo(window->minimumSizeHint());
+    const int height = std::max(hint.height(), screen->availableGeometry().height());
+    window->resize(QSize(hint.width(), height).boundedTo(window->maximumSize()));
+}
+
 void KeepWindowsOnScreen() {
     static QPointer<ScreenKeeper> keeper;
     if (keeper || !qApp) return;

@@ -24,6 +24,12 @@ void KeepOnScreen(QWidget* window);
 // it, and it asks to be maximised.
 void FillTheScreen(QWidget* window, const QWidget* owner);
 
+// A window whose list grows with the room it gets (a chart design window's grid of fixes): its
+// layout's width and the whole available height of the owner's screen, so that the list shows
+// as many rows as the screen allows. Call before it shows; it is then kept on the screen as any
+// other window (its frame taken off that height).
+void UseAvailableHeight(QWidget* window, const QWidget* owner);
+
 // From now on every top-level window of the program is kept on the screen when it is shown
 // and whenever its size changes. Once per program; later calls do nothing.
 void KeepWindowsOnScreen();

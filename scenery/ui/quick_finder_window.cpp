@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/text/text_formats.h"
+#include "platform/ui/cancel_button.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/ui/folder_picker.h"
 
@@ -141,6 +142,8 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
         host_.RepaintMap();
     });
     for (QPushButton* exit : C_Exit) connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    // The search page's Exit is the window's cancel button.
+    SetCancelButton(this, C_Exit[2]);
 
     // Opening.
     CXPL_Sel->SetFolder(sceneryFolder);

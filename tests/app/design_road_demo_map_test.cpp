@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <map>
 
+#include "chartdesign/ui/terminal_design_window.h"
 #include "mainwindow/map/aero_info_list.h"
 #include "mainwindow/map/object_id.h"
 #include "mainwindow/ui/aero_info_window.h"
@@ -25,6 +27,7 @@
 #include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
 #include "tests/chartdesign/demo_main_rig.h"
+#include "tools/designsteps/design_steps.h"
 
 namespace vp {
 namespace {
@@ -147,6 +150,64 @@ TEST(DesignRoadDemo, RubberBandAndMeasuringLineAreDrawnWhileDragging) {
     EXPECT_TRUE(rig.StatusText().isEmpty()) << rig.StatusText().toStdString();
     EXPECT_LE(PercentChangedAlong(ShownPane(main), main.Map()->Canvas().PersistentImage(), c, d),
               10);
+    main.close();
+}
+
+TEST(DesignRoadDemo, ADraggedFixShowsWhereLettingGoDropsIt) {
+    FrankfurtMap rig;
+    std::string error;
+    ASSERT_TRUE(rig.Open(&error)) << error;
+    Main& main = *rig.main;
+    MainState& s = main.State();
+    // File > New SID Chart for Frankfurt, a fix after the airport's moved onto TAU.
+    main.RunMenuItem("MnuFileNewSID");
+    auto* sid = dynamic_cast<TerminalDesignWindow*>(rig.windows->Window(kChartSid));
+    ASSERT_NE(sid, nullptr);
+    auto* combo = sid->findChild<QComboBox*>("CB_ApDept");
+    ASSERT_NE(combo, nullptr);
+    const int frankfurt = combo->findText("EDDF", Qt::MatchContains);
+    ASSERT_GE(frankfurt, 0);
+    combo->setCurrentIndex(frankfurt);
+    emit combo->activated(frankfurt);
+    const int32_t tau = designsteps::ChartNavaidByIdent(s.Design.ChartDesigns[kChartSid], "TAU");
+    ASSERT_GT(tau, 0);
+    ASSERT_TRUE(designsteps::InsertFixOnNavaid(*sid, 1, tau));
+    const ChartWaypoint before = designsteps::FixOfRow(*sid, 2);
+    // The map shows the fix; the mouse picks fixes.
+    ASSERT_GT(demo::CentreMapOnAirport(main, "EDDF"), 0);
+    if (!s.Buttons.Pressed("MMSelFix")) main.TB_Main_ButtonClick("MMSelFix");
+    ASSERT_TRUE(s.Buttons.Pressed("MMSelFix"));
+    QApplication::processEvents();
+    QWidget* pane = main.Map();
+    const Qt::CursorShape modePointer = pane->cursor().shape();
+    const QPointF fix = rig.Pixel(before.Lon, before.Lat);
+    ASSERT_TRUE(QRectF(pane->rect()).contains(fix));
+
+    // Dragged over the map: the drag icon, and the fix follows.
+    const QPointF over = fix + QPointF(pane->width() > fix.x() + 60 ? 40 : -40, 20);
+    Drag(pane, fix, over, false);
+    ASSERT_TRUE(main.Mouse().FixDragging());
+    EXPECT_EQ(pane->cursor().shape(), Qt::DragMoveCursor);
+    EXPECT_NE(designsteps::FixOfRow(*sid, 2).Lon, before.Lon);
+    // Off the map: the other icon, and the fix is back in its place.
+    const QPointF off(-30, over.y());
+    SendMouse(pane, QEvent::MouseMove, off, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(pane->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_FLOAT_EQ(designsteps::FixOfRow(*sid, 2).Lon, before.Lon);
+    EXPECT_FLOAT_EQ(designsteps::FixOfRow(*sid, 2).Lat, before.Lat);
+    // Back over the map the drag icon returns.
+    SendMouse(pane, QEvent::MouseMove, over, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(pane->cursor().shape(), Qt::DragMoveCursor);
+    // Let go off the map: the fix stays where it was, the pointer is the mode's again.
+    SendMouse(pane, QEvent::MouseMove, off, Qt::NoButton, Qt::LeftButton);
+    SendMouse(pane, QEvent::MouseButtonRelease, off, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(main.Mouse().FixDragging());
+    EXPECT_EQ(pane->cursor().shape(), modePointer);
+    EXPECT_FLOAT_EQ(designsteps::FixOfRow(*sid, 2).Lon, before.Lon);
+    EXPECT_FLOAT_EQ(designsteps::FixOfRow(*sid, 2).Lat, before.Lat);
+
+    rig.messages.QueueAnswer(MsgAnswer::No);
+    sid->CB_Exit_Click();
     main.close();
 }
 

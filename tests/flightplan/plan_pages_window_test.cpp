@@ -4,8 +4,10 @@
 // call signs reach their files.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include "flightplan/ui/cruise_level_gauge.h"
 #include "flightplan/ui/export_page.h"
 #include "flightplan/ui/plan_window.h"
+#include "flightplan/ui/routes_page.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/file_chooser.h"
 #include "platform/ini_file.h"
@@ -98,6 +101,47 @@ TEST_F(PlanPagesWindow, AirplaneTabsStandBeforeTheCalculator) {
     EXPECT_EQ(window->TB_AP->tabText(0), "Flight Characteristics");
     EXPECT_EQ(window->TB_AP->tabText(1), "Flight Phases");
     EXPECT_EQ(window->TB_AP->tabText(2), "Calculator");
+}
+
+TEST_F(PlanPagesWindow, PlaneTemplatesShowWithEveryAirplaneTab) {
+    Start();
+    main->RunMenuItem("MnuFileNewAdv");
+    ASSERT_TRUE(window->isVisible());
+    window->TAB_Main->setCurrentIndex(FAdventure::kAirplane);
+    auto* frame = window->findChild<QGroupBox*>("F_PlaneTempl");
+    ASSERT_NE(frame, nullptr);
+    AirplanePage& page = *window->Airplane;
+    for (int tab = 0; tab < window->TB_AP->count(); ++tab) {
+        SCOPED_TRACE(window->TB_AP->tabText(tab).toStdString());
+        window->TB_AP->setCurrentIndex(tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->isVisible());
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{page.CB_PlaneTemplate, page.C_PlaneTemplAdd,
+                                             page.C_PlaneTemplUse, page.C_PlaneTemplDelete}) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->parentWidget(), frame);
+        }
+        // Not on a page of the strip, and not covered by it.
+        EXPECT_FALSE(window->TB_AP->isAncestorOf(frame));
+        const QRect strip(window->TB_AP->mapTo(window, QPoint(0, 0)), window->TB_AP->size());
+        const QRect shown(frame->mapTo(window, QPoint(0, 0)), frame->size());
+        EXPECT_FALSE(strip.intersects(shown));
+    }
+}
+
+TEST_F(PlanPagesWindow, VectorsToTheIafBoxShowsItsWholeCaption) {
+    Start();
+    main->RunMenuItem("MnuFileNewAdv");
+    window->TAB_Main->setCurrentIndex(FAdventure::kRoutes);
+    window->Routes->TAB_Charts->setCurrentIndex(kSlotApproach);
+    QApplication::processEvents();
+    QCheckBox* box = window->Routes->CHK_VactorsToIAF;
+    EXPECT_EQ(box->text(), "Radar-Vectors from        STAR Exit to IAF/FAF");
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_GE(box->width(), box->sizeHint().width());
+    box->click();
+    EXPECT_EQ(Plan().Route.RadarVectorsToIaf, -1);
 }
 
 TEST_F(PlanPagesWindow, ShowingAMachPlaneStoresNothingAndAMovedSliderStoresKnots) {

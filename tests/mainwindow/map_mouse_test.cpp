@@ -36,6 +36,7 @@ struct MouseRig {
     bool mainVisible = true;
     std::vector<int> pointers;
     std::vector<bool> timers;
+    std::vector<FixDragPointer> dragPointers;
 
     MouseRig() {
         pane.SetScale(0, 55, 15, 43.75);
@@ -58,6 +59,7 @@ struct MouseRig {
         };
         w.SetPointer = [this](int p) { pointers.push_back(p); };
         w.SetTrackTimer = [this](bool on) { timers.push_back(on); };
+        w.SetFixDragPointer = [this](FixDragPointer p) { dragPointers.push_back(p); };
         mouse = std::make_unique<MapMouse>(state, renderer, pane, w);
     }
     void Mode(MouseMode m) { SetMouseMode(m, state.Menus, state.Buttons); }
@@ -318,16 +320,28 @@ TEST(MapMouse, FixDrag) {
     r.Move(x1, 50);
     ASSERT_TRUE(r.mouse->FixDragging());
     EXPECT_EQ(d.calls, (std::vector<std::string>{"start", "lines", MoveCall(x1, 50)}));
+    EXPECT_EQ(r.dragPointers, std::vector<FixDragPointer>{FixDragPointer::OverMap});
     r.Move(6, 49);
     EXPECT_EQ(d.calls.back(), MoveCall(6, 49));
-    // Leaving the pane: the fix moves back (courses and grid follow), its record is restored.
+    // Leaving the pane: the fix moves back (courses and grid follow), its record is restored,
+    // and the pointer says that letting go here drops nothing.
     d.calls.clear();
     r.Move(-3, 49);
     EXPECT_EQ(d.calls, (std::vector<std::string>{MoveCall(4, 50), "restore", "lines"}));
+    EXPECT_EQ(r.dragPointers.back(), FixDragPointer::OffMap);
+    // Back over the map: the drag icon again.
+    r.Move(-2, 49);
+    r.Move(6, 49);
+    EXPECT_EQ(r.dragPointers.back(), FixDragPointer::OverMap);
+    r.Move(-3, 49);
     d.calls.clear();
     r.Release(-3, 49);  // dropped elsewhere: nothing stored
     EXPECT_TRUE(d.calls.empty());
     EXPECT_FALSE(r.mouse->FixDragging());
+    EXPECT_EQ(r.dragPointers,
+              (std::vector<FixDragPointer>{FixDragPointer::OverMap, FixDragPointer::OffMap,
+                                           FixDragPointer::OverMap, FixDragPointer::OffMap,
+                                           FixDragPointer::Ended}));
 
     // A drop on the map stores the fix.
     r.Press(5, 50);
@@ -337,6 +351,7 @@ TEST(MapMouse, FixDrag) {
     EXPECT_EQ(d.calls, (std::vector<std::string>{"lines", "store 7.000000 48.000000",
                                                  MoveCall(7, 48), "after drop"}));
     EXPECT_EQ(r.refreshes, 1);
+    EXPECT_EQ(r.dragPointers.back(), FixDragPointer::Ended);
 }
 
 TEST(MapMouse, SetPlanePosition) {

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <regex>
@@ -320,6 +321,24 @@ TEST_F(QuickFinder, OpenedFromTheMenuUntilItCloses) {
     EXPECT_TRUE(pane.FiguresOf(CanvasOp::Box).empty());
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("FShowBGLCoverage")) w->close();
+    EXPECT_FALSE(main.State().Finder.QuickFinderOpen);
+}
+
+TEST_F(QuickFinder, EscClosesIt) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    main.RunMenuItem("MnuSceneryBGLCoverage");
+    QWidget* finder = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FShowBGLCoverage") && w->isVisible()) finder = w;
+    ASSERT_NE(finder, nullptr);
+    finder->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), finder);
+    // Wherever the focus is in the window, on the page shown at opening.
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == finder ? focus : finder, Qt::Key_Escape);
+    EXPECT_FALSE(finder->isVisible());
     EXPECT_FALSE(main.State().Finder.QuickFinderOpen);
 }
 

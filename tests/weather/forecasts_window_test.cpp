@@ -110,6 +110,35 @@ TEST_F(ForecastsWindow, OnMapOnlyKeepsTheGlobalReport) {
     EXPECT_EQ(StationTexts(), (QStringList{" GLOBAL", "Wien (LOWW)"}));
 }
 
+TEST_F(ForecastsWindow, StationsAreListedWithoutRegardToCase) {
+    // Stations whose names differ in case: capitals do not go first.
+    fixtures::WriteStationFiles(sim.path(), {{"EDDF", "Frankfurt", 50.03f, 8.57f, 111},
+                                             {"LSZF", "BREMGARTEN", 47.9f, 7.6f, 212},
+                                             {"LFSD", "Bar le Duc", 48.8f, 5.2f, 180},
+                                             {"EDQE", "BURG FEUERSTEIN", 49.8f, 11.1f, 520}});
+    std::vector<fixtures::HandReport> reports(3);
+    for (int i = 0; i < 3; ++i) {
+        reports[static_cast<size_t>(i)].StationIndex = i + 1;
+        reports[static_cast<size_t>(i)].Winds = {{0, 12, 0, 240}};
+    }
+    fixtures::WritePilotsFile(sim.path(), "Today.WX", fixtures::WxBytes(reports), 2000);
+    main = std::make_unique<Main>(home.str());
+    weather = std::make_unique<SimulatorWeather>(*main);
+    ASSERT_TRUE(main->FormLoad());
+    RegisterForecastsWindow(*main, *weather);
+    main->RunMenuItem("MnuExtrasWeather");
+    auto* opened = main->findChild<FWeatherCast*>("FWeatherCast");
+    ASSERT_NE(opened, nullptr);
+    opened->findChild<QCheckBox*>("CHK_WXOnMap")->setChecked(false);
+    opened->CHK_WXOnMap_Click();
+    auto* list = opened->findChild<QListWidget*>("L_FS2kWxFile");
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    EXPECT_EQ(texts,
+              (QStringList{"Bar le Duc (LFSD)", "BREMGARTEN (LSZF)", "BURG FEUERSTEIN (EDQE)"}));
+    opened->close();
+}
+
 TEST_F(ForecastsWindow, SetAsDefaultAndNewestWriteTheSettings) {
     Open();
     auto* setDefault = Child<QPushButton>("C_DefWXSetUnst");

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "weather/ui/weather_map.h"
 
-#include <QLabel>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 #include "core/geo/surface_geometry.h"
@@ -19,12 +24,36 @@
 
 namespace vp {
 
+namespace {
+
+// The tip's size: the whole text where the map has room for it, else what fits, the rest
+// reached with the scroll bar.
+QSize TipSize(const QPlainTextEdit& tip, const QString& text, const QSize& room) {
+    const QFontMetrics m(tip.font());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int textWidth = 0;
+    for (const QString& line : lines) textWidth = std::max(textWidth, m.horizontalAdvance(line));
+    const int margins =
+        2 * (static_cast<int>(std::ceil(tip.document()->documentMargin())) + tip.frameWidth());
+    const int bar = tip.verticalScrollBar()->sizeHint().width();
+    // Two characters' room more, so that the longest line does not wrap.
+    const int width = textWidth + 2 * m.maxWidth() + margins + bar;
+    // The text box wants a pixel beyond its last line before it counts that line as shown.
+    const int height = static_cast<int>(lines.size()) * m.lineSpacing() + margins + 2;
+    return QSize(std::min(width, room.width()), std::min(height, room.height()));
+}
+
+}  // namespace
+
 WeatherMap::WeatherMap(Main& main, SimulatorWeather& weather) : main_(main), weather_(weather) {
-    tip_ = new QLabel(main_.MapPane());
-    tip_->setObjectName("WeatherTip");
-    tip_->setAutoFillBackground(true);
-    tip_->setFrameShape(QFrame::Box);
-    tip_->setFont(QFont("Courier New", 8));
+    tip_ = new QPlainTextEdit(main_.MapPane());
+    tip_->setObjectName("T_Wx");
+    tip_->setFrameShape(QFrame::NoFrame);
+    tip_->setReadOnly(true);
+    tip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tip_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    tip_->setFont(QFont("Courier New", 9));
     tip_->hide();
 
     MapDrawHooks& hooks = main_.Renderer().Hooks();
@@ -75,8 +104,10 @@ int32_t WeatherMap::ShowWeatherTip(float x, float y, float radiusMetres, bool sh
         if (tip.Station < 0) {
             HideTip();
         } else {
-            tip_->setText(FromCp1252(tip.Text).remove('\r'));
-            tip_->adjustSize();
+            const QString text = FromCp1252(tip.Text).remove('\r');
+            tip_->setPlainText(text);
+            const QSize room = main_.MapPane()->size();
+            tip_->resize(TipSize(*tip_, text, room));
             const WeatherTipStation& st = stations[static_cast<size_t>(tip.Station)];
             const PixelScale ps = GetPixelScale(pane);
             const float mm = MmToScaleUnits(pane, 1);
@@ -85,7 +116,10 @@ int32_t WeatherMap::ShowWeatherTip(float x, float y, float radiusMetres, bool sh
             const GeoPoint corner = WeatherTipPlace({st.Lon, st.Lat}, view, w, h, mm,
                                                     mm * main_.State().View.MapCosLat);
             const DevicePoint d = ps.ToDevice(corner.Lon, corner.Lat);
-            tip_->move(d.x, d.y);
+            // Beside the station, but never over the map's edge.
+            const int x = std::clamp(static_cast<int>(d.x), 0, room.width() - tip_->width());
+            const int y = std::clamp(static_cast<int>(d.y), 0, room.height() - tip_->height());
+            tip_->move(x, y);
             tip_->show();
             tip_->raise();
         }

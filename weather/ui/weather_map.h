@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-class QLabel;
+class QPlainTextEdit;
 
 namespace vp {
 
@@ -22,14 +22,15 @@ class WeatherMap {
     // with show the tip shows its text (or goes away when nothing is near).
     int32_t ShowWeatherTip(float x, float y, float radiusMetres, bool show);
     void HideTip();
-    // The tip label inside the map pane (hidden when no tip is shown).
-    QLabel* Tip() const { return tip_; }
+    // The tip inside the map pane (hidden when no tip is shown): a borderless read-only text
+    // whose scroll bar reaches what the map has no room for.
+    QPlainTextEdit* Tip() const { return tip_; }
     bool Metric() const;
 
   private:
     Main& main_;
     SimulatorWeather& weather_;
-    QLabel* tip_ = nullptr;
+    QPlainTextEdit* tip_ = nullptr;
 };
 
 }  // namespace vp

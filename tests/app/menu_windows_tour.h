@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A tour of every top-level window and dialog the menus reach on the demo world, wired as the
+// program wires them: each is looked at as it opens, on every page of every tab folder, and
+// what a suite looks for there (Problems) is reported per window and page.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <set>
+
+#include "app/program_wiring.h"
+#include "flightplan/ui/plan_window.h"
+#include "mainwindow/map/map_view.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
+#include "output/ui/chart_preview_window.h"
+#include "output/ui/plan_preview_window.h"
+#include "output/ui/print_dialog.h"
+#include "platform/file_chooser.h"
+#include "platform/message_service.h"
+#include "platform/program_end.h"
+#include "platform/registry_store.h"
+#include "tools/demo/demo_install.h"
+#include "tools/demoarea/demo_area.h"
+#include "tools/demoroute/demo_route_charts.h"
+#include "tools/plansteps/plan_steps.h"
+#include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
+#include "tools/testsupport/window_fit.h"
+
+namespace vp {
+
+inline const std::filesystem::path kTourRepo =
+    std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
+
+class MenuWindowsTour : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::EnsureQtApplication();
+        ClearProgramEndRequest();
+        std::string error;
+        ASSERT_TRUE(
+            demo::WriteDemoInstallation(kTourRepo, home.path(), sim.path(), registry, &error))
+            << error;
+        ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+        ASSERT_TRUE(demo::InstallHelpPages(kTourRepo, home.path(), &error)) << error;
+        main = std::make_unique<Main>(home.str());
+        wiring = std::make_unique<ProgramWiring>(*main);
+        ASSERT_TRUE(main->FormLoad());
+        // No browser on this desktop: help shows in the program's own window.
+        main->SetDesktopHelpOpener([](const std::filesystem::path&) { return false; });
+        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+        // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
+        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
+        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
+        main->ApplyMapView();
+    }
+    void TearDown() override {
+        script.Stop();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main.get() && w->isVisible()) w->hide();
+        wiring.reset();
+        main.reset();
+        ClearProgramEndRequest();
+    }
+
+    // The window's problems, on every page of its tab folders.
+    void Look(QWidget& w) {
+        QApplication::processEvents();
+        const std::string title = w.windowTitle().toStdString();
+        opened.push_back(title);
+        Note(title, Problems(w));
+        LookAtTabs(w, w, title);
+    }
+    // Every page of the tab folders shown inside scope, and the folders each page shows.
+    void LookAtTabs(QWidget& window, QWidget& scope, const std::string& where) {
+        for (QTabWidget* tabs : scope.findChildren<QTabWidget*>()) {
+            if (tabs->window() != &window || !tabs->isVisible()) continue;
+            // A folder inside another one is looked at from that one's page.
+            QWidget* outer = tabs->parentWidget();
+            while (outer && outer != &scope && !qobject_cast<QTabWidget*>(outer))
+                outer = outer->parentWidget();
+            if (outer != &scope) continue;
+            const int was = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                const std::string page = where + " / " + tabs->tabText(i).toStdString();
+                if (i != was) Note(page, Problems(window));
+                LookAtTabs(window, *tabs->widget(i), page);
+            }
+            tabs->setCurrentIndex(was);
+        }
+    }
+    void Note(const std::string& where, const std::vector<std::string>& found) {
+        for (const std::string& p : found) ADD_FAILURE() << where << ": " << p;
+    }
+    // A preview, maximised and at its normal size (where a desktop does not maximise it).
+    void LookAtPreview(QWidget& preview, QLabel* page) {
+        LookAtPage(preview, page);
+        preview.setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        Look(preview);
+        LookAtPage(preview, page);
+    }
+    // What a tour looks for in each window and on each page of its tab folders.
+    virtual std::vector<std::string> Problems(QWidget& w) = 0;
+    // A preview's page picture, once maximised and once at its normal size.
+    virtual void LookAtPage(QWidget& preview, QLabel* page) {
+        (void)preview;
+        (void)page;
+    }
+    static void Close(QWidget& w) {
+        if (auto* d = qobject_cast<QDialog*>(&w))
+            d->reject();
+        else
+            w.close();
+    }
+    std::set<QWidget*> Shown() const {
+        std::set<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown.insert(w);
+        return shown;
+    }
+    // Runs a menu item: every modal window it opens is looked at, handed to inside and closed;
+    // every other window it opens is looked at and handed to inside, and closed unless kept.
+    // Windows that inside opens are looked at and closed as well.
+    void Open(const std::string& item, const std::function<void(QWidget&)>& inside = {},
+              bool keep = false) {
+        SCOPED_TRACE(item);
+        const std::set<QWidget*> before = Shown();
+        script.onWindow = [&](QWidget& w) {
+            Look(w);
+            if (inside) inside(w);
+            Close(w);
+        };
+        script.Start();
+        main->RunMenuItem(item);
+        std::set<QWidget*> opened = Shown();
+        for (QWidget* w : opened) {
+            if (before.count(w)) continue;
+            Look(*w);
+            if (inside) inside(*w);
+        }
+        for (QWidget* w : Shown()) {
+            if (before.count(w) || opened.count(w)) continue;
+            Look(*w);
+            Close(*w);
+        }
+        script.Stop();
+        if (keep) return;
+        for (QWidget* w : opened)
+            if (!before.count(w) && w->isVisible()) Close(*w);
+    }
+    // The airport of a design window's list whose entry holds icao (else its first one), chosen
+    // as a user does.
+    static void ChooseAirport(QWidget& window, const char* combo, const char* icao) {
+        auto* list = window.findChild<QComboBox*>(combo);
+        if (!list || list->count() == 0) return;
+        const int i = std::max(0, list->findText(icao, Qt::MatchContains));
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+    }
+    // Opens the modal windows a button of an open window leads to, looked at and closed.
+    void Press(QPushButton* button) {
+        if (!button || !button->isEnabled()) return;
+        testing::ModalWindowScript inner;
+        inner.onWindow = [&](QWidget& w) {
+            Look(w);
+            Close(w);
+        };
+        inner.Start();
+        button->click();
+        inner.Stop();
+    }
+    testing::TempFolder home, sim;
+    ScopedMemoryRegistry registry;
+    ScopedScriptedMessages messages;
+    ScopedScriptedFileChooser files;
+    testing::CurrentFolderGuard folderGuard;
+    testing::ModalWindowScript script;
+    std::unique_ptr<Main> main;
+    std::unique_ptr<ProgramWiring> wiring;
+    std::vector<std::string> opened;
+
+    // Every window the menus reach, looked at as it opens.
+    void Tour() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        std::cout << "screen " << testing::RectText(screen) << "\n";
+        Look(*main);
+
+        // The list of aeronautical information with the details of its first entry.
+        Open("MnuExtrasShow", [](QWidget& w) {
+            if (auto* list = w.findChild<QTreeView*>()) {
+                list->setCurrentIndex(list->model()->index(0, 0));
+                if (auto* details = w.findChild<QPushButton*>("C_Details")) details->click();
+            }
+        });
+        // Windows of the Scenery, View, Weather, Extras and Help menus.
+        for (const char* item :
+             {"MnuSceneryLoadArea", "MnuSceneryAddArea", "MnuSceneryBGLCoverage",
+              "MnuSceneryCreateArea", "MnuSceneryEditArea", "MnuSceneryDelArea",
+              "MnuSceneryEditSurfaces", "MnuSceneryExport", "MnuSceneryImport", "MnuViewVisuals",
+              "MnuExtrasWeather", "MnuExtrasOptionsVarious", "MnuExtrasOptionsFltPln",
+              "MnuExtrasOptionsColor", "MnuExtrasExport", "MnuExtrasImport", "MnuHelpInfo",
+              "MnuHelpContents", "MnuFileOpenChart"})
+            Open(item);
+
+        // The four chart design windows with their leg dialogs, and Save Chart As.
+        for (const char* item :
+             {"MnuFileNewSID", "MnuFileNewSTAR", "MnuFileNewApp", "MnuFileNewEnRoute"}) {
+            Open(
+                item,
+                [&](QWidget& w) {
+                    ChooseAirport(w, "CB_ApDept", "LSZH");
+                    ChooseAirport(w, "CB_ApDest", "EDDM");
+                    ChooseAirport(w, "CB_Ap", "EDDM");
+                    Look(w);
+                    for (const char* button : {"CB_NewLeg", "CB_LegProp", "CB_AppName"})
+                        Press(w.findChild<QPushButton*>(button));
+                },
+                true);
+            Open("MnuFileSaveAs");
+        }
+
+        // The chart preview from File > Print.
+        Open("MnuFilePrint", [&](QWidget& w) {
+            if (auto* print = dynamic_cast<FPrint*>(&w)) {
+                testing::ModalWindowScript inner;
+                inner.onWindow = [&](QWidget& preview) {
+                    Look(preview);
+                    if (auto* p = dynamic_cast<FPrintPreview*>(&preview))
+                        LookAtPreview(preview, p->P_Page());
+                    Close(preview);
+                };
+                inner.Start();
+                print->C_Preview()->click();
+                inner.Stop();
+            }
+        });
+
+        // A plan LSZH - EDDM generated in the flight-plan window, every tab looked at, then its
+        // preview from File > Print.
+        FAdventure& plan = *wiring->PlanWindow;
+        Open(
+            "MnuFileNewAdv",
+            [&](QWidget&) {
+                std::string missing;
+                EXPECT_TRUE(plansteps::GenerateDemoPlan(plan, &missing))
+                    << "no tree entry " << missing;
+            },
+            true);
+        ASSERT_TRUE(plan.isVisible());
+        Look(plan);
+        // The plan saved under a name through the plan window's Save As, then File > Open
+        // Flightplan lists it.
+        testing::ModalWindowScript saving;
+        saving.onWindow = [&](QWidget& w) {
+            Look(w);
+            if (auto* name = w.findChild<QLineEdit*>()) name->setText("Fit Test");
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->text() == "&Save" && b->isVisible() && b->isEnabled()) b->click();
+            if (w.isVisible()) Close(w);
+        };
+        saving.Start();
+        plan.C_SaveAs->click();
+        saving.Stop();
+        Open("MnuFileOpenAdv");
+        Open("MnuFilePrint", [&](QWidget& w) {
+            if (auto* print = dynamic_cast<FPrint*>(&w)) {
+                print->OPT_PrintFP()->click();
+                testing::ModalWindowScript inner;
+                inner.onWindow = [&](QWidget& preview) {
+                    Look(preview);
+                    if (auto* p = dynamic_cast<FPrintFP*>(&preview))
+                        LookAtPreview(preview, p->P_FP());
+                    Close(preview);
+                };
+                inner.Start();
+                print->C_Preview()->click();
+                inner.Stop();
+            }
+        });
+
+        std::cout << "opened:";
+        for (const std::string& t : opened) std::cout << " \"" << t << "\"";
+        std::cout << "\n";
+    }
+};
+
+}  // namespace vp
