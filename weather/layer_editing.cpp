@@ -105,8 +105,12 @@ LayerEditor::LayerEditor(AreaWeather& weather, bool metric) : w_(weather), metri
     Profile.ScaleMax = kProfileTopFL;
     for (int p = 0; p < 6; ++p) {
         const bool wind = p == 2 || p == 5;
-        Profile.Pointers[p] = {0,     0, kProfileTopFL,        true,
-                               false, 0, wind ? kWindSide : 0, wind ? 1 : kCloudSide};
+        // The wind pointers always carry their labels; the cloud ones when their layer has.
+        GaugePointer& pointer = Profile.Pointers[p];
+        pointer = {0, 0, kProfileTopFL};
+        pointer.Digital = wind;
+        pointer.X1 = wind ? kWindSide : 0;
+        pointer.X2 = wind ? 1 : kCloudSide;
     }
     Profile.InsetLow = kProfileInsetLow;
     Profile.InsetHigh = kProfileInsetHigh;

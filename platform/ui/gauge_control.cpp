@@ -22,6 +22,7 @@ constexpr int kBar = 12;        // the thickness of a horizontal gauge's bar
 constexpr int kBarGap = 2;      // between the bar and the line below it
 constexpr int kMaxTics = 2000;  // more than that is a fault of the model, not a scale
 constexpr int kMinTicSpacing = 2;
+constexpr double kPegged = 0.005;  // of the scale's span
 const QSize kVerticalMinimum(60, 200);
 const QSize kRuledMinimum(100, 240);
 constexpr int kHorizontalMinWidth = 150;
@@ -133,6 +134,13 @@ double GaugeControl::Fraction(double value) const {
     return span == 0 ? 0 : (value - model_->ScaleMin) / span;
 }
 
+// A pointer a hair beyond an end (a rounded flight level of -1) stands at that end; one far
+// beyond it is out of sight.
+bool GaugeControl::OnScale(double value) const {
+    const double fraction = Fraction(value);
+    return Finite(fraction) && fraction >= -kPegged && fraction <= 1 + kPegged;
+}
+
 double GaugeControl::Along(const Frame& f, double value) const {
     return f.Low + Fraction(value) * (f.High - f.Low);
 }
@@ -217,8 +225,8 @@ namespace {
 // The tics of one range inside lo..hi of the scale, at least a few pixels apart.
 template <class Across>
 void AddTics(std::vector<GaugeControl::TicLine>& out, double start, double stop, double delta,
-             double lo, double hi, double pixelsPerUnit, const QColor& colour, Across across,
-             double skipEvery = 0) {
+             double lo, double hi, double pixelsPerUnit, const QColor& colour, bool own,
+             Across across, double skipEvery = 0) {
     if (!(delta > 0) || !Finite(delta) || !Finite(start) || !Finite(stop)) return;
     const double from = std::max(start, lo), to = std::min(stop, hi);
     if (to < from - 1e-9) return;
@@ -237,7 +245,7 @@ void AddTics(std::vector<GaugeControl::TicLine>& out, double start, double stop,
             const double q = v / skipEvery;
             if (std::abs(q - std::round(q)) < 1e-6) continue;
         }
-        out.push_back({across(v), colour});
+        out.push_back({across(v), colour, own});
     }
 }
 
@@ -250,6 +258,23 @@ std::vector<QLine> GaugeControl::TicLines(QSize size) const {
 }
 
 std::vector<GaugeControl::TicLine> GaugeControl::ColouredTics(QSize size) const {
+    std::vector<TicLine> tics = AllTics(size);
+    if (orientation_ != Qt::Vertical) return tics;
+    // The ruler's numbers stand over the rules' tics (a thunderstorm column on the ruler):
+    // there the number is drawn and the tic left out.
+    std::vector<QRect> numbers;
+    for (const PlacedCaption& p : Place(size).Texts)
+        if (p.Kind == TextKind::ScaleNumber) numbers.push_back(p.Box);
+    if (numbers.empty()) return tics;
+    std::erase_if(tics, [&](const TicLine& t) {
+        const QRect r = QRect(t.Line.p1(), t.Line.p2()).normalized();
+        return std::any_of(numbers.begin(), numbers.end(),
+                           [&](const QRect& n) { return n.intersects(r); });
+    });
+    return tics;
+}
+
+std::vector<GaugeControl::TicLine> GaugeControl::AllTics(QSize size) const {
     const Frame f = FrameFor(size);
     const GaugeModel& m = *model_;
     const double lo = std::min(m.ScaleMin, m.ScaleMax), hi = std::max(m.ScaleMin, m.ScaleMax);
@@ -265,7 +290,7 @@ std::vector<GaugeControl::TicLine> GaugeControl::ColouredTics(QSize size) const 
         if (f.Vertical) {
             const int x1 = clampX(std::min(range.X1, range.X2) * size.width());
             const int x2 = clampX(std::max(range.X1, range.X2) * size.width());
-            AddTics(tics, range.Start, range.Stop, range.Delta, lo, hi, perUnit, colour,
+            AddTics(tics, range.Start, range.Stop, range.Delta, lo, hi, perUnit, colour, false,
                     [&](double v) {
                         const int y = static_cast<int>(std::lround(Along(f, v)));
                         return QLine(x1, y, x2, y);
@@ -278,7 +303,7 @@ std::vector<GaugeControl::TicLine> GaugeControl::ColouredTics(QSize size) const 
             const int y2 =
                 f.Bar.top() + static_cast<int>(std::lround(
                                   std::clamp(std::max(range.X1, range.X2), 0.0, 1.0) * thick));
-            AddTics(tics, range.Start, range.Stop, range.Delta, lo, hi, perUnit, colour,
+            AddTics(tics, range.Start, range.Stop, range.Delta, lo, hi, perUnit, colour, false,
                     [&](double v) {
                         const int x = static_cast<int>(std::lround(Along(f, v)));
                         return QLine(x, y1, x, y2);
@@ -290,6 +315,7 @@ std::vector<GaugeControl::TicLine> GaugeControl::ColouredTics(QSize size) const 
         const int x1 = clampX(m.RulerX1 * size.width()), x2 = clampX(m.RulerX2 * size.width());
         AddTics(
             tics, lo, hi, m.ScaleTicEvery, lo, hi, perUnit, m.Enabled ? kRulerColour : kGreyed,
+            true,
             [&](double v) {
                 const int y = static_cast<int>(std::lround(Along(f, v)));
                 return QLine(x1, y, x2, y);
@@ -297,7 +323,7 @@ std::vector<GaugeControl::TicLine> GaugeControl::ColouredTics(QSize size) const 
             m.ScaleNumberEvery);
     } else {
         AddTics(tics, lo, hi, m.ScaleTicEvery, lo, hi, perUnit, m.Enabled ? kRulerColour : kGreyed,
-                [&](double v) {
+                true, [&](double v) {
                     const int x = static_cast<int>(std::lround(Along(f, v)));
                     return QLine(x, f.Bar.bottom() - kBar / 3, x, f.Bar.bottom());
                 });
@@ -312,14 +338,21 @@ GaugeControl::Placement GaugeControl::Place(QSize size) const {
     const GaugeModel& m = *model_;
     const QFontMetrics fm = fontMetrics();
     const QRect inside(QPoint(0, 0), size);
-    std::vector<QRect> tics;
-    for (const QLine& l : TicLines(size)) tics.push_back(QRect(l.p1(), l.p2()).normalized());
+    std::vector<QRect> tics, ownTics;
+    for (const TicLine& t : AllTics(size)) {
+        tics.push_back(QRect(t.Line.p1(), t.Line.p2()).normalized());
+        if (t.Own) ownTics.push_back(tics.back());
+    }
 
     Placement out;
-    const auto isFree = [&](const QRect& r) {
+    const auto isFreeOfTexts = [&](const QRect& r) {
         if (!inside.contains(r)) return false;
         for (const PlacedCaption& p : out.Texts)
             if (p.Box.intersects(r)) return false;
+        return true;
+    };
+    const auto isFree = [&](const QRect& r) {
+        if (!isFreeOfTexts(r)) return false;
         for (const QRect& t : tics)
             if (t.intersects(r)) return false;
         return true;
@@ -392,7 +425,7 @@ GaugeControl::Placement GaugeControl::Place(QSize size) const {
         std::vector<Label> sides[2];
         for (const auto& [id, p] : m.Pointers) {
             if (!p.Visible || !p.Digital || !Finite(p.Value)) continue;
-            if (Fraction(p.Value) < -1e-9 || Fraction(p.Value) > 1 + 1e-9) continue;
+            if (!OnScale(p.Value)) continue;
             const QString text = QString::number(std::lround(p.Value));
             const int tw = fm.horizontalAdvance(text);
             const double x1 = std::min(p.X1, p.X2), x2 = std::max(p.X1, p.X2);
@@ -431,7 +464,9 @@ GaugeControl::Placement GaugeControl::Place(QSize size) const {
             QRect box(static_cast<int>(std::lround(centre - tw / 2.0)), y - fm.height() / 2, tw,
                       fm.height());
             box.moveTop(std::clamp(box.top(), 0, std::max(0, size.height() - fm.height())));
-            if (isFree(box)) add(text, box, TextKind::ScaleNumber, -1);
+            const bool onOwnTic = std::any_of(ownTics.begin(), ownTics.end(),
+                                              [&](const QRect& t) { return t.intersects(box); });
+            if (isFreeOfTexts(box) && !onOwnTic) add(text, box, TextKind::ScaleNumber, -1);
         }
         return out;
     }
@@ -528,8 +563,9 @@ void GaugeControl::paintEvent(QPaintEvent*) {
     for (const auto& [id, pointer] : m.Pointers) {
         if (!pointer.Visible || !Finite(pointer.Value)) continue;
         const double fraction = Fraction(pointer.Value);
-        if (fraction < -1e-9 || fraction > 1 + 1e-9) continue;
-        const int at = static_cast<int>(std::lround(Along(f, pointer.Value)));
+        if (!OnScale(pointer.Value)) continue;
+        const double pegged = std::clamp(fraction, 0.0, 1.0);
+        const int at = static_cast<int>(std::lround(f.Low + pegged * (f.High - f.Low)));
         p.setPen(pointerColour);
         p.setBrush(pointerColour);
         if (f.Vertical) {

@@ -66,6 +66,7 @@ class GaugeControl : public QWidget {
     struct TicLine {
         QLine Line;
         QColor Colour;
+        bool Own = false;  // the gauge's own scale tic, not one of a tic range
     };
 
   signals:
@@ -86,7 +87,9 @@ class GaugeControl : public QWidget {
     Placement Place(QSize size) const;
     double Fraction(double value) const;
     double Along(const Frame& f, double value) const;
+    bool OnScale(double value) const;
     std::vector<double> ScaleNumberValues() const;
+    std::vector<TicLine> AllTics(QSize size) const;
     std::vector<TicLine> ColouredTics(QSize size) const;
     int LabelRoom() const;
     void DragTo(QPoint p);
