@@ -26,7 +26,7 @@ constexpr int16_t kParkedWind = -100;
 // they stay in the halves the mouse rules read: clouds up to 4.5 tenths of the width, winds
 // from 5.5 tenths. Its scale runs from 4 % above the bottom to 6 % below the top, where the
 // pointer label heights put flight levels 0 and 463.
-constexpr double kCloudSide = 0.38, kWindSide = 0.62;
+constexpr double kCloudSide = 0.40, kWindSide = 0.60;
 constexpr double kAllowedTicWidth = 0.04;
 constexpr Colour kAllowedTics = MakeColour(80, 80, 80);
 constexpr double kProfileInsetLow = 0.04, kProfileInsetHigh = 0.06;
@@ -140,6 +140,19 @@ LayerEditor::LayerEditor(AreaWeather& weather, bool metric) : w_(weather), metri
         g.ScaleMin = 0;
         g.PlaceCaption(4, CaptionRole::HighEnd);
     }
+    // Design scales: wind turbulence over the range of the cloud turbulences, gusts in knots,
+    // wind shear in percent; their band spans the scale and takes the colour of the value.
+    const auto designScale = [](GaugeModel& g, double top, double numberEvery) {
+        g.ScaleMin = 0;
+        g.ScaleMax = top;
+        g.Pointers[0] = {0, 0, top};
+        g.Bands[0].Start = 0;
+        g.Bands[0].Stop = top;
+        g.ScaleNumberEvery = numberEvery;
+    };
+    for (auto& g : WindTurbulence) designScale(g, 255, 50);
+    designScale(Gusts, 80, 20);
+    designScale(Shear, 100, 20);
     Visibility.ScaleMin = 0;
     Visibility.ScaleMax = 1000;
     Visibility.Pointers[0] = {0, 0, 1000};

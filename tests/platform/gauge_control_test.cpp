@@ -343,13 +343,13 @@ TEST(GaugeControl, VerticalLabelsAndRulerNumbersStandApart) {
     m.InsetHigh = 0.06;
     m.ScaleTicEvery = 50;
     m.ScaleNumberEvery = 100;
-    m.RulerX1 = 0.38;
-    m.RulerX2 = 0.62;
+    m.RulerX1 = 0.40;
+    m.RulerX2 = 0.60;
     const double height = 300;
     const auto labelY = [&](double fl) { return 0.96 - fl * 0.9 / 463; };
-    m.Pointers[0] = {200, 0, 463, true, true, labelY(200), 0, 0.38};
-    m.Pointers[3] = {203, 0, 463, true, true, labelY(203), 0, 0.38};  // close: labels meet
-    m.Pointers[2] = {100, 0, 463, true, true, labelY(100), 0.62, 1};
+    m.Pointers[0] = {200, 0, 463, true, true, labelY(200), 0, 0.40};
+    m.Pointers[3] = {203, 0, 463, true, true, labelY(203), 0, 0.40};  // close: labels meet
+    m.Pointers[2] = {100, 0, 463, true, true, labelY(100), 0.60, 1};
     gauge.resize(gauge.minimumSizeHint().width(), static_cast<int>(height));
     EXPECT_GE(gauge.width(), 90);
     EXPECT_LE(gauge.width(), 120);
