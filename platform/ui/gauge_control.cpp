@@ -74,8 +74,9 @@ std::vector<double> GaugeControl::ScaleNumberValues() const {
     const double hi = std::max(model_->ScaleMin, model_->ScaleMax);
     if (!(every > 0) || !Finite(every) || !Finite(lo) || !Finite(hi)) return values;
     const double first = std::ceil(lo / every - 1e-9) * every;
-    if ((hi - first) / every > 200) return values;
-    for (double v = first; v <= hi + 1e-9; v += every) values.push_back(v);
+    const double count = std::floor((hi - first) / every + 1e-9) + 1;
+    if (count > 200) return values;
+    for (int i = 0; i < static_cast<int>(count); ++i) values.push_back(first + i * every);
     return values;
 }
 
