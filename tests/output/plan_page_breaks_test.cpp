@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinterInfo>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "output/ui/plan_preview_window.h"
 #include "pdf_pages.h"
+#include "plan_preview_rows.h"
 #include "platform/file_chooser.h"
 #include "platform/message_service.h"
 #include "platform/ui/qt_printer.h"
@@ -44,26 +46,16 @@ PageRows RowsOfPdf(const fs::path& pdf) {
     return pages;
 }
 
-// The rows the preview shows on its pages, from "Next Page >>" to the last page: after a
-// page is drawn the window's page state tells where the next one begins.
+// The en-route rows ("WP1" .. ) each page of the preview shows.
 PageRows RowsOfPreview(FPrintFP& w, size_t planRows) {
     PageRows pages;
-    w.Form_Activate();
-    size_t drawn = 1;  // row 0 is the take-off at the departure airport
-    while (true) {
-        const PlanPageState& s = w.PageState();
-        size_t upTo = drawn;  // rows before it are drawn
-        if (s.Section == kPrintWaypoints && s.Item > 0) upTo = static_cast<size_t>(s.Item);
-        if (s.Section > kPrintWaypoints) upTo = planRows;
+    for (const auto& [first, end] : testing::PreviewPageRows(w, planRows)) {
         std::set<std::string> rows;
-        for (size_t i = drawn; i < upTo && i + 1 < planRows; ++i)
+        for (size_t i = std::max<size_t>(first, 1); i < end && i + 1 < planRows; ++i)
             rows.insert("WP" + std::to_string(i));
         pages.push_back(rows);
-        drawn = std::max(drawn, upTo);
-        const int before = w.PageNumber();
-        w.C_NextPage_Click();
-        if (w.PageNumber() == before) return pages;
     }
+    return pages;
 }
 
 struct PrinterCase {
