@@ -389,11 +389,13 @@ AirwayRouteResult RunBuildRoute(Chart& chart, int32_t leg, int32_t position, int
     if (!seg || !env.World || mode < 1) return {};
     const int32_t segment = chart.Legs[leg].Segments[position];
     const AirwayRouteResult r = BuildAirwayRoute(chart, segment, leg, position, mode, host, env);
-    if (r.Inserted < 1) return r;
-    static const SceneryTables kNoScenery;
-    const Table1<ChartNavaid> candidates =
-        CollectRouteNavaidCandidates(chart, env.Scenery ? *env.Scenery : kNoScenery, choice);
-    FindRouteNavaids(chart, leg, position, r.Inserted, candidates, host, *env.World);
+    if (r.Inserted > 0) {
+        static const SceneryTables kNoScenery;
+        const Table1<ChartNavaid> candidates =
+            CollectRouteNavaidCandidates(chart, env.Scenery ? *env.Scenery : kNoScenery, choice);
+        FindRouteNavaids(chart, leg, position, r.Inserted, candidates, host, *env.World);
+    }
+    // Also when nothing was inserted: the search's own progress texts must not stay behind.
     host.SetStatusText("Autoroute finished !");
     return r;
 }

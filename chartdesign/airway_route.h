@@ -80,7 +80,8 @@ void FindRouteNavaids(Chart& chart, int32_t leg, int32_t first, int32_t count,
                       const WorldData& world);
 
 // "Build Route" for the segment at position of the route leg: the route, then IFR navaids for
-// the inserted fixes only; "Autoroute finished !" only when a route was inserted.
+// the inserted fixes only; "Autoroute finished !" after every search, also one that inserted
+// nothing (a failed search has reported itself before).
 AirwayRouteResult RunBuildRoute(Chart& chart, int32_t leg, int32_t position, int mode,
                                 const RouteNavaidChoice& choice, AirwayRouteHost& host,
                                 const ChartEnv& env);

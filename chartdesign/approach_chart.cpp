@@ -154,8 +154,7 @@ void BuildApproachForRunway(TerminalShell& shell, DesignWindow& w, ApproachContr
     const RunwayRecord& r = chart.DestRunways[runway];
     chart.FafAltitude = ApproachFafAltitude(chart.DestRunways, s.FirstFixHeightFt);
     shell.FitMapView(ApproachMapBox(r), true);
-    CollectMarkersOnCourse(static_cast<float>(r.Lon), static_cast<float>(r.Lat), r.Heading,
-                           ac.Markers, t.MarkerTable, shell.ExtendedViewRect());
+    CollectRunwayMarkers(r, chart.DestRunways, ac.Markers, t.MarkerTable, shell.ExtendedViewRect());
     CollectApproachNavaids(chart, r, ac.Markers, s.NavaidRadiusNm * kMetresPerNm, w.Env());
     StoreLoadedAreasInChart(chart, shell.Areas());
     FillChartAreaList(c, chart);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "charts/chart_geometry.h"
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
+#include "core/records/navaid_kinds.h"
 #include "core/records/runway_ends.h"
 #include "core/world/intersection_search.h"
 
@@ -19,6 +21,7 @@ constexpr float kIlsSearchStart = 0.2f;        // Manhattan degrees
 constexpr float kRunwayIlsTolerance = 3;       // degrees
 constexpr float kMarkerCourseTolerance = 5;    // degrees
 constexpr double kFeetToMetres = 0.3048;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 bool IsNear(const IntersectionRecord& r, const std::string& name, float lon, float lat) {
     return std::fabs(r.Lat - lat) < kNearDegrees && std::fabs(r.Lon - lon) < kNearDegrees &&
@@ -118,6 +121,54 @@ void CollectMarkersOnCourse(float lon, float lat, float course, Table1<MarkerRec
         markers.begin() + 1, markers.end(), [&](const MarkerRecord& a, const MarkerRecord& b) {
             return FlatDistance(lon, lat, a.Lon, a.Lat) > FlatDistance(lon, lat, b.Lon, b.Lat);
         });
+}
+
+double DistanceToApproachLine(const RunwayRecord& runway, float lon, float lat) {
+    const auto cLon = static_cast<float>(runway.Lon);
+    const auto cLat = static_cast<float>(runway.Lat);
+    const double d = RhumbDistance(cLon, cLat, lon, lat);
+    const double off = (RhumbCourse(cLon, cLat, lon, lat) - runway.Heading) * kRadiansPerDegree;
+    // Along the runway's heading the approaches lie behind its centre.
+    if (d * std::cos(off) > 0) return d;
+    return std::fabs(d * std::sin(off));
+}
+
+void CollectRunwayMarkers(const RunwayRecord& runway, const Table1<RunwayRecord>& airportRunways,
+                          Table1<MarkerRecord>& markers, const Table1<MarkerRecord>& markerTable,
+                          const ViewRect& rect) {
+    Table1<MarkerRecord> onCourse;
+    CollectMarkersOnCourse(static_cast<float>(runway.Lon), static_cast<float>(runway.Lat),
+                           runway.Heading, onCourse, markerTable, rect);
+    // Which markers are this runway end's own, and how far each lies off its line.
+    const int32_t n = onCourse.UpperBound();
+    std::vector<double> offLine(static_cast<size_t>(n + 1), -1);
+    for (int32_t i = 1; i <= n; ++i) {
+        const MarkerRecord& m = onCourse[static_cast<size_t>(i)];
+        const double own = DistanceToApproachLine(runway, m.Lon, m.Lat);
+        if (!(own <= kRunwayMarkerLateralMetres)) continue;
+        bool nearest = true;
+        for (int32_t k = 1; nearest && k <= airportRunways.UpperBound(); ++k) {
+            const RunwayRecord& other = airportRunways[static_cast<size_t>(k)];
+            // The same strip (this end or its reciprocal) shares the centre.
+            if (other.Lon == runway.Lon && other.Lat == runway.Lat) continue;
+            nearest = own < DistanceToApproachLine(other, m.Lon, m.Lat);
+        }
+        if (nearest) offLine[static_cast<size_t>(i)] = own;
+    }
+    // Of each kind the one nearest the line, in the farthest-first order of the course.
+    markers.Reset();
+    for (int32_t i = 1; i <= n; ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (offLine[at] < 0) continue;
+        const int32_t kind = MarkerNavaidKind(onCourse[at]);
+        bool best = true;
+        for (int32_t j = 1; best && j <= n; ++j) {
+            const auto other = static_cast<size_t>(j);
+            if (j == i || offLine[other] < 0 || MarkerNavaidKind(onCourse[other]) != kind) continue;
+            best = offLine[at] < offLine[other] || (offLine[at] == offLine[other] && i < j);
+        }
+        if (best) markers.push_back(onCourse[at]);
+    }
 }
 
 void AddReciprocalRunways(Table1<RunwayRecord>& runways) {

@@ -41,6 +41,23 @@ int32_t FindIlsForRunway(const Table1<IlsRecord>& ilsTable, const RunwayRecord& 
 void CollectMarkersOnCourse(float lon, float lat, float course, Table1<MarkerRecord>& markers,
                             const Table1<MarkerRecord>& markerTable, const ViewRect& rect);
 
+// A marker further than this from a runway end's extended centre line is not on its approach.
+inline constexpr double kRunwayMarkerLateralMetres = 1000;
+
+// The markers of a runway end's approach, farthest first: of those on its approach course
+// (CollectMarkersOnCourse), the ones within kRunwayMarkerLateralMetres of its extended centre
+// line and nearer to that line than to the extended centre line of any other runway end of
+// the airport (airportRunways, every end its own entry); of each marker kind only the one
+// nearest the line. Parallel runways keep each other's markers off their approaches.
+void CollectRunwayMarkers(const RunwayRecord& runway, const Table1<RunwayRecord>& airportRunways,
+                          Table1<MarkerRecord>& markers, const Table1<MarkerRecord>& markerTable,
+                          const ViewRect& rect);
+
+// Metres from a point to a runway end's extended centre line, the half-line from the runway's
+// centre out to where its approaches come from; a point on the far side of the centre is as
+// far as the centre itself.
+double DistanceToApproachLine(const RunwayRecord& runway, float lon, float lat);
+
 // Appends the opposite end of every runway, so that every end is its own entry.
 void AddReciprocalRunways(Table1<RunwayRecord>& runways);
 

@@ -11,6 +11,8 @@ namespace {
 const double kSonicImpactRatio = std::pow(1.2, 3.5) - 1.0;
 // The constant of the Rayleigh pitot formula for air (ratio of specific heats 1.4).
 constexpr double kRayleigh = 166.921585;
+// Where the supersonic search gives up.
+constexpr double kLargestSpeedRatio = 1e6;
 
 // Impact pressure over static pressure for a speed ratio u (Mach, or speed over a0).
 double ImpactRatio(double u) {
@@ -19,13 +21,18 @@ double ImpactRatio(double u) {
 }
 
 // The speed ratio whose impact ratio is r: closed form below Mach 1, else the monotonic
-// supersonic branch solved by bisection to far below a knot.
+// supersonic branch solved by bisection to far below a knot. Not a number when the ratio lies
+// beyond a million times the speed of sound: the search would stop at its bound and give that
+// bound as if it were the answer.
 double SpeedRatioOfImpact(double r) {
     if (!(r >= 0)) return std::nan("");
     if (r <= kSonicImpactRatio) return std::sqrt(5.0 * (std::pow(r + 1.0, 2.0 / 7.0) - 1.0));
     double lo = 1.0;
     double hi = 2.0;
-    while (ImpactRatio(hi) < r && hi < 1e6) hi *= 2.0;
+    while (ImpactRatio(hi) < r) {
+        if (!(hi < kLargestSpeedRatio)) return std::nan("");
+        hi *= 2.0;
+    }
     for (int i = 0; i < 100 && hi - lo > 1e-12; ++i) {
         const double mid = 0.5 * (lo + hi);
         (ImpactRatio(mid) < r ? lo : hi) = mid;

@@ -24,6 +24,7 @@ float PressureAtAltitude(double seaLevelPressure, double ft);
 // <-> impact pressure <-> Mach <-> true speed with the static temperature of the day at the
 // altitude (sea-level temperature T0 and the standard lapse). TasToIas and IasToTas are each
 // other's inverse. The sea-level pressure cancels out: the pressure ratio is the standard one.
+// Not a number for a speed beyond a million times the speed of sound.
 float MachToIas(double mach, double ft, double seaLevelCelsius);
 float TasToIas(double tasKt, double ft, double seaLevelCelsius);
 float IasToTas(double iasKt, double ft, double seaLevelCelsius, double seaLevelPressure);

@@ -13,9 +13,22 @@ namespace vp {
 
 namespace {
 
-// The altitudes the calculator works with, those its spins reach: beyond them its atmosphere
-// gives no meaningful speeds (1e6 thousand feet gave Mach 1,048,576).
+// The physical range of the calculator's inputs; beyond it the atmosphere and the flow
+// relations give no meaningful numbers (1e6 thousand feet gave Mach 1,048,576, 3e9 kt true an
+// indicated speed of 693,610,816 kt) and the input is invalid like letters.
+// The altitudes are those the spins reach.
 constexpr double kMaxAltitudeFt = 99000;
+// Sea-level temperatures beyond any weather the standard lapse is meant for.
+constexpr double kMinSeaLevelCelsius = -100, kMaxSeaLevelCelsius = 100;
+// Sea-level pressures up to about twice the standard one; 0 is taken (stored as 1).
+constexpr double kMaxSeaLevelHpa = 2000;
+// The compressible-flow relations are those of a perfect gas, which air stops being near
+// Mach 5: every speed row (its Mach at the altitude) stays within it.
+constexpr double kMaxMach = 5;
+
+bool InRange(double v, double low, double high) {
+    return v >= low && v <= high;
+}
 
 // "###0": a whole number, halves away from zero, no "-0".
 std::string Whole(double v) {
@@ -160,7 +173,8 @@ void Calculator::TemperatureChanged() {
     const float soundMsl = SpeedOfSound(celsius);
     const float soundAlt = SpeedOfSound(atAltitude);
     // Below absolute zero there is no speed of sound: invalid input like letters.
-    if (!number || !std::isfinite(soundMsl) || !std::isfinite(soundAlt)) {
+    if (!number || !InRange(celsius, kMinSeaLevelCelsius, kMaxSeaLevelCelsius) ||
+        !std::isfinite(soundMsl) || !std::isfinite(soundAlt)) {
         Mark(false, {CalcBox::TempAtMSL, CalcBox::TempAtAlt});
         SystemBeep();
         return;
@@ -176,7 +190,8 @@ void Calculator::TemperatureChanged() {
 void Calculator::PressureChanged() {
     if (Filling) return;
     double input = 0;
-    if (!Number(Text(CalcBox::PressAtMSL), input)) {
+    const double maximum = metric_ ? kMaxSeaLevelHpa : MbToInHg(kMaxSeaLevelHpa);
+    if (!Number(Text(CalcBox::PressAtMSL), input) || !InRange(input, 0, maximum)) {
         Mark(false, {CalcBox::PressAtMSL, CalcBox::PressAtAlt});
         SystemBeep();
         return;
@@ -198,7 +213,8 @@ void Calculator::RunSpeedRows() {
 void Calculator::TasChanged() {
     double tas = 0;
     const bool number = Number(Text(CalcBox::Tas), tas) && tas >= 0;
-    const double ias = number ? TasToIas(tas, altitudeFt_, seaLevelTemp_) : NAN;
+    const double mach = tas / SpeedOfSound(TemperatureAtAltitude(seaLevelTemp_, altitudeFt_));
+    const double ias = number && mach <= kMaxMach ? TasToIas(tas, altitudeFt_, seaLevelTemp_) : NAN;
     if (!std::isfinite(ias)) {
         Mark(false, {CalcBox::Tas, CalcBox::Tas2Ias});
         return;
@@ -209,7 +225,7 @@ void Calculator::TasChanged() {
 
 void Calculator::MachChanged() {
     double mach = 0;
-    const bool number = Number(Text(CalcBox::Mach), mach) && mach >= 0;
+    const bool number = Number(Text(CalcBox::Mach), mach) && InRange(mach, 0, kMaxMach);
     const double ias = number ? MachToIas(mach, altitudeFt_, seaLevelTemp_) : NAN;
     if (!std::isfinite(ias)) {
         Mark(false, {CalcBox::Mach, CalcBox::Mach2Ias});
@@ -225,7 +241,7 @@ void Calculator::IasChanged() {
     const double tas = number ? IasToTas(ias, altitudeFt_, seaLevelTemp_, seaLevelPressure_) : NAN;
     const double mach =
         number ? IasToMach(ias, altitudeFt_, seaLevelTemp_, seaLevelPressure_) : NAN;
-    if (!std::isfinite(tas) || !std::isfinite(mach)) {
+    if (!std::isfinite(tas) || !std::isfinite(mach) || mach > kMaxMach) {
         Mark(false, {CalcBox::IasAtAlt, CalcBox::TasAtAlt, CalcBox::MachAtAlt});
         SystemBeep();
         return;

@@ -13,8 +13,10 @@ namespace vp {
 
 namespace {
 
-constexpr double kFirstPrintPoints = 10;
-constexpr double kRenderPoints = 8;
+// The size the first page of every drawing begins with, printed or previewed: the first
+// page's content limit is measured in it, so that the preview and the paper end the page at
+// the same row (later pages begin with the body size the footer before left).
+constexpr double kPageStartPoints = 8;
 constexpr double kLineWidthTwips = 15;
 
 void ReportPageBeyondEnd(int page) {
@@ -145,7 +147,7 @@ bool PrintFlightPlan(PlanSurface& surface, const PlanPageInputs& in, PlanPageSta
     state = {};
     FontSpec font = surface.Font();
     font.name = CheckFontAvailable(surface, "Arial");
-    font.sizePoints = kFirstPrintPoints;
+    font.sizePoints = kPageStartPoints;
     font.bold = false;
     surface.SetFont(font);
     bool ok = true;
@@ -164,7 +166,7 @@ bool RenderFlightPlanPage(PlanSurface& target, PlanSurface& replay, int page,
     }
     FontSpec font = target.Font();
     font.name = CheckFontAvailable(target, "Arial");
-    font.sizePoints = kRenderPoints;
+    font.sizePoints = kPageStartPoints;
     font.bold = false;
     target.SetFont(font);
     replay.SetFont(font);
@@ -185,6 +187,8 @@ bool RenderFlightPlanPage(PlanSurface& target, PlanSurface& replay, int page,
         return false;
     }
     if (target.IsPrinter()) {
+        // The printed page begins in the font the page shown began with.
+        target.SetFont(replay.Font());
         const PlanPageState saved = state;
         PrintFlightPlanPage(replay, page, in, state, true, false);
         state = saved;

@@ -34,6 +34,8 @@ class Printer {
     virtual double PrintableWidthTwips() const = 0;
     virtual double PrintableHeightTwips() const = 0;
 
+    // Dots per inch the printer lays its pages out at; 0 when it does not say.
+    virtual double ResolutionDpi() const { return 0; }
     // Font families the printer can print with.
     virtual std::vector<std::string> Fonts() const = 0;
 

@@ -94,6 +94,10 @@ void FPrintFP::Form_Load() {
     image_.fill(Qt::white);
     canvas_ = std::make_unique<DeviceCanvas>(&image_, false);
     canvas_->SetBackColor(MakeColour(255, 255, 255));
+    // The page is laid out as on the paper: the printer's fonts at its resolution take other
+    // whole pixels than the screen's, and a few hundredths of a millimetre a row would move
+    // the page breaks.
+    if (printers) canvas_->MeasureTextAt(printer_.ResolutionDpi());
     page_->resize(image_.size());
     page_->move(Px(3), Px(3));
     state_ = {};

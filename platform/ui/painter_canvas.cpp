@@ -304,16 +304,38 @@ void PainterCanvas::FontChanged() {
     fontDirty_ = true;
 }
 
+void PainterCanvas::MeasureTextAt(double dpi) {
+    if (!(dpi > 0)) {
+        measure_.reset();
+        return;
+    }
+    measure_ = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+    measure_->setDotsPerMeterX(dpm);
+    measure_->setDotsPerMeterY(dpm);
+}
+
+QFontMetricsF PainterCanvas::Metrics() const {
+    QPaintDevice* dev = measure_ ? measure_.get() : const_cast<PainterCanvas*>(this)->Target();
+    return dev ? QFontMetricsF(qfont_, dev) : QFontMetricsF(qfont_);
+}
+
+double PainterCanvas::MeasureScaleX() const {
+    if (!measure_) return 1;
+    return kTwipsPerInch / TwipsPerPixelX() / (measure_->dotsPerMeterX() * 0.0254);
+}
+
+double PainterCanvas::MeasureScaleY() const {
+    if (!measure_) return 1;
+    return kTwipsPerInch / TwipsPerPixelY() / (measure_->dotsPerMeterY() * 0.0254);
+}
+
 double PainterCanvas::TextWidth(std::string_view text) const {
-    QPaintDevice* dev = const_cast<PainterCanvas*>(this)->Target();
-    const QFontMetricsF fm = dev ? QFontMetricsF(qfont_, dev) : QFontMetricsF(qfont_);
-    return fm.horizontalAdvance(FromCp1252(text)) / PixelsPerUnitX();
+    return Metrics().horizontalAdvance(FromCp1252(text)) * MeasureScaleX() / PixelsPerUnitX();
 }
 
 double PainterCanvas::TextHeight(std::string_view) const {
-    QPaintDevice* dev = const_cast<PainterCanvas*>(this)->Target();
-    const QFontMetricsF fm = dev ? QFontMetricsF(qfont_, dev) : QFontMetricsF(qfont_);
-    return fm.height() / PixelsPerUnitY();
+    return Metrics().height() * MeasureScaleY() / PixelsPerUnitY();
 }
 
 void PainterCanvas::Print(std::string_view text) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -45,6 +46,11 @@ class PainterCanvas : public CanvasState {
     // Ends painting so that the target can be read or shown.
     void Flush();
 
+    // Texts measured as on a device of dpi dots per inch and drawn at the device's own
+    // resolution: a preview picture then lays its texts out as the paper it stands for, whose
+    // fonts are hinted to other whole pixels. 0 measures on the device itself.
+    void MeasureTextAt(double dpi);
+
   protected:
     // The device drawing goes to now; null when there is none.
     virtual QPaintDevice* Target() = 0;
@@ -66,7 +72,14 @@ class PainterCanvas : public CanvasState {
     double PixelsPerUnitX() const { return PixelWidth() / ScaleWidth(); }
     double PixelsPerUnitY() const { return PixelHeight() / ScaleHeight(); }
 
+    // The font metrics of the texts' measure: the measuring device's, else the target's.
+    QFontMetricsF Metrics() const;
+    // Device pixels per measured pixel.
+    double MeasureScaleX() const;
+    double MeasureScaleY() const;
+
     QFont qfont_;
+    std::unique_ptr<QImage> measure_;  // a device of the measuring resolution, when set
     QPainter painter_;
     QPaintDevice* active_ = nullptr;
     bool stateDirty_ = true;

@@ -38,6 +38,7 @@ class QtPrinter : public Printer {
     double PageHeightTwips() const override;
     double PrintableWidthTwips() const override;
     double PrintableHeightTwips() const override;
+    double ResolutionDpi() const override { return printer_.resolution(); }
     std::vector<std::string> Fonts() const override;
     Canvas* BeginDocument(std::string& error) override;
     bool NewPage(std::string& error) override;

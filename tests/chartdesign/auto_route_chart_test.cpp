@@ -217,15 +217,25 @@ TEST(AutoRoute, NoEntryOrNoRouteLeavesTheChartAsItWas) {
     }
 }
 
-TEST(AutoRoute, BuildRouteReportsFinishedOnlyWhenARouteWasInserted) {
+// Every search ends with "Autoroute finished !": one that inserted a route, one that found
+// none (after its warning) and one on a leg that already is one airway segment, which inserts
+// nothing and must not leave the search's progress text behind.
+TEST(AutoRoute, BuildRouteReportsFinishedAfterEverySearch) {
     LineWorld w;
     struct Case {
+        const char* from;
+        GeoPoint at;
         GeoPoint to;
-        bool finished;
+        size_t fixesAfter;
+        size_t warnings;
     };
-    for (const Case& c : {Case{{1, 5}, true}, Case{{7, 2}, false}}) {
-        RouteChart rc("GIBSO", {1, 1}, "END", c.to, w.env);
-        // A VOR beside the end fix: after a failed search the user's end fix must stay put.
+    for (const Case& c : {Case{"GIBSO", {1, 1}, {1, 5}, 5, 0}, Case{"GIBSO", {1, 1}, {7, 2}, 2, 1},
+                          Case{"ALFA", {1, 2}, {1, 3}, 2, 0}}) {
+        SCOPED_TRACE(std::string(c.from) + " to " + std::to_string(c.to.Lon) + " " +
+                     std::to_string(c.to.Lat));
+        RouteChart rc(c.from, c.at, "END", c.to, w.env);
+        // A VOR beside the end fix: after a search that inserted nothing the user's end fix
+        // must stay put.
         rc.chart.Navaids.push_back({});
         rc.chart.Navaids[1].Kind = kNavVor;
         rc.chart.Navaids[1].Ident = "VOR";
@@ -234,8 +244,10 @@ TEST(AutoRoute, BuildRouteReportsFinishedOnlyWhenARouteWasInserted) {
         rc.chart.Navaids[1].Range = 185200;
         FakeRouteHost host;
         RunBuildRoute(rc.chart, rc.leg, 2, kRouteBoth, {}, host, w.env);
-        const bool reported = !host.status.empty() && host.status.back() == "Autoroute finished !";
-        EXPECT_EQ(reported, c.finished);
+        EXPECT_EQ(rc.Idents().size(), c.fixesAfter);
+        EXPECT_EQ(host.warnings.size(), c.warnings);
+        ASSERT_FALSE(host.status.empty());
+        EXPECT_EQ(host.status.back(), "Autoroute finished !");
         const ChartWaypoint& end =
             rc.chart.Waypoints[rc.At(rc.chart.Legs[rc.leg].Segments.Count()).ToFix];
         EXPECT_FLOAT_EQ(end.Lon, c.to.Lon);

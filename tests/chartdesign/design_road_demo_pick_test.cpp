@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -394,6 +395,46 @@ std::vector<float> LegLengths(DesignWindowBase& w) {
     return out;
 }
 
+// The kind texts of the marker fixes between the final approach fix and touchdown.
+std::vector<std::string> FinalApproachMarkers(DesignWindowBase& w) {
+    const std::vector<std::string> idents = designsteps::GridIdents(w);
+    std::vector<std::string> kinds;
+    for (size_t r = 2; r < idents.size(); ++r)
+        kinds.push_back(designsteps::FixOfRow(w, static_cast<int32_t>(r)).Name);
+    return kinds;
+}
+
+TEST(DesignRoadDemo, ParallelRunwaysTakeOnlyTheMarkersOfTheirOwnCentreLine) {
+    DemoMainRig rig;
+    std::string error;
+    ASSERT_TRUE(rig.Start(&error)) << error;
+    const std::string om = "Outer Marker", mm = "Middle Marker";
+    struct Case {
+        const char* airport;
+        const char* runway;
+        std::vector<std::string> markers;
+    };
+    // The open data puts the outer markers of 07C and 07R at one spot, nearer 07R's centre
+    // line, and those of 25C and 25L ten metres apart half way between their lines, both a
+    // little nearer 25L's: each goes to the one runway whose line it is nearer.
+    const Case cases[] = {{"EDDF", "07C", {mm}},    {"EDDF", "07R", {om, mm}},
+                          {"EDDF", "25C", {}},      {"EDDF", "25L", {om, mm}},
+                          {"EDDF", "25R", {}},      {"EDDM", "08L", {om, mm}},
+                          {"EDDM", "26R", {om, mm}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.airport) + " " + k.runway);
+        ApproachDesignWindow* w = NewApproach(rig, k.airport, k.runway);
+        ASSERT_NE(w, nullptr);
+        const std::vector<std::string> idents = designsteps::GridIdents(*w);
+        ASSERT_GE(idents.size(), 2u);
+        EXPECT_EQ(idents.front(), "FAF");
+        EXPECT_EQ(idents.back(), "TCD");
+        EXPECT_EQ(FinalApproachMarkers(*w), k.markers);
+        for (const float d : LegLengths(*w)) EXPECT_GT(d, 300);  // no fix on top of another
+        CloseWithoutSaving(rig, w);
+    }
+}
+
 TEST(DesignRoadDemo, RouteBuiltAgainFromAFixOnAnAirwayStartsThereWithoutADuplicate) {
     DemoMainRig rig;
     std::string error;
@@ -443,11 +484,14 @@ TEST(DesignRoadDemo, RouteBuiltAgainFromAFixOnAnAirwayStartsThereWithoutADuplica
     EXPECT_TRUE(onAirway(from + 2));
     for (const float d : LegLengths(*w)) EXPECT_GT(d, 100);  // no fix doubled
 
-    // Build Route again on the leg that is on its airway now: nothing changes.
+    // Build Route again on the leg that is on its airway now: nothing changes, and the status
+    // bar says the search is over rather than showing the one-segment path it found.
+    rig.main->StatusPanel(4)->clear();
     ClickRow(*w, from + 1);
     QTest::mouseClick(build, Qt::LeftButton);
     EXPECT_EQ(designsteps::GridIdents(*w), route);
     EXPECT_TRUE(onAirway(from + 1));
+    EXPECT_EQ(rig.main->StatusPanel(4)->text().toStdString(), "Autoroute finished !");
     CloseWithoutSaving(rig, w);
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "charts/chart_navaid_builders.h"
 #include "core/geo/geodesy.h"
 #include "core/records/runway_ends.h"
@@ -164,6 +168,101 @@ TEST(ChartNavaids, MarkersOnTheCourseFarthestFirst) {
     EXPECT_EQ(markers[3].Kind, 4);
     CollectMarkersOnCourse(8.5f, 47.5f, course, markers, table, {9, 47, 10, 48});
     EXPECT_EQ(markers.UpperBound(), 0);
+}
+
+// Two parallel runways 500 m apart, heading 250 (true), and a crossing one; both ends of each.
+struct ParallelRunways {
+    static constexpr float kHeading = 250;
+    static constexpr double kApart = 500;  // metres between the centre lines
+    Table1<RunwayRecord> ends;
+    Table1<MarkerRecord> table;
+
+    ParallelRunways() {
+        ends.push_back(Strip("25C", 8.5, 47.5, kHeading));
+        const GeoPoint c2 = Offset({8.5, 47.5}, kApart, kHeading - 90);
+        ends.push_back(Strip("25L", c2.Lon, c2.Lat, kHeading));
+        const GeoPoint c3 = Offset({8.5, 47.5}, 3000, kHeading);
+        ends.push_back(Strip("36", c3.Lon, c3.Lat, 0));
+        AddReciprocalRunways(ends);
+    }
+    static RunwayRecord Strip(const char* name, double lon, double lat, float heading) {
+        RunwayRecord r;
+        r.Lon = lon;
+        r.Lat = lat;
+        r.Heading = heading;
+        r.Length = 12000;
+        r.Designator = {name, ""};
+        return r;
+    }
+    static GeoPoint Offset(GeoPoint from, double metres, float course) {
+        GeoPoint p;
+        RhumbDestination(p, from.Lon, from.Lat, metres, Normalize360(course));
+        return p;
+    }
+    // A marker nm out on the approach to runway end `end`, `side` metres to the left of its
+    // centre line (looking along the approach).
+    void Marker(int32_t end, double nm, double side, int16_t kind, const char* name) {
+        const RunwayRecord& r = ends[static_cast<size_t>(end)];
+        const GeoPoint on = Offset({static_cast<float>(r.Lon), static_cast<float>(r.Lat)},
+                                   nm * 1852, r.Heading + 180);
+        const GeoPoint at = Offset(on, side, r.Heading - 90);
+        MarkerRecord m;
+        m.Lon = at.Lon;
+        m.Lat = at.Lat;
+        m.Kind = kind;
+        m.Name = name;
+        table.push_back(m);
+    }
+    std::vector<std::string> Collected(int32_t end) const {
+        Table1<MarkerRecord> markers;
+        CollectRunwayMarkers(ends[static_cast<size_t>(end)], ends, markers, table, {7, 46, 10, 49});
+        std::vector<std::string> names;
+        for (int32_t i = 1; i <= markers.UpperBound(); ++i)
+            names.push_back(markers[static_cast<size_t>(i)].Name);
+        return names;
+    }
+};
+
+TEST(ChartNavaids, EachRunwayEndTakesOnlyTheMarkersOfItsOwnCentreLine) {
+    ParallelRunways w;
+    // End 1 is 25C, end 2 25L (500 m to its left), end 3 runway 36, end 4 07C.
+    w.Marker(1, 7.4, 0, 6, "OM-C");
+    w.Marker(2, 7.4, 0, 6, "OM-L");     // 500 m off 25C's line: within 5 degrees of its course
+    w.Marker(1, 7.5, 200, 6, "OM-C2");  // a second outer marker, further off 25C's line
+    w.Marker(1, 0.6, -20, 5, "MM-C");
+    w.Marker(2, 0.6, 10, 5, "MM-L");
+    w.Marker(1, 12, -1500, 4, "FAR");  // within 5 degrees of 25C's course, 1500 m off its line
+    w.Marker(3, 4, 0, 6, "OM-36");     // on the crossing runway's approach
+    EXPECT_EQ(w.Collected(1), (std::vector<std::string>{"OM-C", "MM-C"}));
+    EXPECT_EQ(w.Collected(2), (std::vector<std::string>{"OM-L", "MM-L"}));
+    EXPECT_EQ(w.Collected(3), (std::vector<std::string>{"OM-36"}));
+    EXPECT_TRUE(w.Collected(4).empty());  // 07C: its approaches come from the other side
+}
+
+TEST(ChartNavaids, AMarkerBetweenTwoParallelRunwaysGoesToTheNearerLine) {
+    ParallelRunways w;
+    w.Marker(1, 7.4, 260, 6, "OM");  // 260 m off 25C, 240 m off 25L
+    EXPECT_TRUE(w.Collected(1).empty());
+    EXPECT_EQ(w.Collected(2), (std::vector<std::string>{"OM"}));
+}
+
+TEST(ChartNavaids, DistanceToTheApproachLineOfARunwayEnd) {
+    ParallelRunways w;
+    const RunwayRecord& r = w.ends[1];
+    struct Case {
+        double along;  // metres out on the approach; negative: beyond the centre
+        double side;
+        double want;
+    };
+    for (const Case& c : {Case{5000, 300, 300}, Case{5000, -300, 300}, Case{20000, 0, 0},
+                          Case{-4000, 0, 4000}, Case{-3000, 4000, 5000}}) {
+        const GeoPoint on =
+            ParallelRunways::Offset({static_cast<float>(r.Lon), static_cast<float>(r.Lat)},
+                                    std::fabs(c.along), c.along >= 0 ? r.Heading + 180 : r.Heading);
+        const GeoPoint at = ParallelRunways::Offset(on, c.side, r.Heading - 90);
+        EXPECT_NEAR(DistanceToApproachLine(r, at.Lon, at.Lat), c.want, 2)
+            << c.along << " " << c.side;
+    }
 }
 
 }  // namespace

@@ -103,5 +103,21 @@ TEST(AirspeedConversions, SupersonicUsesThePitotShockRelation) {
     EXPECT_NEAR(MachToIas(0.9999, 30000, 15), MachToIas(1.0001, 30000, 15), 0.1);
 }
 
+// Speeds the supersonic search cannot reach give no number rather than the bound where the
+// search stopped (693,610,816 kt for 3e9 kt true at sea level); ordinary fast ones still do.
+TEST(AirspeedConversions, SpeedsBeyondTheSearchGiveNoNumber) {
+    struct Case {
+        double kt;
+        bool number;
+    };
+    for (const Case& c : {Case{3e9, false}, Case{1e20, false}, Case{3300, true}, Case{6e8, true}}) {
+        SCOPED_TRACE(c.kt);
+        EXPECT_EQ(std::isfinite(TasToIas(c.kt, 0, 15)), c.number);
+        EXPECT_EQ(std::isfinite(IasToTas(c.kt, 0, 15, 29.92)), c.number);
+        EXPECT_EQ(std::isfinite(IasToMach(c.kt, 0, 15, 29.92)), c.number);
+        EXPECT_EQ(std::isfinite(MachToIas(c.kt / kSeaLevelSpeedOfSoundKt, 0, 15)), c.number);
+    }
+}
+
 }  // namespace
 }  // namespace vp

@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "core/store/number_text.h"
 #include "platform/system_beep.h"
 
 namespace vp {
@@ -213,6 +214,95 @@ TEST(Calculator, AltitudesOutsideTheRangeAreInvalidInput) {
         EXPECT_EQ(beeps.count(), beepsBefore + (c.valid ? 0 : 1)) << c.text;
         EXPECT_DOUBLE_EQ(calc.AltitudeFt(), c.ft) << c.text;
         if (!c.valid) EXPECT_EQ(calc.Text(CalcBox::MachAtAlt), machBefore) << c.text;
+    }
+}
+
+// Inputs beyond the calculator's physical range (speeds past Mach 5 at the altitude, where
+// air stops behaving as the flow relations assume; temperatures and pressures no sea level
+// has) are invalid like letters: the input and its results marked, the results as they were.
+// Within the range every result is a plain number of a few digits. At sea level on a standard
+// day true, indicated and Mach x 661.48 kt are one speed.
+TEST(Calculator, InputsBeyondThePhysicalRangeAreInvalidInput) {
+    CountedBeeps beeps;
+    struct Case {
+        CalcBox input;
+        const char* text;
+        CalcBox result;
+        const char* shown;  // the result of a valid input; null when invalid
+    };
+    const Case cases[] = {
+        {CalcBox::Tas, "3000000000", CalcBox::Tas2Ias, nullptr},
+        {CalcBox::Tas, "99999999999999999999", CalcBox::Tas2Ias, nullptr},
+        {CalcBox::Tas, "1e300", CalcBox::Tas2Ias, nullptr},
+        {CalcBox::Tas, "3400", CalcBox::Tas2Ias, nullptr},  // Mach 5.14
+        {CalcBox::Tas, "3300", CalcBox::Tas2Ias, "3300"},   // Mach 4.99
+        {CalcBox::Tas, "-1", CalcBox::Tas2Ias, nullptr},
+        {CalcBox::Mach, "5.01", CalcBox::Mach2Ias, nullptr},
+        {CalcBox::Mach, "1e20", CalcBox::Mach2Ias, nullptr},
+        {CalcBox::Mach, "5", CalcBox::Mach2Ias, "3307"},
+        {CalcBox::IasAtAlt, "99999999999999999999", CalcBox::TasAtAlt, nullptr},
+        {CalcBox::IasAtAlt, "3400", CalcBox::TasAtAlt, nullptr},
+        {CalcBox::IasAtAlt, "3300", CalcBox::TasAtAlt, "3300"},
+        {CalcBox::TempAtMSL, "99999999999999999999", CalcBox::TempAtAlt, nullptr},
+        {CalcBox::TempAtMSL, "101", CalcBox::TempAtAlt, nullptr},
+        {CalcBox::TempAtMSL, "-101", CalcBox::TempAtAlt, nullptr},
+        {CalcBox::TempAtMSL, "100", CalcBox::TempAtAlt, "100"},
+        {CalcBox::PressAtMSL, "99999999999999999999", CalcBox::PressAtAlt, nullptr},
+        {CalcBox::PressAtMSL, "-1", CalcBox::PressAtAlt, nullptr},
+        {CalcBox::PressAtMSL, "2001", CalcBox::PressAtAlt, nullptr},
+        {CalcBox::PressAtMSL, "2000", CalcBox::PressAtAlt, "2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Calculator calc(true);  // degrees Celsius and hectopascal
+        calc.Load();
+        const std::string before = calc.Text(c.result);
+        calc.SetText(c.input, c.text);
+        const bool valid = c.shown != nullptr;
+        EXPECT_EQ(calc.Invalid(c.input), !valid);
+        EXPECT_EQ(calc.Invalid(c.result), !valid);
+        EXPECT_EQ(calc.Text(c.result), valid ? std::string(c.shown) : before);
+        for (int b = 0; b < kCalcBoxCount; ++b) {
+            const auto box = static_cast<CalcBox>(b);
+            if (box == c.input) continue;
+            EXPECT_LE(calc.Text(box).size(), 6u) << "box " << b << ": " << calc.Text(box);
+        }
+    }
+}
+
+// The highest altitude still takes the starting speeds: 250 kt indicated there is about
+// Mach 2.4, within the range.
+TEST(Calculator, StartingSpeedsStayValidUpToTheHighestAltitude) {
+    Calculator calc(true);
+    calc.Load();
+    calc.SetText(CalcBox::AltFt, "99.000");
+    for (const CalcBox box : {CalcBox::Tas, CalcBox::Mach, CalcBox::IasAtAlt})
+        EXPECT_FALSE(calc.Invalid(box)) << static_cast<int>(box);
+    double mach = 0;
+    ASSERT_TRUE(ParseNumberText(calc.Text(CalcBox::MachAtAlt), &mach));
+    EXPECT_GT(mach, 1);
+    EXPECT_LT(mach, 5);
+}
+
+// The user's case: TAS -> IAS at sea level with an absurd speed typed into the tab.
+TEST(CalculatorTab, AnAbsurdTrueAirspeedIsDarkRedAndShowsNoOverflowedNumber) {
+    EnsureApplication();
+    CalculatorTab tab(false);
+    tab.Load();
+    for (const char* typed : {"3000000000", "99999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        QLineEdit* tas = tab.Box(CalcBox::Tas);
+        tas->selectAll();
+        QTest::keyClicks(tas, "420");
+        ASSERT_EQ(Text(tab, CalcBox::Tas2Ias), "420");
+        tas->selectAll();
+        QTest::keyClicks(tas, typed);
+        EXPECT_EQ(Text(tab, CalcBox::Tas), typed);
+        EXPECT_TRUE(DarkRed(tab, CalcBox::Tas));
+        EXPECT_TRUE(DarkRed(tab, CalcBox::Tas2Ias));
+        // The last speed within the range (a prefix of the digits typed) stays shown.
+        EXPECT_LE(Text(tab, CalcBox::Tas2Ias).size(), 4u) << Text(tab, CalcBox::Tas2Ias);
+        EXPECT_FALSE(DarkRed(tab, CalcBox::Mach2Ias));
     }
 }
 
