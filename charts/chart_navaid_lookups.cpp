@@ -151,7 +151,7 @@ void CollectRunwayMarkers(const RunwayRecord& runway, const Table1<RunwayRecord>
             const RunwayRecord& other = airportRunways[static_cast<size_t>(k)];
             // The same strip (this end or its reciprocal) shares the centre.
             if (other.Lon == runway.Lon && other.Lat == runway.Lat) continue;
-            nearest = own < DistanceToApproachLine(other, m.Lon, m.Lat);
+            nearest = own <= DistanceToApproachLine(other, m.Lon, m.Lat) + kSharedMarkerMetres;
         }
         if (nearest) offLine[static_cast<size_t>(i)] = own;
     }

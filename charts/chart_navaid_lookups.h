@@ -43,12 +43,16 @@ void CollectMarkersOnCourse(float lon, float lat, float course, Table1<MarkerRec
 
 // A marker further than this from a runway end's extended centre line is not on its approach.
 inline constexpr double kRunwayMarkerLateralMetres = 1000;
+// Close parallel runways often share one outer marker half way between their centre lines: a
+// marker at most this much nearer another runway end's line still belongs to both.
+inline constexpr double kSharedMarkerMetres = 50;
 
 // The markers of a runway end's approach, farthest first: of those on its approach course
 // (CollectMarkersOnCourse), the ones within kRunwayMarkerLateralMetres of its extended centre
-// line and nearer to that line than to the extended centre line of any other runway end of
-// the airport (airportRunways, every end its own entry); of each marker kind only the one
-// nearest the line. Parallel runways keep each other's markers off their approaches.
+// line and not nearer (by more than kSharedMarkerMetres) to the extended centre line of any
+// other runway end of the airport (airportRunways, every end its own entry); of each marker
+// kind only the one nearest the line. Parallel runways keep each other's markers off their
+// approaches.
 void CollectRunwayMarkers(const RunwayRecord& runway, const Table1<RunwayRecord>& airportRunways,
                           Table1<MarkerRecord>& markers, const Table1<MarkerRecord>& markerTable,
                           const ViewRect& rect);

@@ -414,12 +414,12 @@ TEST(DesignRoadDemo, ParallelRunwaysTakeOnlyTheMarkersOfTheirOwnCentreLine) {
         const char* runway;
         std::vector<std::string> markers;
     };
-    // The open data puts the outer markers of 07C and 07R at one spot, nearer 07R's centre
-    // line, and those of 25C and 25L ten metres apart half way between their lines, both a
-    // little nearer 25L's: each goes to the one runway whose line it is nearer.
-    const Case cases[] = {{"EDDF", "07C", {mm}},    {"EDDF", "07R", {om, mm}},
-                          {"EDDF", "25C", {}},      {"EDDF", "25L", {om, mm}},
-                          {"EDDF", "25R", {}},      {"EDDM", "08L", {om, mm}},
+    // The open data puts the outer markers of 07C and 07R at one spot half way between their
+    // centre lines, and those of 25C and 25L ten metres apart there: each runway takes one of
+    // them, and only one. 25C has no middle marker of its own, 25R none at all.
+    const Case cases[] = {{"EDDF", "07C", {om, mm}}, {"EDDF", "07R", {om, mm}},
+                          {"EDDF", "25C", {om}},     {"EDDF", "25L", {om, mm}},
+                          {"EDDF", "25R", {}},       {"EDDM", "08L", {om, mm}},
                           {"EDDM", "26R", {om, mm}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.airport) + " " + k.runway);

@@ -239,11 +239,19 @@ TEST(ChartNavaids, EachRunwayEndTakesOnlyTheMarkersOfItsOwnCentreLine) {
     EXPECT_TRUE(w.Collected(4).empty());  // 07C: its approaches come from the other side
 }
 
-TEST(ChartNavaids, AMarkerBetweenTwoParallelRunwaysGoesToTheNearerLine) {
-    ParallelRunways w;
-    w.Marker(1, 7.4, 260, 6, "OM");  // 260 m off 25C, 240 m off 25L
-    EXPECT_TRUE(w.Collected(1).empty());
-    EXPECT_EQ(w.Collected(2), (std::vector<std::string>{"OM"}));
+TEST(ChartNavaids, AMarkerBetweenTwoParallelRunwaysGoesToTheNearerLineOrServesBoth) {
+    {
+        ParallelRunways w;
+        w.Marker(1, 7.4, 300, 6, "OM");  // 300 m off 25C, 200 m off 25L
+        EXPECT_TRUE(w.Collected(1).empty());
+        EXPECT_EQ(w.Collected(2), (std::vector<std::string>{"OM"}));
+    }
+    {
+        ParallelRunways w;
+        w.Marker(1, 7.4, 270, 6, "OM");  // 270 m off 25C, 230 m off 25L: shared
+        EXPECT_EQ(w.Collected(1), (std::vector<std::string>{"OM"}));
+        EXPECT_EQ(w.Collected(2), (std::vector<std::string>{"OM"}));
+    }
 }
 
 TEST(ChartNavaids, DistanceToTheApproachLineOfARunwayEnd) {
