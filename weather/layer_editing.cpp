@@ -95,6 +95,16 @@ LayerEditor::LayerEditor(AreaWeather& weather, bool metric) : w_(weather), metri
     Profile.ScaleMax = kProfileTopFL;
     for (int p = 0; p < 6; ++p) Profile.Pointers[p] = {0, 0, kProfileTopFL, true, false, 0};
     for (auto& g : WindVelocity) g.ScaleMin = 0;
+    // The scales the page's design gives: wind turbulence over its whole range, gusts up to
+    // 60 kt, wind shear in percent.
+    const auto scale = [](GaugeModel& g, double high) {
+        g.ScaleMin = 0;
+        g.ScaleMax = high;
+        g.Pointers[0] = {0, 0, high};
+    };
+    for (auto& g : WindTurbulence) scale(g, 255);
+    scale(Gusts, 60);
+    scale(Shear, 100);
     Visibility.ScaleMin = 0;
     Visibility.ScaleMax = 1000;
     Visibility.Pointers[0] = {0, 0, 1000};
@@ -266,6 +276,15 @@ void LayerEditor::FitCloudLayerToLimits(int i) {
             top = w_.CloudBase[0];
             base = std::min<int16_t>(base, static_cast<int16_t>(top - l.MinThickness));
         }
+    }
+    // The middle of a wide range less a quarter of a great thickness can fall below the type's
+    // lowest base, even below the ground: a present layer starts at its lowest base at least,
+    // and its top stays above its base.
+    if (t > 0) {
+        const int32_t floor = std::max<int32_t>(l.MinBase, 0);
+        if (base < floor) base = static_cast<int16_t>(floor);
+        const int32_t thinnest = std::max<int32_t>(l.MinThickness, 1);
+        if (top < base + thinnest) top = static_cast<int16_t>(base + thinnest);
     }
     w_.CloudBase[i] = base;
     w_.CloudTop[i] = top;
