@@ -40,6 +40,7 @@
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
+#include "tools/weatherfixtures/weather_install.h"
 #include "weather/cloud_options.h"
 #include "weather/layer_editing.h"
 #include "weather/station_conversion.h"
@@ -65,6 +66,15 @@ class WeatherTabDemo : public ::testing::TestWithParam<int32_t> {
             << error;
         ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+        // The simulator's weather: Frankfurt, Zurich and Munich stations, a report for Zurich.
+        fixtures::WriteStationFiles(sim.path(), {{"EDDF", "Frankfurt", 50.03f, 8.57f, 111},
+                                                 {"LSZH", "Zurich", 47.46f, 8.55f, 432},
+                                                 {"EDDM", "Muenchen", 48.35f, 11.79f, 453}});
+        fixtures::HandReport zurich;
+        zurich.StationIndex = 1;
+        zurich.Winds = {{0, 12, 0, 240}};
+        zurich.Qnh = 1013;
+        fixtures::WritePilotsFile(sim.path(), "Today.WX", fixtures::WxBytes({zurich}), 2000);
         Start();
         ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
     }
@@ -75,9 +85,10 @@ class WeatherTabDemo : public ::testing::TestWithParam<int32_t> {
     void Start() {
         main = std::make_unique<Main>(home.str());
         window = &InstallFlightPlanWindow(*main);
-        ASSERT_TRUE(main->FormLoad());
+        // The simulator's weather is loaded at start, as the program wires it.
         weather = std::make_unique<SimulatorWeather>(*main);
         page = &InstallPlanWeatherPage(*window, *main, *weather);
+        ASSERT_TRUE(main->FormLoad());
         window->SetPlanFileDialogOpener([this](PlanState& plans) {
             return plansteps::AnswerPlanFileDialog(*window, main->State().Store, plans,
                                                    "Zurich Munich weather");
@@ -185,8 +196,12 @@ class WeatherTabDemo : public ::testing::TestWithParam<int32_t> {
         GaugeControl* profile = Child<GaugeControl>("LG_Weather");
         const int cloudSide = profile->width() * 3 / 10;
         const int basePointer = i % 2, topPointer = i % 2 + 3;
+        CloudLayerLimits limits{};
+        GetCloudTypeLimits(w.CloudType[i], i, limits, false, model);
         const double baseFL = MetresToFlightLevel(w.CloudBase[i]);
-        const double baseTo = Drag(profile, basePointer, baseFL + 5, cloudSide);
+        const bool roomAbove =
+            FlightLevelToMetres(static_cast<int32_t>(baseFL) + 6) <= limits.MaxBase;
+        const double baseTo = Drag(profile, basePointer, baseFL + (roomAbove ? 5 : -5), cloudSide);
         EXPECT_EQ(w.CloudBase[i], FlightLevelToMetres(RoundHalfEven(baseTo)));
         const double topFL = MetresToFlightLevel(w.CloudTop[i]);
         const double topTo = Drag(profile, topPointer, topFL - 5, cloudSide);
