@@ -201,6 +201,9 @@ void WeatherPage::BuildAreasFrame() {
     metar_ = Named(new QPlainTextEdit(frame), "T_FS2kMetar");
     metar_->setReadOnly(true);
     metar_->setFont(QFont("Courier New", 9));
+    // A report of a few lines; the layer editing below takes the rest of the height.
+    metar_->setMaximumHeight(QFontMetrics(metar_->font()).lineSpacing() * 7 +
+                             2 * metar_->frameWidth() + 8);
     for (QPushButton* b : {templUse_, templAdd_, templDelete_}) b->setEnabled(false);
 
     g->addWidget(areaList_, 0, 0, 4, 1);
@@ -305,7 +308,9 @@ namespace {
 
 // A caption the designer put beside a gauge.
 QLabel* Caption(const char* text, QWidget* parent) {
-    return new QLabel(text, parent);
+    auto* label = new QLabel(text, parent);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return label;
 }
 
 }  // namespace
@@ -408,7 +413,7 @@ void WeatherPage::BuildWindTab(int k) {
     windTurbulence_[k] = MakeGauge(frame, Indexed("LG_WindTurb", k), editor_.WindTurbulence[k]);
     compass_[k] = Named(new WindCompass(editor_, k, frame), Indexed("P_WindDir", k));
     direction_[k] = Named(new QLabel(frame), Indexed("L_WindDir", k));
-    direction_[k]->setAlignment(Qt::AlignCenter);
+    direction_[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Steady and gusty choose among themselves only.
     auto* level = new QWidget(frame);
     auto* lv = new QHBoxLayout(level);
@@ -426,7 +431,7 @@ void WeatherPage::BuildWindTab(int k) {
     g->addWidget(windTurbulence_[k], 2, 1);
     g->addWidget(level, 3, 1);
     g->addWidget(compass_[k], 0, 3, 2, 1, Qt::AlignCenter);
-    g->addWidget(direction_[k], 2, 3);
+    g->addWidget(direction_[k], 2, 3, Qt::AlignCenter);
     g->addWidget(Caption(k == kSurfaceWind ? "degree magnetic" : "degree true", frame), 3, 3,
                  Qt::AlignCenter);
     g->setColumnStretch(1, 1);
@@ -491,6 +496,8 @@ void WeatherPage::BuildGeneralTab() {
     g->addWidget(shear_, 3, 1);
     g->addWidget(precipitation, 4, 1, 2, 1);
     g->setRowStretch(6, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
     layerTabs_->addTab(general, "Visibility");
     connect(visibility_, &GaugeControl::Slide, this, [this](int, double v) {
         editor_.Visibility.Captions[3] =
