@@ -21,6 +21,16 @@ constexpr double kVisibilitySpanFt = 791700.025344;
 constexpr double kVisibilityFloorFt = 300;
 constexpr int16_t kParkedWind = -100;
 
+// The profile's look: cloud layers left of a flight-level ruler, wind layers right of it. The
+// bands grow outward from the ruler (a cloud band by its cover, a wind band by its speed), so
+// they stay in the halves the mouse rules read: clouds up to 4.5 tenths of the width, winds
+// from 5.5 tenths. Its scale runs from 4 % above the bottom to 6 % below the top, where the
+// pointer label heights put flight levels 0 and 463.
+constexpr double kCloudSide = 0.40, kWindSide = 0.60;
+constexpr double kAllowedTicWidth = 0.04;
+constexpr Colour kAllowedTics = MakeColour(80, 80, 80);
+constexpr double kProfileInsetLow = 0.04, kProfileInsetHigh = 0.06;
+
 int16_t Rounded(double v) {
     return static_cast<int16_t>(RoundHalfEven(v));
 }
@@ -93,21 +103,65 @@ float CompassMouseAngle(float x, float y) {
 LayerEditor::LayerEditor(AreaWeather& weather, bool metric) : w_(weather), metric_(metric) {
     Profile.ScaleMin = 0;
     Profile.ScaleMax = kProfileTopFL;
-    for (int p = 0; p < 6; ++p) Profile.Pointers[p] = {0, 0, kProfileTopFL, true, false, 0};
-    for (auto& g : WindVelocity) g.ScaleMin = 0;
-    // The scales the page's design gives: wind turbulence over its whole range, gusts up to
-    // 60 kt, wind shear in percent.
-    const auto scale = [](GaugeModel& g, double high) {
+    for (int p = 0; p < 6; ++p) {
+        const bool wind = p == 2 || p == 5;
+        // The wind pointers always carry their labels; the cloud ones when their layer has.
+        GaugePointer& pointer = Profile.Pointers[p];
+        pointer = {0, 0, kProfileTopFL};
+        pointer.Digital = wind;
+        pointer.X1 = wind ? kWindSide : 0;
+        pointer.X2 = wind ? 1 : kCloudSide;
+    }
+    Profile.InsetLow = kProfileInsetLow;
+    Profile.InsetHigh = kProfileInsetHigh;
+    Profile.ScaleTicEvery = 50;
+    Profile.ScaleNumberEvery = 100;
+    Profile.RulerX1 = kCloudSide;
+    Profile.RulerX2 = kWindSide;
+    for (int i = 0; i < kCloudLayers; ++i) Profile.Bands[i].X1 = Profile.Bands[i].X2 = kCloudSide;
+    for (int k = 0; k < kWindLayers; ++k)
+        Profile.Bands[k + 3].X1 = Profile.Bands[k + 3].X2 = kWindSide;
+    // No tics until a layer sets them: allowed altitudes every 10 FL along the inner edge of
+    // each side, a thunderstorm as a column of tics every 4 FL on the ruler.
+    Profile.Tics[0] = {0, -1, 10, kAllowedTics, kCloudSide - kAllowedTicWidth, kCloudSide};
+    Profile.Tics[1] = {0, -1, 4, kLevelStorm, 0.5, 0.5};
+    Profile.Tics[2] = {0, -1, 10, kAllowedTics, kWindSide, kWindSide + kAllowedTicWidth};
+
+    for (auto& g : Cover) {
+        g.PlaceCaption(1, CaptionRole::LowEnd);
+        g.PlaceCaption(2, CaptionRole::HighEnd);
+        g.PlaceCaption(3, CaptionRole::Value);
+    }
+    for (auto& g : Turbulence) {
+        g.PlaceCaption(1, CaptionRole::LowEnd);
+        g.PlaceCaption(2, CaptionRole::HighEnd);
+    }
+    for (auto& g : WindVelocity) {
         g.ScaleMin = 0;
-        g.ScaleMax = high;
-        g.Pointers[0] = {0, 0, high};
+        g.PlaceCaption(4, CaptionRole::HighEnd);
+    }
+    // Design scales: wind turbulence over the range of the cloud turbulences, gusts in knots,
+    // wind shear in percent; their band spans the scale and takes the colour of the value.
+    const auto designScale = [](GaugeModel& g, double top, double numberEvery) {
+        g.ScaleMin = 0;
+        g.ScaleMax = top;
+        g.Pointers[0] = {0, 0, top};
+        g.Bands[0].Start = 0;
+        g.Bands[0].Stop = top;
+        g.ScaleNumberEvery = numberEvery;
     };
-    for (auto& g : WindTurbulence) scale(g, 255);
-    scale(Gusts, 60);
-    scale(Shear, 100);
+    for (auto& g : WindTurbulence) designScale(g, 255, 50);
+    designScale(Gusts, 80, 20);
+    designScale(Shear, 100, 20);
     Visibility.ScaleMin = 0;
     Visibility.ScaleMax = 1000;
     Visibility.Pointers[0] = {0, 0, 1000};
+    Visibility.PlaceCaption(0, CaptionRole::LowEnd);
+    Visibility.PlaceCaption(1, CaptionRole::HighEnd);
+    Visibility.PlaceCaption(3, CaptionRole::Value);
+    Temperature.PlaceCaption(0, CaptionRole::Unit);
+    Pressure.PlaceCaption(0, CaptionRole::Unit);
+    Pressure.PlaceCaption(1, CaptionRole::Value);
 }
 
 // ---- Units ----
@@ -124,6 +178,7 @@ void LayerEditor::SetWeControlDefs() {
         Temperature.ScaleMin = -40;
         Temperature.ScaleMax = 50;
         Temperature.Tics[0] = {-40, 50, 10};
+        Temperature.ScaleNumberEvery = 20;
         const double lo = InHgToMb(29), hi = InHgToMb(31);
         Pressure.ScaleMin = lo;
         Pressure.ScaleMax = hi;
@@ -132,6 +187,8 @@ void LayerEditor::SetWeControlDefs() {
         const double marks[] = {29.92, 29, 29.5, 30, 30.5, 31};
         for (int i = 0; i < 6; ++i)
             Pressure.Captions[i + 1] = FormatDecimal(InHgToMb(marks[i]), 3, 0, 0);
+        for (int i = 1; i < 6; ++i)
+            Pressure.PlaceCaption(i + 1, CaptionRole::AtScale, InHgToMb(marks[i]));
     } else {
         Visibility.Captions[0] = "1/8 SM";
         Visibility.Captions[1] = "150 SM";
@@ -141,13 +198,17 @@ void LayerEditor::SetWeControlDefs() {
         Temperature.ScaleMin = CelsiusToFahrenheit(-40);
         Temperature.ScaleMax = CelsiusToFahrenheit(50);
         Temperature.Tics[0] = {Temperature.ScaleMin, Temperature.ScaleMax, 20};
+        Temperature.ScaleNumberEvery = 40;
         Pressure.ScaleMin = 2900;
         Pressure.ScaleMax = 3100;
         Pressure.Tics[0] = {2900, 3100, 25};
         Pressure.Captions[0] = "Hg";
         Pressure.Captions[1] = "29.92";
         const double marks[] = {29, 29.5, 30, 30.5, 31};
-        for (int i = 0; i < 5; ++i) Pressure.Captions[i + 2] = FormatDecimal(marks[i], 2, 2, 2);
+        for (int i = 0; i < 5; ++i) {
+            Pressure.Captions[i + 2] = FormatDecimal(marks[i], 2, 2, 2);
+            Pressure.PlaceCaption(i + 2, CaptionRole::AtScale, marks[i] * 100);
+        }
     }
     Temperature.Pointers[0] = {0, Temperature.ScaleMin, Temperature.ScaleMax};
     Pressure.Pointers[0] = {0, Pressure.ScaleMin, Pressure.ScaleMax};
@@ -488,6 +549,8 @@ void LayerEditor::SetStormy(int k, bool on) {
     g.Pointers[0].Stop = maximum;
     g.Bands[0].Stop = g.Value();
     g.Captions[4] = FormatWhole(maximum);
+    // Numbers a pilot can read the speed by; the maximum stands at the high end.
+    g.ScaleNumberEvery = maximum > 100 ? 50 : maximum > 40 ? 20 : 10;
 }
 
 void LayerEditor::WindSpeedChanged(int k, double value) {

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The gauge control: draws a GaugeModel (scale, bands with their horizontal extents, tic
-// ranges, captions, pointers with labels) and lets the user drag its pointers. Vertical gauges
-// grow upward, horizontal ones to the right. Events: MouseDown on every press, Slide while a
-// pointer is dragged (with the pointer), Change when the drag ends.
+// The gauge control: draws a GaugeModel as an instrument and lets the user drag its pointers.
+// A horizontal gauge is a bar with the value and unit captions on a line above it, pointer marks
+// (small triangles) just above the bar, and the end captions and scale numbers on a line below
+// it. A vertical gauge is a tall panel: bands and tics across their extents, pointers across
+// theirs with their numeric labels at the outer edge, the gauge's own ruler in its middle strip.
+// Vertical gauges grow upward, horizontal ones to the right. Events: MouseDown on every press,
+// Slide while a pointer is dragged (with the pointer), Change when the drag ends.
 #pragma once
 
+#include <QColor>
+#include <QLine>
 #include <QWidget>
 #include <vector>
 
@@ -29,24 +34,40 @@ class GaugeControl : public QWidget {
         updateGeometry();
         update();
     }
-    // Room for the scale and for every caption on a line of its own.
+    // Horizontal: the scale, a caption line above and below, and as wide as the captions need
+    // to stand apart. Vertical: a modest panel, wider when it has pointer labels and a ruler.
     QSize minimumSizeHint() const override;
-    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize sizeHint() const override;
 
     // The scale value at a pixel position along the gauge, and back.
     double ValueAt(QPoint p) const;
     QPoint PointOf(double value) const;
-    // The pointer nearest to p within a few pixels, -1 when none.
+    // The pointer nearest to p within a few pixels (and within its extent across), -1 when none.
     int PointerAt(QPoint p) const;
 
+    enum class TextKind { Caption, ScaleNumber, PointerLabel };
     struct PlacedCaption {
         QString Text;
         QPoint BaseLine;  // the left end of the text's base line
         QRect Box;        // the room the text takes
+        TextKind Kind = TextKind::Caption;
+        int Id = -1;  // the caption's or the pointer's number; -1 for a scale number
     };
-    // Where the captions are drawn on a gauge of this width: side by side from the upper left
-    // corner, on a further line where the next would not fit.
-    std::vector<PlacedCaption> PlaceCaptions(int width) const;
+    // Where every text is written on a gauge of this size: the captions by their roles, the
+    // scale's own numbers and the pointer labels. None lies over another or over a tic, all lie
+    // inside the gauge; a scale number without room is left out.
+    std::vector<PlacedCaption> PlaceCaptions(QSize size) const;
+    std::vector<PlacedCaption> PlaceCaptions() const { return PlaceCaptions(size()); }
+    // Every tic line drawn on a gauge of this size (the tic ranges and the scale's own tics),
+    // only inside the scale range.
+    std::vector<QLine> TicLines(QSize size) const;
+    std::vector<QLine> TicLines() const { return TicLines(size()); }
+
+    struct TicLine {
+        QLine Line;
+        QColor Colour;
+        bool Own = false;  // the gauge's own scale tic, not one of a tic range
+    };
 
   signals:
     void MouseDown(int button, double x, double y);
@@ -60,13 +81,24 @@ class GaugeControl : public QWidget {
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    struct Frame;
+    struct Placement;
+    Frame FrameFor(QSize size) const;
+    Placement Place(QSize size) const;
     double Fraction(double value) const;
+    double Along(const Frame& f, double value) const;
+    bool OnScale(double value) const;
+    std::vector<double> ScaleNumberValues() const;
+    std::vector<TicLine> AllTics(QSize size) const;
+    std::vector<TicLine> ColouredTics(QSize size) const;
+    int LabelRoom() const;
     void DragTo(QPoint p);
 
     Qt::Orientation orientation_;
     GaugeModel own_;
     GaugeModel* model_ = &own_;
     int dragging_ = -1;
+    int dragOffset_ = 0;  // pointer position minus press position, along the gauge
 };
 
 }  // namespace vp

@@ -78,17 +78,23 @@ TEST(WeatherPage, DraggingAProfilePointerStoresTheLimitedValue) {
     auto* profile = rig.Child<GaugeControl>("LG_Weather");
     ASSERT_NE(profile, nullptr);
     ASSERT_EQ(rig.page->Editor().SelectedWindLayer, 0);
-    const QPoint top = profile->PointOf(profile->Model().Pointers[5].Value);
+    // Wind pointers are grabbed and moved on the wind side, the right of the gauge.
+    const auto windSide = [&](double fl) {
+        return QPoint(profile->width() * 3 / 4, profile->PointOf(fl).y());
+    };
+    const QPoint top = windSide(profile->Model().Pointers[5].Value);
     QTest::mousePress(profile, Qt::LeftButton, {}, top);
-    QTest::mouseMove(profile, profile->PointOf(463));
-    QTest::mouseRelease(profile, Qt::LeftButton, {}, profile->PointOf(463));
+    // Dragged up to the gauge's top edge, beyond the scale's end.
+    const QPoint above(profile->width() * 3 / 4, 0);
+    QTest::mouseMove(profile, above);
+    QTest::mouseRelease(profile, Qt::LeftButton, {}, above);
     EXPECT_EQ(rig.weather.WindTop[0], FlightLevelToMetres(463));
     // The base cannot go above the top.
-    const QPoint base = profile->PointOf(profile->Model().Pointers[2].Value);
+    const QPoint base = windSide(profile->Model().Pointers[2].Value);
     profile->Model().Pointers[2].Stop = 463;
     QTest::mousePress(profile, Qt::LeftButton, {}, base);
-    QTest::mouseMove(profile, profile->PointOf(463));
-    QTest::mouseRelease(profile, Qt::LeftButton, {}, profile->PointOf(463));
+    QTest::mouseMove(profile, above);
+    QTest::mouseRelease(profile, Qt::LeftButton, {}, above);
     EXPECT_EQ(rig.weather.WindBase[0], rig.weather.WindTop[0]);
 }
 
