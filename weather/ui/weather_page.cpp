@@ -301,6 +301,11 @@ GaugeControl* MakeGauge(QWidget* parent, const QString& name, GaugeModel& model,
                         Qt::Orientation o = Qt::Horizontal) {
     auto* g = Named(new GaugeControl(o, parent), name);
     g->SetModel(&model);
+    // A horizontal gauge takes the width its column has, a vertical one the height.
+    if (o == Qt::Horizontal)
+        g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    else
+        g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     return g;
 }
 
