@@ -22,7 +22,6 @@
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/widget_names.h"
 #include "weather/area_weather_text.h"
-#include "weather/cloud_options.h"
 #include "weather/station_conversion.h"
 
 namespace vp {
@@ -363,7 +362,7 @@ void WeatherPage::BuildCloudTab(int i) {
     int shown = 0;
     for (const CloudOption& o : CloudOptionsOf(i)) {
         auto* button = Named(new QRadioButton(o.Caption, frame), Indexed("O_Clouds", o.Index));
-        cloudOptions_[i].push_back({button, o.Type});
+        cloudOptions_[i].push_back({button, o});
         if (o.Type == 0) {
             button->hide();  // set for an absent layer, never picked by hand
         } else {
@@ -607,11 +606,8 @@ void WeatherPage::SyncControls() {
         cloudBoxes_[i]->setChecked(editor_.CloudBox[i]);
         cloudFrames_[i]->setVisible(editor_.CloudBox[i]);
         for (const TypeOption& o : cloudOptions_[i]) {
-            if (o.Type == w.CloudType[i]) o.Button->setChecked(true);
-            const CloudOption* option = nullptr;
-            for (const CloudOption& c : CloudOptionsOf(i))
-                if (c.Type == o.Type) option = &c;
-            o.Button->setEnabled(option && CloudOptionEnabled(*option, w.WeatherModel));
+            if (o.Option.Type == w.CloudType[i]) o.Button->setChecked(true);
+            o.Button->setEnabled(CloudOptionEnabled(o.Option, w.WeatherModel));
         }
         icing_[i]->setChecked(editor_.IcingBox[i]);
         cover_[i]->Refresh();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/start/program_settings.h"
+#include "weather/cloud_options.h"
 #include "weather/layer_editing.h"
 #include "weather/weather_area_page.h"
 #include "weather/weather_state.h"
@@ -126,7 +127,7 @@ class WeatherPage : public QWidget {
     GaugeControl* profile_ = nullptr;
     struct TypeOption {
         QRadioButton* Button;
-        int32_t Type;
+        CloudOption Option;
     };
     std::array<std::vector<TypeOption>, kCloudLayers> cloudOptions_;
     std::array<QFrame*, kCloudLayers> cloudFrames_{};
