@@ -10,6 +10,7 @@
 #include "platform/file_chooser.h"
 #include "platform/program_end.h"
 #include "platform/system_beep.h"
+#include "platform/ui/font_answers.h"
 #include "platform/ui/qt_beep.h"
 #include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/qt_message_service.h"
@@ -30,6 +31,7 @@ std::string CommandLineText(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vp::InstallFontAnswers();
     vp::QtMessageService messages;
     vp::SetMessageService(&messages);
     vp::InstallQtBeep();

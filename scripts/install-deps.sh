@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev qt6-pdf-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev "$@")
+# fonts-liberation answers the families the pages are laid out for (Arial and its kin);
+# fonts-dejavu-core is the windows' own font.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-pdf-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+          fonts-liberation fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
