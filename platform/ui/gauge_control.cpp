@@ -17,9 +17,10 @@ namespace {
 constexpr int kGrabPixels = 5;
 constexpr int kMargin = 2;      // between a text and the gauge's edge
 constexpr int kTextGap = 6;     // between two texts on a line
-constexpr int kMark = 7;        // the pointer triangle's length
-constexpr int kBar = 12;        // the thickness of a horizontal gauge's bar
-constexpr int kBarGap = 2;      // between the bar and the line below it
+constexpr int kMark = 6;        // the pointer triangle's length
+constexpr int kBar = 9;         // the thickness of a horizontal gauge's bar
+constexpr int kBarGap = 1;      // between the bar and the line below it
+constexpr int kEdge = 0;        // above and below a horizontal gauge's content
 constexpr int kMaxTics = 2000;  // more than that is a fault of the model, not a scale
 constexpr int kMinTicSpacing = 2;
 constexpr double kPegged = 0.005;  // of the scale's span
@@ -63,6 +64,20 @@ GaugeControl::GaugeControl(Qt::Orientation orientation, QWidget* parent)
 
 // ---- Geometry ----
 
+// A horizontal gauge writes a line above its scale only for a value, a unit, a caption without a
+// place or a labelled pointer; the ends and the scale numbers go below it.
+bool GaugeControl::HasLineAbove() const {
+    for (const auto& [id, caption] : model_->Captions) {
+        const CaptionRole role = model_->RoleOf(id);
+        if (!caption.empty() && role != CaptionRole::LowEnd && role != CaptionRole::HighEnd &&
+            role != CaptionRole::AtScale)
+            return true;
+    }
+    return std::any_of(model_->Pointers.begin(), model_->Pointers.end(), [](const auto& p) {
+        return p.first != 0 && p.second.Visible && p.second.Digital;
+    });
+}
+
 int GaugeControl::LabelRoom() const {
     return fontMetrics().horizontalAdvance("000") + kMargin;
 }
@@ -74,8 +89,9 @@ std::vector<double> GaugeControl::ScaleNumberValues() const {
     const double hi = std::max(model_->ScaleMin, model_->ScaleMax);
     if (!(every > 0) || !Finite(every) || !Finite(lo) || !Finite(hi)) return values;
     const double first = std::ceil(lo / every - 1e-9) * every;
-    if ((hi - first) / every > 200) return values;
-    for (double v = first; v <= hi + 1e-9; v += every) values.push_back(v);
+    const double count = std::floor((hi - first) / every + 1e-9) + 1;
+    if (count > 200) return values;
+    for (int i = 0; i < static_cast<int>(count); ++i) values.push_back(first + i * every);
     return values;
 }
 
@@ -107,10 +123,11 @@ GaugeControl::Frame GaugeControl::FrameFor(QSize size) const {
         f.Bar = QRect(0, top, w, bottom - top + 1);
         return f;
     }
-    const int content = 2 * kMargin + 2 * line + kMark + kBar + kBarGap;
+    const int above = HasLineAbove() ? line : 0;
+    const int content = 2 * kEdge + above + line + kMark + kBar + kBarGap;
     const int top = std::max(0, (h - content) / 2);
-    f.TopLine = QRect(0, top + kMargin, w, line);
-    f.MarkTop = f.TopLine.bottom() + 1;
+    f.TopLine = QRect(0, top + kEdge, w, above);
+    f.MarkTop = top + kEdge + above;
     // The scale numbers at the ends stand centred under them: the bar leaves them room.
     int pad = kMark;
     for (const auto& [id, place] : model_->CaptionPlaces) {
@@ -195,7 +212,7 @@ QSize GaugeControl::minimumSizeHint() const {
                 kRuledMinimum.height()};
     }
     const QFontMetrics fm = fontMetrics();
-    const int height = 2 * kMargin + 2 * fm.height() + kMark + kBar + kBarGap;
+    const int height = 2 * kEdge + (HasLineAbove() ? 2 : 1) * fm.height() + kMark + kBar + kBarGap;
     // The captions of the line above stand side by side; those of the line below where their
     // roles put them: the narrowest width at which nothing is left out.
     int above = 2 * kMargin;

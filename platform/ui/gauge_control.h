@@ -92,6 +92,7 @@ class GaugeControl : public QWidget {
     std::vector<TicLine> AllTics(QSize size) const;
     std::vector<TicLine> ColouredTics(QSize size) const;
     int LabelRoom() const;
+    bool HasLineAbove() const;
     void DragTo(QPoint p);
 
     Qt::Orientation orientation_;

@@ -219,10 +219,11 @@ TEST(GaugeControl, CaptionsStandWhereTheirRolesSay) {
 TEST(GaugeControl, AsksForModestRoomThatHoldsItsCaptions) {
     HorizontalRig rig;
     const QFontMetrics fm = rig.gauge->fontMetrics();
+    // Bare: the scale and the line below it for ends and numbers.
     const QSize bare = rig.gauge->minimumSizeHint();
     EXPECT_EQ(bare.width(), 150);
-    EXPECT_GE(bare.height(), 2 * fm.height() + 12);
-    EXPECT_LE(bare.height(), 2 * fm.height() + 30);
+    EXPECT_GE(bare.height(), fm.height() + 12);
+    EXPECT_LE(bare.height(), fm.height() + 24);
     const char* marks[] = {"29.00", "29.50", "30.00", "30.50", "31.00"};
     rig.gauge->Model().ScaleMin = 2900;
     rig.gauge->Model().ScaleMax = 3100;
@@ -233,7 +234,7 @@ TEST(GaugeControl, AsksForModestRoomThatHoldsItsCaptions) {
     for (int i = 0; i < 5; ++i) rig.Caption(i + 2, marks[i], CaptionRole::AtScale, 2900 + 50 * i);
     rig.Settle();
     const QSize needed = rig.gauge->minimumSizeHint();
-    EXPECT_EQ(needed.height(), bare.height());
+    EXPECT_EQ(needed.height(), bare.height() + fm.height());  // a line above for unit and value
     EXPECT_LE(needed.width(), 5 * (fm.horizontalAdvance("29.00") + 8) + 30);
     EXPECT_EQ(GaugeTextProblems(*rig.gauge, needed), std::vector<std::string>{});
     // Narrower, the numbers under their tics would not all stand apart.
