@@ -7,11 +7,13 @@
 // small screen only (the offscreen platform's screens in tests/data/screens). By hand:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/1024x768.json \
 //       build/tests/test_app --gtest_filter='WeatherTab*'
-// Reference images: tests/data/weather_tab_*.png, drawn under the project's pinned fonts.
-// Regenerate them on purpose only, after a deliberate change of the page, with
-//   VP_UPDATE_WEATHER_TAB_REFERENCES=1 and the command above
-//   (--gtest_filter='WeatherTabPictures.*')
-// and look at every picture before committing it.
+// Reference images: tests/data/weather_tab_*.png, drawn under the tests' own font
+// configuration (FONTCONFIG_FILE=build/tests/fonts.conf, which CTest sets). Regenerate them on
+// purpose only, after a deliberate change of the page, and look at every picture before
+// committing it:
+//   FONTCONFIG_FILE=$PWD/build/tests/fonts.conf VP_UPDATE_WEATHER_TAB_REFERENCES=1 \
+//   QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/1024x768.json \
+//       build/tests/test_app --gtest_filter='WeatherTabPictures.*'
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
