@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <numbers>
 
 #include "platform/message_service.h"
 #include "platform/system_beep.h"
@@ -45,7 +46,7 @@ namespace {
 // The picture spans 44 units across: the ring of radius 20 and a margin.
 constexpr double kPictureUnits = 44;
 constexpr int kCompassPixels = 80;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // A pen of whole pixels, as the picture's line widths are meant.
 QPen PixelPen(QColor colour, double width) {
@@ -55,7 +56,7 @@ QPen PixelPen(QColor colour, double width) {
     return pen;
 }
 
-// An arc of the ring from angle a to angle b (radians, anticlockwise on the screen).
+// An arc of a ring from one angle to another (radians, anticlockwise on the screen).
 void Arc(QPainter& p, double radius, double from, double to) {
     double span = to - from;
     if (span < 0) span += 2 * kPi;
