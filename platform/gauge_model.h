@@ -13,10 +13,11 @@
 
 namespace vp {
 
-// Where a numbered caption is written. Horizontal gauges: the value and the unit on the line above
-// the scale (the value over pointer 0, the unit at the left), the ends and the scale numbers on
-// the line below it (low end at the left, high end at the right, AtScale under its value).
-// A caption without a place flows along the line above after the unit.
+// Where a numbered caption is written. Horizontal gauges: the value on a line above the scale,
+// over pointer 0; the ends and the scale numbers on the line below it (low end at the left, high
+// end at the right, AtScale under its value); the unit at the left of the line above when the
+// gauge has one, else at the right end of the line below. A caption without a place flows along
+// the line above.
 enum class CaptionRole { Free, LowEnd, HighEnd, Value, Unit, AtScale };
 
 struct GaugeCaptionPlace {

@@ -64,13 +64,12 @@ GaugeControl::GaugeControl(Qt::Orientation orientation, QWidget* parent)
 
 // ---- Geometry ----
 
-// A horizontal gauge writes a line above its scale only for a value, a unit, a caption without a
-// place or a labelled pointer; the ends and the scale numbers go below it.
+// A horizontal gauge writes a line above its scale only for a value, a caption without a place
+// or a labelled pointer; the ends, the scale numbers and otherwise the unit go below it.
 bool GaugeControl::HasLineAbove() const {
     for (const auto& [id, caption] : model_->Captions) {
         const CaptionRole role = model_->RoleOf(id);
-        if (!caption.empty() && role != CaptionRole::LowEnd && role != CaptionRole::HighEnd &&
-            role != CaptionRole::AtScale)
+        if (!caption.empty() && (role == CaptionRole::Value || role == CaptionRole::Free))
             return true;
     }
     return std::any_of(model_->Pointers.begin(), model_->Pointers.end(), [](const auto& p) {
@@ -215,12 +214,14 @@ QSize GaugeControl::minimumSizeHint() const {
     const int height = 2 * kEdge + (HasLineAbove() ? 2 : 1) * fm.height() + kMark + kBar + kBarGap;
     // The captions of the line above stand side by side; those of the line below where their
     // roles put them: the narrowest width at which nothing is left out.
+    const bool lineAbove = HasLineAbove();
     int above = 2 * kMargin;
     int count = 0;
     for (const auto& [id, caption] : model_->Captions) {
         if (caption.empty()) continue;
         const CaptionRole role = model_->RoleOf(id);
-        if (role == CaptionRole::Free || role == CaptionRole::Unit || role == CaptionRole::Value) {
+        if (role == CaptionRole::Free || role == CaptionRole::Value ||
+            (role == CaptionRole::Unit && lineAbove)) {
             above += (count++ ? kTextGap : 0) + fm.horizontalAdvance(FromCp1252(caption));
         }
     }
@@ -488,11 +489,18 @@ GaugeControl::Placement GaugeControl::Place(QSize size) const {
         return out;
     }
 
-    // Horizontal: the unit and any caption without a place from the left of the line above.
+    // Horizontal: the unit and any caption without a place from the left of the line above; a
+    // unit of a gauge with nothing above its scale stands at the right end of the line below.
+    const bool lineAbove = HasLineAbove();
     int x = kMargin;
     for (CaptionRole role : {CaptionRole::Unit, CaptionRole::Free})
         for (int id : byRole(role)) {
             const int tw = widthOf(id);
+            if (role == CaptionRole::Unit && !lineAbove) {
+                placeCaption(
+                    id, QRect(size.width() - kMargin - tw, f.BottomLine.top(), tw, fm.height()));
+                continue;
+            }
             const QRect box(x, f.TopLine.top(), tw, fm.height());
             if (isFree(box)) {
                 add(textOf(m.Captions.at(id)), box, TextKind::Caption, id);

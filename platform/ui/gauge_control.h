@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gauge control: draws a GaugeModel as an instrument and lets the user drag its pointers.
-// A horizontal gauge is a bar with the value and unit captions on a line above it, pointer marks
-// (small triangles) just above the bar, and the end captions and scale numbers on a line below
-// it. A vertical gauge is a tall panel: bands and tics across their extents, pointers across
-// theirs with their numeric labels at the outer edge, the gauge's own ruler in its middle strip.
-// Vertical gauges grow upward, horizontal ones to the right. Events: MouseDown on every press,
-// Slide while a pointer is dragged (with the pointer), Change when the drag ends.
+// A horizontal gauge is a bar with the value caption on a line above it, pointer marks (small
+// triangles) just above the bar, and the end captions and scale numbers on a line below it; the
+// unit on whichever line the gauge has room on (see CaptionRole). A vertical gauge is a tall panel:
+// bands and tics across their extents, pointers across theirs with their numeric labels at the
+// outer edge, the gauge's own ruler in its middle strip. Vertical gauges grow upward, horizontal
+// ones to the right. Events: MouseDown on every press, Slide while a pointer is dragged (with the
+// pointer), Change when the drag ends.
 #pragma once
 
 #include <QColor>

@@ -214,6 +214,34 @@ TEST(GaugeControl, CaptionsStandWhereTheirRolesSay) {
     EXPECT_EQ(GaugeTextProblems(*rig.gauge, rig.gauge->size()), std::vector<std::string>{});
 }
 
+// A gauge with only a unit and scale numbers keeps to one line below its scale: the unit at its
+// right end, a number that would stand under it left out.
+TEST(GaugeControl, AUnitAloneStandsAtTheEndOfTheLineBelow) {
+    HorizontalRig rig;
+    const int bare = rig.gauge->minimumSizeHint().height();
+    GaugeModel& m = rig.gauge->Model();
+    m.ScaleMin = -40;
+    m.ScaleMax = 122;
+    m.Tics[0] = {-40, 122, 20};
+    m.Pointers[0] = {59, -40, 122};
+    m.ScaleNumberEvery = 40;
+    rig.gauge->setFixedWidth(160);
+    rig.Caption(0,
+                "\xB0"
+                "F",
+                CaptionRole::Unit);
+    rig.Settle();
+    EXPECT_EQ(rig.gauge->minimumSizeHint().height(), bare);
+    const auto unit = rig.Placed(0);
+    EXPECT_GT(unit.Box.top(), rig.gauge->PointOf(0).y());
+    EXPECT_GE(unit.Box.right(), rig.gauge->width() - 4);
+    std::vector<QString> numbers;
+    for (const auto& p : rig.gauge->PlaceCaptions())
+        if (p.Kind == GaugeControl::TextKind::ScaleNumber) numbers.push_back(p.Text);
+    EXPECT_EQ(numbers, (std::vector<QString>{"-40", "0", "40", "80"}));
+    EXPECT_EQ(GaugeTextProblems(*rig.gauge, rig.gauge->size()), std::vector<std::string>{});
+}
+
 // A gauge asks for what its captions need, and for little more: the page has to fit a small
 // screen.
 TEST(GaugeControl, AsksForModestRoomThatHoldsItsCaptions) {
