@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/geo/geodesy.h"
 #include "core/text/number_format.h"
@@ -323,7 +325,7 @@ TEST_P(WeatherTabDemo, EveryControlEditsThePlansWeatherWhichSurvivesASaveAndARes
     }
     for (int k = 0; k < kWindLayers; ++k) WindLayer(k);
     General();
-    // The upper and the lower cloud layer on again for the record that is saved.
+    // The upper and the lower cloud layer on again.
     for (int i : {0, 2}) {
         ShowTab(i);
         Click(Child<QCheckBox>(Indexed("CHK_CloudLayerAvail", i * 20)));
@@ -332,20 +334,35 @@ TEST_P(WeatherTabDemo, EveryControlEditsThePlansWeatherWhichSurvivesASaveAndARes
     for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
     messages.Clear();
 
-    // "==>" fills the reports of every area, "--->" the edited one's again; the text shows it.
-    const AreaWeather edited = Edited();
+    // "==>" fills the reports of every area; the text shows the edited one's clouds.
+    const auto cloudGroups = [](const AreaWeather& w) {
+        WxStation report;
+        AreaWeatherToStation(report, w, 0);
+        std::vector<std::string> groups;
+        for (int32_t c = 1; c <= report.CloudCount; ++c)
+            groups.push_back(CloudCoverCode(report.Clouds[c].Cover) +
+                             FormatDecimal(MetresAsFlightLevel(report.Clouds[c].Base), 3, 0, 0));
+        return groups;
+    };
+    const std::vector<std::string> both = cloudGroups(Edited());
+    ASSERT_EQ(both.size(), 2u);
     Click(Child<QPushButton>("C_VPToWxAll"));
+    auto* metar = Child<QPlainTextEdit>("T_FS2kMetar");
+    std::string text = metar->toPlainText().toStdString();
+    for (const std::string& group : both)
+        EXPECT_NE(text.find(group), std::string::npos) << group << "\n" << text;
+    // The lower layer switched off, "--->" puts the edited area into its report again.
+    ShowTab(2);
+    Click(Child<QCheckBox>(Indexed("CHK_CloudLayerAvail", 40)));
+    const AreaWeather edited = Edited();
     Click(Child<QPushButton>("C_VPToWx"));
     for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
-    WxStation report;
-    AreaWeatherToStation(report, edited, 0);
-    const std::string text = Child<QPlainTextEdit>("T_FS2kMetar")->toPlainText().toStdString();
-    for (int32_t c = 1; c <= report.CloudCount; ++c) {
-        const std::string group =
-            CloudCoverCode(report.Clouds[c].Cover) +
-            FormatDecimal(MetresAsFlightLevel(report.Clouds[c].Base), 3, 0, 0);
-        EXPECT_NE(text.find(group), std::string::npos) << group << "\n" << text;
-    }
+    text = metar->toPlainText().toStdString();
+    const std::vector<std::string> upper = cloudGroups(edited);
+    ASSERT_EQ(upper.size(), 1u);
+    EXPECT_NE(text.find(upper[0]), std::string::npos) << upper[0] << "\n" << text;
+    for (const std::string& group : both)
+        if (group != upper[0]) EXPECT_EQ(text.find(group), std::string::npos) << text;
     EXPECT_EQ(text.find("-0"), std::string::npos) << text;
     EXPECT_EQ(Edited(), edited);
 
