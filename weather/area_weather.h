@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,6 +49,14 @@ struct AreaWeather {
 
     bool operator==(const AreaWeather&) const = default;
 };
+
+// A cloud base as every writer puts it: never below the ground, whatever the record holds.
+inline int16_t WrittenCloudBase(int16_t metres) {
+    return std::max<int16_t>(metres, 0);
+}
+inline float WrittenCloudBase(float metres) {
+    return std::max(metres, 0.0f);
+}
 
 struct WeatherTemplate {
     std::string Name;

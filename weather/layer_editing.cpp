@@ -338,6 +338,15 @@ void LayerEditor::FitCloudLayerToLimits(int i) {
             base = std::min<int16_t>(base, static_cast<int16_t>(top - l.MinThickness));
         }
     }
+    // The middle of a wide range less a quarter of a great thickness can fall below the type's
+    // lowest base, even below the ground: a present layer starts at its lowest base at least,
+    // and its top stays above its base.
+    if (t > 0) {
+        const int32_t floor = std::max<int32_t>(l.MinBase, 0);
+        if (base < floor) base = static_cast<int16_t>(floor);
+        const int32_t thinnest = std::max<int32_t>(l.MinThickness, 1);
+        if (top < base + thinnest) top = static_cast<int16_t>(base + thinnest);
+    }
     w_.CloudBase[i] = base;
     w_.CloudTop[i] = top;
     ShowCloudLayerOnGauge(i, base, top);

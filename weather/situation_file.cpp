@@ -290,7 +290,7 @@ void AreaWeatherToSituation(SituationWeatherBlock& w, SituationCloudDetails& d,
         const int at = wxword::kCloudSlot + 4 * slot;
         const bool present = a.CloudType[i] != 0;
         w[at] = present ? a.CloudTop[i] : 0;
-        w[at + 1] = present ? a.CloudBase[i] : 0;
+        w[at + 1] = present ? WrittenCloudBase(a.CloudBase[i]) : 0;
         w[at + 2] = CoverWord(i, a.CloudCover[i]);
         w[at + 3] = 0;
         d[3 * slot] = a.CloudType[i] == kSimulatorDefaultCloud ? 0 : a.CloudType[i];

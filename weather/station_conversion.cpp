@@ -71,7 +71,7 @@ void AreaWeatherToStation(WxStation& report, const AreaWeather& a, int32_t repor
         if (a.CloudType[i] == 0) continue;
         WxCloudLayer c;
         c.CloudType = a.CloudType[i];
-        c.Base = a.CloudBase[i];
+        c.Base = WrittenCloudBase(a.CloudBase[i]);
         c.Top = a.CloudTop[i];
         c.Spare = 30;
         c.Cover = CoverToEighths(a.CloudCover[i]);

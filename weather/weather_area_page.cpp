@@ -36,6 +36,11 @@ int32_t WeatherAreaPage::SelectedArea() const {
     return list_[static_cast<size_t>(selected_)].Area;
 }
 
+bool WeatherAreaPage::SelectedAreaPosition(int32_t simulator, float& lon, float& lat) const {
+    const int32_t area = SelectedArea();
+    return area >= 0 && WeatherAreaPosition(lon, lat, Input(), area, nullptr, simulator);
+}
+
 void WeatherAreaPage::Refill() {
     list_ = FillWeatherAreaList(LastArea());
 }

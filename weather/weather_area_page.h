@@ -85,6 +85,10 @@ class WeatherAreaPage {
     // The working copy back into its area (leaving the page, before a save or a transfer).
     void StoreWorkingCopy();
 
+    // LB_WeArea_DblClick: where the selected area lies (the airports are not copied into the
+    // reports). False without a selection or without the plan's airports.
+    bool SelectedAreaPosition(int32_t simulator, float& lon, float& lat) const;
+
     // A copy of the selected area after it, selected. False without a selection.
     bool AddArea();
     // The selected en-route area removed, its edits discarded; the entry at its place picked.

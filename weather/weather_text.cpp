@@ -6,6 +6,7 @@
 
 #include "core/text/number_format.h"
 #include "core/units/weather_units.h"
+#include "weather/area_weather.h"
 
 namespace vp {
 
@@ -83,7 +84,7 @@ std::string CloudGroups(const WxStation& r) {
     std::string text;
     for (int32_t i = 1; i <= CloudCount(r); ++i) {
         const WxCloudLayer& c = r.Clouds[i];
-        text += CloudCoverCode(c.Cover) + Digits(MetresAsFlightLevel(c.Base), 3);
+        text += CloudCoverCode(c.Cover) + Digits(MetresAsFlightLevel(WrittenCloudBase(c.Base)), 3);
         if (c.CloudType == kCumulonimbus) text += "CB";
         text += " ";
     }

@@ -9,6 +9,7 @@
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
 #include "platform/whole_file.h"
+#include "weather/area_weather.h"
 
 namespace vp {
 
@@ -97,7 +98,7 @@ void ReadCloud(CheckedCursor& r, WxCloudLayer& c) {
 
 void WriteCloud(RecordWriter& w, const WxCloudLayer& c) {
     w.WriteLong(c.CloudType);
-    w.WriteSingle(c.Base);
+    w.WriteSingle(WrittenCloudBase(c.Base));
     w.WriteSingle(c.Top);
     w.WriteSingle(c.Spare);
     w.WriteLong(c.Cover);

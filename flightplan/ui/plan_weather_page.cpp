@@ -30,6 +30,12 @@ WeatherPage& InstallPlanWeatherPage(FAdventure& window, Main& main, SimulatorWea
                                [&s] { WriteTemplates(s.Store, TemplatesOf(s)); },
                                [&main] {
                                    if (main.State().Menus.Checked("MnuViewShowWX")) main.DrawMap();
+                               },
+                               [&main](float lon, float lat) {
+                                   MapView& view = main.State().View;
+                                   view.MapCentreLon = lon;
+                                   view.MapCentreLat = lat;
+                                   main.ApplyMapView();
                                }};
     auto* page = new WeatherPage(std::move(context));
     window.SetWeatherPage(page);

@@ -138,6 +138,21 @@ TEST(OwnPlanFile, WeatherBlockCases) {
     EXPECT_EQ(a.WindDirection[kSurfaceWind], 90);
 }
 
+// A record stored before cloud layers were kept above the ground: its lower layer starts at
+// -48 m. The plan file's cloud line starts it at 0 ft.
+TEST(OwnPlanFile, WeatherBlockWritesNoCloudBaseBelowTheGround) {
+    AreaWeather a;
+    InitAreaWeather(a, kWeatherModelFs98);
+    a.WeatherModel = kWeatherModelFs98;
+    a.CloudType[2] = 9;
+    a.CloudBase[2] = -48;
+    a.CloudTop[2] = 1000;
+    a.CloudCover[2] = 4;
+    const auto lines = BlockOf(a, 35000);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[4].substr(0, 6), "1, 0, ") << lines[4];  // the lower layer first
+}
+
 TEST(OwnPlanFile, FrequencyTexts) {
     const std::pair<float, const char*> cases[] = {
         {113.9f, "113.90"}, {345, "345.00"},      {99.5f, "99.50"},     {0, "000.00"},

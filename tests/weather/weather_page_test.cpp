@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "platform/message_service.h"
+#include "platform/system_beep.h"
 #include "platform/ui/gauge_control.h"
+#include "platform/ui/widget_names.h"
 #include "tools/testsupport/qt_app.h"
+#include "weather/cloud_options.h"
 
 namespace vp {
 namespace {
@@ -28,6 +34,7 @@ struct PageRig : AppFirst {
     std::vector<WeatherTemplate> templates = std::vector<WeatherTemplate>(1);
     ScopedScriptedMessages messages;
     std::unique_ptr<WeatherPage> page;
+    std::vector<std::pair<float, float>> centred;
 
     PageRig() {
         for (auto& a : areas) InitAreaWeather(a, 0);
@@ -42,7 +49,10 @@ struct PageRig : AppFirst {
                                core,
                                templates,
                                nullptr,
-                               nullptr});
+                               nullptr,
+                               [this](float lon, float lat) {
+                                   centred.push_back({lon, lat});
+                               }});
         page->resize(900, 700);
         page->show();
         page->ShowPlanWeatherAreas();
@@ -121,6 +131,126 @@ TEST(WeatherPage, EditsAreStoredWhenAnotherAreaIsPicked) {
     rig.Child<QListWidget>("LB_WeArea")->setCurrentRow(2);
     EXPECT_EQ(rig.areas[0].Qnh, 990);
     EXPECT_EQ(rig.page->Areas().Tag(), 2);
+}
+
+TEST(WeatherPage, EveryCloudTypeOptionPicksItsTypeAndTheMiddleOnesFollowTheModel) {
+    PageRig rig;
+    for (int32_t model : {1, 0}) {
+        rig.Child<QRadioButton>(Indexed("OPT_WeTypeFs", model))->click();
+        for (int i = 0; i < kCloudLayers; ++i) {
+            rig.Child<QTabWidget>("Tab_Weather")->setCurrentIndex(i);
+            rig.Child<QCheckBox>(Indexed("CHK_CloudLayerAvail", i * 20))->click();
+            for (const CloudOption& o : CloudOptionsOf(i)) {
+                SCOPED_TRACE(std::string(o.Caption) + " model " + std::to_string(model));
+                auto* button = rig.Child<QRadioButton>(Indexed("O_Clouds", o.Index));
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text(), o.Caption);
+                EXPECT_EQ(button->isVisibleTo(rig.page.get()), o.Type != 0);
+                if (o.Type == 0) continue;
+                EXPECT_EQ(button->isEnabled(), !o.ModelOneOnly || model == 1);
+                if (!button->isEnabled()) continue;
+                button->click();
+                EXPECT_EQ(rig.weather.CloudType[i], o.Type);
+                EXPECT_TRUE(button->isChecked());
+            }
+            rig.Child<QCheckBox>(Indexed("CHK_CloudLayerAvail", i * 20))->click();
+            EXPECT_EQ(rig.weather.CloudType[i], 0);
+            EXPECT_TRUE(rig.Child<QRadioButton>(Indexed("O_Clouds", i * 20))->isChecked());
+        }
+    }
+}
+
+TEST(WeatherPage, ALayersFrameShowsOnlyWhileItsBoxIsTicked) {
+    PageRig rig;
+    auto* tabs = rig.Child<QTabWidget>("Tab_Weather");
+    const auto check = [&](const QString& box, const QString& frame, int tab) {
+        SCOPED_TRACE(frame.toStdString());
+        tabs->setCurrentIndex(tab);
+        auto* b = rig.Child<QCheckBox>(box);
+        auto* f = rig.Child<QFrame>(frame);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(f->isVisible(), b->isChecked());
+        b->click();
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(f->isVisible(), b->isChecked());
+        b->click();
+        EXPECT_EQ(f->isVisible(), b->isChecked());
+    };
+    for (int i = 0; i < kCloudLayers; ++i)
+        check(Indexed("CHK_CloudLayerAvail", i * 20), Indexed("F_Clouds", i * 20), i);
+    for (int k = 0; k < kWindLayers; ++k)
+        check(Indexed("CHK_WindLayerAvail", k), Indexed("F_winds", k), kCloudLayers + k);
+    // The departure's upper wind is present: its frame is shown, the absent middle one not.
+    tabs->setCurrentIndex(kCloudLayers);
+    EXPECT_TRUE(rig.Child<QFrame>("F_winds(0)")->isVisible());
+    EXPECT_FALSE(rig.Child<QFrame>("F_winds(1)")->isVisibleTo(rig.page.get()));
+}
+
+TEST(WeatherPage, SteadyAndGustyShowEachAreasLevelCode) {
+    PageRig rig;
+    rig.areas[1].WindPresent[0] = 1;
+    rig.areas[1].WindLevelCode[0] = 11;  // gusty
+    auto* steady = rig.Child<QRadioButton>("O_WindStdyGust(1)");
+    auto* gusty = rig.Child<QRadioButton>("O_WindStdyGust(11)");
+    EXPECT_TRUE(steady->isChecked());
+    rig.Child<QListWidget>("LB_WeArea")->setCurrentRow(1);
+    EXPECT_TRUE(gusty->isChecked());
+    steady->click();
+    EXPECT_EQ(rig.weather.WindLevelCode[0], 1);
+    gusty->click();
+    rig.Child<QListWidget>("LB_WeArea")->setCurrentRow(0);
+    EXPECT_EQ(rig.areas[1].WindLevelCode[0], 11);
+    EXPECT_TRUE(steady->isChecked());  // the departure stays steady
+}
+
+TEST(WeatherPage, DoubleClickOnAnAreaCentresTheMapOnIt) {
+    PageRig rig;
+    auto* list = rig.Child<QListWidget>("LB_WeArea");
+    list->setCurrentRow(1);
+    emit list->itemDoubleClicked(list->currentItem());
+    ASSERT_EQ(rig.centred.size(), 1u);
+    float lon = 0, lat = 0;
+    ASSERT_TRUE(rig.page->Areas().SelectedAreaPosition(kSimFs98, lon, lat));
+    EXPECT_FLOAT_EQ(rig.centred[0].first, lon);
+    EXPECT_FLOAT_EQ(rig.centred[0].second, lat);
+    EXPECT_NEAR(lon, 5, 0.1);  // half-way from 0 to 10 degrees east
+    // Without the plan's airports the area has no position: a beep, the map stays.
+    int beeps = 0;
+    SetSystemBeepHandler([&beeps] { ++beeps; });
+    rig.page->SetPlanAirports({}, {});
+    emit list->itemDoubleClicked(list->currentItem());
+    SetSystemBeepHandler(nullptr);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(rig.centred.size(), 1u);
+}
+
+// The compass picture: a black disc with its lit ring and letters; the olive arrow only for a
+// present layer.
+TEST(WeatherPage, TheCompassDrawsItsRoseAndTheArrowOfAPresentLayer) {
+    PageRig rig;
+    const auto colours = [&](int k) {
+        auto* compass = rig.Child<WindCompass>(Indexed("P_WindDir", k));
+        const QImage image = compass->grab().toImage();
+        struct Count {
+            int black = 0, white = 0, olive = 0;
+        } n;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 20 && c.green() < 20 && c.blue() < 20) ++n.black;
+                if (c.red() > 240 && c.green() > 240 && c.blue() > 240) ++n.white;
+                if (std::abs(c.red() - 128) < 12 && std::abs(c.green() - 128) < 12 && c.blue() < 12)
+                    ++n.olive;
+            }
+        return n;
+    };
+    const auto on = colours(0), off = colours(1);
+    EXPECT_GT(on.black, 500);
+    EXPECT_GT(off.black, 1000);
+    EXPECT_GT(off.white, 40);  // the lit ring, the cross and the letters
+    EXPECT_GT(on.olive, 100);
+    EXPECT_EQ(off.olive, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,8 +15,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <numbers>
 
 #include "platform/message_service.h"
+#include "platform/system_beep.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/widget_names.h"
@@ -38,30 +41,102 @@ constexpr const char* kWindTabs[] = {"Upper Winds", "Middle Winds", "Lower Winds
 
 // ---- Compass ----
 
+namespace {
+
+// The picture spans 44 units across: the ring of radius 20 and a margin.
+constexpr double kPictureUnits = 44;
+constexpr int kCompassPixels = 80;
+constexpr double kPi = std::numbers::pi;
+
+// A pen of whole pixels, as the picture's line widths are meant.
+QPen PixelPen(QColor colour, double width) {
+    QPen pen(colour, width);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+// An arc of a ring from one angle to another (radians, anticlockwise on the screen).
+void Arc(QPainter& p, double radius, double from, double to) {
+    double span = to - from;
+    if (span < 0) span += 2 * kPi;
+    const QRectF box(-radius, -radius, 2 * radius, 2 * radius);
+    p.drawArc(box, static_cast<int>(std::lround(from * 180 / kPi * 16)),
+              static_cast<int>(std::lround(span * 180 / kPi * 16)));
+}
+
+}  // namespace
+
 WindCompass::WindCompass(LayerEditor& editor, int layer, QWidget* parent)
     : QWidget(parent), editor_(editor), layer_(layer) {
-    setFixedSize(60, 60);
+    setFixedSize(kCompassPixels, kCompassPixels);
 }
 
 QPointF WindCompass::PictureOf(QPoint p) const {
-    return {(p.x() - width() / 2.0) * 44.0 / width(), (p.y() - height() / 2.0) * 44.0 / height()};
+    return {(p.x() - width() / 2.0) * kPictureUnits / width(),
+            (p.y() - height() / 2.0) * kPictureUnits / height()};
+}
+
+QPointF WindCompass::WidgetOf(QPointF q) const {
+    return {width() / 2.0 + q.x() * width() / kPictureUnits,
+            height() / 2.0 + q.y() * height() / kPictureUnits};
 }
 
 void WindCompass::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(width() / 2.0, height() / 2.0);
-    p.scale(width() / 44.0, height() / 44.0);
+    p.scale(width() / kPictureUnits, height() / kPictureUnits);
+    // The rose.
     p.setBrush(Qt::black);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(0, 0), 20, 20);
+    p.setBrush(Qt::NoBrush);
+    const QColor grey(128, 128, 128), white(Qt::white);
+    p.setPen(PixelPen(grey, 1));
+    p.drawLine(QPointF(-7, 0), QPointF(8, 0));
+    p.setPen(PixelPen(white, 1));
+    p.drawLine(QPointF(0, -10), QPointF(0, 10));
+    Arc(p, 20, 5 * kPi / 4, kPi / 4);
+    p.setPen(PixelPen(grey, 1));
+    Arc(p, 19, kPi / 4, 5 * kPi / 4);
+    p.setPen(PixelPen(white, 2));
+    Arc(p, 20, 3 * kPi / 2, 0);
+    p.setPen(PixelPen(grey, 2));
+    Arc(p, 19, kPi / 2, kPi);
+    p.save();
+    p.resetTransform();
+    QFont letters = font();
+    letters.setPixelSize(9);
+    p.setFont(letters);
+    p.setPen(white);
+    const QFontMetrics fm(letters);
+    const struct {
+        const char* text;
+        double x, y;
+    } kLetters[] = {{"N", -3, -19}, {"S", -3, 9}, {"W", -17, -5}, {"E", 11, -5}};
+    for (const auto& l : kLetters)  // the point is the letter's upper left corner
+        p.drawText(WidgetOf({l.x, l.y}) + QPointF(0, fm.ascent()), l.text);
+    p.restore();
     if (!editor_.WindBox[layer_]) return;
+    // The arrow: a shaft and its outline, lit from the upper left.
     const double a = editor_.CompassAngle[layer_] * kDegToRad;
     const double s = std::sin(a), c = std::cos(a);
-    p.setPen(QPen(QColor(128, 128, 0), 10));
+    p.setPen(PixelPen(QColor(128, 128, 0), 10));
     p.drawLine(QPointF(-8 * c, 8 * s), QPointF(6 * c, -6 * s));
-    p.setPen(QPen(QColor(224, 224, 224), 2));
-    p.drawLine(QPointF(6 * c, -6 * s), QPointF(10 * c, -10 * s));
+    const QPointF p1(-10 * c - 3 * s, 10 * s - 3 * c), p2(-10 * c + 3 * s, 10 * s + 3 * c);
+    const QPointF p3(6 * c - 3 * s, -6 * s - 3 * c), p4(6 * c + 3 * s, -6 * s + 3 * c);
+    const QPointF p5(6 * c - 5 * s, -6 * s - 5 * c), p6(6 * c + 5 * s, -6 * s + 5 * c);
+    const QPointF p7(10 * c, -10 * s);
+    p.setPen(PixelPen(QColor(224, 224, 224), 2));
+    p.drawLine(p1, p3);
+    p.drawLine(p2, p1);
+    p.drawLine(p3, p5);
+    p.drawLine(p5, p7);
+    p.setPen(PixelPen(QColor(192, 192, 192), 2));
+    p.drawLine(p2, p4);
+    p.drawLine(p4, p6);
+    p.drawLine(p6, p7);
 }
 
 void WindCompass::mousePressEvent(QMouseEvent* e) {
@@ -126,6 +201,9 @@ void WeatherPage::BuildAreasFrame() {
     metar_ = Named(new QPlainTextEdit(frame), "T_FS2kMetar");
     metar_->setReadOnly(true);
     metar_->setFont(QFont("Courier New", 9));
+    // A report of a few lines; the layer editing below takes the rest of the height.
+    metar_->setMaximumHeight(QFontMetrics(metar_->font()).lineSpacing() * 7 +
+                             2 * metar_->frameWidth() + 8);
     for (QPushButton* b : {templUse_, templAdd_, templDelete_}) b->setEnabled(false);
 
     g->addWidget(areaList_, 0, 0, 4, 1);
@@ -150,6 +228,7 @@ void WeatherPage::BuildAreasFrame() {
     layout()->addWidget(frame);
 
     connect(areaList_, &QListWidget::currentRowChanged, this, [this] { LB_WeArea_Click(); });
+    connect(areaList_, &QListWidget::itemDoubleClicked, this, [this] { LB_WeArea_DblClick(); });
     connect(up_, &QPushButton::clicked, this, [this] {
         if (areas_.MoveWeatherArea(-1)) RefillAreaList(areas_.Selected());
     });
@@ -222,107 +301,209 @@ GaugeControl* MakeGauge(QWidget* parent, const QString& name, GaugeModel& model,
                         Qt::Orientation o = Qt::Horizontal) {
     auto* g = Named(new GaugeControl(o, parent), name);
     g->SetModel(&model);
+    // A horizontal gauge takes the width its column has, a vertical one the height.
+    if (o == Qt::Horizontal)
+        g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    else
+        g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     return g;
 }
+
+namespace {
+
+// A caption the designer put beside a gauge.
+QLabel* Caption(const char* text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return label;
+}
+
+}  // namespace
 
 void WeatherPage::BuildLayerFrame() {
     auto* tabs = Named(new QTabWidget(this), "Tab_Weather");
     layerTabs_ = tabs;
     auto* lower = new QWidget(this);
     auto* h = new QHBoxLayout(lower);
+    h->setContentsMargins(0, 0, 0, 0);
     profile_ = MakeGauge(lower, "LG_Weather", editor_.Profile, Qt::Vertical);
     h->addWidget(profile_);
-    h->addWidget(tabs);
+    h->addWidget(tabs, 1);
     layout()->addWidget(lower);
+    static_cast<QVBoxLayout*>(layout())->setStretchFactor(lower, 1);
 
-    for (int i = 0; i < kCloudLayers; ++i) {
-        auto* page = Named(new QWidget(tabs), Indexed("F_Clouds", i * 20));
-        auto* g = new QGridLayout(page);
-        cloudBoxes_[i] =
-            Named(new QCheckBox(kCloudCaptions[i], page), Indexed("CHK_CloudLayerAvail", i * 20));
-        icing_[i] = Named(new QCheckBox("&Icing", page), Indexed("CHK_Icing", i));
-        cover_[i] = MakeGauge(page, Indexed("LG_Cover", i), editor_.Cover[i]);
-        turbulence_[i] = MakeGauge(page, Indexed("LG_Turb", i), editor_.Turbulence[i]);
-        g->addWidget(cloudBoxes_[i], 0, 0);
-        g->addWidget(cover_[i], 1, 0);
-        g->addWidget(turbulence_[i], 2, 0);
-        g->addWidget(icing_[i], 3, 0);
-        tabs->addTab(page, kCloudTabs[i]);
-        connect(cloudBoxes_[i], &QCheckBox::clicked, this, [this, i](bool on) {
-            editor_.SetCloudLayer(i, on);
-            SyncControls();
-        });
-        connect(icing_[i], &QCheckBox::clicked, this,
-                [this, i](bool on) { editor_.SetIcing(i, on); });
-        connect(cover_[i], &GaugeControl::Change, this, [this, i](int, double v) {
-            editor_.CoverChanged(i, v);
-            SyncControls();
-        });
-        connect(turbulence_[i], &GaugeControl::Change, this, [this, i](int, double v) {
-            editor_.TurbulenceChanged(i, v);
+    for (int i = 0; i < kCloudLayers; ++i) BuildCloudTab(i);
+    for (int k = 0; k < kWindLayers; ++k) BuildWindTab(k);
+    BuildGeneralTab();
+
+    connect(profile_, &GaugeControl::MouseDown, this, [this](int, double x, double y) {
+        editor_.ProfileMouseDown(x, y, profile_->width(), profile_->height());
+        SyncControls();
+    });
+    const auto slide = [this](int pointer, double value) {
+        editor_.ProfileSlide(pointer, value);
+        SyncControls();
+    };
+    connect(profile_, &GaugeControl::Slide, this, slide);
+    connect(profile_, &GaugeControl::Change, this, slide);
+}
+
+void WeatherPage::BuildCloudTab(int i) {
+    auto* page = new QWidget(layerTabs_);
+    auto* v = new QVBoxLayout(page);
+    cloudBoxes_[i] =
+        Named(new QCheckBox(kCloudCaptions[i], page), Indexed("CHK_CloudLayerAvail", i * 20));
+    v->addWidget(cloudBoxes_[i]);
+    // The frame of the layer's type, gauges and icing: shown only while the layer is on.
+    auto* frame = Named(new QFrame(page), Indexed("F_Clouds", i * 20));
+    cloudFrames_[i] = frame;
+    auto* g = new QGridLayout(frame);
+    g->setContentsMargins(0, 0, 0, 0);
+    auto* options = new QGridLayout;
+    int shown = 0;
+    for (const CloudOption& o : CloudOptionsOf(i)) {
+        auto* button = Named(new QRadioButton(o.Caption, frame), Indexed("O_Clouds", o.Index));
+        cloudOptions_[i].push_back({button, o});
+        if (o.Type == 0) {
+            button->hide();  // set for an absent layer, never picked by hand
+        } else {
+            options->addWidget(button, shown % 4, shown / 4);
+            ++shown;
+        }
+        connect(button, &QRadioButton::clicked, this, [this, i, t = o.Type] {
+            editor_.PickCloudType(i, t);
             SyncControls();
         });
     }
-    for (int k = 0; k < kWindLayers; ++k) {
-        auto* page = Named(new QWidget(tabs), Indexed("F_winds", k));
-        auto* g = new QGridLayout(page);
-        windBoxes_[k] =
-            Named(new QCheckBox(kWindCaptions[k], page), Indexed("CHK_WindLayerAvail", k));
-        stormy_[k] = Named(new QCheckBox("storm conditions", page), Indexed("CHK_WindStormy", k));
-        velocity_[k] = MakeGauge(page, Indexed("LG_WindVelo", k), editor_.WindVelocity[k]);
-        windTurbulence_[k] = MakeGauge(page, Indexed("LG_WindTurb", k), editor_.WindTurbulence[k]);
-        compass_[k] = Named(new WindCompass(editor_, k, page), Indexed("P_WindDir", k));
-        direction_[k] = Named(new QLabel(page), Indexed("L_WindDir", k));
-        auto* steady = Named(new QRadioButton("steady", page), Indexed("O_WindStdyGust", k + 1));
-        auto* gusty = Named(new QRadioButton("gusty", page), Indexed("O_WindStdyGust", k + 11));
-        g->addWidget(windBoxes_[k], 0, 0);
-        g->addWidget(velocity_[k], 1, 0);
-        g->addWidget(stormy_[k], 2, 0);
-        g->addWidget(windTurbulence_[k], 3, 0);
-        g->addWidget(steady, 4, 0);
-        g->addWidget(gusty, 5, 0);
-        g->addWidget(compass_[k], 0, 1, 3, 1);
-        g->addWidget(direction_[k], 3, 1);
-        g->addWidget(new QLabel(k == kSurfaceWind ? "degree magnetic" : "degree true", page), 4, 1);
-        tabs->addTab(page, kWindTabs[k]);
-        connect(windBoxes_[k], &QCheckBox::clicked, this, [this, k](bool on) {
-            editor_.SetWindLayer(k, on);
-            SyncControls();
-        });
-        connect(stormy_[k], &QCheckBox::clicked, this, [this, k](bool on) {
-            editor_.SetStormy(k, on);
-            SyncControls();
-        });
-        connect(velocity_[k], &GaugeControl::Change, this, [this, k](int, double v) {
-            editor_.WindSpeedChanged(k, v);
-            SyncControls();
-        });
-        connect(windTurbulence_[k], &GaugeControl::Change, this, [this, k](int, double v) {
-            editor_.WindTurbulenceChanged(k, v);
-            SyncControls();
-        });
-        connect(steady, &QRadioButton::clicked, this,
-                [this, k] { editor_.SetWindLevelCode(static_cast<int16_t>(k + 1)); });
-        connect(gusty, &QRadioButton::clicked, this,
-                [this, k] { editor_.SetWindLevelCode(static_cast<int16_t>(k + 11)); });
-        connect(compass_[k], &WindCompass::Turned, this, [this] { SyncControls(); });
-    }
-    auto* general = new QWidget(tabs);
+    g->addLayout(options, 0, 0, 4, 1);
+    icing_[i] = Named(new QCheckBox("&Icing", frame), Indexed("CHK_Icing", i));
+    cover_[i] = MakeGauge(frame, Indexed("LG_Cover", i), editor_.Cover[i]);
+    turbulence_[i] = MakeGauge(frame, Indexed("LG_Turb", i), editor_.Turbulence[i]);
+    g->addWidget(Caption("coverage", frame), 0, 1);
+    g->addWidget(cover_[i], 0, 2);
+    g->addWidget(Caption("turbulence", frame), 1, 1);
+    g->addWidget(turbulence_[i], 1, 2);
+    g->addWidget(icing_[i], 2, 2);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(3, 1);
+    v->addWidget(frame);
+    v->addStretch(1);
+    layerTabs_->addTab(page, kCloudTabs[i]);
+    connect(cloudBoxes_[i], &QCheckBox::clicked, this, [this, i](bool on) {
+        editor_.SetCloudLayer(i, on);
+        SyncControls();
+    });
+    connect(icing_[i], &QCheckBox::clicked, this, [this, i](bool on) { editor_.SetIcing(i, on); });
+    connect(cover_[i], &GaugeControl::Change, this, [this, i](int, double v) {
+        editor_.CoverChanged(i, v);
+        SyncControls();
+    });
+    connect(turbulence_[i], &GaugeControl::Change, this, [this, i](int, double v) {
+        editor_.TurbulenceChanged(i, v);
+        SyncControls();
+    });
+}
+
+void WeatherPage::BuildWindTab(int k) {
+    auto* page = new QWidget(layerTabs_);
+    auto* v = new QVBoxLayout(page);
+    windBoxes_[k] = Named(new QCheckBox(kWindCaptions[k], page), Indexed("CHK_WindLayerAvail", k));
+    v->addWidget(windBoxes_[k]);
+    auto* frame = Named(new QFrame(page), Indexed("F_winds", k));
+    windFrames_[k] = frame;
+    auto* g = new QGridLayout(frame);
+    g->setContentsMargins(0, 0, 0, 0);
+    stormy_[k] = Named(new QCheckBox("storm conditions", frame), Indexed("CHK_WindStormy", k));
+    velocity_[k] = MakeGauge(frame, Indexed("LG_WindVelo", k), editor_.WindVelocity[k]);
+    windTurbulence_[k] = MakeGauge(frame, Indexed("LG_WindTurb", k), editor_.WindTurbulence[k]);
+    compass_[k] = Named(new WindCompass(editor_, k, frame), Indexed("P_WindDir", k));
+    direction_[k] = Named(new QLabel(frame), Indexed("L_WindDir", k));
+    direction_[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Steady and gusty choose among themselves only.
+    auto* level = new QWidget(frame);
+    auto* lv = new QHBoxLayout(level);
+    lv->setContentsMargins(0, 0, 0, 0);
+    steady_[k] = Named(new QRadioButton("steady", level), Indexed("O_WindStdyGust", k + 1));
+    gusty_[k] = Named(new QRadioButton("gusty", level), Indexed("O_WindStdyGust", k + 11));
+    lv->addWidget(steady_[k]);
+    lv->addWidget(gusty_[k]);
+    lv->addStretch(1);
+    g->addWidget(Caption("velocity", frame), 0, 0);
+    g->addWidget(velocity_[k], 0, 1);
+    g->addWidget(Caption("knots", frame), 0, 2);
+    g->addWidget(stormy_[k], 1, 1);
+    g->addWidget(Caption("turbulence", frame), 2, 0);
+    g->addWidget(windTurbulence_[k], 2, 1);
+    g->addWidget(level, 3, 1);
+    g->addWidget(compass_[k], 0, 3, 2, 1, Qt::AlignCenter);
+    g->addWidget(direction_[k], 2, 3, Qt::AlignCenter);
+    g->addWidget(Caption(k == kSurfaceWind ? "degree magnetic" : "degree true", frame), 3, 3,
+                 Qt::AlignCenter);
+    g->setColumnStretch(1, 1);
+    v->addWidget(frame);
+    v->addStretch(1);
+    layerTabs_->addTab(page, kWindTabs[k]);
+    connect(windBoxes_[k], &QCheckBox::clicked, this, [this, k](bool on) {
+        editor_.SetWindLayer(k, on);
+        SyncControls();
+    });
+    connect(stormy_[k], &QCheckBox::clicked, this, [this, k](bool on) {
+        editor_.SetStormy(k, on);
+        SyncControls();
+    });
+    connect(velocity_[k], &GaugeControl::Change, this, [this, k](int, double v) {
+        editor_.WindSpeedChanged(k, v);
+        SyncControls();
+    });
+    connect(windTurbulence_[k], &GaugeControl::Change, this, [this, k](int, double v) {
+        editor_.WindTurbulenceChanged(k, v);
+        SyncControls();
+    });
+    connect(steady_[k], &QRadioButton::clicked, this,
+            [this, k] { editor_.SetWindLevelCode(static_cast<int16_t>(k + 1)); });
+    connect(gusty_[k], &QRadioButton::clicked, this,
+            [this, k] { editor_.SetWindLevelCode(static_cast<int16_t>(k + 11)); });
+    connect(compass_[k], &WindCompass::Turned, this, [this] { SyncControls(); });
+}
+
+void WeatherPage::BuildGeneralTab() {
+    auto* general = new QWidget(layerTabs_);
     auto* g = new QGridLayout(general);
     visibility_ = MakeGauge(general, "LG_VbValue", editor_.Visibility);
     temperature_ = MakeGauge(general, "LG_Tempr", editor_.Temperature);
     qnh_ = MakeGauge(general, "LG_QNH", editor_.Pressure);
     gusts_ = MakeGauge(general, "LG_WdSurfaceGusts", editor_.Gusts);
     shear_ = MakeGauge(general, "LG_WshrProbabilty", editor_.Shear);
-    precipType_ = Named(new QComboBox(general), "CB_PrecipType");
+    auto* precipitation = Named(new QGroupBox("Percipitation", general), "F_Precipitation");
+    auto* pg = new QGridLayout(precipitation);
+    precipType_ = Named(new QComboBox(precipitation), "CB_PrecipType");
     precipType_->addItems({"None", "Rain", "Snow"});
-    precipRate_ = Named(new QComboBox(general), "CB_PrecipIntensity");
+    precipRate_ = Named(new QComboBox(precipitation), "CB_PrecipIntensity");
     precipRate_->addItems({"None", "Very Low", "Low", "Moderate", "High"});
-    int row = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{visibility_, temperature_, qnh_, gusts_,
-                                                      shear_, precipType_, precipRate_})
-        g->addWidget(w, row++, 0);
-    tabs->addTab(general, "Visibility");
+    pg->addWidget(Caption("Type", precipitation), 0, 0);
+    pg->addWidget(precipType_, 0, 1);
+    pg->addWidget(Caption("Intensity", precipitation), 1, 0);
+    pg->addWidget(precipRate_, 1, 1);
+    // Two columns: the air on the left, gusts, shear and precipitation on the right.
+    g->addWidget(Caption("Visibility", general), 0, 0);
+    g->addWidget(visibility_, 1, 0);
+    g->addWidget(Caption("Temperature at Sealevel", general), 2, 0);
+    g->addWidget(temperature_, 3, 0);
+    g->addWidget(Caption("Pressure (QNH)", general), 4, 0);
+    g->addWidget(qnh_, 5, 0);
+    auto* gustRow = new QHBoxLayout;
+    gustRow->addWidget(Caption("Gusts", general));
+    gustRow->addStretch(1);
+    gustRow->addWidget(Caption("KTS", general));
+    g->addLayout(gustRow, 0, 1);
+    g->addWidget(gusts_, 1, 1);
+    g->addWidget(Caption("Windshear", general), 2, 1);
+    g->addWidget(shear_, 3, 1);
+    g->addWidget(precipitation, 4, 1, 2, 1);
+    g->setRowStretch(6, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
+    layerTabs_->addTab(general, "Visibility");
     connect(visibility_, &GaugeControl::Slide, this, [this](int, double v) {
         editor_.Visibility.Captions[3] =
             VisibilityCaption(VisibilityPositionMiles(static_cast<int>(std::lround(v))),
@@ -342,23 +523,12 @@ void WeatherPage::BuildLayerFrame() {
         editor_.ShearChanged(v);
         SyncControls();
     });
-    const auto precipitation = [this] {
+    const auto precipitationPicked = [this] {
         editor_.SetPrecipitation(static_cast<int16_t>(precipType_->currentIndex()),
                                  static_cast<int16_t>(precipRate_->currentIndex()));
     };
-    connect(precipType_, qOverload<int>(&QComboBox::activated), this, precipitation);
-    connect(precipRate_, qOverload<int>(&QComboBox::activated), this, precipitation);
-
-    connect(profile_, &GaugeControl::MouseDown, this, [this](int, double x, double y) {
-        editor_.ProfileMouseDown(x, y, profile_->width(), profile_->height());
-        SyncControls();
-    });
-    const auto slide = [this](int pointer, double value) {
-        editor_.ProfileSlide(pointer, value);
-        SyncControls();
-    };
-    connect(profile_, &GaugeControl::Slide, this, slide);
-    connect(profile_, &GaugeControl::Change, this, slide);
+    connect(precipType_, qOverload<int>(&QComboBox::activated), this, precipitationPicked);
+    connect(precipRate_, qOverload<int>(&QComboBox::activated), this, precipitationPicked);
 }
 
 void WeatherPage::RefillAreaList(int select) {
@@ -416,6 +586,15 @@ void WeatherPage::LB_WeArea_Click() {
         c_.Core.PreferredSimulator, c_.Core.Settings.Various.UseMetricWeatherScales != 0)));
 }
 
+void WeatherPage::LB_WeArea_DblClick() {
+    if (filling_ || areaList_->currentRow() < 0) return;
+    float lon = 0, lat = 0;
+    if (areas_.SelectedAreaPosition(c_.Core.PreferredSimulator, lon, lat) && c_.CentreMap)
+        c_.CentreMap(lon, lat);
+    else
+        SystemBeep();
+}
+
 void WeatherPage::ShowRecord() {
     editor_.ShowWeatherRecord();
     SyncControls();
@@ -426,12 +605,20 @@ void WeatherPage::SyncControls() {
     for (int m = 0; m < 2; ++m) model_[m]->setChecked(w.WeatherModel == m);
     for (int i = 0; i < kCloudLayers; ++i) {
         cloudBoxes_[i]->setChecked(editor_.CloudBox[i]);
+        cloudFrames_[i]->setVisible(editor_.CloudBox[i]);
+        for (const TypeOption& o : cloudOptions_[i]) {
+            if (o.Option.Type == w.CloudType[i]) o.Button->setChecked(true);
+            o.Button->setEnabled(CloudOptionEnabled(o.Option, w.WeatherModel));
+        }
         icing_[i]->setChecked(editor_.IcingBox[i]);
         cover_[i]->Refresh();
         turbulence_[i]->Refresh();
     }
     for (int k = 0; k < kWindLayers; ++k) {
         windBoxes_[k]->setChecked(editor_.WindBox[k]);
+        windFrames_[k]->setVisible(editor_.WindBox[k]);
+        // Any code above 10 is gusty.
+        (w.WindLevelCode[k] > 10 ? gusty_[k] : steady_[k])->setChecked(true);
         stormy_[k]->setChecked(editor_.StormBox[k]);
         direction_[k]->setText(QString::fromStdString(editor_.DirectionLabel[k]));
         velocity_[k]->Refresh();

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "core/start/program_settings.h"
+#include "weather/cloud_options.h"
 #include "weather/layer_editing.h"
 #include "weather/weather_area_page.h"
 #include "weather/weather_state.h"
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -28,13 +30,17 @@ namespace vp {
 
 class GaugeControl;
 
-// The compass of a wind layer: the arrow points where the wind blows to; dragging turns it.
+// The compass of a wind layer: a rose (black disc, cross, lit and shaded rings, the four
+// letters) and, while the layer is present, an arrow pointing where the wind blows to;
+// dragging turns it.
 class WindCompass : public QWidget {
     Q_OBJECT
   public:
     WindCompass(LayerEditor& editor, int layer, QWidget* parent);
     // Picture coordinates (origin at the centre, ring radius 20, y down) of a widget point.
     QPointF PictureOf(QPoint p) const;
+    // The widget point of picture coordinates.
+    QPointF WidgetOf(QPointF picture) const;
 
   signals:
     void Turned();
@@ -56,6 +62,8 @@ struct WeatherPageContext {
     std::vector<WeatherTemplate>& Templates;
     std::function<void()> WriteTemplates;  // rewrites the template file
     std::function<void()> RedrawWeatherMap;
+    // Centres the map on a point and applies the view (an area's double-click).
+    std::function<void(float lon, float lat)> CentreMap;
 };
 
 class WeatherPage : public QWidget {
@@ -67,6 +75,8 @@ class WeatherPage : public QWidget {
     void ShowPlanWeatherAreas();
     // LB_WeArea_Click for the selected entry (also when the page is shown).
     void LB_WeArea_Click();
+    // LB_WeArea_DblClick: the map centred on the selected area, a beep when it has no position.
+    void LB_WeArea_DblClick();
     // The working copy back into its area (leaving the page, before a save).
     void StoreWorkingCopy() { areas_.StoreWorkingCopy(); }
     // The loader's hook: the four transfer buttons follow the simulator's weather.
@@ -87,6 +97,9 @@ class WeatherPage : public QWidget {
   private:
     void BuildAreasFrame();
     void BuildLayerFrame();
+    void BuildCloudTab(int layer);
+    void BuildWindTab(int layer);
+    void BuildGeneralTab();
     void RefillAreaList(int select);
     void RefillTemplates(int selectIndex);
     void ShowRecord();
@@ -112,6 +125,14 @@ class WeatherPage : public QWidget {
 
     QTabWidget* layerTabs_ = nullptr;
     GaugeControl* profile_ = nullptr;
+    struct TypeOption {
+        QRadioButton* Button;
+        CloudOption Option;
+    };
+    std::array<std::vector<TypeOption>, kCloudLayers> cloudOptions_;
+    std::array<QFrame*, kCloudLayers> cloudFrames_{};
+    std::array<QFrame*, kWindLayers> windFrames_{};
+    std::array<QRadioButton*, kWindLayers> steady_{}, gusty_{};
     std::array<QCheckBox*, kCloudLayers> cloudBoxes_{};
     std::array<QCheckBox*, kCloudLayers> icing_{};
     std::array<GaugeControl*, kCloudLayers> cover_{}, turbulence_{};
