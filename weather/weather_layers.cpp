@@ -224,7 +224,9 @@ void ClampLayerToNeighbours(const AreaWeather& a, int layer, int16_t& base, int1
 void SetCloudLayerBase(AreaWeather& a, int layer, int32_t flightLevel, const CloudLayerLimits& l) {
     if (layer < 0 || layer >= kCloudLayers) return;
     if (flightLevel < l.MinFL || flightLevel > l.MaxFL) return;
-    int16_t m = FlightLevelToMetres(flightLevel);
+    // Whole flight levels step 30 m: the lowest one may lie under the type's lowest base.
+    int16_t m =
+        std::max<int16_t>(FlightLevelToMetres(flightLevel), std::max<int16_t>(l.MinBase, 0));
     int lower = NextPresentLayer(a, layer + 1, +1);
     if (lower >= 0) m = std::max(m, a.CloudTop[lower]);
     m = std::min(m, a.CloudTop[layer]);

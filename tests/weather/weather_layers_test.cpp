@@ -254,6 +254,22 @@ TEST(WeatherLayers, ModelOneNeighbourRules) {
     EXPECT_EQ(top, 6000);
 }
 
+TEST(WeatherLayers, ADraggedBaseStopsAtTheTypesLowestBase) {
+    AreaWeather a = Fresh(1);
+    a.CloudType = {0, 28, 0};  // a stratus middle layer alone
+    a.CloudBase = {-100, 600, -100};
+    a.CloudTop = {-100, 1500, -100};
+    CloudLayerLimits l;
+    GetCloudLayerLimits(28, 1, l, false, 1);
+    ASSERT_GT(l.MinBase, 0);
+    l.MinFL = 0;  // the gauge's range may start below the lowest base
+    l.MaxFL = 463;
+    for (const int32_t fl : {0, 1, 2, 3}) {
+        SetCloudLayerBase(a, 1, fl, l);
+        EXPECT_EQ(a.CloudBase[1], std::max<int16_t>(FlightLevelToMetres(fl), l.MinBase)) << fl;
+    }
+}
+
 TEST(WeatherLayers, WindLayerLimits) {
     AreaWeather a = Fresh(1);
     a.WindPresent = {1, 0, 2, 1};
