@@ -151,10 +151,17 @@ double GaugeControl::Fraction(double value) const {
 }
 
 // A pointer a hair beyond an end (a rounded flight level of -1) stands at that end; one far
-// beyond it is out of sight.
-bool GaugeControl::OnScale(double value) const {
+// beyond it is out of sight, unless it carries its value as a label: then it is a present
+// layer reaching past the scale, pegged at the end so that it can be grabbed.
+bool GaugeControl::OnScale(double value, bool labelled) const {
     const double fraction = Fraction(value);
-    return Finite(fraction) && fraction >= -kPegged && fraction <= 1 + kPegged;
+    return Finite(fraction) && (labelled || (fraction >= -kPegged && fraction <= 1 + kPegged));
+}
+
+double GaugeControl::PeggedValue(const GaugePointer& p) const {
+    const double lo = std::min(model_->ScaleMin, model_->ScaleMax);
+    const double hi = std::max(model_->ScaleMin, model_->ScaleMax);
+    return std::clamp(p.Value, lo, hi);
 }
 
 double GaugeControl::Along(const Frame& f, double value) const {
@@ -188,7 +195,8 @@ int GaugeControl::PointerAt(QPoint p) const {
             const double x2 = std::max(pointer.X1, pointer.X2) * width() + kGrabPixels;
             if (p.x() < x1 || p.x() > x2) continue;
         }
-        const QPoint at = PointOf(pointer.Value);
+        if (!Finite(pointer.Value) || !OnScale(pointer.Value, pointer.Digital)) continue;
+        const QPoint at = PointOf(PeggedValue(pointer));
         const int d = vertical ? std::abs(at.y() - p.y()) : std::abs(at.x() - p.x());
         if (d < bestDistance) {
             best = id;
@@ -443,7 +451,7 @@ GaugeControl::Placement GaugeControl::Place(QSize size) const {
         std::vector<Label> sides[2];
         for (const auto& [id, p] : m.Pointers) {
             if (!p.Visible || !p.Digital || !Finite(p.Value)) continue;
-            if (!OnScale(p.Value)) continue;
+            if (!OnScale(p.Value, true)) continue;
             const QString text = QString::number(std::lround(p.Value));
             const int tw = fm.horizontalAdvance(text);
             const double x1 = std::min(p.X1, p.X2), x2 = std::max(p.X1, p.X2);
@@ -588,7 +596,7 @@ void GaugeControl::paintEvent(QPaintEvent*) {
     for (const auto& [id, pointer] : m.Pointers) {
         if (!pointer.Visible || !Finite(pointer.Value)) continue;
         const double fraction = Fraction(pointer.Value);
-        if (!OnScale(pointer.Value)) continue;
+        if (!OnScale(pointer.Value, pointer.Digital)) continue;
         const double pegged = std::clamp(fraction, 0.0, 1.0);
         const int at = static_cast<int>(std::lround(f.Low + pegged * (f.High - f.Low)));
         p.setPen(pointerColour);
@@ -633,7 +641,7 @@ void GaugeControl::mousePressEvent(QMouseEvent* e) {
     dragging_ = (model_->Enabled && e->button() == Qt::LeftButton) ? PointerAt(pos) : -1;
     if (dragging_ >= 0) {
         // Grabbed a little beside its line, the pointer keeps that distance to the mouse.
-        const QPoint at = PointOf(model_->Pointers[dragging_].Value);
+        const QPoint at = PointOf(PeggedValue(model_->Pointers[dragging_]));
         dragOffset_ = orientation_ == Qt::Vertical ? at.y() - pos.y() : at.x() - pos.x();
     }
 }

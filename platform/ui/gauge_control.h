@@ -63,6 +63,8 @@ class GaugeControl : public QWidget {
     // only inside the scale range.
     std::vector<QLine> TicLines(QSize size) const;
     std::vector<QLine> TicLines() const { return TicLines(size()); }
+    // Where a pointer is drawn and grabbed: its value brought onto the scale.
+    double PeggedValue(const GaugePointer& p) const;
 
     struct TicLine {
         QLine Line;
@@ -88,7 +90,7 @@ class GaugeControl : public QWidget {
     Placement Place(QSize size) const;
     double Fraction(double value) const;
     double Along(const Frame& f, double value) const;
-    bool OnScale(double value) const;
+    bool OnScale(double value, bool labelled = false) const;
     std::vector<double> ScaleNumberValues() const;
     std::vector<TicLine> AllTics(QSize size) const;
     std::vector<TicLine> ColouredTics(QSize size) const;

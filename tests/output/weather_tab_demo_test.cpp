@@ -135,7 +135,7 @@ class WeatherTabDemo : public ::testing::TestWithParam<int32_t> {
     double Drag(GaugeControl* g, int pointer, double value, int x = -1) {
         if (!g) return 0;
         EXPECT_TRUE(g->isVisible()) << g->objectName().toStdString();
-        QPoint from = g->PointOf(g->Model().Pointers[pointer].Value);
+        QPoint from = g->PointOf(g->PeggedValue(g->Model().Pointers[pointer]));
         QPoint to = g->PointOf(value);
         if (x >= 0) from.setX(x), to.setX(x);
         EXPECT_EQ(g->PointerAt(from), pointer) << g->objectName().toStdString();

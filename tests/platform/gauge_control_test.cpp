@@ -406,5 +406,24 @@ TEST(GaugeControl, VerticalLabelsAndRulerNumbersStandApart) {
     EXPECT_EQ(gauge.PointerAt({gauge.width() * 4 / 5, gauge.PointOf(100).y()}), 2);
 }
 
+// A present layer reaching above the scale (its labelled top pointer) stands at the top, where
+// it can be grabbed and dragged down; an unlabelled pointer parked far away stays out of sight.
+TEST(GaugeControl, ALabelledPointerBeyondTheScaleIsPeggedAtItsEnd) {
+    GaugeRig rig;
+    Events& e = rig.events;
+    rig.gauge.Model().Pointers[3] = {120, 0, 100, true, true, 0.05, 0, 1};
+    rig.gauge.Model().Pointers[0] = {400, 0, 100, true, false, 0, 0, 1};
+    EXPECT_EQ(rig.gauge.PointerAt(rig.At(100)), 3);
+    QTest::mousePress(&rig.gauge, Qt::LeftButton, {}, rig.At(100));
+    QTest::mouseMove(&rig.gauge, rig.At(90));
+    QTest::mouseRelease(&rig.gauge, Qt::LeftButton, {}, rig.At(80));
+    ASSERT_EQ(e.changes.size(), 1u);
+    EXPECT_EQ(e.changes[0].first, 3);
+    EXPECT_NEAR(e.changes[0].second, 80, 1);
+    rig.gauge.Model().Pointers[3].Value = 120;
+    rig.gauge.Model().Pointers[3].Digital = false;  // the same pointer unlabelled: out of sight
+    EXPECT_EQ(rig.gauge.PointerAt(rig.At(100)), -1);
+}
+
 }  // namespace
 }  // namespace vp
