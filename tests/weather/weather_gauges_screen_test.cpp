@@ -12,6 +12,7 @@
 
 #include "platform/message_service.h"
 #include "platform/ui/gauge_control.h"
+#include "tests/weather/weather_page_rig.h"
 #include "tools/testsupport/gauge_texts.h"
 #include "tools/testsupport/qt_app.h"
 #include "weather/ui/weather_page.h"
@@ -22,10 +23,6 @@ namespace {
 using testing::CheckDrawnTexts;
 using testing::GaugeTextProblems;
 
-struct AppFirst {
-    AppFirst() { testing::EnsureQtApplication(); }
-};
-
 struct Units {
     bool metric;
     int model;
@@ -33,30 +30,11 @@ struct Units {
 
 // A plan of one area, every cloud and wind layer switched on by its box, on a page as large as
 // the screen's available area.
-struct ScreenPageRig : AppFirst {
-    std::vector<AreaWeather> areas = std::vector<AreaWeather>(1);
-    AreaWeather weather;
-    WeatherState state;
-    CoreState core;
-    std::vector<WeatherTemplate> templates = std::vector<WeatherTemplate>(1);
-    ScopedScriptedMessages messages;
-    std::unique_ptr<WeatherPage> page;
-
-    explicit ScreenPageRig(Units units) {
-        InitAreaWeather(areas[0], units.model);
+struct ScreenPageRig : testing::WeatherPageRig {
+    explicit ScreenPageRig(Units units) : WeatherPageRig(1, units.model) {
         areas[0].Visibility = 2.5f;
-        core.PreferredSimulator = kSimFs98;
         core.Settings.Various.UseMetricWeatherScales = units.metric ? 1 : 0;
-        page = std::make_unique<WeatherPage>(
-            WeatherPageContext{{areas, weather, {"AAAA", "Alpha", 0, 0}, {"BBBB", "Bravo", 0, 10}},
-                               state,
-                               core,
-                               templates,
-                               nullptr,
-                               nullptr});
-        page->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        page->show();
-        page->ShowPlanWeatherAreas();
+        Open(QGuiApplication::primaryScreen()->availableGeometry());
         for (int i = 0; i < kCloudLayers; ++i)
             Box(QString("CHK_CloudLayerAvail(%1)").arg(i * 20))->click();
         for (int k = 0; k < kWindLayers; ++k)

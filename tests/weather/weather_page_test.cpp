@@ -15,51 +15,23 @@
 #include "platform/system_beep.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/widget_names.h"
+#include "tests/weather/weather_page_rig.h"
 #include "tools/testsupport/qt_app.h"
 #include "weather/cloud_options.h"
 
 namespace vp {
 namespace {
 
-struct AppFirst {
-    AppFirst() { testing::EnsureQtApplication(); }
-};
-
 // A three-area plan between two set airports; the departure has the upper wind layer.
-struct PageRig : AppFirst {
-    std::vector<AreaWeather> areas = std::vector<AreaWeather>(3);
-    AreaWeather weather;
-    WeatherState state;
-    CoreState core;
-    std::vector<WeatherTemplate> templates = std::vector<WeatherTemplate>(1);
-    ScopedScriptedMessages messages;
-    std::unique_ptr<WeatherPage> page;
+struct PageRig : testing::WeatherPageRig {
     std::vector<std::pair<float, float>> centred;
 
-    PageRig() {
-        for (auto& a : areas) InitAreaWeather(a, 0);
+    PageRig() : WeatherPageRig(3) {
         areas[0].WindPresent[0] = 1;
         areas[0].WindBase[0] = FlightLevelToMetres(320);
         areas[0].WindTop[0] = FlightLevelToMetres(400);
         areas[0].WindSpeed[0] = 50;
-        core.PreferredSimulator = kSimFs98;
-        page = std::make_unique<WeatherPage>(
-            WeatherPageContext{{areas, weather, {"AAAA", "Alpha", 0, 0}, {"BBBB", "Bravo", 0, 10}},
-                               state,
-                               core,
-                               templates,
-                               nullptr,
-                               nullptr,
-                               [this](float lon, float lat) {
-                                   centred.push_back({lon, lat});
-                               }});
-        page->resize(900, 700);
-        page->show();
-        page->ShowPlanWeatherAreas();
-    }
-    template <class T>
-    T* Child(const QString& name) {
-        return page->findChild<T*>(name);
+        Open({0, 0, 900, 700}, [this](float lon, float lat) { centred.push_back({lon, lat}); });
     }
 };
 

@@ -10,6 +10,7 @@
 #include "core/units/weather_units.h"
 #include "platform/message_service.h"
 #include "platform/ui/gauge_control.h"
+#include "tests/weather/weather_page_rig.h"
 #include "tools/testsupport/qt_app.h"
 #include "weather/layer_editing.h"
 #include "weather/ui/weather_page.h"
@@ -94,37 +95,15 @@ TEST(WeatherProfile, BandsStayInTheHalvesTheMouseReads) {
     EXPECT_GE(std::min(e.Profile.Tics.at(2).X1, e.Profile.Tics.at(2).X2), 0.55);
 }
 
-struct AppFirst {
-    AppFirst() { testing::EnsureQtApplication(); }
-};
-
 // A model-0 area with the upper and the lower cloud layer on, on a page of its own.
-struct ProfileRig : AppFirst {
-    std::vector<AreaWeather> areas = std::vector<AreaWeather>(1);
-    AreaWeather weather;
-    WeatherState state;
-    CoreState core;
-    std::vector<WeatherTemplate> templates = std::vector<WeatherTemplate>(1);
-    ScopedScriptedMessages messages;
-    std::unique_ptr<WeatherPage> page;
+struct ProfileRig : testing::WeatherPageRig {
     GaugeControl* profile = nullptr;
 
-    ProfileRig() {
-        InitAreaWeather(areas[0], 0);
-        core.PreferredSimulator = kSimFs98;
-        page = std::make_unique<WeatherPage>(
-            WeatherPageContext{{areas, weather, {"AAAA", "Alpha", 0, 0}, {"BBBB", "Bravo", 0, 10}},
-                               state,
-                               core,
-                               templates,
-                               nullptr,
-                               nullptr});
-        page->resize(1000, 700);
-        page->show();
-        page->ShowPlanWeatherAreas();
+    ProfileRig() : WeatherPageRig(1) {
+        Open({0, 0, 1000, 700});
         for (const char* name : {"CHK_CloudLayerAvail(0)", "CHK_CloudLayerAvail(40)"})
-            page->findChild<QCheckBox*>(name)->click();
-        profile = page->findChild<GaugeControl*>("LG_Weather");
+            Child<QCheckBox>(name)->click();
+        profile = Child<GaugeControl>("LG_Weather");
     }
     QPoint CloudSide(double fl) const {
         return {profile->width() * 3 / 10, profile->PointOf(fl).y()};
