@@ -40,6 +40,9 @@ int WindMaximum(int k) {
 double FL(int16_t metres) {
     return MetresToFlightLevel(metres);
 }
+int VisibilityPosition(double position) {
+    return std::clamp(static_cast<int>(std::lround(position)), 0, 1000);
+}
 
 }  // namespace
 
@@ -429,12 +432,17 @@ void LayerEditor::ColourCloudLayer(int i) {
         Profile.Bands[i].Color = c;
 }
 
-void LayerEditor::CoverChanged(int i, double value) {
+void LayerEditor::CoverSlide(int i, double value) {
     GaugeModel& g = Cover[i];
     const double v = g.LimitToPointer(0, RoundHalfEven(value));
     g.SetValue(v);
     g.Bands[0].Stop = v;
     g.Captions[3] = CloudCoverText(static_cast<int16_t>(v));
+}
+
+void LayerEditor::CoverChanged(int i, double value) {
+    CoverSlide(i, value);
+    const double v = Cover[i].Value();
     if (i == 1 && MiddleIsStorm()) {
         const double half =
             w_.WeatherModel == kWeatherModelFs2000 ? v * 0.05 / 8.5 : (v - 8) * 0.0125;
@@ -446,10 +454,15 @@ void LayerEditor::CoverChanged(int i, double value) {
     w_.CloudCover[i] = Rounded(v);
 }
 
+void LayerEditor::TurbulenceSlide(int i, double value) {
+    const Colour c = LevelColour(value, true, false, true);
+    Turbulence[i].Bands[Turbulence[i].CurrentBand].Color = c;
+    Cover[i].Bands[Cover[i].CurrentBand].Color = c;
+}
+
 void LayerEditor::TurbulenceChanged(int i, double value) {
     Turbulence[i].SetValue(value);
-    Turbulence[i].Bands[0].Color = LevelColour(value, true, false, true);
-    Cover[i].Bands[Cover[i].CurrentBand].Color = LevelColour(value, true, false, true);
+    TurbulenceSlide(i, value);
     w_.CloudTurbulence[i] = Rounded(value);
     ColourCloudLayer(i);
 }
@@ -553,6 +566,10 @@ void LayerEditor::SetStormy(int k, bool on) {
     g.ScaleNumberEvery = maximum > 100 ? 50 : maximum > 40 ? 20 : 10;
 }
 
+void LayerEditor::WindSpeedSlide(int k, double value) {
+    WindVelocity[k].Bands[0].Stop = value;
+}
+
 void LayerEditor::WindSpeedChanged(int k, double value) {
     const int16_t v = Rounded(value);
     WindVelocity[k].Bands[0].Stop = v;
@@ -561,8 +578,12 @@ void LayerEditor::WindSpeedChanged(int k, double value) {
     w_.WindSpeed[k] = v;
 }
 
-void LayerEditor::WindTurbulenceChanged(int k, double value) {
+void LayerEditor::WindTurbulenceSlide(int k, double value) {
     ColourWind(k, value);
+}
+
+void LayerEditor::WindTurbulenceChanged(int k, double value) {
+    WindTurbulenceSlide(k, value);
     Profile.Bands[k + 3].Color = LevelColour(value, true, false, false);
     w_.WindTurbulence[k] = Rounded(value);
 }
@@ -628,27 +649,68 @@ void LayerEditor::ProfileMouseDown(double x, double y, double width, double heig
     Profile.Pointers[2].Visible = Profile.Pointers[5].Visible = found;
 }
 
-void LayerEditor::ProfileSlide(int p, double flightLevel) {
-    const int32_t f = RoundHalfEven(flightLevel);
+void LayerEditor::StoreProfilePointer(AreaWeather& a, int p, int32_t f) const {
     const bool windPointer = p == 2 || p == 5;
-    if (w_.WeatherModel == kWeatherModelFs98 || windPointer) {
+    if (a.WeatherModel == kWeatherModelFs98 || windPointer) {
         int16_t m = FlightLevelToMetres(f);
         if (p == 2) {
-            LimitWindLayerAltitude(w_, 2, m, SelectedWindLayer);
-            w_.WindBase[SelectedWindLayer] = m;
+            LimitWindLayerAltitude(a, 2, m, SelectedWindLayer);
+            a.WindBase[SelectedWindLayer] = m;
         } else if (p == 5) {
-            LimitWindLayerAltitude(w_, 5, m, SelectedWindLayer);
-            w_.WindTop[SelectedWindLayer] = m;
+            LimitWindLayerAltitude(a, 5, m, SelectedWindLayer);
+            a.WindTop[SelectedWindLayer] = m;
         } else {
-            SetWeatherLayerValue(w_, p, m, SelectedCloudLayer, Limits);
+            SetWeatherLayerValue(a, p, m, SelectedCloudLayer, Limits);
         }
     } else {
         const int layer = (p == 1 || p == 4) ? 1 : SelectedCloudLayer;
         if (p == 0 || p == 1)
-            SetCloudLayerBase(w_, layer, f, Limits[layer]);
+            SetCloudLayerBase(a, layer, f, Limits[layer]);
         else
-            SetCloudLayerTop(w_, layer, f, Limits[layer]);
+            SetCloudLayerTop(a, layer, f, Limits[layer]);
     }
+}
+
+int16_t LayerEditor::ProfilePointerAltitude(const AreaWeather& a, int p) const {
+    switch (p) {
+        case 0:
+            return a.CloudBase[SelectedCloudLayer];
+        case 3:
+            return a.CloudTop[SelectedCloudLayer];
+        case 1:
+            return a.CloudBase[1];
+        case 4:
+            return a.CloudTop[1];
+        case 2:
+            return a.WindBase[SelectedWindLayer];
+        case 5:
+            return a.WindTop[SelectedWindLayer];
+        default:
+            return 0;
+    }
+}
+
+int LayerEditor::ProfilePointerToDrag(const std::vector<int>& pointers, int direction) const {
+    if (direction == 0) return -1;
+    const int step = direction > 0 ? 1 : -1;
+    // The selected outer layer's base and top (pointers 0 and 3) before the middle layer's.
+    std::vector<int> order(pointers);
+    std::stable_partition(order.begin(), order.end(), [](int p) { return p % 3 != 1; });
+    for (int p : order) {
+        const auto it = Profile.Pointers.find(p);
+        if (it == Profile.Pointers.end()) continue;
+        // One flight level that way, tried on a copy of the area.
+        AreaWeather trial = w_;
+        const int16_t before = ProfilePointerAltitude(trial, p);
+        StoreProfilePointer(trial, p, RoundHalfEven(it->second.Value) + step);
+        if ((ProfilePointerAltitude(trial, p) - before) * step > 0) return p;
+    }
+    return -1;
+}
+
+void LayerEditor::ProfileSlide(int p, double flightLevel) {
+    const int32_t f = RoundHalfEven(flightLevel);
+    StoreProfilePointer(w_, p, f);
     Profile.Pointers[p].DigitalY = GaugePointerHeight(static_cast<float>(f));
     switch (p % 3) {
         case 0:
@@ -666,11 +728,16 @@ void LayerEditor::ProfileSlide(int p, double flightLevel) {
 
 // ---- Visibility, temperature, pressure, gusts, shear ----
 
+void LayerEditor::VisibilitySlide(double position) {
+    Visibility.Captions[3] =
+        VisibilityCaption(VisibilityPositionMiles(VisibilityPosition(position)), metric_);
+}
+
 void LayerEditor::VisibilityChanged(int position) {
-    position = std::clamp(position, 0, 1000);
+    position = VisibilityPosition(position);
+    VisibilitySlide(position);
     Visibility.SetValue(position);
     w_.Visibility = VisibilityPositionMiles(position);
-    Visibility.Captions[3] = VisibilityCaption(w_.Visibility, metric_);
 }
 
 void LayerEditor::TemperatureChanged(double value) {

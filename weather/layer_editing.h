@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gauge_model.h"
 #include "weather/area_weather.h"
@@ -59,12 +60,18 @@ class LayerEditor {
     void SetCloudLayer(int layer, bool on);       // CHK_CloudLayerAvail
     void PickCloudType(int layer, int32_t type);  // O_Clouds
     void SetIcing(int layer, bool on);            // CHK_Icing
-    void CoverChanged(int layer, double value);   // LG_Cover
+    // A gauge's Slide while its pointer is held shows the value on the gauges; its Change when
+    // the pointer is let go also stores it.
+    void CoverSlide(int layer, double value);  // LG_Cover
+    void CoverChanged(int layer, double value);
+    void TurbulenceSlide(int layer, double value);  // LG_Turb
     void TurbulenceChanged(int layer, double value);
 
-    void SetWindLayer(int k, bool on);  // CHK_WindLayerAvail
-    void SetStormy(int k, bool on);     // CHK_WindStormy
+    void SetWindLayer(int k, bool on);         // CHK_WindLayerAvail
+    void SetStormy(int k, bool on);            // CHK_WindStormy
+    void WindSpeedSlide(int k, double value);  // LG_WindVelo
     void WindSpeedChanged(int k, double value);
+    void WindTurbulenceSlide(int k, double value);  // LG_WindTurb
     void WindTurbulenceChanged(int k, double value);
     void SetWindLevelCode(int16_t code);  // O_WindStdyGust (k + 1 steady, k + 11 gusty)
     void CompassMouseDown(int k, float x, float y);
@@ -73,7 +80,12 @@ class LayerEditor {
     void ProfileMouseDown(double x, double y, double width, double height);
     // LG_Weather_Slide: pointer p dragged to flight level f.
     void ProfileSlide(int pointer, double flightLevel);
+    // Of the profile pointers that meet where the mouse was pressed, the one a drag up
+    // (direction +1) or down (-1) takes: the first the limit rules let move that way, the
+    // selected cloud layer's before the middle layer's; -1 when none can.
+    int ProfilePointerToDrag(const std::vector<int>& pointers, int direction) const;
 
+    void VisibilitySlide(double position);  // LG_VbValue
     void VisibilityChanged(int position);
     void TemperatureChanged(double value);
     void PressureChanged(double value);
@@ -104,6 +116,10 @@ class LayerEditor {
     void ToggleWindLayer(int k);
     void SetWindGaugeTics(int k);
     void ShowWindLayerOnGauge(int k);
+    // The limit rules' altitude for profile pointer p dragged to flight level f, stored into a.
+    void StoreProfilePointer(AreaWeather& a, int p, int32_t f) const;
+    // The altitude in metres profile pointer p stands for in a.
+    int16_t ProfilePointerAltitude(const AreaWeather& a, int p) const;
     void ColourWind(int k, double turbulence);
     void ColourGustShear();
     bool MiddleIsStorm() const;

@@ -184,9 +184,9 @@ QPoint GaugeControl::PointOf(double value) const {
     return {at, f.Bar.center().y()};
 }
 
-int GaugeControl::PointerAt(QPoint p) const {
+std::vector<int> GaugeControl::PointersAt(QPoint p) const {
     const bool vertical = orientation_ == Qt::Vertical;
-    int best = -1;
+    std::vector<int> nearest;
     int bestDistance = kGrabPixels + 1;
     for (const auto& [id, pointer] : model_->Pointers) {
         if (!pointer.Visible) continue;
@@ -199,11 +199,17 @@ int GaugeControl::PointerAt(QPoint p) const {
         const QPoint at = PointOf(PeggedValue(pointer));
         const int d = vertical ? std::abs(at.y() - p.y()) : std::abs(at.x() - p.x());
         if (d < bestDistance) {
-            best = id;
+            nearest.clear();
             bestDistance = d;
         }
+        if (d == bestDistance) nearest.push_back(id);
     }
-    return best;
+    return nearest;
+}
+
+int GaugeControl::PointerAt(QPoint p) const {
+    const std::vector<int> nearest = PointersAt(p);
+    return nearest.empty() ? -1 : nearest.front();
 }
 
 QSize GaugeControl::minimumSizeHint() const {
@@ -463,6 +469,17 @@ GaugeControl::Placement GaugeControl::Place(QSize size) const {
                 static_cast<int>(std::lround(p.DigitalY * size.height())) - fm.height() / 2;
             sides[left ? 0 : 1].push_back({id, top, lx, tw, text});
         }
+        // Pointers that meet (a top dragged onto its base) show one label, the dragged one's.
+        for (auto& labels : sides) {
+            std::stable_partition(labels.begin(), labels.end(),
+                                  [&](const Label& l) { return l.Id == dragging_; });
+            std::vector<Label> single;
+            for (const Label& l : labels)
+                if (std::none_of(single.begin(), single.end(),
+                                 [&](const Label& s) { return s.Text == l.Text; }))
+                    single.push_back(l);
+            labels = std::move(single);
+        }
         const int lowest = f.Bar.top(), highest = f.Bar.bottom() + 1 - fm.height();
         for (auto& labels : sides) {
             std::sort(labels.begin(), labels.end(),
@@ -638,12 +655,43 @@ void GaugeControl::paintEvent(QPaintEvent*) {
 void GaugeControl::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     emit MouseDown(static_cast<int>(e->button()), pos.x(), pos.y());
-    dragging_ = (model_->Enabled && e->button() == Qt::LeftButton) ? PointerAt(pos) : -1;
-    if (dragging_ >= 0) {
-        // Grabbed a little beside its line, the pointer keeps that distance to the mouse.
-        const QPoint at = PointOf(PeggedValue(model_->Pointers[dragging_]));
-        dragOffset_ = orientation_ == Qt::Vertical ? at.y() - pos.y() : at.x() - pos.x();
+    dragging_ = -1;
+    met_.clear();
+    pressedAt_ = pos;
+    if (!model_->Enabled || e->button() != Qt::LeftButton) return;
+    met_ = PointersAt(pos);
+    if (met_.size() != 1) return;  // none, or several for the first move to choose from
+    dragging_ = met_.front();
+    met_.clear();
+    // Grabbed a little beside its line, the pointer keeps that distance to the mouse.
+    const QPoint at = PointOf(PeggedValue(model_->Pointers[dragging_]));
+    dragOffset_ = orientation_ == Qt::Vertical ? at.y() - pos.y() : at.x() - pos.x();
+}
+
+// Of the pointers met at the press, the one that can move the way the mouse went.
+bool GaugeControl::ChoosePointer(QPoint p) {
+    const double moved = ValueAt(p) - ValueAt(pressedAt_);
+    if (moved == 0) return false;
+    const int direction = moved > 0 ? 1 : -1;
+    int chosen = -1;
+    if (chooser_) {
+        chosen = chooser_(met_, direction);
+    } else {
+        for (int id : met_) {
+            const GaugePointer& pointer = model_->Pointers[id];
+            const double v = pointer.Value;
+            if (model_->LimitToPointer(id, direction > 0 ? v + 1 : v - 1) != v) {
+                chosen = id;
+                break;
+            }
+        }
     }
+    if (std::find(met_.begin(), met_.end(), chosen) == met_.end()) return false;
+    dragging_ = chosen;
+    met_.clear();
+    const QPoint at = PointOf(PeggedValue(model_->Pointers[dragging_]));
+    dragOffset_ = orientation_ == Qt::Vertical ? at.y() - pressedAt_.y() : at.x() - pressedAt_.x();
+    return true;
 }
 
 void GaugeControl::DragTo(QPoint p) {
@@ -657,13 +705,15 @@ void GaugeControl::DragTo(QPoint p) {
 }
 
 void GaugeControl::mouseMoveEvent(QMouseEvent* e) {
-    if (dragging_ < 0) return;
+    if (dragging_ < 0 && (met_.empty() || !ChoosePointer(e->position().toPoint()))) return;
     DragTo(e->position().toPoint());
     emit Slide(dragging_, model_->Pointers[dragging_].Value);
 }
 
 void GaugeControl::mouseReleaseEvent(QMouseEvent* e) {
-    if (dragging_ < 0) return;
+    const bool chosen = dragging_ >= 0 || (!met_.empty() && ChoosePointer(e->position().toPoint()));
+    met_.clear();
+    if (!chosen) return;
     DragTo(e->position().toPoint());
     const int pointer = dragging_;
     dragging_ = -1;

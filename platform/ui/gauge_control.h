@@ -6,12 +6,14 @@
 // bands and tics across their extents, pointers across theirs with their numeric labels at the
 // outer edge, the gauge's own ruler in its middle strip. Vertical gauges grow upward, horizontal
 // ones to the right. Events: MouseDown on every press, Slide while a pointer is dragged (with the
-// pointer), Change when the drag ends.
+// pointer), Change when the drag ends. Where pointers meet under the mouse, the first move
+// decides which one the drag takes; they show one label.
 #pragma once
 
 #include <QColor>
 #include <QLine>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "platform/gauge_model.h"
@@ -45,6 +47,13 @@ class GaugeControl : public QWidget {
     QPoint PointOf(double value) const;
     // The pointer nearest to p within a few pixels (and within its extent across), -1 when none.
     int PointerAt(QPoint p) const;
+    // Every pointer that near: more than one where pointers meet.
+    std::vector<int> PointersAt(QPoint p) const;
+    // Which of the pointers met under the mouse a drag toward higher (+1) or lower (-1) values
+    // takes, -1 while none can move that way. Without one: the first whose movement range
+    // lets it go that way.
+    using PointerChooser = std::function<int(const std::vector<int>& pointers, int direction)>;
+    void SetPointerChooser(PointerChooser chooser) { chooser_ = std::move(chooser); }
 
     enum class TextKind { Caption, ScaleNumber, PointerLabel };
     struct PlacedCaption {
@@ -97,12 +106,16 @@ class GaugeControl : public QWidget {
     int LabelRoom() const;
     bool HasLineAbove() const;
     void DragTo(QPoint p);
+    bool ChoosePointer(QPoint p);
 
     Qt::Orientation orientation_;
     GaugeModel own_;
     GaugeModel* model_ = &own_;
     int dragging_ = -1;
-    int dragOffset_ = 0;  // pointer position minus press position, along the gauge
+    int dragOffset_ = 0;    // pointer position minus press position, along the gauge
+    std::vector<int> met_;  // pointers met at the press, until the first move picks one
+    QPoint pressedAt_;
+    PointerChooser chooser_;
 };
 
 }  // namespace vp

@@ -105,6 +105,89 @@ TEST(GaugeControl, BandsTicsAndCaptionsAreDrawn) {
     EXPECT_EQ(image.pixelColor(10, rig.At(50).y()), QColor(0, 0, 255));
 }
 
+// Two pointers at one place: the one that can go up and the one that can go down. The first move
+// picks the one that can go its way.
+TEST(GaugeControl, WherePointersMeetTheFirstMoveTakesOneThatCanGoThatWay) {
+    for (int direction : {+1, -1}) {
+        SCOPED_TRACE(direction);
+        GaugeRig rig;
+        rig.gauge.Model().Pointers[0] = {50, 0, 50};
+        rig.gauge.Model().Pointers[3] = {50, 50, 100};
+        EXPECT_EQ(rig.gauge.PointersAt(rig.At(50)), (std::vector<int>{0, 3}));
+        const int moving = direction > 0 ? 3 : 0, staying = direction > 0 ? 0 : 3;
+        QTest::mousePress(&rig.gauge, Qt::LeftButton, {}, rig.At(50));
+        QTest::mouseMove(&rig.gauge, rig.At(50 + 10 * direction));
+        QTest::mouseRelease(&rig.gauge, Qt::LeftButton, {}, rig.At(50 + 20 * direction));
+        ASSERT_EQ(rig.events.slides.size(), 1u);
+        EXPECT_EQ(rig.events.slides[0], (std::pair<int, double>{moving, 50 + 10 * direction}));
+        ASSERT_EQ(rig.events.changes.size(), 1u);
+        EXPECT_EQ(rig.events.changes[0], (std::pair<int, double>{moving, 50 + 20 * direction}));
+        EXPECT_EQ(rig.gauge.Model().Pointers[staying].Value, 50);
+    }
+}
+
+// The owner's rules choose; a move across the gauge, or one none can follow, chooses nothing.
+TEST(GaugeControl, APointerChooserDecidesWherePointersMeet) {
+    GaugeRig rig;
+    rig.gauge.Model().Pointers[3] = {50, 0, 100};
+    std::vector<std::pair<std::vector<int>, int>> asked;
+    rig.gauge.SetPointerChooser([&](const std::vector<int>& pointers, int direction) {
+        asked.push_back({pointers, direction});
+        return direction < 0 ? 3 : -1;
+    });
+    QTest::mousePress(&rig.gauge, Qt::LeftButton, {}, rig.At(50));
+    QTest::mouseMove(&rig.gauge, rig.At(50) + QPoint(10, 0));
+    QTest::mouseMove(&rig.gauge, rig.At(60));
+    EXPECT_TRUE(rig.events.slides.empty());
+    QTest::mouseMove(&rig.gauge, rig.At(40));
+    QTest::mouseRelease(&rig.gauge, Qt::LeftButton, {}, rig.At(40));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], (std::pair<std::vector<int>, int>{{0, 3}, +1}));
+    EXPECT_EQ(asked[1], (std::pair<std::vector<int>, int>{{0, 3}, -1}));
+    ASSERT_EQ(rig.events.slides.size(), 1u);
+    EXPECT_EQ(rig.events.slides[0], (std::pair<int, double>{3, 40}));
+    EXPECT_EQ(rig.gauge.Model().Pointers[0].Value, 50);
+    // A click where they meet moves nothing.
+    rig.gauge.Model().Pointers[3].Value = 50;
+    rig.events = {};
+    asked.clear();
+    QTest::mouseClick(&rig.gauge, Qt::LeftButton, {}, rig.At(50));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(rig.events.changes.empty());
+}
+
+// A labelled pointer dragged onto another with the same label: one label, the dragged one's,
+// beside the pointers.
+TEST(GaugeControl, PointersThatMeetShowOneLabel) {
+    GaugeRig rig;
+    rig.gauge.setFixedSize(80, 201);
+    GaugeModel& m = rig.gauge.Model();
+    m.Pointers[0] = {50, 0, 100};
+    m.Pointers[3] = {60, 50, 100};
+    for (int id : {0, 3}) {
+        m.Pointers[id].Digital = true;
+        m.Pointers[id].DigitalY = 0.5;
+    }
+    const auto labels = [&] {
+        std::vector<GaugeControl::PlacedCaption> out;
+        for (const auto& p : rig.gauge.PlaceCaptions())
+            if (p.Kind == GaugeControl::TextKind::PointerLabel) out.push_back(p);
+        return out;
+    };
+    ASSERT_EQ(labels().size(), 2u);
+    QTest::mousePress(&rig.gauge, Qt::LeftButton, {}, rig.At(60));
+    QTest::mouseMove(&rig.gauge, rig.At(45));
+    ASSERT_EQ(m.Pointers[3].Value, 50);
+    const auto held = labels();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].Id, 3);
+    EXPECT_EQ(held[0].Text, "50");
+    EXPECT_LE(std::abs(held[0].Box.center().y() - static_cast<int>(0.5 * rig.gauge.height())),
+              held[0].Box.height() / 2);
+    QTest::mouseRelease(&rig.gauge, Qt::LeftButton, {}, rig.At(45));
+    EXPECT_EQ(labels().size(), 1u);
+}
+
 }  // namespace
 }  // namespace vp
 

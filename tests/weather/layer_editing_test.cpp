@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/text/text_formats.h"
+
 namespace vp {
 namespace {
 
@@ -220,6 +224,104 @@ TEST(LayerEditing, GaugePointerHeight) {
     EXPECT_FLOAT_EQ(GaugePointerHeight(0), 0.96f);
     EXPECT_FLOAT_EQ(GaugePointerHeight(463), 0.06f);
     EXPECT_FLOAT_EQ(GaugePointerHeight(231.5f), 0.51f);
+}
+
+// While a pointer is held its gauge shows the value; the area takes it when it is let go.
+TEST(LayerEditing, SlidesShowTheValueAndChangesStoreIt) {
+    AreaWeather a = NewArea(0);
+    LayerEditor e(a, false);
+    e.ShowWeatherRecord();
+    e.SetCloudLayer(2, true);
+    e.SetWindLayer(0, true);
+    const AreaWeather before = a;
+
+    e.CoverSlide(2, 7.6);
+    EXPECT_EQ(e.Cover[2].Value(), 8);
+    EXPECT_EQ(e.Cover[2].Bands.at(0).Stop, 8);
+    EXPECT_EQ(e.Cover[2].Captions.at(3), CloudCoverText(8));
+    e.TurbulenceSlide(2, 200);
+    EXPECT_EQ(e.Turbulence[2].Bands.at(0).Color, kLevelHigh);
+    EXPECT_EQ(e.Cover[2].Bands.at(0).Color, kLevelHigh);
+    e.WindSpeedSlide(0, 97.5);
+    EXPECT_EQ(e.WindVelocity[0].Bands.at(0).Stop, 97.5);
+    e.WindTurbulenceSlide(0, 120);
+    EXPECT_EQ(e.WindVelocity[0].Bands.at(0).Color, kLevelMiddle);
+    EXPECT_EQ(e.WindTurbulence[0].Bands.at(0).Color, kLevelMiddle);
+    e.VisibilitySlide(1000);
+    EXPECT_EQ(e.Visibility.Captions.at(3), "150 SM");
+    EXPECT_EQ(a.CloudCover[2], before.CloudCover[2]);
+    EXPECT_EQ(a.CloudTurbulence[2], before.CloudTurbulence[2]);
+    EXPECT_EQ(a.WindSpeed[0], before.WindSpeed[0]);
+    EXPECT_EQ(a.WindTurbulence[0], before.WindTurbulence[0]);
+    EXPECT_EQ(a.Visibility, before.Visibility);
+
+    e.CoverChanged(2, 7.6);
+    e.TurbulenceChanged(2, 200);
+    e.WindSpeedChanged(0, 97.5);
+    e.WindTurbulenceChanged(0, 120);
+    e.VisibilityChanged(1000);
+    EXPECT_EQ(a.CloudCover[2], 8);
+    EXPECT_EQ(a.CloudTurbulence[2], 200);
+    EXPECT_EQ(a.WindSpeed[0], 98);  // halves to even
+    EXPECT_EQ(a.WindTurbulence[0], 120);
+    EXPECT_FLOAT_EQ(a.Visibility, VisibilityPositionMiles(1000));
+}
+
+// The lower layer from 1500 to 3000 m under a thunderstorm from 3000 to 9000 m.
+void LowerUnderStorm(AreaWeather& a) {
+    a.CloudType[1] = 10;
+    a.CloudBase[1] = 3000;
+    a.CloudTop[1] = 9000;
+    a.CloudCover[1] = 9;
+    a.CloudType[2] = 11;
+    a.CloudBase[2] = 1500;
+    a.CloudTop[2] = 3000;
+    a.CloudCover[2] = 4;
+}
+
+// Profile pointers at one height: a drag up or down takes the first the limit rules let move
+// that way, the selected layer's before the middle layer's.
+TEST(LayerEditing, ProfilePointerToDragIsOneThatCanMoveThatWay) {
+    struct Case {
+        const char* name;
+        int32_t model;
+        void (*shape)(AreaWeather&);
+        std::vector<int> pointers;
+        int direction, expected;
+    };
+    const auto flatLower = [](AreaWeather& a) {
+        a.CloudType[2] = 11;
+        a.CloudBase[2] = a.CloudTop[2] = 3000;
+        a.CloudCover[2] = 4;
+    };
+    // The upper wind layer on its floor, FL 10, with nothing below.
+    const auto flatWindOnTheFloor = [](AreaWeather& a) {
+        a.WindPresent[0] = 1;
+        a.WindBase[0] = a.WindTop[0] = FlightLevelToMetres(10);
+        a.WindSpeed[0] = 20;
+    };
+    const Case cases[] = {
+        {"model 1: down takes the lower top", 1, LowerUnderStorm, {1, 3}, -1, 3},
+        {"model 1: up takes the thunderstorm base", 1, LowerUnderStorm, {1, 3}, +1, 1},
+        {"model 0: both can go, the lower layer's first", 0, LowerUnderStorm, {1, 3}, +1, 3},
+        {"flat cloud layer: up takes its top", 1, flatLower, {0, 3}, +1, 3},
+        {"flat cloud layer: down takes its base", 1, flatLower, {0, 3}, -1, 0},
+        {"flat wind layer: up takes its top", 0, flatWindOnTheFloor, {2, 5}, +1, 5},
+        {"flat wind layer on its floor: none goes down", 0, flatWindOnTheFloor, {2, 5}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AreaWeather a = NewArea(c.model);
+        c.shape(a);
+        LayerEditor e(a, false);
+        e.ShowWeatherRecord();
+        for (size_t i = 1; i < c.pointers.size(); ++i)
+            ASSERT_EQ(e.Profile.Pointers.at(c.pointers[i]).Value,
+                      e.Profile.Pointers.at(c.pointers[0]).Value);
+        const AreaWeather before = a;
+        EXPECT_EQ(e.ProfilePointerToDrag(c.pointers, c.direction), c.expected);
+        EXPECT_TRUE(a == before);  // only tried, nothing stored
+    }
 }
 
 }  // namespace

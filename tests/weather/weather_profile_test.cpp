@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QTest>
+#include <functional>
 
 #include "core/geo/surface_geometry.h"
 #include "core/units/weather_units.h"
@@ -139,6 +140,129 @@ TEST(WeatherProfile, DraggingACloudTopMovesTheLayersTop) {
     QTest::mouseRelease(rig.profile, Qt::LeftButton, {}, rig.CloudSide(top - 20));
     EXPECT_NEAR(rig.Fl(rig.weather.CloudTop[0]), top - 20, 2);
     EXPECT_NEAR(rig.profile->Model().Pointers[3].Value, top - 20, 2);
+}
+
+// A model-1 area shaped before the page shows it, the profile gauge at hand.
+struct ShapedProfileRig : testing::WeatherPageRig {
+    GaugeControl* profile = nullptr;
+
+    explicit ShapedProfileRig(const std::function<void(AreaWeather&)>& shape)
+        : WeatherPageRig(1, kWeatherModelFs2000) {
+        shape(areas[0]);
+        Open({0, 0, 1000, 700});
+        profile = Child<GaugeControl>("LG_Weather");
+    }
+    QPoint At(bool windSide, double fl) const {
+        return {windSide ? profile->width() * 3 / 4 : profile->width() * 3 / 10,
+                profile->PointOf(fl).y()};
+    }
+};
+
+constexpr int16_t kLowerBase = 1500, kMeeting = 3000, kStormTop = 9000;
+
+// The lower layer's top on the thunderstorm base.
+void LowerUnderStorm(AreaWeather& a) {
+    a.CloudType[1] = 10;  // CumuloNimbus
+    a.CloudBase[1] = kMeeting;
+    a.CloudTop[1] = kStormTop;
+    a.CloudCover[1] = 6;
+    a.CloudType[2] = 5;  // AltoCumulus
+    a.CloudBase[2] = kLowerBase;
+    a.CloudTop[2] = kMeeting;
+    a.CloudCover[2] = 4;
+}
+// A lower layer without thickness.
+void FlatLowerLayer(AreaWeather& a) {
+    a.CloudType[2] = 5;
+    a.CloudBase[2] = a.CloudTop[2] = kMeeting;
+    a.CloudCover[2] = 4;
+}
+// The upper wind layer without thickness.
+void FlatWindLayer(AreaWeather& a) {
+    a.WindPresent[0] = 1;
+    a.WindBase[0] = a.WindTop[0] = FlightLevelToMetres(300);
+    a.WindSpeed[0] = 20;
+}
+
+using Altitude = int16_t (*)(const AreaWeather&);
+
+struct MeetingCase {
+    const char* name;
+    void (*shape)(AreaWeather&);
+    bool windSide;
+    int by;  // flight levels dragged, up when positive
+    Altitude moving, staying;
+};
+
+// Where two pointers stand at one height, the drag takes the one that can go its way.
+TEST(WeatherProfile, WherePointersMeetTheDragTakesTheOneThatCanMoveThatWay) {
+    const Altitude lowerBase = [](const AreaWeather& a) { return a.CloudBase[2]; };
+    const Altitude lowerTop = [](const AreaWeather& a) { return a.CloudTop[2]; };
+    const Altitude stormBase = [](const AreaWeather& a) { return a.CloudBase[1]; };
+    const Altitude windBase = [](const AreaWeather& a) { return a.WindBase[0]; };
+    const Altitude windTop = [](const AreaWeather& a) { return a.WindTop[0]; };
+    const MeetingCase cases[] = {
+        {"lower top dragged down off the thunderstorm base", LowerUnderStorm, false, -15, lowerTop,
+         stormBase},
+        {"thunderstorm base dragged up off the lower top", LowerUnderStorm, false, 15, stormBase,
+         lowerTop},
+        {"flat cloud layer's top dragged up", FlatLowerLayer, false, 15, lowerTop, lowerBase},
+        {"flat cloud layer's base dragged down", FlatLowerLayer, false, -15, lowerBase, lowerTop},
+        {"flat wind layer's top dragged up", FlatWindLayer, true, 15, windTop, windBase},
+        {"flat wind layer's base dragged down", FlatWindLayer, true, -15, windBase, windTop},
+    };
+    for (const MeetingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapedProfileRig rig(c.shape);
+        ASSERT_NE(rig.profile, nullptr);
+        const AreaWeather& w = rig.weather;
+        ASSERT_EQ(c.moving(w), c.staying(w));
+        const int16_t stays = c.staying(w);
+        const double fl = MetresToFlightLevel(c.moving(w));
+        QTest::mousePress(rig.profile, Qt::LeftButton, {}, rig.At(c.windSide, fl));
+        QTest::mouseMove(rig.profile, rig.At(c.windSide, fl + c.by / 3.0));
+        QTest::mouseMove(rig.profile, rig.At(c.windSide, fl + c.by));
+        QTest::mouseRelease(rig.profile, Qt::LeftButton, {}, rig.At(c.windSide, fl + c.by));
+        EXPECT_NEAR(MetresToFlightLevel(c.moving(w)), fl + c.by, 1);
+        EXPECT_EQ(c.staying(w), stays);
+    }
+}
+
+// A top dragged down onto its base: one label, beside the pointers, while held and after.
+TEST(WeatherProfile, ATopDraggedOntoItsBaseShowsOneLabelBesideIt) {
+    ShapedProfileRig rig([](AreaWeather& a) {
+        a.CloudType[2] = 5;
+        a.CloudBase[2] = kLowerBase;
+        a.CloudTop[2] = kMeeting;
+        a.CloudCover[2] = 4;
+    });
+    const AreaWeather& w = rig.weather;
+    const double base = MetresToFlightLevel(w.CloudBase[2]);
+    const QString text = QString::number(base);
+    const auto labels = [&] {
+        std::vector<GaugeControl::PlacedCaption> out;
+        for (const auto& p : rig.profile->PlaceCaptions())
+            if (p.Kind == GaugeControl::TextKind::PointerLabel && p.Text == text) out.push_back(p);
+        return out;
+    };
+    const auto oneLabelBesideThePointers = [&] {
+        EXPECT_EQ(w.CloudTop[2], w.CloudBase[2]);
+        const auto shown = labels();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_LE(std::abs(shown[0].Box.center().y() - rig.profile->PointOf(base).y()),
+                  shown[0].Box.height() / 2);
+    };
+    const QPoint top = rig.At(false, MetresToFlightLevel(w.CloudTop[2]));
+    const QPoint below = rig.At(false, base - 10);
+    QTest::mousePress(rig.profile, Qt::LeftButton, {}, top);
+    QTest::mouseMove(rig.profile, below);
+    {
+        SCOPED_TRACE("held");
+        oneLabelBesideThePointers();
+    }
+    QTest::mouseRelease(rig.profile, Qt::LeftButton, {}, below);
+    SCOPED_TRACE("let go");
+    oneLabelBesideThePointers();
 }
 
 }  // namespace

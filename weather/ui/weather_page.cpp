@@ -318,6 +318,20 @@ QLabel* Caption(const char* text, QWidget* parent) {
     return label;
 }
 
+// A gauge answers while its pointer is held (Slide) and again when it is let go (Change);
+// after either the page shows what the rules changed.
+void BindGauge(GaugeControl* g, const std::function<void(double)>& slide,
+               const std::function<void(double)>& change, const std::function<void()>& shown) {
+    QObject::connect(g, &GaugeControl::Slide, g, [slide, shown](int, double v) {
+        slide(v);
+        shown();
+    });
+    QObject::connect(g, &GaugeControl::Change, g, [change, shown](int, double v) {
+        change(v);
+        shown();
+    });
+}
+
 }  // namespace
 
 void WeatherPage::BuildLayerFrame() {
@@ -346,6 +360,9 @@ void WeatherPage::BuildLayerFrame() {
     };
     connect(profile_, &GaugeControl::Slide, this, slide);
     connect(profile_, &GaugeControl::Change, this, slide);
+    profile_->SetPointerChooser([this](const std::vector<int>& pointers, int direction) {
+        return editor_.ProfilePointerToDrag(pointers, direction);
+    });
 }
 
 void WeatherPage::BuildCloudTab(int i) {
@@ -394,14 +411,13 @@ void WeatherPage::BuildCloudTab(int i) {
         SyncControls();
     });
     connect(icing_[i], &QCheckBox::clicked, this, [this, i](bool on) { editor_.SetIcing(i, on); });
-    connect(cover_[i], &GaugeControl::Change, this, [this, i](int, double v) {
-        editor_.CoverChanged(i, v);
-        SyncControls();
-    });
-    connect(turbulence_[i], &GaugeControl::Change, this, [this, i](int, double v) {
-        editor_.TurbulenceChanged(i, v);
-        SyncControls();
-    });
+    const auto sync = [this] { SyncControls(); };
+    BindGauge(
+        cover_[i], [this, i](double v) { editor_.CoverSlide(i, v); },
+        [this, i](double v) { editor_.CoverChanged(i, v); }, sync);
+    BindGauge(
+        turbulence_[i], [this, i](double v) { editor_.TurbulenceSlide(i, v); },
+        [this, i](double v) { editor_.TurbulenceChanged(i, v); }, sync);
 }
 
 void WeatherPage::BuildWindTab(int k) {
@@ -451,14 +467,13 @@ void WeatherPage::BuildWindTab(int k) {
         editor_.SetStormy(k, on);
         SyncControls();
     });
-    connect(velocity_[k], &GaugeControl::Change, this, [this, k](int, double v) {
-        editor_.WindSpeedChanged(k, v);
-        SyncControls();
-    });
-    connect(windTurbulence_[k], &GaugeControl::Change, this, [this, k](int, double v) {
-        editor_.WindTurbulenceChanged(k, v);
-        SyncControls();
-    });
+    const auto sync = [this] { SyncControls(); };
+    BindGauge(
+        velocity_[k], [this, k](double v) { editor_.WindSpeedSlide(k, v); },
+        [this, k](double v) { editor_.WindSpeedChanged(k, v); }, sync);
+    BindGauge(
+        windTurbulence_[k], [this, k](double v) { editor_.WindTurbulenceSlide(k, v); },
+        [this, k](double v) { editor_.WindTurbulenceChanged(k, v); }, sync);
     connect(steady_[k], &QRadioButton::clicked, this,
             [this, k] { editor_.SetWindLevelCode(static_cast<int16_t>(k + 1)); });
     connect(gusty_[k], &QRadioButton::clicked, this,
@@ -504,25 +519,20 @@ void WeatherPage::BuildGeneralTab() {
     g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);
     layerTabs_->addTab(general, "Visibility");
-    connect(visibility_, &GaugeControl::Slide, this, [this](int, double v) {
-        editor_.Visibility.Captions[3] =
-            VisibilityCaption(VisibilityPositionMiles(static_cast<int>(std::lround(v))),
-                              c_.Core.Settings.Various.UseMetricWeatherScales != 0);
-    });
-    connect(visibility_, &GaugeControl::Change, this,
-            [this](int, double v) { editor_.VisibilityChanged(static_cast<int>(std::lround(v))); });
-    connect(temperature_, &GaugeControl::Change, this,
-            [this](int, double v) { editor_.TemperatureChanged(v); });
-    connect(qnh_, &GaugeControl::Change, this,
-            [this](int, double v) { editor_.PressureChanged(v); });
-    connect(gusts_, &GaugeControl::Change, this, [this](int, double v) {
-        editor_.GustChanged(v);
-        SyncControls();
-    });
-    connect(shear_, &GaugeControl::Change, this, [this](int, double v) {
-        editor_.ShearChanged(v);
-        SyncControls();
-    });
+    const auto sync = [this] { SyncControls(); };
+    BindGauge(
+        visibility_, [this](double v) { editor_.VisibilitySlide(v); },
+        [this](double v) { editor_.VisibilityChanged(static_cast<int>(std::lround(v))); }, sync);
+    // Temperature, pressure, gusts and shear store while their pointer is still held.
+    const std::pair<GaugeControl*, void (LayerEditor::*)(double)> stored[] = {
+        {temperature_, &LayerEditor::TemperatureChanged},
+        {qnh_, &LayerEditor::PressureChanged},
+        {gusts_, &LayerEditor::GustChanged},
+        {shear_, &LayerEditor::ShearChanged}};
+    for (const auto& [gauge, changed] : stored) {
+        const auto change = [this, changed](double v) { (editor_.*changed)(v); };
+        BindGauge(gauge, change, change, sync);
+    }
     const auto precipitationPicked = [this] {
         editor_.SetPrecipitation(static_cast<int16_t>(precipType_->currentIndex()),
                                  static_cast<int16_t>(precipRate_->currentIndex()));
