@@ -2,10 +2,12 @@
 #include "charts/ui/catalogue_file_dialog.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "core/ui/catalogue_tree_images.h"
 #include "platform/ui/stored_text.h"
@@ -71,6 +73,21 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
     connect(C_Rename, &QPushButton::clicked, this, [this] { C_Rename_Click(); });
     connect(C_Del, &QPushButton::clicked, this, [this] { C_Del_Click(); });
     connect(C_Cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void CatalogueFileDialog::LayOutControls() {
+    auto* layout = new QVBoxLayout(this);
+    (new QVBoxLayout(Frame1))->addWidget(TV_Main);
+    layout->addWidget(Frame1);
+    (new QVBoxLayout(Frame2))->addWidget(name_);
+    layout->addWidget(Frame2);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(C_Load, 0, 0);
+    buttons->addWidget(C_Save, 0, 0);  // Load and Save share a place, one of them shown
+    buttons->addWidget(C_Rename, 0, 1);
+    buttons->addWidget(C_Del, 0, 2);
+    buttons->addWidget(C_Cancel, 0, 3);
+    layout->addLayout(buttons);
 }
 
 void CatalogueFileDialog::FillName(const std::string& name) {

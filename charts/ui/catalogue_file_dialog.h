@@ -1,6 +1,6 @@
 // The window part shared by the file dialogs over a catalogue (charts, flight plans): the tree,
 // the name box and the Load/Save/Rename/Delete/Cancel buttons, bound to a CatalogueFileModel.
-// Each dialog places the controls and says what Load does.
+// Each dialog says what Load does.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -54,6 +54,9 @@ class CatalogueFileDialog : public QDialog {
 
     // Makes the controls (parented, for the dialog to place) and binds them to the model.
     void BuildControls(const QString& treeCaption, const QString& nameCaption, NameReports reports);
+    // The tree's frame over the name's frame over the row of buttons; each frame keeps the
+    // style's margin between its caption and its control.
+    void LayOutControls();
     void ShowState();
     void reject() override;  // Escape and the close box: as Cancel
 

@@ -26,8 +26,6 @@ class FileChart : public CatalogueFileDialog {
     int LoadedKind() const { return loadedKind_; }
 
   private:
-    void PlaceControls();
-
     FileChartModel model_;
     int loadedKind_ = 0;
 };

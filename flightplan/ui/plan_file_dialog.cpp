@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightplan/ui/plan_file_dialog.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
-
 #include "charts/chart_upkeep.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/plan_window.h"
@@ -83,21 +76,6 @@ FileAdv::FileAdv(DataStore& store, PlanState& plans, FileAdvServices services, Q
 }
 
 FileAdv::~FileAdv() = default;
-
-void FileAdv::LayOutControls() {
-    auto* layout = new QVBoxLayout(this);
-    (new QVBoxLayout(Frame1))->addWidget(TV_Main);
-    layout->addWidget(Frame1);
-    (new QVBoxLayout(Frame2))->addWidget(T_AdvName);
-    layout->addWidget(Frame2);
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(C_Load, 0, 0);
-    buttons->addWidget(C_Save, 0, 0);
-    buttons->addWidget(C_Rename, 0, 1);
-    buttons->addWidget(C_Del, 0, 2);
-    buttons->addWidget(C_Cancel, 0, 3);
-    layout->addLayout(buttons);
-}
 
 void FileAdv::C_Load_Click() {
     bool opened = false;

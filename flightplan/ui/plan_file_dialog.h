@@ -27,8 +27,6 @@ class FileAdv : public CatalogueFileDialog {
     FileAdvModel& Model() { return model_; }
 
   private:
-    void LayOutControls();
-
     FileAdvModel model_;
 };
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -37,6 +38,14 @@ namespace {
 constexpr const char* kSlotTabs[] = {"Dept", "SID", "ER", "STAR", "App", "Dest"};
 constexpr const char* kAirspaceCaptions[] = {"Supersonic", "Jet", "Upper", "Lower"};
 constexpr const char* kVectorsToIafCaption = "Radar-Vectors from        STAR Exit to IAF/FAF";
+
+// The caption was written for a box of fixed width: its run of blanks pads the first line so
+// that the rest wraps onto a second. A check box does not wrap, so the run is shown as the line
+// break it stands for.
+QString PaddingAsLineBreak(const char* caption) {
+    static const QRegularExpression padding(QStringLiteral(" {2,}"));
+    return FromCp1252(caption).replace(padding, QStringLiteral("\n"));
+}
 
 QListWidget* NewCheckList() {
     auto* box = new QListWidget;
@@ -137,7 +146,7 @@ void RoutesPage::BuildSlotPages() {
     BuildProcedurePage(App, {"VFR", "selected by ATC", App.ListCaption},
                        {"Initial approaches", ""});
     appPage->addWidget(App.Modes[0]->parentWidget());
-    CHK_VactorsToIAF = new QCheckBox(QString::fromLatin1(kVectorsToIafCaption));
+    CHK_VactorsToIAF = new QCheckBox(PaddingAsLineBreak(kVectorsToIafCaption));
     appPage->addWidget(CHK_VactorsToIAF);
     connect(CHK_VactorsToIAF, &QCheckBox::clicked, this, [this](bool on) {
         PlanOf(main_.State()).CurrentPlan.Route.RadarVectorsToIaf = on ? -1 : 0;

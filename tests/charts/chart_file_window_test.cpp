@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
@@ -41,7 +44,45 @@ void Click(QTreeWidget* tree, QTreeWidgetItem* item) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
 }
 
+// Where the style draws a frame's caption, in the frame's coordinates.
+QRect CaptionRect(const QGroupBox* frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = frame->alignment();
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                          frame);
+}
+
 using ChartFileDialog = testing::ChartFileDialogFixture;
+
+TEST_F(ChartFileDialog, FramesKeepTheLayoutMarginUnderTheirCaptions) {
+    for (const char* mode : {kChartDialogOpen, kChartDialogSaveAs}) {
+        SCOPED_TRACE(mode);
+        auto d = Show(mode);
+        ASSERT_TRUE(opened);
+        QApplication::processEvents();
+        const struct {
+            const char* name;
+            QGroupBox* frame;
+            QWidget* control;
+        } rows[] = {{"tree", d->Frame1, d->TV_Main}, {"name", d->Frame2, d->T_ChartName}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            ASSERT_EQ(row.control->parentWidget(), row.frame);
+            const QRect caption = CaptionRect(row.frame);
+            const QRect control = row.control->geometry();
+            const int margin =
+                row.frame->style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, row.frame);
+            ASSERT_GT(margin, 0);
+            EXPECT_GE(control.top() - (caption.bottom() + 1), margin);
+            EXPECT_TRUE(row.frame->contentsRect().contains(control));
+            EXPECT_TRUE(d->rect().contains(QRect(row.frame->pos(), row.frame->size())));
+        }
+    }
+}
 
 TEST_F(ChartFileDialog, WindowListsTheAirportsAndClicksEnableTheButtons) {
     auto d = Show(kChartDialogOpen);

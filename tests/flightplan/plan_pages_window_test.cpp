@@ -13,7 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "core/start/settings_file.h"
 #include "flightplan/atmosphere.h"
@@ -137,11 +142,74 @@ TEST_F(PlanPagesWindow, VectorsToTheIafBoxShowsItsWholeCaption) {
     window->Routes->TAB_Charts->setCurrentIndex(kSlotApproach);
     QApplication::processEvents();
     QCheckBox* box = window->Routes->CHK_VactorsToIAF;
-    EXPECT_EQ(box->text(), "Radar-Vectors from        STAR Exit to IAF/FAF");
+    // The caption's padding blanks break it where a box of its designed width wraps.
+    EXPECT_EQ(box->text(), "Radar-Vectors from\nSTAR Exit to IAF/FAF");
     EXPECT_TRUE(box->isVisible());
     EXPECT_GE(box->width(), box->sizeHint().width());
+    EXPECT_GE(box->height(), box->sizeHint().height());
+    EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry()));
     box->click();
     EXPECT_EQ(Plan().Route.RadarVectorsToIaf, -1);
+    box->click();
+    EXPECT_EQ(Plan().Route.RadarVectorsToIaf, 0);
+}
+
+// The rows of a picture that hold ink (pixels away from the top-right one, the background),
+// as runs of rows, each with the rightmost inked column.
+struct InkLine {
+    int top = 0, bottom = 0, right = 0;
+};
+
+std::vector<InkLine> InkLines(const QImage& image, const QRect& area) {
+    const QColor background = image.pixelColor(area.topRight());
+    auto inked = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                   std::abs(c.blue() - background.blue()) >
+               96;
+    };
+    std::vector<InkLine> lines;
+    bool inLine = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int right = -1;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (inked(x, y)) right = x;
+        if (right < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines.push_back({y, y, right});
+        inLine = true;
+        lines.back().bottom = y;
+        lines.back().right = std::max(lines.back().right, right);
+    }
+    return lines;
+}
+
+TEST_F(PlanPagesWindow, VectorsToTheIafBoxDrawsItsCaptionOnTwoLines) {
+    Start();
+    main->RunMenuItem("MnuFileNewAdv");
+    window->TAB_Main->setCurrentIndex(FAdventure::kRoutes);
+    window->Routes->TAB_Charts->setCurrentIndex(kSlotApproach);
+    QApplication::processEvents();
+    QCheckBox* box = window->Routes->CHK_VactorsToIAF;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    const QImage image = box->grab().toImage();
+    ASSERT_EQ(image.size(), box->size());
+    const std::vector<InkLine> lines = InkLines(image, caption);
+    ASSERT_EQ(lines.size(), 2u);
+    const QFontMetrics metrics = box->fontMetrics();
+    // The first line ends after "from" and before anything of the second could follow it.
+    EXPECT_GT(lines[0].right - caption.left(), metrics.horizontalAdvance("Radar-Vectors f"));
+    EXPECT_LE(lines[0].right - caption.left(), metrics.horizontalAdvance("Radar-Vectors from"));
+    EXPECT_GT(lines[1].right - caption.left(), metrics.horizontalAdvance("STAR Exit to IAF/F"));
+    // Nothing cut: both lines stand inside the box with blank rows around them.
+    EXPECT_GT(lines[0].top, caption.top());
+    EXPECT_LT(lines[1].bottom, caption.bottom());
+    EXPECT_LT(lines[1].right, caption.right());
 }
 
 TEST_F(PlanPagesWindow, ShowingAMachPlaneStoresNothingAndAMovedSliderStoresKnots) {

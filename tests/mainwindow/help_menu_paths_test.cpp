@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/visual_options_dialog.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
@@ -54,6 +58,7 @@ struct HelpPage {
     QString title;
     QStringList bold;  // the texts in <b>...</b>, entities decoded, blanks run together
     QString textOutsideBold;
+    QString plainText;  // what the reader sees: no tags, entities decoded, blanks run together
 };
 
 QString Decoded(QString html) {
@@ -83,6 +88,9 @@ std::vector<HelpPage> ReadHelpPages() {
         QString rest = html;
         rest.remove(bold);
         page.textOutsideBold = rest;
+        QString body = html;
+        body.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        page.plainText = Decoded(body).simplified();
         pages.push_back(page);
     }
     return pages;
@@ -147,6 +155,27 @@ TEST_F(HelpMenuPaths, EveryItemAMenusPageNamesIsInThatMenu) {
                 << "no item \"" << b.toStdString() << "\" in the " << menu.toStdString() << " menu";
     }
     EXPECT_EQ(menuPages, 7);
+}
+
+// The View page says what View > Visuals opens: the window by its title, with each frame and
+// check box of it as the window captions them.
+TEST_F(HelpMenuPaths, TheViewPageNamesEveryItemOfTheVisualsWindow) {
+    const auto view = std::find_if(pages.begin(), pages.end(), [](const HelpPage& p) {
+        return p.title == QStringLiteral("View menu");
+    });
+    ASSERT_NE(view, pages.end());
+    ViewsSettings views;
+    FVisualOptions window(views);
+    QStringList names{window.windowTitle()};
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+        QString title = Readable(frame->title());
+        if (title.endsWith(QLatin1Char(':'))) title.chop(1);
+        names << title;
+    }
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>()) names << Readable(box->text());
+    ASSERT_EQ(names.size(), 1 + 2 + 8);
+    for (const QString& name : names)
+        EXPECT_TRUE(view->plainText.contains(name)) << "not named: " << name.toStdString();
 }
 
 }  // namespace
