@@ -101,6 +101,14 @@ struct AtcSetup {
     bool operator==(const AtcSetup&) const = default;
 };
 
+inline constexpr const char* kNoCallsign = "(none)";
+
+// A new plan stores "(none)", choosing "(none)" leaves the empty text: both mean no call sign.
+// Every reader of AtcSetup::Callsign asks this before using the text.
+inline bool IsNoCallsign(const std::string& callsign) {
+    return callsign.empty() || callsign == kNoCallsign;
+}
+
 struct CopilotSetup {
     int16_t SetCom = 0;
     int16_t Communication = 0;

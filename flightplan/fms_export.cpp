@@ -6,6 +6,7 @@
 #include "core/store/record_stream.h"
 #include "flightplan/flight_plan_stream.h"
 #include "platform/message_service.h"
+#include "platform/paths.h"
 #include "platform/whole_file.h"
 
 namespace vp {
@@ -28,10 +29,12 @@ std::vector<uint8_t> FmsExportBytes(const AirplaneData& airplane, const PlanWayp
 bool WriteFmsExport(const std::string& home, const std::string& name, const AirplaneData& airplane,
                     const PlanWaypointList& rows, const PlanNavaidList& navaids) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(home) / "FMS";
-    const fs::path path = folder / (name + ".dbf");
+    // The home folder is a program path: translated once, so an "fms" folder copied from
+    // Windows is the one written to.
+    const std::string folder = JoinProgramPath(home, "FMS");
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    fs::create_directories(NativePath(folder), ec);
+    const fs::path path = NativePath(JoinProgramPath(folder, name + ".dbf"));
     std::string error;
     if (WriteFileAtomically(path, FmsExportBytes(airplane, rows, navaids), &error)) return true;
     ShowMessage("Could not write the flight-management file '" + path.string() + "' !\r\n" + error,

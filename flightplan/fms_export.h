@@ -17,8 +17,8 @@ inline constexpr const char* kFmsExportName = "F0000000";
 std::vector<uint8_t> FmsExportBytes(const AirplaneData& airplane, const PlanWaypointList& rows,
                                     const PlanNavaidList& navaids);
 
-// Writes home/FMS/<name>.dbf atomically (creating FMS). A failure shows a message and returns
-// false; the old file stays.
+// Writes home\FMS\<name>.dbf atomically (creating FMS); home is a program path. A failure
+// shows a message and returns false; the old file stays.
 bool WriteFmsExport(const std::string& home, const std::string& name, const AirplaneData& airplane,
                     const PlanWaypointList& rows, const PlanNavaidList& navaids);
 

@@ -112,7 +112,7 @@ void SetNewPlanAtc(AtcSetup& atc, const AtcComDefaults& stored) {
         atc.Freq[static_cast<size_t>(slot)] = DefaultAtcFrequency(slot, stored);
     atc.HashOut = 1;
     atc.HashIn = 0;
-    atc.Callsign = "(none)";
+    atc.Callsign = kNoCallsign;
     atc.FlightNumber = "101";
 }
 

@@ -12,13 +12,6 @@
 
 namespace vp {
 
-inline constexpr const char* kNoCallsign = "(none)";
-
-// A new plan stores "(none)", choosing "(none)" leaves the empty text: both mean no call sign.
-inline bool IsNoCallsign(const std::string& callsign) {
-    return callsign.empty() || callsign == kNoCallsign;
-}
-
 struct PlanTemplates {
     Table1<WeatherTemplate> WeatherTemplates;
     Table1<PlaneTemplate> PlaneTemplates;

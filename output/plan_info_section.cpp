@@ -6,6 +6,7 @@
 
 #include "charts/chart_upkeep.h"
 #include "flightplan/atmosphere.h"
+#include "flightplan/flight_plan.h"
 #include "flightplan/vertical_profile.h"
 #include "output/plan_page_cells.h"
 
@@ -78,7 +79,8 @@ std::string HoursMinutes(float seconds) {
 
 std::string CallsignText(const FlightPlan& plan) {
     const AtcSetup& atc = plan.Atc;
-    std::string s = atc.Callsign.empty() ? atc.FlightNumber : atc.Callsign + " " + atc.FlightNumber;
+    std::string s =
+        IsNoCallsign(atc.Callsign) ? atc.FlightNumber : atc.Callsign + " " + atc.FlightNumber;
     if (plan.Airplane.Heavy) s += " Heavy";
     return s;
 }

@@ -14,8 +14,8 @@ namespace vp {
 // (Section 7) with nothing drawn; otherwise it moves on to the departure airport.
 bool PrintFlightInfoSection(Canvas& c, double limit, const PlanPageInputs& in, PlanPageState& st);
 
-// The call sign cell: "Callsign FlightNumber", the number alone without a call sign, and
-// " Heavy" for a heavy airplane.
+// The call sign cell: "Callsign FlightNumber", the number alone without a call sign ("(none)"
+// or empty), and " Heavy" for a heavy airplane.
 std::string CallsignText(const FlightPlan& plan);
 
 }  // namespace vp

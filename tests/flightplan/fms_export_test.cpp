@@ -76,6 +76,34 @@ TEST(FmsExport, SecondGenerationWithFewerRowsLeavesNoTail) {
     EXPECT_EQ(b.size(), 508u);
 }
 
+// The home folder comes as the program keeps it: a program path, maybe joined with a
+// backslash, maybe over an "fms" folder copied from Windows. The file lands inside the real
+// folders; none is made beside them under a name holding a backslash or in another case.
+TEST(FmsExport, ProgramPathHomeLeadsIntoTheRealFolder) {
+    struct Case {
+        const char* what;
+        const char* made;    // folders there before, under the temporary folder
+        const char* home;    // the home folder given, after the temporary folder
+        const char* landed;  // where the file must be, under the temporary folder
+        const char* absent;  // what must not be made there
+    };
+    const Case cases[] = {
+        {"backslash", "vp/home", "/vp\\home", "vp/home/FMS/F0000000.dbf", "vp\\home"},
+        {"fms folder", "fms", "", "fms/F0000000.dbf", "FMS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FmsScene s;
+        s.Home.MakeFolder(c.made);
+        ASSERT_TRUE(
+            WriteFmsExport(s.Home.str() + c.home, kFmsExportName, s.Airplane, s.Rows, s.Navaids));
+        const std::vector<uint8_t> bytes = FmsExportBytes(s.Airplane, s.Rows, s.Navaids);
+        EXPECT_EQ(testing::ReadText(s.Home.path() / c.landed),
+                  std::string(bytes.begin(), bytes.end()));
+        EXPECT_FALSE(fs::exists(s.Home.path() / c.absent));
+    }
+}
+
 TEST(FmsExport, FailureIsReportedAndOtherFilesStay) {
     FmsScene s;
     ScriptedMessages messages;

@@ -61,6 +61,14 @@ TEST(PlanDefaults, NewPlanDefaultsOfTargetsAtcAndAirplane) {
     EXPECT_EQ(plan.Copilot.TakeoffAnnouncements, 1);
 }
 
+// A new plan's "(none)" and the empty text both read as no call sign.
+TEST(PlanDefaults, CallsignNoneAndEmptyBothMeanNoCallsign) {
+    EXPECT_TRUE(IsNoCallsign("(none)"));
+    EXPECT_TRUE(IsNoCallsign(""));
+    EXPECT_FALSE(IsNoCallsign("Swiss"));
+    EXPECT_FALSE(IsNoCallsign("none"));
+}
+
 // A new plan must not take the landing announcements and the autopilot mode of the plan
 // that was open before.
 TEST(PlanDefaults, NewPlanResetsEveryCopilotSwitch) {

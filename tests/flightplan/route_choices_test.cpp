@@ -8,7 +8,6 @@
 
 #include "flightplan/airplane_page_rules.h"
 #include "flightplan/plan_defaults.h"
-#include "flightplan/plan_templates.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 
 namespace vp {
@@ -311,12 +310,6 @@ TEST(RouteChoices, CheckPlanChartsReportsDeletedAndUpgradedCharts) {
     EXPECT_EQ(plan.Route.ApproachChart, 22);
 
     EXPECT_EQ(CheckPlanCharts(plan.Route, plans, catalogue, AirportRecord{}), "");
-}
-
-TEST(RouteChoices, CallsignNoneAndEmptyBothMeanNoCallsign) {
-    EXPECT_TRUE(IsNoCallsign("(none)"));
-    EXPECT_TRUE(IsNoCallsign(""));
-    EXPECT_FALSE(IsNoCallsign("Swiss"));
 }
 
 }  // namespace

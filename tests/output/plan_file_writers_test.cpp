@@ -38,6 +38,29 @@ TEST(PlanFileWriters, AllFourFilesInTheirFolders) {
 // The folders come as the program keeps them: joined with backslashes and in the case a
 // setting was typed in. Each file lands inside the real folder, none beside it under a name
 // holding a backslash.
+// The ATC page's call sign is not part of any of the four files (ProFlight takes its own call
+// sign from the targets page): "(none)", the empty text and a named call sign with a flight
+// number all write the files of the plan without one, and none prints "(none)".
+TEST(PlanFileWriters, TheAtcCallsignLeavesEveryFileAsItIs) {
+    const char* names[] = {"LSZHEDDM.ovp", "LSZHEDDM.PLN", "LSZHEDDM.efpu", "LSZHEDDM.pfp"};
+    for (const char* callsign : {"(none)", "", "Speedbird"}) {
+        SCOPED_TRACE(std::string("call sign \"") + callsign + "\"");
+        PlanFileScene s;
+        AllTargetsOn(s);
+        s.F.Plan.Atc.Callsign = callsign;
+        s.F.Plan.Atc.FlightNumber = "101";
+        WriteExternalFlightPlans(s.Data());
+        const fs::path written[] = {
+            s.Home.path() / "FlightPlans" / names[0], s.Home.path() / "Pilots" / names[1],
+            s.Home.path() / "EFIS" / names[2], s.Home.path() / "ProATC" / names[3]};
+        for (size_t i = 0; i < std::size(names); ++i) {
+            const std::string text = ReadText(written[i]);
+            EXPECT_EQ(text, ExpectedPlanFile(names[i])) << names[i];
+            EXPECT_EQ(text.find("(none)"), std::string::npos) << names[i];
+        }
+    }
+}
+
 TEST(PlanFileWriters, ProgramPathFoldersLeadIntoTheRealFolders) {
     PlanFileScene s;
     s.Home.MakeFolder("EFIS98/FlightPlans");

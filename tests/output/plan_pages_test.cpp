@@ -301,5 +301,38 @@ TEST(PrintPages, PrintingThePageShownPrintsThatPageAlone) {
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], printed[i]) << i;
 }
 
+// The text of the call sign cell: the first text after the "Fuel" head.
+std::string CallsignCellOf(const std::vector<std::string>& texts) {
+    const auto fuel = std::find(texts.begin(), texts.end(), "Fuel");
+    return fuel == texts.end() || fuel + 1 == texts.end() ? "" : *(fuel + 1);
+}
+
+// "(none)" as the ATC page stores it reads like the empty call sign, on paper and in the
+// preview's picture alike: the flight number alone.
+TEST(PrintPages, NoCallsignShowsTheFlightNumberAloneOnPaperAndInThePreview) {
+    struct Case {
+        const char *callsign, *expected;
+    };
+    for (const Case& c : {Case{"(none)", "101"}, Case{"", "101"}, Case{"Alpine", "Alpine 101"}}) {
+        SCOPED_TRACE(std::string("call sign \"") + c.callsign + "\"");
+        PlanRig t;
+        t.plans.CurrentPlan.Atc.Callsign = c.callsign;
+        t.plans.CurrentPlan.Atc.FlightNumber = "101";
+        auto printer = PointPrinter(19.5, 27.7);
+        RecordingCanvas picture(737, 1047);
+        picture.SetTextFollowsPointSize();
+        PlanSurface preview(picture, {"Arial"});
+        PlanSurface paper(*printer);
+        PlanPageState state;
+        ASSERT_TRUE(RenderFlightPlanPage(paper, preview, 1, t.in, state));
+        ASSERT_EQ(printer->Pages().size(), 1u);
+        std::vector<std::string> shown;
+        for (const auto& f : Shown(picture))
+            if (f.op == CanvasOp::Print) shown.push_back(f.text);
+        EXPECT_EQ(CallsignCellOf(shown), c.expected);
+        EXPECT_EQ(CallsignCellOf(printer->Pages()[0]->Texts()), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace vp

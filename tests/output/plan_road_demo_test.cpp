@@ -4,7 +4,8 @@
 // "Demo World" loaded, New Flightplan with the SID ZUE 1A, the en-route chart LSZH - EDDM and
 // the ILS 26R, Generate, then Generate Flightplans with all four targets on. The plan is saved,
 // the program restarted on the same home (settings written at exit and read at start), the plan
-// opened and generated again: the four files land in the same default folders both times.
+// opened and generated again: the four files land in the same default folders both times,
+// and the flight-management file of the generated plan in the home folder's FMS folder.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 
 #include "core/geo/geodesy.h"
 #include "core/start/settings_file.h"
+#include "flightplan/fms_export.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/plan_generation_context.h"
 #include "flightplan/ui/export_page.h"
@@ -133,6 +135,7 @@ class PlanRoadDemo : public ::testing::Test {
                 sim.path() / "EFIS98" / "FlightPlans" / t.EfisFile,
                 sim.path() / "ProFlight98" / "ProATC" / t.ProFlightFile};
     }
+    fs::path FmsFile() { return home.path() / "FMS" / "F0000000.dbf"; }
     std::array<std::string, 3> FolderBoxes() {
         std::array<std::string, 3> boxes;
         for (size_t i = 0; i < boxes.size(); ++i)
@@ -178,6 +181,10 @@ class PlanRoadDemo : public ::testing::Test {
 
         const std::vector<fs::path> files = ExpectedFiles();
         for (const fs::path& f : files) EXPECT_TRUE(fs::exists(f)) << f;
+
+        // The flight-management file: the rows, navaids and airplane just generated.
+        const std::vector<uint8_t> fms = FmsExportBytes(Plan().Airplane, rows, Plans().PlanNavaids);
+        EXPECT_EQ(testing::ReadText(FmsFile()), std::string(fms.begin(), fms.end()));
 
         // FS 2000: the departure 150 ft (45.72 m) inside the threshold on the take-off
         // direction, within 0.01' of latitude and of longitude, at the field's elevation.
@@ -257,6 +264,7 @@ TEST_F(PlanRoadDemo, ZurichToMunichWritesItsFourFilesBeforeAndAfterARestart) {
         SCOPED_TRACE("first start");
         CheckThePlanAndItsFiles();
     }
+    const std::string fms = testing::ReadText(FmsFile());
     // The folder boxes show the default folders: the simulator's Pilots, EFIS 98's FlightPlans
     // and ProATC in the ProFlight98 folder found beside the simulator.
     const std::array<std::string, 3> boxes = FolderBoxes();
@@ -272,6 +280,7 @@ TEST_F(PlanRoadDemo, ZurichToMunichWritesItsFourFilesBeforeAndAfterARestart) {
     for (const fs::path& folder : defaults)
         for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
     fs::remove_all(home.path() / "FlightPlans");
+    fs::remove_all(home.path() / "FMS");
     Start();
     const std::vector<std::string> stored = StoredFolders();
     EXPECT_EQ(ProgramFolders(), folders);
@@ -285,6 +294,8 @@ TEST_F(PlanRoadDemo, ZurichToMunichWritesItsFourFilesBeforeAndAfterARestart) {
         SCOPED_TRACE("after a restart");
         CheckThePlanAndItsFiles();
     }
+    // The saved plan opened again generates the same plan.
+    EXPECT_EQ(testing::ReadText(FmsFile()), fms);
     EXPECT_EQ(FolderBoxes(), boxes);
     Stop();
     Start();

@@ -154,9 +154,12 @@ TEST(PrintSections, CallsignCell) {
     };
     const Case cases[] = {{"Speedbird", "123", 0, "Speedbird 123"},
                           {"", "123", 0, "123"},
+                          {"(none)", "101", 0, "101"},
                           {"Speedbird", "123", -1, "Speedbird 123 Heavy"},
-                          {"", "123", 1, "123 Heavy"}};
+                          {"", "123", 1, "123 Heavy"},
+                          {"(none)", "101", -1, "101 Heavy"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.callsign) + "/" + c.number);
         FlightPlan p;
         p.Atc.Callsign = c.callsign;
         p.Atc.FlightNumber = c.number;
