@@ -182,10 +182,10 @@ TEST_F(CatalogueNumbers, ASidAndAnApproachSavedAfterADamagedCatalogueMakeAPlan) 
     // The slots offer the charts chosen, with their legs.
     RoutesPage& routes = *plan.Routes;
     EXPECT_TRUE(routes.Sid.Modes[2]->isEnabled());
-    EXPECT_EQ(routes.Sid.Modes[2]->text(), "ZUE 1M");
+    EXPECT_EQ(routes.Sid.Modes[2]->text().toStdString(), "ZUE 1M");
     EXPECT_GT(routes.Sid.Legs[1]->count(), 0);
     EXPECT_TRUE(routes.App.Modes[2]->isEnabled());
-    EXPECT_EQ(routes.App.Modes[2]->text(), "ILS 26R Mine");
+    EXPECT_EQ(routes.App.Modes[2]->text().toStdString(), "ILS 26R Mine");
     EXPECT_GT(routes.App.Legs[0]->count(), 0);
     EXPECT_GT(routes.LC_RwyDept->count(), 0);
     EXPECT_GT(routes.LC_RwyDest->count(), 0);
