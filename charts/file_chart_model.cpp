@@ -40,8 +40,10 @@ int32_t EnterNewChart(Chart& chart, DataStore& store, const std::string& name) {
         ShowMessage(kCatalogueFullText, MsgButtons::Ok, MsgIcon::Warning);
         return 0;
     }
+    const int32_t number = TakeNewNumber(store, CatalogueKind::Charts);
+    if (number == 0) return 0;
     ChartHeader& h = chart.Header;
-    h.Number = ++store.NextChartNumber;
+    h.Number = number;
     h.FileNumber = static_cast<int16_t>(slot);
     h.SaveCount = 0;
     if (!h.DepName.empty()) {

@@ -72,7 +72,7 @@ class FileChartModel : public CatalogueFileModel {
 
 // The new slot of a never-saved chart: the next number, the next slot, the airport positions
 // and the name, and its header as a new catalogue entry. 0 with a message when the catalogue
-// is full.
+// is full or has no Number left.
 int32_t EnterNewChart(Chart& chart, DataStore& store, const std::string& name);
 
 inline constexpr const char* kCatalogueFullText =

@@ -79,6 +79,23 @@ bool FileAdvModel::LoadSelected() {
     return services_.OpenPlan(slot);
 }
 
+int32_t EnterNewPlan(FlightPlan& plan, DataStore& store, const std::string& name) {
+    const int32_t slot = store.FlightPlanCatalog.UpperBound() + 1;
+    if (slot > kMaxPlanSlot) {
+        ShowMessage(kPlanCatalogueFullText, MsgButtons::Ok, MsgIcon::Warning);
+        return 0;
+    }
+    const int32_t number = TakeNewNumber(store, CatalogueKind::FlightPlans);
+    if (number == 0) return 0;
+    ChartHeader& h = plan.Header;
+    h.FileNumber = static_cast<int16_t>(slot);
+    h.SaveCount = 0;
+    h.Number = number;
+    h.Name = name;
+    store.FlightPlanCatalog.push_back(h);
+    return slot;
+}
+
 bool FileAdvModel::SaveClicked() {
     if (!saveAs_ || IsBlank(name_)) return false;
     FlightPlan& plan = plans_.CurrentPlan;
@@ -87,16 +104,8 @@ bool FileAdvModel::SaveClicked() {
     const int32_t keptNext = store_.NextPlanNumber;
     int32_t newSlot = 0;
     if (h.FileNumber == 0) {
-        newSlot = store_.FlightPlanCatalog.UpperBound() + 1;
-        if (newSlot > kMaxPlanSlot) {
-            ShowMessage(kPlanCatalogueFullText, MsgButtons::Ok, MsgIcon::Warning);
-            return false;
-        }
-        h.FileNumber = static_cast<int16_t>(newSlot);
-        h.SaveCount = 0;
-        h.Number = ++store_.NextPlanNumber;
-        h.Name = name_;
-        store_.FlightPlanCatalog.push_back(h);
+        newSlot = EnterNewPlan(plan, store_, name_);
+        if (newSlot == 0) return false;
     }
     if (!SaveFlightPlan(plan, store_)) {
         // Nothing written: the catalogue and the plan stay as they were.

@@ -26,6 +26,11 @@ inline constexpr const char* kPlanCatalogueFullText =
 inline constexpr const char* kBlankPlanNameText = "Please enter a name for the flightplan.";
 std::string DeletePlanQuestion(const std::string& name);
 
+// The new slot of a never-saved plan: the next Number, the next slot and the name, and its
+// header as a new catalogue entry. 0 with a message when the catalogue is full or has no
+// Number left.
+int32_t EnterNewPlan(FlightPlan& plan, DataStore& store, const std::string& name);
+
 struct FileAdvServices {
     AirportLabelFn Label;
     // The flight-plan window opens the plan of a slot; false when it could not.

@@ -8,6 +8,7 @@
 #include "charts/chart_upkeep.h"
 #include "core/store/catalogue_files.h"
 #include "core/store/file_envelope.h"
+#include "core/store/number_counter.h"
 #include "core/store/store_paths.h"
 #include "core/text/file_name_chars.h"
 #include "flightplan/plan_files.h"
@@ -100,6 +101,10 @@ void ImportChart(FlightPackageImport& im, const ChartHeader& entry, int32_t t,
         im.CatalogueFull = true;
         return;
     }
+    if (im.NextChartNumber >= kLargestNumber) {
+        im.NumbersUsedUp = CatalogueKind::Charts;
+        return;
+    }
     Chart chart = records.at(entry.FileNumber);
     chart.Header.Number = ++im.NextChartNumber;
     chart.Header.FileNumber = static_cast<int16_t>(slot);
@@ -156,6 +161,10 @@ void ImportFlightPlan(FlightPackageImport& im, const ChartHeader& entry, int32_t
         im.CatalogueFull = true;
         return;
     }
+    if (im.NextPlanNumber >= kLargestNumber) {
+        im.NumbersUsedUp = CatalogueKind::FlightPlans;
+        return;
+    }
     FlightPlan plan = records.at(entry.FileNumber);
     plan.Header.Number = ++im.NextPlanNumber;
     plan.Header.FileNumber = static_cast<int16_t>(slot);
@@ -189,6 +198,11 @@ bool ImportFlightPackage(DataStore& store, const FlightPackage& package,
             ImportFlightPlan(im, package.Plans[static_cast<size_t>(-tag)], -tag);
     if (im.CatalogueFull) {
         ShowMessage(kCatalogueFullText, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (im.NumbersUsedUp) {
+        ShowMessage(NumbersUsedUpText(CataloguePath(store.HomeFolder, *im.NumbersUsedUp)),
+                    MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
     if (!CommitImport(store, im)) return false;

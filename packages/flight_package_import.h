@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/store/data_store.h"
@@ -48,6 +49,8 @@ struct FlightPackageImport {
     std::vector<PendingStoreFile> Files;
     std::vector<ChartHeader> SavedCharts;
     bool CatalogueFull = false;
+    // The kind whose counter had no Number left for an item.
+    std::optional<CatalogueKind> NumbersUsedUp;
 
     FlightPackageImport(const DataStore& store, const FlightPackage& package);
 };

@@ -6,6 +6,7 @@
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
 #include "core/store/file_envelope.h"
+#include "core/store/number_counter.h"
 #include "packages/flight_package.h"
 #include "packages/package_file_io.h"
 #include "platform/message_service.h"
@@ -165,10 +166,14 @@ int32_t ImportSceneryPackage(const std::filesystem::path& home, AreaState& state
             MsgButtons::Ok, MsgIcon::Warning);
         return 0;
     }
+    const int32_t keptCounter = state.AreaIdCounter;
+    const int32_t id = TakeNextNumber(state.AreaIdCounter, AreaCataloguePath(home));
+    if (id == 0) return 0;
     const auto areaFile = AreaFilePath(home, k);
     std::string error;
     if (!WriteNewStoreFile(areaFile, package.Data, &error)) {
         ShowMessage(WriteFailedText(areaFile.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+        state.AreaIdCounter = keptCounter;
         return 0;
     }
     SceneryArea area;
@@ -176,13 +181,12 @@ int32_t ImportSceneryPackage(const std::filesystem::path& home, AreaState& state
     area.Description = description;
     area.SimType = package.Area.SimType;
     area.DbFileNumber = static_cast<int16_t>(k);
-    area.AreaId = state.AreaIdCounter + 1;
+    area.AreaId = id;
     area.SaveCount = 1;
-    state.AreaIdCounter += 1;
     state.AreaList.push_back(area);
     if (WriteAreaCatalogue(home, state)) return k;
     state.AreaList.pop_back();
-    state.AreaIdCounter -= 1;
+    state.AreaIdCounter = keptCounter;
     std::error_code ec;
     std::filesystem::remove(areaFile, ec);
     return 0;

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "core/areas/area_file.h"
+#include "core/areas/area_file_ids.h"
 #include "core/store/empty_store_question.h"
 #include "core/store/file_envelope.h"
+#include "core/store/number_counter.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
@@ -64,6 +66,13 @@ std::string ContinuationText(const std::filesystem::path& file) {
            "will have to be rechecked.\r\nDo you want to continue?";
 }
 
+int32_t HighestAreaId(const AreaState& state) {
+    int32_t highest = 0;
+    for (size_t i = 1; i < state.AreaList.size(); ++i)
+        highest = std::max(highest, state.AreaList[i].AreaId);
+    return highest;
+}
+
 }  // namespace
 
 std::filesystem::path AreaCataloguePath(const std::filesystem::path& home) {
@@ -93,14 +102,17 @@ std::vector<uint8_t> EncodeAreaCatalogue(const AreaState& state) {
 
 void DecodeAreaCatalogue(std::span<const uint8_t> bytes, AreaState& state) {
     RecordReader r(bytes);
-    state.AreaIdCounter = r.ReadLong();
+    const int32_t counter = r.ReadLong();
     const int32_t n = r.ReadLong();
     if (n < 0) throw RecordReadError("Bad area count");
     r.RequireElements(n, kMinStoredArea);
     Table1<SceneryArea> list;
     list.reserve(static_cast<size_t>(n) + 1);
     for (int32_t i = 1; i <= n; ++i) list.push_back(ReadArea(r));
+    // Written whole: bytes behind the last area are not a list.
+    if (!r.AtEnd()) throw RecordReadError("Bytes behind the last area");
     state.AreaList = std::move(list);
+    state.AreaIdCounter = counter;
 }
 
 AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaState& state) {
@@ -109,6 +121,7 @@ AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaSta
     if (ReadWholeFile(path, bytes)) {
         try {
             DecodeAreaCatalogue(bytes, state);
+            MendCounterRead(state.AreaIdCounter, HighestAreaId(state), path);
             return AreaCatalogueResult::Read;
         } catch (const RecordReadError&) {
         }
@@ -118,6 +131,8 @@ AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaSta
         return AreaCatalogueResult::EndProgram;
     }
     state.AreaList.Reset();
+    // Charts name their areas by id: new areas go on above the ids of the old area files.
+    state.AreaIdCounter = HighestStoredAreaId(home);
     return AreaCatalogueResult::StartedEmpty;
 }
 

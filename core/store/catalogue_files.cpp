@@ -5,8 +5,10 @@
 
 #include "core/store/empty_store_question.h"
 #include "core/store/file_envelope.h"
+#include "core/store/number_counter.h"
 #include "core/store/record_arrays.h"
 #include "core/store/store_paths.h"
+#include "core/store/stored_numbers.h"
 #include "platform/message_service.h"
 
 namespace vp {
@@ -56,13 +58,17 @@ void DecodeCatalogue(std::span<const uint8_t> bytes, Table1<ChartHeader>& catalo
                      int32_t& nextNumber) {
     RecordReader r(bytes);
     const int32_t upper = r.ReadLong();
-    nextNumber = r.ReadLong();
+    const int32_t next = r.ReadLong();
     // Element 0 is always stored.
     if (upper < 0) throw RecordReadError("Catalogue without its element 0");
     r.RequireElements(static_cast<int64_t>(upper) + 1, kChartHeaderMinStoredSize);
     Table1<ChartHeader> read;
     ReadTopLevelArray(r, read, upper);
+    // Written whole: bytes behind the last entry are not a catalogue (a file of zeros reads
+    // as an empty one otherwise).
+    if (!r.AtEnd()) throw RecordReadError("Bytes behind the last catalogue entry");
     catalogue = std::move(read);
+    nextNumber = next;
 }
 
 StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
@@ -71,6 +77,7 @@ StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
     if (ReadWholeFile(path, bytes)) {
         try {
             DecodeCatalogue(bytes, store.Catalogue(kind), store.NextNumber(kind));
+            MendCounterRead(store.NextNumber(kind), HighestNumber(store.Catalogue(kind)), path);
             return StoreReadResult::Read;
         } catch (const RecordReadError&) {
         }
@@ -80,6 +87,8 @@ StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
                          StorePath(store.HomeFolder, NumberedFileBase(kind))))
         return StoreReadResult::EndProgram;
     store.Catalogue(kind).Reset();
+    // Old plans and packages may still name the Numbers of the files set aside.
+    store.NextNumber(kind) = HighestStoredNumber(store.HomeFolder, kind);
     return StoreReadResult::StartedEmpty;
 }
 
@@ -89,6 +98,10 @@ StoreReadResult ReadChartCatalogue(DataStore& store) {
 
 StoreReadResult ReadFlightPlanCatalogue(DataStore& store) {
     return ReadCatalogue(store, CatalogueKind::FlightPlans);
+}
+
+int32_t TakeNewNumber(DataStore& store, CatalogueKind kind) {
+    return TakeNextNumber(store.NextNumber(kind), CataloguePath(store.HomeFolder, kind));
 }
 
 bool WriteCatalogue(const DataStore& store, CatalogueKind kind) {

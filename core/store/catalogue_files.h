@@ -16,8 +16,8 @@ namespace vp {
 int32_t NextSaveCount(int32_t count);
 
 std::vector<uint8_t> EncodeCatalogue(const Table1<ChartHeader>& catalogue, int32_t nextNumber);
-// Throws RecordReadError on damage; nextNumber is set as soon as it is read, the catalogue only
-// when all of it was read.
+// Throws RecordReadError on damage (bytes behind the last entry included); the catalogue and
+// nextNumber are set only when all of it was read.
 void DecodeCatalogue(std::span<const uint8_t> bytes, Table1<ChartHeader>& catalogue,
                      int32_t& nextNumber);
 
@@ -28,10 +28,16 @@ enum class StoreReadResult {
 };
 
 // ReadChartCatalogue / ReadFlightPlanCatalogue: a missing or damaged file asks whether to go on
-// with an empty catalogue (element 0 only).
+// with an empty catalogue (element 0 only), whose counter then goes on above the Numbers of the
+// stored record files, those set aside included. A counter read that is not above the Numbers
+// its catalogue lists is mended, with a note.
 StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind);
 StoreReadResult ReadChartCatalogue(DataStore& store);
 StoreReadResult ReadFlightPlanCatalogue(DataStore& store);
+
+// The Number of a new chart or flight plan, taken from the kind's counter; 0 with a message
+// when the counter has given its last number (nothing may be saved then).
+int32_t TakeNewNumber(DataStore& store, CatalogueKind kind);
 
 // Rewrites the catalogue file through a temporary file: a failed write is reported and the old
 // file stays. Returns false on failure.

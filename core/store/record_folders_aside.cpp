@@ -17,9 +17,19 @@ bool HoldsAnything(const std::filesystem::path& folder) {
     return !ec && it != std::filesystem::directory_iterator();
 }
 
-}  // namespace
+bool IsSetAsideName(const std::string& candidate, const std::string& name) {
+    const std::string prefix = name + ".damaged-";
+    if (candidate.size() <= prefix.size() ||
+        !EqualsNoCase(std::string_view(candidate).substr(0, prefix.size()), prefix))
+        return false;
+    return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                       candidate.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
-std::vector<FolderMove> PlanRecordFoldersAside(const std::filesystem::path& folder, int first) {
+// The folders beside `folder` whose names `matches` accepts and that hold anything, sorted.
+template <typename Matches>
+std::vector<std::filesystem::path> FoldersBeside(const std::filesystem::path& folder,
+                                                 Matches matches) {
     const std::string name = folder.filename().string();
     std::vector<std::filesystem::path> found;
     std::error_code ec;
@@ -27,11 +37,27 @@ std::vector<FolderMove> PlanRecordFoldersAside(const std::filesystem::path& fold
          it.increment(ec)) {
         const std::filesystem::path p = it->path();
         std::error_code kindError;
-        if (EqualsNoCase(p.filename().string(), name) &&
-            std::filesystem::is_directory(p, kindError) && HoldsAnything(p))
+        if (matches(p.filename().string(), name) && std::filesystem::is_directory(p, kindError) &&
+            HoldsAnything(p))
             found.push_back(p);
     }
     std::sort(found.begin(), found.end());
+    return found;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> RecordFoldersOf(const std::filesystem::path& folder) {
+    return FoldersBeside(folder, [](const std::string& candidate, const std::string& name) {
+        return EqualsNoCase(candidate, name) || IsSetAsideName(candidate, name);
+    });
+}
+
+std::vector<FolderMove> PlanRecordFoldersAside(const std::filesystem::path& folder, int first) {
+    const std::vector<std::filesystem::path> found =
+        FoldersBeside(folder, [](const std::string& candidate, const std::string& name) {
+            return EqualsNoCase(candidate, name);
+        });
     std::vector<FolderMove> moves;
     for (const auto& from : found) moves.push_back({from, FreeDamagedFolderPath(from, first)});
     return moves;

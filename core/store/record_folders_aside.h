@@ -21,6 +21,10 @@ struct FolderMove {
 // keep.
 std::vector<FolderMove> PlanRecordFoldersAside(const std::filesystem::path& folder, int first);
 
+// Every folder that holds or held the record files of `folder`: those PlanRecordFoldersAside
+// finds and those set aside before ("<name>.damaged-<n>", any case), in name order.
+std::vector<std::filesystem::path> RecordFoldersOf(const std::filesystem::path& folder);
+
 // Renames the folders in order. On a failure the rest stay; false with the move that failed in
 // *failed and the system's reason in *error.
 bool MoveRecordFoldersAside(const std::vector<FolderMove>& moves, FolderMove* failed,

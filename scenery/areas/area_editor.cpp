@@ -5,6 +5,7 @@
 
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
+#include "core/store/number_counter.h"
 #include "core/text/number_format.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
@@ -238,10 +239,14 @@ int32_t AreaEditor::End() {
         return 0;
     }
     if (k == 0) {
-        ++areas_.AreaIdCounter;
+        const int32_t id = TakeNextNumber(areas_.AreaIdCounter, AreaCataloguePath(home_));
+        if (id == 0) {
+            cancelled_ = true;
+            return 0;
+        }
         areas_.AreaList.push_back(areas_.AreaList[0]);
         k = areas_.AreaCount();
-        areas_.AreaList[static_cast<size_t>(k)].AreaId = areas_.AreaIdCounter;
+        areas_.AreaList[static_cast<size_t>(k)].AreaId = id;
     }
     SceneryArea& a = areas_.AreaList[static_cast<size_t>(k)];
     a.Name = openingName_;

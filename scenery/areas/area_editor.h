@@ -91,7 +91,7 @@ class AreaEditor {
 
     // Finish stores the area (an emptied existing area asks first: No cancels); Cancel and the
     // close box leave AreaList as it was. All three end the editor; the stored index is
-    // returned by Finish (0 when cancelled).
+    // returned by Finish (0 when cancelled, or when a new area finds no id left: told).
     int32_t Finish(const std::string& name, const std::string& description);
     void Cancel();
     void CloseBox() { Cancel(); }

@@ -83,7 +83,7 @@ std::string CorruptedText(const std::filesystem::path& home) {
            "and all adventures will have to be rechecked.\r\nDo you want to continue?";
 }
 
-TEST(AreaCatalogue, DamagedFileAsksAndYesStartsEmptyKeepingTheCounter) {
+TEST(AreaCatalogue, DamagedFileAsksAndYesStartsEmptyWithoutItsCounter) {
     test::TempHome home;
     auto bytes = EncodeAreaCatalogue(TwoAreas());
     bytes.resize(bytes.size() - 3);
@@ -91,14 +91,14 @@ TEST(AreaCatalogue, DamagedFileAsksAndYesStartsEmptyKeepingTheCounter) {
     ScopedScriptedMessages messages;
     messages.QueueAnswer(MsgAnswer::Yes);
     AreaState s = TwoAreas();
-    s.AreaIdCounter = 0;
     EXPECT_EQ(ReadAreaCatalogue(home.path(), s), AreaCatalogueResult::StartedEmpty);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, CorruptedText(home.path()));
     EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
     EXPECT_EQ(s.AreaCount(), 0);
-    EXPECT_EQ(s.AreaIdCounter, 7);
+    // The counter of a damaged file is not trusted; no area file holds an id to stay above.
+    EXPECT_EQ(s.AreaIdCounter, 0);
 }
 
 TEST(AreaCatalogue, MissingFileAndNoEndsTheProgram) {

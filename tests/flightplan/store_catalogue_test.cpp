@@ -161,7 +161,8 @@ TEST_F(StoreTest, TruncatedCatalogueIsCorrupted) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_NE(messages.shown()[0].text.find("all your \r\nCharts will be lost"), std::string::npos);
     EXPECT_EQ(again.ChartCatalog.size(), 1u);
-    EXPECT_EQ(again.NextChartNumber, 12);  // kept as read
+    // The counter of a damaged file is not trusted; no chart file holds a Number to stay above.
+    EXPECT_EQ(again.NextChartNumber, 0);
 }
 
 TEST_F(StoreTest, DeleteTwoOfFiveMovesFiveIntoSlotTwo) {

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "flightplan/plan_file_dialog_model.h"
 #include "flightplan/plan_files.h"
 #include "flightplan/plan_state.h"
 #include "flightplan/plan_store_commands.h"
@@ -33,11 +34,7 @@ bool AnswerPlanFileDialog(FAdventure& window, DataStore& store, PlanState& plans
         return true;
     }
     FlightPlan& plan = plans.CurrentPlan;
-    plan.Header.Name = name;
-    plan.Header.FileNumber = static_cast<int16_t>(store.FlightPlanCatalog.UpperBound() + 1);
-    plan.Header.Number = ++store.NextPlanNumber;
-    store.FlightPlanCatalog.push_back(plan.Header);
-    if (!SaveFlightPlan(plan, store)) return false;
+    if (EnterNewPlan(plan, store, name) == 0 || !SaveFlightPlan(plan, store)) return false;
     plans.PlanFileDialogResult = plan.Header.FileNumber;
     return true;
 }
