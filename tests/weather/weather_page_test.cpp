@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -195,6 +198,24 @@ TEST(WeatherPage, DoubleClickOnAnAreaCentresTheMapOnIt) {
     SetSystemBeepHandler(nullptr);
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(rig.centred.size(), 1u);
+}
+
+TEST(WeatherPage, ATypedTemplateNameStaysOutOfTheListUntilItIsAdded) {
+    testing::WeatherPageRig rig(3);
+    rig.templates.push_back({"Alps", {}});
+    rig.Open({0, 0, 900, 700});
+    auto* box = rig.Child<QComboBox>("CB_WeTemplate");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 1);
+    QTest::keyClicks(box->lineEdit(), "MyTemplate");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->count(), 1);
+    EXPECT_EQ(box->findText("MyTemplate"), -1);
+    EXPECT_EQ(box->currentText(), "MyTemplate");
+    // A name to add, no template to apply or delete.
+    EXPECT_TRUE(rig.Child<QPushButton>("C_WeTemplAdd")->isEnabled());
+    EXPECT_FALSE(rig.Child<QPushButton>("C_WeTemplUse")->isEnabled());
+    EXPECT_FALSE(rig.Child<QPushButton>("C_WeTemplDelete")->isEnabled());
 }
 
 // The compass picture: a black disc with its lit ring and letters; the olive arrow only for a

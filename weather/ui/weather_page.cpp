@@ -180,6 +180,8 @@ void WeatherPage::BuildAreasFrame() {
     model_[1] = Named(new QRadioButton("FS2K", frame), Indexed("OPT_WeTypeFs", 1));
     templates_ = Named(new QComboBox(frame), "CB_WeTemplate");
     templates_->setEditable(true);
+    // A typed name is a template to add, not an entry: only stored templates are listed.
+    templates_->setInsertPolicy(QComboBox::NoInsert);
     templUse_ = Named(new QPushButton("Apply", frame), "C_WeTemplUse");
     templAdd_ = Named(new QPushButton("Add", frame), "C_WeTemplAdd");
     templDelete_ = Named(new QPushButton("Delete", frame), "C_WeTemplDelete");
