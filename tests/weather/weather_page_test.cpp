@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/message_service.h"
 #include "platform/system_beep.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/widget_names.h"
 #include "tests/weather/weather_page_rig.h"
 #include "tools/testsupport/qt_app.h"
+#include "weather/area_weather_text.h"
 #include "weather/cloud_options.h"
 
 namespace vp {
@@ -216,6 +220,27 @@ TEST(WeatherPage, ATypedTemplateNameStaysOutOfTheListUntilItIsAdded) {
     EXPECT_TRUE(rig.Child<QPushButton>("C_WeTemplAdd")->isEnabled());
     EXPECT_FALSE(rig.Child<QPushButton>("C_WeTemplUse")->isEnabled());
     EXPECT_FALSE(rig.Child<QPushButton>("C_WeTemplDelete")->isEnabled());
+}
+
+TEST(WeatherPage, WithoutAnFs2000FolderOnlyMakeAreaIsOffAndTheReportStaysReadable) {
+    PageRig rig;
+    rig.page->WindowLoaded(false);
+    rig.Child<QListWidget>("LB_WeArea")->setCurrentRow(1);
+    EXPECT_FALSE(rig.Child<QCheckBox>("CHK_WriteArea")->isEnabled());
+    auto* report = rig.Child<QPlainTextEdit>("T_FS2kMetar");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->toPlainText(), kAreaWeatherNotAvailable);
+    EXPECT_TRUE(report->isEnabled());
+    EXPECT_TRUE(report->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(report->verticalScrollBar()->isEnabled());
+    EXPECT_EQ(report->palette().color(QPalette::Active, QPalette::Base),
+              rig.page->palette().color(QPalette::Active, QPalette::Window));
+    const auto labels = rig.page->findChildren<QLabel*>();
+    const auto caption = std::find_if(labels.begin(), labels.end(), [](QLabel* l) {
+        return l->text() == "FS Weather Report (METAR) ";
+    });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_TRUE((*caption)->isEnabled());
 }
 
 // The compass picture: a black disc with its lit ring and letters; the olive arrow only for a
