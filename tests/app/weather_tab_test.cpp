@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The flight-plan window's Weather tab as the program shows it, from the menus on the demo
-// world (New Flightplan LSZH - EDDM): every caption of its layer pages readable, and pictures
-// of the tab compared with reference images.
+// world (New Flightplan LSZH - EDDM): every caption of its layer pages readable, pictures of
+// the tab compared with reference images, and the report of a picked area for a pilot with
+// Flight Simulator 98 only.
 //
 // CTest runs the captions on a screen of 1024 x 768 and one of 1600 x 1000, the pictures on the
 // small screen only (the offscreen platform's screens in tests/data/screens). By hand:
@@ -23,10 +24,16 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -47,8 +54,11 @@
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/testsupport/window_fit.h"
+#include "tools/weatherfixtures/weather_install.h"
 #include "weather/area_weather.h"
 #include "weather/cloud_options.h"
+#include "weather/situation_file.h"
+#include "weather/situation_record.h"
 #include "weather/ui/weather_page.h"
 
 namespace vp {
@@ -59,13 +69,17 @@ constexpr int kGeneralTab = kCloudLayers + kWindLayers;
 
 class WeatherTab : public ::testing::Test {
   protected:
+    explicit WeatherTab(testing::TestSimulator simulator = testing::TestSimulator::Fs2000)
+        : simulator_(simulator) {}
     void SetUp() override {
         testing::EnsureQtApplication();
         ClearProgramEndRequest();
         std::string error;
-        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
+        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error,
+                                                simulator_))
             << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+        WriteSimulatorWeather();
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
         ASSERT_TRUE(main->FormLoad());
@@ -97,6 +111,8 @@ class WeatherTab : public ::testing::Test {
         main.reset();
         ClearProgramEndRequest();
     }
+    // The simulator's weather files, before the program starts.
+    virtual void WriteSimulatorWeather() {}
     void ShowTab(int tab) {
         tabs->setCurrentIndex(tab);
         QApplication::processEvents();
@@ -141,6 +157,7 @@ class WeatherTab : public ::testing::Test {
         return texts;
     }
 
+    const testing::TestSimulator simulator_;
     testing::TempFolder home, sim;
     ScopedMemoryRegistry registry;
     testing::CurrentFolderGuard folderGuard;
@@ -253,6 +270,104 @@ TEST_F(WeatherTabPictures, LayersOffAndOnMatchTheReferenceImages) {
         ShowTab(p.tab);
         Compare(LayerPicture(*page), p.name);
     }
+}
+
+// A pilot with Flight Simulator 98 only. Its situation file holds the same weather in the
+// global, the departure and the destination block: three cloud layers with icing and
+// turbulence, three winds aloft, a report longer than the box shows.
+class WeatherTabFs98 : public WeatherTab {
+  protected:
+    WeatherTabFs98() : WeatherTab(testing::TestSimulator::Fs98) {}
+    void WriteSimulatorWeather() override {
+        std::array<std::array<int16_t, 47>, 3> blocks{};
+        for (auto& w : blocks) {
+            for (int slot = 0; slot < 3; ++slot) {
+                const int cloud = wxword::kCloudSlot + 4 * slot;
+                w[cloud] = static_cast<int16_t>(1800 + 2000 * slot);      // top
+                w[cloud + 1] = static_cast<int16_t>(1000 + 2000 * slot);  // base
+                w[cloud + 2] = static_cast<int16_t>(8192 * (slot + 1));   // eighths
+                const int wind = wxword::kWindSlot + 6 * slot;
+                w[wind] = static_cast<int16_t>(9000 - 2500 * slot);      // top
+                w[wind + 1] = static_cast<int16_t>(6500 - 2500 * slot);  // base
+                w[wind + 2] = static_cast<int16_t>(60 - 15 * slot);      // knots
+                w[wind + 3] = 16384;                                     // 90 degrees
+            }
+            w[wxword::kSurfaceWind + 1] = 10;
+            w[wxword::kQnh] = 1013 * 16;
+        }
+        std::array<std::array<int16_t, 10>, 3> details{};
+        for (auto& d : details) {
+            for (int slot = 0; slot < 3; ++slot) {
+                d[3 * slot] = 5;        // type
+                d[3 * slot + 1] = 1;    // icing
+                d[3 * slot + 2] = 504;  // moderate turbulence
+            }
+            d[kDetailVisibility] = 2500;
+        }
+        const auto area = [](double lat, double lon, const std::string& name) {
+            fixtures::HandArea a;
+            a.Lat1 = a.Lat2 = static_cast<int32_t>(lat * kSituationLatMetres);
+            a.Lon1 = a.Lon2 = static_cast<int32_t>(lon * kSituationLonUnits);
+            a.Name = name;
+            return a;
+        };
+        fixtures::HandBytes stn;
+        fixtures::AppendChunk(stn, kWeatherChunk,
+                              fixtures::WeatherChunkData(area(47.46, 8.55, "Zurich Kloten"),
+                                                         area(48.35, 11.79, "Muenchen"), blocks));
+        fixtures::AppendChunk(stn, kCloudDetailChunk, fixtures::DetailChunkData(details));
+        fixtures::WritePilotsFile(sim.path(), "Alpine.STN", stn.Bytes(), 5000);
+    }
+};
+
+TEST_F(WeatherTabFs98, ThePickedAreasReportIsReadableAndScrollsOnTheWindowsColour) {
+    ASSERT_EQ(main->State().Core.PreferredSimulator, kSimFs98);
+    ASSERT_TRUE(main->State().Core.SimulatorTable[kSimFs2000].InstallPath.empty());
+    messages.Clear();  // the demo home's own start-up questions
+    auto* list = page->findChild<QListWidget*>("LB_WeArea");
+    auto* report = page->findChild<QPlainTextEdit*>("T_FS2kMetar");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(report, nullptr);
+    // Spreading areas over stations is FS2000's alone.
+    EXPECT_FALSE(page->findChild<QCheckBox*>("CHK_WriteArea")->isEnabled());
+    const auto labels = page->findChildren<QLabel*>();
+    const auto caption = std::find_if(labels.begin(), labels.end(), [](QLabel* l) {
+        return l->text() == "FS Weather Report (METAR) ";
+    });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_TRUE((*caption)->isVisible());
+    EXPECT_TRUE((*caption)->isEnabled());
+    // Departure, en route and arrival: the departure's, the global and the destination's report.
+    const struct {
+        int row;
+        const char *code, *name;
+    } kAreas[] = {{0, "DEPT ", "Zurich Kloten"},
+                  {1, "GLOBAL ", "Global Weather Area"},
+                  {2, "DEST ", "Muenchen"}};
+    for (const auto& a : kAreas) {
+        SCOPED_TRACE(a.code);
+        list->setCurrentRow(a.row);
+        QApplication::processEvents();
+        const QString text = report->toPlainText();
+        EXPECT_TRUE(text.startsWith(a.code)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(a.name)) << text.toStdString();
+        EXPECT_TRUE(text.contains(" AIRMET TURB ICE")) << text.toStdString();
+        EXPECT_TRUE(report->isVisible());
+        EXPECT_TRUE(report->isEnabled());
+        EXPECT_EQ(report->palette().color(QPalette::Active, QPalette::Base),
+                  plan->palette().color(QPalette::Active, QPalette::Window));
+        // Longer than the box: the wheel scrolls it.
+        QScrollBar* bar = report->verticalScrollBar();
+        bar->setValue(0);
+        ASSERT_GT(bar->maximum(), 0) << text.toStdString();
+        EXPECT_TRUE(bar->isVisible());
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, report->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(report->viewport(), &wheel);
+        EXPECT_GT(bar->value(), 0);
+    }
+    for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
 }
 
 }  // namespace

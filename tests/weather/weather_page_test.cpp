@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/message_service.h"
 #include "platform/system_beep.h"
@@ -17,6 +23,7 @@
 #include "platform/ui/widget_names.h"
 #include "tests/weather/weather_page_rig.h"
 #include "tools/testsupport/qt_app.h"
+#include "weather/area_weather_text.h"
 #include "weather/cloud_options.h"
 
 namespace vp {
@@ -195,6 +202,45 @@ TEST(WeatherPage, DoubleClickOnAnAreaCentresTheMapOnIt) {
     SetSystemBeepHandler(nullptr);
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(rig.centred.size(), 1u);
+}
+
+TEST(WeatherPage, ATypedTemplateNameStaysOutOfTheListUntilItIsAdded) {
+    testing::WeatherPageRig rig(3);
+    rig.templates.push_back({"Alps", {}});
+    rig.Open({0, 0, 900, 700});
+    auto* box = rig.Child<QComboBox>("CB_WeTemplate");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 1);
+    QTest::keyClicks(box->lineEdit(), "MyTemplate");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->count(), 1);
+    EXPECT_EQ(box->findText("MyTemplate"), -1);
+    EXPECT_EQ(box->currentText(), "MyTemplate");
+    // A name to add, no template to apply or delete.
+    EXPECT_TRUE(rig.Child<QPushButton>("C_WeTemplAdd")->isEnabled());
+    EXPECT_FALSE(rig.Child<QPushButton>("C_WeTemplUse")->isEnabled());
+    EXPECT_FALSE(rig.Child<QPushButton>("C_WeTemplDelete")->isEnabled());
+}
+
+TEST(WeatherPage, WithoutAnFs2000FolderOnlyMakeAreaIsOffAndTheReportStaysReadable) {
+    PageRig rig;
+    rig.page->WindowLoaded(false);
+    rig.Child<QListWidget>("LB_WeArea")->setCurrentRow(1);
+    EXPECT_FALSE(rig.Child<QCheckBox>("CHK_WriteArea")->isEnabled());
+    auto* report = rig.Child<QPlainTextEdit>("T_FS2kMetar");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->toPlainText(), kAreaWeatherNotAvailable);
+    EXPECT_TRUE(report->isEnabled());
+    EXPECT_TRUE(report->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(report->verticalScrollBar()->isEnabled());
+    EXPECT_EQ(report->palette().color(QPalette::Active, QPalette::Base),
+              rig.page->palette().color(QPalette::Active, QPalette::Window));
+    const auto labels = rig.page->findChildren<QLabel*>();
+    const auto caption = std::find_if(labels.begin(), labels.end(), [](QLabel* l) {
+        return l->text() == "FS Weather Report (METAR) ";
+    });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_TRUE((*caption)->isEnabled());
 }
 
 // The compass picture: a black disc with its lit ring and letters; the olive arrow only for a

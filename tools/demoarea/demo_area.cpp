@@ -20,8 +20,8 @@ namespace vp::demo {
 
 bool WriteDemoInstallation(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
                            const std::filesystem::path& sim, RegistryStore& registry,
-                           std::string* error) {
-    if (!testing::WriteTestInstallation(home, sim, registry, error) ||
+                           std::string* error, testing::TestSimulator simulator) {
+    if (!testing::WriteTestInstallation(home, sim, registry, error, simulator) ||
         !WriteDemoPlannerFolders(sim, registry, error))
         return false;
     // The demo's world data replaces the small test world.

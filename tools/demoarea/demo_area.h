@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/mainwindowfixtures/test_home.h"
+
 namespace vp {
 class Main;
 class RegistryStore;
@@ -15,11 +17,12 @@ class RegistryStore;
 
 namespace vp::demo {
 
-// A test installation in home and sim (registered in registry) holding the demo world data
-// and the demo scenery; false with the reason in *error.
+// A test installation in home and sim (registered in registry as the given simulator) holding
+// the demo world data and the demo scenery; false with the reason in *error.
 bool WriteDemoInstallation(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
                            const std::filesystem::path& sim, RegistryStore& registry,
-                           std::string* error);
+                           std::string* error,
+                           testing::TestSimulator simulator = testing::TestSimulator::Fs2000);
 
 // Scenery > Load Area: the chooser takes "Demo World" in the mode it offers, a scan is started
 // with its options and its area file saved. True when the area is loaded.

@@ -59,10 +59,17 @@ bool WriteTestHome(const std::filesystem::path& home, std::string* error) {
 namespace vp::testing {
 
 bool WriteTestInstallation(const std::filesystem::path& home, const std::filesystem::path& sim,
-                           RegistryStore& registry, std::string* error) {
+                           RegistryStore& registry, std::string* error, TestSimulator simulator) {
     if (!WriteTestHome(home, error)) return false;
-    constexpr const char* kFs2000Key =
-        "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\7.0";
+    // The key and value under which each simulator's setup names its folder, in the order of
+    // TestSimulator.
+    constexpr struct {
+        const char *key, *value;
+    } kSimulatorKeys[] = {
+        {"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\7.0", "path"},
+        {"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\6.1", "InstalledTo"},
+    };
+    const auto& registered = kSimulatorKeys[static_cast<int>(simulator)];
     try {
         std::filesystem::create_directories(sim / "Scenery");
         const std::vector<int16_t> grid(static_cast<size_t>(kMagVarLonCount) * kMagVarLatCount, 0);
@@ -71,8 +78,8 @@ bool WriteTestInstallation(const std::filesystem::path& home, const std::filesys
         if (error) *error = e.what();
         return false;
     }
-    if (registry.CreateAndSetValue(RegRoot::LocalMachine, kFs2000Key, "path", sim.string()) !=
-            kRegOk ||
+    if (registry.CreateAndSetValue(RegRoot::LocalMachine, registered.key, registered.value,
+                                   sim.string()) != kRegOk ||
         registry.CreateKey(RegRoot::LocalMachine, kProgramRegistryKey) != kRegOk) {
         if (error) *error = "the registry values could not be written";
         return false;

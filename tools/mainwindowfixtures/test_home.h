@@ -12,11 +12,15 @@ class RegistryStore;
 
 namespace vp::testing {
 
-// Writes everything into home; with a simulator folder, also a Flight Simulator 2000 there
-// (Scenery folder with a variation file of no variation) registered in registry, and the
+// The simulator a test installation registers its simulator folder as (the only one).
+enum class TestSimulator { Fs2000, Fs98 };
+
+// Writes everything into home; with a simulator folder, also a simulator there (Scenery folder
+// with a variation file of no variation) registered in registry as the given one, and the
 // program's own key. False with the reason in *error.
 bool WriteTestHome(const std::filesystem::path& home, std::string* error);
 bool WriteTestInstallation(const std::filesystem::path& home, const std::filesystem::path& sim,
-                           RegistryStore& registry, std::string* error);
+                           RegistryStore& registry, std::string* error,
+                           TestSimulator simulator = TestSimulator::Fs2000);
 
 }  // namespace vp::testing

@@ -180,6 +180,8 @@ void WeatherPage::BuildAreasFrame() {
     model_[1] = Named(new QRadioButton("FS2K", frame), Indexed("OPT_WeTypeFs", 1));
     templates_ = Named(new QComboBox(frame), "CB_WeTemplate");
     templates_->setEditable(true);
+    // A typed name is a template to add, not an entry: only stored templates are listed.
+    templates_->setInsertPolicy(QComboBox::NoInsert);
     templUse_ = Named(new QPushButton("Apply", frame), "C_WeTemplUse");
     templAdd_ = Named(new QPushButton("Add", frame), "C_WeTemplAdd");
     templDelete_ = Named(new QPushButton("Delete", frame), "C_WeTemplDelete");
@@ -200,6 +202,7 @@ void WeatherPage::BuildAreasFrame() {
     writeArea_->setChecked(c_.Core.Settings.FlightPlanner.WriteWeatherArea2FS2K != 0);
     metar_ = Named(new QPlainTextEdit(frame), "T_FS2kMetar");
     metar_->setReadOnly(true);
+    metar_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     metar_->setFont(QFont("Courier New", 9));
     // A report of a few lines; the layer editing below takes the rest of the height.
     metar_->setMaximumHeight(QFontMetrics(metar_->font()).lineSpacing() * 7 +
@@ -218,13 +221,14 @@ void WeatherPage::BuildAreasFrame() {
     g->addWidget(templUse_, 2, 3);
     g->addWidget(templAdd_, 2, 4);
     g->addWidget(templDelete_, 2, 5);
+    // Only spreading areas over stations needs FS2000; the report is every simulator's.
     fs2kFrame_ = Named(new QWidget(frame), "F_FS2KWeather");
     auto* fs2k = new QVBoxLayout(fs2kFrame_);
     fs2k->setContentsMargins(0, 0, 0, 0);
     fs2k->addWidget(writeArea_);
-    fs2k->addWidget(new QLabel("FS Weather Report (METAR) ", fs2kFrame_));
-    fs2k->addWidget(metar_);
-    g->addWidget(fs2kFrame_, 5, 0, 3, 6);
+    g->addWidget(fs2kFrame_, 5, 0, 1, 6);
+    g->addWidget(new QLabel("FS Weather Report (METAR) ", frame), 6, 0, 1, 6);
+    g->addWidget(metar_, 7, 0, 1, 6);
     layout()->addWidget(frame);
 
     connect(areaList_, &QListWidget::currentRowChanged, this, [this] { LB_WeArea_Click(); });
@@ -594,6 +598,10 @@ void WeatherPage::LB_WeArea_Click() {
     metar_->setPlainText(FromCp1252(ShowAreaWeatherText(
         areas_.Input(), areaList_->currentItem()->data(Qt::UserRole).toInt(), c_.Weather,
         c_.Core.PreferredSimulator, c_.Core.Settings.Various.UseMetricWeatherScales != 0)));
+    // The report is read, not typed: it stands on the window's own colour.
+    QPalette colours = metar_->palette();
+    colours.setBrush(QPalette::Base, palette().brush(QPalette::Window));
+    metar_->setPalette(colours);
 }
 
 void WeatherPage::LB_WeArea_DblClick() {
