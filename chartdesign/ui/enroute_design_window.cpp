@@ -96,6 +96,7 @@ void EnRouteDesignWindow::BuildAirportPair() {
     const std::pair<QComboBox*, AirportSide> lists[] = {{departure_, AirportSide::Departure},
                                                         {destination_, AirportSide::Destination}};
     for (const auto& [combo, side] : lists) {
+        SizeAirportList(combo, settings_.IcaoFirst);
         combo->installEventFilter(this);
         connect(combo, qOverload<int>(&QComboBox::activated), this,
                 [this, side](int index) { AirportClicked(side, index); });
