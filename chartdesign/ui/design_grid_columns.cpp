@@ -21,11 +21,16 @@ int CellPadding(const QTableWidget& grid) {
     return 2 * margin + (grid.showGrid() ? 1 : 0);
 }
 
-// A header's label is drawn inside the header margins and elided four pixels short of them.
+// A header's label is drawn inside the header margins; it is elided four pixels short of them,
+// and drawn bold while a row is selected.
 constexpr int kHeaderElideSlack = 4;
-int HeaderPadding(const QHeaderView& header) {
-    return 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) +
-           kHeaderElideSlack;
+int HeaderLabelWidth(const QHeaderView& header, const QString& label) {
+    QFont bold = header.font();
+    bold.setBold(true);
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    return std::max(header.fontMetrics().horizontalAdvance(label) + kHeaderElideSlack,
+                    QFontMetrics(bold).horizontalAdvance(label)) +
+           2 * margin;
 }
 
 }  // namespace
@@ -34,15 +39,15 @@ std::array<int, kGridColumns> DesignGridColumnWidths(const QTableWidget& grid,
                                                      const DesignGridState& state) {
     const QFontMetrics cells = grid.fontMetrics();
     const QHeaderView& header = *grid.horizontalHeader();
-    const int cellPadding = CellPadding(grid), headerPadding = HeaderPadding(header);
+    const int cellPadding = CellPadding(grid);
     std::array<int, kGridColumns> widths{};
     for (size_t c = 0; c < widths.size(); ++c) {
         // The sample stands for the texts the column is made for.
         int text = state.Widths[c] / kTwipsPerPixel;
         for (int32_t r = 1; r < state.Rows(); ++r)
             text = std::max(text, cells.horizontalAdvance(FromCp1252(state.Cells[r][c])));
-        const int label = header.fontMetrics().horizontalAdvance(FromCp1252(state.Headers[c]));
-        widths[c] = std::max(text + cellPadding, label + headerPadding);
+        widths[c] =
+            std::max(text + cellPadding, HeaderLabelWidth(header, FromCp1252(state.Headers[c])));
     }
     return widths;
 }

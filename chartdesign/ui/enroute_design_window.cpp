@@ -69,9 +69,9 @@ EnRouteDesignWindow::EnRouteDesignWindow(DesignWindowConfig config, ChartDesignS
                                          std::unique_ptr<TerminalShell> terminal,
                                          EnRouteSettings settings, QWidget* parent)
     : DesignWindowBase(std::move(config), design, env, std::move(map), shell, stayOnTop, parent),
-      statusPanel_(std::move(status)),
       terminal_(terminal ? std::move(terminal) : std::make_unique<NoMainShell>()),
-      settings_(settings) {
+      settings_(settings),
+      statusPanel_(std::move(status)) {
     BuildAirportPair();
     BuildWaypointTab();
     BuildRouteTab();

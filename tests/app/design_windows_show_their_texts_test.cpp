@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
@@ -44,11 +45,17 @@ int CellTextRoom(const QTableWidget& grid, int column) {
     return grid.columnWidth(column) - (grid.showGrid() ? 1 : 0) - 2 * margin;
 }
 
-// A header's label is drawn in the section less the header margin on each side, and elided
-// four pixels short of that.
+// A header's label is drawn in the section less the header margin on each side, elided four
+// pixels short of that, and in bold while a row is selected.
 int HeaderTextRoom(const QHeaderView& header, int section) {
     const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    return header.sectionSize(section) - 2 * margin - 4;
+    return header.sectionSize(section) - 2 * margin;
+}
+int HeaderTextNeeds(const QHeaderView& header, const QString& text) {
+    QFont bold = header.font();
+    bold.setBold(true);
+    return std::max(header.fontMetrics().horizontalAdvance(text) + 4,
+                    QFontMetrics(bold).horizontalAdvance(text));
 }
 
 // Cells and headers cut short, and columns running beyond the grid's view.
@@ -59,7 +66,7 @@ std::vector<std::string> GridTextsCut(const QTableWidget& grid) {
     for (int c = 0; c < grid.columnCount(); ++c) {
         columns += grid.columnWidth(c);
         if (const QTableWidgetItem* h = grid.horizontalHeaderItem(c)) {
-            const int needed = header.fontMetrics().horizontalAdvance(h->text());
+            const int needed = HeaderTextNeeds(header, h->text());
             if (needed > HeaderTextRoom(header, c))
                 cut.push_back("header " + Quoted(h->text()) + " needs " + std::to_string(needed) +
                               " px, has " + std::to_string(HeaderTextRoom(header, c)));
@@ -131,6 +138,9 @@ DesignWindowBase* BuiltRoute(DemoMainRig& rig) {
     if (!w) return nullptr;
     w->findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(2);  // "&Route"
     ClickRow(*w, 3);
+    // Radio aids for the new fixes, so that the navaid column has its texts too.
+    for (const char* box : {"CHK_IFRVOR", "CHK_IFRNDB", "CHK_IFRScenery"})
+        w->findChild<QCheckBox*>(box)->setChecked(true);
     w->findChild<QPushButton*>("CB_BuildAutoRoute")->click();
     return w->Controls().Grid.Rows() > 5 ? w : nullptr;
 }
