@@ -152,11 +152,13 @@ void DesignWindowBase::BuildLayout() {
     newLeg_->setEnabled(false);
     legProp_->setEnabled(false);
     ag->addWidget(new QLabel(FromCp1252(config_.AirportLabel)), 0, 0);
-    ag->addWidget(airports_, 0, 1, 1, 2);
+    ag->addWidget(airports_, 0, 1, 1, 3);
     ag->addWidget(new QLabel("Leg"), 1, 0);
     ag->addWidget(legs_, 1, 1);
     ag->addWidget(newLeg_, 1, 2);
     ag->addWidget(legProp_, 1, 3);
+    // The lists take the room the airport list makes; the buttons keep their own width.
+    ag->setColumnStretch(1, 1);
     top->addWidget(airport);
 
     grid_ = Named(new QTableWidget(0, kGridColumns), "G_Fix");

@@ -92,7 +92,7 @@ void EnRouteDesignWindow::BuildAirportPair() {
         if (legLabel->widget()) legLabel->widget()->hide();
     destination_ = Named(new QComboBox, "CB_ApDest");
     grid->addWidget(new QLabel("Dest."), 2, 0);
-    grid->addWidget(destination_, 2, 1, 1, 2);
+    grid->addWidget(destination_, 2, 1, 1, 3);
     const std::pair<QComboBox*, AirportSide> lists[] = {{departure_, AirportSide::Departure},
                                                         {destination_, AirportSide::Destination}};
     for (const auto& [combo, side] : lists) {
