@@ -41,6 +41,7 @@ ApproachDesignWindow::ApproachDesignWindow(DesignWindowConfig config, ChartDesig
     NewLegButton()->setObjectName("CB_NewIAF");
     LegPropButton()->setObjectName("CB_AppName");
     LegPropButton()->setText("&Name");
+    SizeAirportList(AirportComboWidget(), settings_.IcaoFirst);
     runways_ = new QComboBox;
     runways_->setObjectName("CB_Rwy");
     ac_.Runways.Enabled = false;

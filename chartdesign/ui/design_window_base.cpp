@@ -28,8 +28,10 @@
 #include "chartdesign/design_spins.h"
 #include "chartdesign/design_tabs.h"
 #include "chartdesign/navaid_collection.h"
+#include "chartdesign/ui/design_grid_columns.h"
 #include "chartdesign/ui/spin_button.h"
 #include "charts/chart_combos.h"
+#include "charts/chart_upkeep.h"
 #include "charts/fix_editing.h"
 #include "core/charts/chart_record.h"
 #include "core/geo/surface_geometry.h"
@@ -150,17 +152,22 @@ void DesignWindowBase::BuildLayout() {
     newLeg_->setEnabled(false);
     legProp_->setEnabled(false);
     ag->addWidget(new QLabel(FromCp1252(config_.AirportLabel)), 0, 0);
-    ag->addWidget(airports_, 0, 1, 1, 2);
+    ag->addWidget(airports_, 0, 1, 1, 3);
     ag->addWidget(new QLabel("Leg"), 1, 0);
     ag->addWidget(legs_, 1, 1);
     ag->addWidget(newLeg_, 1, 2);
     ag->addWidget(legProp_, 1, 3);
+    // The lists take the room the airport list makes; the buttons keep their own width.
+    ag->setColumnStretch(1, 1);
     top->addWidget(airport);
 
     grid_ = Named(new QTableWidget(0, kGridColumns), "G_Fix");
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
+    // The columns are as wide as their texts (FitDesignGridColumns); the last takes any room
+    // beyond.
+    grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     // The grid takes the height the window has beyond its layout's needs.
     top->addWidget(grid_, 1);
@@ -566,12 +573,9 @@ void DesignWindowBase::SyncToWidgets() {
     FillCombo(legs_, c.Legs);
     const DesignGridState& g = c.Grid;
     grid_->setRowCount(g.Rows() - 1);
-    for (int col = 0; col < kGridColumns; ++col) {
+    for (int col = 0; col < kGridColumns; ++col)
         grid_->setHorizontalHeaderItem(
             col, new QTableWidgetItem(FromCp1252(g.Headers[static_cast<size_t>(col)])));
-        if (g.Widths[static_cast<size_t>(col)] > 0)
-            grid_->setColumnWidth(col, g.Widths[static_cast<size_t>(col)] / kTwipsPerPixel);
-    }
     for (int r = 1; r < g.Rows(); ++r)
         for (int col = 0; col < kGridColumns; ++col) {
             auto* item = new QTableWidgetItem(FromCp1252(g.Text(r, col)));
@@ -579,6 +583,7 @@ void DesignWindowBase::SyncToWidgets() {
                                    Qt::AlignVCenter);
             grid_->setItem(r - 1, col, item);
         }
+    FitDesignGridColumns(*grid_, g);
     if (g.Row >= 1) grid_->setCurrentCell(g.Row - 1, 1);
     if (g.TopRow >= 1 && g.TopRow < g.Rows())
         grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
@@ -641,7 +646,22 @@ void DesignWindowBase::SyncToWidgets() {
     scenAreaName_->setText(FromCp1252(c.ScenAreaName));
     stayOnTopItem_->setChecked(c.StayOnTop);
     SyncKindControls();
+    FitListsToTexts();
     syncing_ = false;
+}
+
+void DesignWindowBase::SizeAirportList(const QComboBox* combo, bool icaoFirst) {
+    const Table1<AirportRecord>& airports = Env().Airports();
+    QStringList texts;
+    texts.reserve(airports.UpperBound());
+    for (int32_t i = 1; i <= airports.UpperBound(); ++i)
+        texts.push_back(
+            FromCp1252(FormatAirportName(airports[i].Name, airports[i].Icao, icaoFirst)));
+    comboWidths_.SetSamples(combo, std::move(texts));
+}
+
+void DesignWindowBase::FitListsToTexts() {
+    comboWidths_.Fit(*this);
 }
 
 void DesignWindowBase::SpinRowAltitude(float step) {

@@ -12,6 +12,7 @@
 
 #include "chartdesign/design_activation.h"
 #include "charts/design_window.h"
+#include "platform/ui/combo_width.h"
 
 class QCheckBox;
 class QComboBox;
@@ -104,6 +105,10 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     QTabWidget* TabsWidget() const { return tabs_; }
     // After the state is copied to the widgets: the kinds' own controls follow.
     virtual void SyncKindControls() {}
+    // An airport list may come to hold any airport of the table: it is as wide as the widest.
+    void SizeAirportList(const QComboBox* combo, bool icaoFirst);
+    // The combo boxes as wide as their texts, after a kind's own lists were filled.
+    void FitListsToTexts();
     // An altitude spin of the grid's row (step in feet; the approach window limits it by leg).
     virtual void SpinRowAltitude(float step);
     // A navaid chosen in CB_Ref(slot) and a restriction in C_AltTyp, for the grid's row.
@@ -162,6 +167,7 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     QPushButton *loadArea_ = nullptr, *addArea_ = nullptr;
     QPushButton *exit_ = nullptr, *insert_ = nullptr, *delete_ = nullptr;
     QTimer* spinTimer_ = nullptr;
+    ComboWidthKeeper comboWidths_;
     QMenu* popUp_ = nullptr;
     QAction* stayOnTopItem_ = nullptr;
     int shownTab_ = 0;

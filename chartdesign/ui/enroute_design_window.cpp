@@ -69,9 +69,9 @@ EnRouteDesignWindow::EnRouteDesignWindow(DesignWindowConfig config, ChartDesignS
                                          std::unique_ptr<TerminalShell> terminal,
                                          EnRouteSettings settings, QWidget* parent)
     : DesignWindowBase(std::move(config), design, env, std::move(map), shell, stayOnTop, parent),
-      statusPanel_(std::move(status)),
       terminal_(terminal ? std::move(terminal) : std::make_unique<NoMainShell>()),
-      settings_(settings) {
+      settings_(settings),
+      statusPanel_(std::move(status)) {
     BuildAirportPair();
     BuildWaypointTab();
     BuildRouteTab();
@@ -92,10 +92,11 @@ void EnRouteDesignWindow::BuildAirportPair() {
         if (legLabel->widget()) legLabel->widget()->hide();
     destination_ = Named(new QComboBox, "CB_ApDest");
     grid->addWidget(new QLabel("Dest."), 2, 0);
-    grid->addWidget(destination_, 2, 1, 1, 2);
+    grid->addWidget(destination_, 2, 1, 1, 3);
     const std::pair<QComboBox*, AirportSide> lists[] = {{departure_, AirportSide::Departure},
                                                         {destination_, AirportSide::Destination}};
     for (const auto& [combo, side] : lists) {
+        SizeAirportList(combo, settings_.IcaoFirst);
         combo->installEventFilter(this);
         connect(combo, qOverload<int>(&QComboBox::activated), this,
                 [this, side](int index) { AirportClicked(side, index); });

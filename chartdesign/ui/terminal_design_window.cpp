@@ -90,6 +90,7 @@ TerminalDesignWindow::TerminalDesignWindow(DesignWindowConfig config, ChartDesig
     : DesignWindowBase(std::move(config), design, env, std::move(map), shell, stayOnTop, parent),
       terminal_(std::move(terminal)),
       settings_(settings) {
+    SizeAirportList(AirportComboWidget(), settings_.IcaoFirst);
     connect(AirportComboWidget(), qOverload<int>(&QComboBox::activated), this,
             [this](int index) { AirportChosen(index); });
     connect(NewLegButton(), &QPushButton::clicked, this, [this] { RunLegDialog(true); });
@@ -177,6 +178,7 @@ void TerminalDesignWindow::SyncTerminal() {
     LegPropButton()->setEnabled(tc_.LegPropEnabled);
     // The tabs edit the chart's rows: none exist until an airport is chosen.
     TabsWidget()->setEnabled(tc_.TabEnabled);
+    FitListsToTexts();
 }
 
 }  // namespace vp

@@ -28,12 +28,19 @@
 #include "charts/chart_pools.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "core/geo/geodesy.h"
+#include "demo_design_steps.h"
 #include "demo_main_rig.h"
 #include "mainwindow/map/map_popup.h"
 #include "tools/designsteps/design_steps.h"
 
 namespace vp {
 namespace {
+
+using demosteps::ClickRow;
+using demosteps::CloseWithoutSaving;
+using demosteps::NewApproach;
+using demosteps::NewTerminalChart;
+using demosteps::PickEntry;
 
 constexpr int kNavaidsColumn = 4;
 
@@ -74,26 +81,6 @@ PopUpSeen RightClickAndChoose(Main& main, float lon, float lat, const char* item
     return seen;
 }
 
-// A mouse pick of the entry whose text contains `text`; false when there is none.
-bool PickEntry(QComboBox* combo, const QString& text, bool exact = false) {
-    const int i = exact ? combo->findText(text) : combo->findText(text, Qt::MatchContains);
-    if (i < 0) return false;
-    combo->setCurrentIndex(i);
-    emit combo->activated(i);
-    return true;
-}
-
-// Exit, and No to the question whether to save the chart.
-void CloseWithoutSaving(DemoMainRig& rig, DesignWindowBase* w) {
-    rig.messages.QueueAnswer(MsgAnswer::No);
-    w->CB_Exit_Click();
-}
-
-// A click on a grid row (1 = the first data row).
-void ClickRow(DesignWindowBase& w, int32_t row) {
-    w.findChild<QTableWidget*>("G_Fix")->setCurrentCell(row - 1, 0);
-}
-
 const ChartSegment& SegmentOfGridRow(DesignWindowBase& w, int32_t row) {
     const Chart& c = w.ChartOf();
     return PoolAt(c.Segments, SegmentOfRow(c, w.RowIndex(), row));
@@ -105,18 +92,6 @@ const VorRecord* VorNamed(const MainState& s, const std::string& ident, double n
         if (v.Ident == ident && std::fabs(v.Lat - nearLat) < 1) return &v;
     }
     return nullptr;
-}
-
-// A new SID or STAR chart on the airport, from the File menu and the window's airport list.
-TerminalDesignWindow* NewTerminalChart(DemoMainRig& rig, const char* menuItem, int kind,
-                                       const char* airportCombo, const std::string& icao) {
-    if (demo::CentreMapOnAirport(*rig.main, icao) < 1) return nullptr;
-    rig.main->RunMenuItem(menuItem);
-    auto* w = dynamic_cast<TerminalDesignWindow*>(rig.windows->Window(kind));
-    if (!w) return nullptr;
-    auto* combo = w->findChild<QComboBox*>(airportCombo);
-    if (!combo || !PickEntry(combo, QString::fromStdString(icao))) return nullptr;
-    return w->ChartOf().Legs.UpperBound() >= 1 ? w : nullptr;
 }
 
 // "Insert Selection as new Waypoint" on a VOR after the airport row: the new fix is the VOR
@@ -237,22 +212,6 @@ TEST(DesignRoadDemo, SetWaypointPositionToAnIntersectionNamesTheFixAfterIt) {
 }
 
 // ---- Approaches on the runway's ILS ----
-
-// New Approach Chart on the airport, then the runway from the window's list.
-ApproachDesignWindow* NewApproach(DemoMainRig& rig, const std::string& icao,
-                                  const std::string& runway) {
-    if (demo::CentreMapOnAirport(*rig.main, icao) < 1) return nullptr;
-    rig.main->RunMenuItem("MnuFileNewApp");
-    auto* w = dynamic_cast<ApproachDesignWindow*>(rig.windows->Window(kChartApproach));
-    if (!w) return nullptr;
-    auto* airports = w->findChild<QComboBox*>("CB_Ap");
-    if (airports->currentText().indexOf(QString::fromStdString(icao)) < 0 &&
-        !PickEntry(airports, QString::fromStdString(icao)))
-        return nullptr;
-    if (!PickEntry(w->findChild<QComboBox*>("CB_Rwy"), QString::fromStdString(runway), true))
-        return nullptr;
-    return w;
-}
 
 // The chart's approach ILS ident, empty when it has none.
 std::string ApproachIlsIdent(const Chart& c) {
