@@ -22,6 +22,7 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "app/program_wiring.h"
 #include "flightplan/ui/plan_window.h"
@@ -38,6 +39,7 @@
 #include "tools/demo/demo_install.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/demoweather/demo_weather.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
@@ -60,6 +62,11 @@ class MenuWindowsTour : public ::testing::Test {
             << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         ASSERT_TRUE(demo::InstallHelpPages(kTourRepo, home.path(), &error)) << error;
+        // The demo simulator's weather files, as ./run.sh installs them: the weather window
+        // lists them and the stations of the newest one.
+        std::ostringstream report;
+        ASSERT_TRUE(fixtures::WriteDemoWeather(kTourRepo, home.path(), sim.path(), report, &error))
+            << error;
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
         ASSERT_TRUE(main->FormLoad());
