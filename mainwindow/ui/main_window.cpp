@@ -164,6 +164,11 @@ void Main::BuildWindow() {
     for (int i = 0; i < 4; ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QString("StatusPanel%1").arg(i + 1));
+        // The status line is as tall as a line of text from the start: it is laid out while
+        // the panels are still empty and does not grow when they are filled.
+        panels_[i]->setText("0");
+        panels_[i]->setMinimumHeight(panels_[i]->minimumSizeHint().height());
+        panels_[i]->clear();
         if (i < 3) {
             panels_[i]->setMinimumWidth(kStatusPanelWidth);
             statusBar()->addWidget(panels_[i]);

@@ -95,6 +95,13 @@ void UseAvailableHeight(QWidget* window, const QWidget* owner) {
     window->resize(QSize(hint.width(), height).boundedTo(window->maximumSize()));
 }
 
+void OpenAtDesignedSize(QWidget* window) {
+    if (!window) return;
+    const QSize designed = window->sizeHint().expandedTo(window->minimumSizeHint());
+    window->setMaximumSize(designed);
+    window->resize(designed);
+}
+
 void KeepWindowsOnScreen() {
     static QPointer<ScreenKeeper> keeper;
     if (keeper || !qApp) return;

@@ -30,6 +30,12 @@ void FillTheScreen(QWidget* window, const QWidget* owner);
 // other window (its frame taken off that height).
 void UseAvailableHeight(QWidget* window, const QWidget* owner);
 
+// A dialog of a fixed design: it opens at its layout's size and grows no larger, but a screen
+// too small for it (or a desktop font too tall) shrinks it down to the layout's minimum, its
+// lists and text boxes scrolling in less room. Call once its contents are filled, before it
+// shows; it is then kept on the screen as any other window.
+void OpenAtDesignedSize(QWidget* window);
+
 // From now on every top-level window of the program is kept on the screen when it is shown
 // and whenever its size changes. Once per program; later calls do nothing.
 void KeepWindowsOnScreen();

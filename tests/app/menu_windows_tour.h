@@ -22,6 +22,7 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "app/program_wiring.h"
 #include "flightplan/ui/plan_window.h"
@@ -38,6 +39,7 @@
 #include "tools/demo/demo_install.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/demoweather/demo_weather.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
@@ -60,6 +62,11 @@ class MenuWindowsTour : public ::testing::Test {
             << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         ASSERT_TRUE(demo::InstallHelpPages(kTourRepo, home.path(), &error)) << error;
+        // The demo simulator's weather files, as ./run.sh installs them: the weather window
+        // lists them and the stations of the newest one.
+        std::ostringstream report;
+        ASSERT_TRUE(fixtures::WriteDemoWeather(kTourRepo, home.path(), sim.path(), report, &error))
+            << error;
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
         ASSERT_TRUE(main->FormLoad());
@@ -178,17 +185,25 @@ class MenuWindowsTour : public ::testing::Test {
         list->setCurrentIndex(i);
         emit list->activated(i);
     }
-    // Opens the modal windows a button of an open window leads to, looked at and closed.
-    void Press(QPushButton* button) {
-        if (!button || !button->isEnabled()) return;
+    // Clicks a button of an open window; the modal windows it leads to are handed to onWindow
+    // alone, the menu item's own script waiting meanwhile (else it could close them first).
+    void ClickWithInnerScript(QPushButton* button, const std::function<void(QWidget&)>& onWindow) {
         testing::ModalWindowScript inner;
-        inner.onWindow = [&](QWidget& w) {
-            Look(w);
-            Close(w);
-        };
+        inner.onWindow = onWindow;
+        const bool paused = script.paused;
+        script.paused = true;
         inner.Start();
         button->click();
         inner.Stop();
+        script.paused = paused;
+    }
+    // Opens the modal windows a button of an open window leads to, looked at and closed.
+    void Press(QPushButton* button) {
+        if (!button || !button->isEnabled()) return;
+        ClickWithInnerScript(button, [&](QWidget& w) {
+            Look(w);
+            Close(w);
+        });
     }
     testing::TempFolder home, sim;
     ScopedMemoryRegistry registry;
@@ -242,18 +257,13 @@ class MenuWindowsTour : public ::testing::Test {
 
         // The chart preview from File > Print.
         Open("MnuFilePrint", [&](QWidget& w) {
-            if (auto* print = dynamic_cast<FPrint*>(&w)) {
-                testing::ModalWindowScript inner;
-                inner.onWindow = [&](QWidget& preview) {
+            if (auto* print = dynamic_cast<FPrint*>(&w))
+                ClickWithInnerScript(print->C_Preview(), [&](QWidget& preview) {
                     Look(preview);
                     if (auto* p = dynamic_cast<FPrintPreview*>(&preview))
                         LookAtPreview(preview, p->P_Page());
                     Close(preview);
-                };
-                inner.Start();
-                print->C_Preview()->click();
-                inner.Stop();
-            }
+                });
         });
 
         // A plan LSZH - EDDM generated in the flight-plan window, every tab looked at, then its
@@ -286,16 +296,12 @@ class MenuWindowsTour : public ::testing::Test {
         Open("MnuFilePrint", [&](QWidget& w) {
             if (auto* print = dynamic_cast<FPrint*>(&w)) {
                 print->OPT_PrintFP()->click();
-                testing::ModalWindowScript inner;
-                inner.onWindow = [&](QWidget& preview) {
+                ClickWithInnerScript(print->C_Preview(), [&](QWidget& preview) {
                     Look(preview);
                     if (auto* p = dynamic_cast<FPrintFP*>(&preview))
                         LookAtPreview(preview, p->P_FP());
                     Close(preview);
-                };
-                inner.Start();
-                print->C_Preview()->click();
-                inner.Stop();
+                });
             }
         });
 

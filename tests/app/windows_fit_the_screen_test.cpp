@@ -4,12 +4,18 @@
 // control at least its minimum size hint, nothing clipped, and a preview's page fills at least
 // half its height; every page of every tab is looked at.
 //
-// CTest runs the test on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen
-// platform's screens in tests/data/screens); by hand:
+// The tour is made twice: under the tests' own font, and under a desktop font whose lines stand
+// taller at the same size (Noto Sans, the font of many desktops, spaces its lines 1.36 times
+// its size, DejaVu Sans 1.16 times), stood in for by the tests' font at a larger size.
+//
+// CTest runs both on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen platform's
+// screens in tests/data/screens); by hand:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/1024x768.json \
-//       build/tests/test_app --gtest_filter='WindowsFitTheScreen.*'
+//       build/tests/test_app --gtest_filter='WindowsFitTheScreen*'
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QWidget>
 
@@ -35,6 +41,33 @@ class WindowsFitTheScreen : public MenuWindowsTour {
 };
 
 TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
+    Tour();
+}
+
+// Line spacings of the two fonts per unit of size.
+constexpr double kNotoSansLines = 1.362;
+constexpr double kDejaVuSansLines = 1.164;
+
+class WindowsFitTheScreenInATallerFont : public WindowsFitTheScreen {
+  protected:
+    // The windows are built under the taller font, as on such a desktop.
+    void SetUp() override {
+        testing::EnsureQtApplication();
+        testsFont = QApplication::font();
+        QFont taller = testsFont;
+        taller.setPointSizeF(testsFont.pointSizeF() * kNotoSansLines / kDejaVuSansLines);
+        QApplication::setFont(taller);
+        WindowsFitTheScreen::SetUp();
+    }
+    void TearDown() override {
+        WindowsFitTheScreen::TearDown();
+        QApplication::setFont(testsFont);
+    }
+    QFont testsFont;
+};
+
+TEST_F(WindowsFitTheScreenInATallerFont, EveryWindowTheMenusReach) {
+    EXPECT_GT(QFontMetrics(QApplication::font()).height(), QFontMetrics(testsFont).height());
     Tour();
 }
 

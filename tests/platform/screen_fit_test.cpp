@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window's frame is moved inside the screen's available area and shrunk to it, never below
-// its smallest size.
+// its smallest size; a dialog of a fixed design opens at that size and is shrunk by the screen.
 #include "platform/ui/screen_fit.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "tools/testsupport/qt_app.h"
 
 namespace vp {
 namespace {
@@ -28,6 +35,38 @@ TEST(ScreenFit, FramesArePulledInsideTheAvailableArea) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(FitFrameInside(r.frame, available, r.minimum), r.expected);
     }
+}
+
+// A list that asks for twice the screen's height and makes do with little.
+class TallList : public QWidget {
+  public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override {
+        return {300, 2 * QGuiApplication::primaryScreen()->availableGeometry().height()};
+    }
+    QSize minimumSizeHint() const override { return {100, 100}; }
+};
+
+TEST(ScreenFit, ADesignedDialogTallerThanTheScreenIsShrunkToIt) {
+    testing::EnsureQtApplication();
+    KeepWindowsOnScreen();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new TallList(&dialog));
+    OpenAtDesignedSize(&dialog);
+    EXPECT_EQ(dialog.size(), dialog.sizeHint());
+    EXPECT_EQ(dialog.maximumSize(), dialog.sizeHint());
+
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().height() << " high on " << available.height();
+    EXPECT_GE(dialog.height(), dialog.minimumSizeHint().height());
+    EXPECT_EQ(dialog.width(), dialog.sizeHint().width());
+    // Never larger than designed.
+    dialog.resize(dialog.sizeHint() + QSize(100, 100));
+    EXPECT_LE(dialog.width(), dialog.sizeHint().width());
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ namespace vp::testing {
 class ModalWindowScript {
   public:
     std::function<void(QWidget&)> onWindow;
+    // While paused, the ticks leave the modal windows to another script (one that a window
+    // handed to onWindow runs for the windows it opens).
+    bool paused = false;
 
     void Start() {
         done_ = false;
@@ -28,6 +31,7 @@ class ModalWindowScript {
     void Tick() {
         if (done_) return;
         QTimer::singleShot(5, &guard_, [this] { Tick(); });
+        if (paused) return;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         // A window that is gone leaves a null entry, so a new one at its address still counts.

@@ -26,6 +26,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/screen_fit.h"
 #include "weather/area_weather_text.h"
 #include "weather/forecast_lists.h"
 #include "weather/station_conversion.h"
@@ -126,7 +127,6 @@ FWeatherCast::FWeatherCast(Main& main, SimulatorWeather& weather, QWidget* paren
     layout->addWidget(frame_);
     layout->addWidget(list);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(files_, qOverload<int>(&QComboBox::activated), this, [this] { CB_FS2kWX_Click(); });
     connect(reload, &QPushButton::clicked, this, [this] { C_STXRefresh_Click(); });
@@ -334,6 +334,7 @@ void RegisterForecastsWindow(Main& main, SimulatorWeather& weather) {
             *window = new FWeatherCast(main, weather, &main);
             (*window)->setAttribute(Qt::WA_DeleteOnClose);
             (*window)->FormLoad();
+            OpenAtDesignedSize(*window);
         }
         PlaceDialog(&main, *window, 4);
         (*window)->show();

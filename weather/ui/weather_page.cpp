@@ -341,6 +341,10 @@ void BindGauge(GaugeControl* g, const std::function<void(double)>& slide,
 void WeatherPage::BuildLayerFrame() {
     auto* tabs = Named(new QTabWidget(this), "Tab_Weather");
     layerTabs_ = tabs;
+    // Every layer's tab stays in sight: where the page is too narrow for the captions (a wide
+    // desktop font), they are shortened rather than scrolled out of view.
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideRight);
     auto* lower = new QWidget(this);
     auto* h = new QHBoxLayout(lower);
     h->setContentsMargins(0, 0, 0, 0);
