@@ -66,13 +66,6 @@ std::string ContinuationText(const std::filesystem::path& file) {
            "will have to be rechecked.\r\nDo you want to continue?";
 }
 
-int32_t HighestAreaId(const AreaState& state) {
-    int32_t highest = 0;
-    for (size_t i = 1; i < state.AreaList.size(); ++i)
-        highest = std::max(highest, state.AreaList[i].AreaId);
-    return highest;
-}
-
 }  // namespace
 
 std::filesystem::path AreaCataloguePath(const std::filesystem::path& home) {
@@ -121,7 +114,8 @@ AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaSta
     if (ReadWholeFile(path, bytes)) {
         try {
             DecodeAreaCatalogue(bytes, state);
-            MendCounterRead(state.AreaIdCounter, HighestAreaId(state), path);
+            MendCounterRead(state.AreaIdCounter, HighestOf(state.AreaList, &SceneryArea::AreaId),
+                            path);
             return AreaCatalogueResult::Read;
         } catch (const RecordReadError&) {
         }

@@ -4,21 +4,11 @@
 #include <algorithm>
 
 #include "core/areas/area_file.h"
+#include "core/store/number_counter.h"
 #include "core/store/record_stream.h"
 #include "core/store/stored_numbers.h"
 
 namespace vp {
-
-namespace {
-
-template <typename T>
-int32_t HighestId(const Table1<T>& table) {
-    int32_t highest = 0;
-    for (size_t i = 1; i < table.size(); ++i) highest = std::max(highest, table[i].AreaId);
-    return highest;
-}
-
-}  // namespace
 
 std::optional<int32_t> HighestAreaIdInAreaFile(std::span<const uint8_t> bytes) {
     // A refused version would be reported by the reader; it is not this search's business.
@@ -33,9 +23,11 @@ std::optional<int32_t> HighestAreaIdInAreaFile(std::span<const uint8_t> bytes) {
     SceneryTables t;
     if (ReadAreaFile(bytes, airports, runways, t, false, true) != AreaFileRead::Read)
         return std::nullopt;
-    return std::max({HighestId(airports), HighestId(runways), HighestId(t.MarkerTable),
-                     HighestId(t.NdbTable), HighestId(t.VorTable), HighestId(t.IlsTable),
-                     HighestId(t.ExclusionTable)});
+    return std::max(
+        {HighestOf(airports, &AirportRecord::AreaId), HighestOf(runways, &RunwayRecord::AreaId),
+         HighestOf(t.MarkerTable, &MarkerRecord::AreaId), HighestOf(t.NdbTable, &NdbRecord::AreaId),
+         HighestOf(t.VorTable, &VorRecord::AreaId), HighestOf(t.IlsTable, &IlsRecord::AreaId),
+         HighestOf(t.ExclusionTable, &ExclusionRecord::AreaId)});
 }
 
 int32_t HighestStoredAreaId(const std::filesystem::path& home) {

@@ -77,7 +77,8 @@ StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
     if (ReadWholeFile(path, bytes)) {
         try {
             DecodeCatalogue(bytes, store.Catalogue(kind), store.NextNumber(kind));
-            MendCounterRead(store.NextNumber(kind), HighestNumber(store.Catalogue(kind)), path);
+            MendCounterRead(store.NextNumber(kind),
+                            HighestOf(store.Catalogue(kind), &ChartHeader::Number), path);
             return StoreReadResult::Read;
         } catch (const RecordReadError&) {
         }

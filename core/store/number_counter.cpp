@@ -8,12 +8,6 @@
 
 namespace vp {
 
-int32_t HighestNumber(const Table1<ChartHeader>& catalogue) {
-    int32_t highest = 0;
-    for (size_t i = 1; i < catalogue.size(); ++i) highest = std::max(highest, catalogue[i].Number);
-    return highest;
-}
-
 int32_t MendedCounter(int32_t counter, int32_t highest) {
     if (counter >= 0 && counter >= highest) return counter;
     return std::max(highest, 0);

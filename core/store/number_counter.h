@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,8 +18,14 @@ namespace vp {
 // The largest Long: the last number a counter can give.
 inline constexpr int32_t kLargestNumber = 2147483647;
 
-// The highest Number of the entries 1..n; 0 when none is above 0.
-int32_t HighestNumber(const Table1<ChartHeader>& catalogue);
+// The highest number a field of the entries 1..n holds (a catalogue's Numbers, a table's area
+// ids); 0 when none is above 0.
+template <typename T>
+int32_t HighestOf(const Table1<T>& table, int32_t T::*field) {
+    int32_t highest = 0;
+    for (size_t i = 1; i < table.size(); ++i) highest = std::max(highest, table[i].*field);
+    return highest;
+}
 
 // The counter to go on with after reading `counter` from a catalogue whose entries hold numbers
 // up to `highest`: kept when it is not below 0 nor below highest (the next number is then above

@@ -19,7 +19,6 @@
 #include <functional>
 #include <random>
 
-#include "app/program_wiring.h"
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/ui/file_chart_dialog.h"
@@ -32,33 +31,19 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/message_service.h"
-#include "platform/program_end.h"
-#include "platform/registry_store.h"
+#include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/store_fixtures/file_bytes.h"
-#include "tools/testsupport/qt_app.h"
-#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
 
 const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
-class CatalogueNumbers : public ::testing::Test {
+class CatalogueNumbers : public testing::DemoProgramTest {
   protected:
-    void SetUp() override {
-        testing::EnsureQtApplication();
-        ClearProgramEndRequest();
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != main.get() && w->isVisible()) w->hide();
-        wiring.reset();
-        main.reset();
-        ClearProgramEndRequest();
-    }
     // Chooses the entry of a design window's combo box whose text holds part.
     static bool Choose(QWidget& window, const char* combo, const QString& part) {
         auto* box = window.findChild<QComboBox*>(combo);
@@ -85,13 +70,6 @@ class CatalogueNumbers : public ::testing::Test {
     }
     DesignWindowBase* Design(int kind) { return wiring->Designs->Window(kind); }
     Chart& DesignChart(int kind) { return main->State().Design.ChartDesigns[kind]; }
-
-    testing::TempFolder home, sim;
-    ScopedMemoryRegistry registry;
-    testing::CurrentFolderGuard folderGuard;
-    ScopedScriptedMessages messages;
-    std::unique_ptr<Main> main;
-    std::unique_ptr<ProgramWiring> wiring;
 };
 
 TEST_F(CatalogueNumbers, ASidAndAnApproachSavedAfterADamagedCatalogueMakeAPlan) {

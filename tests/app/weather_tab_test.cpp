@@ -47,6 +47,7 @@
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "platform/ui/widget_names.h"
+#include "tests/app/demo_program_test.h"
 #include "tests/charts/raster_compare.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
@@ -67,13 +68,12 @@ namespace {
 const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 constexpr int kGeneralTab = kCloudLayers + kWindLayers;
 
-class WeatherTab : public ::testing::Test {
+class WeatherTab : public testing::DemoProgramTest {
   protected:
     explicit WeatherTab(testing::TestSimulator simulator = testing::TestSimulator::Fs2000)
         : simulator_(simulator) {}
     void SetUp() override {
-        testing::EnsureQtApplication();
-        ClearProgramEndRequest();
+        DemoProgramTest::SetUp();
         std::string error;
         ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error,
                                                 simulator_))
@@ -103,13 +103,6 @@ class WeatherTab : public ::testing::Test {
         ASSERT_NE(page, nullptr);
         tabs = page->findChild<QTabWidget*>("Tab_Weather");
         ASSERT_NE(tabs, nullptr);
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != main.get() && w->isVisible()) w->hide();
-        wiring.reset();
-        main.reset();
-        ClearProgramEndRequest();
     }
     // The simulator's weather files, before the program starts.
     virtual void WriteSimulatorWeather() {}
@@ -158,12 +151,6 @@ class WeatherTab : public ::testing::Test {
     }
 
     const testing::TestSimulator simulator_;
-    testing::TempFolder home, sim;
-    ScopedMemoryRegistry registry;
-    testing::CurrentFolderGuard folderGuard;
-    ScopedScriptedMessages messages;
-    std::unique_ptr<Main> main;
-    std::unique_ptr<ProgramWiring> wiring;
     FAdventure* plan = nullptr;
     WeatherPage* page = nullptr;
     QTabWidget* tabs = nullptr;

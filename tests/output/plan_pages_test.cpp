@@ -59,6 +59,14 @@ std::vector<RecordedFigure> Shown(const RecordingCanvas& c) {
     return out;
 }
 
+// The texts printed since the picture was last cleared, in order.
+std::vector<std::string> ShownTexts(const RecordingCanvas& c) {
+    std::vector<std::string> texts;
+    for (const auto& f : Shown(c))
+        if (f.op == CanvasOp::Print) texts.push_back(f.text);
+    return texts;
+}
+
 int WaypointRowsOn(const RecordingCanvas& page) {
     int n = 0;
     for (const auto& t : page.Texts())
@@ -293,9 +301,7 @@ TEST(PrintPages, PrintingThePageShownPrintsThatPageAlone) {
     ASSERT_EQ(printer->Pages().size(), 1u);
     EXPECT_EQ(printer->CompletedDocuments(), 1);
     EXPECT_TRUE(HasText(*printer->Pages()[0], "Page 2"));
-    std::vector<std::string> shown;
-    for (const auto& f : Shown(picture))
-        if (f.op == CanvasOp::Print) shown.push_back(f.text);
+    const std::vector<std::string> shown = ShownTexts(picture);
     const std::vector<std::string> printed = printer->Pages()[0]->Texts();
     ASSERT_EQ(shown.size(), printed.size());
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], printed[i]) << i;
@@ -326,10 +332,7 @@ TEST(PrintPages, NoCallsignShowsTheFlightNumberAloneOnPaperAndInThePreview) {
         PlanPageState state;
         ASSERT_TRUE(RenderFlightPlanPage(paper, preview, 1, t.in, state));
         ASSERT_EQ(printer->Pages().size(), 1u);
-        std::vector<std::string> shown;
-        for (const auto& f : Shown(picture))
-            if (f.op == CanvasOp::Print) shown.push_back(f.text);
-        EXPECT_EQ(CallsignCellOf(shown), c.expected);
+        EXPECT_EQ(CallsignCellOf(ShownTexts(picture)), c.expected);
         EXPECT_EQ(CallsignCellOf(printer->Pages()[0]->Texts()), c.expected);
     }
 }

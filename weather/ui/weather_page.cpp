@@ -322,21 +322,19 @@ QLabel* Caption(const char* text, QWidget* parent) {
     return label;
 }
 
-// A gauge answers while its pointer is held (Slide) and again when it is let go (Change);
-// after either the page shows what the rules changed.
-void BindGauge(GaugeControl* g, const std::function<void(double)>& slide,
-               const std::function<void(double)>& change, const std::function<void()>& shown) {
-    QObject::connect(g, &GaugeControl::Slide, g, [slide, shown](int, double v) {
+}  // namespace
+
+void WeatherPage::BindGauge(GaugeControl* gauge, std::function<void(double)> slide,
+                            std::function<void(double)> change) {
+    connect(gauge, &GaugeControl::Slide, this, [this, slide = std::move(slide)](int, double v) {
         slide(v);
-        shown();
+        SyncControls();
     });
-    QObject::connect(g, &GaugeControl::Change, g, [change, shown](int, double v) {
+    connect(gauge, &GaugeControl::Change, this, [this, change = std::move(change)](int, double v) {
         change(v);
-        shown();
+        SyncControls();
     });
 }
-
-}  // namespace
 
 void WeatherPage::BuildLayerFrame() {
     auto* tabs = Named(new QTabWidget(this), "Tab_Weather");
@@ -419,13 +417,12 @@ void WeatherPage::BuildCloudTab(int i) {
         SyncControls();
     });
     connect(icing_[i], &QCheckBox::clicked, this, [this, i](bool on) { editor_.SetIcing(i, on); });
-    const auto sync = [this] { SyncControls(); };
     BindGauge(
         cover_[i], [this, i](double v) { editor_.CoverSlide(i, v); },
-        [this, i](double v) { editor_.CoverChanged(i, v); }, sync);
+        [this, i](double v) { editor_.CoverChanged(i, v); });
     BindGauge(
         turbulence_[i], [this, i](double v) { editor_.TurbulenceSlide(i, v); },
-        [this, i](double v) { editor_.TurbulenceChanged(i, v); }, sync);
+        [this, i](double v) { editor_.TurbulenceChanged(i, v); });
 }
 
 void WeatherPage::BuildWindTab(int k) {
@@ -475,13 +472,12 @@ void WeatherPage::BuildWindTab(int k) {
         editor_.SetStormy(k, on);
         SyncControls();
     });
-    const auto sync = [this] { SyncControls(); };
     BindGauge(
         velocity_[k], [this, k](double v) { editor_.WindSpeedSlide(k, v); },
-        [this, k](double v) { editor_.WindSpeedChanged(k, v); }, sync);
+        [this, k](double v) { editor_.WindSpeedChanged(k, v); });
     BindGauge(
         windTurbulence_[k], [this, k](double v) { editor_.WindTurbulenceSlide(k, v); },
-        [this, k](double v) { editor_.WindTurbulenceChanged(k, v); }, sync);
+        [this, k](double v) { editor_.WindTurbulenceChanged(k, v); });
     connect(steady_[k], &QRadioButton::clicked, this,
             [this, k] { editor_.SetWindLevelCode(static_cast<int16_t>(k + 1)); });
     connect(gusty_[k], &QRadioButton::clicked, this,
@@ -527,10 +523,9 @@ void WeatherPage::BuildGeneralTab() {
     g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);
     layerTabs_->addTab(general, "Visibility");
-    const auto sync = [this] { SyncControls(); };
     BindGauge(
         visibility_, [this](double v) { editor_.VisibilitySlide(v); },
-        [this](double v) { editor_.VisibilityChanged(static_cast<int>(std::lround(v))); }, sync);
+        [this](double v) { editor_.VisibilityChanged(static_cast<int>(std::lround(v))); });
     // Temperature, pressure, gusts and shear store while their pointer is still held.
     const std::pair<GaugeControl*, void (LayerEditor::*)(double)> stored[] = {
         {temperature_, &LayerEditor::TemperatureChanged},
@@ -539,7 +534,7 @@ void WeatherPage::BuildGeneralTab() {
         {shear_, &LayerEditor::ShearChanged}};
     for (const auto& [gauge, changed] : stored) {
         const auto change = [this, changed](double v) { (editor_.*changed)(v); };
-        BindGauge(gauge, change, change, sync);
+        BindGauge(gauge, change, change);
     }
     const auto precipitationPicked = [this] {
         editor_.SetPrecipitation(static_cast<int16_t>(precipType_->currentIndex()),

@@ -100,6 +100,10 @@ class WeatherPage : public QWidget {
     void BuildCloudTab(int layer);
     void BuildWindTab(int layer);
     void BuildGeneralTab();
+    // A gauge answers while its pointer is held (slide) and again when it is let go (change);
+    // after either the page shows what the rules changed.
+    void BindGauge(GaugeControl* gauge, std::function<void(double)> slide,
+                   std::function<void(double)> change);
     void RefillAreaList(int select);
     void RefillTemplates(int selectIndex);
     void ShowRecord();
