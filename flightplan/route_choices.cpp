@@ -277,9 +277,11 @@ std::string CheckPlanCharts(PlanRoute& route, PlanState& plans,
     }
     std::string report;
     if (!deleted.empty())
-        report += "The following Charts heve been deleted: " + deleted + "\r\n\r\n";
+        report +=
+            "The following Charts are no longer in the chart catalogue: " + deleted + "\r\n\r\n";
     if (!upgraded.empty())
-        report += "The following Charts heve upgraded to newer versions: " + upgraded + "\r\n\r\n";
+        report +=
+            "The following Charts have been upgraded to newer versions: " + upgraded + "\r\n\r\n";
     return report;
 }
 

@@ -62,8 +62,8 @@ SceneryArea ReadArea(RecordReader& r) {
 
 std::string ContinuationText(const std::filesystem::path& file) {
     return EmptyFileCreatedText(file) +
-           " However, all your\r\narea files will be lost, all flightplans and all adventures "
-           "will have to be rechecked.\r\nDo you want to continue?";
+           " The area list starts empty: the areas it\r\nlisted are no longer listed, and all "
+           "flightplans will have to be rechecked.\r\nDo you want to continue?";
 }
 
 }  // namespace

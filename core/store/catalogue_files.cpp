@@ -19,10 +19,12 @@ constexpr int32_t kSaveCountModulus = 2147483647;
 
 std::string ContinuationText(const std::filesystem::path& file, CatalogueKind kind) {
     if (kind == CatalogueKind::Charts)
-        return EmptyFileCreatedText(file) + " However, all your " + kNewLine +
-               "Charts will be lost, and all Flightplans will have to be rechecked." + kNewLine +
-               "Do you want to continue?";
-    return EmptyFileCreatedText(file) + kNewLine + "However, all your Flightplans will be lost!" +
+        return EmptyFileCreatedText(file) + " The catalogue starts empty: the Charts it" +
+               kNewLine +
+               "listed are no longer listed, and all Flightplans will have to be rechecked." +
+               kNewLine + "Do you want to continue?";
+    return EmptyFileCreatedText(file) + kNewLine +
+           "The catalogue starts empty: the Flightplans it listed are no longer listed." +
            kNewLine + "Do you want to continue?";
 }
 

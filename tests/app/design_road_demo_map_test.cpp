@@ -15,7 +15,10 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "chartdesign/ui/terminal_design_window.h"
 #include "mainwindow/map/aero_info_list.h"
@@ -31,6 +34,8 @@
 
 namespace vp {
 namespace {
+
+const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 void SendMouse(QWidget* pane, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons held) {
@@ -150,6 +155,33 @@ TEST(DesignRoadDemo, RubberBandAndMeasuringLineAreDrawnWhileDragging) {
     EXPECT_TRUE(rig.StatusText().isEmpty()) << rig.StatusText().toStdString();
     EXPECT_LE(PercentChangedAlong(ShownPane(main), main.Map()->Canvas().PersistentImage(), c, d),
               10);
+    main.close();
+}
+
+// Getting Started tells how to zoom with a band: the band alone leaves the view as it was, View >
+// Zoom Selection then zooms into it, as the page says.
+TEST(DesignRoadDemo, ABandZoomsTheMapThroughZoomSelectionAsGettingStartedSays) {
+    FrankfurtMap rig;
+    std::string error;
+    ASSERT_TRUE(rig.Open(&error)) << error;
+    Main& main = *rig.main;
+    const double zoomBefore = main.State().View.ZoomFactor;
+    Drag(main.Map(), rig.Pixel(8.3, 50.2), rig.Pixel(8.8, 49.9));
+    ASSERT_TRUE(main.State().Figures.SelectionRectShown);
+    EXPECT_EQ(main.State().View.ZoomFactor, zoomBefore);
+    main.RunMenuItem("MnuViewSelRect");
+    EXPECT_GT(main.State().View.ZoomFactor, zoomBefore);
+    EXPECT_FALSE(main.State().Figures.SelectionRectShown);
+
+    std::ifstream in(kRepo / "Help" / "getting_started.htm", std::ios::binary);
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = page.str();
+    const size_t band = text.find("drag a band");
+    ASSERT_NE(band, std::string::npos);
+    const std::string zoomSection = text.substr(band, text.find("</p>", band) - band);
+    EXPECT_EQ(zoomSection.find("the map zooms into it"), std::string::npos) << zoomSection;
+    EXPECT_NE(zoomSection.find("View &gt; Zoom Selection"), std::string::npos) << zoomSection;
     main.close();
 }
 

@@ -79,8 +79,8 @@ std::string CorruptedText(const std::filesystem::path& home) {
     const std::string file = (home / "db" / "areas.cfg").string();
     return "File '" + file + "' is corrupted !\r\nThe damaged file will be kept as '" + file +
            ".damaged-1'.\r\nIf you continue an empty '" + file +
-           "' will be created. However, all your\r\narea files will be lost, all flightplans "
-           "and all adventures will have to be rechecked.\r\nDo you want to continue?";
+           "' will be created. The area list starts empty: the areas it\r\nlisted are no longer "
+           "listed, and all flightplans will have to be rechecked.\r\nDo you want to continue?";
 }
 
 TEST(AreaCatalogue, DamagedFileAsksAndYesStartsEmptyWithoutItsCounter) {

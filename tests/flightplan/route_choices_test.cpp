@@ -300,8 +300,9 @@ TEST(RouteChoices, CheckPlanChartsReportsDeletedAndUpgradedCharts) {
 
     const std::string report = CheckPlanCharts(plan.Route, plans, catalogue, AirportRecord{});
     EXPECT_EQ(report,
-              "The following Charts heve been deleted: \r\n\tAlpha-Bravo\r\n\r\n"
-              "The following Charts heve upgraded to newer versions: \r\n\tILS 27 (Vs. 2 to 5)"
+              "The following Charts are no longer in the chart catalogue: \r\n\tAlpha-Bravo"
+              "\r\n\r\n"
+              "The following Charts have been upgraded to newer versions: \r\n\tILS 27 (Vs. 2 to 5)"
               "\r\n\r\n");
     EXPECT_EQ(plan.Route.SlotChart[kSlotEnRoute].Kind, 0);
     EXPECT_EQ(plan.Route.Departure.Name, "Alpha");  // the en-route slot keeps its airports

@@ -136,8 +136,8 @@ TEST_F(StoreTest, MissingCatalogueAsksOnceThenStartsEmpty) {
     const std::string file = (home.path() / "db" / "FltPlans.cfg").string();
     EXPECT_EQ(messages.shown()[0].text,
               "File '" + file + "' not found !\r\nIf you continue an empty '" + file +
-                  "' will be created.\r\nHowever, all your Flightplans will be lost!\r\nDo you "
-                  "want to continue?");
+                  "' will be created.\r\nThe catalogue starts empty: the Flightplans it listed "
+                  "are no longer listed.\r\nDo you want to continue?");
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
     EXPECT_EQ(store.FlightPlanCatalog.size(), 1u);
 }
@@ -159,7 +159,10 @@ TEST_F(StoreTest, TruncatedCatalogueIsCorrupted) {
     again.HomeFolder = home.path();
     EXPECT_EQ(ReadChartCatalogue(again), StoreReadResult::StartedEmpty);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_NE(messages.shown()[0].text.find("all your \r\nCharts will be lost"), std::string::npos);
+    EXPECT_NE(messages.shown()[0].text.find(
+                  " The catalogue starts empty: the Charts it\r\nlisted are no longer listed, and "
+                  "all Flightplans will have to be rechecked.\r\nDo you want to continue?"),
+              std::string::npos);
     EXPECT_EQ(again.ChartCatalog.size(), 1u);
     // The counter of a damaged file is not trusted; no chart file holds a Number to stay above.
     EXPECT_EQ(again.NextChartNumber, 0);

@@ -197,37 +197,55 @@ TEST(PrintPages, PageBeyondTheEndWarnsAndLeavesThePictureEmpty) {
     EXPECT_TRUE(Shown(picture).empty());
 }
 
-// The limit of page 1 is the footer rule less two "M": of 10 points in a print job, of 8
-// points in the preview. Rows stop where the next one would cross it.
-TEST(PrintPages, ContentLimitOfTenAndEightPointM) {
-    PlanRig t({80, 1, 1, false});
-    auto printer = PointPrinter(19.5, 27.7);
-    PlanSurface paper(*printer);
-    PlanPageState state;
-    ASSERT_TRUE(PrintFlightPlan(paper, t.in, state));
-    RecordingCanvas picture(static_cast<int>(19.5 * 567 / 15 + 0.5),
-                            static_cast<int>(27.7 * 567 / 15 + 0.5));
-    picture.SetTextFollowsPointSize();
-    PlanSurface preview(picture, {"Arial"});
-    ASSERT_TRUE(RenderFlightPlanPage(preview, preview, 1, t.in, state));
-
-    const double body = 8 * kMmPerPoint;  // row text height
-    struct Case {
-        std::vector<RecordedFigure> figures;
-        double heightMm, mPoints;
+// The limit of page 1 is the footer rule less two "M" of the 8 points every first page begins
+// with, printed and previewed alike. A row is drawn while the next row's text would still end
+// above the limit, so the last row's box bottom pins the limit to a window of one row height;
+// pages of many heights move the rows against the footer until a limit measured in any other
+// size falls outside that window on some page.
+TEST(PrintPages, FirstPageRowsEndAtTheFooterLessTwoEightPointM) {
+    const double body = 8 * kMmPerPoint;      // row text height
+    const double rowHeight = 2 * body + 2.5;  // a row without remarks
+    const auto limitBelowFooter = [](double points) { return 2 * points * kMmPerPoint; };
+    const auto fitsWindow = [&](double lowest, double limit) {
+        // The next row (its text two body lines and 3 mm below the last box) would cross the
+        // limit; the last one drawn did not.
+        return lowest + 2 * body + 3 >= limit && lowest - rowHeight + 2 * body + 3 < limit;
     };
-    for (const Case& c :
-         {Case{printer->Pages()[0]->Figures(), printer->Pages()[0]->ScaleHeight(), 10},
-          Case{Shown(picture), picture.ScaleHeight(), 8}}) {
-        EXPECT_NEAR(c.heightMm, 277, 0.1);
-        const double footer = c.heightMm - 22;
-        const double limit = footer - 2 * c.mPoints * kMmPerPoint;
-        double lowest = 0;
-        for (const auto& f : c.figures)
-            if (f.op == CanvasOp::Line && f.y2 < footer - 0.01) lowest = std::max(lowest, f.y2);
-        EXPECT_LT(lowest, limit) << c.mPoints;
-        EXPECT_GE(lowest + 2 * body + 3, limit) << c.mPoints;
+    int pagesTelling8From10 = 0, pages = 0;
+    for (int tenthMm = 2600; tenthMm <= 2780; tenthMm += 5) {
+        const double heightCm = tenthMm / 100.0;
+        SCOPED_TRACE(heightCm);
+        PlanRig t({80, 1, 1, false});
+        auto printer = PointPrinter(19.5, heightCm);
+        PlanSurface paper(*printer);
+        PlanPageState state;
+        ASSERT_TRUE(PrintFlightPlan(paper, t.in, state));
+        RecordingCanvas picture(static_cast<int>(19.5 * 567 / 15 + 0.5),
+                                static_cast<int>(heightCm * 567 / 15 + 0.5));
+        picture.SetTextFollowsPointSize();
+        PlanSurface preview(picture, {"Arial"});
+        ASSERT_TRUE(RenderFlightPlanPage(preview, preview, 1, t.in, state));
+
+        struct Drawn {
+            std::vector<RecordedFigure> figures;
+            double heightMm;
+        };
+        for (const Drawn& d :
+             {Drawn{printer->Pages()[0]->Figures(), printer->Pages()[0]->ScaleHeight()},
+              Drawn{Shown(picture), picture.ScaleHeight()}}) {
+            EXPECT_NEAR(d.heightMm, heightCm * 10, 0.3);  // whole pixels of the preview
+            const double footer = d.heightMm - 22;
+            double lowest = 0;
+            for (const auto& f : d.figures)
+                if (f.op == CanvasOp::Line && f.y2 < footer - 0.01) lowest = std::max(lowest, f.y2);
+            EXPECT_TRUE(fitsWindow(lowest, footer - limitBelowFooter(8)))
+                << "last row box at " << lowest << " mm, footer at " << footer << " mm";
+            ++pages;
+            if (!fitsWindow(lowest, footer - limitBelowFooter(10))) ++pagesTelling8From10;
+        }
     }
+    // The heights are many enough that a 10-point limit would have ended some page elsewhere.
+    EXPECT_GT(pagesTelling8From10, 0) << pages;
 }
 
 TEST(PrintPages, MissingArialWarnsOnceAndSubstitutes) {

@@ -168,6 +168,11 @@ TEST_F(CatalogueRecovery, OldRecordFilesAreKeptWhereTheQuestionSaysAndNewRecords
                           "' will be kept in '" + to.string() + "'.\r\nIf you continue an empty '"),
             std::string::npos)
             << question;
+        // The files are kept, so the question says the list starts empty, not that they are lost.
+        EXPECT_EQ(question.find("lost"), std::string::npos) << question;
+        EXPECT_EQ(question.find("adventures"), std::string::npos) << question;
+        EXPECT_NE(question.find("starts empty"), std::string::npos) << question;
+        EXPECT_NE(question.find("no longer listed"), std::string::npos) << question;
         for (const char* f : c.files)
             EXPECT_EQ(FileBytes(fs::path(kept[0].second) / f), RecordBytes(std::string("old ") + f))
                 << f;
