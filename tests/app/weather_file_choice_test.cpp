@@ -18,14 +18,11 @@
 
 #include "app/program_wiring.h"
 #include "flightplan/ui/plan_window.h"
-#include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/map_widget.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/demoweather/demo_weather.h"
-#include "tools/plansteps/plan_steps.h"
 #include "tools/weatherfixtures/weather_install.h"
 #include "weather/ui/forecasts_window.h"
 #include "weather/ui/simulator_weather.h"
@@ -58,16 +55,9 @@ class WeatherFileChoice : public testing::DemoProgramTest {
             << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
     }
-    // The program started on the weather files written so far, the demo area loaded and the
-    // map on Switzerland and Bavaria.
+    // The program started on the weather files written so far.
     void StartProgram() {
-        main = std::make_unique<Main>(home.str());
-        wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
-        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
-        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
-        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
-        main->ApplyMapView();
+        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
         messages.Clear();  // the demo home's own start-up questions
     }
     // Weather > Weather Forcasts.
@@ -130,34 +120,17 @@ class WeatherFileChoice : public testing::DemoProgramTest {
     QComboBox* files = nullptr;
 };
 
-// New Flightplan LSZH - EDDM on its weather tab, the departure area picked; returns the page.
-WeatherPage* NewPlanOnItsWeatherTab(Main& main, FAdventure& plan) {
-    main.RunMenuItem("MnuFileNewAdv");
-    EXPECT_TRUE(plan.isVisible());
-    QTreeWidgetItem* item = nullptr;
-    for (const char* part : {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName}) {
-        item = plansteps::RouteTreeItem(plan, item, part);
-        if (!item) {
-            ADD_FAILURE() << "no tree entry " << part;
-            return nullptr;
-        }
-    }
-    EXPECT_TRUE(plansteps::SelectRouteChart(plan, item));
-    plan.TAB_Main->setCurrentIndex(FAdventure::kWeather);
-    QApplication::processEvents();
-    return plan.findChild<WeatherPage*>();
-}
-
 TEST_F(WeatherFileChoice, ThePlansWeatherTabShowsTheChosenFilesReportAtOnce) {
     // The demo's two days: "Demo Front" of 1 June and the newer "Demo Storms" of 2 June.
     std::ostringstream report;
     std::string error;
     ASSERT_TRUE(fixtures::WriteDemoWeather(kRepo, home.path(), sim.path(), report, &error))
         << error;
-    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
     ASSERT_EQ(LoadedName(), "Demo Storms");
+    ASSERT_NO_FATAL_FAILURE(NewPlanOnTheWeatherTab());
     FAdventure& plan = *wiring->PlanWindow;
-    WeatherPage* page = NewPlanOnItsWeatherTab(*main, plan);
+    auto* page = plan.findChild<WeatherPage*>();
     ASSERT_NE(page, nullptr);
     auto* text = page->findChild<QPlainTextEdit*>("T_FS2kMetar");
     auto* areas = page->findChild<QListWidget*>("LB_WeArea");
@@ -223,7 +196,7 @@ TEST_F(WeatherFileChoice, ReloadingTheListKeepsTheChosenFileWhileItIsThere) {
         Write(kOlder);
         wiring.reset();
         main.reset();
-        StartProgram();
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
         ASSERT_EQ(LoadedName(), "Today");
         OpenForecasts();
         if (*c.defaultFile) {
