@@ -42,7 +42,9 @@ ProgramWiring::ProgramWiring(Main& main)
       // The map's pop-up finds objects through the chart design's pick.
       Pick(MakeMapPickHook(main.State(), main.Map()->Canvas())),
       Designs(nullptr) {
-    RegisterForecastsWindow(main, Weather);
+    // A weather file chosen in Weather Forcasts shows on the plan window's weather tab.
+    RegisterForecastsWindow(main, Weather,
+                            [this] { return PlanWindow && PlanWindow->RefreshWeatherTab(); });
     InstallSimulatorLink(main);
     // The list and detail windows open from the Extras menu, the toolbar and the pop-up.
     main.Mouse().SetObjectPicker(Pick.Picker);

@@ -362,6 +362,9 @@ void LayerEditor::ShowCloudLayerOnGauge(int i, int16_t base, int16_t top) {
     GaugePointer& pt = Profile.Pointers[i % 2 + 3];
     pb.Value = b;
     pt.Value = t;
+    // Base and top move within the layer's own limits, so a drag past an end stops there.
+    pb.Start = pt.Start = Limits[i].MinFL;
+    pb.Stop = pt.Stop = Limits[i].MaxFL;
     pb.Digital = pt.Digital = label;
     pb.DigitalY = GaugePointerHeight(static_cast<float>(b));
     pt.DigitalY = GaugePointerHeight(static_cast<float>(t));
@@ -620,9 +623,6 @@ void LayerEditor::ProfileMouseDown(double x, double y, double width, double heig
         }
         if (layer < 0) return;
         SelectedCloudLayer = layer;
-        GaugePointer& p = Profile.Pointers[0];
-        p.Start = Limits[layer].MinFL;
-        p.Stop = Limits[layer].MaxFL;
         ShowCloudLayerOnGauge(layer, w_.CloudBase[layer], w_.CloudTop[layer]);
         return;
     }

@@ -16,6 +16,7 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
 #include "platform/message_service.h"
+#include "platform/ui/name_combo.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -112,8 +113,7 @@ QGroupBox* AirplanePage::BuildTemplates() {
     frame->setObjectName(QStringLiteral("F_PlaneTempl"));
     auto* row = new QHBoxLayout(frame);
     CB_PlaneTemplate = new QComboBox;
-    CB_PlaneTemplate->setEditable(true);
-    CB_PlaneTemplate->setInsertPolicy(QComboBox::NoInsert);
+    MakeNameCombo(*CB_PlaneTemplate);
     C_PlaneTemplAdd = new QPushButton(QStringLiteral("Add"));
     C_PlaneTemplUse = new QPushButton(QStringLiteral("Apply"));
     C_PlaneTemplDelete = new QPushButton(QStringLiteral("Delete"));

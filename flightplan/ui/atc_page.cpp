@@ -20,6 +20,7 @@
 #include "flightplan/template_files.h"
 #include "platform/message_service.h"
 #include "platform/text_compare.h"
+#include "platform/ui/name_combo.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -84,8 +85,7 @@ QWidget* AtcPage::BuildCallSign() {
     auto* frame = new QGroupBox(QStringLiteral("Callsign"));
     auto* grid = new QGridLayout(frame);
     CB_CallSign = new QComboBox;
-    CB_CallSign->setEditable(true);
-    CB_CallSign->setInsertPolicy(QComboBox::NoInsert);
+    MakeNameCombo(*CB_CallSign);
     T_CallSign = new QLineEdit;
     C_AddCallSign = new QPushButton(QStringLiteral("Add"));
     C_DelCallSign = new QPushButton(QStringLiteral("Delete"));

@@ -365,6 +365,12 @@ void FAdventure::TAB_Main_Click(int previousTab) {
     if (previousTab == kWeather) StoreWeatherArea();
 }
 
+bool FAdventure::RefreshWeatherTab() {
+    if (TAB_Main->currentIndex() != kWeather || !weather_.LB_WeArea_Click) return false;
+    weather_.LB_WeArea_Click();
+    return true;
+}
+
 void FAdventure::LeavePlan(bool clearCache) {
     MainState& s = main_.State();
     PlanOf(s).PlanWaypoints.clear();

@@ -63,6 +63,9 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     // Generation's grid hook: the rows and totals of the plan just generated.
     void FillFlightPlanGrid(const PlanState& plans);
     void EnablePlanButtons();
+    // Another weather file loaded: while the tab strip shows the weather tab, the tab shows the
+    // new weather through its area click. True when it did.
+    bool RefreshWeatherTab();
     // Before every save: the header follows the airports, the weather area being edited goes
     // back into the plan.
     void SyncPlanHeader(FlightPlan& plan);

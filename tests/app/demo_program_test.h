@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of a test that runs the whole program: a home and a simulator folder, a registry in
 // memory, scripted messages and the current folder kept; each test writes its installation and
-// makes the main window and its wiring. Every window the test left open is hidden at the end.
+// makes the main window and its wiring (or starts on the demo area, below). Every window the test
+// left open is hidden at the end.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QWidget>
 #include <memory>
 
 #include "app/program_wiring.h"
+#include "flightplan/ui/plan_window.h"
+#include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "tools/demoarea/demo_area.h"
+#include "tools/demoroute/demo_route_charts.h"
+#include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -32,6 +40,33 @@ class DemoProgramTest : public ::testing::Test {
         wiring.reset();
         main.reset();
         ClearProgramEndRequest();
+    }
+
+    // The program started on the installation written so far: the main window and its wiring
+    // made and loaded, the demo area loaded from the menu and the map on Switzerland and
+    // Bavaria, where a new plan's tree lists the demo airports.
+    void StartOnTheDemoArea() {
+        main = std::make_unique<Main>(home.str());
+        wiring = std::make_unique<ProgramWiring>(*main);
+        ASSERT_TRUE(main->FormLoad());
+        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
+        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
+        main->ApplyMapView();
+    }
+    // New Flightplan, the demo chart LSZH - EDDM taken, the plan window on its Weather tab.
+    void NewPlanOnTheWeatherTab() {
+        main->RunMenuItem("MnuFileNewAdv");
+        FAdventure* plan = wiring->PlanWindow;
+        ASSERT_TRUE(plan->isVisible());
+        QTreeWidgetItem* item = nullptr;
+        for (const char* part : {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName}) {
+            item = plansteps::RouteTreeItem(*plan, item, part);
+            ASSERT_NE(item, nullptr) << part;
+        }
+        ASSERT_TRUE(plansteps::SelectRouteChart(*plan, item));
+        plan->TAB_Main->setCurrentIndex(FAdventure::kWeather);
+        QApplication::processEvents();
     }
 
     TempFolder home, sim;

@@ -80,25 +80,10 @@ class WeatherTab : public testing::DemoProgramTest {
             << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         WriteSimulatorWeather();
-        main = std::make_unique<Main>(home.str());
-        wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
-        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
-        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
-        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
-        main->ApplyMapView();
+        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
         // New Flightplan, the chart LSZH - EDDM taken, the Weather tab.
-        main->RunMenuItem("MnuFileNewAdv");
+        ASSERT_NO_FATAL_FAILURE(NewPlanOnTheWeatherTab());
         plan = wiring->PlanWindow;
-        ASSERT_TRUE(plan->isVisible());
-        QTreeWidgetItem* item = nullptr;
-        for (const char* part : {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName}) {
-            item = plansteps::RouteTreeItem(*plan, item, part);
-            ASSERT_NE(item, nullptr) << part;
-        }
-        ASSERT_TRUE(plansteps::SelectRouteChart(*plan, item));
-        plan->TAB_Main->setCurrentIndex(FAdventure::kWeather);
-        QApplication::processEvents();
         page = plan->findChild<WeatherPage*>();
         ASSERT_NE(page, nullptr);
         tabs = page->findChild<QTabWidget*>("Tab_Weather");

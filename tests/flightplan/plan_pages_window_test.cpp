@@ -16,8 +16,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/start/settings_file.h"
@@ -358,6 +361,53 @@ TEST_F(PlanPagesWindow, CallSignsAddAndDeleteThroughTheirFile) {
     page.CB_CallSign_Click(0);
     EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Atc.Callsign, "(none)");
     EXPECT_FALSE(page.C_DelCallSign->isEnabled());
+}
+
+// Names that differ only in case are different plane templates and call signs: the box keeps
+// the name as typed (also when Return ends the typing), and Add makes a new entry without a
+// question or a warning.
+TEST_F(PlanPagesWindow, NamesDifferingOnlyInCaseAreNewEntries) {
+    Start();
+    ShowNewPlan([](FlightPlan&) {});
+    AirplanePage& airplane = *window->Airplane;
+    AtcPage& atc = *window->Atc;
+    struct Box {
+        const char* what;
+        QComboBox* combo;
+        QPushButton* add;
+        std::function<std::vector<std::string>()> stored;
+    };
+    const Box boxes[] = {
+        {"plane templates", airplane.CB_PlaneTemplate, airplane.C_PlaneTemplAdd,
+         [this] {
+             std::vector<std::string> names;
+             const PlanTemplates t = StoredAgain();
+             for (int i = 1; i <= t.PlaneTemplates.UpperBound(); ++i)
+                 names.push_back(t.PlaneTemplates[i].Name);
+             return names;
+         }},
+        {"call signs", atc.CB_CallSign, atc.C_AddCallSign,
+         [this] {
+             std::vector<std::string> names = StoredAgain().CallsignList;
+             names.erase(names.begin());  // "(none)"
+             return names;
+         }},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        TypeInto(b.combo, "Alpine");
+        b.add->click();
+        ASSERT_EQ(b.stored(), (std::vector<std::string>{"Alpine"}));
+        b.combo->lineEdit()->clear();
+        QTest::keyClicks(b.combo->lineEdit(), "alpine");
+        QTest::keyClick(b.combo->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(b.combo->currentText(), "alpine");
+        messages.Clear();
+        b.add->click();
+        for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
+        EXPECT_EQ(b.stored(), (std::vector<std::string>{"Alpine", "alpine"}));
+        EXPECT_EQ(b.combo->currentText(), "alpine");
+    }
 }
 
 TEST_F(PlanPagesWindow, DefaultFrequenciesAndTheSpacingQuestion) {

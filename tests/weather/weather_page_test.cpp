@@ -222,6 +222,45 @@ TEST(WeatherPage, ATypedTemplateNameStaysOutOfTheListUntilItIsAdded) {
     EXPECT_FALSE(rig.Child<QPushButton>("C_WeTemplDelete")->isEnabled());
 }
 
+// Names that differ only in case are different templates: the box keeps the name as typed,
+// and Add makes a template of its own without asking to replace the other.
+TEST(WeatherPage, ATemplateNameDifferingOnlyInCaseIsANewTemplate) {
+    testing::WeatherPageRig rig(3);
+    rig.templates.push_back({"MyTemplate", {}});
+    rig.templates[1].Weather.Temperature = 30;
+    rig.Open({0, 0, 900, 700});
+    auto* box = rig.Child<QComboBox>("CB_WeTemplate");
+    auto* add = rig.Child<QPushButton>("C_WeTemplAdd");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(add, nullptr);
+    ASSERT_EQ(box->count(), 1);
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "mytemplate");
+    EXPECT_EQ(box->currentText(), "mytemplate");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), "mytemplate");
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(rig.messages.shown().empty()) << rig.messages.shown().front().text;
+    ASSERT_EQ(rig.templates.size(), 3u);
+    EXPECT_EQ(rig.templates[1].Name, "MyTemplate");
+    EXPECT_EQ(rig.templates[1].Weather.Temperature, 30);
+    EXPECT_EQ(rig.templates[2].Name, "mytemplate");
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(box->currentText(), "mytemplate");
+    EXPECT_EQ(box->currentData().toInt(), 2);
+
+    // The same name in the same case is the same template: Add asks before replacing it.
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "MyTemplate");
+    rig.messages.QueueAnswer(MsgAnswer::Cancel);
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(rig.messages.shown().size(), 1u);
+    EXPECT_EQ(rig.messages.shown()[0].text,
+              "Template 'MyTemplate' already exists !\r\nDo you want to replace this template ?");
+    EXPECT_EQ(rig.templates.size(), 3u);
+    EXPECT_EQ(rig.templates[1].Weather.Temperature, 30);
+}
+
 TEST(WeatherPage, WithoutAnFs2000FolderOnlyMakeAreaIsOffAndTheReportStaysReadable) {
     PageRig rig;
     rig.page->WindowLoaded(false);

@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "core/geo/surface_geometry.h"
 #include "core/units/weather_units.h"
@@ -263,6 +265,75 @@ TEST(WeatherProfile, ATopDraggedOntoItsBaseShowsOneLabelBesideIt) {
     QTest::mouseRelease(rig.profile, Qt::LeftButton, {}, below);
     SCOPED_TRACE("let go");
     oneLabelBesideThePointers();
+}
+
+struct ThrowCase {
+    const char* what;
+    int32_t model;
+    int box;      // the layer switched on, by its box index (layer × 20)
+    int layer;    // the cloud layer
+    int pointer;  // 0 and 3: base and top of the selected outer layer; 1 and 4: of the middle
+    bool up;      // thrown to the top of the gauge, else to its foot
+    int limitFl;  // where it stops in model 1 (every type: base 100 m up, thickness up to 14113 m)
+};
+
+// A pointer thrown past the end of its layer's range in one mouse move stops at the layer's
+// limit, however fast the mouse went.
+TEST(WeatherProfile, APointerThrownPastItsLayersLimitStopsThere) {
+    constexpr int32_t kFs98 = kWeatherModelFs98, kFs2k = kWeatherModelFs2000;
+    const ThrowCase cases[] = {
+        {"upper top up", kFs2k, 0, 0, 3, true, 463},
+        {"upper base down", kFs2k, 0, 0, 0, false, 15},
+        {"thunderstorm top up", kFs2k, 20, 1, 4, true, 461},
+        {"thunderstorm base down", kFs2k, 20, 1, 1, false, 3},
+        {"lower top up", kFs2k, 40, 2, 3, true, 450},
+        {"lower base down", kFs2k, 40, 2, 0, false, 3},
+        // Model 0 by the type's own limits.
+        {"upper top up", kFs98, 0, 0, 3, true, -1},
+        {"upper base down", kFs98, 0, 0, 0, false, -1},
+        {"thunderstorm top up", kFs98, 20, 1, 4, true, -1},
+        {"thunderstorm base down", kFs98, 20, 1, 1, false, -1},
+        {"lower top up", kFs98, 40, 2, 3, true, -1},
+        {"lower base down", kFs98, 40, 2, 0, false, -1},
+    };
+    for (const ThrowCase& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.model == kFs98 ? " (FS98)" : " (FS2K)"));
+        testing::WeatherPageRig rig(1, c.model);
+        rig.Open({0, 0, 1000, 700});
+        rig.Child<QCheckBox>(QString("CHK_CloudLayerAvail(%1)").arg(c.box))->click();
+        auto* profile = rig.Child<GaugeControl>("LG_Weather");
+        ASSERT_NE(profile, nullptr);
+        const AreaWeather& w = rig.weather;
+        ASSERT_GT(w.CloudType[c.layer], 0);
+        const CloudLayerLimits& limits = rig.page->Editor().Limits[c.layer];
+        const int expected = c.limitFl >= 0 ? c.limitFl
+                             : c.up         ? std::min<int>(limits.MaxFL, 463)
+                                            : std::max<int>(limits.MinFL, 0);
+        const bool base = c.pointer < 3;
+        const auto stored = [&] {
+            return MetresToFlightLevel(base ? w.CloudBase[c.layer] : w.CloudTop[c.layer]);
+        };
+        const int x = profile->width() * 3 / 10;
+        if (stored() == expected) {
+            // A layer placed at its limit is first moved off it, a little at a time.
+            const int away = c.up ? -30 : 30;
+            QTest::mousePress(profile, Qt::LeftButton, {}, {x, profile->PointOf(expected).y()});
+            for (int step = 1; step <= 3; ++step)
+                QTest::mouseMove(profile, {x, profile->PointOf(expected + away * step / 3).y()});
+            QTest::mouseRelease(profile, Qt::LeftButton, {},
+                                {x, profile->PointOf(expected + away).y()});
+        }
+        ASSERT_NE(stored(), expected);
+        const QPoint from(x, profile->PointOf(stored()).y());
+        // Beyond the gauge's end, in one move.
+        const QPoint to(x, c.up ? -40 : profile->height() + 40);
+        QTest::mousePress(profile, Qt::LeftButton, {}, from);
+        QTest::mouseMove(profile, to);
+        EXPECT_EQ(stored(), expected) << "while held";
+        QTest::mouseRelease(profile, Qt::LeftButton, {}, to);
+        EXPECT_EQ(stored(), expected);
+        EXPECT_EQ(profile->Model().Pointers.at(c.pointer).Value, expected);
+    }
 }
 
 }  // namespace

@@ -216,10 +216,7 @@ void FWeatherCast::CB_FS2kWX_Click() {
     setDefault_->setEnabled(name !=
                             core.Settings.FlightPlanner.DefaultWxFiles[core.PreferredSimulator]);
     main_.DrawMap();
-    if (refreshWeatherTab_) {
-        refreshWeatherTab_();
-        if (isVisible()) files_->setFocus();
-    }
+    if (refreshWeatherTab_ && refreshWeatherTab_() && isVisible()) files_->setFocus();
 }
 
 void FWeatherCast::FillStationList() {
@@ -242,10 +239,12 @@ void FWeatherCast::C_STXRefresh_Click() {
 }
 
 void FWeatherCast::C_WxRefresh_Click() {
+    // The entries number the list as it is now: the chosen name is read before it changes.
+    const std::string chosen = ChosenName();
     weather_.Load();
     const CoreState& core = main_.Core();
-    FillWeatherFileCombo(true, true,
-                         core.Settings.FlightPlanner.DefaultWxFiles[core.PreferredSimulator]);
+    const std::string& wanted = core.Settings.FlightPlanner.DefaultWxFiles[core.PreferredSimulator];
+    FillWeatherFileCombo(true, true, wanted.empty() ? chosen : wanted);
 }
 
 void FWeatherCast::C_DefWXSetUnst_Click() {
@@ -327,11 +326,13 @@ void FWeatherCast::CenterToStation() {
     main_.RefreshMap();
 }
 
-void RegisterForecastsWindow(Main& main, SimulatorWeather& weather) {
+void RegisterForecastsWindow(Main& main, SimulatorWeather& weather,
+                             std::function<bool()> refreshWeatherTab) {
     auto window = std::make_shared<QPointer<FWeatherCast>>();
-    main.SetMenuTarget("MnuExtrasWeather", [&main, &weather, window] {
+    main.SetMenuTarget("MnuExtrasWeather", [&main, &weather, window, refreshWeatherTab] {
         if (!*window) {
             *window = new FWeatherCast(main, weather, &main);
+            (*window)->SetWeatherTabRefresher(refreshWeatherTab);
             (*window)->setAttribute(Qt::WA_DeleteOnClose);
             (*window)->FormLoad();
             OpenAtDesignedSize(*window);

@@ -30,8 +30,9 @@ class FWeatherCast : public QDialog {
     void FormLoad();
     // The map centred on the selected station report.
     void CenterToStation();
-    // The flight-plan window's weather tab, refreshed after another file was loaded.
-    void SetWeatherTabRefresher(std::function<void()> f) { refreshWeatherTab_ = std::move(f); }
+    // The flight-plan window's weather tab, refreshed after a file was chosen; answers whether
+    // the tab was shown and refreshed.
+    void SetWeatherTabRefresher(std::function<bool()> f) { refreshWeatherTab_ = std::move(f); }
 
     void CB_FS2kWX_Click();
     void C_STXRefresh_Click();
@@ -52,7 +53,7 @@ class FWeatherCast : public QDialog {
     Main& main_;
     SimulatorWeather& weather_;
     bool reloadRequest_ = false;
-    std::function<void()> refreshWeatherTab_;
+    std::function<bool()> refreshWeatherTab_;
 
     QGroupBox* frame_ = nullptr;
     QComboBox* files_ = nullptr;
@@ -69,7 +70,9 @@ class FWeatherCast : public QDialog {
 };
 
 // "MnuExtrasWeather" opens the window modeless beside the main window; the weather loader
-// closes it when the simulator has no weather.
-void RegisterForecastsWindow(Main& main, SimulatorWeather& weather);
+// closes it when the simulator has no weather. refreshWeatherTab is the window's refresher of
+// the flight-plan window's weather tab.
+void RegisterForecastsWindow(Main& main, SimulatorWeather& weather,
+                             std::function<bool()> refreshWeatherTab = {});
 
 }  // namespace vp

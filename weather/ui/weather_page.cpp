@@ -20,6 +20,7 @@
 #include "platform/message_service.h"
 #include "platform/system_beep.h"
 #include "platform/ui/gauge_control.h"
+#include "platform/ui/name_combo.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/widget_names.h"
 #include "weather/area_weather_text.h"
@@ -179,9 +180,8 @@ void WeatherPage::BuildAreasFrame() {
     model_[0] = Named(new QRadioButton("FS98 ", frame), Indexed("OPT_WeTypeFs", 0));
     model_[1] = Named(new QRadioButton("FS2K", frame), Indexed("OPT_WeTypeFs", 1));
     templates_ = Named(new QComboBox(frame), "CB_WeTemplate");
-    templates_->setEditable(true);
     // A typed name is a template to add, not an entry: only stored templates are listed.
-    templates_->setInsertPolicy(QComboBox::NoInsert);
+    MakeNameCombo(*templates_);
     templUse_ = Named(new QPushButton("Apply", frame), "C_WeTemplUse");
     templAdd_ = Named(new QPushButton("Add", frame), "C_WeTemplAdd");
     templDelete_ = Named(new QPushButton("Delete", frame), "C_WeTemplDelete");
