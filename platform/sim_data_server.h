@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's data server as the program reaches it: an object created by its ProgID whose
 // properties (IsValid, Lat, Lon, Hdg, AltM, GroundAltM, SlewMode) are read and written by name.
-// Every access is bounded in time; an access the server does not answer in time fails.
+// Every access is bounded in time, the connection included; an access the server does not
+// answer in time fails.
 #pragma once
 
 #include <chrono>
@@ -25,6 +26,10 @@ class SimDataServer {
     virtual bool Put(std::string_view property, double value) = 0;
     // The last access failed or timed out (an empty value read is not a failure).
     virtual bool LastAccessFailed() const = 0;
+    // What was wrong with a server that still answers, once it answered something the program
+    // cannot pair with its request (every access fails from then on); empty otherwise, also
+    // when the server did not answer at all.
+    virtual std::string Fault() const { return {}; }
 };
 
 // Creates the server object published under progId; null when it cannot be created.

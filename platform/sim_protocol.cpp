@@ -22,4 +22,17 @@ std::optional<double> ParseSimNumber(std::string_view text) {
     return v;
 }
 
+std::string SimNumberedText(uint32_t number, std::string_view text) {
+    return std::to_string(number) + " " + std::string(text);
+}
+
+SimNumberedLine SplitSimNumber(std::string_view line) {
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos || space == 0) return {std::nullopt, line};
+    uint32_t n = 0;
+    const auto r = std::from_chars(line.data(), line.data() + space, n);
+    if (r.ec != std::errc() || r.ptr != line.data() + space) return {std::nullopt, line};
+    return {n, line.substr(space + 1)};
+}
+
 }  // namespace vp

@@ -29,6 +29,10 @@ void PlanePlacing::Install() {
     side.DrawPlaneOnMap = [this](bool draw) { EraseForCancel(draw); };
     side.ReleaseSimulatorLink = [this] { EndLink(); };
     side.PlacePlane = [this](GeoPoint p, float heading) { Place(p, heading); };
+    side.Releasing = [this] { return running_; };
+    tracking_.SetPlacingHold(
+        PlacingHold{[this] { return running_ || mouse_.SetPlaneState() != kPlaneStateIdle; },
+                    [this] { return running_; }});
 }
 
 std::optional<double> PlanePlacing::Read(const char* property) {
@@ -62,10 +66,8 @@ void PlanePlacing::Arm() {
     const bool connected = tracking_.Connect();
     Call(window_.SetBusy, false);
     if (!connected) return;
-    const TrackingWindow& w = tracking_.Window();
-    const bool timerWasOn = w.TimerEnabled();
-    w.SetTimerEnabled(false);
-    mouse_.BeginSetPlane(kPlaceModePointer, timerWasOn);
+    tracking_.Window().SetTimerEnabled(false);
+    mouse_.BeginSetPlane(kPlaceModePointer);
     if (window_.SetSizingPointer) window_.SetSizingPointer();
 }
 
@@ -99,12 +101,18 @@ void PlanePlacing::EraseForCancel(bool drawTracked) {
     Refresh();
 }
 
+void PlanePlacing::SetRunning(bool on) {
+    running_ = on;
+    Call(window_.SetBusy, on);
+    Call(window_.BlockInput, on);
+}
+
 void PlanePlacing::Fail() {
+    const std::string fault = SimLinkFault(tracking_.Link());
     const bool previewShown = tracking_.Preview().has_value();
     const bool plane = tracking_.Checked("MnuTrackPlane");
     tracking_.SetPreview(std::nullopt);
-    if (running_) Call(window_.SetBusy, false);
-    running_ = false;
+    if (running_) SetRunning(false);
     // The one symbol shown goes: the preview here, or the tracked aircraft when tracking stops.
     if (previewShown && !plane) tracking_.DrawPlaneOnMap(tracking_.Window().Pane(), true, false);
     if (mouse_.SetPlaneState() != kPlaneStateIdle) mouse_.EndSetPlane();
@@ -115,7 +123,7 @@ void PlanePlacing::Fail() {
     }
     tracking_.Release(true);
     Refresh();
-    ShowMessage(kPlacingFailedMessage);
+    ShowMessage(LostLinkText(fault, kPlacingFailedConsequence, kPlacingFailedMessage));
 }
 
 void PlanePlacing::Place(GeoPoint target, float heading) {
@@ -142,8 +150,7 @@ void PlanePlacing::Place(GeoPoint target, float heading) {
         Fail();
         return;
     }
-    running_ = true;
-    Call(window_.SetBusy, true);
+    SetRunning(true);
     ground_ = kPlaceNoGround;
     passes_ = 0;
     clock_.After(kPlaceFirstPauseMs, [this] { GroundPass(); });
@@ -225,8 +232,7 @@ void PlanePlacing::Finish() {
     // While tracking, the next tick erases the preview and draws the aircraft where it is now.
     tracking_.SetPreview(std::nullopt);
     EndLink();
-    running_ = false;
-    Call(window_.SetBusy, false);
+    SetRunning(false);
     mouse_.EndSetPlane();
     Refresh();
 }

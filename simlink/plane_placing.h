@@ -3,8 +3,9 @@
 // the release moves it in the simulator, keeps its height above the ground where that makes
 // sense and waits for the simulator to settle. The map's mouse holds the placing's state and
 // calls this link side; the waits run as a timer-driven sequence with the same reads, writes,
-// order and bounds, so the window stays responsive. The tracking timer stays off and no second
-// placing starts meanwhile.
+// order and bounds, so the window repaints. From arming to the end the tracking timer stays
+// off and the link stays held; while the release runs, presses, drags, the Tracking items and
+// a second placing wait (the window refuses its input meanwhile).
 #pragma once
 
 #include <functional>
@@ -38,6 +39,8 @@ inline constexpr int kPlaceModePointer = 1;
 
 inline constexpr const char* kPlacingFailedMessage =
     "Flight Simulator disconnected. The plane could not be placed !";
+// After the fault of a server that still answers.
+inline constexpr const char* kPlacingFailedConsequence = "The plane could not be placed !";
 
 // Runs a step after a pause; the window uses a single-shot timer, tests a fast clock.
 class PauseClock {
@@ -50,6 +53,8 @@ class PauseClock {
 struct PlacingWindow {
     std::function<void(bool busy)> SetBusy;  // hourglass
     std::function<void()> SetSizingPointer;  // the map's four-arrow pointer while armed
+    // While the release runs the window refuses its input (menus, buttons, map, closing).
+    std::function<void(bool blocked)> BlockInput;
 };
 
 class PlanePlacing {
@@ -70,6 +75,7 @@ class PlanePlacing {
     void DrawPreview(GeoPoint point, float heading, bool erase);
     void EraseForCancel(bool drawTracked);
     void Place(GeoPoint target, float heading);
+    void SetRunning(bool on);  // the release's sequence starts or ends
     void Fail();
     void Finish();
     void GroundPass();

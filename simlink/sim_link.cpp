@@ -2,10 +2,12 @@
 #include "simlink/sim_link.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "core/world/date_line.h"
 #include "platform/message_service.h"
+#include "platform/sim_protocol.h"
 
 namespace vp {
 
@@ -30,6 +32,27 @@ std::optional<double> LatitudeOf(const std::optional<double>& raw) {
 std::optional<double> Within(const std::optional<double>& v, double most) {
     if (!v || !(std::abs(*v) <= most)) return std::nullopt;
     return v;
+}
+
+constexpr const char* kOffTheGlobe = "is no position on the globe";
+
+// One value of the position: what the server sent and what was taken of it.
+struct PositionValue {
+    const char* Name;
+    const char* Wrong;  // why a value sent cannot be taken
+    std::optional<double> Sent;
+    std::optional<double> Taken;
+};
+
+// The first value a server with an attached simulator should have given and did not.
+std::string PositionFault(std::initializer_list<PositionValue> values) {
+    for (const PositionValue& v : values) {
+        if (v.Taken) continue;
+        if (!v.Sent) return std::string("The simulator's data server reported no ") + v.Name + ".";
+        return std::string("The simulator's data server reported the ") + v.Name + " " +
+               SimNumberText(*v.Sent) + ", which " + v.Wrong + ".";
+    }
+    return {};
 }
 
 }  // namespace
@@ -80,10 +103,18 @@ double CorrectSimLatitude(double lat) {
 bool ReadPlanePosition(SimLinkState& link, bool dateLineMode) {
     if (!link.SimLink) return false;
     SimDataServer& s = *link.SimLink;
-    const std::optional<double> lat = LatitudeOf(s.Get("Lat"));
-    const std::optional<double> lon = Within(s.Get("Lon"), kMostLonDegrees);
-    const std::optional<double> hdg = Within(s.Get("Hdg"), std::numeric_limits<float>::max());
+    const std::optional<double> rawLat = s.Get("Lat");
+    const std::optional<double> rawLon = s.Get("Lon");
+    const std::optional<double> rawHdg = s.Get("Hdg");
     const std::optional<double> valid = s.Get("IsValid");
+    const std::optional<double> lat = LatitudeOf(rawLat);
+    const std::optional<double> lon = Within(rawLon, kMostLonDegrees);
+    const std::optional<double> hdg = Within(rawHdg, std::numeric_limits<float>::max());
+    link.Fault = s.Fault();
+    if (link.Fault.empty() && IsTrue(valid))
+        link.Fault = PositionFault({{"latitude", kOffTheGlobe, rawLat, lat},
+                                    {"longitude", kOffTheGlobe, rawLon, lon},
+                                    {"heading", "is no heading", rawHdg, hdg}});
     // A value the server did not give leaves the last one.
     if (lat) link.PlaneLat = static_cast<float>(*lat);
     if (lon) {
@@ -96,7 +127,20 @@ bool ReadPlanePosition(SimLinkState& link, bool dateLineMode) {
 }
 
 void ReleaseSimulatorLink(SimLinkState& link, bool release) {
-    if (release) link.SimLink.reset();
+    if (!release) return;
+    link.SimLink.reset();
+    link.Fault.clear();
+}
+
+std::string SimLinkFault(const SimLinkState& link) {
+    if (!link.Fault.empty() || !link.SimLink) return link.Fault;
+    return link.SimLink->Fault();
+}
+
+std::string LostLinkText(const std::string& fault, std::string_view consequence,
+                         std::string_view disconnected) {
+    if (fault.empty()) return std::string(disconnected);
+    return fault + "\r\n" + std::string(consequence);
 }
 
 }  // namespace vp

@@ -40,6 +40,9 @@ struct SimLinkState {
     float PlaneHeading = 0;
     SimDataServerFactory Factory;  // creates the server object by ProgID
     std::string ServerSocket;      // where Factory looks for the server; empty when not a socket
+    // What was wrong with the last position read while the server still answered; empty when
+    // nothing was, or when the server or its simulator is gone.
+    std::string Fault;
 };
 
 // Creates "Orvenstack" + suffix: code 0 and true when it reports IsValid, code 1 when it does
@@ -54,11 +57,20 @@ bool ConnectSimulator(SimLinkState& link, const CoreState& core);
 // Reads Lat, Lon, Hdg and IsValid, stores the position (southern latitudes corrected, the
 // longitude wrapped to the map's mode) and returns IsValid; false without a link. A value not
 // given, or beyond the globe (latitude past a pole, longitude past a turn), leaves the last
-// one and makes the read not valid.
+// one and makes the read not valid; while the simulator is attached that is a Fault, and so is
+// an answer that belongs to another request.
 bool ReadPlanePosition(SimLinkState& link, bool dateLineMode);
 
-// Drops the connection when release is true.
+// Drops the connection (and its fault) when release is true.
 void ReleaseSimulatorLink(SimLinkState& link, bool release);
+
+// What was wrong with a server that still answers: the last read's fault, else the held
+// object's; empty when the server or the simulator is simply gone.
+std::string SimLinkFault(const SimLinkState& link);
+// The message of a lost link: the fault and then the consequence, or, without a fault, the
+// message that the simulator is gone.
+std::string LostLinkText(const std::string& fault, std::string_view consequence,
+                         std::string_view disconnected);
 
 // A latitude as the server reports it: above 90 it is a southern one in the server's raw form.
 double CorrectSimLatitude(double lat);

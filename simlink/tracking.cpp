@@ -68,22 +68,28 @@ void SimTracking::DrawPlaneOnMap(Canvas& surface, bool erase, bool draw) {
     DrawPlaneSymbol(surface, link_.PlaneLon, link_.PlaneLat, link_.PlaneHeading, erase, draw);
 }
 
+void SimTracking::EndTracking() {
+    SetTrackingItems(false);
+    // A placing under way still needs the link; its end leaves the timer off.
+    if (PlacingHolds()) return;
+    window_.SetTimerEnabled(false);
+    Release(true);
+}
+
 void SimTracking::TrackPlaneClick() {
+    if (PlacingReleases()) return;
     Canvas& pane = window_.Pane();
     if (!Checked("MnuTrackPlane")) {
         if (!Connect()) return;
         ReadPlanePosition(link_, state_.DateLineMode);
         DrawPlaneOnMap(pane, false, true);
         state_.Menus.SetChecked("MnuTrackPlane", true);
-        window_.SetTimerEnabled(true);
+        // During a placing the timer starts when the placing ends.
+        if (!PlacingHolds()) window_.SetTimerEnabled(true);
         SetTrackingItems(true);
     } else {
         DrawPlaneOnMap(pane, true, false);
-        if (!Checked("MnuTrackRoute")) {
-            window_.SetTimerEnabled(false);
-            Release(true);
-            SetTrackingItems(false);
-        }
+        if (!Checked("MnuTrackRoute")) EndTracking();
         state_.Menus.SetChecked("MnuTrackPlane", false);
     }
     SyncStyle();
@@ -91,23 +97,20 @@ void SimTracking::TrackPlaneClick() {
 }
 
 void SimTracking::TrackRouteClick() {
+    if (PlacingReleases()) return;
     if (!Checked("MnuTrackRoute")) {
         if (Connect()) {
             ReadPlanePosition(link_, state_.DateLineMode);
             const bool shown = Checked("MnuTrackShowRoute");
             AddTrackPoint(store_, link_.PlaneLat, link_.PlaneLon, false, window_.Pane(), shown,
                           RouteColour());
-            window_.SetTimerEnabled(true);
+            if (!PlacingHolds()) window_.SetTimerEnabled(true);
             SetTrackingItems(true);
             state_.Menus.SetChecked("MnuTrackRoute", true);
             state_.Menus.SetChecked("MnuTrackShowRoute", true);
         }
     } else {
-        if (!Checked("MnuTrackPlane")) {
-            window_.SetTimerEnabled(false);
-            Release(true);
-            SetTrackingItems(false);
-        }
+        if (!Checked("MnuTrackPlane")) EndTracking();
         state_.Menus.SetChecked("MnuTrackRoute", false);
         state_.Menus.SetChecked("MnuTrackShowRoute", false);
     }
@@ -174,6 +177,8 @@ void SimTracking::FollowPlane(Canvas& pane) {
 }
 
 void SimTracking::Tick() {
+    // No tick reads the server while the placing holds the link.
+    if (PlacingHolds()) return;
     if (!ReadPlanePosition(link_, state_.DateLineMode)) {
         StopAfterLostLink();
         return;
@@ -188,6 +193,7 @@ void SimTracking::Tick() {
 }
 
 void SimTracking::StopAfterLostLink() {
+    const std::string fault = SimLinkFault(link_);
     Release(true);
     window_.SetTimerEnabled(false);
     if (!Tracking()) return;
@@ -198,7 +204,7 @@ void SimTracking::StopAfterLostLink() {
     SyncStyle();
     Call(window_.ApplyMenuStates);
     Call(window_.RefreshMap);
-    ShowMessage(kTrackingStoppedMessage);
+    ShowMessage(LostLinkText(fault, kTrackingStoppedConsequence, kTrackingStoppedMessage));
 }
 
 }  // namespace vp

@@ -17,6 +17,8 @@ namespace vp {
 
 inline constexpr const char* kTrackingStoppedMessage =
     "Flight Simulator disconnected. Tracking has been stopped !";
+// After the fault of a server that still answers.
+inline constexpr const char* kTrackingStoppedConsequence = "Tracking has been stopped !";
 // Timer interval of Track Speed items 1..7.
 inline constexpr int kTrackSpeedMs[] = {0, 100, 200, 500, 1000, 2000, 5000, 10000};
 inline constexpr int kTrackSpeedCount = 7;
@@ -37,6 +39,15 @@ struct TrackingWindow {
     std::function<void()> RefreshMap;    // shows what was drawn on the pane
     std::function<void()> ApplyMapView;  // scale from the view, then a full drawing
     std::function<void()> ApplyMenuStates;
+};
+
+// The placing of the aircraft as tracking sees it.
+struct PlacingHold {
+    // From Set Plane Position to the end of the placing: the placing holds the link and keeps
+    // the timer off; its end starts the timer again while Track Plane or Track Route is on.
+    std::function<bool()> Holding;
+    // The release's sequence runs: its reads and writes go on alone, the Tracking items wait.
+    std::function<bool()> Releasing;
 };
 
 // Where the aircraft symbol stands and where it points.
@@ -94,8 +105,14 @@ class SimTracking {
     // The drawing's switches follow the checks (and the placing's symbol).
     void SyncStyle();
 
+    void SetPlacingHold(PlacingHold hold) { placing_ = std::move(hold); }
+
   private:
     void SetTrackingItems(bool on);  // Goto and Follow enabled, unchecked when off
+    // The last of Track Plane and Track Route goes off: timer off, link released.
+    void EndTracking();
+    bool PlacingHolds() const { return placing_.Holding && placing_.Holding(); }
+    bool PlacingReleases() const { return placing_.Releasing && placing_.Releasing(); }
     void RecordPosition(Canvas& pane);
     void FollowPlane(Canvas& pane);
     Colour RouteColour() const { return state_.Style.Fixed.TrackColor; }
@@ -107,6 +124,7 @@ class SimTracking {
     TrackStore store_;
     PlaneSymbol symbol_;
     std::optional<PlanePose> preview_;
+    PlacingHold placing_;
 };
 
 }  // namespace vp

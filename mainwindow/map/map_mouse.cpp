@@ -33,6 +33,10 @@ bool MapMouse::Checked(const char* item) const {
     return state_.Menus.Checked(item);
 }
 
+bool MapMouse::Releasing() const {
+    return link_.Releasing && link_.Releasing();
+}
+
 bool MapMouse::WeatherMapShown() const {
     return Checked("MnuViewShowWX");
 }
@@ -67,7 +71,7 @@ std::string MapMouse::PointText(float lon, float lat, const char* separator) con
 void MapMouse::MouseDown(int button, int shift, float x, float y) {
     (void)shift;
     if (setPlaneState_ > 0) {
-        SetPlanePress(button, x, y);
+        if (!Releasing()) SetPlanePress(button, x, y);
         return;
     }
     if (button & kLeftButton) {
@@ -119,9 +123,8 @@ void MapMouse::SetPlanePress(int button, float x, float y) {
     Call(link_.DrawPlaneSymbol, setPlanePoint_, setPlaneHeading_, trackPlane);
 }
 
-void MapMouse::BeginSetPlane(int savedPointer, bool savedTrackTimer) {
+void MapMouse::BeginSetPlane(int savedPointer) {
     savedPointer_ = savedPointer;
-    savedTrackTimer_ = savedTrackTimer;
     setPlaneState_ = 1;
 }
 
@@ -134,7 +137,7 @@ void MapMouse::CancelSetPlane() {
 }
 
 void MapMouse::EndSetPlane() {
-    Call(window_.SetTrackTimer, savedTrackTimer_);
+    Call(window_.SetTrackTimer, Checked("MnuTrackPlane") || Checked("MnuTrackRoute"));
     setPlaneState_ = 0;
     Call(window_.SetPointer, savedPointer_);
 }
@@ -183,7 +186,7 @@ void MapMouse::MouseMove(int button, int shift, float rawX, float rawY) {
     Call(window_.ShowCursorPosition, x, y);
     if (setPlaneState_ > 0) {
         // Only a placed aircraft turns; before that there is no symbol and no link.
-        if (setPlaneState_ >= 2 && (button & kLeftButton)) {
+        if (setPlaneState_ >= 2 && (button & kLeftButton) && !Releasing()) {
             setPlaneCursor_ = GeoPoint{x, y};
             const ViewRect r{setPlaneCursor_.Lon, setPlaneCursor_.Lat, setPlanePoint_.Lon,
                              setPlanePoint_.Lat};
@@ -329,7 +332,7 @@ void MapMouse::EndFixDrag(float x, float y, bool inside) {
 void MapMouse::MouseUp(int button, int shift, float x, float y) {
     (void)shift;
     if (setPlaneState_ > 0) {
-        if ((button & kLeftButton) && setPlaneState_ >= 2)
+        if ((button & kLeftButton) && setPlaneState_ >= 2 && !Releasing())
             Call(link_.PlacePlane, setPlanePoint_, setPlaneHeading_);
         return;
     }

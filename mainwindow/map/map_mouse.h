@@ -49,7 +49,7 @@ struct MapMouseWindow {
     std::function<bool(const std::string&)> RunTarget;
     std::function<void(bool topMost)> SetTopMost;
     std::function<void()> HideWeatherTip;
-    // Pointer of the pane and the tracking timer, saved while Set Plane Position runs.
+    // Pointer of the pane (saved while Set Plane Position runs) and the tracking timer.
     std::function<void(int pointer)> SetPointer;
     std::function<void(bool enabled)> SetTrackTimer;
     std::function<void(FixDragPointer)> SetFixDragPointer;
@@ -97,6 +97,8 @@ struct MapLinkSide {
     std::function<void()> ReleaseSimulatorLink;
     // The release: moves the aircraft and calls EndSetPlane when the placing is done.
     std::function<void(GeoPoint point, float heading)> PlacePlane;
+    // The release's sequence runs: presses and drags wait until it is done.
+    std::function<bool()> Releasing;
 };
 
 // The object pick the chart design sets at start: the nearest shown object within the radius.
@@ -120,12 +122,14 @@ class MapMouse {
     void DragOver(float x, float y, int state);
     void DragDrop(float x, float y);
 
-    // Set Plane Position starts (state 1): the pointer and timer to give back at the end.
-    void BeginSetPlane(int savedPointer, bool savedTrackTimer);
+    // Set Plane Position starts (state 1), the tracking timer stopped: the pointer to give back
+    // at the end.
+    void BeginSetPlane(int savedPointer);
     // A right or middle press: the symbol goes, the link is released unless still needed, and
     // the timer and pointer come back. Also the link side's way out when the server fails.
     void CancelSetPlane();
-    // The link side has finished placing after the release: timer and pointer back, idle.
+    // The link side has finished placing after the release: pointer back, idle, and the timer
+    // runs when Track Plane or Track Route is on (also when one was switched on meanwhile).
     void EndSetPlane();
 
     // Zoom In and Zoom Selection with a band shown: erased in its own colour, the view fits it.
@@ -149,6 +153,7 @@ class MapMouse {
   private:
     Colour FigureColour() const;
     bool Checked(const char* item) const;
+    bool Releasing() const;  // the placing's release runs
     bool WeatherMapShown() const;
     int32_t WeatherTip(float x, float y, bool show);
     void DrawBand();
@@ -190,7 +195,6 @@ class MapMouse {
     GeoPoint setPlanePoint_, setPlaneCursor_;
     float setPlaneHeading_ = 0;
     int savedPointer_ = 0;
-    bool savedTrackTimer_ = false;
 };
 
 }  // namespace vp

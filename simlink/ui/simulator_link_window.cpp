@@ -2,7 +2,6 @@
 #include "simlink/ui/simulator_link_window.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include "mainwindow/ui/main_window.h"
@@ -48,12 +47,15 @@ SimulatorLinkWindow::SimulatorLinkWindow(Main& main, SimDataServerFactory factor
             QApplication::restoreOverrideCursor();
     };
     p.SetSizingPointer = [this] { main_.Map()->setCursor(Qt::SizeAllCursor); };
+    // Menus, tool buttons and the map wait until the placing is done, as the program did while
+    // it blocked for the simulator to settle.
+    p.BlockInput = [this](bool blocked) { main_.setEnabled(!blocked); };
     placing_ = std::make_unique<PlanePlacing>(*tracking_, main.Mouse(), clock_, std::move(p));
     placing_->Install();
 
     connect(main.TrackingTimer(), &QTimer::timeout, this, [this] { tracking_->Tick(); });
     RegisterTargets();
-    main.Map()->installEventFilter(this);
+    main.installEventFilter(this);
 }
 
 void SimulatorLinkWindow::RegisterTargets() {
@@ -76,17 +78,10 @@ void SimulatorLinkWindow::RegisterTargets() {
 }
 
 bool SimulatorLinkWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == main_.Map() && placing_->Running()) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-                return true;
-            case QEvent::MouseMove:
-                return (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) != 0;
-            default:
-                break;
-        }
+    // Closing the program waits for the release too: it would take the link from under it.
+    if (watched == &main_ && event->type() == QEvent::Close && placing_->Running()) {
+        event->ignore();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

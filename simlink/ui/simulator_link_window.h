@@ -34,7 +34,7 @@ class SimulatorLinkWindow : public QObject {
     PlanePlacing& Placing() { return *placing_; }
 
   protected:
-    // While the placing's release runs, the map's presses, releases and drags wait.
+    // While the placing's release runs, closing the main window waits.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -366,7 +366,8 @@ TEST(MapMouse, SetPlanePosition) {
         link.push_back("symbol " + std::to_string(static_cast<int>(h)));
     };
     r.mouse->Link().ReleaseSimulatorLink = [&] { link.push_back("release"); };
-    r.mouse->BeginSetPlane(7, true);
+    r.state.Menus.SetChecked("MnuTrackPlane", true);
+    r.mouse->BeginSetPlane(7);
     // No link: the press does nothing, moves in state 1 turn nothing.
     r.Press(5, 50);
     r.Move(9, 50);
@@ -380,7 +381,7 @@ TEST(MapMouse, SetPlanePosition) {
     r.Move(5, 51);
     EXPECT_EQ(r.mouse->SetPlaneState(), 3);
     EXPECT_EQ(link, (std::vector<std::string>{"symbol 90", "symbol 0"}));
-    // A right press cancels: pointer and timer come back.
+    // A right press cancels: the pointer comes back, the timer runs again for Track Plane.
     r.Press(5, 50, kRightButton);
     EXPECT_EQ(r.mouse->SetPlaneState(), 0);
     EXPECT_EQ(link.back(), "release");

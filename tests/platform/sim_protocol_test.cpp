@@ -25,5 +25,30 @@ TEST(SimProtocol, TextsThatAreNoFiniteNumberGiveNone) {
     EXPECT_EQ(ParseSimNumber("1e300"), 1e300);
 }
 
+TEST(SimProtocol, LinesCarryTheNumberOfTheirRequest) {
+    EXPECT_EQ(SimNumberedText(7, "GET Lat"), "7 GET Lat");
+    struct Case {
+        const char* line;
+        std::optional<uint32_t> number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"7 OK 45.5", 7, "OK 45.5"},
+        {"12 OK", 12, "OK"},
+        {"OK 45", std::nullopt, "OK 45"},
+        {"OK", std::nullopt, "OK"},
+        {"-3 OK", std::nullopt, "-3 OK"},
+        {"+3 OK", std::nullopt, "+3 OK"},
+        {" 3 OK", std::nullopt, " 3 OK"},
+        {"3x OK", std::nullopt, "3x OK"},
+        {"99999999999 OK", std::nullopt, "99999999999 OK"},
+    };
+    for (const Case& c : cases) {
+        const SimNumberedLine l = SplitSimNumber(c.line);
+        EXPECT_EQ(l.Number, c.number) << c.line;
+        EXPECT_EQ(l.Text, c.text) << c.line;
+    }
+}
+
 }  // namespace
 }  // namespace vp

@@ -10,61 +10,14 @@ namespace vp {
 namespace {
 
 using testing::FastClock;
+using testing::kLeft;
 using testing::kMetresPerDegreeLat;
-using testing::TrackingRig;
+using testing::kRight;
+using testing::kSizingPointer;
+using testing::PlacingRig;
 
-constexpr int kLeft = 1, kRight = 2;
 // On the rig's pane one twip is 1/300 degree of longitude (400 pixels of 15 twips for 20 degrees).
 constexpr float kDegreesPerTwip = 1.0f / 300;
-
-constexpr int kSizingPointer = -1;  // the rig's number for the four-arrow pointer
-
-// The map mouse (which holds the placing's state) with this placing as its link side.
-struct PlacingRig : TrackingRig {
-    FastClock clock;
-    int busy = 0;
-    int pointer = 7;
-    MapMouse mouse{state, renderer, pane, MouseWindow()};
-    PlanePlacing placing{tracking, mouse, clock, Window()};
-
-    PlacingRig() { placing.Install(); }
-
-    MapMouseWindow MouseWindow() {
-        MapMouseWindow w;
-        w.SetPointer = [this](int p) { pointer = p; };
-        w.SetTrackTimer = [this](bool on) { timerOn = on; };
-        return w;
-    }
-    PlacingWindow Window() {
-        PlacingWindow w;
-        w.SetBusy = [this](bool on) { busy += on ? 1 : -1; };
-        w.SetSizingPointer = [this] { pointer = kSizingPointer; };
-        return w;
-    }
-    int State() const { return mouse.SetPlaneState(); }
-    void Press(int button, float lon, float lat) { mouse.MouseDown(button, 0, lon, lat); }
-    void Drag(float lon, float lat) { mouse.MouseMove(kLeft, 0, lon, lat); }
-    void Release() { mouse.MouseUp(kLeft, 0, 0, 0); }
-    // The aircraft at (10, 45) at altitude over ground; GroundAltM answers old ground at the
-    // release and then each value of later, the last one repeated.
-    void Aircraft(double altitude, double oldGround, std::vector<double> later) {
-        Sim().Values["AltM"] = altitude;
-        Sim().Values["SlewMode"] = 0;
-        Sim().Queued["GroundAltM"] = {oldGround};
-        for (double g : later) Sim().Queued["GroundAltM"].push_back(g);
-    }
-    void Place(float lon, float lat) {
-        placing.Arm();
-        Press(kLeft, lon, lat);
-        server.ClearLog();
-        Release();
-    }
-    int GroundPasses() const { return server.Count("get GroundAltM") - 1; }
-    int AltitudePasses() const {
-        // Every ground pass reads AltM once, the release once.
-        return server.Count("get AltM") - 1 - GroundPasses();
-    }
-};
 
 TEST(PlacePlane, PressAndReleaseMovesTheAircraftWithoutWritingItsHeading) {
     PlacingRig r;

@@ -5,6 +5,7 @@
 
 #include "platform/message_service.h"
 #include "platform/scripted_sim_server.h"
+#include "tests/simlink/tracking_rig.h"
 
 namespace vp {
 namespace {
@@ -144,16 +145,22 @@ TEST(SimLink, ReadPlanePositionCorrectsLatitudeAndWrapsLongitude) {
     }
 }
 
-// Values beyond the globe are not taken: the last position stays and the read is not valid.
+// Values beyond the globe are not taken: the last position stays and the read is not valid;
+// the fault names the value, as the server sent it.
 TEST(SimLink, ValuesBeyondTheGlobeLeaveTheLastPosition) {
     struct Case {
         const char* name;
         double lat, lon, hdg;
+        std::string fault;
     };
+    const std::string reported = "The simulator's data server reported the ";
+    const std::string off = ", which is no position on the globe.";
     const Case cases[] = {
-        {"latitude past the pole", 90.5, 8, 90},  {"raw latitude far out", 1e62, 8, 90},
-        {"longitude past a turn", 47, 360.5, 90}, {"longitude far out", 47, -1e30, 90},
-        {"heading beyond a float", 47, 8, 1e300},
+        {"latitude past the pole", 90.5, 8, 90, reported + "latitude 90.5" + off},
+        {"raw latitude far out", 1e62, 8, 90, reported + "latitude 1e+62" + off},
+        {"longitude past a turn", 47, 360.5, 90, reported + "longitude 360.5" + off},
+        {"longitude far out", 47, -1e30, 90, reported + "longitude -1e+30" + off},
+        {"heading beyond a float", 47, 8, 1e300, reported + "heading 1e+300, which is no heading."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,10 +173,49 @@ TEST(SimLink, ValuesBeyondTheGlobeLeaveTheLastPosition) {
         ASSERT_TRUE(TryCreateSimLink(link, ".FSData2000", code));
         ASSERT_TRUE(ReadPlanePosition(link, false));
         o.Values = {{"IsValid", 1}, {"Lat", c.lat}, {"Lon", c.lon}, {"Hdg", c.hdg}};
+        EXPECT_TRUE(link.Fault.empty());
         EXPECT_FALSE(ReadPlanePosition(link, false));
         EXPECT_FLOAT_EQ(link.PlaneLat, 47);
         EXPECT_FLOAT_EQ(link.PlaneLon, 8);
         EXPECT_FLOAT_EQ(link.PlaneHeading, 90);
+        EXPECT_EQ(link.Fault, c.fault);
+        // Without a simulator the values are no fault: the simulator is simply gone.
+        o.Values["IsValid"] = 0;
+        EXPECT_FALSE(ReadPlanePosition(link, false));
+        EXPECT_TRUE(link.Fault.empty());
+    }
+}
+
+// A position the server could not give while its simulator runs says so when tracking stops.
+TEST(SimLink, TrackingStopsWithTheFaultOfAServerThatStillAnswers) {
+    struct Case {
+        const char* name;
+        std::map<std::string, double, std::less<>> values;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"latitude off the globe",
+         {{"IsValid", 1}, {"Lat", -91}, {"Lon", 8}, {"Hdg", 90}},
+         "The simulator's data server reported the latitude -91, which is no position on the "
+         "globe.\r\nTracking has been stopped !"},
+        {"no longitude",
+         {{"IsValid", 1}, {"Lat", 47}, {"Hdg", 90}},
+         "The simulator's data server reported no longitude.\r\nTracking has been stopped !"},
+        {"simulator gone", {{"IsValid", 0}}, kTrackingStoppedMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TrackingRig r;
+        ScopedScriptedMessages messages;
+        r.tracking.TrackPlaneClick();
+        ASSERT_TRUE(r.timerOn);
+        r.Sim().Values = c.values;
+        r.tracking.Tick();
+        EXPECT_FALSE(r.timerOn);
+        EXPECT_FALSE(r.Checked("MnuTrackPlane"));
+        EXPECT_EQ(r.tracking.Link().SimLink, nullptr);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, c.message);
     }
 }
 

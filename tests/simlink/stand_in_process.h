@@ -47,6 +47,11 @@ class StandInProcess {
         }
     }
 
+    // Sends a signal to the process (SIGSTOP freezes it as a hung simulator would).
+    bool Signal(int signal) const {
+        return pid_ > 0 && ::kill(static_cast<pid_t>(pid_), signal) == 0;
+    }
+
     // Sends one control line ("CTL DETACH") and waits (bounded) for its OK.
     bool Control(const std::string& line) const {
         sockaddr_un addr{};

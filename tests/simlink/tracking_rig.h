@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tracking without a window: the main state and renderer, a recording pane over a small part of
-// the map, a scripted data server for Flight Simulator 2000 and the window's timer as values.
+// the map, a scripted data server for Flight Simulator 2000 and the window's timer as values;
+// and the placing of the aircraft on it, with the map mouse and pauses that pass at once.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "mainwindow/map/map_mouse.h"
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/shell/main_state.h"
 #include "platform/recording_canvas.h"
@@ -100,6 +103,58 @@ struct TrackingRig {
         w.ApplyMapView = [this] { ++viewsApplied; };
         w.ApplyMenuStates = [] {};
         return w;
+    }
+};
+
+inline constexpr int kLeft = 1, kRight = 2;
+inline constexpr int kSizingPointer = -1;  // the rig's number for the four-arrow pointer
+
+// The map mouse (which holds the placing's state) with this placing as its link side.
+struct PlacingRig : TrackingRig {
+    FastClock clock;
+    int busy = 0;
+    int blocked = 0;
+    int pointer = 7;
+    MapMouse mouse{state, renderer, pane, MouseWindow()};
+    PlanePlacing placing{tracking, mouse, clock, Window()};
+
+    PlacingRig() { placing.Install(); }
+
+    MapMouseWindow MouseWindow() {
+        MapMouseWindow w;
+        w.SetPointer = [this](int p) { pointer = p; };
+        w.SetTrackTimer = [this](bool on) { timerOn = on; };
+        return w;
+    }
+    PlacingWindow Window() {
+        PlacingWindow w;
+        w.SetBusy = [this](bool on) { busy += on ? 1 : -1; };
+        w.SetSizingPointer = [this] { pointer = kSizingPointer; };
+        w.BlockInput = [this](bool on) { blocked += on ? 1 : -1; };
+        return w;
+    }
+    int State() const { return mouse.SetPlaneState(); }
+    void Press(int button, float lon, float lat) { mouse.MouseDown(button, 0, lon, lat); }
+    void Drag(float lon, float lat) { mouse.MouseMove(kLeft, 0, lon, lat); }
+    void Release() { mouse.MouseUp(kLeft, 0, 0, 0); }
+    // The aircraft at (10, 45) at altitude over ground; GroundAltM answers old ground at the
+    // release and then each value of later, the last one repeated.
+    void Aircraft(double altitude, double oldGround, std::vector<double> later) {
+        Sim().Values["AltM"] = altitude;
+        Sim().Values["SlewMode"] = 0;
+        Sim().Queued["GroundAltM"] = {oldGround};
+        for (double g : later) Sim().Queued["GroundAltM"].push_back(g);
+    }
+    void Place(float lon, float lat) {
+        placing.Arm();
+        Press(kLeft, lon, lat);
+        server.ClearLog();
+        Release();
+    }
+    int GroundPasses() const { return server.Count("get GroundAltM") - 1; }
+    int AltitudePasses() const {
+        // Every ground pass reads AltM once, the release once.
+        return server.Count("get AltM") - 1 - GroundPasses();
     }
 };
 

@@ -68,15 +68,21 @@ void SceneryFiles() {
     Put("bgl_probes", "exclusion.bgl", vp::ExclusionBglBytes(exclusion));
 }
 
-// The data server's answers to the link: the object created and valid, then position,
-// heading, validity and a write, twice.
+// The data server's answers to the link, each with the number of its request: the object
+// created and valid, then position, heading, validity and a write, twice.
 void SimLinkAnswers() {
     const std::string ok(vp::kSimAnswerOk);
-    std::string answers = ok + "\n" + ok + " 1\n";
+    uint32_t request = 0;
+    std::string answers;
+    auto answer = [&](const std::string& text) {
+        answers += vp::SimNumberedText(++request, text) + "\n";
+    };
+    answer(ok);
+    answer(ok + " 1");
     for (const double lat : {47.4647, 50.0333}) {
         for (const double value : {lat, 8.5492, 272.5, 1.0})
-            answers += ok + " " + vp::SimNumberText(value) + "\n";
-        answers += ok + "\n";
+            answer(ok + " " + vp::SimNumberText(value));
+        answer(ok);
     }
     Put("sim_link", "answers.txt", Bytes(answers.begin(), answers.end()));
 }

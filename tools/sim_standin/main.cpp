@@ -38,6 +38,7 @@ struct Server {
     std::string SocketPath;
     int DelayMs = 0;
     bool Muted = false;
+    bool Twice = false;  // the next answer goes out twice, as from a server out of step
     bool Quit = false;
 };
 
@@ -87,6 +88,8 @@ bool ServerControl(const std::string& line, Server& server, int fd) {
         server.DelayMs = std::max(0, std::atoi(line.c_str() + 10));
     } else if (line == "CTL MUTE" || line == "CTL UNMUTE") {
         server.Muted = line == "CTL MUTE";
+    } else if (line == "CTL TWICE") {
+        server.Twice = true;
     } else if (line == "CTL QUIT") {
         server.Quit = true;
     } else {
@@ -127,13 +130,22 @@ void Serve(int listenFd, Simulator& sim, Server& server) {
                 pending[k].erase(0, end + 1);
                 if (!line.empty() && line.back() == '\r') line.pop_back();
                 if (ServerControl(line, server, clients[k])) continue;
-                const bool control = line.rfind("CTL ", 0) == 0;
+                // The answer carries the number of the request it answers.
+                const vp::SimNumberedLine request = vp::SplitSimNumber(line);
+                const bool control = request.Text.rfind("CTL ", 0) == 0;
                 if (!control && server.Muted) continue;
                 if (!control && server.DelayMs > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(server.DelayMs));
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                SendLine(clients[k], sim.Answer(line, seconds));
+                const std::string answer = sim.Answer(request.Text, seconds);
+                const std::string numbered =
+                    request.Number ? vp::SimNumberedText(*request.Number, answer) : answer;
+                SendLine(clients[k], numbered);
+                if (!control && server.Twice) {
+                    server.Twice = false;
+                    SendLine(clients[k], numbered);
+                }
             }
         }
         for (size_t k = clients.size(); k-- > 0;) {
