@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
@@ -29,12 +32,12 @@
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/ui/stored_text.h"
-#include "platform/ui/stored_text_note.h"
 #include "platform/windows_1252.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/democharts/demo_charts.h"
+#include "tools/demoroute/demo_route_charts.h"
 #include "tools/demoweather/demo_weather.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -65,11 +68,23 @@ void Type(QWidget* box, const QString& text) {
 }
 
 // The notes of the box's window that are shown.
-std::vector<StoredTextNote*> ShownNotes(QWidget* box) {
-    std::vector<StoredTextNote*> shown;
-    for (StoredTextNote* note : box->window()->findChildren<StoredTextNote*>())
+std::vector<QLabel*> ShownNotes(QWidget* box) {
+    std::vector<QLabel*> shown;
+    for (QLabel* note : box->window()->findChildren<QLabel*>("L_UnstorableLetters"))
         if (note->isVisible()) shown.push_back(note);
     return shown;
+}
+
+// Shows the page of every tab folder the box sits on.
+void BringIntoView(QWidget* box) {
+    for (QWidget* w = box; w && w->parentWidget(); w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!stack) continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(w);
+        else
+            stack->setCurrentWidget(w);
+    }
 }
 
 void CloseWindow(QWidget& w) {
@@ -86,6 +101,7 @@ class StoredNames : public testing::DemoProgramTest {
         std::string error;
         ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
             << error;
+        ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         std::ostringstream report;
         ASSERT_TRUE(fixtures::WriteDemoWeather(kRepo, home.path(), sim.path(), report, &error))
@@ -160,72 +176,78 @@ class StoredNames : public testing::DemoProgramTest {
     }
 };
 
-// A name box of the program: how its window is opened, and the button that stores the name.
+// Looks at a name box and the button that stores its name.
+using LookAtBox = std::function<void(QWidget*, QPushButton*)>;
+
+// A name box of the program: opens its window and hands the box and its button to look while
+// the window is open.
 struct NameBox {
     const char* what;
-    // Opens the box's window and hands the box and its button to look while it is open.
-    std::function<void(StoredNames&, const std::function<void(QWidget*, QPushButton*)>& look)> open;
+    std::function<void(const LookAtBox& look)> open;
 };
 
 TEST_F(StoredNames, EveryNameBoxRefusesLettersTheStoredFilesCannotHold) {
     const NameBox boxes[] = {
         {"area name",
-         [](StoredNames& t, const auto& look) {
-             EXPECT_TRUE(t.InModal([&] { t.main->RunMenuItem("MnuSceneryCreateArea"); },
-                                   [&](QWidget& w) {
-                                       auto& form = dynamic_cast<SelBglForm&>(w);
-                                       look(form.T_AreaName, form.C_Finish);
-                                   }));
+         [this](const LookAtBox& look) {
+             EXPECT_TRUE(InModal([this] { main->RunMenuItem("MnuSceneryCreateArea"); },
+                                 [&](QWidget& w) {
+                                     auto& form = dynamic_cast<SelBglForm&>(w);
+                                     look(form.T_AreaName, form.C_Finish);
+                                 }));
          }},
         {"area description",
-         [](StoredNames& t, const auto& look) {
-             EXPECT_TRUE(t.InModal([&] { t.main->RunMenuItem("MnuSceneryCreateArea"); },
-                                   [&](QWidget& w) {
-                                       auto& form = dynamic_cast<SelBglForm&>(w);
-                                       Type(form.T_AreaName, "Alps");
-                                       look(form.T_Descr, form.C_Finish);
-                                   }));
+         [this](const LookAtBox& look) {
+             EXPECT_TRUE(InModal([this] { main->RunMenuItem("MnuSceneryCreateArea"); },
+                                 [&](QWidget& w) {
+                                     auto& form = dynamic_cast<SelBglForm&>(w);
+                                     Type(form.T_AreaName, "Alps");
+                                     look(form.T_Descr, form.C_Finish);
+                                 }));
          }},
         {"chart name",
-         [](StoredNames& t, const auto& look) {
-             EXPECT_TRUE(t.InModal([&] { t.main->RunMenuItem("MnuFileOpenChart"); },
-                                   [&](QWidget& w) {
-                                       auto& dialog = dynamic_cast<FileChart&>(w);
-                                       if (!t.ClickZurichSid(dialog, "ZUE 1A")) return;
-                                       look(dialog.T_ChartName, dialog.C_Rename);
-                                   }));
+         [this](const LookAtBox& look) {
+             EXPECT_TRUE(InModal([this] { main->RunMenuItem("MnuFileOpenChart"); },
+                                 [&](QWidget& w) {
+                                     auto& dialog = dynamic_cast<FileChart&>(w);
+                                     if (!ClickZurichSid(dialog, "ZUE 1A")) return;
+                                     look(dialog.T_ChartName, dialog.C_Rename);
+                                 }));
          }},
         {"plan name",
-         [](StoredNames& t, const auto& look) {
-             FAdventure& plan = t.PlanWindow();
-             EXPECT_TRUE(t.InModal([&] { plan.C_Save->click(); },
-                                   [&](QWidget& w) {
-                                       auto& dialog = dynamic_cast<FileAdv&>(w);
-                                       look(dialog.T_AdvName, dialog.C_Save);
-                                   }));
+         [this](const LookAtBox& look) {
+             // A plan is saved once it has a route.
+             FAdventure& plan = PlanWindow();
+             std::string missing;
+             ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
+             EXPECT_TRUE(InModal([&] { plan.C_Save->click(); },
+                                 [&](QWidget& w) {
+                                     auto& dialog = dynamic_cast<FileAdv&>(w);
+                                     look(dialog.T_AdvName, dialog.C_Save);
+                                 }));
          }},
         {"plane template",
-         [](StoredNames& t, const auto& look) {
-             AirplanePage& page = *t.PlanWindow().Airplane;
+         [this](const LookAtBox& look) {
+             AirplanePage& page = *PlanWindow().Airplane;
              look(page.CB_PlaneTemplate->lineEdit(), page.C_PlaneTemplAdd);
          }},
         {"weather template",
-         [](StoredNames& t, const auto& look) {
-             FAdventure& plan = t.PlanWindow();
+         [this](const LookAtBox& look) {
+             FAdventure& plan = PlanWindow();
              auto* templates = plan.findChild<QComboBox*>("CB_WeTemplate");
              ASSERT_NE(templates, nullptr);
              look(templates->lineEdit(), plan.findChild<QPushButton*>("C_WeTemplAdd"));
          }},
         {"package description",
-         [](StoredNames& t, const auto& look) {
-             EXPECT_TRUE(t.InModal([&] { t.main->RunMenuItem("MnuSceneryExport"); },
-                                   [&](QWidget& w) {
-                                       auto* areas = w.findChild<QListWidget*>("L_Exp");
-                                       ASSERT_GT(areas->count(), 0);
-                                       areas->item(0)->setSelected(true);
-                                       look(w.findChild<QPlainTextEdit*>("T_Exp"),
-                                            w.findChild<QPushButton*>("C_Export"));
-                                   }));
+         [this](const LookAtBox& look) {
+             EXPECT_TRUE(InModal([this] { main->RunMenuItem("MnuSceneryExport"); },
+                                 [&](QWidget& w) {
+                                     auto* areas = w.findChild<QListWidget*>("L_Exp");
+                                     ASSERT_GT(areas->count(), 0);
+                                     areas->item(0)->setSelected(true);
+                                     look(w.findChild<QPlainTextEdit*>("T_Exp"),
+                                          w.findChild<QPushButton*>("C_Export"));
+                                 }));
          }},
     };
     const struct {
@@ -240,9 +262,10 @@ TEST_F(StoredNames, EveryNameBoxRefusesLettersTheStoredFilesCannotHold) {
     };
     for (const NameBox& box : boxes) {
         SCOPED_TRACE(box.what);
-        box.open(*this, [&](QWidget* edit, QPushButton* button) {
+        box.open([&](QWidget* edit, QPushButton* button) {
             ASSERT_NE(edit, nullptr);
             ASSERT_NE(button, nullptr);
+            BringIntoView(edit);
             QApplication::processEvents();
             for (const auto& name : names) {
                 SCOPED_TRACE(name.typed);
@@ -250,7 +273,7 @@ TEST_F(StoredNames, EveryNameBoxRefusesLettersTheStoredFilesCannotHold) {
                 Type(edit, typed);
                 const bool stored = *name.refused == 0;
                 EXPECT_EQ(button->isEnabled(), stored);
-                const std::vector<StoredTextNote*> notes = ShownNotes(edit);
+                const std::vector<QLabel*> notes = ShownNotes(edit);
                 if (stored) {
                     EXPECT_TRUE(notes.empty());
                 } else if (notes.size() == 1) {
@@ -290,7 +313,7 @@ TEST_F(StoredNames, FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterAResta
     EXPECT_NE(ownName.find(std::string("[") + kFileName + "].ovp"), std::string::npos) << ownName;
 
     // The chart: Zurich's SID renamed in File > Open Chart.
-    ASSERT_TRUE(InModal([&] { main->RunMenuItem("MnuFileOpenChart"); },
+    ASSERT_TRUE(InModal([this] { main->RunMenuItem("MnuFileOpenChart"); },
                         [&](QWidget& w) {
                             auto& dialog = dynamic_cast<FileChart&>(w);
                             if (!ClickZurichSid(dialog, "ZUE 1A")) return;
@@ -318,31 +341,22 @@ TEST_F(StoredNames, FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterAResta
     EXPECT_EQ(weather.CurrentWxFileName, stored);
     EXPECT_TRUE(weather.Present);
 
-    // The chart is listed by its name and opens in its design window.
-    ASSERT_TRUE(InModal([&] { main->RunMenuItem("MnuFileOpenChart"); },
-                        [&](QWidget& w) {
-                            auto& dialog = dynamic_cast<FileChart&>(w);
-                            QTreeWidgetItem* item = ClickZurichSid(dialog, kFileName);
-                            if (!item) return;
-                            EXPECT_EQ(item->text(0), typed);
-                            dialog.C_Load->click();
-                        }));
-    EXPECT_EQ(main->State().Design.ChartDesigns[kChartSid].Header.Name, stored);
-
     // The plan is listed by its name, opens, and generates its file under the same name.
     plan = wiring->PlanWindow;
-    ASSERT_TRUE(InModal([&] { main->RunMenuItem("MnuFileOpenAdv"); },
-                        [&](QWidget& w) {
-                            auto& dialog = dynamic_cast<FileAdv&>(w);
-                            QTreeWidgetItem* item = nullptr;
-                            for (const char* part : {"LSZH", "Departures to", "EDDM", kFileName}) {
-                                item = testing::FindTreeItem(dialog.TV_Main, item, part);
-                                ASSERT_NE(item, nullptr) << part;
-                            }
-                            EXPECT_EQ(item->text(0), typed);
-                            emit dialog.TV_Main->itemClicked(item, 0);
-                            dialog.C_Load->click();
-                        }));
+    // Open Flightplan's dialog stays beside the program's windows (not modal).
+    main->RunMenuItem("MnuFileOpenAdv");
+    FileAdv* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<FileAdv*>(w); d && d->isVisible()) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidgetItem* item = nullptr;
+    for (const char* part : {"LSZH", "Departures to", "EDDM", kFileName}) {
+        item = testing::FindTreeItem(dialog->TV_Main, item, part);
+        ASSERT_NE(item, nullptr) << part;
+    }
+    EXPECT_EQ(item->text(0), typed);
+    emit dialog->TV_Main->itemClicked(item, 0);
+    dialog->C_Load->click();
     ASSERT_TRUE(plan->isVisible());
     EXPECT_EQ(plan->windowTitle(), "Flightplan: " + typed);
     plan->C_Generate->click();
@@ -351,6 +365,17 @@ TEST_F(StoredNames, FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterAResta
     own = OwnFormatFiles();
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(own[0].filename().string(), ownName);
+
+    // The chart is listed by its name and opens in its design window.
+    ASSERT_TRUE(InModal([this] { main->RunMenuItem("MnuFileOpenChart"); },
+                        [&](QWidget& w) {
+                            auto& dialog = dynamic_cast<FileChart&>(w);
+                            QTreeWidgetItem* item = ClickZurichSid(dialog, kFileName);
+                            if (!item) return;
+                            EXPECT_EQ(item->text(0), typed);
+                            dialog.C_Load->click();
+                        }));
+    EXPECT_EQ(main->State().Design.ChartDesigns[kChartSid].Header.Name, stored);
 }
 
 }  // namespace
