@@ -106,17 +106,7 @@ class StoredNames : public testing::DemoProgramTest {
         std::ostringstream report;
         ASSERT_TRUE(fixtures::WriteDemoWeather(kRepo, home.path(), sim.path(), report, &error))
             << error;
-        Start();
-    }
-    // The program as it starts, the demo area loaded and Switzerland and Bavaria in view.
-    void Start() {
-        main = std::make_unique<Main>(home.str());
-        wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
-        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
-        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
-        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
-        main->ApplyMapView();
+        StartOnTheDemoArea();
     }
     // The end of a run: the settings written as at exit, every window gone.
     void Stop() {
@@ -331,7 +321,8 @@ TEST_F(StoredNames, FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterAResta
     // A restart with the plan's file gone.
     Stop();
     fs::remove(own[0]);
-    Start();
+    StartOnTheDemoArea();
+    ASSERT_FALSE(HasFatalFailure());
     ExpectUtf8NamesOnDisk();
 
     // The weather file is listed by its name, and being the newest it is read at start.

@@ -80,13 +80,8 @@ class WeatherTab : public testing::DemoProgramTest {
             << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         WriteSimulatorWeather();
-        main = std::make_unique<Main>(home.str());
-        wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
-        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
-        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
-        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
-        main->ApplyMapView();
+        StartOnTheDemoArea();
+        if (HasFatalFailure()) return;
         // New Flightplan, the chart LSZH - EDDM taken, the Weather tab.
         main->RunMenuItem("MnuFileNewAdv");
         plan = wiring->PlanWindow;
