@@ -4,22 +4,26 @@
 #include <algorithm>
 
 #include "platform/text_compare.h"
+#include "platform/windows_1252.h"
 
 namespace vp {
 
 namespace {
 
-// The entry of folder named like name without regard to case, or name itself.
+// The entry of folder named like the program's name without regard to case, or the name in the
+// system's encoding.
 std::string MatchEntry(const std::filesystem::path& folder, const std::string& name) {
+    const std::string native = NativeName(name);
     std::error_code ec;
-    if (std::filesystem::exists(folder / name, ec)) return name;
+    if (std::filesystem::exists(folder / native, ec)) return native;
     std::vector<std::string> candidates;
     std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (EqualsNoCase(entry, name)) candidates.push_back(entry);
+        const std::filesystem::path entry = it->path().filename();
+        if (EqualsNoCase(ProgramName(entry), name) || EqualsNoCase(entry.string(), name))
+            candidates.push_back(entry.string());
     }
-    if (candidates.empty()) return name;
+    if (candidates.empty()) return native;
     return *std::min_element(candidates.begin(), candidates.end());
 }
 
@@ -48,6 +52,16 @@ std::filesystem::path NativePath(std::string_view programPath) {
         }
     }
     return result;
+}
+
+std::string NativeName(std::string_view programName) {
+    if (IsUtf8(programName)) return std::string(programName);
+    return Cp1252ToUtf8(programName);
+}
+
+std::string ProgramName(const std::filesystem::path& nativeName) {
+    const std::string name = nativeName.string();
+    return Utf8ToCp1252(name).value_or(name);
 }
 
 std::string JoinProgramPath(std::string_view folder, std::string_view name) {
@@ -85,7 +99,8 @@ std::vector<std::filesystem::path> ListMatchingFiles(const std::filesystem::path
     std::filesystem::directory_iterator it(folder, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        if (MatchesFilePattern(it->path().filename().string(), pattern)) out.push_back(it->path());
+        if (MatchesFilePattern(ProgramName(it->path().filename()), pattern))
+            out.push_back(it->path());
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -14,8 +14,18 @@ namespace vp {
 // Backslashes become the native separator, runs of separators become one, and each part that
 // does not exist as written is replaced by the one entry of its folder whose name matches
 // without regard to case (the first in name order when several do). Parts that match nothing
-// are kept as written, so the result names where a new file would be created.
+// are kept as written, so the result names where a new file would be created. Each part is
+// named in the system's encoding (NativeName).
 std::filesystem::path NativePath(std::string_view programPath);
+
+// A program path holds the 8-bit text of the stored files (a plan named "Zürich" gives a file
+// name with the one byte 0xFC) beside parts that came from the system as they are (a home
+// folder on the command line, a folder chosen in a file dialog: UTF-8). A part that is not
+// UTF-8 is 8-bit text and is written in UTF-8 on disk; one that is stays as it is.
+std::string NativeName(std::string_view programName);
+// The other way, for names read from a folder: the 8-bit text of a UTF-8 name when it has one,
+// else the name as it is. NativeName gives the same file back.
+std::string ProgramName(const std::filesystem::path& nativeName);
 
 // '\\' or '/': either separates the parts of a program path.
 inline bool IsPathSeparator(char c) {

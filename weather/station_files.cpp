@@ -128,7 +128,7 @@ std::vector<WeatherFileEntry> ListWeatherFiles(const std::filesystem::path& pilo
     for (const auto& path : ListMatchingFiles(pilotsFolder, "*" + ext)) {
         std::error_code ec;
         WeatherFileEntry e;
-        const std::string name = path.filename().string();
+        const std::string name = ProgramName(path.filename());
         e.Name = name.substr(0, name.size() - ext.size());
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0) e.FileTime = info.st_mtime;

@@ -11,6 +11,7 @@
 
 #include "core/ui/catalogue_tree_images.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 
 namespace vp {
 
@@ -44,6 +45,7 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
     TV_Main->setHeaderHidden(true);
     Frame2 = new QGroupBox(nameCaption, this);
     name_ = new QLineEdit(Frame2);
+    unstorable_ = new StoredTextNote(Frame2);
     C_Load = new QPushButton(QStringLiteral("&Load"), this);
     C_Save = new QPushButton(QStringLiteral("&Save"), this);
     C_Rename = new QPushButton(QStringLiteral("R&ename"), this);
@@ -68,6 +70,8 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
         binding_->Sync();
         ShowState();
     });
+    unstorable_->Watch(name_);
+    unstorable_->OnChange([this] { RefuseUnstorableName(); });
     connect(C_Load, &QPushButton::clicked, this, [this] { C_Load_Click(); });
     connect(C_Save, &QPushButton::clicked, this, [this] { C_Save_Click(); });
     connect(C_Rename, &QPushButton::clicked, this, [this] { C_Rename_Click(); });
@@ -79,7 +83,9 @@ void CatalogueFileDialog::LayOutControls() {
     auto* layout = new QVBoxLayout(this);
     (new QVBoxLayout(Frame1))->addWidget(TV_Main);
     layout->addWidget(Frame1);
-    (new QVBoxLayout(Frame2))->addWidget(name_);
+    auto* name = new QVBoxLayout(Frame2);
+    name->addWidget(name_);
+    name->addWidget(unstorable_);
     layout->addWidget(Frame2);
     auto* buttons = new QGridLayout;
     buttons->addWidget(C_Load, 0, 0);
@@ -118,6 +124,17 @@ void CatalogueFileDialog::ShowState() {
     C_Save->setDefault(b.SaveIsDefault);
     C_Load->setDefault(!b.SaveIsDefault);
     if (ToCp1252(name_->text()) != model_.Name()) FillName(model_.Name());
+    RefuseUnstorableName();
+}
+
+void CatalogueFileDialog::RefuseUnstorableName() {
+    if (IsStorable(name_->text())) {
+        Apply(C_Save, model_.Buttons().Save);
+        Apply(C_Rename, model_.Buttons().Rename);
+        return;
+    }
+    C_Save->setEnabled(false);
+    C_Rename->setEnabled(false);
 }
 
 void CatalogueFileDialog::C_Save_Click() {

@@ -18,6 +18,8 @@ class QTreeWidget;
 
 namespace vp {
 
+class StoredTextNote;
+
 // Without signals or slots of its own (controls connect to lambdas), so it needs no moc.
 class CatalogueFileDialog : public QDialog {
   public:
@@ -65,11 +67,14 @@ class CatalogueFileDialog : public QDialog {
   private:
     // Writes the name box as the dialog's own change, not the user's.
     void FillName(const std::string& name);
+    // Save and Rename stay off while the name holds letters that cannot be stored.
+    void RefuseUnstorableName();
 
     CatalogueFileModel& model_;
     std::string& dialogMode_;
     const char* fillingMode_;
     QLineEdit* name_ = nullptr;
+    StoredTextNote* unstorable_ = nullptr;
     std::unique_ptr<TreeWidgetBinding> binding_;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/message_service.h"
 #include "platform/ui/name_combo.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 
 namespace vp {
 
@@ -111,7 +112,9 @@ QWidget* AirplanePage::BuildCharacteristics() {
 QGroupBox* AirplanePage::BuildTemplates() {
     auto* frame = new QGroupBox(QStringLiteral("Plane Templates"));
     frame->setObjectName(QStringLiteral("F_PlaneTempl"));
-    auto* row = new QHBoxLayout(frame);
+    auto* rows = new QVBoxLayout(frame);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     CB_PlaneTemplate = new QComboBox;
     MakeNameCombo(*CB_PlaneTemplate);
     C_PlaneTemplAdd = new QPushButton(QStringLiteral("Add"));
@@ -119,8 +122,11 @@ QGroupBox* AirplanePage::BuildTemplates() {
     C_PlaneTemplDelete = new QPushButton(QStringLiteral("Delete"));
     row->addWidget(CB_PlaneTemplate, 1);
     for (QPushButton* b : {C_PlaneTemplAdd, C_PlaneTemplUse, C_PlaneTemplDelete}) row->addWidget(b);
+    L_PlaneTemplNote = new StoredTextNote(frame);
+    L_PlaneTemplNote->Watch(CB_PlaneTemplate);
+    rows->addWidget(L_PlaneTemplNote);
     connect(CB_PlaneTemplate->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        C_PlaneTemplAdd->setEnabled(!t.isEmpty());
+        C_PlaneTemplAdd->setEnabled(!t.isEmpty() && IsStorable(t));
         C_PlaneTemplUse->setEnabled(false);
         C_PlaneTemplDelete->setEnabled(false);
     });
@@ -212,7 +218,8 @@ void AirplanePage::FillPlaneTemplateCombo(int index) {
 }
 
 void AirplanePage::CB_PlaneTemplate_Click() {
-    C_PlaneTemplAdd->setEnabled(!CB_PlaneTemplate->currentText().isEmpty());
+    const QString typed = CB_PlaneTemplate->currentText();
+    C_PlaneTemplAdd->setEnabled(!typed.isEmpty() && IsStorable(typed));
     const bool chosen = SelectedTemplate() > 0;
     C_PlaneTemplUse->setEnabled(chosen);
     C_PlaneTemplDelete->setEnabled(chosen);

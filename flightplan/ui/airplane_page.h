@@ -24,6 +24,7 @@ class QTabWidget;
 namespace vp {
 
 struct MainState;
+class StoredTextNote;
 
 // Without signals or slots of its own (controls connect to lambdas), so it needs no moc.
 class AirplanePage : public QWidget {
@@ -52,6 +53,7 @@ class AirplanePage : public QWidget {
     QPushButton* C_PlaneTemplAdd = nullptr;
     QPushButton* C_PlaneTemplUse = nullptr;
     QPushButton* C_PlaneTemplDelete = nullptr;
+    StoredTextNote* L_PlaneTemplNote = nullptr;  // letters of a typed name that cannot be stored
 
     void SL_PlVal_Scroll(int index);
     void CHK_ApSupersonic_Click();

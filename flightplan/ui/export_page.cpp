@@ -18,6 +18,7 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/atc_page.h"
 #include "platform/file_chooser.h"
+#include "platform/paths.h"
 #include "platform/system_beep.h"
 #include "platform/ui/stored_text.h"
 
@@ -307,7 +308,8 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
     choice.InitialFolder = ToCp1252(c.Dir->text());
     const std::filesystem::path chosen = FileChoosers().Choose(choice);
     if (chosen.empty()) return;
-    const ChosenTargetFile file = SplitChosenFile(chosen.string());
+    // The system's name as stored text, where it has one.
+    const ChosenTargetFile file = SplitChosenFile(ProgramName(chosen));
     TargetFile(plan.Targets, target) = file.Title;
     c.File->setText(FromCp1252(file.Title));
     c.Dir->setText(FromCp1252(file.Folder));

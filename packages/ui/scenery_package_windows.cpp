@@ -13,6 +13,7 @@
 
 #include "packages/package_file_choice.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 
 namespace vp {
 
@@ -44,6 +45,8 @@ FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state
     layout->addWidget(list_);
     layout->addWidget(new QLabel("Area Description"));
     layout->addWidget(description_);
+    auto* note = new StoredTextNote(this);
+    layout->addWidget(note);
     layout->addWidget(export_);
     layout->addWidget(cancel);
     for (int32_t i : ExportableAreas(home_, state_)) {
@@ -51,9 +54,15 @@ FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state
             new QListWidgetItem(FromCp1252(state_.AreaList[static_cast<size_t>(i)].Name), list_);
         item->setData(Qt::UserRole, i);
     }
-    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+    // Export needs an area and a description that is stored as typed.
+    const auto setExport = [this, note] {
+        export_->setEnabled(!list_->selectedItems().isEmpty() && note->Storable());
+    };
+    note->Watch(description_);
+    note->OnChange(setExport);
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this, setExport] {
         const auto items = list_->selectedItems();
-        export_->setEnabled(!items.isEmpty());
+        setExport();
         if (items.isEmpty()) return;
         const int i = items[0]->data(Qt::UserRole).toInt();
         description_->setPlainText(FromCp1252(state_.AreaList[static_cast<size_t>(i)].Description));
@@ -97,8 +106,14 @@ FImportScn::FImportScn(const std::filesystem::path& home, AreaState& state, QWid
     form->addRow("Area Name:", name_);
     form->addRow("Description:", description_);
     form->addRow("Source:", author_);
+    auto* note = new StoredTextNote(frame);
+    form->addRow(note);
     auto* import = Button(this, "C_Import", "Import ...");
     import->setDefault(true);
+    // The area's name and description must be stored as typed.
+    note->Watch(name_);
+    note->Watch(description_);
+    note->OnChange([import, note] { import->setEnabled(note->Storable()); });
     auto* cancel = Button(this, "C_Cancel", "Cancel");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);

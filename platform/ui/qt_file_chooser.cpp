@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 
+#include "platform/paths.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -10,7 +11,9 @@ namespace vp {
 std::filesystem::path QtFileChooser::Choose(const FileChoice& choice) {
     // "Name (*.ext)|*.ext" becomes the dialog's "Name (*.ext)".
     const QString filter = FromCp1252(choice.Filter.substr(0, choice.Filter.find('|')));
-    const QString start = QString::fromStdString((choice.InitialFolder / choice.FileName).string());
+    // The proposed name is stored text: named as the system names files.
+    const QString start =
+        QString::fromStdString((choice.InitialFolder / NativeName(choice.FileName)).string());
     const QString title = FromCp1252(choice.Title);
     const QString path = choice.MustExist
                              ? QFileDialog::getOpenFileName(owner_, title, start, filter)

@@ -14,5 +14,11 @@ namespace vp {
 QString FromCp1252(std::string_view bytes);
 // Back to bytes: every text FromCp1252 gives comes back as it was; other characters become '?'.
 std::string ToCp1252(const QString& text);
+// The letters of text the stored files cannot hold, each once, in the order typed; empty when
+// ToCp1252 keeps the whole text. Name boxes refuse a name while it holds any.
+QString UnstorableLetters(const QString& text);
+inline bool IsStorable(const QString& text) {
+    return UnstorableLetters(text).isEmpty();
+}
 
 }  // namespace vp

@@ -17,6 +17,7 @@
 
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 #include "scenery/ui/folder_picker.h"
 
 namespace vp {
@@ -120,6 +121,8 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     fields->addWidget(T_Size, 0, 3);
     fields->addWidget(new QLabel(QStringLiteral("Descr"), this), 1, 0, Qt::AlignTop);
     fields->addWidget(T_Descr, 1, 1, 1, 3);
+    L_Unstorable = new StoredTextNote(this);
+    fields->addWidget(L_Unstorable, 2, 1, 1, 3);
     auto* right = new QVBoxLayout;
     right->addLayout(fields);
     right->addWidget(Frame1);
@@ -156,8 +159,12 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     connect(L_SelBgl, &QListWidget::itemClicked, this, [this] { L_SelBgl_Click(); });
     connect(L_SelBgl, &QListWidget::itemSelectionChanged, this, [this] { SetButtons(); });
     connect(L_SelBgl, &QListWidget::itemDoubleClicked, this, [this] { C_Delete_Click(); });
-    connect(T_AreaName, &QLineEdit::textChanged, this,
-            [this](const QString& t) { C_Finish->setEnabled(!t.isEmpty()); });
+    // Finish needs a name, and one that is stored as typed (with its description).
+    L_Unstorable->Watch(T_AreaName);
+    L_Unstorable->Watch(T_Descr);
+    L_Unstorable->OnChange([this] {
+        C_Finish->setEnabled(!T_AreaName->text().isEmpty() && L_Unstorable->Storable());
+    });
 
     // Opening.
     TPattern->setText(QString::fromStdString(editor_.Pattern()));

@@ -22,6 +22,7 @@ class QRadioButton;
 namespace vp {
 
 class FolderPicker;
+class StoredTextNote;
 
 class SelBglForm : public QDialog {
   public:
@@ -45,6 +46,7 @@ class SelBglForm : public QDialog {
     QPushButton* C_Delete;
     QPushButton* C_DeleteAll;
     QPushButton* C_Finish;
+    StoredTextNote* L_Unstorable;
     QPushButton* C_Cancel;
 
     const AreaEditor& Editor() const { return editor_; }

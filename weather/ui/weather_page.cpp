@@ -22,6 +22,8 @@
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/name_combo.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/ui/widget_names.h"
 #include "weather/area_weather_text.h"
 #include "weather/station_conversion.h"
@@ -185,6 +187,8 @@ void WeatherPage::BuildAreasFrame() {
     templUse_ = Named(new QPushButton("Apply", frame), "C_WeTemplUse");
     templAdd_ = Named(new QPushButton("Add", frame), "C_WeTemplAdd");
     templDelete_ = Named(new QPushButton("Delete", frame), "C_WeTemplDelete");
+    templNote_ = new StoredTextNote(frame);
+    templNote_->Watch(templates_);
     const char* names[] = {"C_WxToFm", "C_WxToFmAll", "C_VPToWx", "C_VPToWxAll"};
     const char* captions[] = {"<----", "<==", "--->", "==>"};
     const char* tips[] = {
@@ -221,6 +225,7 @@ void WeatherPage::BuildAreasFrame() {
     g->addWidget(templUse_, 2, 3);
     g->addWidget(templAdd_, 2, 4);
     g->addWidget(templDelete_, 2, 5);
+    g->addWidget(templNote_, 3, 3, 1, 3);
     // Only spreading areas over stations needs FS2000; the report is every simulator's.
     fs2kFrame_ = Named(new QWidget(frame), "F_FS2KWeather");
     auto* fs2k = new QVBoxLayout(fs2kFrame_);
@@ -255,14 +260,14 @@ void WeatherPage::BuildAreasFrame() {
         });
     connect(templates_, &QComboBox::editTextChanged, this, [this](const QString& text) {
         const TemplateButtons b = TemplateButtonStates(ToCp1252(text), false, 0);
-        templAdd_->setEnabled(b.Add);
+        templAdd_->setEnabled(b.Add && IsStorable(text));
         templUse_->setEnabled(b.Apply);
         templDelete_->setEnabled(b.Delete);
     });
     connect(templates_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         const TemplateButtons b = TemplateButtonStates(ToCp1252(templates_->currentText()), true,
                                                        templates_->itemData(index).toInt());
-        templAdd_->setEnabled(b.Add);
+        templAdd_->setEnabled(b.Add && IsStorable(templates_->currentText()));
         templUse_->setEnabled(b.Apply);
         templDelete_->setEnabled(b.Delete);
     });
@@ -571,9 +576,10 @@ void WeatherPage::RefillTemplates(int selectIndex) {
     templates_->setCurrentIndex(pick);
     const TemplateButtons b = TemplateButtonStates(ToCp1252(templates_->currentText()), pick >= 0,
                                                    pick >= 0 ? selectIndex : 0);
-    templAdd_->setEnabled(b.Add);
+    templAdd_->setEnabled(b.Add && IsStorable(templates_->currentText()));
     templUse_->setEnabled(b.Apply);
     templDelete_->setEnabled(b.Delete);
+    templNote_->Update();
 }
 
 void WeatherPage::ShowPlanWeatherAreas() {

@@ -29,6 +29,7 @@ class QTabWidget;
 namespace vp {
 
 class GaugeControl;
+class StoredTextNote;
 
 // The compass of a wind layer: a rose (black disc, cross, lit and shaded rings, the four
 // letters) and, while the layer is present, an arrow pointing where the wind blows to;
@@ -122,6 +123,7 @@ class WeatherPage : public QWidget {
     std::array<QRadioButton*, 2> model_{};
     QComboBox* templates_ = nullptr;
     QPushButton *templUse_ = nullptr, *templAdd_ = nullptr, *templDelete_ = nullptr;
+    StoredTextNote* templNote_ = nullptr;  // the letters of a typed name that cannot be stored
     std::array<QPushButton*, 4> transfers_{};
     QWidget* fs2kFrame_ = nullptr;
     QCheckBox* writeArea_ = nullptr;

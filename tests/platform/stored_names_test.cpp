@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Names as the stored files keep them (8-bit text) and as the system names files (UTF-8): which
+// letters a name box refuses, and the file names made from stored text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/paths.h"
+#include "platform/ui/stored_text.h"
+#include "platform/windows_1252.h"
+#include "tools/testsupport/temp_folder.h"
+
+namespace vp {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+TEST(StoredNames, TheLettersThatCannotBeStored) {
+    const struct {
+        const char* utf8;
+        const char* unstorable;
+    } rows[] = {
+        {"Z\u00fcrich ../\\:*? \u00c4\u00d6\u00dc \u00df \u00e9", ""},
+        {"\u20ac \u0160\u0161 \u0152\u0153 \u017d \u2122 \u201cquoted\u201d", ""},
+        {"Z\u00fcrich ../\\:*? \u6771\u4eac", "\u6771\u4eac"},
+        {"\u0141\u00f3d\u017a", "\u0141\u017a"},        // o acute and Z caron are kept
+        {"\u6771\u4eac \u6771\u4eac", "\u6771\u4eac"},  // each letter once
+        {"Plane \U0001F6E9", "\U0001F6E9"},             // beyond 16 bits: one letter
+        {"\u0391\u03b8\u03ae\u03bd\u03b1", "\u0391\u03b8\u03ae\u03bd\u03b1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.utf8);
+        const QString text = QString::fromUtf8(row.utf8);
+        EXPECT_EQ(UnstorableLetters(text), QString::fromUtf8(row.unstorable));
+        EXPECT_EQ(IsStorable(text), *row.unstorable == 0);
+        // A storable name comes back from the stored bytes as typed.
+        if (IsStorable(text)) EXPECT_EQ(FromCp1252(ToCp1252(text)), text);
+    }
+}
+
+TEST(StoredNames, StoredTextAndUtf8) {
+    const std::string stored = "Z\xfcrich \xc4\xd6\xdc \xdf \xe9 \x80";
+    const std::string utf8 = "Z\u00fcrich \u00c4\u00d6\u00dc \u00df \u00e9 \u20ac";
+    EXPECT_FALSE(IsUtf8(stored));
+    EXPECT_TRUE(IsUtf8(utf8));
+    EXPECT_EQ(Cp1252ToUtf8(stored), utf8);
+    EXPECT_EQ(Utf8ToCp1252(utf8), stored);
+    // Every byte there and back.
+    std::string all;
+    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_TRUE(IsUtf8(Cp1252ToUtf8(all)));
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+    // No 8-bit form: letters the code page lacks, and bytes that are no UTF-8.
+    EXPECT_EQ(Utf8ToCp1252("\u6771\u4eac"), std::nullopt);
+    for (const char* bad : {"\xc3", "\xc3(", "\xc0\xaf", "\xed\xa0\x80", "\xf8\x88\x80\x80\x80"})
+        EXPECT_FALSE(IsUtf8(bad)) << bad;
+}
+
+// A file named from stored text is written with a UTF-8 name and found again by the same text,
+// also without regard to case, and a listing gives the stored text back.
+TEST(StoredNames, FileNamesFromStoredTextAreUtf8OnDisk) {
+    TempFolder dir;
+    const std::string stored = "Z\xfcrich \xc4\xd6\xdc \xdf \xe9";
+    const std::string utf8 = "Z\u00fcrich \u00c4\u00d6\u00dc \u00df \u00e9";
+    const fs::path native = NativePath(JoinProgramPath(dir.str(), "Pilots\\" + stored + ".WX"));
+    EXPECT_EQ(native, dir.path() / "Pilots" / (utf8 + ".WX"));
+    fs::create_directories(native.parent_path());
+    std::ofstream(native) << "x";
+    const std::vector<fs::path> listed = ListMatchingFiles(dir.path() / "Pilots", "*.wx");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(IsUtf8(listed[0].filename().string()));
+    EXPECT_EQ(ProgramName(listed[0].filename()), stored + ".WX");
+    // Found again through the stored text, with ASCII letters in another case.
+    EXPECT_EQ(NativePath(JoinProgramPath(dir.str(), "PILOTS\\" + stored + ".wx")), native);
+    // A folder the system named (UTF-8 from a file dialog) is kept as it is, and so is a name
+    // without an 8-bit form.
+    const std::string chosen = dir.str() + "/J\u00fcrgen/\u6771\u4eac";
+    EXPECT_EQ(NativePath(chosen + "\\" + stored), fs::path(chosen) / utf8);
+    EXPECT_EQ(ProgramName("\u6771\u4eac"), "\u6771\u4eac");
+    EXPECT_EQ(NativeName(ProgramName("J\u00fcrgen")), "J\u00fcrgen");
+}
+
+}  // namespace
+}  // namespace vp
