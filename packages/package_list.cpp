@@ -93,6 +93,17 @@ int32_t FirstSelectedRow(const PackageList& list) {
     return -1;
 }
 
+PackageColumnWidths PackageListColumns(int32_t listWidth, int32_t typeWidth) {
+    const int32_t rest = std::max(0, listWidth - typeWidth);
+    return {rest / 3, typeWidth, rest - rest / 3};
+}
+
+int32_t PackageListWidthFor(int32_t airportWidth, int32_t destNameWidth, int32_t typeWidth) {
+    // A third of the rest holds the airport, the other two thirds (rounded up) the name.
+    const int32_t rest = std::max({0, 3 * airportWidth, (3 * destNameWidth + 1) / 2});
+    return typeWidth + rest;
+}
+
 bool AddTreeNodeToExportList(PackageList& list, PackageTree& tree, TreeNodeId node,
                              const Table1<ChartHeader>& catalogue, bool isChart,
                              const ChartTreeServices& services) {
