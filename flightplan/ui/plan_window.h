@@ -62,6 +62,8 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void SetChartCacheClearer(std::function<void()> clear) { clearChartCache_ = std::move(clear); }
     // Generation's grid hook: the rows and totals of the plan just generated.
     void FillFlightPlanGrid(const PlanState& plans);
+    // Exit, Save, Save As and both Generate buttons need both airports; Save and Save As also
+    // wait while a flight package window is open.
     void EnablePlanButtons();
     // Before every save: the header follows the airports, the weather area being edited goes
     // back into the plan.
