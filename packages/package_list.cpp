@@ -99,8 +99,10 @@ PackageColumnWidths PackageListColumns(int32_t listWidth, int32_t typeWidth) {
 }
 
 int32_t PackageListWidthFor(int32_t airportWidth, int32_t destNameWidth, int32_t typeWidth) {
-    // A third of the rest holds the airport, the other two thirds (rounded up) the name.
-    const int32_t rest = std::max({0, 3 * airportWidth, (3 * destNameWidth + 1) / 2});
+    // A third of the rest (rounded down) holds the airport, what remains of it the name: the
+    // name fits from 3 (n - 1) / 2 + 1 on.
+    const int32_t forName = destNameWidth > 0 ? 3 * (destNameWidth - 1) / 2 + 1 : 0;
+    const int32_t rest = std::max({0, 3 * airportWidth, forName});
     return typeWidth + rest;
 }
 
