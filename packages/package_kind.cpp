@@ -27,7 +27,7 @@ KindTexts TextsOf(PackageKind kind) {
 std::string OtherPackageKindText(const std::string& path, PackageKind found, PackageKind wanted) {
     const KindTexts is = TextsOf(found);
     return std::string("The file '") + path + "'" + kNewLine + "is a " + is.Name + ", not a " +
-           TextsOf(wanted).Name + "." + kNewLine + "It is imported with " + is.ImportItem + ".";
+           TextsOf(wanted).Name + "." + kNewLine + "Use " + is.ImportItem + " to import it.";
 }
 
 }  // namespace vp

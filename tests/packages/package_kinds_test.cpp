@@ -36,10 +36,10 @@ TEST(PackageKinds, EachReaderNamesAPackageOfTheOtherKind) {
     ASSERT_EQ(messages.shown().size(), 4u);
     EXPECT_EQ(messages.shown()[0].text,
               "The file 'a.sca'\r\nis a Scenery Area package, not a Flight Package.\r\n"
-              "It is imported with Scenery > Import ....");
+              "Use Scenery > Import ... to import it.");
     EXPECT_EQ(messages.shown()[1].text,
               "The file 'c.fpk'\r\nis a Flight Package, not a Scenery Area package.\r\n"
-              "It is imported with Extras > Import ....");
+              "Use Extras > Import ... to import it.");
     for (size_t i : {2u, 3u})
         EXPECT_NE(messages.shown()[i].text.find("Invalid Signature"), std::string::npos);
     // Each reader still reads its own kind.
