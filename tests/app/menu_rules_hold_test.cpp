@@ -20,14 +20,6 @@ class MenuRulesHold : public MenuWindowsTour {
     std::vector<std::string> Problems(QWidget&) override { return {}; }
 
     bool Enabled(const char* item) { return main->Menus().Action(item)->isEnabled(); }
-    // New Flightplan LSZH - EDDM with its charts chosen, left open.
-    FAdventure& NewDemoPlan() {
-        FAdventure& plan = *wiring->PlanWindow;
-        Open("MnuFileNewAdv", {}, true);
-        std::string missing;
-        EXPECT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << "no tree entry " << missing;
-        return plan;
-    }
     // The plan window's Save As pressed and its file dialog cancelled.
     void PressSaveAsAndCancel(FAdventure& plan) {
         testing::ModalWindowScript cancelling;
@@ -60,19 +52,8 @@ TEST_F(MenuRulesHold, FileStaysGreyAfterTheSaveAsOfThePlanIsCancelled) {
 TEST_F(MenuRulesHold, FileStaysGreyWhileAFlightPackageIsImported) {
     const auto package = home.path() / "Hop.fpk";
     FAdventure& plan = NewDemoPlan();
-    // A package of the plan saved beside: written through the export window as a pilot does.
-    {
-        testing::ModalWindowScript saving;
-        saving.onWindow = [](QWidget& w) {
-            if (auto* box = w.findChild<QLineEdit*>()) box->setText("Hop");
-            for (QPushButton* b : w.findChildren<QPushButton*>())
-                if (b->text() == "&Save" && b->isVisible() && b->isEnabled()) b->click();
-            if (w.isVisible()) Close(w);
-        };
-        saving.Start();
-        plan.C_SaveAs->click();
-        saving.Stop();
-    }
+    // The plan saved, then exported in a package through the export window as a pilot does.
+    SavePlanAs(plan, "Hop");
     Open("MnuExtrasExport", {}, true);
     QDialog* exporting = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -89,6 +70,7 @@ TEST_F(MenuRulesHold, FileStaysGreyWhileAFlightPackageIsImported) {
     files.QueuePath(package);
     Open("MnuExtrasImport", {}, true);
     ASSERT_FALSE(Enabled("MnuFile"));
+    EXPECT_FALSE(plan.C_SaveAs->isEnabled());
     PressSaveAsAndCancel(plan);
     EXPECT_FALSE(Enabled("MnuFile"));
     EXPECT_FALSE(Enabled("MnuExtrasImport"));

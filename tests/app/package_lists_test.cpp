@@ -38,27 +38,6 @@ class PackageLists : public MenuWindowsTour {
 
     std::filesystem::path PackagePath(const char* name) { return home.path() / "out" / name; }
 
-    // New Flightplan LSZH - EDDM generated and left open in the plan window.
-    FAdventure& NewDemoPlan() {
-        FAdventure& plan = *wiring->PlanWindow;
-        Open("MnuFileNewAdv", {}, true);
-        std::string missing;
-        EXPECT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << "no tree entry " << missing;
-        return plan;
-    }
-    // The plan saved as name through the plan window's Save As.
-    void SavePlanAs(FAdventure& plan, const QString& name) {
-        testing::ModalWindowScript saving;
-        saving.onWindow = [&](QWidget& w) {
-            if (auto* box = w.findChild<QLineEdit*>()) box->setText(name);
-            for (QPushButton* b : w.findChildren<QPushButton*>())
-                if (b->text() == "&Save" && b->isVisible() && b->isEnabled()) b->click();
-            if (w.isVisible()) Close(w);
-        };
-        saving.Start();
-        plan.C_SaveAs->click();
-        saving.Stop();
-    }
     // Extras > Export kept open, every airport of both trees added to its list.
     FExport* ExportWindowWithEverything() {
         Open("MnuExtrasExport", {}, true);
