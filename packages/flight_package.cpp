@@ -5,6 +5,8 @@
 #include "core/store/file_envelope.h"
 #include "flightplan/plan_files.h"
 #include "packages/package_file_io.h"
+#include "packages/package_kind.h"
+#include "packages/scenery_package.h"
 #include "platform/message_service.h"
 
 namespace vp {
@@ -36,6 +38,34 @@ bool ReadBody(RecordReader& r, const Table1<ChartHeader>& list, PackageRecords<R
         if (!readFile(r, record, path)) return false;
         records.emplace(i, std::move(record));
     }
+    return true;
+}
+
+// The package read as a flight package, whatever else it might be.
+bool DecodeAsFlightPackage(std::span<const uint8_t> bytes, const std::string& path,
+                           FlightPackage& package) {
+    FlightPackage read;
+    RecordReader r(bytes);
+    try {
+        float version = 0;
+        if (!ReadFileEnvelopeStart(r, path, kPackageWhat, &version)) return false;
+        ReadCatalogueList(r, read.Plans);
+        ReadCatalogueList(r, read.UsedCharts);
+        ReadCatalogueList(r, read.ChosenCharts);
+    } catch (const RecordReadError& e) {
+        ShowMessage(DamagedFileText(path, e.what()), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (!ReadBody(r, read.Plans, read.PlanRecords, path, ReadFlightPlanFile) ||
+        !ReadBody(r, read.UsedCharts, read.UsedChartRecords, path, ReadChartFile) ||
+        !ReadBody(r, read.ChosenCharts, read.ChosenChartRecords, path, ReadChartFile))
+        return false;
+    if (!r.AtEnd()) {
+        ShowMessage(DamagedFileText(path, "Bytes follow the last item of the package."),
+                    MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    package = std::move(read);
     return true;
 }
 
@@ -77,29 +107,19 @@ std::vector<uint8_t> EncodeFlightPackage(const FlightPackage& p) {
 
 bool DecodeFlightPackage(std::span<const uint8_t> bytes, const std::string& path,
                          FlightPackage& package) {
-    FlightPackage read;
-    RecordReader r(bytes);
-    try {
-        float version = 0;
-        if (!ReadFileEnvelopeStart(r, path, kPackageWhat, &version)) return false;
-        ReadCatalogueList(r, read.Plans);
-        ReadCatalogueList(r, read.UsedCharts);
-        ReadCatalogueList(r, read.ChosenCharts);
-    } catch (const RecordReadError& e) {
-        ShowMessage(DamagedFileText(path, e.what()), MsgButtons::Ok, MsgIcon::Warning);
-        return false;
-    }
-    if (!ReadBody(r, read.Plans, read.PlanRecords, path, ReadFlightPlanFile) ||
-        !ReadBody(r, read.UsedCharts, read.UsedChartRecords, path, ReadChartFile) ||
-        !ReadBody(r, read.ChosenCharts, read.ChosenChartRecords, path, ReadChartFile))
-        return false;
-    if (!r.AtEnd()) {
-        ShowMessage(DamagedFileText(path, "Bytes follow the last item of the package."),
+    // A scenery package fails here as damage somewhere; it is named for what it is.
+    if (IsSceneryPackage(bytes)) {
+        ShowMessage(OtherPackageKindText(path, PackageKind::Scenery, PackageKind::Flight),
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
-    package = std::move(read);
-    return true;
+    return DecodeAsFlightPackage(bytes, path, package);
+}
+
+bool IsFlightPackage(std::span<const uint8_t> bytes) {
+    ScopedQuietMessages quiet;
+    FlightPackage package;
+    return DecodeAsFlightPackage(bytes, {}, package);
 }
 
 bool ReadFlightPackage(const std::filesystem::path& path, FlightPackage& package) {

@@ -52,9 +52,11 @@ void ReadCatalogueList(RecordReader& r, Table1<ChartHeader>& list);
 std::vector<uint8_t> EncodeFlightPackage(const FlightPackage& package);
 // Reads a whole package; path names it in the messages. A wrong signature or version, damage,
 // a damaged body record or bytes behind the last record are refused with a message and leave
-// `package` as it was.
+// `package` as it was; a scenery area package is refused as one.
 bool DecodeFlightPackage(std::span<const uint8_t> bytes, const std::string& path,
                          FlightPackage& package);
+// True when the bytes are a whole, sound flight package; shows nothing.
+bool IsFlightPackage(std::span<const uint8_t> bytes);
 
 // Reads the package file (its size capped); false with a message when it cannot be used.
 bool ReadFlightPackage(const std::filesystem::path& path, FlightPackage& package);

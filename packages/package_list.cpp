@@ -93,6 +93,19 @@ int32_t FirstSelectedRow(const PackageList& list) {
     return -1;
 }
 
+PackageColumnWidths PackageListColumns(int32_t listWidth, int32_t typeWidth) {
+    const int32_t rest = std::max(0, listWidth - typeWidth);
+    return {rest / 3, typeWidth, rest - rest / 3};
+}
+
+int32_t PackageListWidthFor(int32_t airportWidth, int32_t destNameWidth, int32_t typeWidth) {
+    // A third of the rest (rounded down) holds the airport, what remains of it the name: the
+    // name fits from 3 (n - 1) / 2 + 1 on.
+    const int32_t forName = destNameWidth > 0 ? 3 * (destNameWidth - 1) / 2 + 1 : 0;
+    const int32_t rest = std::max({0, 3 * airportWidth, forName});
+    return typeWidth + rest;
+}
+
 bool AddTreeNodeToExportList(PackageList& list, PackageTree& tree, TreeNodeId node,
                              const Table1<ChartHeader>& catalogue, bool isChart,
                              const ChartTreeServices& services) {

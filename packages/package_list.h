@@ -34,6 +34,19 @@ std::vector<std::string> RowTags(const PackageList& list);
 // The first selected row, -1 when none.
 int32_t FirstSelectedRow(const PackageList& list);
 
+// The list's columns: "Type" as wide as the text "SSSTAR", "Airport" a third of the rest and
+// "Destination/Name" what remains.
+struct PackageColumnWidths {
+    int32_t Airport = 0;
+    int32_t Type = 0;
+    int32_t DestName = 0;
+};
+inline constexpr const char* kPackageTypeWidthText = "SSSTAR";
+PackageColumnWidths PackageListColumns(int32_t listWidth, int32_t typeWidth);
+// The narrowest list whose columns, laid out as above, hold an airport text of airportWidth and
+// a name of destNameWidth.
+int32_t PackageListWidthFor(int32_t airportWidth, int32_t destNameWidth, int32_t typeWidth);
+
 // A catalogue tree of a package window with the airports behind its top-level nodes.
 struct PackageTree {
     TreeModel Tree;

@@ -9,6 +9,7 @@
 #include "core/store/number_counter.h"
 #include "packages/flight_package.h"
 #include "packages/package_file_io.h"
+#include "packages/package_kind.h"
 #include "platform/message_service.h"
 #include "platform/whole_file.h"
 
@@ -52,6 +53,28 @@ bool CarriedAreaFileReadable(std::span<const uint8_t> data, const std::string& p
     ShowMessage(DamagedFileText(path, "The area file it carries is damaged."), MsgButtons::Ok,
                 MsgIcon::Warning);
     return false;
+}
+
+// The package read as a scenery package, whatever else it might be.
+bool DecodeAsSceneryPackage(std::span<const uint8_t> bytes, const std::string& path,
+                            SceneryPackage& package) {
+    SceneryPackage read;
+    RecordReader r(bytes);
+    try {
+        float version = 0;
+        if (!ReadFileEnvelopeStart(r, path, kPackageWhat, &version)) return false;
+        read.Source = r.ReadPlainText(ReadLength(r));
+        read.Area = ReadPackedArea(r);
+        const auto data = r.ReadBytes(ReadLength(r));
+        if (!r.AtEnd()) throw RecordReadError("Bytes follow the area file.");
+        read.Data.assign(data.begin(), data.end());
+    } catch (const RecordReadError& e) {
+        ShowMessage(DamagedFileText(path, e.what()), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (!CarriedAreaFileReadable(read.Data, path)) return false;
+    package = std::move(read);
+    return true;
 }
 
 }  // namespace
@@ -104,23 +127,19 @@ std::vector<uint8_t> EncodeSceneryPackage(const SceneryPackage& p) {
 
 bool DecodeSceneryPackage(std::span<const uint8_t> bytes, const std::string& path,
                           SceneryPackage& package) {
-    SceneryPackage read;
-    RecordReader r(bytes);
-    try {
-        float version = 0;
-        if (!ReadFileEnvelopeStart(r, path, kPackageWhat, &version)) return false;
-        read.Source = r.ReadPlainText(ReadLength(r));
-        read.Area = ReadPackedArea(r);
-        const auto data = r.ReadBytes(ReadLength(r));
-        if (!r.AtEnd()) throw RecordReadError("Bytes follow the area file.");
-        read.Data.assign(data.begin(), data.end());
-    } catch (const RecordReadError& e) {
-        ShowMessage(DamagedFileText(path, e.what()), MsgButtons::Ok, MsgIcon::Warning);
+    // A flight package fails here as damage somewhere; it is named for what it is.
+    if (IsFlightPackage(bytes)) {
+        ShowMessage(OtherPackageKindText(path, PackageKind::Flight, PackageKind::Scenery),
+                    MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
-    if (!CarriedAreaFileReadable(read.Data, path)) return false;
-    package = std::move(read);
-    return true;
+    return DecodeAsSceneryPackage(bytes, path, package);
+}
+
+bool IsSceneryPackage(std::span<const uint8_t> bytes) {
+    ScopedQuietMessages quiet;
+    SceneryPackage package;
+    return DecodeAsSceneryPackage(bytes, {}, package);
 }
 
 bool ExportSceneryArea(const std::filesystem::path& home, const std::filesystem::path& path,

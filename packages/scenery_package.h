@@ -31,9 +31,13 @@ SceneryArea ReadPackedArea(RecordReader& r);
 
 std::vector<uint8_t> EncodeSceneryPackage(const SceneryPackage& package);
 // Reads a whole package and checks the carried area file with the area-file reader. A wrong
-// signature or version, damage or a refused area file is reported; `package` stays as it was.
+// signature or version, damage or a refused area file is reported, a flight package as one;
+// `package` stays as it was.
 bool DecodeSceneryPackage(std::span<const uint8_t> bytes, const std::string& path,
                           SceneryPackage& package);
+// True when the bytes are a whole, sound scenery package (its area file readable); shows
+// nothing.
+bool IsSceneryPackage(std::span<const uint8_t> bytes);
 
 // Why an export is refused when the package would be larger than an import reads.
 inline constexpr const char* kPackageTooLargeReason =

@@ -279,8 +279,10 @@ void FAdventure::FitMapToAirports() {
 
 void FAdventure::EnablePlanButtons() {
     const bool enabled = PlanButtonsEnabled(PlanOf(main_.State()).CurrentPlan);
-    for (QPushButton* b : {C_Exit, C_SaveAs, C_Save, C_Generate, C_GenerateMain})
-        b->setEnabled(enabled);
+    for (QPushButton* b : {C_Exit, C_Generate, C_GenerateMain}) b->setEnabled(enabled);
+    // While a flight package window is open no plan is saved.
+    const bool saving = enabled && !main_.State().Conditions.PackageWindowOpen;
+    for (QPushButton* b : {C_SaveAs, C_Save}) b->setEnabled(saving);
 }
 
 bool FAdventure::ExitEnabled() const {
@@ -440,6 +442,8 @@ FAdventure& InstallFlightPlanWindow(Main& main) {
         window->FillFlightPlanGrid(plans);
     };
     main.SetShutdownWindows(window, nullptr);
+    // Save and Save As follow the package windows, which change the menu conditions.
+    main.OnMenuStatesApplied([window] { window->EnablePlanButtons(); });
     return *window;
 }
 

@@ -62,6 +62,8 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void SetChartCacheClearer(std::function<void()> clear) { clearChartCache_ = std::move(clear); }
     // Generation's grid hook: the rows and totals of the plan just generated.
     void FillFlightPlanGrid(const PlanState& plans);
+    // Exit, Save, Save As and both Generate buttons need both airports; Save and Save As also
+    // wait while a flight package window is open.
     void EnablePlanButtons();
     // Another weather file loaded: while the tab strip shows the weather tab, the tab shows the
     // new weather through its area click. True when it did.

@@ -118,6 +118,11 @@ Main::Main(std::string commandLine, QWidget* parent)
 Main::~Main() {
     // The widgets outlive the state they draw; nothing may call back into it any more.
     watch_->stop();
+    menuStatesApplied_.clear();
+    // The windows it owns go first, while the state they tell of their end (a package window
+    // gives the menus back) still lives.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow()) delete w;
     if (map_) {
         map_->SetResizeHandler({});
         map_->SetRepaintHandler({});
@@ -284,6 +289,15 @@ void Main::ApplyMenuStates() {
     state_->ApplyMenuRules();
     menus_->Apply(state_->Menus);
     strip_->Apply(state_->Buttons);
+    for (const auto& listener : menuStatesApplied_) listener();
+}
+
+void Main::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Enabling the window enables its menus again (a disabled sub-menu takes its parent's
+    // state), so whoever enables it, the rules are applied once more.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && loaded_ && !unloaded_)
+        ApplyMenuStates();
 }
 
 void Main::SetBusy(bool busy) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/scenery_tables.h"
 #include "core/start/program_settings.h"
@@ -71,8 +72,14 @@ class Main : public QMainWindow {
 
     // The caption: "Vantorplanner" followed by the loaded areas' part.
     void UpdateCaption();
-    // The menu and button rules applied, and the window's menus and buttons set to the state.
+    // The menu and button rules applied, and the window's menus and buttons set to the state;
+    // then the windows whose own buttons follow the same conditions are told.
     void ApplyMenuStates();
+    // A window whose buttons follow the menu conditions (the plan window's Save while a package
+    // window is open) joins the rules: told each time they are applied.
+    void OnMenuStatesApplied(std::function<void()> listener) {
+        menuStatesApplied_.push_back(std::move(listener));
+    }
 
     // Commands other windows run.
     void RunMenuItem(const std::string& name);         // a menu item's click
@@ -159,6 +166,7 @@ class Main : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -224,6 +232,7 @@ class Main : public QMainWindow {
     QTimer* tracking_ = nullptr;
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
+    std::vector<std::function<void()>> menuStatesApplied_;
     std::function<bool()> weatherLoader_;
     std::optional<std::string> weatherWritten_;
     VariousOptionsHooks optionsHooks_;

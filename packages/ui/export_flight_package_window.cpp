@@ -92,19 +92,24 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     export_->setDefault(true);
     auto* cancel = Button("C_Cancel", "Cancel", this);
 
-    auto* layout = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    left->addWidget(tabs_);
-    left->addWidget(expFps_);
-    left->addWidget(expCharts_);
-    left->addWidget(refresh);
-    auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel("Items selected for Export"));
-    right->addWidget(listView_);
-    right->addWidget(dest_);
-    for (auto* b : {remove, clearList, export_, cancel}) right->addWidget(b);
-    layout->addLayout(left);
-    layout->addLayout(right);
+    // The trees above, the export list below at the window's whole width: its airport and name
+    // columns need the room (a third of the list for the airport).
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(tabs_, 1);
+    auto* treeButtons = new QVBoxLayout;
+    treeButtons->addWidget(expFps_);
+    treeButtons->addWidget(expCharts_);
+    treeButtons->addWidget(refresh);
+    treeButtons->addStretch(1);
+    top->addLayout(treeButtons);
+    layout->addLayout(top, 1);
+    layout->addWidget(new QLabel("Items selected for Export"));
+    layout->addWidget(listView_, 1);
+    layout->addWidget(dest_);
+    auto* listButtons = new QHBoxLayout;
+    for (auto* b : {remove, clearList, export_, cancel}) listButtons->addWidget(b);
+    layout->addLayout(listButtons);
 
     connect(tabs_, &QTabWidget::currentChanged, this, &FExport::ShowTab);
     connect(expFps_, &QPushButton::clicked, this, &FExport::AddSelectedTreeNode);

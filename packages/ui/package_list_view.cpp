@@ -2,6 +2,9 @@
 #include "packages/ui/package_list_view.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "core/ui/catalogue_tree_images.h"
 #include "platform/ui/stored_text.h"
@@ -47,6 +50,46 @@ void PackageListView::Sync() {
     if (list_.Visible >= 0 && list_.Visible < topLevelItemCount())
         scrollToItem(topLevelItem(list_.Visible));
     syncing_ = false;
+    updateGeometry();
+    WidenWindowForRows();
+}
+
+int PackageListView::TypeColumnWidth() const {
+    return fontMetrics().horizontalAdvance(QString::fromLatin1(kPackageTypeWidthText));
+}
+
+QSize PackageListView::sizeHint() const {
+    // The widest text of each column with its icon and margins, the header's caption at least.
+    auto widest = [this](int column) {
+        return std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+    };
+    const int list = PackageListWidthFor(widest(0), widest(2), TypeColumnWidth());
+    const int chrome = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return {list + chrome, QTreeWidget::sizeHint().height()};
+}
+
+void PackageListView::resizeEvent(QResizeEvent* e) {
+    QTreeWidget::resizeEvent(e);
+    LayOutColumns();
+}
+
+void PackageListView::LayOutColumns() {
+    const PackageColumnWidths w = PackageListColumns(viewport()->width(), TypeColumnWidth());
+    header()->resizeSection(0, w.Airport);
+    header()->resizeSection(1, w.Type);
+    header()->resizeSection(2, w.DestName);
+}
+
+void PackageListView::WidenWindowForRows() {
+    QWidget* w = window();
+    if (w == this) return;
+    const QSize wanted = w->sizeHint();
+    // A window not shown yet opens at that size (not the part of the screen a window takes by
+    // default); the screen keeper fits it to the screen.
+    if (!w->isVisible())
+        w->resize(wanted);
+    else if (wanted.width() > w->width())
+        w->resize(wanted.width(), w->height());
 }
 
 void PackageListView::TakeSelection() {

@@ -205,6 +205,29 @@ class MenuWindowsTour : public ::testing::Test {
             Close(w);
         });
     }
+    // New Flightplan with the demo charts LSZH - EDDM taken from the route tree and generated;
+    // the plan window stays open.
+    FAdventure& NewDemoPlan() {
+        FAdventure& plan = *wiring->PlanWindow;
+        Open("MnuFileNewAdv", {}, true);
+        std::string missing;
+        EXPECT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << "no tree entry " << missing;
+        return plan;
+    }
+    // The open plan saved as name through the plan window's Save As, its dialog looked at.
+    void SavePlanAs(FAdventure& plan, const QString& name) {
+        testing::ModalWindowScript saving;
+        saving.onWindow = [&](QWidget& w) {
+            Look(w);
+            if (auto* box = w.findChild<QLineEdit*>()) box->setText(name);
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->text() == "&Save" && b->isVisible() && b->isEnabled()) b->click();
+            if (w.isVisible()) Close(w);
+        };
+        saving.Start();
+        plan.C_SaveAs->click();
+        saving.Stop();
+    }
     testing::TempFolder home, sim;
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
@@ -281,17 +304,7 @@ class MenuWindowsTour : public ::testing::Test {
         Look(plan);
         // The plan saved under a name through the plan window's Save As, then File > Open
         // Flightplan lists it.
-        testing::ModalWindowScript saving;
-        saving.onWindow = [&](QWidget& w) {
-            Look(w);
-            if (auto* name = w.findChild<QLineEdit*>()) name->setText("Fit Test");
-            for (QPushButton* b : w.findChildren<QPushButton*>())
-                if (b->text() == "&Save" && b->isVisible() && b->isEnabled()) b->click();
-            if (w.isVisible()) Close(w);
-        };
-        saving.Start();
-        plan.C_SaveAs->click();
-        saving.Stop();
+        SavePlanAs(plan, "Fit Test");
         Open("MnuFileOpenAdv");
         Open("MnuFilePrint", [&](QWidget& w) {
             if (auto* print = dynamic_cast<FPrint*>(&w)) {
