@@ -3,7 +3,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -84,8 +87,15 @@ FolderPicker::FolderPicker(int& guard, QWidget* parent) : QWidget(parent), guard
         std::string path;
         SyncDriveFromFolder(path, *this);
     });
-    // The tree's folders arrive one by one: each may move the selected one out of sight.
-    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] { KeepInSight(); });
+    // The tree's folders arrive one by one, and the model sorts them later: each step may move
+    // the selected one out of sight. The view lays itself out first, then it is scrolled back.
+    auto later = [this] { QTimer::singleShot(0, this, [this] { KeepInSight(); }); };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, later);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, later);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, later);
+    // Once the pilot scrolls or clicks in the tree, it is theirs.
+    Tree->viewport()->installEventFilter(this);
+    Tree->verticalScrollBar()->installEventFilter(this);
 }
 
 void FolderPicker::ShowInBox(const QString& path) {
@@ -122,6 +132,18 @@ void FolderPicker::KeepInSight() {
         return;
     }
     Tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Wheel:
+        case QEvent::MouseButtonPress:
+            inSight_.clear();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FolderPicker::showEvent(QShowEvent* event) {

@@ -35,6 +35,7 @@ class FolderPicker : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The box shows the path: one of the roots, or the one entry that holds a folder.

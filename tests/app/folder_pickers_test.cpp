@@ -46,13 +46,17 @@ class FolderPickers : public testing::DemoProgramTest {
     void SetUp() override {
         DemoProgramTest::SetUp();
         std::string error;
-        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
+        // The simulator a few folders down among others, as installations are: the tree has
+        // more to load (and to sort) on the way.
+        simFolder = (sim.path() / "Games" / "Microsoft Games" / "FS2000").lexically_normal();
+        fs::create_directories(simFolder);
+        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), simFolder, registry, &error))
             << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
         ASSERT_TRUE(main->FormLoad());
-        scenery = (sim.path() / "Scenery").lexically_normal().string();
+        scenery = (simFolder / "Scenery").string();
     }
 
     // What the picker shows once its window is on screen and the tree has loaded the folders
@@ -67,8 +71,10 @@ class FolderPickers : public testing::DemoProgramTest {
             const QModelIndex current = tree.currentIndex();
             return current.isValid() && tree.viewport()->rect().contains(tree.visualRect(current));
         };
-        // The file-system model reads folders in the background: wait for them, not for a time.
+        // The file-system model reads folders in the background and sorts them afterwards: the
+        // tree must have the folder in sight once they are read, and still after the sorting.
         QTest::qWaitFor(inSight, 10000);
+        QTest::qWait(1500);
         Shown s;
         s.box = picker.Drive->currentText().toStdString();
         s.selected = picker.Folder();
@@ -90,6 +96,7 @@ class FolderPickers : public testing::DemoProgramTest {
         script.Stop();
     }
 
+    fs::path simFolder;
     std::string scenery;
 };
 
@@ -160,7 +167,6 @@ TEST_F(FolderPickers, TheGenerateTabShowsItsFoldersInThisSystemsForm) {
     // The pilot ticks each target whose box is clear.
     for (ExportTarget t : {ExportTarget::Fs2000, ExportTarget::Efis98, ExportTarget::ProFlight})
         if (!page.Target(t).Check->isChecked()) page.Target(t).Check->click();
-    const fs::path simFolder = sim.path().lexically_normal();
     const struct {
         ExportTarget target;
         fs::path folder;
