@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
@@ -64,9 +65,13 @@ void ShowFolderError(const std::string& reason) {
 FolderPicker::FolderPicker(int& guard, QWidget* parent) : QWidget(parent), guard_(guard) {
     Drive = new QComboBox(this);
     for (const QFileInfo& root : QDir::drives()) Drive->addItem(root.absoluteFilePath());
-    // A long folder shows its end, where the names that tell folders apart are.
     Drive->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Drive->setMinimumContentsLength(12);
+    // Read-only text, so that a long folder can show its end, where the names that tell
+    // folders apart are; the choice is made in the list.
+    Drive->setEditable(true);
+    Drive->setInsertPolicy(QComboBox::NoInsert);
+    Drive->lineEdit()->setReadOnly(true);
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
     model_->setRootPath(QString());
@@ -109,6 +114,7 @@ void FolderPicker::ShowInBox(const QString& path) {
         Drive->setItemData(i, path, Qt::ToolTipRole);
     }
     Drive->setCurrentIndex(i);
+    Drive->lineEdit()->setCursorPosition(static_cast<int>(path.size()));
 }
 
 void FolderPicker::SetFolder(const std::string& folder) {
