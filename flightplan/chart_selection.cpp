@@ -56,9 +56,9 @@ bool OneAirport(const AirportRecord& a, const AirportRecord& b) {
     return SameAirportRecord(a, b) || IsSameAirport(a, b);
 }
 
-std::string Located(const AirportRecord& a, const AirportLabelFn& label) {
-    return "'" + label(a.Name, a.Icao) + "' at [" + FormatLon(a.Lon, 0) + ", " +
-           FormatLat(a.Lat, 0) + "]";
+std::string Located(const AirportRecord& a, const AirportLabelFn& label, bool degreesAndMinutes) {
+    return "'" + label(a.Name, a.Icao) + "' at [" + FormatLon(a.Lon, 0, degreesAndMinutes) + ", " +
+           FormatLat(a.Lat, 0, degreesAndMinutes) + "]";
 }
 
 void RemoveChildrenExcept(TreeModel& tree, TreeNodeId parent,
@@ -84,18 +84,19 @@ int RouteTabOfKind(int kind) {
 }
 
 std::string AirportReplaceQuestion(const AirportRecord& current, const AirportRecord& replacement,
-                                   const AirportLabelFn& label) {
-    return "Do you really want to replace Airport\r\n\t" + Located(current, label) +
-           "\r\nwith Airport \r\n\t" + Located(replacement, label) + "\r\n";
+                                   const AirportLabelFn& label, bool degreesAndMinutes) {
+    return "Do you really want to replace Airport\r\n\t" +
+           Located(current, label, degreesAndMinutes) + "\r\nwith Airport \r\n\t" +
+           Located(replacement, label, degreesAndMinutes) + "\r\n";
 }
 
 bool ConfirmAirportReplace(const AirportRecord& current, const AirportRecord& replacement, bool ask,
-                           const AirportLabelFn& label) {
+                           const AirportLabelFn& label, bool degreesAndMinutes) {
     if (!HasName(current)) return true;
     if (OneAirport(current, replacement)) return true;
     if (!ask) return false;
-    return ShowMessage(AirportReplaceQuestion(current, replacement, label), MsgButtons::OkCancel,
-                       MsgIcon::Question) == MsgAnswer::Ok;
+    return ShowMessage(AirportReplaceQuestion(current, replacement, label, degreesAndMinutes),
+                       MsgButtons::OkCancel, MsgIcon::Question) == MsgAnswer::Ok;
 }
 
 PlanChartSelection::PlanChartSelection(PlanState& plans, const DataStore& store,
@@ -355,7 +356,8 @@ ChartTaken PlanChartSelection::TakeProcedureChart(int32_t index, int slot) {
     if (route.SlotChart[kSlotEnRoute].Kind > 0 && ProcedureReplacesAirport(chart, slot)) {
         const AirportRecord& current = slot == kSlotSid ? route.Departure : route.Destination;
         const AirportRecord& next = slot == kSlotSid ? chart.DepAirport : chart.DestAirport;
-        if (!ConfirmAirportReplace(current, next, true, services_.Label)) return {};
+        if (!ConfirmAirportReplace(current, next, true, services_.Label, DegreesAndMinutes()))
+            return {};
     }
     const ChartHeader& entry = store_.ChartCatalog[static_cast<size_t>(index)];
     plans_.RouteCharts[static_cast<size_t>(slot)] = std::move(chart);
@@ -397,8 +399,10 @@ ChartTaken PlanChartSelection::TakeEnRouteChart(int32_t index, int nodeKind, Tre
     Chart chart;
     if (!ReadCatalogueChart(index, chart)) return {};
     PlanRoute& route = plans_.CurrentPlan.Route;
-    if (!ConfirmAirportReplace(route.Departure, chart.DepAirport, true, services_.Label)) return {};
-    if (!ConfirmAirportReplace(route.Destination, chart.DestAirport, true, services_.Label))
+    const bool dm = DegreesAndMinutes();
+    if (!ConfirmAirportReplace(route.Departure, chart.DepAirport, true, services_.Label, dm))
+        return {};
+    if (!ConfirmAirportReplace(route.Destination, chart.DestAirport, true, services_.Label, dm))
         return {};
     plans_.RouteCharts[kSlotEnRoute] = std::move(chart);
     route.SlotChart[kSlotEnRoute] = store_.ChartCatalog[static_cast<size_t>(index)];

@@ -22,6 +22,9 @@ struct ChartSelectionServices {
     AirportLabelFn Label;
     // The ATC page takes the published frequencies of the departure (true) or destination.
     std::function<void(bool departure)> TakeFrequencies;
+    // The pilot's coordinate format (LatLonMinDegree not 0), read when a question names an
+    // airport's position.
+    std::function<bool()> DegreesAndMinutes;
 };
 
 // What a tree click asks of the window.
@@ -42,9 +45,9 @@ struct ChartTaken {
 // True when the new airport may replace the current one: the current one has none, both are one
 // airport, or (with ask) the user agrees.
 bool ConfirmAirportReplace(const AirportRecord& current, const AirportRecord& replacement, bool ask,
-                           const AirportLabelFn& label);
+                           const AirportLabelFn& label, bool degreesAndMinutes);
 std::string AirportReplaceQuestion(const AirportRecord& current, const AirportRecord& replacement,
-                                   const AirportLabelFn& label);
+                                   const AirportLabelFn& label, bool degreesAndMinutes);
 
 class PlanChartSelection {
   public:
@@ -89,6 +92,10 @@ class PlanChartSelection {
     void ExpandNode(TreeNodeId node);
     void ExpandAirportGroups(TreeNodeId root, const AirportRecord& airport, bool departure);
     ChartTreeServices TreeServices() const;
+    // The program's own default (degrees and minutes) where no setting was wired.
+    bool DegreesAndMinutes() const {
+        return !services_.DegreesAndMinutes || services_.DegreesAndMinutes();
+    }
 
     PlanState& plans_;
     const DataStore& store_;

@@ -11,10 +11,11 @@ namespace vp {
 inline constexpr const char* kDegreeSign = "\xB0";
 
 // Latitude "N"/"S" and longitude "E"/"W". degreesAndMinutes is the coordinate display setting
-// (LatLonMinDegree not 0); otherwise decimal degrees "00.0#####" / "000.0#####". A longitude
-// above 180 first loses 360. Minutes, tenths and seconds that round up carry into the next unit.
-std::string FormatLat(double latitude, int16_t withSeconds, bool degreesAndMinutes = true);
-std::string FormatLon(double longitude, int16_t withSeconds, bool degreesAndMinutes = true);
+// (LatLonMinDegree not 0); otherwise decimal degrees "00.0#####" / "000.0#####". It has no
+// default: every caller passes the pilot's setting. A longitude above 180 first loses 360.
+// Minutes, tenths and seconds that round up carry into the next unit.
+std::string FormatLat(double latitude, int16_t withSeconds, bool degreesAndMinutes);
+std::string FormatLon(double longitude, int16_t withSeconds, bool degreesAndMinutes);
 // The minutes of positive degrees: "30'45.0" with seconds, "30.8" without.
 std::string FormatMinutes(double degrees, int16_t withSeconds);
 

@@ -20,6 +20,7 @@
 #include "platform/file_chooser.h"
 #include "platform/paths.h"
 #include "platform/system_beep.h"
+#include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -201,10 +202,13 @@ ExportFolders ExportPage::Folders() const {
             s_.Core.ChosenPlanFolders};
 }
 
+void ExportPage::SetFolderBox(TargetControls& c, const std::string& folder) {
+    c.Folder = folder;
+    c.Dir->setText(ShownPathText(folder));
+}
+
 ExportPageBoxes ExportPage::Boxes() const {
-    auto dir = [this](ExportTarget t) {
-        return ToCp1252(Targets[static_cast<size_t>(t)].Dir->text());
-    };
+    auto dir = [this](ExportTarget t) { return Targets[static_cast<size_t>(t)].Folder; };
     return {ToCp1252(T_OrvenstackFltPlnFile->text()), dir(ExportTarget::Fs2000),
             dir(ExportTarget::Efis98), dir(ExportTarget::ProFlight)};
 }
@@ -243,9 +247,8 @@ void ExportPage::ShowExportTargets() {
         // The folder box keeps its text unless the box's value changes.
         if (value != c.Value) {
             const bool known = TargetFolderKnown(row.Target, folders);
-            c.Dir->setText(value == kTargetOn && known
-                               ? FromCp1252(TargetFolder(row.Target, folders))
-                               : QString());
+            SetFolderBox(
+                c, value == kTargetOn && known ? TargetFolder(row.Target, folders) : std::string());
             SetTextColour(c.File, value == kTargetOn && !known ? kDarkRed : QColor(Qt::black));
             SetTextColour(c.Dir, value == kTargetOn && !known ? kDarkRed : QColor(Qt::black));
         }
@@ -284,7 +287,7 @@ void ExportPage::ApplyTarget(ExportTarget target, int32_t value) {
     const TargetCheck check = CheckExportTarget(plan.Targets, target, value, Folders(),
                                                 plan.Route.Departure, plan.Route.Destination);
     SetTargetBox(target, check.On);
-    c.Dir->setText(FromCp1252(check.Folder));
+    SetFolderBox(c, check.Folder);
     c.File->setText(FromCp1252(TargetFile(plan.Targets, target)));
     const QColor colour = check.FolderKnown ? QColor(Qt::black) : kDarkRed;
     SetTextColour(c.File, colour);
@@ -305,14 +308,14 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
     choice.Title = "Save As";
     choice.FileName = TargetFile(plan.Targets, target);
     choice.Filter = ExportTargetRowOf(target).Filter;
-    choice.InitialFolder = ToCp1252(c.Dir->text());
+    choice.InitialFolder = NativePath(c.Folder);
     const std::filesystem::path chosen = FileChoosers().Choose(choice);
     if (chosen.empty()) return;
     // The system's name as stored text, where it has one.
     const ChosenTargetFile file = SplitChosenFile(ProgramName(chosen));
     TargetFile(plan.Targets, target) = file.Title;
     c.File->setText(FromCp1252(file.Title));
-    c.Dir->setText(FromCp1252(file.Folder));
+    SetFolderBox(c, file.Folder);
     // The chosen folder stays for every plan and after a restart.
     s_.Core.ChosenPlanFolders[static_cast<size_t>(target)] = file.Folder;
     if (target == ExportTarget::ProFlight)

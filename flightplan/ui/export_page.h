@@ -53,8 +53,9 @@ class ExportPage : public QWidget {
         QLineEdit* Dir = nullptr;
         QPushButton* Change = nullptr;
         std::vector<QWidget*> Others;  // enabled with the target
-        std::string Tag;               // "X" after "Change": the next check keeps folder and name
-        int32_t Value = 0;             // 0 off, 1 on, 2 not found
+        std::string Folder;  // the program path Dir shows in this system's form; read by Boxes
+        std::string Tag;     // "X" after "Change": the next check keeps folder and name
+        int32_t Value = 0;   // 0 off, 1 on, 2 not found
     };
     std::array<TargetControls, kExportTargets> Targets;
     TargetControls& Target(ExportTarget t) { return Targets[static_cast<size_t>(t)]; }
@@ -88,6 +89,8 @@ class ExportPage : public QWidget {
     QWidget* BuildProFlightData();
     void ApplyTarget(ExportTarget target, int32_t value);
     void SetTargetBox(ExportTarget target, int32_t value);
+    // The folder box: the program path kept, shown as the pilot reads paths.
+    static void SetFolderBox(TargetControls& c, const std::string& folder);
     void EnableTarget(ExportTarget target, bool on, int32_t value);
     void EditCallsign(const std::string& typed, int caret);
     ExportFolders Folders() const;

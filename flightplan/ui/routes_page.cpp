@@ -73,6 +73,9 @@ RoutesPage::RoutesPage(Main& main, Hooks hooks, QWidget* parent)
     services.Label = [&main](const std::string& name, const std::string& icao) {
         return FormatAirportName(name, icao, main.Core().Settings.Various.ShowAptNamesType != 0);
     };
+    services.DegreesAndMinutes = [&main] {
+        return main.Core().Settings.Various.LatLonMinDegree != 0;
+    };
     services.TakeFrequencies = [this](bool departure) {
         if (hooks_.TakeFrequencies) hooks_.TakeFrequencies(departure);
     };

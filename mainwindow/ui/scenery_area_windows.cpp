@@ -28,6 +28,9 @@ class MainMapHost : public SceneryMapHost {
     ViewRect MapViewRect() const override {
         return main_.Map() ? GetMapViewRect(main_.Map()->Canvas()) : ViewRect{};
     }
+    bool DegreesAndMinutes() const override {
+        return state_.Core.Settings.Various.LatLonMinDegree != 0;
+    }
     void SetStatusText(const std::string& text) override { main_.SetStatusText(text); }
     void RepaintMap() override {
         state_.SyncMapStyle();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
@@ -70,7 +71,7 @@ FOptionsVarious::FOptionsVarious(MainState& state, VariousOptionsHooks hooks, QW
             [this] { CB_PrimFlightSim_Click(); });
     if (CB_PrimFlightSim->currentIndex() >= 0) {
         const size_t i = static_cast<size_t>(CB_PrimFlightSim->currentData().toInt());
-        T_PrimFlightSimPath->setText(FromCp1252(state.Core.SimulatorTable[i].InstallPath));
+        T_PrimFlightSimPath->setText(ShownPathText(state.Core.SimulatorTable[i].InstallPath));
     }
 
     const VariousSettings& v = state.Core.Settings.Various;
@@ -142,7 +143,7 @@ void FOptionsVarious::CB_PrimFlightSim_Click() {
         return;
     }
     choices_.Simulator = CB_PrimFlightSim->currentData().toInt();
-    T_PrimFlightSimPath->setText(FromCp1252(
+    T_PrimFlightSimPath->setText(ShownPathText(
         state_.Core.SimulatorTable[static_cast<size_t>(choices_.Simulator)].InstallPath));
 }
 

@@ -20,8 +20,9 @@ inline constexpr int32_t kMaxAreaFiles = 2000;
 
 inline constexpr const char* kAddSubDirsQuestion =
     "Do you really want to add all subdirectories, too ?";
+// Names the main window's item that opens the quick finder (Scenery > Quick Finder ...).
 inline constexpr const char* kAddCoverageFirst =
-    "Please select BGL-Files with Menu 'Scenery - View BGL Coverage' first !\r\nExit "
+    "Please select BGL-Files with Menu 'Scenery - Quick Finder ...' first !\r\nExit "
     "Create/Edit Scenery and restart when you are ready.";
 inline constexpr const char* kAreaEmptiedQuestion =
     "The Scenery Area has been Emptied !\r\nYou might delete an Imported Area !\r\n\r\nDo you "

@@ -8,6 +8,7 @@
 #include "core/areas/exclusion_file.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/shown_path.h"
 #include "platform/whole_file.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/scan/area_scan.h"
@@ -128,8 +129,9 @@ bool AddOrRemoveExclusion(SceneryLoadContext& c, ExclusionRecord exclusion,
     if (!add) {
         const int32_t probe = ProbeBglSections(path);
         if (probe == kProbeUnreadable) {
-            ShowMessage("Scenery file '" + programPath + "' not found. Cancelling operation !",
-                        MsgButtons::Ok, MsgIcon::Warning);
+            ShowMessage(
+                "Scenery file '" + ShownPath(programPath) + "' not found. Cancelling operation !",
+                MsgButtons::Ok, MsgIcon::Warning);
             return false;
         }
         if (probe == kProbeOtherScenery) {

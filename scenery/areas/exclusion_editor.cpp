@@ -8,6 +8,7 @@
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/shown_path.h"
 #include "platform/text_compare.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/areas/exclusion_change.h"
@@ -61,7 +62,8 @@ std::string GetExclTypeString(int32_t kinds) {
     return s;
 }
 
-std::vector<ExclusionRow> FillExclusionList(const AreaState& areas, const SceneryTables& t) {
+std::vector<ExclusionRow> FillExclusionList(const AreaState& areas, const SceneryTables& t,
+                                            bool degreesAndMinutes) {
     std::vector<ExclusionRow> rows;
     const int32_t loaded = areas.LoadedAreas.Count();
     for (int32_t i = 1; i <= t.ExclusionTable.UpperBound(); ++i) {
@@ -84,8 +86,8 @@ std::vector<ExclusionRow> FillExclusionList(const AreaState& areas, const Scener
                                     areas.LoadedAreas[static_cast<size_t>(position)])]
                                 .Name;
         row.Texts[kExclColumnPrio] = std::to_string(prio);
-        row.Texts[kExclColumnLon] = FormatLon(lon, 1);
-        row.Texts[kExclColumnLat] = FormatLat(lat, 1);
+        row.Texts[kExclColumnLon] = FormatLon(lon, 1, degreesAndMinutes);
+        row.Texts[kExclColumnLat] = FormatLat(lat, 1, degreesAndMinutes);
         row.Texts[kExclColumnWidth] = FormatGrouped(width, 0) + " NM";
         row.Texts[kExclColumnHeight] = FormatGrouped(height, 0) + " NM";
         row.Values[kExclColumnPrio] = prio;
@@ -130,7 +132,7 @@ ViewRect ExclusionSizeRect(const ExclusionRecord& e) {
 
 std::string MakeNewExclName(const std::string& folder) {
     if (!SceneryPathExists(folder, kDirectoryMask, false)) {
-        ShowMessage("The directory " + folder +
+        ShowMessage("The directory " + ShownPath(folder) +
                         " does not exist !\r\nPlease delete this directory from the scenery area.",
                     MsgButtons::Ok, MsgIcon::Warning);
         return "";
@@ -179,7 +181,7 @@ bool DeleteExclusion(SceneryLoadContext& c, int32_t tableIndex) {
     const std::string name = a.FileNames[static_cast<size_t>(pending.FileIndex)];
     // Deleting removes a file from the disk: the user confirms it first.
     if (ShowMessage("Do you really want to delete the exclusion file '" +
-                        JoinProgramPath(folder, name) + "' ?",
+                        ShownPath(JoinProgramPath(folder, name)) + "' ?",
                     MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return false;
     return AddOrRemoveExclusion(c, pending, folder, name, 0, false);

@@ -54,8 +54,9 @@ struct ExclusionRow {
     int32_t Index = 0;                              // ExclusionTable index
 };
 
-// One row per ExclusionTable entry, in table order.
-std::vector<ExclusionRow> FillExclusionList(const AreaState& areas, const SceneryTables& tables);
+// One row per ExclusionTable entry, in table order; positions in the pilot's coordinate format.
+std::vector<ExclusionRow> FillExclusionList(const AreaState& areas, const SceneryTables& tables,
+                                            bool degreesAndMinutes);
 
 // The current sort key: a click on it turns the order, a click on another column takes it.
 struct ExclusionSort {

@@ -5,6 +5,8 @@
 
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
+#include "platform/paths.h"
+#include "platform/shown_path.h"
 #include "scenery/bgl/scenery_file_reader.h"
 
 namespace vp {
@@ -34,8 +36,9 @@ std::vector<CoverageBox> BandBoxes(const ViewRect& band, bool dateLineMode) {
 }
 
 std::string SearchFolderText(const std::string& path) {
-    if (path.size() <= kShortFolderText) return path;
-    return "..." + RightChars(path, kFolderTail);
+    const std::string shown = ShownPath(path);
+    if (shown.size() <= kShortFolderText) return shown;
+    return "..." + RightChars(shown, kFolderTail);
 }
 
 void QuickFinder::Open() {
@@ -66,16 +69,24 @@ bool QuickFinder::TakeBand(bool bandShown, const ViewRect& band, bool dateLineMo
     return true;
 }
 
-std::string QuickFinder::NorthSouthText(bool withSeconds) const {
-    if (rect_.empty()) return "";
-    return "(" + FormatLat(shownRect_.North, withSeconds) + ", " +
-           FormatLat(shownRect_.South, withSeconds) + ")";
+std::string NorthSouthText(float north, float south, bool withSeconds, bool degreesAndMinutes) {
+    return "(" + FormatLat(north, withSeconds, degreesAndMinutes) + ", " +
+           FormatLat(south, withSeconds, degreesAndMinutes) + ")";
 }
 
-std::string QuickFinder::WestEastText(bool withSeconds) const {
+std::string WestEastText(float west, float east, bool withSeconds, bool degreesAndMinutes) {
+    return "(" + FormatLon(west, withSeconds, degreesAndMinutes) + ", " +
+           FormatLon(east, withSeconds, degreesAndMinutes) + ")";
+}
+
+std::string QuickFinder::NorthSouthText(bool withSeconds, bool degreesAndMinutes) const {
     if (rect_.empty()) return "";
-    return "(" + FormatLon(shownRect_.West, withSeconds) + ", " +
-           FormatLon(shownRect_.East, withSeconds) + ")";
+    return vp::NorthSouthText(shownRect_.North, shownRect_.South, withSeconds, degreesAndMinutes);
+}
+
+std::string QuickFinder::WestEastText(bool withSeconds, bool degreesAndMinutes) const {
+    if (rect_.empty()) return "";
+    return vp::WestEastText(shownRect_.West, shownRect_.East, withSeconds, degreesAndMinutes);
 }
 
 bool QuickFinder::AddSearchFolder(const std::string& path) {
@@ -120,7 +131,8 @@ void QuickFinder::SearchFolder(const std::string& folder, bool subFolders,
     const FolderEntries entries = ListFolder(folder, kSceneryFilePattern);
     for (const auto& name : entries.Files) {
         if (cancelled_) return;
-        if (events.SetStatus) events.SetStatus("Checking File '" + folder + "\\" + name + "'");
+        if (events.SetStatus)
+            events.SetStatus("Checking File '" + ShownPath(JoinProgramPath(folder, name)) + "'");
         if (events.ProcessEvents) events.ProcessEvents();
         if (cancelled_) return;
         CoverageRecord r;

@@ -37,6 +37,10 @@ bool BoxesMeet(const CoverageBox& a, const CoverageBox& b);
 // The band as boxes in -180..180: one box, or two when a date-line-mode band crosses the seam.
 std::vector<CoverageBox> BandBoxes(const ViewRect& band, bool dateLineMode);
 
+// "(north, south)" and "(west, east)" of a box in the pilot's coordinate format.
+std::string NorthSouthText(float north, float south, bool withSeconds, bool degreesAndMinutes);
+std::string WestEastText(float west, float east, bool withSeconds, bool degreesAndMinutes);
+
 // The search folder as the list shows it: "..." and the last 29 characters beyond 30.
 std::string SearchFolderText(const std::string& path);
 
@@ -69,9 +73,10 @@ class QuickFinder {
     bool TakeBand(bool bandShown, const ViewRect& band, bool dateLineMode);
     bool HasRect() const { return !rect_.empty(); }
     const std::vector<CoverageBox>& Rect() const { return rect_; }
-    // The "NS" and "WE" texts of the rectangle (seconds when asked).
-    std::string NorthSouthText(bool withSeconds) const;
-    std::string WestEastText(bool withSeconds) const;
+    // The "NS" and "WE" texts of the rectangle (seconds when asked), in the pilot's coordinate
+    // format (degreesAndMinutes: LatLonMinDegree not 0).
+    std::string NorthSouthText(bool withSeconds, bool degreesAndMinutes) const;
+    std::string WestEastText(bool withSeconds, bool degreesAndMinutes) const;
 
     // Adds a folder once; false when empty or there already.
     bool AddSearchFolder(const std::string& path);

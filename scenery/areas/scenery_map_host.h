@@ -25,6 +25,10 @@ class SceneryMapHost {
     // The visible part of the map, normalised.
     virtual ViewRect MapViewRect() const = 0;
 
+    // The coordinate format the pilot chose (LatLonMinDegree not 0), read whenever a window
+    // writes a position, so a change in the options shows at the next text.
+    virtual bool DegreesAndMinutes() const = 0;
+
     virtual void SetStatusText(const std::string& text) = 0;  // panel 4
     virtual void RepaintMap() = 0;                            // image and overlays
     virtual void DrawMap() = 0;                               // full drawing

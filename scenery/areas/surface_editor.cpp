@@ -49,17 +49,20 @@ SurfaceMeasure MeasureSurface(const SceneryTables& t, int32_t index) {
     return m;
 }
 
-std::string SurfaceItemText(const SurfaceRecord& s, const SurfaceMeasure& m) {
+std::string SurfaceItemText(const SurfaceRecord& s, const SurfaceMeasure& m,
+                            bool degreesAndMinutes) {
     const double lonFeet = (m.MaxLon - m.MinLon) * kExtentMetresPerDegree * kFeetPerMetre;
     const double latFeet = (m.MaxLat - m.MinLat) * kExtentMetresPerDegree * kFeetPerMetre;
     return LeftChars(WholeFeet(m.PerimeterFeet) + "ft         ", 9) + " \t" + "  " +
            FormatWhole(s.PointCount) + " \t" + "(" + WholeFeet(lonFeet) + "ft * " +
            LeftChars(WholeFeet(latFeet) + "ft)            ", 12) + " \t" + "(" +
-           FormatLon(s.CentreLon, 1) + "," + FormatLat(s.CentreLat, 1) + ")";
+           FormatLon(s.CentreLon, 1, degreesAndMinutes) + "," +
+           FormatLat(s.CentreLat, 1, degreesAndMinutes) + ")";
 }
 
 bool FillSurfaceList(const SceneryTables& t, const ViewRect& view, double zoomFactor,
-                     const SurfaceClass& range, std::vector<SurfaceListItem>& items) {
+                     const SurfaceClass& range, bool degreesAndMinutes,
+                     std::vector<SurfaceListItem>& items) {
     items.clear();
     if (zoomFactor < kSurfaceListMinZoom) {
         ShowMessage(kSurfaceScaleTooCoarse, MsgButtons::Ok, MsgIcon::Information);
@@ -73,7 +76,7 @@ bool FillSurfaceList(const SceneryTables& t, const ViewRect& view, double zoomFa
         // among the surfaces below 1000 ft.
         const double feet = static_cast<double>(std::llround(m.PerimeterFeet));
         if (feet < range.From || feet >= range.Below) continue;
-        items.push_back({SurfaceItemText(s, m), i});
+        items.push_back({SurfaceItemText(s, m, degreesAndMinutes), i});
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a.Text < b.Text; });

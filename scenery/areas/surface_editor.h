@@ -41,7 +41,9 @@ struct SurfaceMeasure {
 
 // Perimeter (closed) and the box of the surface's points, hidden or not.
 SurfaceMeasure MeasureSurface(const SceneryTables& tables, int32_t index);
-std::string SurfaceItemText(const SurfaceRecord& surface, const SurfaceMeasure& measure);
+// The list line; the centre in the pilot's coordinate format.
+std::string SurfaceItemText(const SurfaceRecord& surface, const SurfaceMeasure& measure,
+                            bool degreesAndMinutes);
 
 struct SurfaceListItem {
     std::string Text;
@@ -52,7 +54,8 @@ struct SurfaceListItem {
 // included) with from <= perimeter < below, sorted by text. False with the message when the
 // map's scale is coarser than 1:1000.
 bool FillSurfaceList(const SceneryTables& tables, const ViewRect& view, double zoomFactor,
-                     const SurfaceClass& range, std::vector<SurfaceListItem>& items);
+                     const SurfaceClass& range, bool degreesAndMinutes,
+                     std::vector<SurfaceListItem>& items);
 
 // CopyGroundSurfaces: the destination becomes a copy of the source surfaces and points.
 void CopyGroundSurfaces(Table1<SurfaceRecord>& surfaces, Table1<SurfacePoint>& points,

@@ -9,6 +9,7 @@
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/shown_path.h"
 #include "scenery/bgl/exclusion_section.h"
 #include "scenery/bgl/object_section.h"
 #include "scenery/bgl/radio_sections.h"
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string MissingPathText(const std::string& path) {
-    return "Scenery file or directory '" + path + "' not found.";
+    return "Scenery file or directory '" + ShownPath(path) + "' not found.";
 }
 
 bool StatusMatches(const fs::file_status& st, int attributeMask) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "scenery/ui/folder_picker.h"
@@ -269,7 +270,7 @@ void SelBglForm::L_SelBgl_Click() {
     if (!item) return;
     const int32_t i = item->data(Qt::UserRole).toInt();
     const std::string folder = editor_.Area().Directories[static_cast<size_t>(i)];
-    T_Dir->setText(QString::fromStdString(folder));
+    T_Dir->setText(ShownPathText(folder));
     // The pickers and the file list show the file's folder.
     CXPL->SetFolder(folder);
     ShowFolder(folder);

@@ -17,6 +17,7 @@
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/areas/exclusion_change.h"
 
@@ -90,8 +91,9 @@ FExclAdd::FExclAdd(SceneryMapHost& host, const AreaState& areas, const Exclusion
     connect(C_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     const ViewRect& r = pending_.Rect;
-    LAB_PosLU->setText(FromCp1252(FormatLon(r.X1, 1) + " - " + FormatLat(r.Y1, 1)));
-    LAB_PosRB->setText(FromCp1252(FormatLon(r.X2, 1) + " - " + FormatLat(r.Y2, 1)));
+    const bool dm = host_.DegreesAndMinutes();
+    LAB_PosLU->setText(FromCp1252(FormatLon(r.X1, 1, dm) + " - " + FormatLat(r.Y1, 1, dm)));
+    LAB_PosRB->setText(FromCp1252(FormatLon(r.X2, 1, dm) + " - " + FormatLat(r.Y2, 1, dm)));
     for (int32_t j = 1; j <= areas_.LoadedAreas.UpperBound(); ++j) {
         const int32_t index = areas_.LoadedAreas[static_cast<size_t>(j)];
         auto* item = new QListWidgetItem(
@@ -115,7 +117,7 @@ void FExclAdd::L_Area_Click() {
         pending_.AreaId = target_.AreaId;
     }
     LAB_SelArea->setText(FromCp1252(target_.Description));
-    LAB_PathName->setText(QString::fromStdString(target_.PathName));
+    LAB_PathName->setText(ShownPathText(target_.PathName));
     C_OK->setEnabled(target_.OkEnabled());
 }
 
@@ -186,7 +188,7 @@ void FExclEdit::FillExclusionList() {
     QStringList headers;
     for (const auto& c : kExclusionColumns) headers << FromCp1252(c.Caption);
     LV_Excl->setHeaderLabels(headers);
-    auto rows = vp::FillExclusionList(areas_, tables_);
+    auto rows = vp::FillExclusionList(areas_, tables_, host_.DegreesAndMinutes());
     SortExclusionRows(rows, sort_);
     for (const ExclusionRow& row : rows) {
         auto* item = new QTreeWidgetItem(LV_Excl);

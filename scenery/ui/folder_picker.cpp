@@ -3,15 +3,23 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <filesystem>
 
 #include "platform/message_service.h"
+#include "platform/paths.h"
 
 namespace vp {
 namespace {
+
+// Marks the box's entry that holds a folder rather than a root.
+constexpr int kFolderEntryRole = Qt::UserRole + 1;
 
 // Re-entry guard: a change made by one sync does not start the other.
 class GuardScope {
@@ -29,10 +37,27 @@ class GuardScope {
     bool entered_;
 };
 
-QString RootOf(const std::string& folder) {
-    const std::filesystem::path p(folder);
+QString RootOf(const QString& folder) {
+    const std::filesystem::path p(folder.toStdString());
     const auto root = p.root_path();
-    return QString::fromStdString(root.empty() ? p.string() : root.string());
+    return root.empty() ? folder : QString::fromStdString(root.string());
+}
+
+// The folder as this system names it, without a trailing separator (a root keeps its own).
+QString NativeFolder(const std::string& folder) {
+    const QString native = QString::fromStdString(NativePath(folder).string());
+    return QDir::cleanPath(native);
+}
+
+// "" when the folder can be read, else the system's text of why not.
+std::string FolderError(const QString& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.toStdString(), ec);
+    return ec ? ec.message() : std::string();
+}
+
+void ShowFolderError(const std::string& reason) {
+    ShowMessage("Error: " + reason, MsgButtons::Ok, MsgIcon::Warning);
 }
 
 }  // namespace
@@ -40,6 +65,13 @@ QString RootOf(const std::string& folder) {
 FolderPicker::FolderPicker(int& guard, QWidget* parent) : QWidget(parent), guard_(guard) {
     Drive = new QComboBox(this);
     for (const QFileInfo& root : QDir::drives()) Drive->addItem(root.absoluteFilePath());
+    Drive->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Drive->setMinimumContentsLength(12);
+    // Read-only text, so that a long folder can show its end, where the names that tell
+    // folders apart are; the choice is made in the list.
+    Drive->setEditable(true);
+    Drive->setInsertPolicy(QComboBox::NoInsert);
+    Drive->lineEdit()->setReadOnly(true);
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
     model_->setRootPath(QString());
@@ -60,17 +92,69 @@ FolderPicker::FolderPicker(int& guard, QWidget* parent) : QWidget(parent), guard
         std::string path;
         SyncDriveFromFolder(path, *this);
     });
+    // The tree's folders arrive one by one, and the model sorts them later: each step may move
+    // the selected one out of sight. The view lays itself out first, then it is scrolled back.
+    auto later = [this] { QTimer::singleShot(0, this, [this] { KeepInSight(); }); };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, later);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, later);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, later);
+    // Once the pilot scrolls or clicks in the tree, it is theirs.
+    Tree->viewport()->installEventFilter(this);
+    Tree->verticalScrollBar()->installEventFilter(this);
+}
+
+void FolderPicker::ShowInBox(const QString& path) {
+    int i = Drive->findText(path);
+    if (i < 0) {
+        const int old = Drive->findData(true, kFolderEntryRole);
+        if (old >= 0) Drive->removeItem(old);
+        Drive->addItem(path);
+        i = Drive->count() - 1;
+        Drive->setItemData(i, true, kFolderEntryRole);
+        Drive->setItemData(i, path, Qt::ToolTipRole);
+    }
+    Drive->setCurrentIndex(i);
+    Drive->lineEdit()->setCursorPosition(static_cast<int>(path.size()));
 }
 
 void FolderPicker::SetFolder(const std::string& folder) {
     GuardScope scope(guard_);
-    const QString root = RootOf(folder);
-    if (Drive->findText(root) < 0) Drive->addItem(root);
-    Drive->setCurrentText(root);
-    Tree->setRootIndex(model_->index(root));
-    const QModelIndex index = model_->index(QString::fromStdString(folder));
+    const QString native = NativeFolder(folder);
+    ShowInBox(native);
+    Tree->setRootIndex(model_->index(RootOf(native)));
+    const QModelIndex index = model_->index(native);
     Tree->setCurrentIndex(index);
-    Tree->scrollTo(index);
+    inSight_ = native;
+    KeepInSight();
+}
+
+void FolderPicker::KeepInSight() {
+    if (inSight_.isEmpty()) return;
+    const QModelIndex index = model_->index(inSight_);
+    if (!index.isValid()) return;
+    if (Tree->currentIndex() != index) {
+        // The user went elsewhere: the tree is theirs now.
+        inSight_.clear();
+        return;
+    }
+    Tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Wheel:
+        case QEvent::MouseButtonPress:
+            inSight_.clear();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FolderPicker::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    KeepInSight();
 }
 
 std::string FolderPicker::Folder() const {
@@ -82,16 +166,18 @@ std::string FolderPicker::Folder() const {
 void SyncFolderFromDrive(std::string& path, FolderPicker& picker) {
     GuardScope scope(picker.guard_);
     if (!scope.Entered()) return;
-    const QString root = picker.Drive->currentText();
-    if (!QDir(root).exists()) {
-        ShowMessage("Error: " + root.toStdString() + " cannot be read.", MsgButtons::Ok,
-                    MsgIcon::Warning);
+    const QString folder = picker.Drive->currentText();
+    const std::string error = FolderError(folder);
+    if (!error.empty()) {
+        ShowFolderError(error);
         path.clear();
         return;
     }
-    picker.Tree->setRootIndex(picker.model_->index(root));
-    picker.Tree->setCurrentIndex(picker.model_->index(root));
-    path = root.toStdString();
+    picker.Tree->setRootIndex(picker.model_->index(RootOf(folder)));
+    picker.Tree->setCurrentIndex(picker.model_->index(folder));
+    picker.inSight_ = folder;
+    picker.KeepInSight();
+    path = picker.Folder();
     if (picker.FolderChanged) picker.FolderChanged(path);
 }
 
@@ -100,9 +186,13 @@ void SyncDriveFromFolder(std::string& path, FolderPicker& picker) {
     if (!scope.Entered()) return;
     path = picker.Folder();
     if (path.empty()) return;
-    const QString root = RootOf(path);
-    if (picker.Drive->findText(root) < 0) picker.Drive->addItem(root);
-    picker.Drive->setCurrentText(root);
+    const std::string error = FolderError(QString::fromStdString(path));
+    if (!error.empty()) {
+        ShowFolderError(error);
+        path.clear();
+        return;
+    }
+    picker.ShowInBox(QString::fromStdString(path));
     if (picker.FolderChanged) picker.FolderChanged(path);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The folder pickers of the scenery windows: a box of the file system's roots above a folder
-// tree, kept in step with each other. The current folder of the program never changes.
+// The folder pickers of the scenery windows: a drive-and-folder box above a folder tree, kept
+// in step with each other. The box lists the file system's roots and shows the folder being
+// browsed; the tree is rooted at that folder's root with the folder selected and in sight. The
+// current folder of the program never changes.
 #pragma once
 
 #include <QWidget>
@@ -21,7 +23,9 @@ class FolderPicker : public QWidget {
     QComboBox* Drive;  // CXPL_Combo
     QTreeView* Tree;   // CXPL_Tree
 
-    // The drive box set to the path's own root, the tree rooted there and on the path.
+    // Box and tree on the folder, a program path ("…\sim\Scenery\") or a native one: the box
+    // shows it in this system's form, the tree is rooted at its root, selects it and scrolls
+    // to it (again as the tree's folders load and when the picker is shown).
     void SetFolder(const std::string& folder);
     // The folder selected in the tree ("" when none).
     std::string Folder() const;
@@ -29,17 +33,29 @@ class FolderPicker : public QWidget {
     // Called with the chosen folder after a change of either control.
     std::function<void(const std::string&)> FolderChanged;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // The box shows the path: one of the roots, or the one entry that holds a folder.
+    void ShowInBox(const QString& path);
+    // Keeps the selected folder in sight while the tree is being filled.
+    void KeepInSight();
+
     QFileSystemModel* model_;
     int& guard_;
+    QString inSight_;  // the folder set last, until the user picks another one
     friend void SyncFolderFromDrive(std::string& path, FolderPicker& picker);
     friend void SyncDriveFromFolder(std::string& path, FolderPicker& picker);
 };
 
-// A change of the drive box: the tree is rooted at the chosen root and shows it; path is it, or
-// "" after the "Error: " message when the root cannot be read.
+// A change of the drive box: the tree is rooted at the box's root and selects the box's folder;
+// path is that folder, or "" after the "Error: " message with the system's error text when it
+// cannot be read.
 void SyncFolderFromDrive(std::string& path, FolderPicker& picker);
-// A change in the tree: the drive box shows the folder's root; path is the folder.
+// A change in the tree: the box shows the selected folder; path is it, or "" after the same
+// message when it cannot be read.
 void SyncDriveFromFolder(std::string& path, FolderPicker& picker);
 
 }  // namespace vp

@@ -216,8 +216,9 @@ void FShowBGLCoverage::C_GetBounds_Click() {
     if (!finder_.TakeBand(host_.SelectionRectShown(), host_.MapSelection(), host_.DateLineMode()))
         return;
     const bool seconds = host_.ZoomFactor() >= kSecondsFromZoom;
-    T_Border[1]->setText(FromCp1252(finder_.NorthSouthText(seconds)));
-    T_Border[3]->setText(FromCp1252(finder_.WestEastText(seconds)));
+    const bool dm = host_.DegreesAndMinutes();
+    T_Border[1]->setText(FromCp1252(finder_.NorthSouthText(seconds, dm)));
+    T_Border[3]->setText(FromCp1252(finder_.WestEastText(seconds, dm)));
 }
 
 void FShowBGLCoverage::C_Search_Click() {
@@ -270,10 +271,9 @@ void FShowBGLCoverage::L_Sel_Click() {
     const auto& list = finder_.CoverageList();
     if (i < 1 || i > list.UpperBound()) return;
     const CoverageRecord& r = list[static_cast<size_t>(i)];
-    T_Border[0]->setText(
-        FromCp1252("(" + FormatLat(r.North, 0) + ", " + FormatLat(r.South, 0) + ")"));
-    T_Border[2]->setText(
-        FromCp1252("(" + FormatLon(r.West, 0) + ", " + FormatLon(r.East, 0) + ")"));
+    const bool dm = host_.DegreesAndMinutes();
+    T_Border[0]->setText(FromCp1252(NorthSouthText(r.North, r.South, false, dm)));
+    T_Border[2]->setText(FromCp1252(WestEastText(r.West, r.East, false, dm)));
 }
 
 void FShowBGLCoverage::closeEvent(QCloseEvent* event) {

@@ -109,9 +109,9 @@ const SurfaceRecord* FSrfcEdit::Current() const {
 
 void FSrfcEdit::FillSurfaceList() {
     std::vector<SurfaceListItem> items;
-    const bool listed =
-        vp::FillSurfaceList(tables_, host_.MapViewRect(), host_.ZoomFactor(),
-                            kSurfaceClasses[static_cast<size_t>(SelectedClass())], items);
+    const bool listed = vp::FillSurfaceList(tables_, host_.MapViewRect(), host_.ZoomFactor(),
+                                            kSurfaceClasses[static_cast<size_t>(SelectedClass())],
+                                            host_.DegreesAndMinutes(), items);
     {
         const QSignalBlocker quiet(L_Srfc);
         L_Srfc->clear();

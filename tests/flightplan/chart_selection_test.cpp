@@ -78,6 +78,7 @@ struct ChartSelection : ::testing::Test {
     ScopedScriptedMessages messages;
     int depFrequencies = 0;
     int destFrequencies = 0;
+    bool degreesAndMinutes = true;  // LatLonMinDegree not 0
     std::unique_ptr<PlanChartSelection> selection;
 
     void SetUp() override {
@@ -93,9 +94,9 @@ struct ChartSelection : ::testing::Test {
         InitNewPlan(plans.CurrentPlan, plans, NewPlanSettings{});
         selection = std::make_unique<PlanChartSelection>(
             plans, store,
-            ChartSelectionServices{Label, [this](bool departure) {
-                                       ++(departure ? depFrequencies : destFrequencies);
-                                   }});
+            ChartSelectionServices{
+                Label, [this](bool departure) { ++(departure ? depFrequencies : destFrequencies); },
+                [this] { return degreesAndMinutes; }});
     }
 
     TreeModel& Tree() { return selection->Tree(); }
@@ -179,6 +180,37 @@ TEST_F(ChartSelection, AnotherCityPairAsksTwiceAndCancelOnTheSecondChangesNothin
     EXPECT_EQ(Route().DepRunwayChosen, before.DepRunwayChosen);
 }
 
+// The question names both airports' positions in the pilot's coordinate format.
+class DecimalDegrees : public ChartSelection {};
+
+TEST_F(DecimalDegrees, TheAirportReplaceQuestionInBothModes) {
+    const struct {
+        bool degreesAndMinutes;
+        std::string alpha, charlie;
+    } cases[] = {
+        {true,
+         "E008\xB0"
+         "00.0, N47\xB0"
+         "00.0",
+         "E008\xB0"
+         "30.0, N46\xB0"
+         "30.0"},
+        {false, "E008.0\xB0, N47.0\xB0", "E008.5\xB0, N46.5\xB0"},
+    };
+    TakeAlphaBravo();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degreesAndMinutes);
+        degreesAndMinutes = c.degreesAndMinutes;
+        messages.Clear();
+        messages.QueueAnswer(MsgAnswer::Cancel);
+        EXPECT_FALSE(selection->ApplyChartSelection(2, 3, 0).Taken);  // Charlie-Delta
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  "Do you really want to replace Airport\r\n\t'Alpha (AAAA)' at [" + c.alpha +
+                      "]\r\nwith Airport \r\n\t'Charlie (CCCC)' at [" + c.charlie + "]\r\n");
+    }
+}
+
 TEST_F(ChartSelection, ConfirmAirportReplaceAsksOnlyForAnotherNamedAirport) {
     AirportRecord none;
     AirportRecord alpha;
@@ -204,7 +236,7 @@ TEST_F(ChartSelection, ConfirmAirportReplaceAsksOnlyForAnotherNamedAirport) {
     for (const auto& c : cases) {
         messages.Clear();
         messages.QueueAnswer(c.answer);
-        EXPECT_EQ(ConfirmAirportReplace(c.current, c.replacement, c.ask, Label), c.result);
+        EXPECT_EQ(ConfirmAirportReplace(c.current, c.replacement, c.ask, Label, true), c.result);
         EXPECT_EQ(messages.shown().size(), c.questions);
     }
 }

@@ -185,10 +185,11 @@ TEST(ExportTargets, MissingAirlinesFileWarnsAndLeavesNoneOnly) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Text, "(None)");
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "Could not find Proflight Airlines File:\r\n'" +
-                                            home.str() +
-                                            "\\db\\System\\ProFlightAirlines.txt'\r\n\r\n"
-                                            "Proflight Callsigns will not be used !");
+    EXPECT_EQ(messages.shown()[0].text,
+              "Could not find Proflight Airlines File:\r\n'" +
+                  (home.path() / "db" / "System" / "ProFlightAirlines.txt").string() +
+                  "'\r\n\r\n"
+                  "Proflight Callsigns will not be used !");
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
 }
 

@@ -482,7 +482,8 @@ TEST_F(PlanPagesWindow, CheckingTargetsWithAndWithoutTheirPrograms) {
     page.Target(ExportTarget::Fs2000).Check->click();
     EXPECT_EQ(Plan().Targets.Fs2000On, 1);
     EXPECT_EQ(Plan().Targets.Fs2000File, "Zurich to Frankfurt_Main OV.PLN");
-    EXPECT_EQ(page.Target(ExportTarget::Fs2000).Dir->text(), "C:\\FS2000\\Pilots");
+    // The program path "C:\FS2000\Pilots" in this system's form.
+    EXPECT_EQ(page.Target(ExportTarget::Fs2000).Dir->text(), "C:/FS2000/Pilots");
     EXPECT_TRUE(page.OPT_FS2000IFR_VFR[0]->isEnabled());
 
     main->State().Core.ProFlightFolder.clear();

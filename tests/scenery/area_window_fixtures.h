@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A home folder with builder-made scenery areas and a load window that records what the main
-// window would show, for the tests of the area windows' engines.
+// A home folder with builder-made scenery areas, a load window and a map host that record what
+// the main window would show, for the tests of the area windows and their engines.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/areas/area_file.h"
 #include "platform/message_service.h"
 #include "scenery/areas/load_scenery_area.h"
+#include "scenery/areas/scenery_map_host.h"
 #include "tests/core/area_fixtures.h"
 #include "tools/bglbuilder/bgl_builder.h"
 
@@ -70,6 +72,49 @@ struct AreaHomeFixture {
     SceneryLoadContext Context() {
         return SceneryLoadContext{home.path(), areas, tables, scan, options, window, {}};
     }
+};
+
+// The main window and its map as the area windows see them, recorded.
+class RecordingHost : public SceneryMapHost {
+  public:
+    explicit RecordingHost(AreaHomeFixture& f) : fixture_(f) {}
+    bool bandShown = false;
+    bool degreesAndMinutes = true;  // LatLonMinDegree not 0
+    ViewRect band{};
+    double zoom = 2000;
+    ViewRect view{-1, -1, 1, 1};
+    std::string status;
+    int repaints = 0, drawings = 0;
+    bool surfaceOpen = false, exclusionOpen = false;
+    int32_t editedSurface = -1, selectedExclusion = -1;
+    std::vector<std::pair<float, float>> centres;
+    std::vector<ViewRect> fits;
+
+    bool SelectionRectShown() const override { return bandShown; }
+    ViewRect MapSelection() const override { return band; }
+    bool DateLineMode() const override { return false; }
+    double ZoomFactor() const override { return zoom; }
+    ViewRect MapViewRect() const override { return view; }
+    bool DegreesAndMinutes() const override { return degreesAndMinutes; }
+    void SetStatusText(const std::string& t) override { status = t; }
+    void RepaintMap() override { ++repaints; }
+    void DrawMap() override { ++drawings; }
+    void CenterMap(float lon, float lat) override { centres.emplace_back(lon, lat); }
+    void FitMap(const ViewRect& r) override { fits.push_back(r); }
+    void SetZoomFactor(double z) override { zoom = z; }
+    void SetZoomInAllowed(bool) override {}
+    void SetSurfaceEditorOpen(bool open) override { surfaceOpen = open; }
+    void SetEditedSurfaceIndex(int32_t i) override { editedSurface = i; }
+    void SetExclusionEditorOpen(bool open) override { exclusionOpen = open; }
+    void SetSelectedExclusion(int32_t i) override { selectedExclusion = i; }
+    void AskSaveScan(SaveScanChoice& c, SaveScanFlags&) override { c.SaveScanAccepted = true; }
+    void WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work) override {
+        auto c = fixture_.Context();
+        work(c);
+    }
+
+  private:
+    AreaHomeFixture& fixture_;
 };
 
 }  // namespace vp::test

@@ -29,49 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingHost : public SceneryMapHost {
-  public:
-    explicit RecordingHost(test::AreaHomeFixture& f) : fixture_(f) {}
-    bool bandShown = false;
-    ViewRect band{};
-    double zoom = 2000;
-    ViewRect view{-1, -1, 1, 1};
-    std::string status;
-    int repaints = 0, drawings = 0;
-    bool surfaceOpen = false, exclusionOpen = false;
-    int32_t editedSurface = -1, selectedExclusion = -1;
-    std::vector<std::pair<float, float>> centres;
-    std::vector<ViewRect> fits;
-
-    bool SelectionRectShown() const override { return bandShown; }
-    ViewRect MapSelection() const override { return band; }
-    bool DateLineMode() const override { return false; }
-    double ZoomFactor() const override { return zoom; }
-    ViewRect MapViewRect() const override { return view; }
-    void SetStatusText(const std::string& t) override { status = t; }
-    void RepaintMap() override { ++repaints; }
-    void DrawMap() override { ++drawings; }
-    void CenterMap(float lon, float lat) override { centres.emplace_back(lon, lat); }
-    void FitMap(const ViewRect& r) override { fits.push_back(r); }
-    void SetZoomFactor(double z) override { zoom = z; }
-    void SetZoomInAllowed(bool) override {}
-    void SetSurfaceEditorOpen(bool open) override { surfaceOpen = open; }
-    void SetEditedSurfaceIndex(int32_t i) override { editedSurface = i; }
-    void SetExclusionEditorOpen(bool open) override { exclusionOpen = open; }
-    void SetSelectedExclusion(int32_t i) override { selectedExclusion = i; }
-    void AskSaveScan(SaveScanChoice& c, SaveScanFlags&) override { c.SaveScanAccepted = true; }
-    void WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work) override {
-        auto c = fixture_.Context();
-        work(c);
-    }
-
-  private:
-    test::AreaHomeFixture& fixture_;
-};
-
 struct AreaWindows : ::testing::Test, test::AreaHomeFixture {
     ScopedScriptedMessages messages;
-    RecordingHost host{*this};
+    test::RecordingHost host{*this};
     fs::path scenery;
     void SetUp() override {
         testing::EnsureQtApplication();
@@ -257,7 +217,7 @@ TEST_F(AreaWindows, ExclusionListAddsFromTheBandAndAsksBeforeDeleting) {
         d.CHK_ExclType[0]->setChecked(false);
         d.L_Area->setCurrentRow(0);
         EXPECT_EQ(d.LAB_PathName->text(),
-                  QString::fromStdString(scenery.string() + "\\VPEXC001.BGL"));
+                  QString::fromStdString((scenery / "VPEXC001.BGL").string()));
         ASSERT_TRUE(d.C_OK->isEnabled());
         d.C_OK->click();
     };

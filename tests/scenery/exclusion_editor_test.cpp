@@ -57,15 +57,15 @@ TEST_F(ExclusionEditor, TypeLetters) {
 
 TEST_F(ExclusionEditor, TheColumnsOfThreeLoadedAreas) {
     ThreeAreas();
-    const auto rows = FillExclusionList(areas, tables);
+    const auto rows = FillExclusionList(areas, tables, true);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Texts[kExclColumnBgl], "first_x.bgl");
     EXPECT_EQ(rows[0].Texts[kExclColumnType], "NC");
     EXPECT_EQ(rows[0].Texts[kExclColumnArea], "First");
     EXPECT_EQ(rows[0].Texts[kExclColumnPrio], "2");  // loaded first
     EXPECT_EQ(rows[2].Texts[kExclColumnPrio], "0");  // loaded last
-    EXPECT_EQ(rows[0].Texts[kExclColumnLon], FormatLon(9, 1));
-    EXPECT_EQ(rows[0].Texts[kExclColumnLat], FormatLat(50.5, 1));
+    EXPECT_EQ(rows[0].Texts[kExclColumnLon], FormatLon(9, 1, true));
+    EXPECT_EQ(rows[0].Texts[kExclColumnLat], FormatLat(50.5, 1, true));
     // 2 degrees x cos(50.5) x 60.0105 = 76.35 NM; 1 degree = 60 NM.
     EXPECT_EQ(rows[0].Texts[kExclColumnWidth], "76 NM");
     EXPECT_EQ(rows[0].Texts[kExclColumnHeight], "60 NM");
@@ -93,7 +93,7 @@ TEST_F(ExclusionEditor, SortOrder) {
         SCOPED_TRACE(c.name);
         ExclusionSort sort;
         for (int column : c.clicks) sort.Click(column);
-        auto rows = FillExclusionList(areas, tables);
+        auto rows = FillExclusionList(areas, tables, true);
         SortExclusionRows(rows, sort);
         std::vector<int32_t> order;
         for (const auto& r : rows) order.push_back(r.Index);

@@ -58,7 +58,7 @@ TEST_F(QuickFinder, FindsFilesThatMeetTheBandWhateverTheCase) {
     EXPECT_EQ(added, found);  // told one by one
     EXPECT_EQ(shared.CoverageList[3].Folder, (root / "Sub").string());
     ASSERT_FALSE(statuses.empty());
-    EXPECT_EQ(statuses.front(), "Checking File '" + root.string() + "\\FAR.BGL'");
+    EXPECT_EQ(statuses.front(), "Checking File '" + (root / "FAR.BGL").string() + "'");
     EXPECT_EQ(statuses.back(), kFinderSearchFinished);
 }
 
@@ -149,7 +149,7 @@ TEST_F(QuickFinder, OpeningClearsTheListTheFoldersAndTheRectangle) {
     EXPECT_EQ(shared.CoverageList.Count(), 0);
     EXPECT_TRUE(finder.SearchFolders().empty());
     EXPECT_FALSE(finder.HasRect());
-    EXPECT_EQ(finder.NorthSouthText(false), "");
+    EXPECT_EQ(finder.NorthSouthText(false, true), "");
 }
 
 TEST_F(QuickFinder, BandsOfTheDateLineMode) {
@@ -188,8 +188,10 @@ TEST_F(QuickFinder, BandsOfTheDateLineMode) {
 }
 
 TEST_F(QuickFinder, RectangleTexts) {
-    EXPECT_EQ(finder.NorthSouthText(false), "(" + FormatLat(52, 0) + ", " + FormatLat(50, 0) + ")");
-    EXPECT_EQ(finder.WestEastText(true), "(" + FormatLon(8, 1) + ", " + FormatLon(10, 1) + ")");
+    EXPECT_EQ(finder.NorthSouthText(false, true),
+              "(" + FormatLat(52, 0, true) + ", " + FormatLat(50, 0, true) + ")");
+    EXPECT_EQ(finder.WestEastText(true, true),
+              "(" + FormatLon(8, 1, true) + ", " + FormatLon(10, 1, true) + ")");
 }
 
 TEST_F(QuickFinder, SelectedCoverageByTab) {

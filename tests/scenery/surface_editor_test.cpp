@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scenery/areas/area_operations.h"
 #include "core/text/text_formats.h"
+#include "scenery/areas/area_operations.h"
 #include "tests/scenery/area_window_fixtures.h"
 
 namespace vp {
@@ -35,7 +35,7 @@ constexpr double kFineZoom = 2000;
 
 std::vector<int32_t> Listed(const SceneryTables& t, int surfaceClass) {
     std::vector<SurfaceListItem> items;
-    EXPECT_TRUE(FillSurfaceList(t, kView, kFineZoom, kSurfaceClasses[surfaceClass], items));
+    EXPECT_TRUE(FillSurfaceList(t, kView, kFineZoom, kSurfaceClasses[surfaceClass], true, items));
     std::vector<int32_t> indices;
     for (const auto& i : items) indices.push_back(i.Index);
     std::sort(indices.begin(), indices.end());
@@ -81,17 +81,17 @@ TEST_F(SurfaceEditor, ItemText) {
     SceneryTables t;
     AddSquare(t, 8.5f, 0, 100);
     const SurfaceRecord& s = t.SurfaceTable[1];
-    EXPECT_EQ(SurfaceItemText(s, MeasureSurface(t, 1)),
-              "400ft     \t  4 \t(100ft * 100ft)       \t(" + FormatLon(s.CentreLon, 1) + "," +
-                  FormatLat(s.CentreLat, 1) + ")");
+    EXPECT_EQ(SurfaceItemText(s, MeasureSurface(t, 1), true),
+              "400ft     \t  4 \t(100ft * 100ft)       \t(" + FormatLon(s.CentreLon, 1, true) +
+                  "," + FormatLat(s.CentreLat, 1, true) + ")");
     t.SurfaceTable[1].PointCount = -4;
-    EXPECT_NE(SurfaceItemText(t.SurfaceTable[1], MeasureSurface(t, 1)).find("\t  -4 \t"),
+    EXPECT_NE(SurfaceItemText(t.SurfaceTable[1], MeasureSurface(t, 1), true).find("\t  -4 \t"),
               std::string::npos);
 }
 
 TEST_F(SurfaceEditor, BelowOneToThousandTheMessage) {
     std::vector<SurfaceListItem> items{{"old", 1}};
-    EXPECT_FALSE(FillSurfaceList(tables, kView, 999, kSurfaceClasses[1], items));
+    EXPECT_FALSE(FillSurfaceList(tables, kView, 999, kSurfaceClasses[1], true, items));
     EXPECT_TRUE(items.empty());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, kSurfaceScaleTooCoarse);
@@ -107,7 +107,7 @@ TEST_F(SurfaceEditor, HideAndShowThenCancelRestores) {
     EXPECT_EQ(tables.SurfaceTable[1].PointCount, -4);
     // A hidden surface is still listed, with its negative count.
     std::vector<SurfaceListItem> items;
-    ASSERT_TRUE(FillSurfaceList(tables, kView, kFineZoom, kSurfaceClasses[1], items));
+    ASSERT_TRUE(FillSurfaceList(tables, kView, kFineZoom, kSurfaceClasses[1], true, items));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_NE(items[0].Text.find("\t  -4 \t"), std::string::npos);
     ASSERT_TRUE(e.ToggleHidden(2));

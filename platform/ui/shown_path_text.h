@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A path for a window's box or list: in this system's form (ShownPath), as screen text.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace vp {
+
+QString ShownPathText(std::string_view programPath);
+
+}  // namespace vp

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder pickers on the demo home, each opened from the menus as a pilot opens it: Create
+// Area, Edit of the demo area, and the quick finder's Select Files and Search tabs. The
+// drive-and-folder box shows the folder, the tree selects it and has it in sight. Then the
+// Generate tab of a new plan shows its folders in this system's form.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+#include <filesystem>
+#include <vector>
+
+#include "flightplan/ui/export_page.h"
+#include "flightplan/ui/plan_window.h"
+#include "mainwindow/map/map_view.h"
+#include "mainwindow/ui/map_widget.h"
+#include "platform/paths.h"
+#include "platform/ui/stored_text.h"
+#include "scenery/ui/area_chooser_dialog.h"
+#include "scenery/ui/area_editor_dialog.h"
+#include "scenery/ui/folder_picker.h"
+#include "scenery/ui/quick_finder_window.h"
+#include "tests/app/demo_program_test.h"
+#include "tools/demoarea/demo_area.h"
+#include "tools/demoroute/demo_route_charts.h"
+#include "tools/demoscenery/demo_scenery.h"
+#include "tools/plansteps/plan_steps.h"
+#include "tools/testsupport/modal_window_script.h"
+
+namespace vp {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRepo = fs::path(VP_TEST_DATA_DIR) / ".." / "..";
+
+class FolderPickers : public testing::DemoProgramTest {
+  protected:
+    void SetUp() override {
+        DemoProgramTest::SetUp();
+        std::string error;
+        // The simulator a few folders down among others, as installations are: the tree has
+        // more to load (and to sort) on the way.
+        simFolder = (sim.path() / "Games" / "Microsoft Games" / "FS2000").lexically_normal();
+        fs::create_directories(simFolder);
+        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), simFolder, registry, &error))
+            << error;
+        ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+        main = std::make_unique<Main>(home.str());
+        wiring = std::make_unique<ProgramWiring>(*main);
+        ASSERT_TRUE(main->FormLoad());
+        scenery = (simFolder / "Scenery").string();
+    }
+
+    // What the picker shows once its window is on screen and the tree has loaded the folders
+    // on the way to the selected one.
+    struct Shown {
+        std::string box, selected;
+        bool inSight = false;
+    };
+    static Shown Look(FolderPicker& picker) {
+        QTreeView& tree = *picker.Tree;
+        auto inSight = [&tree] {
+            const QModelIndex current = tree.currentIndex();
+            return current.isValid() && tree.viewport()->rect().contains(tree.visualRect(current));
+        };
+        // The file-system model reads folders in the background and sorts them afterwards: the
+        // tree must have the folder in sight once they are read, and still after the sorting.
+        QTest::qWaitFor(inSight, 10000);
+        QTest::qWait(1500);
+        Shown s;
+        s.box = picker.Drive->currentText().toStdString();
+        s.selected = picker.Folder();
+        s.inSight = inSight();
+        return s;
+    }
+    static void ExpectOn(FolderPicker& picker, const std::string& folder) {
+        const Shown s = Look(picker);
+        EXPECT_EQ(s.box, folder);
+        EXPECT_EQ(s.selected, folder);
+        EXPECT_TRUE(s.inSight) << "the tree does not show " << folder;
+    }
+    // Runs a menu item; each modal window it opens is handed to act.
+    void RunMenu(const char* item, const std::function<void(QWidget&)>& act) {
+        testing::ModalWindowScript script;
+        script.onWindow = act;
+        script.Start();
+        main->RunMenuItem(item);
+        script.Stop();
+    }
+
+    fs::path simFolder;
+    std::string scenery;
+};
+
+TEST_F(FolderPickers, CreateAreaOpensOnTheSceneryFolder) {
+    int editors = 0;
+    RunMenu("MnuSceneryCreateArea", [&](QWidget& w) {
+        auto* editor = dynamic_cast<SelBglForm*>(&w);
+        if (!editor) {
+            w.close();
+            return;
+        }
+        ++editors;
+        ExpectOn(*editor->CXPL, scenery);
+        editor->C_Cancel->click();
+    });
+    EXPECT_EQ(editors, 1);
+}
+
+TEST_F(FolderPickers, EditOfTheDemoAreaOpensOnTheFolderOfItsFirstFile) {
+    const std::string demoFolder = (fs::path(scenery) / "DemoWorld").string();
+    int editors = 0;
+    RunMenu("MnuSceneryEditArea", [&](QWidget& w) {
+        if (auto* chooser = dynamic_cast<SelArea*>(&w)) {
+            const auto found =
+                chooser->L_Area->findItems(FromCp1252(demo::kDemoAreaName), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            chooser->L_Area->setCurrentItem(found[0]);
+            chooser->CB_Edit->click();
+        } else if (auto* editor = dynamic_cast<SelBglForm*>(&w)) {
+            ++editors;
+            ExpectOn(*editor->CXPL, demoFolder);
+            EXPECT_EQ(editor->T_Dir->text().toStdString(), demoFolder);
+            editor->C_Cancel->click();
+        } else {
+            w.close();
+        }
+    });
+    EXPECT_EQ(editors, 1);
+}
+
+TEST_F(FolderPickers, BothPickersOfTheQuickFinderOpenOnTheSceneryFolder) {
+    main->RunMenuItem("MnuSceneryBGLCoverage");
+    FShowBGLCoverage* finder = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<FShowBGLCoverage*>(w); f && f->isVisible()) finder = f;
+    ASSERT_NE(finder, nullptr);
+    // Select Files is the page the window opens on.
+    EXPECT_EQ(finder->TAB_Mode->currentIndex(), kFinderTabSelect);
+    ExpectOn(*finder->CXPL_Sel, scenery);
+    finder->TAB_Mode->setCurrentIndex(kFinderTabSearch);
+    ExpectOn(*finder->CXPL_Find, scenery);
+    finder->close();
+}
+
+TEST_F(FolderPickers, TheGenerateTabShowsItsFoldersInThisSystemsForm) {
+    ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+    // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
+    ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
+    FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
+    main->ApplyMapView();
+    RunMenu("MnuFileNewAdv", [](QWidget&) {});
+    FAdventure& plan = *wiring->PlanWindow;
+    ASSERT_TRUE(plan.isVisible());
+    std::string missing;
+    ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << "no tree entry " << missing;
+    plan.TAB_Main->setCurrentIndex(FAdventure::kGenerate);
+    ExportPage& page = *plan.Export;
+    // The pilot ticks each target whose box is clear.
+    for (ExportTarget t : {ExportTarget::Fs2000, ExportTarget::Efis98, ExportTarget::ProFlight})
+        if (!page.Target(t).Check->isChecked()) page.Target(t).Check->click();
+    const struct {
+        ExportTarget target;
+        fs::path folder;
+    } cases[] = {
+        {ExportTarget::Fs2000, simFolder / "Pilots"},
+        {ExportTarget::Efis98, simFolder / "EFIS98" / "FlightPlans"},
+        {ExportTarget::ProFlight, simFolder / "ProFlight98" / "ProATC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        EXPECT_EQ(page.Target(c.target).Dir->text().toStdString(), c.folder.string());
+    }
+    plan.hide();
+}
+
+}  // namespace
+}  // namespace vp

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder picker on its own: a program path ("…\Scenery\") is shown and selected as this
+// system names it, and a folder that cannot be read gives "Error: " with the system's text.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QTreeView>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/message_service.h"
+#include "scenery/ui/folder_picker.h"
+#include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
+
+namespace vp {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FolderPickers : ::testing::Test {
+    void SetUp() override { testing::EnsureQtApplication(); }
+    testing::TempFolder root;
+    ScopedScriptedMessages messages;
+    int reentry = 0;
+};
+
+TEST_F(FolderPickers, AProgramPathIsShownAndSelectedInThisSystemsForm) {
+    fs::create_directories(root.path() / "sim" / "Scenery");
+    const std::string native = (root.path() / "sim" / "Scenery").string();
+    FolderPicker picker(reentry);
+    picker.SetFolder(root.path().string() + "/sim\\Scenery\\");
+    EXPECT_EQ(picker.Drive->currentText().toStdString(), native);
+    EXPECT_EQ(picker.Folder(), native);
+    // The tree is rooted at the file system's root, so every folder stays reachable.
+    const auto* model = static_cast<const QFileSystemModel*>(picker.Tree->model());
+    EXPECT_EQ(model->filePath(picker.Tree->rootIndex()).toStdString(),
+              root.path().root_path().string());
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(reentry, 0);
+}
+
+TEST_F(FolderPickers, AFolderThatCannotBeReadShowsTheSystemsErrorText) {
+    const fs::path gone = root.path() / "Gone";
+    fs::create_directories(gone);
+    FolderPicker picker(reentry);
+    std::vector<std::string> chosen;
+    picker.FolderChanged = [&](const std::string& f) { chosen.push_back(f); };
+    picker.SetFolder(gone.string());
+    const int entry = picker.Drive->currentIndex();
+    ASSERT_EQ(picker.Drive->itemText(entry).toStdString(), gone.string());
+    fs::remove(gone);
+    // The pilot picks the root, then the folder's entry again.
+    picker.Drive->setCurrentIndex(0);
+    ASSERT_EQ(chosen.size(), 1u);
+    messages.Clear();
+    picker.Drive->setCurrentIndex(entry);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Error: " + std::make_error_code(std::errc::no_such_file_or_directory).message());
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(chosen.size(), 1u);  // nothing chosen: the windows go on with an empty path
+    EXPECT_EQ(reentry, 0);
+}
+
+}  // namespace
+}  // namespace vp
