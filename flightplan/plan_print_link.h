@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/hook_list.h"
+
 namespace vp {
 
 struct PlanPrintLink {
@@ -18,5 +20,14 @@ struct PlanPrintLink {
     bool IsWindowShown() const { return WindowShown && WindowShown(); }
     bool IsFpPageShown() const { return FpPageShown && FpPageShown(); }
 };
+
+// Every hook by name (the check of the program's wiring).
+template <typename Visit>
+void ForEachHook(const PlanPrintLink& h, Visit&& visit) {
+    visit("WindowShown", h.WindowShown);
+    visit("FpPageShown", h.FpPageShown);
+    visit("PreviewDirect", h.PreviewDirect);
+}
+VP_HOOKS_LISTED(PlanPrintLink, 3);
 
 }  // namespace vp

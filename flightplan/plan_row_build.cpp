@@ -197,10 +197,7 @@ void BuildPlanWaypoints(PlanGen& gen) {
          i = NextUsedLeg(chart, i + 1))
         AddChartLegToPlan(gen.Plan(), chart, i, rows, gen.Env);
     AssignPlanNavaids(gen.Plan(), rows, gen.State.PlanNavaids, gen.Env);
-    if (gen.State.Hooks.ComputeLegTimesAndFuel)
-        gen.State.Hooks.ComputeLegTimesAndFuel(gen.State);
-    else
-        ComputeLegTimesAndFuel(rows, gen.State.PlanNavaids, ProfileContextOf(gen));
+    ComputeLegTimesAndFuel(rows, gen.State.PlanNavaids, ProfileContextOf(gen));
     const auto& freq = gen.Plan().Atc.Freq;
     for (size_t i = 1; i < rows.size(); ++i) {
         PlanWaypoint& row = rows[i];

@@ -13,6 +13,7 @@
 #include "flightplan/plan_print_link.h"
 #include "flightplan/plan_random.h"
 #include "flightplan/plan_rows.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -20,15 +21,24 @@ inline constexpr int kPlanSections = 9;  // JoinSegments 0..8
 
 struct PlanState;
 
-// What generation leaves to the plan window, the external plan files and the profile: each
-// is skipped while unset.
+// What generation leaves to the plan window, the external plan files and the main window's
+// pointer: each is skipped while unset.
 struct PlanGenerationHooks {
-    std::function<void(PlanState&)> FillGrid;                // the plan grid
-    std::function<void(PlanState&)> WriteExternalPlans;      // enabled external plan files
-    std::function<void(PlanState&)> WriteFmsExport;          // "F0000000"
-    std::function<void(bool busy)> Hourglass;                // busy pointer on and off
-    std::function<void(PlanState&)> ComputeLegTimesAndFuel;  // profile, times and fuel
+    std::function<void(PlanState&)> FillGrid;            // the plan grid
+    std::function<void(PlanState&)> WriteExternalPlans;  // enabled external plan files
+    std::function<void(PlanState&)> WriteFmsExport;      // "F0000000"
+    std::function<void(bool busy)> Hourglass;            // busy pointer on and off
 };
+
+// Every hook by name (the check of the program's wiring).
+template <typename Visit>
+void ForEachHook(const PlanGenerationHooks& h, Visit&& visit) {
+    visit("FillGrid", h.FillGrid);
+    visit("WriteExternalPlans", h.WriteExternalPlans);
+    visit("WriteFmsExport", h.WriteFmsExport);
+    visit("Hourglass", h.Hourglass);
+}
+VP_HOOKS_LISTED(PlanGenerationHooks, 4);
 
 struct PlanState {
     FlightPlan CurrentPlan;

@@ -44,6 +44,16 @@ std::string HeadedReportText(const WeatherState& state, int32_t report, bool met
            (name.empty() ? std::string(kGlobalWeatherArea) : name);
 }
 
+std::string PopUpReportText(const WeatherState& state, int32_t report, bool metric) {
+    const WxStation* r = ReportAt(state, report);
+    if (!r) return kAreaWeatherNotAvailable;
+    std::string text = report < 2 ? std::string("GLOBAL ") : ReportStationCode(state, report) + " ";
+    text += FullReportText(*r, metric);
+    const std::string name = report < 2 ? std::string() : ReportStationName(state, report);
+    if (!name.empty()) text += "\r\n" + name;
+    return text;
+}
+
 std::string ShowAreaWeatherText(const PlanWeatherInput& plan, int32_t area, WeatherState& state,
                                 int32_t simulator, bool metric) {
     const int32_t report = AreaWeatherReportIndex(plan, area, state, simulator);

@@ -24,6 +24,11 @@ std::string ReportStationCode(const WeatherState& state, int32_t report);
 // "Global Weather Area").
 std::string HeadedReportText(const WeatherState& state, int32_t report, bool metric);
 
+// The report the map's pop-up sends to the flight plan: "GLOBAL " for the global report (below
+// 2), else the station's code and a blank; the report and AIRMET texts; and, for a station with
+// a name, that name on a line of its own.
+std::string PopUpReportText(const WeatherState& state, int32_t report, bool metric);
+
 // The text for area a; sets SelectedWxStation to the report shown, -1 when none.
 std::string ShowAreaWeatherText(const PlanWeatherInput& plan, int32_t area, WeatherState& state,
                                 int32_t simulator, bool metric);

@@ -172,6 +172,32 @@ LayerEditor::LayerEditor(AreaWeather& weather, bool metric) : w_(weather), metri
 void LayerEditor::SetWeControlDefs() {
     CloudBox = {};
     WindBox = {};
+    SetUnitScales();
+}
+
+void LayerEditor::SwitchScales(bool metric, const WeatherScaleSwitch& to) {
+    metric_ = metric;
+    SetUnitScales();
+    for (size_t i = 0; i < to.VisibilityCaptions.size(); ++i)
+        Visibility.Captions[static_cast<int>(i)] = to.VisibilityCaptions[i];
+    Temperature.ScaleMin = to.Temperature.Minimum;
+    Temperature.ScaleMax = to.Temperature.Maximum;
+    Temperature.Tics[0] = {to.Temperature.Minimum, to.Temperature.Maximum, to.Temperature.Step};
+    Temperature.Captions[0] = to.TemperatureCaption;
+    Pressure.ScaleMin = to.Pressure.Minimum;
+    Pressure.ScaleMax = to.Pressure.Maximum;
+    Pressure.Tics[0] = {to.Pressure.Minimum, to.Pressure.Maximum, to.Pressure.Step};
+    for (int i = 0; i < kQnhCaptionCount; ++i)
+        Pressure.Captions[i] = to.PressureCaptions[static_cast<size_t>(i)];
+    Temperature.Pointers[0] = {0, Temperature.ScaleMin, Temperature.ScaleMax};
+    Pressure.Pointers[0] = {0, Pressure.ScaleMin, Pressure.ScaleMax};
+    TemperatureChanged(to.TemperatureValue);
+    PressureChanged(to.PressureValue);
+    // The visibility gauge's own caption in the new unit.
+    VisibilitySlide(Visibility.Value());
+}
+
+void LayerEditor::SetUnitScales() {
     if (metric_) {
         Visibility.Captions[0] = FormatDecimal(91.4399970739201, 1, 0, 0) + " m";
         Visibility.Captions[1] = FormatDecimal(241401.6 / 1000, 1, 0, 0) + " km";

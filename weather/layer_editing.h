@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/options/weather_scales.h"
 #include "platform/gauge_model.h"
 #include "weather/area_weather.h"
 #include "weather/weather_layers.h"
@@ -52,6 +53,10 @@ class LayerEditor {
     void SetMetric(bool metric) { metric_ = metric; }
     // SetWeControlDefs: unit scales and captions, every layer box cleared.
     void SetWeControlDefs();
+    // The general options' switch of the weather scales: the unit scales of the new setting with
+    // the switch's ranges and captions; the temperature and pressure shown converted (and
+    // stored), the layer boxes kept.
+    void SwitchScales(bool metric, const WeatherScaleSwitch& to);
     // ShowWeatherRecord: the edited area on every control.
     void ShowWeatherRecord();
     // OPT_WeTypeFs: the area converted to another model.
@@ -107,6 +112,9 @@ class LayerEditor {
     bool MiddleOptionsEnabled = false;  // "Cirrus", "Stratus", "Cumulus" of the middle layer
 
   private:
+    // The scales and captions of the temperature, pressure and visibility gauges for the unit
+    // setting.
+    void SetUnitScales();
     void SetCloudGaugeTics(int layer);
     void FitCloudLayerToLimits(int layer);
     void ShowCloudLayerOnGauge(int layer, int16_t base, int16_t top);

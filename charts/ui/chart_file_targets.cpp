@@ -51,10 +51,10 @@ ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWirin
     return [&main, wiring](ChartDesignState& design) {
         DataStore& store = main.State().Store;
         FileChartHooks hooks;
-        hooks.Services.Label =
-            wiring.AirportLabel ? wiring.AirportLabel : SettingsAirportLabel(main);
+        hooks.Services.Label = SettingsAirportLabel(main);
         hooks.Services.LoadChart = MakeBusyChartLoader(main);
-        hooks.Services.PlanWindowVisible = wiring.PlanWindowVisible;
+        // Delete stays off while the flight-plan window, which the main window knows, is shown.
+        hooks.Services.PlanWindowVisible = [&main] { return main.PlanWindowVisible(); };
         hooks.MapViewRect = [&main] {
             return main.Map() ? GetMapViewRect(main.Map()->Canvas()) : ViewRect{};
         };
@@ -65,8 +65,7 @@ ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWirin
 
 void InstallChartFileCommands(Main& main, ChartFileWiring wiring) {
     const ChartFileDialogOpener opener = MakeChartFileDialogOpener(main, wiring);
-    const FillChartHeaderFn fill =
-        wiring.FillChartHeader ? wiring.FillChartHeader : FillChartHeaderFn(vp::FillChartHeader);
+    const FillChartHeaderFn fill(vp::FillChartHeader);
     main.SetMenuTarget("MnuFileOpenChart",
                        [&main, opener] { ShowOpenChartDialog(main.State().Design, opener); });
     main.SetSaveChartAsDialog([&main, opener, fill](Chart& chart) {

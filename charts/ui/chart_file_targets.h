@@ -29,14 +29,8 @@ struct FileChartHooks {
 bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& design,
                         const FileChartHooks& hooks);
 
-// What later windows bring; each may stay empty until they exist.
+// What the design windows bring.
 struct ChartFileWiring {
-    // Header filling and airport label; empty: the chart model's FillChartHeader and
-    // FormatAirportName with the airport-name setting.
-    FillChartHeaderFn FillChartHeader;
-    AirportLabelFn AirportLabel;
-    // The flight-plan window is visible.
-    std::function<bool()> PlanWindowVisible;
     // The design window of a kind shows the chart loaded into it.
     std::function<void(int kind)> ShowLoadedChart;
 };

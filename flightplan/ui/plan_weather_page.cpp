@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flightplan/ui/plan_weather_page.h"
 
+#include <QTabWidget>
+
 #include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
+#include "flightplan/ui/calculator_tab.h"
 #include "flightplan/ui/plan_window.h"
+#include "mainwindow/map/map_popup.h"
 #include "mainwindow/ui/main_window.h"
+#include "weather/area_weather_text.h"
 #include "weather/ui/simulator_weather.h"
 #include "weather/ui/weather_page.h"
 
@@ -14,6 +19,46 @@ namespace {
 
 PlanAirportPoint PointOf(const AirportRecord& a) {
     return {a.Icao, a.Name, a.Lat, a.Lon};
+}
+
+bool MetricScales(const Main& main) {
+    return main.Core().Settings.Various.UseMetricWeatherScales != 0;
+}
+
+// The map's pop-up offers the report of the station under the pointer while the window shows
+// its weather tab; the chosen report becomes the selected one, shown in the report box.
+void JoinMapPopUp(FAdventure& window, Main& main, SimulatorWeather& weather, WeatherPage& page) {
+    main.Mouse().Weather().PlanWeatherTabShown = [&window] {
+        return window.isVisible() && window.TAB_Main->currentIndex() == FAdventure::kWeather;
+    };
+    main.SetMenuTarget(kPopUpWxToFp, [&main, &weather, &page] {
+        const int32_t report = main.Mouse().PopUpWxStation();
+        WeatherState& state = weather.State();
+        page.ShowSentReport(PopUpReportText(state, report, MetricScales(main)));
+        state.SelectedWxStation = report;
+    });
+}
+
+// The general options' switch of the weather scales reaches the weather gauges and the
+// calculator's sea-level boxes: their values are read before the switch and shown converted.
+void JoinWeatherScales(FAdventure& window, Main& main, WeatherPage& page) {
+    PlanWeatherControls& controls = main.OptionsHooks().PlanWeather;
+    controls.Read = [&window, &page] {
+        LayerEditor& editor = page.Editor();
+        return PlanWeatherValues{static_cast<float>(editor.Temperature.Value()),
+                                 static_cast<float>(editor.Pressure.Value()),
+                                 window.Calculator->TempAtMslText(),
+                                 window.Calculator->PressAtMslText()};
+    };
+    controls.RefreshVisibilityCaption = [&page] {
+        LayerEditor& editor = page.Editor();
+        editor.VisibilitySlide(editor.Visibility.Value());
+    };
+    controls.Apply = [&window, &main, &page](const WeatherScaleSwitch& to) {
+        const bool metric = MetricScales(main);
+        page.SwitchWeatherScales(metric, to);
+        window.Calculator->ApplyWeatherScales(metric, to.TempAtMsl, to.PressAtMsl);
+    };
 }
 
 }  // namespace
@@ -59,6 +104,8 @@ WeatherPage& InstallPlanWeatherPage(FAdventure& window, Main& main, SimulatorWea
     };
     window.SetWeatherHooks(std::move(hooks));
     weather.SetTransferButtonsEnabler([page](bool on) { page->EnableTransfers(on); });
+    JoinMapPopUp(window, main, weather, *page);
+    JoinWeatherScales(window, main, *page);
     return *page;
 }
 

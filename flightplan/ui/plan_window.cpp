@@ -254,7 +254,6 @@ void FAdventure::ShowPlan() {
     Atc->ShowAtcPage();
     Copilot->ShowCopilotSetup();
     Export->ShowExportTargets();
-    for (const auto& shown : planShown_) shown();
     if (weather_.ShowPlanWeatherAreas) weather_.ShowPlanWeatherAreas();
     // A plan shown afresh has no generated rows.
     G_FP->setRowCount(0);
@@ -340,7 +339,11 @@ void FAdventure::C_Exit_Click() {
 void FAdventure::C_Generate_Click() {
     MainState& s = main_.State();
     PlanGen gen = MakePlanGen(PlanOf(s), MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store);
-    GenerateFlightPlan(gen);
+    // After a failure the pages stay as they were; the cleared plan chart leaves the map.
+    if (!GenerateFlightPlan(gen)) {
+        main_.RefreshMap();
+        return;
+    }
     TAB_Main->setTabVisible(kFp, true);
     TAB_Main->setCurrentIndex(kFp);
     C_PreviewDirect->setEnabled(true);
@@ -438,9 +441,10 @@ FAdventure& InstallFlightPlanWindow(Main& main) {
     main.SetMenuTarget("MnuFileOpenAdv", [window, &main] {
         ShowOpenFlightPlanDialog(PlanOf(main.State()), window->fileDialog_);
     });
-    PlanOf(main.State()).Hooks.FillGrid = [window](PlanState& plans) {
-        window->FillFlightPlanGrid(plans);
-    };
+    PlanGenerationHooks& generation = PlanOf(main.State()).Hooks;
+    generation.FillGrid = [window](PlanState& plans) { window->FillFlightPlanGrid(plans); };
+    // The hourglass from generation's first step to its last.
+    generation.Hourglass = [&main](bool busy) { main.SetBusy(busy); };
     main.SetShutdownWindows(window, nullptr);
     // Save and Save As follow the package windows, which change the menu conditions.
     main.OnMenuStatesApplied([window] { window->EnablePlanButtons(); });

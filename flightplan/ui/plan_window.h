@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The flight-plan window: the editor of the one open plan. Loaded hidden at start, shown by
 // New and Open Flightplan, hidden again when the plan is left. The route page is its own
-// widget; the other pages are placed by their owners, which also learn when a plan is shown.
+// widget; the weather page is placed by its owner through the weather hooks.
 #pragma once
 
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 #include "mainwindow/shell/shutdown.h"
+#include "platform/hook_list.h"
 
 class QLabel;
 class QPushButton;
@@ -38,6 +38,17 @@ struct PlanWeatherHooks {
     std::function<void()> WindowLoaded;
 };
 
+// Every hook by name (the check of the program's wiring).
+template <typename Visit>
+void ForEachHook(const PlanWeatherHooks& h, Visit&& visit) {
+    visit("ShowPlanWeatherAreas", h.ShowPlanWeatherAreas);
+    visit("LB_WeArea_Click", h.LB_WeArea_Click);
+    visit("StoreWorkingCopy", h.StoreWorkingCopy);
+    visit("SetWeControlDefs", h.SetWeControlDefs);
+    visit("WindowLoaded", h.WindowLoaded);
+}
+VP_HOOKS_LISTED(PlanWeatherHooks, 5);
+
 class FAdventure : public QWidget, public PlanWindowCloser {
     Q_OBJECT
   public:
@@ -52,14 +63,21 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void PlacePage(Tab tab, QWidget* page);
     void SetWeatherPage(QWidget* page) { PlacePage(kWeather, page); }
     void SetWeatherHooks(PlanWeatherHooks hooks) { weather_ = std::move(hooks); }
-    // Called after the route page when a plan is shown: the other pages fill themselves.
-    void OnPlanShown(std::function<void()> handler) { planShown_.push_back(std::move(handler)); }
+    const PlanWeatherHooks& WeatherHooks() const { return weather_; }
     // "Preview Flightplan" (the printing's preview of the generated plan).
     void SetPreviewFlightplanHandler(std::function<void()> handler) {
         previewFlightplan_ = std::move(handler);
     }
     // Empties the chart drawing's cache of stored charts.
     void SetChartCacheClearer(std::function<void()> clear) { clearChartCache_ = std::move(clear); }
+    // The window's own seams (the check of the program's wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        ForEachHook(weather_, visit);
+        visit("SetPreviewFlightplanHandler", previewFlightplan_);
+        visit("SetChartCacheClearer", clearChartCache_);
+        visit("SetPlanFileDialogOpener", fileDialog_);
+    }
     // Generation's grid hook: the rows and totals of the plan just generated.
     void FillFlightPlanGrid(const PlanState& plans);
     // Exit, Save, Save As and both Generate buttons need both airports; Save and Save As also
@@ -135,7 +153,6 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     int shownTab_ = 0;      // the tab before a tab click
     std::function<bool(PlanState&)> fileDialog_;
     PlanWeatherHooks weather_;
-    std::vector<std::function<void()>> planShown_;
     std::function<void()> previewFlightplan_;
     std::function<void()> clearChartCache_;
 };

@@ -16,6 +16,7 @@
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/map/square_batch.h"
 #include "platform/canvas.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -115,6 +116,25 @@ struct MapDrawHooks {
     // A repaint wipes the reversible figures of chart editing: their owner forgets them.
     std::function<void()> ClearChartFeedback;
 };
+
+// Every hook by name (the check of the program's wiring).
+template <typename Visit>
+void ForEachHook(const MapDrawHooks& h, Visit&& visit) {
+    visit("StartProgress", h.StartProgress);
+    visit("StepProgress", h.StepProgress);
+    visit("SetBusyPointer", h.SetBusyPointer);
+    visit("HideWeatherText", h.HideWeatherText);
+    visit("DrawWeatherOverlay", h.DrawWeatherOverlay);
+    visit("ArchiveTrackSegments", h.ArchiveTrackSegments);
+    visit("DrawTrackRoute", h.DrawTrackRoute);
+    visit("DrawFixSymbol", h.DrawFixSymbol);
+    visit("DrawGreatCircle", h.DrawGreatCircle);
+    visit("MagVarAt", h.MagVarAt);
+    visit("ApproachChartIls", h.ApproachChartIls);
+    visit("DrawSelectedCoverage", h.DrawSelectedCoverage);
+    visit("ClearChartFeedback", h.ClearChartFeedback);
+}
+VP_HOOKS_LISTED(MapDrawHooks, 13);
 
 // Overlays drawn on every repaint, in this order, by whoever owns them.
 enum class MapOverlay : int {

@@ -14,6 +14,7 @@
 #include "mainwindow/map/map_popup.h"
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/shell/main_state.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -79,6 +80,27 @@ struct MapDesignSide {
     std::function<void()> AfterDrop;                 // row selected again, navaid labels
 };
 
+// Every hook by name (the check of the program's wiring).
+template <typename Visit>
+void ForEachHook(const MapDesignSide& h, Visit&& visit) {
+    visit("RowCount", h.RowCount);
+    visit("RowFix", h.RowFix);
+    visit("SelectRow", h.SelectRow);
+    visit("InsertEnabled", h.InsertEnabled);
+    visit("DeleteEnabled", h.DeleteEnabled);
+    visit("SelectedRowEditable", h.SelectedRowEditable);
+    visit("NavaidTabShown", h.NavaidTabShown);
+    visit("DragStart", h.DragStart);
+    visit("DrawReferenceLines", h.DrawReferenceLines);
+    visit("SnapFix", h.SnapFix);
+    visit("DrawDragFeedback", h.DrawDragFeedback);
+    visit("MoveFix", h.MoveFix);
+    visit("RestoreWaypoint", h.RestoreWaypoint);
+    visit("StoreFix", h.StoreFix);
+    visit("AfterDrop", h.AfterDrop);
+}
+VP_HOOKS_LISTED(MapDesignSide, 15);
+
 // The weather map's part.
 struct MapWeatherSide {
     // ShowWeatherTip: WxStations index of the nearest station's report, -1 when none within
@@ -87,6 +109,14 @@ struct MapWeatherSide {
     std::function<bool()> PlanWeatherTabShown;  // FAdventure visible on its weather tab
     std::function<std::string(int32_t station)> StationIcao;
 };
+
+template <typename Visit>
+void ForEachHook(const MapWeatherSide& h, Visit&& visit) {
+    visit("WeatherTip", h.WeatherTip);
+    visit("PlanWeatherTabShown", h.PlanWeatherTabShown);
+    visit("StationIcao", h.StationIcao);
+}
+VP_HOOKS_LISTED(MapWeatherSide, 3);
 
 // The simulator link's part.
 struct MapLinkSide {
@@ -101,6 +131,16 @@ struct MapLinkSide {
     std::function<bool()> Releasing;
 };
 
+template <typename Visit>
+void ForEachHook(const MapLinkSide& h, Visit&& visit) {
+    visit("ConnectSimulator", h.ConnectSimulator);
+    visit("DrawPlaneSymbol", h.DrawPlaneSymbol);
+    visit("DrawPlaneOnMap", h.DrawPlaneOnMap);
+    visit("ReleaseSimulatorLink", h.ReleaseSimulatorLink);
+    visit("PlacePlane", h.PlacePlane);
+}
+VP_HOOKS_LISTED(MapLinkSide, 5);
+
 // The object pick the chart design sets at start: the nearest shown object within the radius.
 using MapObjectPicker =
     std::function<PopUpObject(float x, float y, float radiusMetres, int activeDesignKind)>;
@@ -113,6 +153,14 @@ class MapMouse {
     MapWeatherSide& Weather() { return weather_; }
     MapLinkSide& Link() { return link_; }
     void SetObjectPicker(MapObjectPicker picker) { picker_ = std::move(picker); }
+    // The sides' hooks and the picker by name (the check of the program's wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        ForEachHook(design_, visit);
+        ForEachHook(weather_, visit);
+        ForEachHook(link_, visit);
+        visit("SetObjectPicker", picker_);
+    }
 
     void MouseDown(int button, int shift, float x, float y);
     void MouseMove(int button, int shift, float x, float y);

@@ -27,10 +27,7 @@ void ApplySimulator(MainState& state, int32_t chosen, const VariousOptionsHooks&
     if (chosen <= 0 || chosen > kSimulatorCount) return;
     core.SimulatorFolder = core.SimulatorTable[static_cast<size_t>(chosen)].InstallPath;
     core.SceneryFolder = JoinProgramPath(core.SimulatorFolder, "Scenery");
-    if (hooks.LoadMagVarGrid)
-        hooks.LoadMagVarGrid(state.MagVar, core.SimulatorFolder);
-    else
-        LoadMagVarGrid(state.MagVar, core.SimulatorFolder);
+    Call(hooks.LoadMagVarGrid, state.MagVar, core.SimulatorFolder);
     Call(hooks.LoadSimulatorWeather);
     if (Call(hooks.WeatherMapShown)) Call(hooks.DrawMap);
 }

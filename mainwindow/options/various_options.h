@@ -12,6 +12,7 @@
 
 #include "mainwindow/options/weather_scales.h"
 #include "mainwindow/shell/main_state.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -46,6 +47,15 @@ struct PlanWeatherControls {
     std::function<void(const WeatherScaleSwitch&)> Apply;
 };
 
+// Every hook by name (the check of the program's wiring).
+template <typename Visit>
+void ForEachHook(const PlanWeatherControls& h, Visit&& visit) {
+    visit("PlanWeather.Read", h.Read);
+    visit("PlanWeather.RefreshVisibilityCaption", h.RefreshVisibilityCaption);
+    visit("PlanWeather.Apply", h.Apply);
+}
+VP_HOOKS_LISTED(PlanWeatherControls, 3);
+
 // What a design window shows for its selected waypoint-grid row.
 struct DesignFixView {
     int32_t Row = 0;          // selected row of G_Fix; 0 none
@@ -64,8 +74,16 @@ struct DesignFixHooks {
     std::function<void(int kind, int32_t row)> RefreshInterceptRadial;
 };
 
+template <typename Visit>
+void ForEachHook(const DesignFixHooks& h, Visit&& visit) {
+    visit("DesignFixes.SelectedFix", h.SelectedFix);
+    visit("DesignFixes.MoveFixInPlace", h.MoveFixInPlace);
+    visit("DesignFixes.RefreshInterceptRadial", h.RefreshInterceptRadial);
+}
+VP_HOOKS_LISTED(DesignFixHooks, 3);
+
 struct VariousOptionsHooks {
-    // Default: the variation file of the simulator folder (its own messages on failure).
+    // The variation file of the simulator folder (its own messages on failure).
     std::function<bool(MagVarGrid& grid, const std::string& simulatorFolder)> LoadMagVarGrid;
     std::function<bool()> LoadSimulatorWeather;
     std::function<bool()> WeatherMapShown;
@@ -73,6 +91,17 @@ struct VariousOptionsHooks {
     PlanWeatherControls PlanWeather;
     DesignFixHooks DesignFixes;
 };
+
+template <typename Visit>
+void ForEachHook(const VariousOptionsHooks& h, Visit&& visit) {
+    visit("LoadMagVarGrid", h.LoadMagVarGrid);
+    visit("LoadSimulatorWeather", h.LoadSimulatorWeather);
+    visit("WeatherMapShown", h.WeatherMapShown);
+    visit("DrawMap", h.DrawMap);
+    ForEachHook(h.PlanWeather, visit);
+    ForEachHook(h.DesignFixes, visit);
+}
+VP_HOOKS_LISTED(VariousOptionsHooks, 4 + 3 + 3);
 
 // The kinds of design window whose selected fix the Exit refreshes: open, with an airport,
 // and with a selected row that shows a segment.

@@ -86,6 +86,25 @@ const std::map<std::string, Main::Handler>& Main::Handlers() {
     return handlers;
 }
 
+const std::vector<std::string>& Main::TargetsRun() {
+    static const std::vector<std::string> names = {
+        // Menu items whose own handler runs a target of the same (or a kind's) name.
+        "DesignWindow2", "DesignWindow3", "DesignWindow4", "DesignWindow5", "MnuFileOpenChart",
+        "MnuFilePrint", "SelBglForm", "MnuSceneryExport", "MnuViewVisuals", "MnuExtrasShow",
+        "MnuExtrasWeatherFillMissing", "MnuExtrasWeatherWIndsAloft", "MnuExtrasWeatherWrite",
+        // The start, the end and the weather map's switch.
+        "FAdventure.Load", "FAdventure.Unload", "SimLink.BuildPlaneSymbol",
+        "SimLink.ClearTrackRoute", "SimLink.Release", "WeatherMap.Switched", "WeatherMap.HideTip",
+        // The map's pop-up.
+        kPopUpSetFixPosition, kPopUpToChart, kPopUpInsertFix, kPopUpDeleteFix, kPopUpSetNewRef,
+        kPopUpWxToFp};
+    return names;
+}
+
+bool Main::RunsMenuItemItself(const std::string& item) {
+    return Handlers().count(item) != 0 || FindLayerByMenuItem(item) != nullptr;
+}
+
 void Main::SetMenuTarget(const std::string& item, std::function<void()> target) {
     if (target)
         targets_[item] = std::move(target);

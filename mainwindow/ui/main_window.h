@@ -119,6 +119,24 @@ class Main : public QMainWindow {
     // The printer the print command asks for installed printers (not owned).
     void SetPrinter(Printer* printer) { printer_ = printer; }
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
+    // Every target the window runs besides its menu items' names: its menu handlers', its
+    // start's and end's, its map pop-up's. Each is registered by the program's wiring.
+    static const std::vector<std::string>& TargetsRun();
+    // A menu item the window handles without a target (its own handler or a View layer).
+    static bool RunsMenuItemItself(const std::string& item);
+    // The window's seams that other parts of the program fill, by name (the check of the
+    // program's wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        visit("SetPrinter", printer_);
+        visit("SetWeatherLoader", weatherLoader_);
+        visit("SetDetailWindowOpener", detailOpener_);
+        visit("SetSaveChartAsDialog", saveAsDialog_);
+        visit("SetSaveChartCommand", saveCommand_);
+        visit("SetAfterChartSaved", afterChartSaved_);
+        visit("SetShutdownWindows plan", planCloser_);
+        visit("SetShutdownWindows designs", designCloser_);
+    }
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
     // The Write command's target reports a successful write with the name it wrote.
@@ -139,6 +157,10 @@ class Main : public QMainWindow {
     // Runs work with the window disabled and the hourglass shown (loading a chart); both are
     // restored whatever way the work ends.
     bool RunBusy(const std::function<bool()>& work);
+    // The hourglass on and off, in pairs (a long step of another window).
+    void SetBusy(bool busy);
+    // The flight-plan window is shown (false until that window joined the shutdown).
+    bool PlanWindowVisible() const { return planCloser_ && planCloser_->Visible(); }
     // The plan and design windows asked at shutdown; each installer passes its own and
     // nullptr for the other, which keeps the one set before.
     void SetShutdownWindows(PlanWindowCloser* plan, DesignWindowCloser* designs) {
@@ -189,7 +211,6 @@ class Main : public QMainWindow {
     MapMouseWindow MakeMouseWindow();
     void SetMouseModeAndRefresh(MouseMode mode);
     void ApplyMousePointer();
-    void SetBusy(bool busy);
     bool CallMenuTarget(const std::string& item);
     void OpenHelpPage(const char* page);
     void SaveMapPicture();

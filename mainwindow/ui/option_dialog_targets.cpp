@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "core/magvar/mag_var.h"
 #include "mainwindow/ui/color_options_dialog.h"
 #include "mainwindow/ui/color_picker.h"
 #include "mainwindow/ui/main_window.h"
@@ -34,12 +35,19 @@ void OpenColorOptions(Main& main, ColorPicker& picker, QPointer<FOptionsColor>& 
     dialog->show();
 }
 
-void OpenVariousOptions(Main& main) {
-    VariousOptionsHooks hooks = main.OptionsHooks();
+// The main window's side of the general options; the plan and design windows add theirs.
+void JoinVariousOptions(Main& main) {
+    VariousOptionsHooks& hooks = main.OptionsHooks();
+    hooks.LoadMagVarGrid = [](MagVarGrid& grid, const std::string& simulatorFolder) {
+        return LoadMagVarGrid(grid, simulatorFolder);
+    };
     hooks.LoadSimulatorWeather = [&main] { return main.LoadSimulatorWeather(); };
     hooks.WeatherMapShown = [&main] { return main.State().Menus.Checked("MnuViewShowWX"); };
     hooks.DrawMap = [&main] { main.DrawMap(); };
-    FOptionsVarious dialog(main.State(), std::move(hooks), &main);
+}
+
+void OpenVariousOptions(Main& main) {
+    FOptionsVarious dialog(main.State(), main.OptionsHooks(), &main);
     PlaceDialog(&main, &dialog, kPlaceCentred);
     dialog.exec();
 }
@@ -57,6 +65,7 @@ void RegisterOptionDialogs(Main& main, std::shared_ptr<ColorPicker> picker) {
     main.SetMenuTarget("MnuExtrasOptionsColor", [&main, picker, colorDialog] {
         OpenColorOptions(main, *picker, *colorDialog);
     });
+    JoinVariousOptions(main);
     main.SetMenuTarget("MnuExtrasOptionsVarious", [&main] { OpenVariousOptions(main); });
     main.SetMenuTarget("MenuDevBGLStat", [&main] {
         Form1 window(main.State().Scan.OpcodeCounts, main.Scenery(), &main);

@@ -202,22 +202,21 @@ TEST(PlanRows, AtcFrequencyClassBySectionAndAltitude) {
 namespace vp {
 namespace {
 
-TEST(PlanRows, ProfileHookRunsAfterTuningAndBeforeTheAtcClasses) {
+// The ATC classes come from the altitudes the profile gave the rows.
+TEST(PlanRows, AtcClassesFollowTheProfile) {
     RowScene s;
     s.Fill(kSectionDeparture, kLegRunwayDeparture, {1, 5, 9});
-    std::vector<int32_t> modesSeen;
-    s.scene->State.Hooks.ComputeLegTimesAndFuel = [&](PlanState& state) {
-        for (PlanWaypoint& r : state.PlanWaypoints) {
-            modesSeen.push_back(r.HeadingMode);
-            r.Altitude = static_cast<float>(20000 / kMetresToFeet);
-        }
-    };
-    s.scene->State.CurrentPlan.Atc.Freq[kAtcCenter] = 128.5f;
+    auto& freq = s.scene->State.CurrentPlan.Atc.Freq;
+    freq[kAtcTower] = 118.1f;
+    freq[kAtcDeparture] = 119.2f;
+    freq[kAtcCenter] = 128.5f;
     const PlanWaypointList& rows = s.Build();
-    ASSERT_EQ(modesSeen.size(), rows.size());
-    EXPECT_EQ(modesSeen[0], 2);                   // the take-off row is DIRECT once tuned
-    EXPECT_EQ(rows[1].AtcFreqIndex, kAtcCenter);  // above 18000 ft after the profile
-    EXPECT_EQ(rows[1].AtcFreq, 128.5f);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].HeadingMode, 2);  // the take-off row is DIRECT once tuned
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].AtcFreqIndex, kAtcTower) << i;  // on the field's level
+        EXPECT_EQ(rows[i].AtcFreq, 118.1f) << i;
+    }
 }
 
 }  // namespace

@@ -66,5 +66,16 @@ TEST(AreaWeatherText, NoAirportOrNoReport) {
     EXPECT_EQ(state.SelectedWxStation, -1);
 }
 
+// The map pop-up's text: the global report without a name line, a named station with its
+// name, an unnamed one without.
+TEST(AreaWeatherText, PopUpReportText) {
+    const std::string report = " 151405Z 00000KT P6SM\r\n  SKC000\r\n  0/0 A2992  ";
+    const WeatherState state = SituationStations();
+    EXPECT_EQ(PopUpReportText(state, 1, false), "GLOBAL" + report);
+    EXPECT_EQ(PopUpReportText(state, 2, false), "EDDF" + report + "\r\nFrankfurt Main");
+    EXPECT_EQ(PopUpReportText(state, 3, false), "EGLL" + report);
+    EXPECT_EQ(PopUpReportText(state, 4, false), "Weather not available");
+}
+
 }  // namespace
 }  // namespace vp

@@ -36,6 +36,13 @@ class SimulatorWeather {
     void SetTransferButtonsEnabler(std::function<void(bool)> f) { enableTransfers_ = std::move(f); }
     // The clock that stamps reports the program makes (UTC); tests set a fixed one.
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+    // The hooks by name (the check of the program's wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        visit("SetForecastsWindowCloser", closeForecasts_);
+        visit("SetTransferButtonsEnabler", enableTransfers_);
+        visit("SetClock", clock_);
+    }
 
   private:
     Main& main_;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <cmath>
 #include <numbers>
 
@@ -658,6 +659,19 @@ void WeatherPage::SetWeControlDefs() {
     editor_.SetMetric(c_.Core.Settings.Various.UseMetricWeatherScales != 0);
     editor_.SetWeControlDefs();
     SyncControls();
+}
+
+void WeatherPage::SwitchWeatherScales(bool metric, const WeatherScaleSwitch& to) {
+    editor_.SwitchScales(metric, to);
+    SyncControls();
+}
+
+void WeatherPage::ShowSentReport(const std::string& text) {
+    metar_->setPlainText(FromCp1252(text).remove(QLatin1Char('\r')));
+    QPalette colours = metar_->palette();
+    colours.setBrush(QPalette::Base, QToolTip::palette().brush(QPalette::ToolTipBase));
+    colours.setBrush(QPalette::Text, QToolTip::palette().brush(QPalette::ToolTipText));
+    metar_->setPalette(colours);
 }
 
 void WeatherPage::WindowLoaded(bool fs2000Folder) {

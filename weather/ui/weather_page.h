@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/start/program_settings.h"
@@ -88,6 +89,11 @@ class WeatherPage : public QWidget {
     }
     // SetWeControlDefs for the unit setting as it is now.
     void SetWeControlDefs();
+    // The general options switched the weather scales: the gauges re-ranged, their values
+    // converted.
+    void SwitchWeatherScales(bool metric, const WeatherScaleSwitch& to);
+    // A report the map's pop-up sent: shown in the report box on the tool-tip colour.
+    void ShowSentReport(const std::string& text);
     // The window's load: the FS2000 frame usable only with an FS2000 folder, "Make Area" from
     // its setting.
     void WindowLoaded(bool fs2000Folder);

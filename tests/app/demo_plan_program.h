@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole program on the demo world with the demo simulator's weather, wired as the program
+// wires it, the map over Switzerland and Bavaria; the steps of a pilot who opens a new plan
+// and takes the en-route chart LSZH - EDDM.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTreeWidgetItem>
+#include <sstream>
+
+#include "flightplan/ui/plan_window.h"
+#include "mainwindow/map/map_view.h"
+#include "tests/app/demo_program_test.h"
+#include "tools/demo/demo_install.h"
+#include "tools/demoarea/demo_area.h"
+#include "tools/demoroute/demo_route_charts.h"
+#include "tools/demoweather/demo_weather.h"
+#include "tools/plansteps/plan_steps.h"
+
+namespace vp::testing {
+
+inline const std::filesystem::path kDemoPlanRepo =
+    std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
+
+class DemoPlanProgram : public DemoProgramTest {
+  protected:
+    void SetUp() override {
+        DemoProgramTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(
+            demo::WriteDemoInstallation(kDemoPlanRepo, home.path(), sim.path(), registry, &error))
+            << error;
+        ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+        std::ostringstream report;
+        ASSERT_TRUE(
+            fixtures::WriteDemoWeather(kDemoPlanRepo, home.path(), sim.path(), report, &error))
+            << error;
+        main = std::make_unique<Main>(home.str());
+        wiring = std::make_unique<ProgramWiring>(*main);
+        ASSERT_TRUE(main->FormLoad());
+        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
+        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
+        main->ApplyMapView();
+    }
+
+    // File > New Flightplan: the plan window shows.
+    FAdventure& NewPlan() {
+        main->RunMenuItem("MnuFileNewAdv");
+        QApplication::processEvents();
+        return *wiring->PlanWindow;
+    }
+    // New Flightplan and the en-route chart LSZH - EDDM taken from the route tree.
+    bool NewPlanWithChart() {
+        FAdventure& plan = NewPlan();
+        if (!plan.isVisible()) return false;
+        QTreeWidgetItem* item = nullptr;
+        for (const char* part : {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName}) {
+            item = plansteps::RouteTreeItem(plan, item, part);
+            if (!item) return false;
+        }
+        return plansteps::SelectRouteChart(plan, item);
+    }
+};
+
+}  // namespace vp::testing
