@@ -40,6 +40,18 @@ void DesignGridSelection::Show(QTableWidget& grid, const DesignGridState& state)
         QItemSelectionModel::ClearAndSelect);
 }
 
+void DesignGridSelection::TakeView(const QTableWidget& grid, DesignGridState& state) {
+    const int top = grid.rowAt(0);
+    if (!grid.isVisible() || top < 0) return;
+    const int height = grid.viewport()->height();
+    int32_t whole = 0;
+    for (int r = top;
+         r < grid.rowCount() && grid.rowViewportPosition(r) + grid.rowHeight(r) <= height; ++r)
+        ++whole;
+    state.TopRow = top + 1;
+    state.VisibleRows = std::max<int32_t>(whole, 1);
+}
+
 int32_t DesignGridSelection::RowAt(int y, bool clamp) const {
     const int rows = grid_.rowCount();
     if (rows == 0) return 0;

@@ -24,6 +24,10 @@ class DesignGridSelection : public QObject {
 
     // Shows the state's rows Row .. RowSel selected, none without a current row.
     static void Show(QTableWidget& grid, const DesignGridState& state);
+    // The rows the shown grid has in view (its top row and how many rows it shows whole) into
+    // the state, so that selecting a row scrolls only when that row is out of view: after the
+    // pilot or the grid itself scrolled, the rows stay where the pilot clicked them.
+    static void TakeView(const QTableWidget& grid, DesignGridState& state);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

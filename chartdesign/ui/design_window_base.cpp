@@ -527,6 +527,7 @@ void DesignWindowBase::GridSelectionChanged(int32_t row, int32_t rowSel) {
     if (design_.DesignFormFilling != 0 || row < 1 || row > RowIndex().UpperBound()) return;
     controls_.Grid.Row = row;
     controls_.Grid.RowSel = std::clamp(rowSel, 1, RowIndex().UpperBound());
+    DesignGridSelection::TakeView(*grid_, controls_.Grid);
     SelectGridRow(*this, row, true);
 }
 

@@ -133,9 +133,13 @@ TEST(RouteGridSelection, AShiftClickOrADraggedRangeIsRemovedWhole) {
     ASSERT_GE(n, 6);
     const std::vector<std::string> route = t.Idents();
 
-    // Click row 4, shift-click row 7: rows 4 .. 7 selected, the tabs stay on row 4.
-    t.Click(4);
-    t.Click(7, Qt::ShiftModifier);
+    // Click row 4, shift-click row 7 where it was seen before the click: rows 4 .. 7 selected,
+    // the tabs stay on row 4.
+    const QPoint at4 = t.RowPoint(4);
+    const QPoint at7 = t.grid->visualItemRect(t.grid->item(6, 1)).center();
+    ASSERT_TRUE(t.grid->viewport()->rect().contains(at7));
+    QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, {}, at4);
+    QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, at7);
     EXPECT_EQ(t.ShownSelected(), Rows(4, 7));
     EXPECT_EQ(t.w->Controls().Grid.Row, 4);
     EXPECT_EQ(t.w->Controls().Grid.RowSel, 7);
