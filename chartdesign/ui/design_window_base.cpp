@@ -594,7 +594,8 @@ void DesignWindowBase::SyncToWidgets() {
     FitDesignGridColumns(*grid_, g);
     if (g.Row >= 1) grid_->setCurrentCell(g.Row - 1, 1);
     DesignGridSelection::Show(*grid_, g);
-    if (g.TopRow >= 1 && g.TopRow < g.Rows())
+    // Scrolled only when the top row changes: rows stay under the pointer between clicks.
+    if (g.TopRow >= 1 && g.TopRow < g.Rows() && grid_->rowAt(0) + 1 != g.TopRow)
         grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
     grid_->setEnabled(g.Enabled);
     if (g.HighlightAlways) ShowSelectionWhenInactive(*grid_);
