@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "chartdesign/design_edit.h"
@@ -29,6 +30,7 @@
 #include "chartdesign/design_tabs.h"
 #include "chartdesign/navaid_collection.h"
 #include "chartdesign/ui/design_grid_columns.h"
+#include "chartdesign/ui/design_grid_selection.h"
 #include "chartdesign/ui/spin_button.h"
 #include "charts/chart_combos.h"
 #include "charts/chart_upkeep.h"
@@ -382,16 +384,14 @@ void DesignWindowBase::Connect() {
             if (Row() >= 1) SelectGridRow(*this, Row(), true);
         });
     });
+    // The arrow keys move the current row and with it the whole selection.
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        Handle([&] {
-            const int32_t r = row + 1;
-            if (design_.DesignFormFilling != 0 || r < 1 || r > RowIndex().UpperBound()) return;
-            controls_.Grid.Row = controls_.Grid.RowSel = r;
-            SelectGridRow(*this, r, true);
-        });
+        Handle([&] { GridSelectionChanged(row + 1, row + 1); });
     });
-    connect(grid_, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { CenterMapOnRow(*this, row + 1); });
+    new DesignGridSelection(
+        *grid_, controls_.Grid,
+        [this](int32_t row, int32_t rowSel) { Handle([&] { GridSelectionChanged(row, rowSel); }); },
+        [this](int32_t row) { CenterMapOnRow(*this, row); });
     connect(grid_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popUp_->popup(grid_->viewport()->mapToGlobal(p)); });
     connect(stayOnTopItem_, &QAction::triggered, this, [this] {
@@ -523,6 +523,14 @@ int32_t DesignWindowBase::Row() const {
     return controls_.Grid.Row;
 }
 
+void DesignWindowBase::GridSelectionChanged(int32_t row, int32_t rowSel) {
+    if (design_.DesignFormFilling != 0 || row < 1 || row > RowIndex().UpperBound()) return;
+    controls_.Grid.Row = row;
+    controls_.Grid.RowSel = std::clamp(rowSel, 1, RowIndex().UpperBound());
+    DesignGridSelection::TakeView(*grid_, controls_.Grid);
+    SelectGridRow(*this, row, true);
+}
+
 void DesignWindowBase::FormLoad() {
     design_.NavaidTabShown = kFalse;
     if (shell_) shell_->SetNewChartItem(Kind(), false);
@@ -585,7 +593,9 @@ void DesignWindowBase::SyncToWidgets() {
         }
     FitDesignGridColumns(*grid_, g);
     if (g.Row >= 1) grid_->setCurrentCell(g.Row - 1, 1);
-    if (g.TopRow >= 1 && g.TopRow < g.Rows())
+    DesignGridSelection::Show(*grid_, g);
+    // Scrolled only when the top row changes: rows stay under the pointer between clicks.
+    if (g.TopRow >= 1 && g.TopRow < g.Rows() && grid_->rowAt(0) + 1 != g.TopRow)
         grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
     grid_->setEnabled(g.Enabled);
     if (g.HighlightAlways) ShowSelectionWhenInactive(*grid_);

@@ -68,7 +68,8 @@ class DesignWindowBase : public QWidget, public DesignWindow {
 
     // Form load: menus, stay on top, grid layout, the loaded or the new chart, caption.
     void FormLoad();
-    // The grid's current row: every handler works on the row the tabs show.
+    // The grid's current row: every handler works on the row the tabs show. The other end of
+    // the grid's selection (RowSel) only tells Remove Route which rows to take.
     int32_t Row() const;
 
     // DesignWindow
@@ -124,6 +125,8 @@ class DesignWindowBase : public QWidget, public DesignWindow {
   private:
     void BuildLayout();
     void Connect();
+    // The pilot's selection (G_Fix_SelChange): the tabs show the current row.
+    void GridSelectionChanged(int32_t row, int32_t rowSel);
     void SyncToWidgets();
     void SpinTimerExpired();
     template <typename F>

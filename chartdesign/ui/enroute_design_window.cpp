@@ -327,6 +327,8 @@ void EnRouteDesignWindow::CB_DelRoute_Click() {
         for (int32_t i = first; i <= last; ++i) DeleteGridRow(*this, first, i == last);
         g.Row = g.RowSel = first;
         g.ColSel = 4;
+        // The row after the removed run is the current one: the grid keeps it in view.
+        if (first <= RowIndex().UpperBound()) SelectGridRow(*this, first, true);
     });
 }
 

@@ -70,16 +70,20 @@ void DrawShapeLayer(MapDrawContext& ctx, Colour lineColour, Colour fillColour,
                 buf[k] = ps.ToDevice(clip.V[k].X, clip.V[k].Y);
             count = clip.Count;
         } else {
+            int32_t kept = 0;
             for (int32_t j = first; j <= first + n; ++j) {
                 const PolylinePoint& p = points[j];
                 if (p.Level < rank) continue;
+                ++kept;
                 // Points on the pixel of the one before add nothing to the figure (long
                 // recorded routes have many per pixel).
                 const DevicePoint d = ps.ToDevice(p.Lon, p.Lat);
                 if (count > 0 && d.x == buf[count].x && d.y == buf[count].y) continue;
                 buf[++count] = d;
             }
-            if (count == 1 && n >= 1) buf[++count] = buf[1];  // a shape within one pixel
+            // Several points within one pixel still mark that pixel; a single point left by
+            // the thinning is no figure at all.
+            if (count == 1 && kept >= 2) buf[++count] = buf[1];
         }
         if (count < 2) continue;
         if (fill) {

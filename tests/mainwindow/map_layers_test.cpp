@@ -108,6 +108,74 @@ TEST(MapShapes, PaperFillIsWhiteWithoutTheColourOption) {
     }
 }
 
+TEST(MapShapes, OnePointLeftAfterThinningIsNoFigure) {
+    struct Case {
+        const char* name;
+        std::vector<int> ranks;
+        double span;  // degrees the shape spans east of 0 E
+        bool fill;
+        size_t points;  // of the one figure drawn, 0 = none
+    };
+    // At zoom 5 only points of rank 4 and more are kept.
+    const Case cases[] = {
+        {"filled, one point kept", {4, 1, 1, 1}, 10, true, 0},
+        {"line, one point kept", {1, 4, 1}, 10, false, 0},
+        {"filled, all kept", {4, 4, 4}, 10, true, 3},
+        {"filled, two kept on one pixel", {4, 1, 4}, 1e-5, true, 2},
+        {"line, two kept on one pixel", {4, 4}, 1e-5, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapTestRig t;
+        OneRankedLine(t.world.LakeLines, t.world.LakePoints, c.ranks);
+        for (int32_t k = 1; k <= t.world.LakePoints.UpperBound(); ++k) {
+            t.world.LakePoints[k].Lon *= static_cast<float>(c.span / 10);
+            t.world.LakePoints[k].Lat += static_cast<float>(c.span / 20) * (k % 2);  // an area
+        }
+        t.world.LakeLines[1].MaxLon = static_cast<float>(c.span);
+        t.world.LakeLines[1].MaxLat = 45 + static_cast<float>(c.span / 20);
+        t.SetView(-1, 50, 11, 40, 5);
+        MapDrawContext ctx = t.Ctx();
+        DrawShapeLayer(ctx, 1, 2, t.world.LakeLines, t.world.LakePoints, c.fill, 15, true);
+        const auto polygons = t.canvas.FiguresOf(CanvasOp::Polygon);
+        const auto lines = t.canvas.FiguresOf(CanvasOp::Polyline);
+        const auto& drawn = c.fill ? polygons : lines;
+        EXPECT_EQ((c.fill ? lines : polygons).size(), 0u);
+        if (c.points == 0) {
+            EXPECT_EQ(drawn.size(), 0u);
+        } else {
+            ASSERT_EQ(drawn.size(), 1u);
+            EXPECT_EQ(drawn[0].points.size(), c.points);
+        }
+    }
+}
+
+TEST(MapShapes, GroundSurfaceHighlightOnlyAtLevelFourWithAirportsShown) {
+    struct Case {
+        bool airports;
+        double zoom;  // level 3 from 250, level 4 from 1000
+        size_t polygons;
+    };
+    for (const Case c : {Case{true, 2000, 1}, Case{true, 999, 0}, Case{false, 2000, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.airports << " " << c.zoom);
+        MapTestRig t;
+        SurfaceRecord sr;
+        sr.CentreLon = 10, sr.CentreLat = 46, sr.FirstPoint = 1, sr.PointCount = 4;
+        for (auto p : {SurfacePoint{9.99f, 45.99f}, SurfacePoint{10.01f, 45.99f},
+                       SurfacePoint{10.01f, 46.01f}, SurfacePoint{9.99f, 46.01f}})
+            t.scenery.SurfacePointTable.push_back(p);
+        t.scenery.SurfaceTable.push_back(sr);
+        t.style.Menu.Airports = c.airports;
+        t.CentreView(10, 46, 0.2, c.zoom);
+        MapDrawContext ctx = t.Ctx();
+        EXPECT_EQ(ctx.level, c.zoom >= 1000 ? 4 : 3);
+        DrawGroundSurface(ctx, 1);
+        const auto polygons = t.canvas.FiguresOf(CanvasOp::Polygon);
+        ASSERT_EQ(polygons.size(), c.polygons);
+        if (c.polygons == 1) EXPECT_EQ(polygons[0].points.size(), 5u);  // closed by the first
+    }
+}
+
 TEST(MapSurfaces, WaterHiddenAndElevated) {
     MapTestRig t;
     auto addSurface = [&](float alt, int32_t count, int32_t colour) {

@@ -16,6 +16,7 @@
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/bglbuilder/bgl_facility.h"
 #include "tools/bglbuilder/bgl_geometry_code.h"
+#include "tools/demoscenery/demo_surfaces.h"
 #include "tools/worlddata/source_files.h"
 
 namespace vp::demo {
@@ -35,8 +36,13 @@ constexpr int kMaxFrequencies = 20;
 // Lights and markings of a lit runway, as the facility data's hard runways get them.
 constexpr int kLitRunwayMarkings = 127;
 constexpr const char* kDemoFolderName = "DemoWorld";
-// Airports that also get a scenery-code file: runway commands, a taxiway and a lake.
-constexpr const char* kSceneryCodeAirports[] = {"EDDM", "KSFO"};
+// Airports that also get a scenery-code file with ground surfaces; the first ones also get
+// runway commands, a taxiway and a lake.
+struct CodeAirport {
+    const char* Icao;
+    bool RunwaysAndWater;
+};
+constexpr CodeAirport kSceneryCodeAirports[] = {{"EDDM", true}, {"KSFO", true}, {"LSZH", false}};
 
 // The box around every position a file holds: the coverage its header carries, as in the
 // simulator's own files, so that the quick finder and the coverage view find the file.
@@ -245,12 +251,10 @@ Bytes NavFile(const NavCell& cell) {
     return b.Build();
 }
 
-// Scenery code at an airport: its runways as runway commands, a taxiway ribbon along the first
-// runway 200 m to its side, and a lake (one water group) 3 km south of the airport.
-Bytes SceneryCodeFile(const SourceAirportFull& a) {
+// The runway commands, the taxiway and the lake of an airport's scenery code.
+void RunwaysAndWater(SceneryCodeWriter& code, const SourceAirportFull& a) {
     const auto centre = a.Centre();
     const int elevationM = static_cast<int>(std::lround(a.ElevationFt / kFeetPerMetre));
-    SceneryCodeWriter code;
     code.RefPoint(0x2F, 1, centre[0], centre[1], elevationM);
     for (const auto& r : a.Runways) {
         const auto& e0 = r.Ends[0];
@@ -286,6 +290,16 @@ Bytes SceneryCodeFile(const SourceAirportFull& a) {
         RibbonContinue(code, 0x6F, p1.first, p1.second - 200);
     }
     WaterGroup(code, 0, 8, 8, 100, 100, -400, -3000);
+}
+
+// Scenery code at an airport: its ground surfaces; with runwaysAndWater also its runways as
+// runway commands, a taxiway ribbon along the first runway 200 m to its side, and a lake (one
+// water group) 3 km south of the airport.
+Bytes SceneryCodeFile(const SourceAirportFull& a, bool runwaysAndWater) {
+    const auto centre = a.Centre();
+    SceneryCodeWriter code;
+    if (runwaysAndWater) RunwaysAndWater(code, a);
+    WriteDemoSurfaces(code, centre[0], centre[1]);
     code.End();
     LibraryWriter lib;
     lib.Reference(0).Reference(1).Header({{WaterTextureId, "water"}}).Header({{7, "grass"}}).End();
@@ -307,8 +321,8 @@ bool HasCoverage(const std::filesystem::path& folder, const std::string& name) {
 }
 
 // The writer's edition, kept beside the folder: a folder of an earlier edition is written anew.
-// 2: glide-slope angles as the source gives them.
-constexpr const char* kDemoSceneryEdition = "2";
+// 2: glide-slope angles as the source gives them. 3: ground surfaces at a few airports.
+constexpr const char* kDemoSceneryEdition = "3";
 
 std::filesystem::path EditionFile(const std::filesystem::path& folder) {
     return folder.parent_path() / (folder.filename().string() + ".edition");
@@ -369,11 +383,11 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
         WriteBytes(folder / name, NavFile(cell));
         names.push_back(name);
     }
-    for (const char* icao : kSceneryCodeAirports) {
+    for (const CodeAirport& c : kSceneryCodeAirports) {
         for (const auto& a : airports) {
-            if (a.Icao != icao) continue;
-            const std::string name = std::string("CODE") + icao + ".BGL";
-            WriteBytes(folder / name, SceneryCodeFile(a));
+            if (a.Icao != c.Icao) continue;
+            const std::string name = std::string("CODE") + c.Icao + ".BGL";
+            WriteBytes(folder / name, SceneryCodeFile(a, c.RunwaysAndWater));
             names.push_back(name);
         }
     }

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demo scenery's ground surfaces as a pilot trying the demo meets them: after Scenery >
+// Load Area of "Demo World", a few airports hold flat and raised surfaces, and Scenery > Edit
+// Surfaces lists the flat ones of the airport in view, one in each perimeter class.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/program_wiring.h"
+#include "mainwindow/ui/main_window.h"
+#include "scenery/ui/surface_editor_window.h"
+#include "tests/app/demo_program_test.h"
+#include "tools/demoarea/demo_area.h"
+
+namespace vp {
+namespace {
+
+const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
+
+// The airports the demo gives ground surfaces.
+constexpr std::array<const char*, 3> kSurfaceAirports{"EDDM", "KSFO", "LSZH"};
+
+// Perimeters in feet of the flat surfaces, by the editor's classes "< 100", "100 > 1000",
+// "1000 > 10000" and "> 10000": squares and rectangles of 6 x 6, 60 x 40, 400 x 250 and
+// 1200 x 600 m. Raised: 12 m and 6 m.
+constexpr std::array<double, 4> kFlatPerimetersFt{78.74, 656.17, 4265.09, 11811.02};
+constexpr std::array<float, 2> kRaisedHeights{12, 6};
+
+class DemoGroundSurfaces : public testing::DemoProgramTest {
+  protected:
+    void SetUp() override {
+        DemoProgramTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
+            << error;
+        main = std::make_unique<Main>(home.str());
+        wiring = std::make_unique<ProgramWiring>(*main);
+        ASSERT_TRUE(main->FormLoad());
+        main->show();
+        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+    }
+    // The airport in the middle of the map at 1:2000, chosen in the scale box as a pilot does.
+    bool ShowAirport(const std::string& icao) {
+        if (demo::CentreMapOnAirport(*main, icao) < 1) return false;
+        auto* scale = main->findChild<QComboBox*>("CB_Scale");
+        if (!scale || !scale->lineEdit()) return false;
+        scale->lineEdit()->selectAll();
+        QTest::keyClicks(scale->lineEdit(), "1:2000");
+        QTest::keyClick(scale->lineEdit(), Qt::Key_Return);
+        return std::fabs(main->State().View.ZoomFactor - 2000) < 1;
+    }
+    FSrfcEdit* OpenEditor() {
+        main->RunMenuItem("MnuSceneryEditSurfaces");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = dynamic_cast<FSrfcEdit*>(w); e && e->isVisible()) return e;
+        return nullptr;
+    }
+    // Surfaces of the loaded tables within 3 km of the airport.
+    std::vector<SurfaceRecord> SurfacesAt(const std::string& icao) const {
+        const SceneryTables& t = main->State().Scenery;
+        const AirportRecord* a = nullptr;
+        for (int32_t i = 1; i <= t.AirportTable.UpperBound(); ++i)
+            if (t.AirportTable[i].Icao == icao) a = &t.AirportTable[i];
+        std::vector<SurfaceRecord> out;
+        if (!a) return out;
+        for (int32_t i = 1; i <= t.SurfaceTable.UpperBound(); ++i) {
+            const SurfaceRecord& s = t.SurfaceTable[i];
+            if (std::fabs(s.CentreLat - a->Lat) < 0.03 && std::fabs(s.CentreLon - a->Lon) < 0.04)
+                out.push_back(s);
+        }
+        return out;
+    }
+};
+
+// The leading number of a list entry: the perimeter in feet.
+double PerimeterOf(const QString& entry) {
+    return entry.section(QStringLiteral("ft"), 0, 0).trimmed().toDouble();
+}
+
+TEST_F(DemoGroundSurfaces, AirportsHoldFlatAndRaisedSurfaces) {
+    for (const char* icao : kSurfaceAirports) {
+        SCOPED_TRACE(icao);
+        const std::vector<SurfaceRecord> surfaces = SurfacesAt(icao);
+        std::vector<float> raised;
+        int flat = 0;
+        for (const SurfaceRecord& s : surfaces) {
+            EXPECT_EQ(s.PointCount, 4);
+            if (s.Altitude <= 0.1f)
+                ++flat;
+            else
+                raised.push_back(s.Altitude);
+        }
+        EXPECT_EQ(flat, 4);
+        std::sort(raised.begin(), raised.end());
+        ASSERT_EQ(raised.size(), kRaisedHeights.size());
+        EXPECT_NEAR(raised[0], kRaisedHeights[1], 0.01);
+        EXPECT_NEAR(raised[1], kRaisedHeights[0], 0.01);
+    }
+    EXPECT_TRUE(SurfacesAt("LSGG").empty());
+}
+
+TEST_F(DemoGroundSurfaces, TheSurfaceEditorListsTheFlatOnesByPerimeter) {
+    for (const char* icao : kSurfaceAirports) {
+        SCOPED_TRACE(icao);
+        ASSERT_TRUE(ShowAirport(icao));
+        FSrfcEdit* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        for (size_t c = 0; c < editor->O_Len.size(); ++c) {
+            SCOPED_TRACE(editor->O_Len[c]->text().toStdString());
+            QRadioButton* option = editor->O_Len[c];
+            // On its round button: a click beside its text is no click on it.
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            ASSERT_TRUE(editor->O_Len[c]->isChecked());
+            ASSERT_EQ(editor->L_Srfc->count(), 1);
+            const QString entry = editor->L_Srfc->item(0)->text();
+            // The editor sums flat distances: within a few per cent of the rectangle's sides.
+            EXPECT_NEAR(PerimeterOf(entry), kFlatPerimetersFt[c], kFlatPerimetersFt[c] * 0.05)
+                << entry.toStdString();
+            EXPECT_EQ(entry.section(QLatin1Char('\t'), 1, 1).trimmed(), QStringLiteral("4"))
+                << entry.toStdString();
+        }
+        QTest::mouseClick(editor->C_Cancel, Qt::LeftButton);
+        // The closed window goes when the program next waits for the pilot.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+}  // namespace vp

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The en-route window's grid selection under the mouse, on a route built over the demo world's
+// airways from the menus of a real main window: the grid shows the rows Remove Route takes, a
+// click, a shift-click or a drag select them, and Remove Route is enabled only on a run of
+// route fixes.
+#include <gtest/gtest.h>
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "demo_design_steps.h"
+#include "demo_main_rig.h"
+#include "tools/designsteps/design_steps.h"
+
+namespace vp {
+namespace {
+
+constexpr int kRouteTab = 2;
+
+// An en-route chart from Zurich to London with the airway route built on its row 3 ("WP/2"),
+// all through the mouse; the route tab shown.
+struct RouteOnTheGrid {
+    DemoMainRig rig;
+    EnRouteDesignWindow* w = nullptr;
+    QTableWidget* grid = nullptr;
+    QPushButton *build = nullptr, *remove = nullptr;
+
+    bool Open(std::string* error) {
+        if (!rig.Start(error)) return false;
+        w = demosteps::NewEnRoute(rig, "LSZH", "EGLL");
+        if (!w) {
+            *error = "no en-route chart LSZH - EGLL";
+            return false;
+        }
+        grid = w->findChild<QTableWidget*>("G_Fix");
+        build = w->findChild<QPushButton*>("CB_BuildAutoRoute");
+        remove = w->findChild<QPushButton*>("CB_DelRoute");
+        QTabBar* tabs = w->findChild<QTabWidget*>("TAB_Main")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kRouteTab).center());
+        return true;
+    }
+    // The centre of a data row (1 = the first) in the grid's viewport, scrolled into view as
+    // the pilot would.
+    QPoint RowPoint(int32_t row) {
+        grid->scrollToItem(grid->item(row - 1, 0));
+        return grid->visualItemRect(grid->item(row - 1, 1)).center();
+    }
+    void Click(int32_t row, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys, RowPoint(row));
+    }
+    void Drag(int32_t from, int32_t to) {
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, RowPoint(from));
+        for (int32_t r = from + (to > from ? 1 : -1); r != to + (to > from ? 1 : -1);
+             r += to > from ? 1 : -1)
+            QTest::mouseMove(grid->viewport(), grid->visualItemRect(grid->item(r - 1, 1)).center());
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
+                            grid->visualItemRect(grid->item(to - 1, 1)).center());
+    }
+    // The data rows the grid shows selected, from 1.
+    std::vector<int32_t> ShownSelected() const {
+        std::vector<int32_t> rows;
+        for (const QModelIndex& i : grid->selectionModel()->selectedRows())
+            rows.push_back(i.row() + 1);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    std::vector<std::string> Idents() { return designsteps::GridIdents(*w); }
+    // Builds the route on row 3; the number of fixes it inserted before "WP/2"'s successor.
+    int32_t BuildOnRow3() {
+        Click(3);
+        if (!build->isEnabled()) return 0;
+        QTest::mouseClick(build, Qt::LeftButton);
+        return static_cast<int32_t>(Idents().size()) - 4;
+    }
+};
+
+std::vector<int32_t> Rows(int32_t first, int32_t last) {
+    std::vector<int32_t> rows;
+    for (int32_t r = first; r <= last; ++r) rows.push_back(r);
+    return rows;
+}
+
+// The idents without rows first .. last, the automatic names ("WP/" and their number, which
+// follows the fix's position) as "WP/".
+std::vector<std::string> Without(std::vector<std::string> ids, int32_t first, int32_t last) {
+    if (last >= first) ids.erase(ids.begin() + (first - 1), ids.begin() + last);
+    for (std::string& id : ids)
+        if (id.rfind("WP/", 0) == 0) id = "WP/";
+    return ids;
+}
+
+TEST(RouteGridSelection, BuildRouteShowsTheNewFixesSelectedAndRemoveRouteTakesExactlyThem) {
+    RouteOnTheGrid t;
+    std::string error;
+    ASSERT_TRUE(t.Open(&error)) << error;
+    const std::vector<std::string> before = t.Idents();
+    ASSERT_EQ(before.size(), 4u);
+    const int32_t n = t.BuildOnRow3();
+    ASSERT_GE(n, 3);
+    const std::vector<std::string> route = t.Idents();
+    // The new fixes are rows 3 .. n + 2: the grid shows all of them selected, the tabs the last.
+    EXPECT_EQ(t.ShownSelected(), Rows(3, n + 2));
+    EXPECT_EQ(t.w->Controls().Grid.Row, n + 2);
+    EXPECT_EQ(t.w->Controls().Grid.RowSel, 3);
+    EXPECT_EQ(t.w->findChild<QLineEdit*>("T_AutoRouteTo")->text().toStdString(), route[n + 1]);
+    ASSERT_TRUE(t.remove->isEnabled());
+
+    QTest::mouseClick(t.remove, Qt::LeftButton);
+    const std::vector<std::string> after = t.Idents();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], "LSZH");
+    EXPECT_EQ(after[1], "WP/1");
+    EXPECT_EQ(after[3], "EGLL");
+    for (int32_t r = 3; r <= n + 2; ++r)
+        EXPECT_EQ(std::count(after.begin(), after.end(), route[r - 1]), 0) << route[r - 1];
+    EXPECT_EQ(t.ShownSelected(), Rows(3, 3));
+    demosteps::CloseWithoutSaving(t.rig, t.w);
+}
+
+TEST(RouteGridSelection, AShiftClickOrADraggedRangeIsRemovedWhole) {
+    RouteOnTheGrid t;
+    std::string error;
+    ASSERT_TRUE(t.Open(&error)) << error;
+    const int32_t n = t.BuildOnRow3();
+    ASSERT_GE(n, 6);
+    const std::vector<std::string> route = t.Idents();
+
+    // Click row 4, shift-click row 7 where it was seen before the click: rows 4 .. 7 selected,
+    // the tabs stay on row 4.
+    const QPoint at4 = t.RowPoint(4);
+    const QPoint at7 = t.grid->visualItemRect(t.grid->item(6, 1)).center();
+    ASSERT_TRUE(t.grid->viewport()->rect().contains(at7));
+    QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, {}, at4);
+    QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, at7);
+    EXPECT_EQ(t.ShownSelected(), Rows(4, 7));
+    EXPECT_EQ(t.w->Controls().Grid.Row, 4);
+    EXPECT_EQ(t.w->Controls().Grid.RowSel, 7);
+    EXPECT_EQ(t.w->findChild<QLineEdit*>("T_AutoRouteTo")->text().toStdString(), route[3]);
+    ASSERT_TRUE(t.remove->isEnabled());
+    QTest::mouseClick(t.remove, Qt::LeftButton);
+    const std::vector<std::string> shorter = t.Idents();
+    EXPECT_EQ(Without(shorter, 0, -1), Without(route, 4, 7));
+
+    // Dragged upwards from row 5 to row 3: rows 3 .. 5 go.
+    t.Drag(5, 3);
+    EXPECT_EQ(t.ShownSelected(), Rows(3, 5));
+    EXPECT_EQ(t.w->Controls().Grid.Row, 5);
+    EXPECT_EQ(t.w->Controls().Grid.RowSel, 3);
+    ASSERT_TRUE(t.remove->isEnabled());
+    QTest::mouseClick(t.remove, Qt::LeftButton);
+    EXPECT_EQ(Without(t.Idents(), 0, -1), Without(shorter, 3, 5));
+    demosteps::CloseWithoutSaving(t.rig, t.w);
+}
+
+TEST(RouteGridSelection, RemoveRouteEnabledOnlyOnARunOfRouteFixes) {
+    RouteOnTheGrid t;
+    std::string error;
+    ASSERT_TRUE(t.Open(&error)) << error;
+    const int32_t n = t.BuildOnRow3();
+    ASSERT_GE(n, 3);
+    const int32_t rows = n + 4;  // departure, WP/1, the new fixes, the last route fix, destination
+    struct Case {
+        const char* name;
+        int32_t click, shiftClick;  // 0: no shift-click
+        bool remove;
+    };
+    const Case cases[] = {
+        {"all new fixes", 3, n + 2, true},
+        {"all new fixes, selected upwards", n + 2, 3, true},
+        {"the first new fix alone", 3, 0, false},
+        {"the second new fix alone", 4, 0, true},
+        {"the last new fix alone", n + 2, 0, true},
+        {"from WP/1", 2, 4, false},
+        {"into the last route fix", 4, rows - 1, false},
+        {"the last route fix alone", rows - 1, 0, false},
+        {"the departure", 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.Click(c.click);
+        if (c.shiftClick > 0) t.Click(c.shiftClick, Qt::ShiftModifier);
+        const int32_t last = c.shiftClick > 0 ? c.shiftClick : c.click;
+        EXPECT_EQ(t.ShownSelected(), Rows(std::min(c.click, last), std::max(c.click, last)));
+        EXPECT_EQ(t.remove->isEnabled(), c.remove);
+    }
+    EXPECT_EQ(static_cast<int32_t>(t.Idents().size()), rows);  // nothing removed
+    demosteps::CloseWithoutSaving(t.rig, t.w);
+}
+
+}  // namespace
+}  // namespace vp
