@@ -138,8 +138,9 @@ void ForEachHook(const MapLinkSide& h, Visit&& visit) {
     visit("DrawPlaneOnMap", h.DrawPlaneOnMap);
     visit("ReleaseSimulatorLink", h.ReleaseSimulatorLink);
     visit("PlacePlane", h.PlacePlane);
+    visit("Releasing", h.Releasing);
 }
-VP_HOOKS_LISTED(MapLinkSide, 5);
+VP_HOOKS_LISTED(MapLinkSide, 6);
 
 // The object pick the chart design sets at start: the nearest shown object within the radius.
 using MapObjectPicker =
