@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +15,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <vector>
 
 #include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
@@ -56,7 +59,6 @@ constexpr int kWatchIntervalMs = 5000;
 constexpr int kTrackingIntervalMs = 1000;
 constexpr float kNoVariationGiven = 5000;
 constexpr double kSecondsFromZoom = 512;
-constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
 constexpr double kAltitudeGaugeWidth = 525;  // twips
 constexpr int kAltitudeGaugeMaxFL = 450;
 
@@ -161,6 +163,12 @@ void Main::BuildWindow() {
         DrawMap();
     });
 
+    // The widest text each of panels 1 to 3 shows: a position far west and south, in degrees
+    // and minutes with and without seconds and in decimal degrees, and a variation.
+    const std::vector<std::string> widest[3] = {
+        {FormatLon(-179.99, 1, true), FormatLon(-179.99, 0, true), FormatLon(-179.99, 0, false)},
+        {FormatLat(-89.99, 1, true), FormatLat(-89.99, 0, true), FormatLat(-89.99, 0, false)},
+        {FormatMagVar(-179.9f)}};
     for (int i = 0; i < 4; ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QString("StatusPanel%1").arg(i + 1));
@@ -168,16 +176,22 @@ void Main::BuildWindow() {
         // the panels are still empty and does not grow when they are filled.
         panels_[i]->setText("0");
         panels_[i]->setMinimumHeight(panels_[i]->minimumSizeHint().height());
-        panels_[i]->clear();
         if (i < 3) {
-            panels_[i]->setMinimumWidth(kStatusPanelWidth);
+            int width = 0;
+            for (const std::string& text : widest[i]) {
+                panels_[i]->setText(FromCp1252(text));
+                width = std::max(width, panels_[i]->sizeHint().width());
+            }
+            panels_[i]->setMinimumWidth(width);
             statusBar()->addWidget(panels_[i]);
         } else {
-            // The last panel takes the rest of the line; a longer text is cut at its end, as
-            // a status line's is.
+            // The last panel takes the rest of the line; a text longer than that goes on in a
+            // second line rather than being cut.
             panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            panels_[i]->setWordWrap(true);
             statusBar()->addWidget(panels_[i], 1);
         }
+        panels_[i]->clear();
     }
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(false);
@@ -505,6 +519,10 @@ void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work)
     hooks.designWindowOpen = [this](int kind) {
         return kind >= 0 && kind < kChartKindCount && state_->Design.DesignWindowOpen[kind] != 0;
     };
+    // A scan takes the chooser it was started from off the screen before it starts.
+    hooks.unloadAreaChooser = [this] {
+        if (areaChooser_) areaChooser_->hide();
+    };
     QtSceneryLoadWindow window(this, state_->Scan, hooks);
     window.SetProgressPicture(startPicture_);
     SceneryLoadContext c{NativePath(state_->Core.HomeFolder),
@@ -521,10 +539,10 @@ void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work)
     ApplyMenuStates();
 }
 
-bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding, bool redraw) {
     bool loaded = false;
     WithSceneryLoad([&](SceneryLoadContext& c) {
-        loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+        loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, redraw);
     });
     return loaded;
 }
