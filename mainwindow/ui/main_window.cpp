@@ -15,8 +15,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
-#include <algorithm>
-#include <vector>
 
 #include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
@@ -59,17 +57,9 @@ constexpr int kWatchIntervalMs = 5000;
 constexpr int kTrackingIntervalMs = 1000;
 constexpr float kNoVariationGiven = 5000;
 constexpr double kSecondsFromZoom = 512;
+constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
 constexpr double kAltitudeGaugeWidth = 525;  // twips
 constexpr int kAltitudeGaugeMaxFL = 450;
-
-// Status panel 4: wraps a text too long for its width. Its height follows its lines through
-// FitStatusText; the status bar is not to lay it out by a height at a width, which it would ask
-// at a width the panel never gets.
-class WrappingStatusPanel : public QLabel {
-  public:
-    using QLabel::QLabel;
-    bool hasHeightForWidth() const override { return false; }
-};
 
 void SetBackground(QWidget* w, int32_t colour) {
     QPalette pal = w->palette();
@@ -142,8 +132,6 @@ void Main::BuildWindow() {
 
     client_ = new QWidget(this);
     setCentralWidget(client_);
-    // The client area also changes without the window: when the status line takes a line more.
-    client_->installEventFilter(this);
     strip_ = new ToolbarStrip(client_);
     strip_->onButton = [this](const std::string& key) { TB_Main_ButtonClick(key); };
     strip_->onScale = [this](int index, const std::string& text) { ScaleEntered(index, text); };
@@ -174,37 +162,23 @@ void Main::BuildWindow() {
         DrawMap();
     });
 
-    // The widest text each of panels 1 to 3 shows: a position far west and south, in degrees
-    // and minutes with and without seconds and in decimal degrees, and a variation.
-    const std::vector<std::string> widest[3] = {
-        {FormatLon(-179.99, 1, true), FormatLon(-179.99, 0, true), FormatLon(-179.99, 0, false)},
-        {FormatLat(-89.99, 1, true), FormatLat(-89.99, 0, true), FormatLat(-89.99, 0, false)},
-        {FormatMagVar(-179.9f)}};
     for (int i = 0; i < 4; ++i) {
-        panels_[i] = i < 3 ? new QLabel(this) : new WrappingStatusPanel(this);
+        panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QString("StatusPanel%1").arg(i + 1));
         // The status line is as tall as a line of text from the start: it is laid out while
-        // the panels are still empty and grows only for a text that takes a second line.
+        // the panels are still empty and does not grow when they are filled.
         panels_[i]->setText("0");
-        statusLineHeight_ = panels_[i]->minimumSizeHint().height();
-        panels_[i]->setMinimumHeight(statusLineHeight_);
+        panels_[i]->setMinimumHeight(panels_[i]->minimumSizeHint().height());
+        panels_[i]->clear();
         if (i < 3) {
-            int width = 0;
-            for (const std::string& text : widest[i]) {
-                panels_[i]->setText(FromCp1252(text));
-                width = std::max(width, panels_[i]->sizeHint().width());
-            }
-            panels_[i]->setMinimumWidth(width);
+            panels_[i]->setMinimumWidth(kStatusPanelWidth);
             statusBar()->addWidget(panels_[i]);
         } else {
-            // The last panel takes the rest of the line; a text longer than that goes on in a
-            // second line rather than being cut.
-            panels_[i]->setWordWrap(true);
+            // The last panel takes the rest of the line; a longer text is cut at its end, as
+            // a status line's is.
             panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            panels_[i]->installEventFilter(this);
             statusBar()->addWidget(panels_[i], 1);
         }
-        panels_[i]->clear();
     }
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(false);
@@ -388,10 +362,6 @@ void Main::PMapPaint() {
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        if (watched == panels_[3]) FitStatusText();
-        if (watched == client_) FormResize();
-    }
     if (watched == map_) {
         if (MapMouseEvent(event)) return true;
         if (event->type() == QEvent::KeyPress) {
@@ -506,19 +476,6 @@ void Main::StartShowNavaid(float, float, int32_t objectId) {
 
 void Main::SetStatusText(const std::string& text) {
     panels_[3]->setText(FromCp1252(text));
-    FitStatusText();
-}
-
-void Main::FitStatusText() {
-    // The panel's minimum height makes room for the lines its text takes at its present width.
-    QLabel* panel = panels_[3];
-    const int lines = panel->text().isEmpty() ? 0 : panel->heightForWidth(panel->width());
-    const int height = std::max(statusLineHeight_, lines);
-    if (panel->minimumHeight() == height) return;
-    panel->setMinimumHeight(height);
-    // The status bar and then the window lay themselves out again now, not some turns later.
-    QApplication::sendPostedEvents(statusBar(), QEvent::LayoutRequest);
-    QApplication::sendPostedEvents(this, QEvent::LayoutRequest);
 }
 
 void Main::StartProgressGauge(float value, const std::string& text, bool showPercent) {

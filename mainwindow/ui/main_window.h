@@ -184,7 +184,6 @@ class Main : public QMainWindow {
     void SetMouseModeAndRefresh(MouseMode mode);
     void ApplyMousePointer();
     void SetBusy(bool busy);
-    void FitStatusText();
     bool CallMenuTarget(const std::string& item);
     void OpenHelpPage(const char* page);
     void SaveMapPicture();
@@ -222,7 +221,6 @@ class Main : public QMainWindow {
     QPointer<MapWidget> map_;  // an outside host may take (and drop) the pane
     QWidget* client_ = nullptr;
     QLabel* panels_[4] = {};
-    int statusLineHeight_ = 0;  // a status panel's height for one line of text
     QSlider* altGauge_ = nullptr;
     QTimer* watch_ = nullptr;
     QTimer* tracking_ = nullptr;

@@ -100,13 +100,10 @@ inline int TextHeightNeeded(const QWidget& w) {
     return label->heightForWidth(label->width());
 }
 
-// A combo box shows its longest entry whole; a label its text on one line unless it wraps it;
-// a text box its text at opening, or twenty characters of a longer one (a file name box shows
-// more than its extension).
+// A combo box shows its longest entry whole; a text box its text at opening, or twenty characters
+// of a longer one (a file name box shows more than its extension).
 inline int TextWidthNeeded(const QWidget& w) {
     if (const auto* combo = qobject_cast<const QComboBox*>(&w)) return combo->sizeHint().width();
-    if (const auto* label = qobject_cast<const QLabel*>(&w))
-        return label->text().isEmpty() || label->wordWrap() ? 0 : label->sizeHint().width();
     if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
         if (edit->text().isEmpty()) return 0;
         const QFontMetrics& m = edit->fontMetrics();
