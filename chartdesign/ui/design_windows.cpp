@@ -210,9 +210,7 @@ bool DesignWindows::AreaFileExists(int16_t dbFileNumber) const {
 }
 
 bool DesignWindows::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding, bool redraw) {
-    const bool loaded = main_.LoadSceneryArea(areaId, fromScenery, adding);
-    if (redraw) main_.DrawMap();
-    return loaded;
+    return main_.LoadSceneryArea(areaId, fromScenery, adding, redraw);
 }
 
 void DesignWindows::SetNewChartItem(int, bool) {

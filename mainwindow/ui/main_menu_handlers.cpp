@@ -191,11 +191,12 @@ void Main::MnuSceneryAddArea_Click() {
 
 void Main::OpenAreaChooser(AreaChooserCommand command) {
     const auto load = [this](const AreaLoadRequest& r) {
-        return LoadSceneryArea(r.AreaId, r.FromBgl, r.Adding);
+        return LoadSceneryArea(r.AreaId, r.FromBgl, r.Adding, true);
     };
     int32_t edited = 0;
     {
         SelArea chooser(command, NativePath(state_->Core.HomeFolder), state_->Areas, load, this);
+        areaChooser_ = &chooser;
         chooser.adjustSize();
         PlaceDialog(this, &chooser, -1);
         chooser.exec();

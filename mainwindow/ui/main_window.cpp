@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -519,6 +520,10 @@ void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work)
     hooks.designWindowOpen = [this](int kind) {
         return kind >= 0 && kind < kChartKindCount && state_->Design.DesignWindowOpen[kind] != 0;
     };
+    // A scan takes the chooser it was started from off the screen before it starts.
+    hooks.unloadAreaChooser = [this] {
+        if (areaChooser_) areaChooser_->hide();
+    };
     QtSceneryLoadWindow window(this, state_->Scan, hooks);
     window.SetProgressPicture(startPicture_);
     SceneryLoadContext c{NativePath(state_->Core.HomeFolder),
@@ -535,10 +540,10 @@ void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work)
     ApplyMenuStates();
 }
 
-bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding) {
+bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding, bool redraw) {
     bool loaded = false;
     WithSceneryLoad([&](SceneryLoadContext& c) {
-        loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, true);
+        loaded = vp::LoadSceneryArea(c, areaId, fromScenery, adding, redraw);
     });
     return loaded;
 }

@@ -29,6 +29,7 @@
 #include "scenery/areas/area_chooser.h"
 #include "scenery/areas/load_scenery_area.h"
 
+class QDialog;
 class QLabel;
 class QSlider;
 class QTimer;
@@ -108,8 +109,9 @@ class Main : public QMainWindow {
     }
     // CentreMapOnObject: the map centred on an object (an airway on one of its segments).
     void CentreMapOnObject(int32_t objectId, int32_t segment);
-    // Loads a scenery area (the area chooser's Load and Add buttons).
-    bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding);
+    // Loads a scenery area (the area chooser's Load and Add buttons, a design window's areas);
+    // the map is drawn afterwards only when redraw is set.
+    bool LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding, bool redraw);
     // Runs work with the scenery load of this window (its progress, status line and menus).
     void WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work);
 
@@ -264,6 +266,7 @@ class Main : public QMainWindow {
     std::function<void(const std::filesystem::path&)> helpOpener_;
     std::function<bool(const std::filesystem::path&)> desktopHelpOpener_;
     HelpWindow* helpWindow_ = nullptr;
+    QPointer<QDialog> areaChooser_;  // the area chooser while it is open
     PlanWindowCloser* planCloser_ = nullptr;
     DesignWindowCloser* designCloser_ = nullptr;
     int busyDepth_ = 0;

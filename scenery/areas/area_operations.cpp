@@ -204,13 +204,13 @@ bool LoadAndMergeArea(const std::filesystem::path& home, int32_t index, SceneryT
 
 SaveAreaResult SaveArea(const std::filesystem::path& home, int32_t index, SceneryTables& tables,
                         AreaState& state, SaveScanFlags& flags, bool scenery, bool ask,
-                        const SaveScanDialog& dialog, LoadProgress& progress) {
+                        const AskWhatToStore& askWhatToStore, LoadProgress& progress) {
     if (index < 1 || index > state.AreaCount()) return SaveAreaResult::Failed;
     SaveScanChoice& choice = state.Save;
     choice.SaveScanAccepted = true;
     if (ask) {
         EstimateAreaSize(tables, choice);
-        if (dialog) dialog(choice, flags);
+        if (askWhatToStore) askWhatToStore(choice, flags);
         BusyPointer busy(progress);
         // Categories not chosen are neither saved nor kept loaded.
         ResetUnscannedArrays(tables, flags);

@@ -48,13 +48,15 @@ enum class SaveAreaResult {
     Failed,    // the write failed (reported); an older file is kept as it was
 };
 
-// Shows the save-scan dialog: sets the flags and SaveScanAccepted.
-using SaveScanDialog = std::function<void(SaveScanChoice&, SaveScanFlags&)>;
+// Asks which kinds of records to store (the save-scan dialog): sets the flags and
+// SaveScanAccepted.
+using AskWhatToStore = std::function<void(SaveScanChoice&, SaveScanFlags&)>;
 
 // SaveArea: with ask set, estimates the sizes, asks which categories to keep (the others are
 // emptied from the tables too) and raises the save counter; writes the tables as the area's file.
 SaveAreaResult SaveArea(const std::filesystem::path& home, int32_t index, SceneryTables& tables,
                         AreaState& state, SaveScanFlags& flags, bool scenery, bool ask,
-                        const SaveScanDialog& dialog, LoadProgress& progress = SilentProgress());
+                        const AskWhatToStore& askWhatToStore,
+                        LoadProgress& progress = SilentProgress());
 
 }  // namespace vp

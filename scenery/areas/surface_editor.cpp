@@ -137,11 +137,11 @@ bool SurfaceEditor::ToggleHidden(int32_t index) {
     return true;
 }
 
-SaveAreaResult SurfaceEditor::Exit(const SaveScanDialog& dialog) {
+SaveAreaResult SurfaceEditor::Exit(const AskWhatToStore& ask) {
     SaveAreaResult result = SaveAreaResult::Declined;
     if (OneAreaLoaded())
         result =
-            SaveArea(home_, areas_.LoadedAreas[1], tables_, areas_, keepFlags_, true, true, dialog);
+            SaveArea(home_, areas_.LoadedAreas[1], tables_, areas_, keepFlags_, true, true, ask);
     cancelled_ = false;
     return result;
 }

@@ -83,7 +83,7 @@ class SurfaceEditor {
     // Hides a shown surface and shows a hidden one; false when there is no such surface.
     bool ToggleHidden(int32_t index);
     // Exit: with one area loaded, asks which categories to keep and writes its area file.
-    SaveAreaResult Exit(const SaveScanDialog& dialog);
+    SaveAreaResult Exit(const AskWhatToStore& ask);
     void Cancel() { cancelled_ = true; }
     // Closing (also the close box): true when the surfaces were restored from the backup.
     bool Close();

@@ -182,6 +182,7 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
                     MsgIcon::Warning);
         return ScanOutcome::NotStarted;
     }
+    w.UnloadAreaChooser();
     w.SetBusyPointer(false);
     c.scan.ScanCancelled = false;
     if (!w.ShowScanOptions(c.options)) {

@@ -4,6 +4,7 @@
 // it; engine tests use the silent default or a scripted one.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/areas/load_progress.h"
@@ -13,8 +14,18 @@
 
 namespace vp {
 
+// Every text the progress window's two label panels show during a scan. The merge changes them
+// without letting window events run, so a window cannot grow for a longer one then: it makes
+// room for the widest before the scan starts.
+inline constexpr std::array<const char*, 7> kScanLabelTexts = {
+    "Files", "Blocks", "Progress", "Synch", "Merging", "Sorting", "Merge"};
+
 class ScanWindow : public ScanProgress, public MergeProgress, public LoadProgress {
   public:
+    // The area chooser the load was started from leaves the screen before the scan asks or
+    // shows anything: while it stayed modal, no other window could take a click (the progress
+    // window's Cancel among them).
+    virtual void UnloadAreaChooser() {}
     // The scan options dialog: edits the held options; false when it was cancelled.
     virtual bool ShowScanOptions(ScanDefaults& options) {
         (void)options;

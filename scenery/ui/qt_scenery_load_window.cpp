@@ -13,8 +13,6 @@
 
 namespace vp {
 
-namespace {}  // namespace
-
 QtSceneryLoadWindow::QtSceneryLoadWindow(QWidget* mainWindow, ScanState& scan,
                                          MainWindowHooks hooks)
     : main_(mainWindow), scan_(scan), hooks_(std::move(hooks)) {}
@@ -62,6 +60,10 @@ void QtSceneryLoadWindow::SetBlockText(const std::string& text) {
     if (progress_) progress_->SetBlockCaption(FromCp1252(text));
 }
 
+void QtSceneryLoadWindow::UnloadAreaChooser() {
+    if (hooks_.unloadAreaChooser) hooks_.unloadAreaChooser();
+}
+
 bool QtSceneryLoadWindow::ShowScanOptions(ScanDefaults& options) {
     ScanOptionsDialog dialog(options, main_);
     dialog.exec();
@@ -73,7 +75,13 @@ void QtSceneryLoadWindow::OpenProgress(const std::string& caption) {
     progress_ = new ScanProgressWindow(main_);
     progress_->setAttribute(Qt::WA_DeleteOnClose);
     progress_->setWindowTitle(FromCp1252(caption));
+    // The scan lets window events run after every file: of the clicks, only Cancel's may, so
+    // nothing else changes the tables the scan fills (all windows still repaint).
+    progress_->setWindowModality(Qt::ApplicationModal);
     progress_->onCancel = [this] { scan_.ScanCancelled = true; };
+    QStringList labels;
+    for (const char* text : kScanLabelTexts) labels << FromCp1252(text);
+    progress_->MakeRoomForLabels(labels);
     if (!picture_.isNull()) progress_->IMG_Bg->setPixmap(picture_);
     progress_->IMG_Bg->show();
     progress_->adjustSize();

@@ -29,6 +29,8 @@ struct MainWindowHooks {
     // "MnuFileNewSTAR", "MnuFileNewApp".
     std::function<void(const char* item, bool enabled)> setMenuEnabled;
     std::function<bool(int chartKind)> designWindowOpen;
+    // Takes the area chooser the load was started from off the screen.
+    std::function<void()> unloadAreaChooser;
 };
 
 class QtSceneryLoadWindow : public SceneryLoadWindow {
@@ -51,6 +53,7 @@ class QtSceneryLoadWindow : public SceneryLoadWindow {
     void SetBlockText(const std::string& text) override;
     void SetBlockBar(int percent) override { SetBlockPercent(percent); }
     // ScanWindow
+    void UnloadAreaChooser() override;
     bool ShowScanOptions(ScanDefaults& options) override;
     void OpenProgress(const std::string& caption) override;
     void CloseProgress() override;

@@ -69,6 +69,8 @@ ScanOptionsDialog::ScanOptionsDialog(ScanDefaults& options, QWidget* parent)
 
     auto* start = new QPushButton(QStringLiteral("&Start Scanning"), this);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    start->setObjectName(QStringLiteral("C_Start"));
+    cancel->setObjectName(QStringLiteral("C_Cancel"));
     start->setDefault(true);
     connect(start, &QPushButton::clicked, this, [this] { C_Start_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace vp {
 
@@ -35,6 +36,19 @@ ScanProgressWindow::ScanProgressWindow(QWidget* parent)
     grid->addWidget(PNL_Block, 3, 1);
     grid->addWidget(C_Cancel, 4, 1, Qt::AlignRight);
     setMinimumWidth(420);
+}
+
+void ScanProgressWindow::MakeRoomForLabels(const QStringList& texts) {
+    for (QLabel* label : {PNL_Lab1, PNL_Lab2}) {
+        const QString shown = label->text();
+        int width = 0;
+        for (const QString& t : texts) {
+            label->setText(t);
+            width = std::max(width, label->sizeHint().width());
+        }
+        label->setText(shown);
+        label->setMinimumWidth(width);
+    }
 }
 
 void ScanProgressWindow::SetFileText(const QString& text) {

@@ -2,6 +2,7 @@
 // The scan's progress window: stage and file line, two labelled bars and a Cancel button.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -27,6 +28,8 @@ class ScanProgressWindow : public QWidget {
     // Called by Cancel (after the button is disabled).
     std::function<void()> onCancel;
 
+    // The label panels are made as wide as the widest of these texts.
+    void MakeRoomForLabels(const QStringList& texts);
     void SetFileText(const QString& text);
     void SetBlockCaption(const QString& text);
     // The block bar shows its caption (true) or its percentage (false) as text.

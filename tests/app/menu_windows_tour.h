@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "scenery/ui/scan_progress_window.h"
 #include "tools/demo/demo_install.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
@@ -72,7 +74,27 @@ class MenuWindowsTour : public ::testing::Test {
         ASSERT_TRUE(main->FormLoad());
         // No browser on this desktop: help shows in the program's own window.
         main->SetDesktopHelpOpener([](const std::filesystem::path&) { return false; });
+        // The scan of the demo area shows its progress window: looked at while it reads the
+        // first file, and with each text its label panels show while the scan merges (when no
+        // window events run, so no window can grow for a longer text).
+        bool lookedAtScan = false;
+        QTimer duringScan;
+        duringScan.setInterval(0);
+        QObject::connect(&duringScan, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<ScanProgressWindow*>(w);
+                if (lookedAtScan || !progress || !progress->isVisible() ||
+                    !progress->PNL_Fname->text().contains(" (1 of "))
+                    continue;
+                lookedAtScan = true;
+                Look(*progress);
+                LookAtScanLabels(*progress);
+            }
+        });
+        duringScan.start();
         ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+        duringScan.stop();
+        EXPECT_TRUE(lookedAtScan) << "no progress window while the demo area was scanned";
         // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
         ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
         FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
@@ -115,6 +137,19 @@ class MenuWindowsTour : public ::testing::Test {
             }
             tabs->setCurrentIndex(was);
         }
+    }
+    // The progress window with each text of its label panels, looked at without letting window
+    // events run.
+    void LookAtScanLabels(ScanProgressWindow& progress) {
+        const QString shown1 = progress.PNL_Lab1->text(), shown2 = progress.PNL_Lab2->text();
+        for (const char* text : kScanLabelTexts) {
+            progress.PNL_Lab1->setText(text);
+            progress.PNL_Lab2->setText(text);
+            Note(progress.windowTitle().toStdString() + " / labels \"" + text + "\"",
+                 Problems(progress));
+        }
+        progress.PNL_Lab1->setText(shown1);
+        progress.PNL_Lab2->setText(shown2);
     }
     void Note(const std::string& where, const std::vector<std::string>& found) {
         for (const std::string& p : found) ADD_FAILURE() << where << ": " << p;

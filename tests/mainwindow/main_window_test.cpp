@@ -422,7 +422,7 @@ TEST_F(MainWindowTest, LoadedAreaEnablesItsCommandsAndUnloadDisablesThemAgain) {
 
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
-    ASSERT_TRUE(main.LoadSceneryArea(1, false, false));
+    ASSERT_TRUE(main.LoadSceneryArea(1, false, false, true));
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Vantorplanner - [Test]"));
     for (const char* item :
          {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp",

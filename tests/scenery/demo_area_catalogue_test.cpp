@@ -21,9 +21,9 @@ TEST(DemoAreaCatalogue, DamagedCatalogueIsLeftAsItIsAndDoesNotFail) {
     std::string error, notice;
     EXPECT_TRUE(demo::AddDemoArea(home.path(), home.path() / "sim", {"A.BGL"}, &error, &notice));
     EXPECT_EQ(error, "");
-    EXPECT_EQ(notice,
-              "'" + AreaCataloguePath(home.path()).string() +
-                  "' is damaged: the demo area is not added, the program will ask about it");
+    EXPECT_EQ(notice, "'" + AreaCataloguePath(home.path()).string() +
+                          "' is damaged: the area 'Demo World' is not added, the program will ask "
+                          "about it");
     EXPECT_EQ(FileBytes(AreaCataloguePath(home.path())), damaged);
 }
 

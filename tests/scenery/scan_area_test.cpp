@@ -2,6 +2,7 @@
 // The scan of a scenery area end to end over builder-made scenery files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -27,9 +28,21 @@ class ScriptedScanWindow : public ScanWindow {
     std::vector<std::string> fileTexts;
     std::string caption, progressCaption;
     int redraws = 0;
+    // The windows in the order they went or came: "chooser gone", "options", "progress".
+    std::vector<std::string> windows;
+    std::vector<std::string> labels;  // texts of both label panels
 
-    bool ShowScanOptions(ScanDefaults&) override { return optionsAnswer; }
-    void OpenProgress(const std::string& c) override { progressCaption = c; }
+    void UnloadAreaChooser() override { windows.push_back("chooser gone"); }
+    bool ShowScanOptions(ScanDefaults&) override {
+        windows.push_back("options");
+        return optionsAnswer;
+    }
+    void OpenProgress(const std::string& c) override {
+        windows.push_back("progress");
+        progressCaption = c;
+    }
+    void SetLabel1(const std::string& t) override { labels.push_back(t); }
+    void SetLabel2(const std::string& t) override { labels.push_back(t); }
     void YieldEvents() override {
         if (++yields == cancelAtYield) scan->ScanCancelled = true;
     }
@@ -145,6 +158,23 @@ TEST_F(ScanFixture, TwoFilesScannedEndToEnd) {
     EXPECT_TRUE(messages.shown().empty());
     // The work tables are empty after the scan.
     EXPECT_EQ(scan.SourceAirportTables[kSourceOfSceneryCode].Count(), 0);
+}
+
+TEST_F(ScanFixture, TheChooserGoesFirstAndTheLabelsAreThoseTheWindowMakesRoomFor) {
+    options.INIMinRwyLenFt = 100;  // every step of the merge
+    auto c = Context();
+    ASSERT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
+    EXPECT_EQ(window.windows, (std::vector<std::string>{"chooser gone", "options", "progress"}));
+    ASSERT_FALSE(window.labels.empty());
+    for (const std::string& label : window.labels) {
+        EXPECT_NE(std::find(kScanLabelTexts.begin(), kScanLabelTexts.end(), label),
+                  kScanLabelTexts.end())
+            << label;
+    }
+    // An empty area leaves the chooser where it is.
+    window.windows.clear();
+    EXPECT_EQ(ScanSceneryArea(c, 2, false), ScanOutcome::NotStarted);
+    EXPECT_TRUE(window.windows.empty());
 }
 
 TEST_F(ScanFixture, CancelAfterTheFirstFileKeepsWhatWasRead) {

@@ -394,28 +394,30 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
     return names;
 }
 
-bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path& folder,
-                 const std::vector<std::string>& files, std::string* error, std::string* notice) {
+int32_t AddSceneryArea(const std::filesystem::path& home, const std::string& name,
+                       const std::string& description, const std::filesystem::path& folder,
+                       const std::vector<std::string>& files, std::string* error,
+                       std::string* notice) {
     AreaState state;
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(AreaCataloguePath(home), bytes)) {
         try {
             DecodeAreaCatalogue(bytes, state);
         } catch (const RecordReadError&) {
-            // The program asks about a damaged catalogue itself and keeps it aside; the demo
-            // area is added again on a later run, once the catalogue can be read.
+            // The program asks about a damaged catalogue itself and keeps it aside; the area is
+            // added again on a later run, once the catalogue can be read.
             if (notice)
-                *notice = "'" + AreaCataloguePath(home).string() +
-                          "' is damaged: the demo area is not added, the program will ask about it";
-            return true;
+                *notice = "'" + AreaCataloguePath(home).string() + "' is damaged: the area '" +
+                          name + "' is not added, the program will ask about it";
+            return 0;
         }
     }
     for (size_t i = 1; i < state.AreaList.size(); ++i) {
-        if (state.AreaList[i].Name == kDemoAreaName) return true;
+        if (state.AreaList[i].Name == name) return static_cast<int32_t>(i);
     }
     SceneryArea area;
-    area.Name = kDemoAreaName;
-    area.Description = "Airports and radio aids of the whole world (navigation data 2013.10)";
+    area.Name = name;
+    area.Description = description;
     area.SimType = kAreaSimFs98;
     // The program reads the area from its home folder, the current one once it runs: a folder
     // named relative to where this tool ran would not be found there.
@@ -432,9 +434,16 @@ bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path&
     std::string reason;
     if (!WriteFileAtomically(AreaCataloguePath(home), out, &reason)) {
         if (error) *error = "cannot write areas.cfg: " + reason;
-        return false;
+        return -1;
     }
-    return true;
+    return state.AreaCount();
+}
+
+bool AddDemoArea(const std::filesystem::path& home, const std::filesystem::path& folder,
+                 const std::vector<std::string>& files, std::string* error, std::string* notice) {
+    return AddSceneryArea(home, kDemoAreaName,
+                          "Airports and radio aids of the whole world (navigation data 2013.10)",
+                          folder, files, error, notice) >= 0;
 }
 
 namespace {

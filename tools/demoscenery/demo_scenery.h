@@ -4,6 +4,7 @@
 // by 10-degree cells like a real scenery folder, and the demo area "Demo World" naming them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ std::string CellFileName(const std::string& prefix, double lat, double lon);
 std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& airports,
                                           const std::vector<SourceNavaid>& navaids,
                                           const std::filesystem::path& folder);
+
+// Adds an area of this name with these files in folder, for Flight Simulator 98 scenery (plain
+// files), to home/db/areas.cfg, unless an area of that name is there already. Returns its
+// AreaList index; 0 when the catalogue cannot be read (left as it is, for the program's own
+// question; *notice says so); -1 with the reason in *error when it cannot be written.
+int32_t AddSceneryArea(const std::filesystem::path& home, const std::string& name,
+                       const std::string& description, const std::filesystem::path& folder,
+                       const std::vector<std::string>& files, std::string* error,
+                       std::string* notice = nullptr);
 
 // Adds the area "Demo World" with these files to home/db/areas.cfg, unless an area of that name
 // is there already. A catalogue that cannot be read is left as it is, for the program's own

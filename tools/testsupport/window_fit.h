@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a user would see wrong in an open window: its frame beyond the screen's available area,
-// a visible control smaller than its minimum size hint (cut short or squeezed) or clipped by
-// the widget it lies in. Window tests list the problems per window.
+// a visible control smaller than its minimum size hint (cut short or squeezed), a text cut, or a
+// control clipped by the widget it lies in. Window tests list the problems per window.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -93,8 +93,15 @@ inline bool IsStretched(const QWidget& w) {
     return wide || tall || oneLine;
 }
 
-// A combo box shows its longest entry whole; a text box its text at opening, or twenty
-// characters of a longer one (a file name box shows more than its extension).
+// A label that wraps its text is tall enough for all its lines at its width.
+inline int TextHeightNeeded(const QWidget& w) {
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    if (!label || !label->wordWrap() || label->text().isEmpty()) return 0;
+    return label->heightForWidth(label->width());
+}
+
+// A combo box shows its longest entry whole; a text box its text at opening, or twenty characters
+// of a longer one (a file name box shows more than its extension).
 inline int TextWidthNeeded(const QWidget& w) {
     if (const auto* combo = qobject_cast<const QComboBox*>(&w)) return combo->sizeHint().width();
     if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
@@ -124,6 +131,9 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
         if (w->width() < TextWidthNeeded(*w))
             problems.push_back(name + " cuts its text, needs " +
                                std::to_string(TextWidthNeeded(*w)));
+        if (w->height() < TextHeightNeeded(*w))
+            problems.push_back(name + " cuts its lines, needs a height of " +
+                               std::to_string(TextHeightNeeded(*w)));
         if (IsStretched(*w))
             problems.push_back(name + " is stretched beyond its size hint " +
                                std::to_string(w->sizeHint().width()) + "x" +
