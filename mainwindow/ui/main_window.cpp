@@ -179,9 +179,12 @@ void Main::BuildWindow() {
             panels_[i]->setMinimumWidth(kStatusPanelWidth);
             statusBar()->addWidget(panels_[i]);
         } else {
-            // The last panel takes the rest of the line; a longer text is cut at its end, as
-            // a status line's is.
-            panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            // The last panel takes the rest of the line and wraps a longer message (the loaded
+            // counts) onto a second line. It is two lines tall from the start, so the map pane
+            // is laid out once and never shrinks under a message.
+            panels_[i]->setWordWrap(true);
+            panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            panels_[i]->setFixedHeight(2 * panels_[i]->minimumHeight());
             statusBar()->addWidget(panels_[i], 1);
         }
     }
