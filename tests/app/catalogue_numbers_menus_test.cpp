@@ -74,8 +74,7 @@ class CatalogueNumbers : public testing::DemoProgramTest {
 
 TEST_F(CatalogueNumbers, ASidAndAnApproachSavedAfterADamagedCatalogueMakeAPlan) {
     std::string error;
-    ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
-        << error;
+    ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
     std::mt19937 random(509);
     std::vector<uint8_t> garbage(509);
     for (auto& b : garbage) b = static_cast<uint8_t>(random());

@@ -30,8 +30,7 @@ class ChartAreasDrawTheMap : public testing::DemoProgramTest {
     void SetUp() override {
         DemoProgramTest::SetUp();
         std::string error;
-        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
         const auto folder = sim.path() / "Scenery" / "Beacons";
         beacons = scanfixtures::AddBeaconArea(
             home.path(), "Beacons", folder, scanfixtures::WriteBeaconFolder(folder, 1, 4), &error);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,8 +43,7 @@ class DemoGroundSurfaces : public testing::DemoProgramTest {
     void SetUp() override {
         DemoProgramTest::SetUp();
         std::string error;
-        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
         ASSERT_TRUE(main->FormLoad());

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/program_wiring.h"
 #include "flightplan/ui/plan_window.h"
@@ -42,6 +44,15 @@ class DemoProgramTest : public ::testing::Test {
         ClearProgramEndRequest();
     }
 
+    // The demo installation of the repository's data (home, simulator, registry) written into
+    // the test's folders.
+    void WriteTheDemoInstallation() {
+        std::string error;
+        ASSERT_TRUE(
+            demo::WriteDemoInstallation(std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..",
+                                        home.path(), sim.path(), registry, &error))
+            << error;
+    }
     // The program started on the installation written so far: the main window and its wiring
     // made and loaded, the demo area loaded from the menu and the map on Switzerland and
     // Bavaria, where a new plan's tree lists the demo airports.

@@ -73,7 +73,7 @@ class FolderPickers : public testing::DemoProgramTest {
         };
         // The file-system model reads folders in the background and sorts them afterwards: the
         // tree must have the folder in sight once they are read, and still after the sorting.
-        QTest::qWaitFor(inSight, 10000);
+        (void)QTest::qWaitFor(inSight, 10000);  // looked at below either way
         QTest::qWait(1500);
         Shown s;
         s.box = picker.Drive->currentText().toStdString();

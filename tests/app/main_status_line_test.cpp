@@ -32,8 +32,7 @@ class MainStatusLine : public testing::DemoProgramTest {};
 
 TEST_F(MainStatusLine, ShowsTheLoadedCountsWholeAtTheOpeningSize) {
     std::string error;
-    ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
-        << error;
+    ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
     ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
     QApplication::processEvents();
     const QString counts = main->StatusPanel(4)->text();

@@ -99,8 +99,7 @@ class StoredNames : public testing::DemoProgramTest {
     void SetUp() override {
         DemoProgramTest::SetUp();
         std::string error;
-        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
         ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         std::ostringstream report;

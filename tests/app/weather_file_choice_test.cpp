@@ -51,8 +51,7 @@ class WeatherFileChoice : public testing::DemoProgramTest {
     void SetUp() override {
         DemoProgramTest::SetUp();
         std::string error;
-        ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
     }
     // The program started on the weather files written so far.
