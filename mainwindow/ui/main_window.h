@@ -139,6 +139,8 @@ class Main : public QMainWindow {
         visit("SetShutdownWindows plan", planCloser_);
         visit("SetShutdownWindows designs", designCloser_);
     }
+    // The core start's hooks as the window's load passes them (the check of the wiring).
+    StartUpHooks StartHooks() { return MakeStartUpHooks(); }
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
     // The Write command's target reports a successful write with the name it wrote.
