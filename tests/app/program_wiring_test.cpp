@@ -19,6 +19,7 @@
 #include "mainwindow/ui/color_options_dialog.h"
 #include "output/ui/print_dialog.h"
 #include "packages/ui/export_flight_package_window.h"
+#include "scenery/ui/quick_finder_window.h"
 #include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -26,6 +27,14 @@
 
 namespace vp {
 namespace {
+
+// The first child of a class; by its type, as not every window declares its own meta object.
+template <typename Window>
+Window* ChildOfType(const QObject& parent) {
+    for (QObject* child : parent.findChildren<QObject*>())
+        if (auto* window = dynamic_cast<Window*>(child)) return window;
+    return nullptr;
+}
 
 // Collects the names of the empty hooks a list visits.
 class EmptyHooks {
@@ -74,11 +83,11 @@ TEST_F(ProgramWiring, EveryHookIsSet) {
                  [&](EmptyHooks& v) { ForEachHook(wiring->Link->Tracking().Hold(), v); });
     ExpectFilled("PlacingWindow",
                  [&](EmptyHooks& v) { ForEachHook(wiring->Link->Placing().Window(), v); });
-    auto* aeroInfo = main->findChild<AeroInfoWindow*>();
+    auto* aeroInfo = ChildOfType<AeroInfoWindow>(*main);
     ASSERT_NE(aeroInfo, nullptr);
     ExpectFilled("AeroInfoFillHooks",
                  [&](EmptyHooks& v) { ForEachHook(aeroInfo->FillHooks(), v); });
-    const auto* weatherPage = wiring->PlanWindow->findChild<WeatherPage*>();
+    const auto* weatherPage = ChildOfType<WeatherPage>(*wiring->PlanWindow);
     ASSERT_NE(weatherPage, nullptr);
     ExpectFilled("WeatherPageHooks", [&](EmptyHooks& v) { ForEachHook(weatherPage->Hooks(), v); });
 }
@@ -121,7 +130,7 @@ TEST_F(ProgramWiring, ThePrintDialogsLinksAreSet) {
 TEST_F(ProgramWiring, ThePackageWindowsHooksAreSet) {
     main->RunMenuItem("MnuExtrasExport");
     QApplication::processEvents();
-    auto* window = main->findChild<FExport*>();
+    auto* window = ChildOfType<FExport>(*main);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     ExpectFilled("PackageWindowHooks", [&](EmptyHooks& v) { ForEachHook(window->Hooks(), v); });
@@ -144,10 +153,30 @@ TEST_F(ProgramWiring, TheDesignWindowsMapServicesAreSet) {
 
 TEST_F(ProgramWiring, TheColourOptionsHooksAreSet) {
     main->RunMenuItem("MnuExtrasOptionsColor");
-    auto* dialog = main->findChild<FOptionsColor*>();
+    auto* dialog = ChildOfType<FOptionsColor>(*main);
     ASSERT_NE(dialog, nullptr);
     ExpectFilled("ColorOptionsHooks", [&](EmptyHooks& v) { ForEachHook(dialog->Hooks(), v); });
     dialog->C_Cancel_Click();
+}
+
+TEST_F(ProgramWiring, TheQuickFindersSeamsAreSet) {
+    main->RunMenuItem("MnuSceneryBGLCoverage");
+    auto* finder = ChildOfType<FShowBGLCoverage>(*main);
+    ASSERT_NE(finder, nullptr);
+    ExpectFilled("FShowBGLCoverage", [&](EmptyHooks& v) { finder->ForEachSeam(v); });
+    finder->close();
+}
+
+// The windows that hold an open chart or plan follow the store's deletes, and the chart cache
+// its saves.
+TEST_F(ProgramWiring, TheDataStoreHasItsListeners) {
+    const DataStore& store = main->State().Store;
+    EXPECT_FALSE(store.SlotChangeListeners.empty());
+    EXPECT_FALSE(store.ChartSavedListeners.empty());
+    for (const auto& listener : store.SlotChangeListeners)
+        EXPECT_TRUE(listener) << "DataStore: SlotChangeListeners";
+    for (const auto& listener : store.ChartSavedListeners)
+        EXPECT_TRUE(listener) << "DataStore: ChartSavedListeners";
 }
 
 TEST_F(ProgramWiring, EveryMapOverlayHasItsPainter) {
