@@ -75,7 +75,7 @@ TEST_F(ProgramWiring, EveryHookIsSet) {
     ExpectFilled("PlanPrintLink", [&](EmptyHooks& v) { ForEachHook(PlanOf(s).PrintLink, v); });
     ExpectFilled("FAdventure", [&](EmptyHooks& v) { wiring->PlanWindow->ForEachSeam(v); });
     ExpectFilled("SimulatorWeather", [&](EmptyHooks& v) { wiring->Weather.ForEachSeam(v); });
-    ExpectFilled("StartUpHooks", [&](EmptyHooks& v) { ForEachHook(main->StartHooks(), v); });
+    ExpectFilled("StartSequenceHooks", [&](EmptyHooks& v) { ForEachHook(main->StartHooks(), v); });
     ExpectFilled("StartEndHooks", [&](EmptyHooks& v) { ForEachHook(s.Extras, v); });
     ExpectFilled("TrackingWindow",
                  [&](EmptyHooks& v) { ForEachHook(wiring->Link->Tracking().Window(), v); });
