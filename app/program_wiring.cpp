@@ -45,7 +45,7 @@ ProgramWiring::ProgramWiring(Main& main)
     // A weather file chosen in Weather Forcasts shows on the plan window's weather tab.
     RegisterForecastsWindow(main, Weather,
                             [this] { return PlanWindow && PlanWindow->RefreshWeatherTab(); });
-    InstallSimulatorLink(main);
+    Link = &InstallSimulatorLink(main);
     // The list and detail windows open from the Extras menu, the toolbar and the pop-up.
     main.Mouse().SetObjectPicker(Pick.Picker);
     // The chart design windows open from the New-chart items and join the map's pop-up.

@@ -17,6 +17,7 @@ class ChartDrawing;
 class FAdventure;
 class Main;
 class Printing;
+class SimulatorLinkWindow;
 
 struct ProgramWiring {
     // Wires main; the main window loads afterwards.
@@ -29,6 +30,7 @@ struct ProgramWiring {
     MapPickHook Pick;
     std::unique_ptr<DesignWindows> Designs;
     FAdventure* PlanWindow = nullptr;
+    SimulatorLinkWindow* Link = nullptr;
 };
 
 }  // namespace vp

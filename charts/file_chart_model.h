@@ -13,6 +13,7 @@
 #include "charts/chart_tree.h"
 #include "core/charts/design_state.h"
 #include "core/store/data_store.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -31,6 +32,14 @@ struct FileChartServices {
     // The flight-plan window is visible (Delete stays off then).
     std::function<bool()> PlanWindowVisible;
 };
+
+template <typename Visit>
+void ForEachHook(const FileChartServices& h, Visit&& visit) {
+    visit("Label", h.Label);
+    visit("LoadChart", h.LoadChart);
+    visit("PlanWindowVisible", h.PlanWindowVisible);
+}
+VP_HOOKS_LISTED(FileChartServices, 3);
 
 // What Load did: the dialog closes unless the design window of the kind is busy.
 struct ChartLoadOutcome {
@@ -56,6 +65,7 @@ class FileChartModel : public CatalogueFileModel {
     const TreeAirportList& Airports() const { return airports_; }
     TreeNodeId NewChartNode() const { return newNode_; }
     int32_t AirportCount() const { return airportCount_; }
+    const FileChartServices& Services() const { return services_; }
 
   private:
     void LoadSaveAs();

@@ -57,6 +57,14 @@ struct PlacingWindow {
     std::function<void(bool blocked)> BlockInput;
 };
 
+template <typename Visit>
+void ForEachHook(const PlacingWindow& h, Visit&& visit) {
+    visit("SetBusy", h.SetBusy);
+    visit("SetSizingPointer", h.SetSizingPointer);
+    visit("BlockInput", h.BlockInput);
+}
+VP_HOOKS_LISTED(PlacingWindow, 3);
+
 class PlanePlacing {
   public:
     PlanePlacing(SimTracking& tracking, MapMouse& mouse, PauseClock& clock, PlacingWindow window);
@@ -69,6 +77,7 @@ class PlanePlacing {
     // The release's sequence is under way.
     bool Running() const { return running_; }
     double PlaceHeading() const { return heading_; }
+    const PlacingWindow& Window() const { return window_; }
 
   private:
     std::optional<float> PressLink();

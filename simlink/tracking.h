@@ -9,6 +9,7 @@
 
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/shell/main_state.h"
+#include "platform/hook_list.h"
 #include "simlink/plane_symbol.h"
 #include "simlink/sim_link.h"
 #include "simlink/track_store.h"
@@ -41,6 +42,20 @@ struct TrackingWindow {
     std::function<void()> ApplyMenuStates;
 };
 
+template <typename Visit>
+void ForEachHook(const TrackingWindow& h, Visit&& visit) {
+    visit("Pane", h.Pane);
+    visit("SetTimerEnabled", h.SetTimerEnabled);
+    visit("TimerEnabled", h.TimerEnabled);
+    visit("SetTimerInterval", h.SetTimerInterval);
+    visit("TimerInterval", h.TimerInterval);
+    visit("DrawMap", h.DrawMap);
+    visit("RefreshMap", h.RefreshMap);
+    visit("ApplyMapView", h.ApplyMapView);
+    visit("ApplyMenuStates", h.ApplyMenuStates);
+}
+VP_HOOKS_LISTED(TrackingWindow, 9);
+
 // The placing of the aircraft as tracking sees it.
 struct PlacingHold {
     // From Set Plane Position to the end of the placing: the placing holds the link and keeps
@@ -49,6 +64,13 @@ struct PlacingHold {
     // The release's sequence runs: its reads and writes go on alone, the Tracking items wait.
     std::function<bool()> Releasing;
 };
+
+template <typename Visit>
+void ForEachHook(const PlacingHold& h, Visit&& visit) {
+    visit("Holding", h.Holding);
+    visit("Releasing", h.Releasing);
+}
+VP_HOOKS_LISTED(PlacingHold, 2);
 
 // Where the aircraft symbol stands and where it points.
 struct PlanePose {
@@ -106,6 +128,7 @@ class SimTracking {
     void SyncStyle();
 
     void SetPlacingHold(PlacingHold hold) { placing_ = std::move(hold); }
+    const PlacingHold& Hold() const { return placing_; }
 
   private:
     void SetTrackingItems(bool on);  // Goto and Follow enabled, unchecked when off

@@ -12,6 +12,7 @@
 
 #include "chartdesign/design_activation.h"
 #include "charts/design_window.h"
+#include "platform/hook_list.h"
 #include "platform/ui/combo_width.h"
 
 class QCheckBox;
@@ -57,6 +58,19 @@ struct DesignMapServices {
     std::function<void(int32_t segment, int32_t leg, int32_t position)> ProcTurnPreview;
 };
 
+template <typename Visit>
+void ForEachHook(const DesignMapServices& h, Visit&& visit) {
+    visit("Repaint", h.Repaint);
+    visit("DrawMap", h.DrawMap);
+    visit("Centre", h.Centre);
+    visit("EditHandle", h.EditHandle);
+    visit("ReferenceLines", h.ReferenceLines);
+    visit("DragFeedback", h.DragFeedback);
+    visit("HoldingPreview", h.HoldingPreview);
+    visit("ProcTurnPreview", h.ProcTurnPreview);
+}
+VP_HOOKS_LISTED(DesignMapServices, 8);
+
 class DesignWindowBase : public QWidget, public DesignWindow {
     Q_OBJECT
   public:
@@ -77,6 +91,7 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     DesignControls& Controls() override { return controls_; }
     ChartDesignState& Design() override { return design_; }
     const ChartEnv& Env() const override { return env_; }
+    const DesignMapServices& MapServices() const { return map_; }
     void Beep() override;
     void ArmSpinTimer(const std::string& tag, int interval) override;
     void RepaintMap() override;

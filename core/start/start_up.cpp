@@ -45,7 +45,6 @@ bool InitSettings(CoreState& state, std::string_view commandLine, const StartUpH
 
     LoadScanDefaults(state);
     Run(hooks.ResetSceneryArrays);
-    Run(hooks.CreateDrawingTables);
     Run(hooks.CreateCatalogues);
     Run(hooks.InitBglOpcodeLengths);
     state.SkipNextMapDraw = 0;

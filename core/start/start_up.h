@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/start/program_settings.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -24,12 +25,31 @@ struct StartUpHooks {
     std::function<void(bool mapChecked, bool gridChecked)> SetViewMenuChecks;
     // The map pane's background colour (colour number), applied at once.
     std::function<void(int32_t colour)> SetMapBackground;
-    std::function<void()> ResetSceneryArrays;   // all scenery tables and LoadedAreas
-    std::function<void()> CreateDrawingTables;  // polygon, point and clip buffers
-    std::function<void()> CreateCatalogues;     // AreaList, ChartCatalog, FlightPlanCatalog
+    std::function<void()> ResetSceneryArrays;  // all scenery tables and LoadedAreas
+    // The drawing's work tables (polygon, point and clip buffers) have no step here: the map
+    // renderer holds them at their sizes from its construction on.
+    std::function<void()> CreateCatalogues;  // AreaList, ChartCatalog, FlightPlanCatalog
     std::function<void()> InitBglOpcodeLengths;
     std::function<void()> LoadFlightPlanWindow;  // FAdventure, loaded hidden
 };
+
+template <typename Visit>
+void ForEachHook(const StartUpHooks& h, Visit&& visit) {
+    visit("ClearQuickFinderOpen", h.ClearQuickFinderOpen);
+    visit("ClearGridRowIndex", h.ClearGridRowIndex);
+    visit("FillScaleCombo", h.FillScaleCombo);
+    visit("BuildPlaneSymbol", h.BuildPlaneSymbol);
+    visit("ClearTrackRoute", h.ClearTrackRoute);
+    visit("ClearPlanChart", h.ClearPlanChart);
+    visit("SetDesignModeNone", h.SetDesignModeNone);
+    visit("SetViewMenuChecks", h.SetViewMenuChecks);
+    visit("SetMapBackground", h.SetMapBackground);
+    visit("ResetSceneryArrays", h.ResetSceneryArrays);
+    visit("CreateCatalogues", h.CreateCatalogues);
+    visit("InitBglOpcodeLengths", h.InitBglOpcodeLengths);
+    visit("LoadFlightPlanWindow", h.LoadFlightPlanWindow);
+}
+VP_HOOKS_LISTED(StartUpHooks, 13);
 
 // Reads the settings and fills the start values. Returns false when the program is ending
 // (a fatal home-folder condition); nothing else has run then.

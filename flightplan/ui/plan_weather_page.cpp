@@ -72,16 +72,16 @@ WeatherPage& InstallPlanWeatherPage(FAdventure& window, Main& main, SimulatorWea
                                weather.State(),
                                s.Core,
                                TemplatesOf(s).WeatherTemplates,
-                               [&s] { WriteTemplates(s.Store, TemplatesOf(s)); },
-                               [&main] {
-                                   if (main.State().Menus.Checked("MnuViewShowWX")) main.DrawMap();
-                               },
-                               [&main](float lon, float lat) {
-                                   MapView& view = main.State().View;
-                                   view.MapCentreLon = lon;
-                                   view.MapCentreLat = lat;
-                                   main.ApplyMapView();
-                               }};
+                               {[&s] { WriteTemplates(s.Store, TemplatesOf(s)); },
+                                [&main] {
+                                    if (main.State().Menus.Checked("MnuViewShowWX")) main.DrawMap();
+                                },
+                                [&main](float lon, float lat) {
+                                    MapView& view = main.State().View;
+                                    view.MapCentreLon = lon;
+                                    view.MapCentreLat = lat;
+                                    main.ApplyMapView();
+                                }}};
     auto* page = new WeatherPage(std::move(context));
     window.SetWeatherPage(page);
     // Charts change the airports while the page is not shown: it learns them before use.

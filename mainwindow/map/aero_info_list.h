@@ -12,6 +12,7 @@
 #include "core/records/scenery_tables.h"
 #include "core/world/world_data.h"
 #include "mainwindow/map/map_context.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -50,6 +51,15 @@ struct AeroInfoFillHooks {
     std::function<void(bool busy)> SetBusy;
     std::function<void()> WarnTruncated;
 };
+
+template <typename Visit>
+void ForEachHook(const AeroInfoFillHooks& h, Visit&& visit) {
+    visit("Now", h.Now);
+    visit("AskForMore", h.AskForMore);
+    visit("SetBusy", h.SetBusy);
+    visit("WarnTruncated", h.WarnTruncated);
+}
+VP_HOOKS_LISTED(AeroInfoFillHooks, 4);
 
 inline constexpr double kAeroInfoAskAfterSeconds = 15;
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "platform/hook_list.h"
+
 namespace vp {
 
 struct StartEndHooks {
@@ -14,5 +16,14 @@ struct StartEndHooks {
     std::function<void()> WriteWithStore;
     std::function<void()> ClearPlanChart;
 };
+
+template <typename Visit>
+void ForEachHook(const StartEndHooks& h, Visit&& visit) {
+    visit("ReadBeforeCatalogues", h.ReadBeforeCatalogues);
+    visit("ReadAfterCatalogues", h.ReadAfterCatalogues);
+    visit("WriteWithStore", h.WriteWithStore);
+    visit("ClearPlanChart", h.ClearPlanChart);
+}
+VP_HOOKS_LISTED(StartEndHooks, 4);
 
 }  // namespace vp

@@ -8,6 +8,7 @@
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
+#include "scenery/bgl/opcode_rules.h"
 
 namespace vp {
 
@@ -53,6 +54,7 @@ StartUpHooks EngineStartUpHooks(MainState& state) {
     };
     h.ClearPlanChart = [&state] { Run(state.Extras.ClearPlanChart); };
     h.ClearQuickFinderOpen = [&state] { state.Finder.QuickFinderOpen = false; };
+    h.InitBglOpcodeLengths = [] { BglOpcodeLength(); };
     return h;
 }
 

@@ -24,6 +24,19 @@ struct StartSequenceHooks {
     std::function<void()> ShowMapPane;
 };
 
+template <typename Visit>
+void ForEachHook(const StartSequenceHooks& h, Visit&& visit) {
+    ForEachHook(h.Core, visit);
+    visit("SetBusyPointer", h.SetBusyPointer);
+    visit("RestorePlacement", h.RestorePlacement);
+    visit("LoadSimulatorWeather", h.LoadSimulatorWeather);
+    visit("AlignToolbar", h.AlignToolbar);
+    visit("SetCaption", h.SetCaption);
+    visit("DrawMap", h.DrawMap);
+    visit("ShowMapPane", h.ShowMapPane);
+}
+VP_HOOKS_LISTED(StartSequenceHooks, 20);
+
 // The core start's hooks that act on the state alone: the design mode (no design), the Map and
 // Grid checks, the scenery tables with LoadedAreas, the empty catalogues, the grid-row index
 // and the plan chart. The window adds its own (scale list, map background, plan window).

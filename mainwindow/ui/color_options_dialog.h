@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/start/program_settings.h"
+#include "platform/hook_list.h"
 
 class QFrame;
 class QPushButton;
@@ -22,6 +23,13 @@ struct ColorOptionsHooks {
     std::function<void(int32_t colour)> SetMapBackground;  // the map pane's background
 };
 
+template <typename Visit>
+void ForEachHook(const ColorOptionsHooks& h, Visit&& visit) {
+    visit("DrawMap", h.DrawMap);
+    visit("SetMapBackground", h.SetMapBackground);
+}
+VP_HOOKS_LISTED(ColorOptionsHooks, 2);
+
 class FOptionsColor : public QDialog {
   public:
     FOptionsColor(CoreState& core, ColorPicker& picker, ColorOptionsHooks hooks,
@@ -30,6 +38,7 @@ class FOptionsColor : public QDialog {
     // In the order of kColorChoices.
     QPushButton* Button(size_t index) const { return buttons_[index]; }
     QFrame* Sample(size_t index) const { return samples_[index]; }
+    const ColorOptionsHooks& Hooks() const { return hooks_; }
 
     // Picks the colour of a row; true when one was chosen. Draws unless noRedraw.
     bool SetNewColor(size_t index, bool noRedraw);

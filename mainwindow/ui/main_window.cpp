@@ -238,7 +238,7 @@ StartUpHooks Main::MakeStartUpHooks() {
     return hooks;
 }
 
-bool Main::FormLoad() {
+StartSequenceHooks Main::StartHooks() {
     StartSequenceHooks hooks;
     hooks.Core = MakeStartUpHooks();
     hooks.SetBusyPointer = [this](bool busy) { SetBusy(busy); };
@@ -251,7 +251,11 @@ bool Main::FormLoad() {
         ApplyMapView();
     };
     hooks.ShowMapPane = [this] { map_->show(); };
-    if (!RunStartSequence(*state_, commandLine_, hooks)) return false;
+    return hooks;
+}
+
+bool Main::FormLoad() {
+    if (!RunStartSequence(*state_, commandLine_, StartHooks())) return false;
     loaded_ = true;
     ApplyMenuStates();
     return true;

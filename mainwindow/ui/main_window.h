@@ -23,6 +23,7 @@
 #include "mainwindow/options/various_options.h"
 #include "mainwindow/shell/main_state.h"
 #include "mainwindow/shell/shutdown.h"
+#include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/mouse_modes.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/printer.h"
@@ -139,6 +140,8 @@ class Main : public QMainWindow {
         visit("SetShutdownWindows plan", planCloser_);
         visit("SetShutdownWindows designs", designCloser_);
     }
+    // The start's hooks as the window's load passes them (the check of the wiring).
+    StartSequenceHooks StartHooks();
     // The simulator weather step of the start: true when the weather was loaded.
     void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
     // The Write command's target reports a successful write with the name it wrote.

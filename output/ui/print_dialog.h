@@ -10,6 +10,7 @@
 #include "mainwindow/map/map_chart_print.h"
 #include "output/chart_title.h"
 #include "output/output_state.h"
+#include "platform/hook_list.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -30,6 +31,17 @@ struct PrintDialogLinks {
     std::function<void()> PreviewPlan;
     std::function<void()> RepaintMap;
 };
+
+template <typename Visit>
+void ForEachHook(const PrintDialogLinks& h, Visit&& visit) {
+    visit("Facts", h.Facts);
+    visit("PrintChart", h.PrintChart);
+    visit("PreviewChart", h.PreviewChart);
+    visit("PrintPlan", h.PrintPlan);
+    visit("PreviewPlan", h.PreviewPlan);
+    visit("RepaintMap", h.RepaintMap);
+}
+VP_HOOKS_LISTED(PrintDialogLinks, 6);
 
 inline constexpr const char* kNoPrinterAvailable = "No Printer available";
 
@@ -58,6 +70,7 @@ class FPrint : public QDialog {
     QPushButton* C_Setup() const { return setup_; }
     QPushButton* C_Print() const { return print_; }
     QPushButton* C_Preview() const { return preview_; }
+    const PrintDialogLinks& Links() const { return links_; }
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include "core/geo/surface_geometry.h"
 #include "core/store/data_store.h"
 #include "packages/package_list.h"
+#include "platform/hook_list.h"
 
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,15 @@ struct PackageWindowHooks {
     std::function<void(bool open)> PackageWindowOpen;
 };
 
+template <typename Visit>
+void ForEachHook(const PackageWindowHooks& h, Visit&& visit) {
+    visit("MapViewRect", h.MapViewRect);
+    visit("Label", h.Label);
+    visit("LoadChart", h.LoadChart);
+    visit("PackageWindowOpen", h.PackageWindowOpen);
+}
+VP_HOOKS_LISTED(PackageWindowHooks, 4);
+
 class FExport : public QDialog {
     Q_OBJECT
   public:
@@ -46,6 +56,7 @@ class FExport : public QDialog {
     PackageTree& PlanTree() { return plans_; }
     PackageTree& ChartTree() { return charts_; }
     PackageList& List() { return list_; }
+    const PackageWindowHooks& Hooks() const { return hooks_; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;

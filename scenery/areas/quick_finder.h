@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records/scenery_records.h"
+#include "platform/hook_list.h"
 #include "scenery/areas/folder_walk.h"
 #include "scenery/areas/quick_finder_list.h"
 
@@ -58,6 +59,14 @@ struct FinderSearchEvents {
     // A file found and appended to the list (its index), so the window lists it at once.
     std::function<void(int32_t)> Added;
 };
+
+template <typename Visit>
+void ForEachHook(const FinderSearchEvents& h, Visit&& visit) {
+    visit("SetStatus", h.SetStatus);
+    visit("ProcessEvents", h.ProcessEvents);
+    visit("Added", h.Added);
+}
+VP_HOOKS_LISTED(FinderSearchEvents, 3);
 
 class QuickFinder {
   public:

@@ -45,6 +45,9 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
     setObjectName(QStringLiteral("FShowBGLCoverage"));
     setWindowTitle(QStringLiteral("BGL Quick Finder"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    events_ = {[this](const std::string& s) { host_.SetStatusText(s); },
+               [] { QApplication::processEvents(); },
+               [this](int32_t index) { AddListed({index}); }};
 
     TAB_Mode = new QTabWidget(this);
     for (int i = 0; i < 3; ++i) C_Exit[static_cast<size_t>(i)] = Button("&Exit", this);
@@ -236,10 +239,7 @@ void FShowBGLCoverage::C_Search_Click() {
         QApplication::setOverrideCursor(Qt::BusyCursor);
     }
     std::vector<int32_t> found;
-    FinderSearchEvents events{[this](const std::string& s) { host_.SetStatusText(s); },
-                              [] { QApplication::processEvents(); },
-                              [this](int32_t index) { AddListed({index}); }};
-    const bool searched = finder_.Search(events, found);
+    const bool searched = finder_.Search(events_, found);
     if (!canSearch) return;
     QApplication::restoreOverrideCursor();
     C_CancelSearch->setVisible(false);

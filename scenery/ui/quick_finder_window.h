@@ -11,6 +11,7 @@
 
 #include "scenery/areas/quick_finder.h"
 #include "scenery/areas/scenery_map_host.h"
+#include "scenery/ui/folder_picker.h"
 
 class QLineEdit;
 class QListWidget;
@@ -58,6 +59,14 @@ class FShowBGLCoverage : public QWidget {
     void C_Remove_Click();
     void L_Sel_Click();
 
+    // The search's events and the folder pickers' answers, by name (the check of the wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        ForEachHook(events_, visit);
+        visit("CXPL_Sel FolderChanged", CXPL_Sel->FolderChanged);
+        visit("CXPL_Find FolderChanged", CXPL_Find->FolderChanged);
+    }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -66,6 +75,7 @@ class FShowBGLCoverage : public QWidget {
     void SetSearchButtons();
 
     QuickFinder finder_;
+    FinderSearchEvents events_;
     SceneryMapHost& host_;
     std::string pattern_;
     std::string fileFolder_;

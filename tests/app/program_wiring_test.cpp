@@ -5,16 +5,36 @@
 // added later and left empty fails here.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "chartdesign/ui/design_window_base.h"
+#include "charts/ui/file_chart_dialog.h"
+#include "core/charts/chart_codes.h"
 #include "flightplan/main_plan_state.h"
 #include "mainwindow/menus/menu_tree.h"
+#include "mainwindow/ui/aero_info_window.h"
+#include "mainwindow/ui/color_options_dialog.h"
+#include "output/ui/print_dialog.h"
+#include "packages/ui/export_flight_package_window.h"
+#include "scenery/ui/quick_finder_window.h"
+#include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_plan_program.h"
+#include "tools/testsupport/modal_window_script.h"
+#include "weather/ui/weather_page.h"
 
 namespace vp {
 namespace {
+
+// The first child of a class; by its type, as not every window declares its own meta object.
+template <typename Window>
+Window* ChildOfType(const QObject& parent) {
+    for (QObject* child : parent.findChildren<QObject*>())
+        if (auto* window = dynamic_cast<Window*>(child)) return window;
+    return nullptr;
+}
 
 // Collects the names of the empty hooks a list visits.
 class EmptyHooks {
@@ -55,6 +75,108 @@ TEST_F(ProgramWiring, EveryHookIsSet) {
     ExpectFilled("PlanPrintLink", [&](EmptyHooks& v) { ForEachHook(PlanOf(s).PrintLink, v); });
     ExpectFilled("FAdventure", [&](EmptyHooks& v) { wiring->PlanWindow->ForEachSeam(v); });
     ExpectFilled("SimulatorWeather", [&](EmptyHooks& v) { wiring->Weather.ForEachSeam(v); });
+    ExpectFilled("StartSequenceHooks", [&](EmptyHooks& v) { ForEachHook(main->StartHooks(), v); });
+    ExpectFilled("StartEndHooks", [&](EmptyHooks& v) { ForEachHook(s.Extras, v); });
+    ExpectFilled("TrackingWindow",
+                 [&](EmptyHooks& v) { ForEachHook(wiring->Link->Tracking().Window(), v); });
+    ExpectFilled("PlacingHold",
+                 [&](EmptyHooks& v) { ForEachHook(wiring->Link->Tracking().Hold(), v); });
+    ExpectFilled("PlacingWindow",
+                 [&](EmptyHooks& v) { ForEachHook(wiring->Link->Placing().Window(), v); });
+    auto* aeroInfo = ChildOfType<AeroInfoWindow>(*main);
+    ASSERT_NE(aeroInfo, nullptr);
+    ExpectFilled("AeroInfoFillHooks",
+                 [&](EmptyHooks& v) { ForEachHook(aeroInfo->FillHooks(), v); });
+    const auto* weatherPage = ChildOfType<WeatherPage>(*wiring->PlanWindow);
+    ASSERT_NE(weatherPage, nullptr);
+    ExpectFilled("WeatherPageHooks", [&](EmptyHooks& v) { ForEachHook(weatherPage->Hooks(), v); });
+}
+
+// The services the dialogs get as they open from the menus.
+TEST_F(ProgramWiring, TheOpenChartDialogsServicesAreSet) {
+    testing::ModalWindowScript script;
+    bool seen = false;
+    script.onWindow = [&](QWidget& w) {
+        auto* dialog = dynamic_cast<FileChart*>(&w);
+        if (!dialog) return;
+        seen = true;
+        ExpectFilled("FileChartServices",
+                     [&](EmptyHooks& v) { ForEachHook(dialog->Model().Services(), v); });
+        dialog->C_Cancel->click();
+    };
+    script.Start();
+    main->RunMenuItem("MnuFileOpenChart");
+    script.Stop();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(ProgramWiring, ThePrintDialogsLinksAreSet) {
+    testing::ModalWindowScript script;
+    bool seen = false;
+    script.onWindow = [&](QWidget& w) {
+        auto* dialog = dynamic_cast<FPrint*>(&w);
+        if (!dialog) return;
+        seen = true;
+        ExpectFilled("PrintDialogLinks", [&](EmptyHooks& v) { ForEachHook(dialog->Links(), v); });
+        dialog->C_Cancel_Click();
+    };
+    script.Start();
+    main->RunMenuItem("MnuFilePrint");
+    script.Stop();
+    EXPECT_TRUE(seen);
+}
+
+// Extras > Export of the charts around the map: the window the import opens gets the same.
+TEST_F(ProgramWiring, ThePackageWindowsHooksAreSet) {
+    main->RunMenuItem("MnuExtrasExport");
+    QApplication::processEvents();
+    auto* window = ChildOfType<FExport>(*main);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    ExpectFilled("PackageWindowHooks", [&](EmptyHooks& v) { ForEachHook(window->Hooks(), v); });
+    window->close();
+}
+
+TEST_F(ProgramWiring, TheDesignWindowsMapServicesAreSet) {
+    const std::pair<const char*, int> items[] = {{"MnuFileNewSID", kChartSid},
+                                                 {"MnuFileNewEnRoute", kChartEnRoute},
+                                                 {"MnuFileNewSTAR", kChartStar},
+                                                 {"MnuFileNewApp", kChartApproach}};
+    for (const auto& [item, kind] : items) {
+        main->RunMenuItem(item);
+        const DesignWindowBase* window = wiring->Designs->Window(kind);
+        ASSERT_NE(window, nullptr) << item;
+        ExpectFilled(std::string("DesignMapServices ") + item,
+                     [&](EmptyHooks& v) { ForEachHook(window->MapServices(), v); });
+    }
+}
+
+TEST_F(ProgramWiring, TheColourOptionsHooksAreSet) {
+    main->RunMenuItem("MnuExtrasOptionsColor");
+    auto* dialog = ChildOfType<FOptionsColor>(*main);
+    ASSERT_NE(dialog, nullptr);
+    ExpectFilled("ColorOptionsHooks", [&](EmptyHooks& v) { ForEachHook(dialog->Hooks(), v); });
+    dialog->C_Cancel_Click();
+}
+
+TEST_F(ProgramWiring, TheQuickFindersSeamsAreSet) {
+    main->RunMenuItem("MnuSceneryBGLCoverage");
+    auto* finder = ChildOfType<FShowBGLCoverage>(*main);
+    ASSERT_NE(finder, nullptr);
+    ExpectFilled("FShowBGLCoverage", [&](EmptyHooks& v) { finder->ForEachSeam(v); });
+    finder->close();
+}
+
+// The windows that hold an open chart or plan follow the store's deletes, and the chart cache
+// its saves.
+TEST_F(ProgramWiring, TheDataStoreHasItsListeners) {
+    const DataStore& store = main->State().Store;
+    EXPECT_FALSE(store.SlotChangeListeners.empty());
+    EXPECT_FALSE(store.ChartSavedListeners.empty());
+    for (const auto& listener : store.SlotChangeListeners)
+        EXPECT_TRUE(listener) << "DataStore: SlotChangeListeners";
+    for (const auto& listener : store.ChartSavedListeners)
+        EXPECT_TRUE(listener) << "DataStore: ChartSavedListeners";
 }
 
 TEST_F(ProgramWiring, EveryMapOverlayHasItsPainter) {

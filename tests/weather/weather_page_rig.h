@@ -36,9 +36,7 @@ struct WeatherPageRig {
                                state,
                                core,
                                templates,
-                               nullptr,
-                               nullptr,
-                               std::move(centreMap)});
+                               {nullptr, nullptr, std::move(centreMap)}});
         page->setGeometry(geometry);
         page->show();
         page->ShowPlanWeatherAreas();

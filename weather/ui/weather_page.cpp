@@ -278,13 +278,13 @@ void WeatherPage::BuildAreasFrame() {
             [](const std::string& q) {
                 return ShowMessage(q, MsgButtons::OkCancel, MsgIcon::Question) == MsgAnswer::Ok;
             },
-            c_.WriteTemplates);
+            c_.Hooks.WriteTemplates);
         if (index > 0) RefillTemplates(index);
     });
     connect(templDelete_, &QPushButton::clicked, this, [this] {
         if (templates_->currentIndex() < 0) return;
         if (DeleteWeatherTemplate(c_.Templates, templates_->currentData().toInt(),
-                                  c_.WriteTemplates))
+                                  c_.Hooks.WriteTemplates))
             RefillTemplates(0);
     });
     connect(templUse_, &QPushButton::clicked, this, [this] {
@@ -613,8 +613,8 @@ void WeatherPage::LB_WeArea_Click() {
 void WeatherPage::LB_WeArea_DblClick() {
     if (filling_ || areaList_->currentRow() < 0) return;
     float lon = 0, lat = 0;
-    if (areas_.SelectedAreaPosition(c_.Core.PreferredSimulator, lon, lat) && c_.CentreMap)
-        c_.CentreMap(lon, lat);
+    if (areas_.SelectedAreaPosition(c_.Core.PreferredSimulator, lon, lat) && c_.Hooks.CentreMap)
+        c_.Hooks.CentreMap(lon, lat);
     else
         SystemBeep();
 }
@@ -695,7 +695,7 @@ void WeatherPage::Warn(const std::string& text) {
 void WeatherPage::AfterTransfer(const std::string& warning, bool redraw) {
     if (!warning.empty()) return Warn(warning);
     LB_WeArea_Click();
-    if (redraw && c_.RedrawWeatherMap) c_.RedrawWeatherMap();
+    if (redraw && c_.Hooks.RedrawWeatherMap) c_.Hooks.RedrawWeatherMap();
 }
 
 }  // namespace vp

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/start/program_settings.h"
+#include "platform/hook_list.h"
 #include "weather/cloud_options.h"
 #include "weather/layer_editing.h"
 #include "weather/weather_area_page.h"
@@ -57,15 +58,28 @@ class WindCompass : public QWidget {
     int layer_;
 };
 
+// What the page asks of the program around it.
+struct WeatherPageHooks {
+    std::function<void()> WriteTemplates;  // rewrites the template file
+    std::function<void()> RedrawWeatherMap;
+    // Centres the map on a point and applies the view (an area's double-click).
+    std::function<void(float lon, float lat)> CentreMap;
+};
+
+template <typename Visit>
+void ForEachHook(const WeatherPageHooks& h, Visit&& visit) {
+    visit("WriteTemplates", h.WriteTemplates);
+    visit("RedrawWeatherMap", h.RedrawWeatherMap);
+    visit("CentreMap", h.CentreMap);
+}
+VP_HOOKS_LISTED(WeatherPageHooks, 3);
+
 struct WeatherPageContext {
     PlanWeatherRef Plan;
     WeatherState& Weather;
     CoreState& Core;
     std::vector<WeatherTemplate>& Templates;
-    std::function<void()> WriteTemplates;  // rewrites the template file
-    std::function<void()> RedrawWeatherMap;
-    // Centres the map on a point and applies the view (an area's double-click).
-    std::function<void(float lon, float lat)> CentreMap;
+    WeatherPageHooks Hooks;
 };
 
 class WeatherPage : public QWidget {
@@ -98,6 +112,7 @@ class WeatherPage : public QWidget {
     // its setting.
     void WindowLoaded(bool fs2000Folder);
 
+    const WeatherPageHooks& Hooks() const { return c_.Hooks; }
     LayerEditor& Editor() { return editor_; }
     WeatherAreaPage& Areas() { return areas_; }
 

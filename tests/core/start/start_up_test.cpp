@@ -32,7 +32,6 @@ StartUpHooks RecordingHooks(std::vector<std::string>& calls) {
         calls.push_back("Background " + std::to_string(c));
     };
     h.ResetSceneryArrays = rec("ResetScenery");
-    h.CreateDrawingTables = rec("DrawingTables");
     h.CreateCatalogues = rec("Catalogues");
     h.InitBglOpcodeLengths = rec("OpcodeLengths");
     h.LoadFlightPlanWindow = rec("FlightPlanWindow");
@@ -48,9 +47,9 @@ TEST_F(StartUp, RunsEveryStepInOrderAndSetsTheStartValues) {
     std::vector<std::string> calls;
     ASSERT_TRUE(StartUpInit(state, "\"" + home.str() + "\"", RecordingHooks(calls)));
     const std::vector<std::string> expected = {
-        "QuickFinder",  "GridRowIndex",  "DesignMode0", "ViewChecks 10", "Background 255",
-        "ResetScenery", "DrawingTables", "Catalogues",  "OpcodeLengths", "FlightPlanWindow",
-        "ScaleCombo",   "PlaneSymbol",   "TrackRoute",  "PlanChart"};
+        "QuickFinder",  "GridRowIndex", "DesignMode0",   "ViewChecks 10",    "Background 255",
+        "ResetScenery", "Catalogues",   "OpcodeLengths", "FlightPlanWindow", "ScaleCombo",
+        "PlaneSymbol",  "TrackRoute",   "PlanChart"};
     EXPECT_EQ(calls, expected);
 
     EXPECT_EQ(state.NewLine, "\r\n");
