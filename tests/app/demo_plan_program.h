@@ -28,22 +28,14 @@ class DemoPlanProgram : public DemoProgramTest {
   protected:
     void SetUp() override {
         DemoProgramTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
         std::string error;
-        ASSERT_TRUE(
-            demo::WriteDemoInstallation(kDemoPlanRepo, home.path(), sim.path(), registry, &error))
-            << error;
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         std::ostringstream report;
         ASSERT_TRUE(
             fixtures::WriteDemoWeather(kDemoPlanRepo, home.path(), sim.path(), report, &error))
             << error;
-        main = std::make_unique<Main>(home.str());
-        wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
-        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
-        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
-        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
-        main->ApplyMapView();
+        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
     }
 
     // File > New Flightplan: the plan window shows.

@@ -12,6 +12,7 @@
 #include "core/areas/area_catalogue.h"
 #include "core/areas/area_file.h"
 #include "platform/message_service.h"
+#include "scenery/areas/area_operations.h"
 #include "scenery/areas/load_scenery_area.h"
 #include "scenery/areas/scenery_map_host.h"
 #include "tests/core/area_fixtures.h"
@@ -68,6 +69,21 @@ struct AreaHomeFixture {
         a.FileCount = static_cast<int32_t>(files.size());
         areas.AreaList.push_back(a);
         return areas.AreaCount();
+    }
+    // An area "Field" of no files holding one square ground surface, saved and loaded.
+    void LoadFieldWithOneSurface(const std::filesystem::path& folder) {
+        const int32_t k = AddArea("Field", folder, {});
+        SurfaceRecord s;
+        s.CentreLon = 0.0005f;
+        s.CentreLat = 0.0005f;
+        s.FirstPoint = 1;
+        s.PointCount = 4;
+        tables.SurfaceTable.push_back(s);
+        for (auto [x, y] : {std::pair{0.f, 0.f}, {0.f, 0.03f}, {0.03f, 0.03f}, {0.03f, 0.f}})
+            tables.SurfacePointTable.push_back({x, y});
+        ASSERT_EQ(SaveArea(home.path(), k, tables, areas, options.KeepFlags, true, false, {}),
+                  SaveAreaResult::Saved);
+        areas.LoadedAreas.push_back(k);
     }
     SceneryLoadContext Context() {
         return SceneryLoadContext{home.path(), areas, tables, scan, options, window, {}};

@@ -104,18 +104,7 @@ TEST_F(DecimalDegrees, ExclusionListAndNewExclusionDialog) {
 }
 
 TEST_F(DecimalDegrees, GroundSurfaceList) {
-    const int32_t k = AddArea("Field", scenery, {});
-    SurfaceRecord s;
-    s.CentreLon = 0.0005f;
-    s.CentreLat = 0.0005f;
-    s.FirstPoint = 1;
-    s.PointCount = 4;
-    tables.SurfaceTable.push_back(s);
-    for (auto [x, y] : {std::pair{0.f, 0.f}, {0.f, 0.03f}, {0.03f, 0.03f}, {0.03f, 0.f}})
-        tables.SurfacePointTable.push_back({x, y});
-    ASSERT_EQ(SaveArea(home.path(), k, tables, areas, options.KeepFlags, true, false, {}),
-              SaveAreaResult::Saved);
-    areas.LoadedAreas.push_back(k);
+    ASSERT_NO_FATAL_FAILURE(LoadFieldWithOneSurface(scenery));
     const struct {
         bool degreesAndMinutes;
         const char* centre;
