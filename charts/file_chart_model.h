@@ -33,8 +33,8 @@ struct FileChartServices {
     std::function<bool()> PlanWindowVisible;
 };
 
-template <typename Visit>
-void ForEachHook(const FileChartServices& h, Visit&& visit) {
+template <HooksOf<FileChartServices> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("Label", h.Label);
     visit("LoadChart", h.LoadChart);
     visit("PlanWindowVisible", h.PlanWindowVisible);
@@ -66,6 +66,7 @@ class FileChartModel : public CatalogueFileModel {
     TreeNodeId NewChartNode() const { return newNode_; }
     int32_t AirportCount() const { return airportCount_; }
     const FileChartServices& Services() const { return services_; }
+    FileChartServices& Services() { return services_; }
 
   private:
     void LoadSaveAs();

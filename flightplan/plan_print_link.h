@@ -22,8 +22,8 @@ struct PlanPrintLink {
 };
 
 // Every hook by name (the check of the program's wiring).
-template <typename Visit>
-void ForEachHook(const PlanPrintLink& h, Visit&& visit) {
+template <HooksOf<PlanPrintLink> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("WindowShown", h.WindowShown);
     visit("FpPageShown", h.FpPageShown);
     visit("PreviewDirect", h.PreviewDirect);

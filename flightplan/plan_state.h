@@ -31,8 +31,8 @@ struct PlanGenerationHooks {
 };
 
 // Every hook by name (the check of the program's wiring).
-template <typename Visit>
-void ForEachHook(const PlanGenerationHooks& h, Visit&& visit) {
+template <HooksOf<PlanGenerationHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("FillGrid", h.FillGrid);
     visit("WriteExternalPlans", h.WriteExternalPlans);
     visit("WriteFmsExport", h.WriteFmsExport);

@@ -2,13 +2,21 @@
 // Hook structs list their members by name beside their definition (an overload of ForEachHook
 // per struct), so that the program's wiring can be checked for a hook left empty. Each list is
 // followed by VP_HOOKS_LISTED, which fails to compile when the struct gained a member the list
-// does not hold: every hook is a std::function, and they all have one size.
+// does not hold: every hook is a std::function, and they all have one size. A list takes the
+// struct as it is given, so a const one is read and a mutable one can have its hooks replaced
+// (the tests wrap them to see which ones a pilot's road reaches).
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 
 namespace vp {
+
+// The struct a ForEachHook overload lists, const or not.
+template <typename Hooks, typename Struct>
+concept HooksOf = std::same_as<std::remove_const_t<Hooks>, Struct>;
 
 template <typename Hooks>
 constexpr bool HookCountIs(std::size_t count) {

@@ -57,8 +57,8 @@ struct PlacingWindow {
     std::function<void(bool blocked)> BlockInput;
 };
 
-template <typename Visit>
-void ForEachHook(const PlacingWindow& h, Visit&& visit) {
+template <HooksOf<PlacingWindow> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("SetBusy", h.SetBusy);
     visit("SetSizingPointer", h.SetSizingPointer);
     visit("BlockInput", h.BlockInput);
@@ -78,6 +78,7 @@ class PlanePlacing {
     bool Running() const { return running_; }
     double PlaceHeading() const { return heading_; }
     const PlacingWindow& Window() const { return window_; }
+    PlacingWindow& Window() { return window_; }
 
   private:
     std::optional<float> PressLink();

@@ -42,8 +42,8 @@ struct TrackingWindow {
     std::function<void()> ApplyMenuStates;
 };
 
-template <typename Visit>
-void ForEachHook(const TrackingWindow& h, Visit&& visit) {
+template <HooksOf<TrackingWindow> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("Pane", h.Pane);
     visit("SetTimerEnabled", h.SetTimerEnabled);
     visit("TimerEnabled", h.TimerEnabled);
@@ -65,8 +65,8 @@ struct PlacingHold {
     std::function<bool()> Releasing;
 };
 
-template <typename Visit>
-void ForEachHook(const PlacingHold& h, Visit&& visit) {
+template <HooksOf<PlacingHold> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("Holding", h.Holding);
     visit("Releasing", h.Releasing);
 }
@@ -86,6 +86,7 @@ class SimTracking {
     PlaneSymbol& Symbol() { return symbol_; }
     MainState& State() { return state_; }
     const TrackingWindow& Window() const { return window_; }
+    TrackingWindow& Window() { return window_; }
 
     // Start-up: the symbol built, the route emptied.
     void BuildPlaneSymbol() { vp::BuildPlaneSymbol(symbol_); }
@@ -129,6 +130,7 @@ class SimTracking {
 
     void SetPlacingHold(PlacingHold hold) { placing_ = std::move(hold); }
     const PlacingHold& Hold() const { return placing_; }
+    PlacingHold& Hold() { return placing_; }
 
   private:
     void SetTrackingItems(bool on);  // Goto and Follow enabled, unchecked when off

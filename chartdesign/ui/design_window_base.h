@@ -58,8 +58,8 @@ struct DesignMapServices {
     std::function<void(int32_t segment, int32_t leg, int32_t position)> ProcTurnPreview;
 };
 
-template <typename Visit>
-void ForEachHook(const DesignMapServices& h, Visit&& visit) {
+template <HooksOf<DesignMapServices> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("Repaint", h.Repaint);
     visit("DrawMap", h.DrawMap);
     visit("Centre", h.Centre);
@@ -92,6 +92,7 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     ChartDesignState& Design() override { return design_; }
     const ChartEnv& Env() const override { return env_; }
     const DesignMapServices& MapServices() const { return map_; }
+    DesignMapServices& MapServices() { return map_; }
     void Beep() override;
     void ArmSpinTimer(const std::string& tag, int interval) override;
     void RepaintMap() override;

@@ -33,8 +33,8 @@ struct StartUpHooks {
     std::function<void()> LoadFlightPlanWindow;  // FAdventure, loaded hidden
 };
 
-template <typename Visit>
-void ForEachHook(const StartUpHooks& h, Visit&& visit) {
+template <HooksOf<StartUpHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("ClearQuickFinderOpen", h.ClearQuickFinderOpen);
     visit("ClearGridRowIndex", h.ClearGridRowIndex);
     visit("FillScaleCombo", h.FillScaleCombo);

@@ -39,8 +39,8 @@ struct PlanWeatherHooks {
 };
 
 // Every hook by name (the check of the program's wiring).
-template <typename Visit>
-void ForEachHook(const PlanWeatherHooks& h, Visit&& visit) {
+template <HooksOf<PlanWeatherHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("ShowPlanWeatherAreas", h.ShowPlanWeatherAreas);
     visit("LB_WeArea_Click", h.LB_WeArea_Click);
     visit("StoreWorkingCopy", h.StoreWorkingCopy);
@@ -73,10 +73,18 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     // The window's own seams (the check of the program's wiring).
     template <typename Visit>
     void ForEachSeam(Visit&& visit) const {
-        ForEachHook(weather_, visit);
-        visit("SetPreviewFlightplanHandler", previewFlightplan_);
-        visit("SetChartCacheClearer", clearChartCache_);
-        visit("SetPlanFileDialogOpener", fileDialog_);
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        ForEachHook(self.weather_, visit);
+        visit("SetPreviewFlightplanHandler", self.previewFlightplan_);
+        visit("SetChartCacheClearer", self.clearChartCache_);
+        visit("SetPlanFileDialogOpener", self.fileDialog_);
     }
     // Generation's grid hook: the rows and totals of the plan just generated.
     void FillFlightPlanGrid(const PlanState& plans);

@@ -52,8 +52,8 @@ struct AeroInfoFillHooks {
     std::function<void()> WarnTruncated;
 };
 
-template <typename Visit>
-void ForEachHook(const AeroInfoFillHooks& h, Visit&& visit) {
+template <HooksOf<AeroInfoFillHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("Now", h.Now);
     visit("AskForMore", h.AskForMore);
     visit("SetBusy", h.SetBusy);

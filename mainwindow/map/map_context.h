@@ -118,8 +118,8 @@ struct MapDrawHooks {
 };
 
 // Every hook by name (the check of the program's wiring).
-template <typename Visit>
-void ForEachHook(const MapDrawHooks& h, Visit&& visit) {
+template <HooksOf<MapDrawHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("StartProgress", h.StartProgress);
     visit("StepProgress", h.StepProgress);
     visit("SetBusyPointer", h.SetBusyPointer);

@@ -81,8 +81,8 @@ struct MapDesignSide {
 };
 
 // Every hook by name (the check of the program's wiring).
-template <typename Visit>
-void ForEachHook(const MapDesignSide& h, Visit&& visit) {
+template <HooksOf<MapDesignSide> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("RowCount", h.RowCount);
     visit("RowFix", h.RowFix);
     visit("SelectRow", h.SelectRow);
@@ -110,8 +110,8 @@ struct MapWeatherSide {
     std::function<std::string(int32_t station)> StationIcao;
 };
 
-template <typename Visit>
-void ForEachHook(const MapWeatherSide& h, Visit&& visit) {
+template <HooksOf<MapWeatherSide> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("WeatherTip", h.WeatherTip);
     visit("PlanWeatherTabShown", h.PlanWeatherTabShown);
     visit("StationIcao", h.StationIcao);
@@ -131,8 +131,8 @@ struct MapLinkSide {
     std::function<bool()> Releasing;
 };
 
-template <typename Visit>
-void ForEachHook(const MapLinkSide& h, Visit&& visit) {
+template <HooksOf<MapLinkSide> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("ConnectSimulator", h.ConnectSimulator);
     visit("DrawPlaneSymbol", h.DrawPlaneSymbol);
     visit("DrawPlaneOnMap", h.DrawPlaneOnMap);
@@ -157,10 +157,18 @@ class MapMouse {
     // The sides' hooks and the picker by name (the check of the program's wiring).
     template <typename Visit>
     void ForEachSeam(Visit&& visit) const {
-        ForEachHook(design_, visit);
-        ForEachHook(weather_, visit);
-        ForEachHook(link_, visit);
-        visit("SetObjectPicker", picker_);
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        ForEachHook(self.design_, visit);
+        ForEachHook(self.weather_, visit);
+        ForEachHook(self.link_, visit);
+        visit("SetObjectPicker", self.picker_);
     }
 
     void MouseDown(int button, int shift, float x, float y);

@@ -48,8 +48,8 @@ struct PlanWeatherControls {
 };
 
 // Every hook by name (the check of the program's wiring).
-template <typename Visit>
-void ForEachHook(const PlanWeatherControls& h, Visit&& visit) {
+template <HooksOf<PlanWeatherControls> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("PlanWeather.Read", h.Read);
     visit("PlanWeather.RefreshVisibilityCaption", h.RefreshVisibilityCaption);
     visit("PlanWeather.Apply", h.Apply);
@@ -74,8 +74,8 @@ struct DesignFixHooks {
     std::function<void(int kind, int32_t row)> RefreshInterceptRadial;
 };
 
-template <typename Visit>
-void ForEachHook(const DesignFixHooks& h, Visit&& visit) {
+template <HooksOf<DesignFixHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("DesignFixes.SelectedFix", h.SelectedFix);
     visit("DesignFixes.MoveFixInPlace", h.MoveFixInPlace);
     visit("DesignFixes.RefreshInterceptRadial", h.RefreshInterceptRadial);
@@ -92,8 +92,8 @@ struct VariousOptionsHooks {
     DesignFixHooks DesignFixes;
 };
 
-template <typename Visit>
-void ForEachHook(const VariousOptionsHooks& h, Visit&& visit) {
+template <HooksOf<VariousOptionsHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("LoadMagVarGrid", h.LoadMagVarGrid);
     visit("LoadSimulatorWeather", h.LoadSimulatorWeather);
     visit("WeatherMapShown", h.WeatherMapShown);

@@ -17,8 +17,8 @@ struct StartEndHooks {
     std::function<void()> ClearPlanChart;
 };
 
-template <typename Visit>
-void ForEachHook(const StartEndHooks& h, Visit&& visit) {
+template <HooksOf<StartEndHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("ReadBeforeCatalogues", h.ReadBeforeCatalogues);
     visit("ReadAfterCatalogues", h.ReadAfterCatalogues);
     visit("WriteWithStore", h.WriteWithStore);

@@ -24,8 +24,8 @@ struct StartSequenceHooks {
     std::function<void()> ShowMapPane;
 };
 
-template <typename Visit>
-void ForEachHook(const StartSequenceHooks& h, Visit&& visit) {
+template <HooksOf<StartSequenceHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     ForEachHook(h.Core, visit);
     visit("SetBusyPointer", h.SetBusyPointer);
     visit("RestorePlacement", h.RestorePlacement);

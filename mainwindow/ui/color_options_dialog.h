@@ -23,8 +23,8 @@ struct ColorOptionsHooks {
     std::function<void(int32_t colour)> SetMapBackground;  // the map pane's background
 };
 
-template <typename Visit>
-void ForEachHook(const ColorOptionsHooks& h, Visit&& visit) {
+template <HooksOf<ColorOptionsHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("DrawMap", h.DrawMap);
     visit("SetMapBackground", h.SetMapBackground);
 }
@@ -39,6 +39,7 @@ class FOptionsColor : public QDialog {
     QPushButton* Button(size_t index) const { return buttons_[index]; }
     QFrame* Sample(size_t index) const { return samples_[index]; }
     const ColorOptionsHooks& Hooks() const { return hooks_; }
+    ColorOptionsHooks& Hooks() { return hooks_; }
 
     // Picks the colour of a row; true when one was chosen. Draws unless noRedraw.
     bool SetNewColor(size_t index, bool noRedraw);

@@ -255,7 +255,11 @@ StartSequenceHooks Main::StartHooks() {
 }
 
 bool Main::FormLoad() {
-    if (!RunStartSequence(*state_, commandLine_, StartHooks())) return false;
+    return FormLoad(StartHooks());
+}
+
+bool Main::FormLoad(const StartSequenceHooks& hooks) {
+    if (!RunStartSequence(*state_, commandLine_, hooks)) return false;
     loaded_ = true;
     ApplyMenuStates();
     return true;

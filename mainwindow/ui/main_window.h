@@ -52,6 +52,8 @@ class Main : public QMainWindow {
     // Form_Load: the start sequence. Returns false when the program is ending (fatal start
     // condition); the window then stays hidden and nothing is written at close.
     bool FormLoad();
+    // The same with the start's hooks given (StartHooks(); the tests count their calls).
+    bool FormLoad(const StartSequenceHooks& hooks);
 
     MainState& State() { return *state_; }
     CoreState& Core() { return state_->Core; }
@@ -131,14 +133,22 @@ class Main : public QMainWindow {
     // program's wiring).
     template <typename Visit>
     void ForEachSeam(Visit&& visit) const {
-        visit("SetPrinter", printer_);
-        visit("SetWeatherLoader", weatherLoader_);
-        visit("SetDetailWindowOpener", detailOpener_);
-        visit("SetSaveChartAsDialog", saveAsDialog_);
-        visit("SetSaveChartCommand", saveCommand_);
-        visit("SetAfterChartSaved", afterChartSaved_);
-        visit("SetShutdownWindows plan", planCloser_);
-        visit("SetShutdownWindows designs", designCloser_);
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        visit("SetPrinter", self.printer_);
+        visit("SetWeatherLoader", self.weatherLoader_);
+        visit("SetDetailWindowOpener", self.detailOpener_);
+        visit("SetSaveChartAsDialog", self.saveAsDialog_);
+        visit("SetSaveChartCommand", self.saveCommand_);
+        visit("SetAfterChartSaved", self.afterChartSaved_);
+        visit("SetShutdownWindows plan", self.planCloser_);
+        visit("SetShutdownWindows designs", self.designCloser_);
     }
     // The start's hooks as the window's load passes them (the check of the wiring).
     StartSequenceHooks StartHooks();

@@ -32,8 +32,8 @@ struct PrintDialogLinks {
     std::function<void()> RepaintMap;
 };
 
-template <typename Visit>
-void ForEachHook(const PrintDialogLinks& h, Visit&& visit) {
+template <HooksOf<PrintDialogLinks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("Facts", h.Facts);
     visit("PrintChart", h.PrintChart);
     visit("PreviewChart", h.PreviewChart);
@@ -71,6 +71,7 @@ class FPrint : public QDialog {
     QPushButton* C_Print() const { return print_; }
     QPushButton* C_Preview() const { return preview_; }
     const PrintDialogLinks& Links() const { return links_; }
+    PrintDialogLinks& Links() { return links_; }
 
   protected:
     void showEvent(QShowEvent* event) override;

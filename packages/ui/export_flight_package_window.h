@@ -32,8 +32,8 @@ struct PackageWindowHooks {
     std::function<void(bool open)> PackageWindowOpen;
 };
 
-template <typename Visit>
-void ForEachHook(const PackageWindowHooks& h, Visit&& visit) {
+template <HooksOf<PackageWindowHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("MapViewRect", h.MapViewRect);
     visit("Label", h.Label);
     visit("LoadChart", h.LoadChart);
@@ -57,6 +57,7 @@ class FExport : public QDialog {
     PackageTree& ChartTree() { return charts_; }
     PackageList& List() { return list_; }
     const PackageWindowHooks& Hooks() const { return hooks_; }
+    PackageWindowHooks& Hooks() { return hooks_; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;

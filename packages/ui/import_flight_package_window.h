@@ -33,6 +33,7 @@ class FImport : public QDialog {
     void RemoveSelected();
     bool Import();
     PackageList& List() { return list_; }
+    PackageWindowHooks& Hooks() { return hooks_; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;

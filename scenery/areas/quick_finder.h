@@ -60,8 +60,8 @@ struct FinderSearchEvents {
     std::function<void(int32_t)> Added;
 };
 
-template <typename Visit>
-void ForEachHook(const FinderSearchEvents& h, Visit&& visit) {
+template <HooksOf<FinderSearchEvents> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("SetStatus", h.SetStatus);
     visit("ProcessEvents", h.ProcessEvents);
     visit("Added", h.Added);

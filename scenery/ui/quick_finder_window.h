@@ -62,9 +62,17 @@ class FShowBGLCoverage : public QWidget {
     // The search's events and the folder pickers' answers, by name (the check of the wiring).
     template <typename Visit>
     void ForEachSeam(Visit&& visit) const {
-        ForEachHook(events_, visit);
-        visit("CXPL_Sel FolderChanged", CXPL_Sel->FolderChanged);
-        visit("CXPL_Find FolderChanged", CXPL_Find->FolderChanged);
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        ForEachHook(self.events_, visit);
+        visit("CXPL_Sel FolderChanged", self.CXPL_Sel->FolderChanged);
+        visit("CXPL_Find FolderChanged", self.CXPL_Find->FolderChanged);
     }
 
   protected:

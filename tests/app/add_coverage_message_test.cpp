@@ -41,7 +41,7 @@ TEST_F(AddCoverage, TheMessageNamesTheMenuItemThatOpensTheQuickFinder) {
     ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error)) << error;
     main = std::make_unique<Main>(home.str());
     wiring = std::make_unique<ProgramWiring>(*main);
-    ASSERT_TRUE(main->FormLoad());
+    ASSERT_TRUE(LoadTheProgram());
     testing::ModalWindowScript script;
     int editors = 0;
     script.onWindow = [&](QWidget& w) {

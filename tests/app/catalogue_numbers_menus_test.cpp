@@ -83,7 +83,7 @@ TEST_F(CatalogueNumbers, ASidAndAnApproachSavedAfterADamagedCatalogueMakeAPlan) 
     // The start's questions are answered with their first button, Yes: go on.
     main = std::make_unique<Main>(home.str());
     wiring = std::make_unique<ProgramWiring>(*main);
-    ASSERT_TRUE(main->FormLoad());
+    ASSERT_TRUE(LoadTheProgram());
     const auto& shown = messages.shown();
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& m) {
         return m.text.find("charts.cfg' is corrupted !") != std::string::npos;

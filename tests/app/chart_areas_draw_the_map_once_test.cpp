@@ -37,7 +37,7 @@ class ChartAreasDrawTheMap : public testing::DemoProgramTest {
         ASSERT_GT(beacons, 0) << error;
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
+        ASSERT_TRUE(LoadTheProgram());
         // Every full drawing of the map starts the gauge with its caption.
         MapDrawHooks& hooks = main->Renderer().Hooks();
         hooks.StartProgress = [this, was = hooks.StartProgress](int percent,

@@ -21,7 +21,7 @@ TEST_F(DecimalDegrees, TheQuickFinderFollowsTheSettingOfTheWholeProgram) {
     ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error)) << error;
     main = std::make_unique<Main>(home.str());
     wiring = std::make_unique<ProgramWiring>(*main);
-    ASSERT_TRUE(main->FormLoad());
+    ASSERT_TRUE(LoadTheProgram());
     messages.Clear();
     main->RunMenuItem("MnuSceneryBGLCoverage");
     FShowBGLCoverage* finder = nullptr;

@@ -46,7 +46,7 @@ class DemoGroundSurfaces : public testing::DemoProgramTest {
         ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
+        ASSERT_TRUE(LoadTheProgram());
         main->show();
         ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
     }

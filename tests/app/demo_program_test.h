@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program_wiring.h"
 #include "flightplan/ui/plan_window.h"
@@ -22,6 +23,7 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "tests/app/program_hook_trace.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/plansteps/plan_steps.h"
@@ -37,6 +39,7 @@ class DemoProgramTest : public ::testing::Test {
         ClearProgramEndRequest();
     }
     void TearDown() override {
+        hookTrace.Check();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != main.get() && w->isVisible()) w->hide();
         wiring.reset();
@@ -59,12 +62,14 @@ class DemoProgramTest : public ::testing::Test {
     void StartOnTheDemoArea() {
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
+        ASSERT_TRUE(LoadTheProgram());
         ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
         ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
         FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
         main->ApplyMapView();
     }
+    // The main window's load, every hook of the program counted from its start on.
+    bool LoadTheProgram() { return hookTrace.Load(*main, *wiring); }
     // New Flightplan, the demo chart LSZH - EDDM taken, the plan window on its Weather tab.
     void NewPlanOnTheWeatherTab() {
         main->RunMenuItem("MnuFileNewAdv");
@@ -86,6 +91,7 @@ class DemoProgramTest : public ::testing::Test {
     ScopedScriptedMessages messages;
     std::unique_ptr<Main> main;
     std::unique_ptr<ProgramWiring> wiring;
+    ProgramHookTrace hookTrace;
 };
 
 }  // namespace vp::testing

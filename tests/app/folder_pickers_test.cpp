@@ -55,7 +55,7 @@ class FolderPickers : public testing::DemoProgramTest {
         ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
+        ASSERT_TRUE(LoadTheProgram());
         scenery = (simFolder / "Scenery").string();
     }
 

@@ -38,6 +38,7 @@
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "scenery/ui/scan_progress_window.h"
+#include "tests/app/program_hook_trace.h"
 #include "tools/demo/demo_install.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
@@ -71,7 +72,7 @@ class MenuWindowsTour : public ::testing::Test {
             << error;
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
+        ASSERT_TRUE(hookTrace.Load(*main, *wiring));
         // No browser on this desktop: help shows in the program's own window.
         main->SetDesktopHelpOpener([](const std::filesystem::path&) { return false; });
         // The scan of the demo area shows its progress window: looked at while it reads the
@@ -102,6 +103,7 @@ class MenuWindowsTour : public ::testing::Test {
     }
     void TearDown() override {
         script.Stop();
+        hookTrace.Check();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != main.get() && w->isVisible()) w->hide();
         wiring.reset();
@@ -271,6 +273,7 @@ class MenuWindowsTour : public ::testing::Test {
     testing::ModalWindowScript script;
     std::unique_ptr<Main> main;
     std::unique_ptr<ProgramWiring> wiring;
+    testing::ProgramHookTrace hookTrace;
     std::vector<std::string> opened;
 
     // Every window the menus reach, looked at as it opens.

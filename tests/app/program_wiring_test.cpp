@@ -22,19 +22,14 @@
 #include "scenery/ui/quick_finder_window.h"
 #include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/program_hook_lists.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "weather/ui/weather_page.h"
 
 namespace vp {
 namespace {
 
-// The first child of a class; by its type, as not every window declares its own meta object.
-template <typename Window>
-Window* ChildOfType(const QObject& parent) {
-    for (QObject* child : parent.findChildren<QObject*>())
-        if (auto* window = dynamic_cast<Window*>(child)) return window;
-    return nullptr;
-}
+using testing::ChildOfType;
 
 // Collects the names of the empty hooks a list visits.
 class EmptyHooks {
@@ -65,31 +60,12 @@ class ProgramWiring : public testing::DemoPlanProgram {
 };
 
 TEST_F(ProgramWiring, EveryHookIsSet) {
-    MainState& s = main->State();
-    ExpectFilled("Main", [&](EmptyHooks& v) { main->ForEachSeam(v); });
-    ExpectFilled("MapDrawHooks", [&](EmptyHooks& v) { ForEachHook(main->Renderer().Hooks(), v); });
-    ExpectFilled("MapMouse", [&](EmptyHooks& v) { main->Mouse().ForEachSeam(v); });
-    ExpectFilled("VariousOptionsHooks",
-                 [&](EmptyHooks& v) { ForEachHook(main->OptionsHooks(), v); });
-    ExpectFilled("PlanGenerationHooks", [&](EmptyHooks& v) { ForEachHook(PlanOf(s).Hooks, v); });
-    ExpectFilled("PlanPrintLink", [&](EmptyHooks& v) { ForEachHook(PlanOf(s).PrintLink, v); });
-    ExpectFilled("FAdventure", [&](EmptyHooks& v) { wiring->PlanWindow->ForEachSeam(v); });
-    ExpectFilled("SimulatorWeather", [&](EmptyHooks& v) { wiring->Weather.ForEachSeam(v); });
-    ExpectFilled("StartSequenceHooks", [&](EmptyHooks& v) { ForEachHook(main->StartHooks(), v); });
-    ExpectFilled("StartEndHooks", [&](EmptyHooks& v) { ForEachHook(s.Extras, v); });
-    ExpectFilled("TrackingWindow",
-                 [&](EmptyHooks& v) { ForEachHook(wiring->Link->Tracking().Window(), v); });
-    ExpectFilled("PlacingHold",
-                 [&](EmptyHooks& v) { ForEachHook(wiring->Link->Tracking().Hold(), v); });
-    ExpectFilled("PlacingWindow",
-                 [&](EmptyHooks& v) { ForEachHook(wiring->Link->Placing().Window(), v); });
-    auto* aeroInfo = ChildOfType<AeroInfoWindow>(*main);
-    ASSERT_NE(aeroInfo, nullptr);
-    ExpectFilled("AeroInfoFillHooks",
-                 [&](EmptyHooks& v) { ForEachHook(aeroInfo->FillHooks(), v); });
-    const auto* weatherPage = ChildOfType<WeatherPage>(*wiring->PlanWindow);
-    ASSERT_NE(weatherPage, nullptr);
-    ExpectFilled("WeatherPageHooks", [&](EmptyHooks& v) { ForEachHook(weatherPage->Hooks(), v); });
+    int lists = 0;
+    testing::ForEachProgramHookList(*main, *wiring, [&](const std::string& where, auto walk) {
+        ++lists;
+        ExpectFilled(where, walk);
+    });
+    EXPECT_EQ(lists, 14);
 }
 
 // The services the dialogs get as they open from the menus.

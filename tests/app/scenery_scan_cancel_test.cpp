@@ -99,7 +99,7 @@ class SceneryScanCancel : public testing::DemoProgramTest {
         ASSERT_GT(many, 0) << error;
         main = std::make_unique<Main>(home.str());
         wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(main->FormLoad());
+        ASSERT_TRUE(LoadTheProgram());
         Messages();
         script.onWindow = [this](QWidget& w) { Act(w); };
     }

@@ -39,9 +39,17 @@ class SimulatorWeather {
     // The hooks by name (the check of the program's wiring).
     template <typename Visit>
     void ForEachSeam(Visit&& visit) const {
-        visit("SetForecastsWindowCloser", closeForecasts_);
-        visit("SetTransferButtonsEnabler", enableTransfers_);
-        visit("SetClock", clock_);
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        visit("SetForecastsWindowCloser", self.closeForecasts_);
+        visit("SetTransferButtonsEnabler", self.enableTransfers_);
+        visit("SetClock", self.clock_);
     }
 
   private:

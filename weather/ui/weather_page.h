@@ -66,8 +66,8 @@ struct WeatherPageHooks {
     std::function<void(float lon, float lat)> CentreMap;
 };
 
-template <typename Visit>
-void ForEachHook(const WeatherPageHooks& h, Visit&& visit) {
+template <HooksOf<WeatherPageHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
     visit("WriteTemplates", h.WriteTemplates);
     visit("RedrawWeatherMap", h.RedrawWeatherMap);
     visit("CentreMap", h.CentreMap);
@@ -113,6 +113,7 @@ class WeatherPage : public QWidget {
     void WindowLoaded(bool fs2000Folder);
 
     const WeatherPageHooks& Hooks() const { return c_.Hooks; }
+    WeatherPageHooks& Hooks() { return c_.Hooks; }
     LayerEditor& Editor() { return editor_; }
     WeatherAreaPage& Areas() { return areas_; }
 
