@@ -34,7 +34,6 @@ namespace vp {
 namespace {
 
 constexpr int kBesideMainWindow = 5;
-constexpr std::array<int, 4> kDesignKinds = {kChartSid, kChartEnRoute, kChartStar, kChartApproach};
 constexpr float kNoReferencePoint = 600;  // the rubber band without a reference point
 
 // Draws an inverting feedback figure on the map pane's image and shows it.
@@ -406,9 +405,8 @@ std::unique_ptr<DesignWindows> InstallDesignWindows(Main& main,
                                                     std::shared_ptr<ChartNavaid> picked) {
     auto owner = std::make_unique<DesignWindows>(main);
     DesignWindows& windows = *owner;
-    for (int kind : kDesignKinds)
-        main.SetMenuTarget("DesignWindow" + std::to_string(kind),
-                           [&windows, kind] { windows.Open(kind); });
+    for (const DesignWindowTargetEntry& e : kDesignWindowTargets)
+        main.SetMenuTarget(e.Target, [&windows, kind = e.Kind] { windows.Open(kind); });
     // A chart opened in the chart file dialog shows in the window of its kind; closing with
     // Yes saves through the chart store's command.
     ChartFileWiring wiring;

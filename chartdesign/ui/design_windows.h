@@ -59,9 +59,10 @@ class DesignWindows : public DesignShell, public DesignWindowCloser {
     std::array<QPointer<DesignWindowBase>, kChartKindCount> windows_;
 };
 
-// Builds the owner, registers "DesignWindow2".."DesignWindow5", the shutdown closer, the
-// refresh after a save, the map pop-up's design items (picked: the object the pop-up found)
-// and the design side of the map mouse. The caller keeps the owner as long as the main window.
+// Builds the owner, registers the design windows' targets (kDesignWindowTargets), the shutdown
+// closer, the refresh after a save, the map pop-up's design items (picked: the object the
+// pop-up found) and the design side of the map mouse. The caller keeps the owner as long as the
+// main window.
 std::unique_ptr<DesignWindows> InstallDesignWindows(Main& main,
                                                     std::shared_ptr<ChartNavaid> picked);
 

@@ -66,7 +66,7 @@ ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWirin
 void InstallChartFileCommands(Main& main, ChartFileWiring wiring) {
     const ChartFileDialogOpener opener = MakeChartFileDialogOpener(main, wiring);
     const FillChartHeaderFn fill(vp::FillChartHeader);
-    main.SetMenuTarget("MnuFileOpenChart",
+    main.SetMenuTarget(MainTarget::MnuFileOpenChart,
                        [&main, opener] { ShowOpenChartDialog(main.State().Design, opener); });
     main.SetSaveChartAsDialog([&main, opener, fill](Chart& chart) {
         return ShowSaveChartAsDialog(chart, main.State().Design, fill, opener);

@@ -432,8 +432,8 @@ void FAdventure::G_FP_DblClick(int line) {
 
 FAdventure& InstallFlightPlanWindow(Main& main) {
     auto* window = new FAdventure(main, &main);
-    main.SetMenuTarget("FAdventure.Load", [window] { window->FormLoad(); });
-    main.SetMenuTarget("FAdventure.Unload", [window] { window->FormUnload(); });
+    main.SetMenuTarget(MainTarget::FAdventureLoad, [window] { window->FormLoad(); });
+    main.SetMenuTarget(MainTarget::FAdventureUnload, [window] { window->FormUnload(); });
     main.SetMenuTarget("MnuFileNewAdv", [window, &main] {
         PlaceDialog(&main, window, kPlaceBesideMain);
         window->LoadFAdventure(0);

@@ -26,6 +26,10 @@ MapPopUpMenu MapPopUpMenu::Initial() {
     return m;
 }
 
+bool PopUpItemRunsTarget(const PopUpItem& item) {
+    return item.Caption != "-" && item.Name != kPopUpHeadline && item.Name != kPopUpTopWindow;
+}
+
 PopUpItem& MapPopUpMenu::Item(const std::string& name) {
     for (PopUpItem& i : Items)
         if (i.Name == name) return i;

@@ -37,6 +37,10 @@ inline constexpr const char* kPopUpWxToFp = "mnuPopUpWxToFP";
 inline constexpr const char* kPopUpTopWindow = "mnuPopUpTopWindow";
 inline constexpr const char* kNoNavaidFound = "No Navaid found";
 
+// True for an item whose choice runs the target of its own name (the design windows' items, the
+// plan window's weather item); the map answers the headline and the top-most switch itself.
+bool PopUpItemRunsTarget(const PopUpItem& item);
+
 // The object a right click found, as the pop-up shows it.
 struct PopUpObject {
     int32_t Id = 0;  // ObjectId, 0 or less when nothing was found

@@ -185,7 +185,7 @@ void AeroInfoWindow::resizeEvent(QResizeEvent* event) {
 void InstallAeroInfoWindows(Main& main) {
     auto* details = new DetailWindow(main, &main);
     auto* list = new AeroInfoWindow(main, *details, &main);
-    main.SetMenuTarget("MnuExtrasShow", [list] { list->Open(); });
+    main.SetMenuTarget(MainTarget::MnuExtrasShow, [list] { list->Open(); });
     main.SetDetailWindowOpener([&main, details, list](int32_t id, bool besideList) {
         details->ShowObject(id, besideList && list->isVisible() ? static_cast<QWidget*>(list)
                                                                 : static_cast<QWidget*>(&main));

@@ -65,10 +65,17 @@ const std::map<std::string, Main::Handler>& Main::Handlers() {
         {"MnuViewVisuals", [](M& m, const std::string&) { m.MnuViewVisuals_Click(); }},
         {"MnuViewCenter", [](M& m, const std::string&) { m.MnuViewCenter_Click(); }},
         {"MnuExtrasWeatherFillMissing",
-         [](M& m, const std::string& i) { m.MnuWeatherCommand_Click(i); }},
+         [](M& m, const std::string&) {
+             m.MnuWeatherCommand_Click(MainTarget::MnuExtrasWeatherFillMissing);
+         }},
         {"MnuExtrasWeatherWIndsAloft",
-         [](M& m, const std::string& i) { m.MnuWeatherCommand_Click(i); }},
-        {"MnuExtrasWeatherWrite", [](M& m, const std::string& i) { m.MnuWeatherCommand_Click(i); }},
+         [](M& m, const std::string&) {
+             m.MnuWeatherCommand_Click(MainTarget::MnuExtrasWeatherWIndsAloft);
+         }},
+        {"MnuExtrasWeatherWrite",
+         [](M& m, const std::string&) {
+             m.MnuWeatherCommand_Click(MainTarget::MnuExtrasWeatherWrite);
+         }},
         {"MnuDevAddDumyCharts", [](M& m, const std::string& i) { m.MnuDeveloper_Click(i); }},
         {"MnuSetScenDBInvalid", [](M& m, const std::string& i) { m.MnuDeveloper_Click(i); }},
         {"MnuDevConvAdv", [](M& m, const std::string& i) { m.MnuDeveloper_Click(i); }},
@@ -87,17 +94,13 @@ const std::map<std::string, Main::Handler>& Main::Handlers() {
 }
 
 const std::vector<std::string>& Main::TargetsRun() {
-    static const std::vector<std::string> names = {
-        // Menu items whose own handler runs a target of the same (or a kind's) name.
-        "DesignWindow2", "DesignWindow3", "DesignWindow4", "DesignWindow5", "MnuFileOpenChart",
-        "MnuFilePrint", "SelBglForm", "MnuSceneryExport", "MnuViewVisuals", "MnuExtrasShow",
-        "MnuExtrasWeatherFillMissing", "MnuExtrasWeatherWIndsAloft", "MnuExtrasWeatherWrite",
-        // The start, the end and the weather map's switch.
-        "FAdventure.Load", "FAdventure.Unload", "SimLink.BuildPlaneSymbol",
-        "SimLink.ClearTrackRoute", "SimLink.Release", "WeatherMap.Switched", "WeatherMap.HideTip",
-        // The map's pop-up.
-        kPopUpSetFixPosition, kPopUpToChart, kPopUpInsertFix, kPopUpDeleteFix, kPopUpSetNewRef,
-        kPopUpWxToFp};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const MainTargetEntry& e : kMainTargets) n.push_back(e.Name);
+        for (const PopUpItem& item : MapPopUpMenu::Initial().Items)
+            if (PopUpItemRunsTarget(item)) n.push_back(item.Name);
+        return n;
+    }();
     return names;
 }
 
@@ -112,7 +115,7 @@ void Main::SetMenuTarget(const std::string& item, std::function<void()> target) 
         targets_.erase(item);
 }
 
-bool Main::CallMenuTarget(const std::string& item) {
+bool Main::CallNamedTarget(const std::string& item) {
     auto it = targets_.find(item);
     if (it == targets_.end()) return false;
     // Copied: the target may replace itself.
@@ -129,7 +132,7 @@ void Main::RunMenuItem(const std::string& name) {
         SetViewMenuCheck(name);
     } else {
         // Windows and commands of other parts of the program.
-        CallMenuTarget(name);
+        CallNamedTarget(name);
     }
     if (!unloaded_) ApplyMenuStates();
 }
@@ -141,13 +144,13 @@ void Main::NewChart(int kind) {
     ClearDesignChart(*state_, kind);
     // The design window places itself beside the main window (mode 5) and starts the chart;
     // its load sets the pointer back.
-    CallMenuTarget(std::string("DesignWindow") + std::to_string(kind));
+    if (const auto target = DesignWindowTarget(kind)) CallMenuTarget(*target);
     SetBusy(false);
 }
 
 void Main::MnuFileOpenChart_Click() {
     state_->Store.ChartCatalog[0].Kind = 0;
-    CallMenuTarget("MnuFileOpenChart");
+    CallMenuTarget(MainTarget::MnuFileOpenChart);
 }
 
 void Main::MnuFileSave_Click() {
@@ -168,7 +171,7 @@ void Main::MnuFilePrint_Click() {
         ShowMessage(kNoPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    CallMenuTarget("MnuFilePrint");
+    CallMenuTarget(MainTarget::MnuFilePrint);
 }
 
 // ---- Scenery ----
@@ -205,7 +208,7 @@ void Main::OpenAreaChooser(AreaChooserCommand command) {
     if (edited == 0) return;
     // The area editor places itself (mode -1) and runs modally on EditedAreaIndex.
     state_->Core.EditedAreaIndex = edited;
-    CallMenuTarget("SelBglForm");
+    CallMenuTarget(MainTarget::SelBglForm);
 }
 
 void Main::MnuSceneryExport_Click() {
@@ -213,7 +216,7 @@ void Main::MnuSceneryExport_Click() {
         ShowMessage(kNoAreaToLoad, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    CallMenuTarget("MnuSceneryExport");
+    CallMenuTarget(MainTarget::MnuSceneryExport);
 }
 
 void Main::MnuSceneryUnloadAll_Click() {
@@ -255,7 +258,7 @@ void Main::MnuViewShowWX_Click() {
     altGauge_->setVisible(shown);
     state_->Style.AltitudeGaugeVisible = shown;
     // The weather tip T_Wx is the weather map's; it is hidden now.
-    CallMenuTarget("WeatherMap.Switched");
+    CallMenuTarget(MainTarget::WeatherMapSwitched);
 }
 
 void Main::MnuViewMapOrGrid_Click(const std::string& item) {
@@ -266,7 +269,7 @@ void Main::MnuViewMapOrGrid_Click(const std::string& item) {
 }
 
 void Main::MnuViewVisuals_Click() {
-    if (CallMenuTarget("MnuViewVisuals")) DrawMap();
+    if (CallMenuTarget(MainTarget::MnuViewVisuals)) DrawMap();
 }
 
 void Main::MnuViewCenter_Click() {
@@ -328,7 +331,7 @@ void Main::TB_Main_ButtonClick(const std::string& key) {
         ApplyMenuStates();
         RefreshMap();
     } else if (key == "ListDet") {
-        CallMenuTarget("MnuExtrasShow");
+        CallMenuTarget(MainTarget::MnuExtrasShow);
     } else if (key == "ShowWX") {
         MnuViewShowWX_Click();
     } else if (const LayerPair* pair = FindLayerByButton(key)) {
@@ -362,14 +365,16 @@ void Main::ScaleEntered(int listIndex, const std::string& typed) {
 
 // ---- Weather, developer, help ----
 
-void Main::MnuWeatherCommand_Click(const std::string& item) {
-    if (item == "MnuExtrasWeatherFillMissing") SetBusy(true);
+void Main::MnuWeatherCommand_Click(MainTarget command) {
+    const bool fill = command == MainTarget::MnuExtrasWeatherFillMissing;
+    const bool write = command == MainTarget::MnuExtrasWeatherWrite;
+    if (fill) SetBusy(true);
     weatherWritten_.reset();
-    const bool ran = CallMenuTarget(item);
-    if (ran && item != "MnuExtrasWeatherWrite") DrawMap();
-    if (item == "MnuExtrasWeatherFillMissing") SetBusy(false);
+    const bool ran = CallMenuTarget(command);
+    if (ran && !write) DrawMap();
+    if (fill) SetBusy(false);
     // Only a write that reported success is announced.
-    if (ran && item == "MnuExtrasWeatherWrite" && weatherWritten_)
+    if (ran && write && weatherWritten_)
         ShowMessage(WeatherWrittenMessage(*weatherWritten_), MsgButtons::Ok, MsgIcon::Information);
     weatherWritten_.reset();
 }

@@ -232,9 +232,9 @@ StartUpHooks Main::MakeStartUpHooks() {
         strip_->FillScaleList();
         state_->View.ZoomFactor = 1;
     };
-    hooks.LoadFlightPlanWindow = [this] { CallMenuTarget("FAdventure.Load"); };
-    hooks.BuildPlaneSymbol = [this] { CallMenuTarget("SimLink.BuildPlaneSymbol"); };
-    hooks.ClearTrackRoute = [this] { CallMenuTarget("SimLink.ClearTrackRoute"); };
+    hooks.LoadFlightPlanWindow = [this] { CallMenuTarget(MainTarget::FAdventureLoad); };
+    hooks.BuildPlaneSymbol = [this] { CallMenuTarget(MainTarget::SimLinkBuildPlaneSymbol); };
+    hooks.ClearTrackRoute = [this] { CallMenuTarget(MainTarget::SimLinkClearTrackRoute); };
     return hooks;
 }
 
@@ -456,12 +456,12 @@ MapMouseWindow Main::MakeMouseWindow() {
         return ExecMapPopUp(menu, QCursor::pos(), this);
     };
     w.StartShowNavaid = [this](float lon, float lat, int32_t id) { StartShowNavaid(lon, lat, id); };
-    w.RunTarget = [this](const std::string& item) { return CallMenuTarget(item); };
+    w.RunTarget = [this](const std::string& item) { return CallNamedTarget(item); };
     w.SetTopMost = [this](bool on) {
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         show();
     };
-    w.HideWeatherTip = [this] { CallMenuTarget("WeatherMap.HideTip"); };
+    w.HideWeatherTip = [this] { CallMenuTarget(MainTarget::WeatherMapHideTip); };
     w.SetPointer = [this](int pointer) {
         if (pointer == 0)
             map_->setCursor(Qt::ArrowCursor);
@@ -576,9 +576,9 @@ bool Main::QueryUnload() {
 
 void Main::Unload() {
     SetBusy(true);
-    CallMenuTarget("SimLink.Release");
+    CallMenuTarget(MainTarget::SimLinkRelease);
     WriteProgramData(*state_);
-    CallMenuTarget("FAdventure.Unload");
+    CallMenuTarget(MainTarget::FAdventureUnload);
     std::error_code ec;
     std::filesystem::current_path(NativePath(state_->Core.HomeFolder), ec);
     SetBusy(false);

@@ -25,6 +25,7 @@
 #include "mainwindow/shell/shutdown.h"
 #include "mainwindow/shell/start_sequence.h"
 #include "mainwindow/toolbar/mouse_modes.h"
+#include "mainwindow/ui/main_targets.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/printer.h"
 #include "scenery/areas/area_chooser.h"
@@ -121,11 +122,14 @@ class Main : public QMainWindow {
     // Windows of other parts of the program register what a menu item opens; the item's own
     // checks (for example "no area defined yet") run first.
     void SetMenuTarget(const std::string& item, std::function<void()> target);
+    void SetMenuTarget(MainTarget target, std::function<void()> run) {
+        SetMenuTarget(MainTargetName(target), std::move(run));
+    }
     // The printer the print command asks for installed printers (not owned).
     void SetPrinter(Printer* printer) { printer_ = printer; }
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
-    // Every target the window runs besides its menu items' names: its menu handlers', its
-    // start's and end's, its map pop-up's. Each is registered by the program's wiring.
+    // Every target the window runs besides its menu items' names: kMainTargets and the map
+    // pop-up's items that run a target. Each is registered by the program's wiring.
     static const std::vector<std::string>& TargetsRun();
     // A menu item the window handles without a target (its own handler or a View layer).
     static bool RunsMenuItemItself(const std::string& item);
@@ -226,7 +230,9 @@ class Main : public QMainWindow {
     MapMouseWindow MakeMouseWindow();
     void SetMouseModeAndRefresh(MouseMode mode);
     void ApplyMousePointer();
-    bool CallMenuTarget(const std::string& item);
+    bool CallMenuTarget(MainTarget target) { return CallNamedTarget(MainTargetName(target)); }
+    // By a menu item's or a map pop-up item's own name.
+    bool CallNamedTarget(const std::string& item);
     void OpenHelpPage(const char* page);
     void SaveMapPicture();
     void ShowWorldOutlineTool();
@@ -248,7 +254,7 @@ class Main : public QMainWindow {
     void MnuViewMapOrGrid_Click(const std::string& item);
     void MnuViewVisuals_Click();
     void MnuViewCenter_Click();
-    void MnuWeatherCommand_Click(const std::string& item);
+    void MnuWeatherCommand_Click(MainTarget command);
     void MnuDeveloper_Click(const std::string& item);
     using Handler = std::function<void(Main&, const std::string&)>;
     static const std::map<std::string, Handler>& Handlers();

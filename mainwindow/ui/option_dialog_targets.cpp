@@ -57,7 +57,7 @@ void OpenVariousOptions(Main& main) {
 void RegisterOptionDialogs(Main& main, std::shared_ptr<ColorPicker> picker) {
     if (!picker) picker = std::make_shared<QtColorPicker>();
     // The handler of View > Visuals draws the map after the dialog.
-    main.SetMenuTarget("MnuViewVisuals", [&main] {
+    main.SetMenuTarget(MainTarget::MnuViewVisuals, [&main] {
         FVisualOptions dialog(main.Core().Settings.Views, &main);
         dialog.exec();
     });

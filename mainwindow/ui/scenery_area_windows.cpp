@@ -162,7 +162,7 @@ void DrawSelectedCoverage(Canvas& pane, const QuickFinderShared& finder,
 void InstallSceneryAreaWindows(Main& main) {
     auto* windows = new SceneryAreaWindows(main);
     main.SetMenuTarget("MnuSceneryCreateArea", [windows] { windows->CreateArea(); });
-    main.SetMenuTarget("SelBglForm", [windows] { windows->EditArea(); });
+    main.SetMenuTarget(MainTarget::SelBglForm, [windows] { windows->EditArea(); });
     main.SetMenuTarget("MnuSceneryBGLCoverage", [windows] { windows->QuickFinder(); });
     main.SetMenuTarget("MnuSceneryEditSurfaces", [windows] { windows->EditSurfaces(); });
     main.SetMenuTarget("MnuSceneryEditExclusions", [windows] { windows->EditExclusions(); });

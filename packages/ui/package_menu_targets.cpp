@@ -59,7 +59,7 @@ void InstallPackageWindows(Main& main) {
         }
         ShowModeless(main, w);
     });
-    main.SetMenuTarget("MnuSceneryExport", [&main] {
+    main.SetMenuTarget(MainTarget::MnuSceneryExport, [&main] {
         FExportScn w(main.State().Store.HomeFolder, main.State().Areas, &main);
         PlaceDialog(&main, &w, -1);
         w.exec();

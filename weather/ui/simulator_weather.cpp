@@ -44,9 +44,10 @@ int32_t WindAltFL(const std::string& text) {
 SimulatorWeather::SimulatorWeather(Main& main)
     : main_(main), clock_([] { return std::time(nullptr); }) {
     main_.SetWeatherLoader([this] { return Load(); });
-    main_.SetMenuTarget("MnuExtrasWeatherFillMissing", [this] { FillMissing(); });
-    main_.SetMenuTarget("MnuExtrasWeatherWIndsAloft", [this] { BuildWindsAloftCommand(); });
-    main_.SetMenuTarget("MnuExtrasWeatherWrite", [this] { Write(); });
+    main_.SetMenuTarget(MainTarget::MnuExtrasWeatherFillMissing, [this] { FillMissing(); });
+    main_.SetMenuTarget(MainTarget::MnuExtrasWeatherWIndsAloft,
+                        [this] { BuildWindsAloftCommand(); });
+    main_.SetMenuTarget(MainTarget::MnuExtrasWeatherWrite, [this] { Write(); });
 }
 
 bool SimulatorWeather::Load() {

@@ -65,8 +65,8 @@ WeatherMap::WeatherMap(Main& main, SimulatorWeather& weather) : main_(main), wea
                            {v.ZoomFactor, GetZoomLevel(v), v.MapCosLat});
     };
     hooks.HideWeatherText = [this] { HideTip(); };
-    main_.SetMenuTarget("WeatherMap.HideTip", [this] { HideTip(); });
-    main_.SetMenuTarget("WeatherMap.Switched", [this] { HideTip(); });
+    main_.SetMenuTarget(MainTarget::WeatherMapHideTip, [this] { HideTip(); });
+    main_.SetMenuTarget(MainTarget::WeatherMapSwitched, [this] { HideTip(); });
 
     MapWeatherSide& side = main_.Mouse().Weather();
     side.WeatherTip = [this](float x, float y, float radius, bool show) {
