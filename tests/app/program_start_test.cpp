@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's start as a pilot starts it: every step of the start shows in the started
+// program (the window where it was left, its caption, the map drawn on the chosen background,
+// the scale list, the stored catalogues and the simulator's weather read, the hidden plan
+// window loaded, nothing of a design or a search left over). The road of the start's hooks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <set>
+#include <sstream>
+
+#include "core/start/program_settings.h"
+#include "core/start/settings_file.h"
+#include "mainwindow/ui/toolbar_strip.h"
+#include "platform/registry_store.h"
+#include "platform/ui/colour_number.h"
+#include "simlink/ui/simulator_link_window.h"
+#include "tests/app/demo_program_test.h"
+#include "tools/demoweather/demo_weather.h"
+
+namespace vp {
+namespace {
+
+class ProgramStart : public testing::DemoProgramTest {};
+
+// Distinct colours of the map pane as shown.
+int ColoursShown(QWidget& pane) {
+    const QImage image = pane.grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
+    ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
+    std::string error;
+    ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+    std::ostringstream report;
+    ASSERT_TRUE(fixtures::WriteDemoWeather(std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..",
+                                           home.path(), sim.path(), report, &error))
+        << error;
+    // Where the pilot left the window (twips) and a background of their own.
+    for (const auto& [name, value] : {std::pair{"Left", 40 * 15}, std::pair{"Top", 30 * 15},
+                                      std::pair{"Width", 700 * 15}, std::pair{"Height", 520 * 15}})
+        ASSERT_TRUE(RegWriteString(RegRoot::LocalMachine, kProgramRegistryKey, name,
+                                   std::to_string(value), error))
+            << error;
+    CoreState settings;
+    settings.HomeFolder = home.str();
+    settings.Settings.Colors.MapBackGround = Rgb(40, 90, 160);
+    SaveColorSettings(settings);
+
+    main = std::make_unique<Main>(home.str());
+    wiring = std::make_unique<ProgramWiring>(*main);
+    ASSERT_TRUE(LoadTheProgram());
+    QApplication::processEvents();
+    const MainState& s = main->State();
+
+    // The window: where it was left, captioned, its toolbar and map pane shown.
+    EXPECT_TRUE(main->isVisible());
+    // (Kept on the screen: the toolbar makes the window wider than it was left.)
+    EXPECT_EQ(main->geometry().top(), 30);
+    EXPECT_EQ(main->geometry().height(), 520);
+    EXPECT_LE(main->geometry().left(), 40);
+    EXPECT_GT(main->geometry().left(), 0);
+    EXPECT_TRUE(main->windowTitle().startsWith("Vantorplanner"))
+        << main->windowTitle().toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer outlived the start";
+    EXPECT_GT(main->Toolbar().ScaleCombo()->count(), 1);
+    // The map: drawn, on the pilot's background, with the View checks from the settings.
+    QWidget* pane = main->MapPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->palette().color(QPalette::Window), ColourFromNumber(Rgb(40, 90, 160)));
+    EXPECT_GT(ColoursShown(*pane), 2) << "no map drawn";
+    EXPECT_EQ(s.Menus.Checked("MnuViewMap"), s.Core.Settings.Views.Map != 0);
+    EXPECT_TRUE(s.Menus.Checked("MnuViewGrid"));
+    // The stored catalogues read into fresh tables, no area loaded, no design, no search.
+    EXPECT_GT(s.Store.ChartCatalog.Count(), 0);
+    EXPECT_EQ(s.Areas.LoadedAreas.Count(), 0);
+    EXPECT_GT(s.Areas.AreaList.Count(), 0);
+    EXPECT_EQ(s.Design.ActiveDesignKind, 0);
+    EXPECT_FALSE(s.Finder.QuickFinderOpen);
+    // The simulator's weather read; the plane symbol built, no track route; the plan window
+    // loaded hidden.
+    EXPECT_TRUE(s.Conditions.WeatherLoaded);
+    EXPECT_GT(wiring->Weather.State().WxStations.size(), 1u);
+    EXPECT_EQ(wiring->Link->Tracking().Symbol().Parts.Count(), 5);
+    EXPECT_FALSE(wiring->PlanWindow->isVisible());
+    EXPECT_GT(wiring->PlanWindow->PlanGridRowHeight, 0);
+}
+
+}  // namespace
+}  // namespace vp
