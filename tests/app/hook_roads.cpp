@@ -46,6 +46,8 @@ const std::vector<HookRoad>& HookRoads() {
          "WeatherFileChoice.ThePlansWeatherTabShowsTheChosenFilesReportAtOnce"},
         {"FAdventure: WindowLoaded",
          "WeatherFileChoice.ThePlansWeatherTabShowsTheChosenFilesReportAtOnce"},
+        {"FAdventure: SetChartCacheClearer",
+         "PlanChartCache.LeavingThePlanForgetsTheChartsTheMapDrewForIt"},
         {"FAdventure: SetPlanFileDialogOpener",
          "MenuRulesHold.FileStaysGreyAfterTheSaveAsOfThePlanIsCancelled"},
         {"PlanGenerationHooks: Hourglass", "GenerationPointer.HourglassFromTheFirstStepToTheLast"},
