@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The simulator link as a pilot uses it in the whole program, with the stand-in simulator as a
+// second process: Track Plane shows and follows the aircraft until the simulator goes, Track
+// Route draws the flown route into the map, Set Plane Position places the aircraft where the
+// mouse lets go (or a right click cancels it), and File > Exit lets the link go and writes the
+// templates with the data store.
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "core/geo/geodesy.h"
+#include "core/store/store_paths.h"
+#include "flightplan/main_plan_state.h"
+#include "flightplan/template_files.h"
+#include "mainwindow/ui/main_menu_bar.h"
+#include "simlink/ui/simulator_link_window.h"
+#include "tests/app/demo_program_test.h"
+#include "tests/simlink/stand_in_process.h"
+#include "tools/testsupport/scoped_environment.h"
+
+namespace vp {
+namespace {
+
+using testing::StandInProcess;
+
+// Zurich's airport, where the aircraft is placed: the stand-in's ground there is its elevation.
+constexpr float kZurichLat = 47.4581f;
+constexpr float kZurichLon = 8.5481f;
+
+// East along 47 N over the demo area at 1500 m, far from Zurich.
+std::vector<std::string> Flight(const std::string& speed) {
+    return {"--progid",   "Orvenstack.FSData2000",
+            "--route",    "47,9.5;47,12",
+            "--speed",    speed,
+            "--altitude", "1500",
+            "--airport",  "LSZH,47.4581,8.5481,432"};
+}
+
+class SimulatorLinkRoads : public testing::DemoProgramTest {
+  protected:
+    // The demo program on the demo area, its link on the socket of a stand-in flying at speed
+    // metres a second.
+    void StartWithTheStandIn(const std::string& speed) {
+        socket = (folder.path() / "sim.sock").string();
+        environment.Set("VANTORPLANNER_SIMLINK", socket);
+        standIn = std::make_unique<StandInProcess>(socket, Flight(speed));
+        ASSERT_TRUE(standIn->Ready());
+        WriteTheDemoInstallation();
+        StartOnTheDemoArea();
+        link = wiring->Link;
+        ASSERT_NE(link, nullptr);
+        // The demo home's start notes (no call signs, templates, weather stations) go before.
+        messages.Clear();
+    }
+
+    // The pane's pixel of a map position.
+    QPointF Pixel(float lon, float lat) {
+        const Canvas& c = main->Map()->Canvas();
+        return QPointF((lon - c.ScaleLeft()) * c.DrawingPixelsX() / c.ScaleWidth(),
+                       (lat - c.ScaleTop()) * c.DrawingPixelsY() / c.ScaleHeight());
+    }
+    // A press or release of button, or a move with held, on the pane at a map position.
+    void MouseAt(QEvent::Type type, float lon, float lat, Qt::MouseButton button,
+                 Qt::MouseButtons held) {
+        const QPointF at = Pixel(lon, lat);
+        QMouseEvent e(type, at, main->Map()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(main->Map(), &e);
+    }
+    // Pixels within radius of a map position where the shown pane differs from the map drawing.
+    int SymbolPixelsAt(float lon, float lat, int radius = 12) {
+        main->Map()->repaint();
+        ImageCanvas& c = main->Map()->Canvas();
+        const QImage shown = c.ScreenImage().copy();
+        const QImage map = c.PersistentImage().copy();
+        const QPoint p = Pixel(lon, lat).toPoint();
+        int n = 0;
+        for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+            for (int x = p.x() - radius; x <= p.x() + radius; ++x)
+                if (shown.valid(x, y) && shown.pixel(x, y) != map.pixel(x, y)) ++n;
+        return n;
+    }
+    // Pixels of the route's colour in the map drawing itself.
+    int RoutePixelsInTheMap() {
+        const QImage map = main->Map()->Canvas().PersistentImage().copy();
+        int n = 0;
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x)
+                if (map.pixelColor(x, y) == QColor(255, 0, 0)) ++n;
+        return n;
+    }
+    bool Checked(const char* item) { return main->Menus().Action(item)->isChecked(); }
+    bool Enabled(const char* item) { return main->Menus().Action(item)->isEnabled(); }
+    bool TimerOn() { return main->TrackingTimer()->isActive(); }
+    SimLinkState& Link() { return link->Tracking().Link(); }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const auto& m : messages.shown()) texts.push_back(m.text);
+        return texts;
+    }
+    // Lets the window's timers run until done() holds, at most half a minute.
+    static bool RunUntil(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+
+    testing::TempFolder folder;
+    testing::ScopedEnvironment environment;
+    std::string socket;
+    std::unique_ptr<StandInProcess> standIn;
+    SimulatorLinkWindow* link = nullptr;
+};
+
+// Track Plane: the fastest track speed sets the timer, the aircraft's symbol shows where the
+// stand-in flies and follows it, Goto centres the map on it; when the simulator goes away
+// tracking stops with its message and the menus show it.
+TEST_F(SimulatorLinkRoads, TrackPlaneFollowsTheAircraftUntilTheSimulatorGoes) {
+    StartWithTheStandIn("1000");
+    main->RunMenuItem("MnuTrackSpeed1");
+    EXPECT_EQ(main->TrackingTimer()->interval(), kTrackSpeedMs[1]);
+    EXPECT_FALSE(TimerOn());
+    EXPECT_FALSE(Enabled("MnuTrackGoto"));
+
+    // No placing runs or holds the link: Track Plane goes on and its timer runs at once.
+    main->RunMenuItem("MnuTrackPlane");
+    ASSERT_TRUE(Checked("MnuTrackPlane"));
+    EXPECT_TRUE(TimerOn());
+    EXPECT_TRUE(Enabled("MnuTrackGoto"));
+    EXPECT_NEAR(Link().PlaneLat, 47, 1e-3);
+    const float firstLon = Link().PlaneLon;
+    EXPECT_GE(firstLon, 9.5f);
+    EXPECT_GT(SymbolPixelsAt(Link().PlaneLon, Link().PlaneLat), 40);
+
+    // The ticks read the aircraft on and show it where it now is.
+    ASSERT_TRUE(RunUntil([&] { return Link().PlaneLon > firstLon + 0.02f; }));
+    EXPECT_NEAR(Link().PlaneHeading, 90, 1);
+    EXPECT_GT(SymbolPixelsAt(Link().PlaneLon, Link().PlaneLat), 40);
+
+    // Goto: the map's centre on the aircraft.
+    main->RunMenuItem("MnuTrackGoto");
+    EXPECT_FLOAT_EQ(main->State().View.MapCentreLon, Link().PlaneLon);
+    EXPECT_FLOAT_EQ(main->State().View.MapCentreLat, Link().PlaneLat);
+    const Canvas& pane = main->Map()->Canvas();
+    EXPECT_NEAR(pane.ScaleLeft() + pane.ScaleWidth() / 2, main->State().View.MapCentreLon, 0.01);
+
+    // The simulator goes: the next tick stops tracking with the message, and the menus show it.
+    ASSERT_TRUE(standIn->Control("CTL DETACH"));
+    ASSERT_TRUE(RunUntil([&] { return !Checked("MnuTrackPlane"); }));
+    EXPECT_FALSE(TimerOn());
+    EXPECT_FALSE(Enabled("MnuTrackGoto"));
+    EXPECT_FALSE(Enabled("MnuTrackFollow"));
+    EXPECT_EQ(Link().SimLink, nullptr);
+    EXPECT_EQ(Shown(), std::vector<std::string>{kTrackingStoppedMessage});
+}
+
+// Track Route: the route flown is recorded as one line while the ticks keep pace, and the full
+// drawing draws it into the map when Show Route is on, not when it is off.
+TEST_F(SimulatorLinkRoads, TrackRouteDrawsTheFlownRouteIntoTheMap) {
+    StartWithTheStandIn("400");
+    // The map on the route's start; a second's tick allows a jump of 5 km in one line.
+    ViewRect box{9.3f, 46.8f, 10.3f, 47.2f};
+    FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
+    main->ApplyMapView();
+    main->RunMenuItem("MnuTrackSpeed4");
+    const int noRoute = RoutePixelsInTheMap();
+    main->RunMenuItem("MnuTrackRoute");
+    ASSERT_TRUE(Checked("MnuTrackRoute"));
+    EXPECT_TRUE(Checked("MnuTrackShowRoute"));
+    EXPECT_TRUE(TimerOn());
+    const TrackStore& store = link->Tracking().Store();
+    EXPECT_EQ(store.TrackPointCount, 1);
+    const float firstLon = Link().PlaneLon;
+    // About 2.3 km flown: a line of many pixels at this scale.
+    ASSERT_TRUE(RunUntil([&] { return Link().PlaneLon > firstLon + 0.03f; }));
+    EXPECT_GE(store.TrackPointCount, 3);
+    // Each point within the distance a tick's interval allows: one line, no break.
+    EXPECT_EQ(store.TrackSegments.UpperBound(), 1);
+
+    main->RunMenuItem("MnuTrackShowRoute");
+    ASSERT_FALSE(Checked("MnuTrackShowRoute"));
+    EXPECT_EQ(RoutePixelsInTheMap(), noRoute);
+    main->RunMenuItem("MnuTrackShowRoute");
+    ASSERT_TRUE(Checked("MnuTrackShowRoute"));
+    EXPECT_GT(RoutePixelsInTheMap(), noRoute + 5) << noRoute;
+    EXPECT_TRUE(Shown().empty());
+}
+
+// Set Plane Position: the map gets the sizing pointer; Track Plane switched meanwhile waits
+// with its timer for the placing's end. A press at Zurich shows the aircraft there, a drag turns
+// it, letting go moves it there in the simulator while the window refuses its input under the
+// busy pointer; afterwards tracking reads it at Zurich on the dragged course.
+TEST_F(SimulatorLinkRoads, SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo) {
+    StartWithTheStandIn("100");
+    main->RunMenuItem("MnuTrackSpeed1");
+    main->Map()->setCursor(Qt::ArrowCursor);
+    main->RunMenuItem("MnuTrackSetPlane");
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateArmed);
+    EXPECT_EQ(main->Map()->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the connecting's hourglass is gone
+    EXPECT_NE(Link().SimLink, nullptr);
+
+    main->RunMenuItem("MnuTrackPlane");
+    EXPECT_TRUE(Checked("MnuTrackPlane"));
+    EXPECT_FALSE(TimerOn());
+
+    MouseAt(QEvent::MouseButtonPress, kZurichLon, kZurichLat, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTarget);
+    ASSERT_TRUE(link->Tracking().Preview().has_value());
+    EXPECT_FLOAT_EQ(link->Tracking().Preview()->Lon, kZurichLon);
+    EXPECT_GT(SymbolPixelsAt(kZurichLon, kZurichLat), 40);
+
+    const float toLon = kZurichLon + 0.4f, toLat = kZurichLat + 0.3f;
+    MouseAt(QEvent::MouseMove, toLon, toLat, Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTurned);
+    const float course = RhumbCourse(kZurichLon, kZurichLat, toLon, toLat);
+    EXPECT_NEAR(link->Tracking().Preview()->Heading, course, 0.5);
+
+    MouseAt(QEvent::MouseButtonRelease, toLon, toLat, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(link->Placing().Running());
+    EXPECT_FALSE(main->isEnabled());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_FALSE(TimerOn());
+
+    ASSERT_TRUE(RunUntil([&] { return !link->Placing().Running(); }));
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
+    EXPECT_TRUE(TimerOn());
+    ASSERT_TRUE(RunUntil([&] {
+        return std::fabs(Link().PlaneLon - kZurichLon) < 1e-3 &&
+               std::fabs(Link().PlaneLat - kZurichLat) < 1e-3;
+    }));
+    EXPECT_NEAR(Link().PlaneHeading, course, 0.5);
+    EXPECT_GT(SymbolPixelsAt(kZurichLon, kZurichLat), 40);
+    EXPECT_TRUE(Shown().empty());
+}
+
+// Set Plane Position cancelled: a right click while the left button still holds the aircraft at
+// Zurich takes the symbol away and lets the link go; letting go of the left button then places
+// nothing.
+TEST_F(SimulatorLinkRoads, ARightClickCancelsThePlacingAndLetsTheLinkGo) {
+    StartWithTheStandIn("100");
+    main->RunMenuItem("MnuTrackSetPlane");
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateArmed);
+    ASSERT_NE(Link().SimLink, nullptr);
+    MouseAt(QEvent::MouseButtonPress, kZurichLon, kZurichLat, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTarget);
+    ASSERT_GT(SymbolPixelsAt(kZurichLon, kZurichLat), 40);
+
+    MouseAt(QEvent::MouseButtonPress, kZurichLon, kZurichLat, Qt::RightButton,
+            Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
+    EXPECT_FALSE(link->Tracking().Preview().has_value());
+    EXPECT_EQ(SymbolPixelsAt(kZurichLon, kZurichLat), 0);
+    EXPECT_EQ(Link().SimLink, nullptr);
+    MouseAt(QEvent::MouseButtonRelease, kZurichLon, kZurichLat, Qt::RightButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonRelease, kZurichLon, kZurichLat, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(link->Placing().Running());
+
+    // The aircraft still flies its route along 47 N.
+    main->RunMenuItem("MnuTrackPlane");
+    ASSERT_TRUE(Checked("MnuTrackPlane"));
+    EXPECT_NEAR(Link().PlaneLat, 47, 1e-3);
+    EXPECT_TRUE(Shown().empty());
+}
+
+// File > Exit while tracking: the link is let go and the flight-plan templates are written with
+// the data store.
+TEST_F(SimulatorLinkRoads, FileExitLetsTheLinkGoAndWritesTheTemplates) {
+    StartWithTheStandIn("100");
+    main->RunMenuItem("MnuTrackPlane");
+    ASSERT_NE(Link().SimLink, nullptr);
+    const std::filesystem::path templates = StorePath(home.path(), "db\\FlpTpl.dat");
+    std::filesystem::remove(templates);
+    ASSERT_FALSE(std::filesystem::exists(templates));
+    main->RunMenuItem("MnuFileExit");
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(Link().SimLink, nullptr);
+    std::ifstream in(templates, std::ios::binary);
+    ASSERT_TRUE(in.good()) << templates;
+    const std::vector<uint8_t> written{std::istreambuf_iterator<char>(in), {}};
+    const PlanTemplates& t = TemplatesOf(main->State());
+    EXPECT_EQ(written, EncodeTemplates(t.WeatherTemplates, t.PlaneTemplates));
+    EXPECT_TRUE(Shown().empty());
+}
+
+}  // namespace
+}  // namespace vp
