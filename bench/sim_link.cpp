@@ -43,7 +43,6 @@ struct Scene {
         TrackingWindow w;
         w.Pane = [this]() -> Canvas& { return canvas; };
         w.SetTimerEnabled = [](bool) {};
-        w.TimerEnabled = [] { return true; };
         w.SetTimerInterval = [](int) {};
         w.TimerInterval = [] { return 1000; };
         return w;

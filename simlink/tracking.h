@@ -33,7 +33,6 @@ inline constexpr double kFollowLead = 2.2;
 struct TrackingWindow {
     std::function<Canvas&()> Pane;
     std::function<void(bool)> SetTimerEnabled;
-    std::function<bool()> TimerEnabled;
     std::function<void(int ms)> SetTimerInterval;
     std::function<int()> TimerInterval;
     std::function<void()> DrawMap;       // full drawing
@@ -46,7 +45,6 @@ template <HooksOf<TrackingWindow> Hooks, typename Visit>
 void ForEachHook(Hooks& h, Visit&& visit) {
     visit("Pane", h.Pane);
     visit("SetTimerEnabled", h.SetTimerEnabled);
-    visit("TimerEnabled", h.TimerEnabled);
     visit("SetTimerInterval", h.SetTimerInterval);
     visit("TimerInterval", h.TimerInterval);
     visit("DrawMap", h.DrawMap);
@@ -54,7 +52,7 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("ApplyMapView", h.ApplyMapView);
     visit("ApplyMenuStates", h.ApplyMenuStates);
 }
-VP_HOOKS_LISTED(TrackingWindow, 9);
+VP_HOOKS_LISTED(TrackingWindow, 8);
 
 // The placing of the aircraft as tracking sees it.
 struct PlacingHold {

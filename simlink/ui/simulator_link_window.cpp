@@ -23,7 +23,6 @@ SimulatorLinkWindow::SimulatorLinkWindow(Main& main, SimDataServerFactory factor
         else
             main_.TrackingTimer()->stop();
     };
-    w.TimerEnabled = [this] { return main_.TrackingTimer()->isActive(); };
     w.SetTimerInterval = [this](int ms) { main_.TrackingTimer()->setInterval(ms); };
     w.TimerInterval = [this] { return main_.TrackingTimer()->interval(); };
     w.DrawMap = [this] { main_.DrawMap(); };

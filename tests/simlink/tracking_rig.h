@@ -95,7 +95,6 @@ struct TrackingRig {
         TrackingWindow w;
         w.Pane = [this]() -> Canvas& { return pane; };
         w.SetTimerEnabled = [this](bool on) { timerOn = on; };
-        w.TimerEnabled = [this] { return timerOn; };
         w.SetTimerInterval = [this](int ms) { interval = ms; };
         w.TimerInterval = [this] { return interval; };
         w.DrawMap = [this] { ++fullDrawings; };

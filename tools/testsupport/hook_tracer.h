@@ -17,6 +17,18 @@ class HookTracer {
   public:
     using Counts = std::map<std::string, int>;
 
+    // A hook with its count in front.
+    template <typename R, typename... Args>
+    struct Counted {
+        std::function<R(Args...)> inner;
+        std::shared_ptr<Counts> counts;
+        std::string key;
+        R operator()(Args... args) const {
+            ++(*counts)[key];
+            return inner(std::forward<Args>(args)...);
+        }
+    };
+
     HookTracer() : counts_(std::make_shared<Counts>()) {}
 
     // The visitor of one list; names are counted as "where: name".
@@ -29,11 +41,9 @@ class HookTracer {
         void operator()(const char* name, std::function<R(Args...)>& hook) {
             const std::string key = where_ + ": " + name;
             (*counts_)[key];  // listed, even when never called
-            if (!hook) return;
-            hook = [inner = std::move(hook), counts = counts_, key](Args... args) -> R {
-                ++(*counts)[key];
-                return inner(std::forward<Args>(args)...);
-            };
+            // A hook wrapped already (its list walked again) is counted once per call.
+            if (!hook || hook.template target<Counted<R, Args...>>()) return;
+            hook = Counted<R, Args...>{std::move(hook), counts_, key};
         }
         template <typename Other>
         void operator()(const char*, Other&) {}
