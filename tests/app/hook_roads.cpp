@@ -47,6 +47,8 @@ const std::vector<HookRoad>& HookRoads() {
          "CatalogueNumbers.ASidAndAnApproachSavedAfterADamagedCatalogueMakeAPlan"},
         {"MapDrawHooks: DrawSelectedCoverage",
          "MapDrawingRoads.TheQuickFindersSelectedFilesShowTheirBoxesOnTheMap"},
+        {"MapDrawHooks: ApproachChartIls",
+         "MapDrawingRoads.WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls"},
         {"StartEndHooks: ReadBeforeCatalogues",
          "StartReadsThePlanStore.ANewPlanOffersTheHomesCallSignsAndPlaneTemplates"},
         {"StartEndHooks: ReadAfterCatalogues",

@@ -3,7 +3,8 @@
 // progress gauge and the hourglass while the map draws, the start's weather as stations on the
 // weather map and in the plan's weather tab, a station's report that goes with the next drawing,
 // a new background colour from the colour options, File > Print with its chart and plan
-// previews, and the aero info list filled from the map's view.
+// previews, the aero info list filled from the map's view, the quick finder's boxes and an
+// approach's own ILS while it is designed.
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
@@ -23,10 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "chartdesign/ui/design_windows.h"
+#include "core/charts/chart_constants.h"
 #include "core/store/data_store.h"
 #include "flightplan/template_files.h"
 #include "flightplan/ui/airplane_page.h"
 #include "flightplan/ui/atc_page.h"
+#include "mainwindow/map/map_painters.h"
 #include "mainwindow/ui/aero_info_model.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/color_options_dialog.h"
@@ -288,6 +292,70 @@ TEST_F(MapDrawingRoads, TheAeroInfoListShowsTheObjectsOfTheMapView) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
     list->close();
+}
+
+// Per cent of the points along from-to (ends left out) with a pixel of the colour within one.
+int PercentOfColourAlong(const QImage& image, QRgb colour, QPointF from, QPointF to) {
+    int looked = 0, found = 0;
+    for (int i = 10; i <= 90; ++i) {
+        const QPointF p = from + (to - from) * (i / 100.0);
+        ++looked;
+        bool hit = false;
+        for (int dy = -1; dy <= 1 && !hit; ++dy)
+            for (int dx = -1; dx <= 1 && !hit; ++dx) {
+                const int x = static_cast<int>(std::lround(p.x())) + dx;
+                const int y = static_cast<int>(std::lround(p.y())) + dy;
+                hit = image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+            }
+        if (hit) ++found;
+    }
+    return found * 100 / looked;
+}
+
+// File > New Approach Chart at Munich, runway 26R: while it is designed the map shows the
+// approach chart's own ILS and no other of the airport's.
+TEST_F(MapDrawingRoads, WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls) {
+    ASSERT_GT(demo::CentreMapOnAirport(*main, "EDDM"), 0);
+    main->RunMenuItem("MnuFileNewApp");
+    DesignWindowBase* approach = wiring->Designs->Window(kChartApproach);
+    ASSERT_NE(approach, nullptr);
+    for (const auto& [combo, part] : {std::pair{"CB_Ap", "EDDM"}, std::pair{"CB_Rwy", "26R"}}) {
+        auto* box = approach->findChild<QComboBox*>(combo);
+        ASSERT_NE(box, nullptr) << combo;
+        const int i = box->findText(part, Qt::MatchContains);
+        ASSERT_GE(i, 0) << part;
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    const Chart& chart = main->State().Design.ChartDesigns[kChartApproach];
+    ASSERT_GT(chart.ApproachIls, 0);
+    ASSERT_GE(chart.ApproachIlsRecords.UpperBound(), 1);
+    const std::string own = chart.ApproachIlsRecords[1].Ident;
+    const QImage after = MapPicture(*main);
+
+    // Along the open edge of each feather near Munich: the chart's own is drawn in the ILS
+    // colour, the others are not.
+    const QRgb red = ColourFromNumber(main->Renderer().Style().Fixed.IlsColor).rgb();
+    const Canvas& c = main->Map()->Canvas();
+    int others = 0;
+    bool ownSeen = false;
+    for (const IlsRecord& il : main->State().Scenery.IlsTable) {
+        if (il.Ident.empty() || std::fabs(il.Lon - 11.79f) > 0.2f ||
+            std::fabs(il.Lat - 48.35f) > 0.2f)
+            continue;
+        const IlsFeather f = ComputeIlsFeather(il);
+        const int drawn = PercentOfColourAlong(after, red, {c.PixelX(f.P.Lon), c.PixelY(f.P.Lat)},
+                                               {c.PixelX(f.A.Lon), c.PixelY(f.A.Lat)});
+        if (il.Ident == own) {
+            ownSeen = true;
+            EXPECT_GT(drawn, 60) << own << " is not drawn";
+        } else {
+            ++others;
+            EXPECT_LT(drawn, 30) << il.Ident << " is still drawn";
+        }
+    }
+    EXPECT_TRUE(ownSeen) << own;
+    EXPECT_GT(others, 0);
 }
 
 // Scenery > Quick Finder over a band around Zurich: the files it found are selected, and the
