@@ -49,6 +49,8 @@ const std::vector<HookRoad>& HookRoads() {
          "MapDrawingRoads.TheQuickFindersSelectedFilesShowTheirBoxesOnTheMap"},
         {"MapDrawHooks: ApproachChartIls",
          "MapDrawingRoads.WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls"},
+        {"DesignMapServices: EditHandle",
+         "MapDrawingRoads.TheFixChosenInTheSidsGridShowsItsHandleOnTheMap"},
         {"StartEndHooks: ReadBeforeCatalogues",
          "StartReadsThePlanStore.ANewPlanOffersTheHomesCallSignsAndPlaneTemplates"},
         {"StartEndHooks: ReadAfterCatalogues",

@@ -3,8 +3,8 @@
 // progress gauge and the hourglass while the map draws, the start's weather as stations on the
 // weather map and in the plan's weather tab, a station's report that goes with the next drawing,
 // a new background colour from the colour options, File > Print with its chart and plan
-// previews, the aero info list filled from the map's view, the quick finder's boxes and an
-// approach's own ILS while it is designed.
+// previews, the aero info list filled from the map's view, the quick finder's boxes, an
+// approach's own ILS while it is designed and the handle of a SID's fix chosen in its grid.
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
 #include <algorithm>
@@ -42,6 +43,7 @@
 #include "scenery/areas/area_operations.h"
 #include "scenery/ui/quick_finder_window.h"
 #include "tests/app/demo_plan_program.h"
+#include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
@@ -356,6 +358,54 @@ TEST_F(MapDrawingRoads, WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls) {
     }
     EXPECT_TRUE(ownSeen) << own;
     EXPECT_GT(others, 0);
+}
+
+// File > New SID Chart at Zurich with a fix put onto ZUE: in the map's fix-selecting mode the
+// fix chosen in the grid shows its handle, a ring around it on the map.
+TEST_F(MapDrawingRoads, TheFixChosenInTheSidsGridShowsItsHandleOnTheMap) {
+    ASSERT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
+    main->RunMenuItem("MnuFileNewSID");
+    DesignWindowBase* sid = wiring->Designs->Window(kChartSid);
+    ASSERT_NE(sid, nullptr);
+    auto* airports = sid->findChild<QComboBox*>("CB_ApDept");
+    ASSERT_NE(airports, nullptr);
+    const int lszh = airports->findText("LSZH", Qt::MatchContains);
+    ASSERT_GE(lszh, 0);
+    airports->setCurrentIndex(lszh);
+    emit airports->activated(lszh);
+    const Chart& chart = main->State().Design.ChartDesigns[kChartSid];
+    const int32_t zue = designsteps::ChartNavaidByIdent(chart, "ZUE");
+    ASSERT_GT(zue, 0);
+    ASSERT_TRUE(designsteps::InsertFixOnNavaid(*sid, 1, zue));
+    // The new fix is the row after the first.
+    const int row = 2;
+    const ChartWaypoint fix = designsteps::FixOfRow(*sid, row);
+
+    main->TB_Main_ButtonClick("MMSelFix");
+    auto* grid = sid->findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentCell(0, 0);
+    grid->setCurrentCell(row - 1, 0);
+    ASSERT_EQ(sid->Row(), row);
+
+    // Points on a ring of 2 mm around the fix differ from the drawn map.
+    const QImage shown = ShownPane(*main), map = MapPicture(*main);
+    const QPoint centre = PointOnMap(fix.Lon, fix.Lat);
+    const double radius = 2.0 * main->Map()->logicalDpiX() / 25.4;
+    int looked = 0, changed = 0;
+    for (int i = 0; i < 36; ++i) {
+        const double a = i * 10 * M_PI / 180;
+        const int x0 = centre.x() + static_cast<int>(std::lround(radius * std::cos(a)));
+        const int y0 = centre.y() + static_cast<int>(std::lround(radius * std::sin(a)));
+        ++looked;
+        bool hit = false;
+        for (int dy = -1; dy <= 1 && !hit; ++dy)
+            for (int dx = -1; dx <= 1 && !hit; ++dx)
+                hit = shown.valid(x0 + dx, y0 + dy) &&
+                      shown.pixel(x0 + dx, y0 + dy) != map.pixel(x0 + dx, y0 + dy);
+        if (hit) ++changed;
+    }
+    EXPECT_GT(changed * 100 / looked, 70);
 }
 
 // Scenery > Quick Finder over a band around Zurich: the files it found are selected, and the
