@@ -19,6 +19,7 @@
 #include <functional>
 #include <random>
 
+#include "chartdesign/design_activation.h"
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/ui/file_chart_dialog.h"
@@ -54,8 +55,9 @@ class CatalogueNumbers : public testing::DemoProgramTest {
         emit box->activated(i);
         return true;
     }
-    // File > Save of the active design window, the chart file dialog answered with name.
-    bool SaveChartAs(const QString& name) {
+    // File > Save (or the item given) of the active design window, the chart file dialog
+    // answered with name.
+    bool SaveChartAs(const QString& name, const char* item = "MnuFileSave") {
         bool seen = false;
         QTimer::singleShot(0, [&seen, name] {
             auto* dialog = dynamic_cast<FileChart*>(QApplication::activeModalWidget());
@@ -65,7 +67,7 @@ class CatalogueNumbers : public testing::DemoProgramTest {
             QTest::keyClicks(dialog->T_ChartName, name);
             dialog->C_Save->click();
         });
-        main->RunMenuItem("MnuFileSave");
+        main->RunMenuItem(item);
         return seen;
     }
     DesignWindowBase* Design(int kind) { return wiring->Designs->Window(kind); }
@@ -100,6 +102,9 @@ TEST_F(CatalogueNumbers, ASidAndAnApproachSavedAfterADamagedCatalogueMakeAPlan) 
     ASSERT_TRUE(Choose(*approach, "CB_Rwy", "26R"));
     ASSERT_GE(DesignChart(kChartApproach).Legs.UpperBound(), 2);
     ASSERT_TRUE(SaveChartAs("ILS 26R Mine"));
+    // The design window is titled by the chart it saved.
+    EXPECT_NE(approach->windowTitle().indexOf(": ILS 26R Mine"), -1)
+        << approach->windowTitle().toStdString();
 
     // New SID Chart at Zurich: the airport fix, then a fix on ZUE.
     ASSERT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
@@ -122,7 +127,10 @@ TEST_F(CatalogueNumbers, ASidAndAnApproachSavedAfterADamagedCatalogueMakeAPlan) 
     sid->findChild<QPushButton*>("CB_NewLeg")->click();
     ASSERT_TRUE(legMade);
     ASSERT_EQ(DesignChart(kChartSid).Legs.UpperBound(), 2);
-    ASSERT_TRUE(SaveChartAs("ZUE 1M"));
+    EXPECT_NE(sid->windowTitle().indexOf(kNewChartCaption), -1);
+    ASSERT_TRUE(SaveChartAs("ZUE 1M", "MnuFileSaveAs"));
+    EXPECT_EQ(sid->windowTitle().indexOf(kNewChartCaption), -1);
+    EXPECT_NE(sid->windowTitle().indexOf(": ZUE 1M"), -1) << sid->windowTitle().toStdString();
 
     // Both got Numbers above 0, one each.
     const Table1<ChartHeader>& catalogue = main->State().Store.ChartCatalog;
