@@ -36,7 +36,8 @@ class SimulatorWeather {
     void SetTransferButtonsEnabler(std::function<void(bool)> f) { enableTransfers_ = std::move(f); }
     // The clock that stamps reports the program makes (UTC); tests set a fixed one.
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
-    // The hooks by name (the check of the program's wiring).
+    // The hooks the program fills, by name (the check of the program's wiring); the clock has
+    // the system's time from the start.
     template <typename Visit>
     void ForEachSeam(Visit&& visit) const {
         VisitSeams(*this, visit);
@@ -49,7 +50,6 @@ class SimulatorWeather {
     static void VisitSeams(Self& self, Visit& visit) {
         visit("SetForecastsWindowCloser", self.closeForecasts_);
         visit("SetTransferButtonsEnabler", self.enableTransfers_);
-        visit("SetClock", self.clock_);
     }
 
   private:
