@@ -11,6 +11,7 @@ const std::vector<HookRoad>& HookRoads() {
     static const std::vector<HookRoad> roads = {
         // The start.
         {"StartSequenceHooks: AlignToolbar", kStart},
+        {"StartEndHooks: ClearPlanChart", kStart},
         {"StartSequenceHooks: BuildPlaneSymbol", kStart},
         {"StartSequenceHooks: ClearGridRowIndex", kStart},
         {"StartSequenceHooks: ClearPlanChart", kStart},
@@ -150,6 +151,8 @@ const std::vector<HookRoad>& HookRoads() {
          "SimulatorLinkRoads.TrackPlaneFollowsTheAircraftUntilTheSimulatorGoes"},
         {"TrackingWindow: DrawMap", "SimulatorLinkRoads.TrackRouteDrawsTheFlownRouteIntoTheMap"},
         {"TrackingWindow: TimerInterval",
+         "SimulatorLinkRoads.TrackRouteDrawsTheFlownRouteIntoTheMap"},
+        {"MapDrawHooks: ArchiveTrackSegments",
          "SimulatorLinkRoads.TrackRouteDrawsTheFlownRouteIntoTheMap"},
         {"MapDrawHooks: DrawTrackRoute",
          "SimulatorLinkRoads.TrackRouteDrawsTheFlownRouteIntoTheMap"},

@@ -13,6 +13,7 @@
 
 #include "core/start/program_settings.h"
 #include "core/start/settings_file.h"
+#include "flightplan/main_plan_state.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/registry_store.h"
 #include "platform/ui/colour_number.h"
@@ -84,6 +85,7 @@ TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
     EXPECT_GT(s.Areas.AreaList.Count(), 0);
     EXPECT_EQ(s.Design.ActiveDesignKind, 0);
     EXPECT_FALSE(s.Finder.QuickFinderOpen);
+    EXPECT_EQ(PlanOf(main->State()).PlanChart.Header.Kind, 0);
     // The simulator's weather read; the plane symbol built, no track route; the plan window
     // loaded hidden.
     EXPECT_TRUE(s.Conditions.WeatherLoaded);

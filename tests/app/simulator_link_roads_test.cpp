@@ -190,6 +190,9 @@ TEST_F(SimulatorLinkRoads, TrackRouteDrawsTheFlownRouteIntoTheMap) {
     main->RunMenuItem("MnuTrackShowRoute");
     ASSERT_TRUE(Checked("MnuTrackShowRoute"));
     EXPECT_GT(RoutePixelsInTheMap(), noRoute + 5) << noRoute;
+    // Each full drawing archives the line flown so far; the live line goes on from its end.
+    EXPECT_FALSE(store.ArchivedTrackSegments.empty());
+    EXPECT_EQ(store.TrackSegments.UpperBound(), 1);
     EXPECT_TRUE(Shown().empty());
 }
 
