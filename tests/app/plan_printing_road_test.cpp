@@ -5,6 +5,7 @@
 // printer, which asks for the file.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -12,10 +13,13 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "mainwindow/ui/map_widget.h"
+#include "output/ui/chart_preview_window.h"
 #include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
 #include "platform/file_chooser.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/map_drag.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/pdf_file.h"
 
@@ -46,7 +50,8 @@ class PlanPrinting : public testing::DemoPlanProgram {
     }
     // File > Print: the dialog's choice made (Flightplan or the map chart), its title read and
     // Print pressed, the output going into pdf.
-    std::string PrintFromTheFileMenu(bool flightplan, const fs::path& pdf) {
+    // Whether the dialog offered "Flightplan" goes into *planOffered.
+    std::string PrintFromTheFileMenu(bool flightplan, const fs::path& pdf, bool* planOffered) {
         files.QueuePath(pdf);
         std::string title;
         bool offered = false;
@@ -54,6 +59,7 @@ class PlanPrinting : public testing::DemoPlanProgram {
             auto* d = dynamic_cast<FPrint*>(&w);
             if (!d) return;
             offered = true;
+            *planOffered = d->OPT_PrintFP()->isEnabled();
             (flightplan ? d->OPT_PrintFP() : d->OPT_PrintChart())->click();
             title = d->T_Title()->text().toStdString();
             d->C_Print()->click();
@@ -102,19 +108,69 @@ TEST_F(PlanPrinting, PreviewFlightplanShowsTheFirstPageOfTheGeneratedPlan) {
 
 TEST_F(PlanPrinting, FilePrintPrintsTheMapChartAndTheGeneratedPlanIntoPdfFiles) {
     const fs::path chartPdf = out.path() / "chart.pdf";
-    const std::string chartTitle = PrintFromTheFileMenu(false, chartPdf);
+    bool planOffered = true;
+    // Without the plan window only the map chart is offered, titled for the area.
+    const std::string chartTitle = PrintFromTheFileMenu(false, chartPdf, &planOffered);
+    EXPECT_FALSE(planOffered);
     EXPECT_EQ(chartTitle.rfind("Scenery Chart: ", 0), 0u) << chartTitle;
     ASSERT_TRUE(fs::exists(chartPdf));
     EXPECT_EQ(testing::PdfPageCount(chartPdf), 1);
 
     GeneratedPlan();
     const fs::path planPdf = out.path() / "plan.pdf";
-    const std::string planTitle = PrintFromTheFileMenu(true, planPdf);
+    // The plan window on its plan page: "Flightplan" is offered, titled for the plan.
+    const std::string planTitle = PrintFromTheFileMenu(true, planPdf, &planOffered);
+    EXPECT_TRUE(planOffered);
     EXPECT_EQ(planTitle.rfind("Flightplan '", 0), 0u) << planTitle;
     ASSERT_TRUE(fs::exists(planPdf));
     EXPECT_GE(testing::PdfPageCount(planPdf), 2);
     ASSERT_EQ(files.shown().size(), 2u);
     EXPECT_EQ(files.shown()[0].Title, "Print to PDF file");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// Preview in the print dialog shows the map chart's page, then the plan's first page; Cancel
+// repaints the map, which takes away the band the pilot had drawn on it.
+TEST_F(PlanPrinting, PreviewInThePrintDialogShowsTheChartAndThePlanAndCancelRepaintsTheMap) {
+    GeneratedPlan();
+    const Canvas& c = main->Map()->Canvas();
+    testing::DragOverMap(main->Map(), {c.PixelX(8.3), c.PixelY(47.7)},
+                         {c.PixelX(8.8), c.PixelY(47.2)});
+    ASSERT_TRUE(main->State().Figures.SelectionRectShown);
+    std::vector<std::string> seen;
+    int dialogs = 0;
+    bool bandBeforeCancel = false;
+    script.onWindow = [&](QWidget& w) {
+        if (auto* preview = dynamic_cast<FPrintPreview*>(&w)) {
+            seen.push_back(preview->windowTitle().toStdString() + " " +
+                           std::to_string(!preview->P_Page()->pixmap().isNull()));
+            preview->reject();
+        } else if (auto* preview = dynamic_cast<FPrintFP*>(&w)) {
+            seen.push_back(preview->windowTitle().toStdString() + " " + preview->Inputs().Title +
+                           " " + std::to_string(preview->PageNumber()));
+            preview->reject();
+        } else if (auto* d = dynamic_cast<FPrint*>(&w)) {
+            ++dialogs;
+            d->OPT_PrintChart()->click();
+            d->C_Preview()->click();
+            d->OPT_PrintFP()->click();
+            d->C_Preview()->click();
+            bandBeforeCancel = main->State().Figures.SelectionRectShown;
+            d->C_Cancel_Click();
+        }
+    };
+    script.Start();
+    main->RunMenuItem("MnuFilePrint");
+    script.Stop();
+    QApplication::processEvents();
+
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Print Preview 1",
+                        "Flightplan Preview Flightplan 'untitled' from Zurich to Muenchen "
+                        "Franz-Josef Strauss. 1"}));
+    EXPECT_TRUE(bandBeforeCancel);
+    EXPECT_FALSE(main->State().Figures.SelectionRectShown);
     EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -9,7 +9,6 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -21,25 +20,10 @@
 #include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/map_drag.h"
 
 namespace vp {
 namespace {
-
-void SendMouse(QWidget* pane, QEvent::Type type, QPointF at, Qt::MouseButton button,
-               Qt::MouseButtons held) {
-    QMouseEvent e(type, at, pane->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(pane, &e);
-}
-
-// A left-button drag over the pane in steps.
-void Drag(QWidget* pane, QPointF from, QPointF to) {
-    SendMouse(pane, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i)
-        SendMouse(pane, QEvent::MouseMove, from + (to - from) * (double(i) / steps), Qt::NoButton,
-                  Qt::LeftButton);
-    SendMouse(pane, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
 
 // The folder clicked in the picker's tree.
 void ClickFolder(FolderPicker& picker, const std::filesystem::path& folder) {
@@ -102,7 +86,7 @@ TEST_F(QuickFinderRoad, SearchAroundZurichThenPickAndAddFilesByHand) {
     ASSERT_EQ(finder->L_SearchDir->count(), 1);
     // The band around Zurich drawn on the map (a repaint of the map, as the change of the
     // finder's page makes, removes it), then taken.
-    Drag(main->Map(), Pixel(8.3, 47.7), Pixel(8.8, 47.2));
+    testing::DragOverMap(main->Map(), Pixel(8.3, 47.7), Pixel(8.8, 47.2));
     ASSERT_TRUE(main->State().Figures.SelectionRectShown);
     finder->C_GetBounds->click();
     for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
