@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What printing needs of the plan window and what that window calls of printing: printing
-// sits above the plan window, so both sides meet here.
+// What printing needs to know of the plan window: printing sits above the plan window, which
+// tells it through these. (The window's "Preview Flightplan" reaches printing through the
+// handler ConnectPlanWindow gives it.)
 #pragma once
 
 #include <functional>
@@ -14,8 +15,6 @@ struct PlanPrintLink {
     // plan generated). Unset counts as hidden, so "Flightplan" cannot be chosen for printing.
     std::function<bool()> WindowShown;
     std::function<bool()> FpPageShown;
-    // Set by printing: the plan window's "Preview Flightplan" button (C_PreviewDirect_Click).
-    std::function<void()> PreviewDirect;
 
     bool IsWindowShown() const { return WindowShown && WindowShown(); }
     bool IsFpPageShown() const { return FpPageShown && FpPageShown(); }
@@ -26,8 +25,7 @@ template <HooksOf<PlanPrintLink> Hooks, typename Visit>
 void ForEachHook(Hooks& h, Visit&& visit) {
     visit("WindowShown", h.WindowShown);
     visit("FpPageShown", h.FpPageShown);
-    visit("PreviewDirect", h.PreviewDirect);
 }
-VP_HOOKS_LISTED(PlanPrintLink, 3);
+VP_HOOKS_LISTED(PlanPrintLink, 2);
 
 }  // namespace vp

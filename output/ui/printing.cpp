@@ -39,7 +39,6 @@ Printing::Printing(Main& main, std::unique_ptr<Printer> printer)
     : QObject(&main), main_(main), printer_(std::move(printer)) {
     main_.SetPrinter(printer_.get());
     main_.SetMenuTarget(MainTarget::MnuFilePrint, [this] { OpenPrintDialog(); });
-    PlanOf(main_.State()).PrintLink.PreviewDirect = [this] { C_PreviewDirect_Click(); };
 }
 
 PlanPageInputs Printing::PlanInputs(const std::string& title) {

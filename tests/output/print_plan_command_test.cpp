@@ -146,8 +146,7 @@ TEST(PlanPreview, PreviewFromThePlanWindowIsTitledForTheChart) {
         }
     };
     t.script.Start();
-    ASSERT_TRUE(PlanOf(t.main->State()).PrintLink.PreviewDirect);
-    PlanOf(t.main->State()).PrintLink.PreviewDirect();
+    t.printing->C_PreviewDirect_Click();
     EXPECT_EQ(title, "Flightplan Chart 'Alps' from Alpha to Bravo.");
     EXPECT_EQ(page, 1);
     EXPECT_EQ(t.printer->Orientation(), PaperOrientation::Portrait);
@@ -200,7 +199,7 @@ TEST(PlanPreview, PreviewFromThePlanWindowWithoutPrinterOnlyWarns) {
         if (auto* d = dynamic_cast<QDialog*>(&w)) d->reject();
     };
     t.script.Start();
-    PlanOf(t.main->State()).PrintLink.PreviewDirect();
+    t.printing->C_PreviewDirect_Click();
     EXPECT_FALSE(opened);
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text, "Please install a printer or printer driver !");
