@@ -10,6 +10,35 @@ const std::vector<HookRoad>& HookRoads() {
         // The map, its drawing and the main window.
 
         // Chart design on the map.
+        {"MapMouse: DragStart", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: DrawDragFeedback", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: DrawReferenceLines", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: MoveFix", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: NavaidTabShown", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: RestoreWaypoint", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: RowCount", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: RowFix", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: SelectRow", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: SnapFix", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: StoreFix", "DesignRoadDemo.AFixLetGoOverTheMapStaysThere"},
+        {"MapMouse: AfterDrop", "DesignRoadDemo.AFixLetGoOverTheMapStaysThere"},
+        {"MapMouse: InsertEnabled", "DesignRoadDemo.ThePopUpOverTaunusInsertsAFixWhereItOpened"},
+        {"MapMouse: DeleteEnabled", "DesignRoadDemo.ThePopUpOverTaunusInsertsAFixWhereItOpened"},
+        {"MapMouse: SelectedRowEditable",
+         "DesignRoadDemo.ThePopUpOverTaunusInsertsAFixWhereItOpened"},
+        {"DesignMapServices: Centre", "DesignRoadDemo.ADoubleClickOnARowCentresTheMapOnItsFix"},
+        {"DesignMapServices: HoldingPreview",
+         "DesignRoadDemo.TheProcedureSpinsPreviewTheirFigureAtTheFix"},
+        {"DesignMapServices: ProcTurnPreview",
+         "DesignRoadDemo.TheProcedureSpinsPreviewTheirFigureAtTheFix"},
+        {"VariousOptionsHooks: DesignFixes.SelectedFix",
+         "DesignRoadDemo.OptionsExitShowsTheSelectedFixWithTheNewVariationSetting"},
+        {"VariousOptionsHooks: DesignFixes.MoveFixInPlace",
+         "DesignRoadDemo.OptionsExitShowsTheSelectedFixWithTheNewVariationSetting"},
+        {"VariousOptionsHooks: DesignFixes.RefreshInterceptRadial",
+         "DesignRoadDemo.OptionsExitShowsTheSelectedFixWithTheNewVariationSetting"},
+        {"Main: SetDetailWindowOpener", "DesignRoadDemo.ThePopUpHeadlineShowsTheDetailsOfTaunus"},
+        {"MapDrawHooks: DrawGreatCircle", "DesignRoadDemo.ALongMeasuringLineFollowsTheGreatCircle"},
 
         // The simulator link.
 
