@@ -91,6 +91,9 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     DesignControls& Controls() override { return controls_; }
     ChartDesignState& Design() override { return design_; }
     const ChartEnv& Env() const override { return env_; }
+    // The settings changed while the window was open (the options' variation of VORs): the
+    // window computes with them from now on.
+    void TakeEnv(const ChartEnv& env) { env_ = env; }
     const DesignMapServices& MapServices() const { return map_; }
     DesignMapServices& MapServices() { return map_; }
     void Beep() override;

@@ -386,13 +386,15 @@ void JoinOptionsDialog(Main& main, DesignWindows& windows) {
         return DesignFixView{w->Row(), seg, PoolAt(w->ChartOf().Segments, seg).SegmentType,
                              w->Controls().Tab};
     };
-    hooks.MoveFixInPlace = [&windows](int kind, bool refreshTab) {
+    hooks.MoveFixInPlace = [&main, &windows](int kind, bool refreshTab) {
         DesignWindowBase* w = windows.Window(kind);
         if (!w) return;
+        w->TakeEnv(MakeChartEnv(main.State()));
         const Chart& c = w->ChartOf();
         const ChartWaypoint& f =
             PoolAt(c.Waypoints, PoolAt(c.Segments, SegmentOfRow(c, w->RowIndex(), w->Row())).ToFix);
-        MoveFix(*w, !refreshTab, f.Lon, f.Lat, false);
+        // Tab 1 is the navaid tab: its radial and distance texts are written again.
+        MoveFix(*w, refreshTab, f.Lon, f.Lat, false);
     };
     hooks.RefreshInterceptRadial = [&windows](int kind, int32_t row) {
         if (DesignWindowBase* w = windows.Window(kind)) SpinInterceptRadial(*w, row, 0);

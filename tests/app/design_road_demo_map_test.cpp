@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart-design road on the demo world, seen on the main window's map: the rubber band and
-// the measuring line drawn while dragging and the measurement's text gone once the view changes,
-// the quick finder's search around Frankfurt, and the details of Frankfurt's airport.
+// The chart-design road through the whole program on the demo world, seen on the main window's
+// map: the rubber band and the measuring line drawn while dragging (a long one along the great
+// circle) and the measurement's text gone once the view changes; a SID fix dragged, dropped,
+// inserted from the map's pop-up and centred from its grid row; the procedure spins' previews;
+// the options' Exit refreshing the open SID; the quick finder's search around Frankfurt, and
+// the details of Frankfurt's airport and of the Taunus VORTAC.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -20,8 +31,10 @@
 #include <map>
 #include <sstream>
 
+#include "chartdesign/ui/spin_button.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "mainwindow/map/aero_info_list.h"
+#include "mainwindow/map/map_popup.h"
 #include "mainwindow/map/object_id.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/detail_window.h"
@@ -29,8 +42,9 @@
 #include "mainwindow/ui/toolbar_strip.h"
 #include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
-#include "tests/chartdesign/demo_main_rig.h"
+#include "tests/app/demo_program_test.h"
 #include "tools/designsteps/design_steps.h"
+#include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
 namespace {
@@ -81,30 +95,61 @@ int PercentChangedAlong(const QImage& shown, const QImage& map, QPointF a, QPoin
     return changed * 100 / looked;
 }
 
-// The demo world with the map zoomed in on Frankfurt.
-struct FrankfurtMap : DemoMainRig {
-    bool Open(std::string* error) {
-        if (!Start(error)) return false;
-        if (demo::CentreMapOnAirport(*main, "EDDF") == 0) {
-            *error = "no EDDF";
-            return false;
-        }
+// The whole program on the demo world, the map zoomed in on Frankfurt.
+class DesignRoadDemo : public testing::DemoProgramTest {
+  protected:
+    void SetUp() override {
+        DemoProgramTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
+        // The map as Scenery > Load Area leaves it, then on Frankfurt.
+        main = std::make_unique<Main>(home.str());
+        wiring = std::make_unique<ProgramWiring>(*main);
+        ASSERT_TRUE(LoadTheProgram());
+        ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+        ASSERT_GT(demo::CentreMapOnAirport(*main, "EDDF"), 0);
         for (int i = 0; i < 8; ++i) main->RunMenuItem("MnuViewZoomIn");
         QApplication::processEvents();
-        return true;
     }
     QPointF Pixel(double lon, double lat) const {
         const Canvas& c = main->Map()->Canvas();
         return {c.PixelX(lon), c.PixelY(lat)};
     }
     QString StatusText() const { return main->StatusPanel(4)->text(); }
+    // The table index of an airport, 0 when the demo world has none of that ident.
+    int32_t AirportIndex(const std::string& icao) const {
+        const Table1<AirportRecord>& t = main->State().Scenery.AirportTable;
+        for (int32_t i = 1; i <= t.UpperBound(); ++i)
+            if (t[i].Icao == icao) return i;
+        return 0;
+    }
+    // File > New SID Chart for Frankfurt, a fix after the airport's moved onto TAU and selected;
+    // the map on Frankfurt again, the mouse picking fixes.
+    TerminalDesignWindow* NewSidWithAFixOnTaunus() {
+        main->RunMenuItem("MnuFileNewSID");
+        auto* sid = dynamic_cast<TerminalDesignWindow*>(wiring->Designs->Window(kChartSid));
+        if (!sid) return nullptr;
+        auto* combo = sid->findChild<QComboBox*>("CB_ApDept");
+        const int frankfurt = combo ? combo->findText("EDDF", Qt::MatchContains) : -1;
+        if (frankfurt < 0) return nullptr;
+        combo->setCurrentIndex(frankfurt);
+        emit combo->activated(frankfurt);
+        const int32_t tau =
+            designsteps::ChartNavaidByIdent(main->State().Design.ChartDesigns[kChartSid], "TAU");
+        if (tau <= 0 || !designsteps::InsertFixOnNavaid(*sid, 1, tau)) return nullptr;
+        if (demo::CentreMapOnAirport(*main, "EDDF") == 0) return nullptr;
+        if (!main->State().Buttons.Pressed("MMSelFix")) main->TB_Main_ButtonClick("MMSelFix");
+        QApplication::processEvents();
+        return main->State().Buttons.Pressed("MMSelFix") ? sid : nullptr;
+    }
+    // Closes the design window without saving.
+    void CloseWithoutSaving(DesignWindowBase& window) {
+        messages.QueueAnswer(MsgAnswer::No);
+        window.CB_Exit_Click();
+    }
 };
 
-TEST(DesignRoadDemo, RubberBandAndMeasuringLineAreDrawnWhileDragging) {
-    FrankfurtMap rig;
-    std::string error;
-    ASSERT_TRUE(rig.Open(&error)) << error;
-    Main& main = *rig.main;
+TEST_F(DesignRoadDemo, RubberBandAndMeasuringLineAreDrawnWhileDragging) {
+    Main& main = *this->main;
     QWidget* pane = main.Map();
     const QImage map = main.Map()->Canvas().PersistentImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(ShownPane(main), map);  // nothing drawn over the map yet
@@ -139,20 +184,20 @@ TEST(DesignRoadDemo, RubberBandAndMeasuringLineAreDrawnWhileDragging) {
     EXPECT_LE(PercentChangedAlong(shown, map, a, ab), 10);  // the band is gone
     SendMouse(pane, QEvent::MouseButtonRelease, d, Qt::LeftButton, Qt::NoButton);
     EXPECT_GE(PercentChangedAlong(ShownPane(main), map, c, d), 90);
-    const QString measured = rig.StatusText();
+    const QString measured = StatusText();
     EXPECT_TRUE(measured.contains("NM")) << measured.toStdString();
 
     // Zooming changes the view: line and text go.
     main.RunMenuItem("MnuViewZoomOut");
     EXPECT_FALSE(main.State().Figures.MeasureLineShown);
-    EXPECT_TRUE(rig.StatusText().isEmpty()) << rig.StatusText().toStdString();
+    EXPECT_TRUE(StatusText().isEmpty()) << StatusText().toStdString();
 
     // Measured again, then a full drawing (a layer switched off) takes line and text away.
     Drag(pane, c, d);
-    ASSERT_FALSE(rig.StatusText().isEmpty());
+    ASSERT_FALSE(StatusText().isEmpty());
     main.RunMenuItem("MnuViewRunways");
     EXPECT_FALSE(main.State().Figures.MeasureLineShown);
-    EXPECT_TRUE(rig.StatusText().isEmpty()) << rig.StatusText().toStdString();
+    EXPECT_TRUE(StatusText().isEmpty()) << StatusText().toStdString();
     EXPECT_LE(PercentChangedAlong(ShownPane(main), main.Map()->Canvas().PersistentImage(), c, d),
               10);
     main.close();
@@ -160,13 +205,10 @@ TEST(DesignRoadDemo, RubberBandAndMeasuringLineAreDrawnWhileDragging) {
 
 // Getting Started tells how to zoom with a band: the band alone leaves the view as it was, View >
 // Zoom Selection then zooms into it, as the page says.
-TEST(DesignRoadDemo, ABandZoomsTheMapThroughZoomSelectionAsGettingStartedSays) {
-    FrankfurtMap rig;
-    std::string error;
-    ASSERT_TRUE(rig.Open(&error)) << error;
-    Main& main = *rig.main;
+TEST_F(DesignRoadDemo, ABandZoomsTheMapThroughZoomSelectionAsGettingStartedSays) {
+    Main& main = *this->main;
     const double zoomBefore = main.State().View.ZoomFactor;
-    Drag(main.Map(), rig.Pixel(8.3, 50.2), rig.Pixel(8.8, 49.9));
+    Drag(main.Map(), Pixel(8.3, 50.2), Pixel(8.8, 49.9));
     ASSERT_TRUE(main.State().Figures.SelectionRectShown);
     EXPECT_EQ(main.State().View.ZoomFactor, zoomBefore);
     main.RunMenuItem("MnuViewSelRect");
@@ -185,15 +227,12 @@ TEST(DesignRoadDemo, ABandZoomsTheMapThroughZoomSelectionAsGettingStartedSays) {
     main.close();
 }
 
-TEST(DesignRoadDemo, ADraggedFixShowsWhereLettingGoDropsIt) {
-    FrankfurtMap rig;
-    std::string error;
-    ASSERT_TRUE(rig.Open(&error)) << error;
-    Main& main = *rig.main;
+TEST_F(DesignRoadDemo, ADraggedFixShowsWhereLettingGoDropsIt) {
+    Main& main = *this->main;
     MainState& s = main.State();
     // File > New SID Chart for Frankfurt, a fix after the airport's moved onto TAU.
     main.RunMenuItem("MnuFileNewSID");
-    auto* sid = dynamic_cast<TerminalDesignWindow*>(rig.windows->Window(kChartSid));
+    auto* sid = dynamic_cast<TerminalDesignWindow*>(wiring->Designs->Window(kChartSid));
     ASSERT_NE(sid, nullptr);
     auto* combo = sid->findChild<QComboBox*>("CB_ApDept");
     ASSERT_NE(combo, nullptr);
@@ -212,7 +251,7 @@ TEST(DesignRoadDemo, ADraggedFixShowsWhereLettingGoDropsIt) {
     QApplication::processEvents();
     QWidget* pane = main.Map();
     const Qt::CursorShape modePointer = pane->cursor().shape();
-    const QPointF fix = rig.Pixel(before.Lon, before.Lat);
+    const QPointF fix = Pixel(before.Lon, before.Lat);
     ASSERT_TRUE(QRectF(pane->rect()).contains(fix));
 
     // Dragged over the map: the drag icon, and the fix follows.
@@ -238,30 +277,323 @@ TEST(DesignRoadDemo, ADraggedFixShowsWhereLettingGoDropsIt) {
     EXPECT_FLOAT_EQ(designsteps::FixOfRow(*sid, 2).Lon, before.Lon);
     EXPECT_FLOAT_EQ(designsteps::FixOfRow(*sid, 2).Lat, before.Lat);
 
-    rig.messages.QueueAnswer(MsgAnswer::No);
+    messages.QueueAnswer(MsgAnswer::No);
     sid->CB_Exit_Click();
     main.close();
 }
 
-TEST(DesignRoadDemo, QuickFinderFindsTheDemoFileOfFrankfurt) {
-    FrankfurtMap rig;
-    std::string error;
-    ASSERT_TRUE(rig.Open(&error)) << error;
-    Main& main = *rig.main;
+// On the waypoint tab a fix dragged and let go over the map stays where it was let go, its row
+// selected again with the course to it.
+TEST_F(DesignRoadDemo, AFixLetGoOverTheMapStaysThere) {
+    TerminalDesignWindow* sid = NewSidWithAFixOnTaunus();
+    ASSERT_NE(sid, nullptr);
+    sid->findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(0);
+    ASSERT_EQ(main->State().Design.NavaidTabShown, 0);
+    const ChartWaypoint before = designsteps::FixOfRow(*sid, 2);
+    const std::string courseBefore = sid->Controls().Course;
+    QWidget* pane = main->Map();
+    const QPointF fix = Pixel(before.Lon, before.Lat);
+    const QPointF to = fix + QPointF(pane->width() > fix.x() + 80 ? 60 : -60, 40);
+    Drag(pane, fix, to);
+    EXPECT_FALSE(main->Mouse().FixDragging());
+    const ChartWaypoint after = designsteps::FixOfRow(*sid, 2);
+    EXPECT_NEAR(Pixel(after.Lon, after.Lat).x(), to.x(), 2);
+    EXPECT_NEAR(Pixel(after.Lon, after.Lat).y(), to.y(), 2);
+    EXPECT_EQ(sid->Row(), 2);
+    EXPECT_NE(sid->Controls().Course, courseBefore);
+    CloseWithoutSaving(*sid);
+}
+
+// The items a right click on the map offers.
+struct PopUpSeen {
+    bool Shown = false;
+    std::string Headline;
+    std::map<std::string, bool> Enabled;  // by item name
+};
+
+// A right click on the map pane at a pixel; the item `choose` is clicked (none: the pop-up
+// closes).
+PopUpSeen RightClickTheMap(QWidget* pane, QPointF at, const char* choose) {
+    PopUpSeen seen;
+    // Looks for the pop-up until it shows (the click may run other events first).
+    QTimer look;
+    look.setInterval(10);
+    int tries = 0;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++tries > 300) look.stop();
+            return;
+        }
+        look.stop();
+        seen.Shown = true;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            const std::string name = a->objectName().toStdString();
+            seen.Enabled[name] = a->isVisible() && a->isEnabled();
+            if (name == kPopUpHeadline) seen.Headline = a->text().toStdString();
+            if (choose && name == choose) chosen = a;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    look.start();
+    QTest::mouseClick(pane, Qt::RightButton, {}, at.toPoint());
+    look.stop();
+    return seen;
+}
+
+// With a fix row selected, a right click on Taunus offers the chart's items; Insert Fix puts a
+// new fix where the pop-up was opened.
+TEST_F(DesignRoadDemo, ThePopUpOverTaunusInsertsAFixWhereItOpened) {
+    TerminalDesignWindow* sid = NewSidWithAFixOnTaunus();
+    ASSERT_NE(sid, nullptr);
+    ASSERT_EQ(sid->Row(), 2);
+    const int rows = sid->RowIndex().UpperBound();
+    const ChartWaypoint onTau = designsteps::FixOfRow(*sid, 2);
+    const QPointF at = Pixel(onTau.Lon, onTau.Lat) + QPointF(3, 3);
+    // The items follow the window: Insert and Delete as its buttons, the chart's items for a
+    // radio aid of the chart with an editable row selected.
+    auto* insert = sid->findChild<QPushButton*>("CB_Ins");
+    auto* remove = sid->findChild<QPushButton*>("CB_Del");
+    ASSERT_TRUE(insert && remove);
+    auto enabled = [](const PopUpSeen& seen, const char* item) {
+        return seen.Enabled.count(item) && seen.Enabled.at(item);
+    };
+    const bool deleteBefore = remove->isEnabled(), insertBefore = insert->isEnabled();
+    const PopUpSeen seen = RightClickTheMap(main->Map(), at, kPopUpInsertFix);
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_NE(seen.Headline.find("TAU"), std::string::npos) << seen.Headline;
+    for (const char* item : {kPopUpSetNewRef, kPopUpToChart, kPopUpSetFixPosition})
+        EXPECT_TRUE(enabled(seen, item)) << item;
+    EXPECT_TRUE(insertBefore);
+    EXPECT_TRUE(enabled(seen, kPopUpInsertFix));
+    EXPECT_EQ(enabled(seen, kPopUpDeleteFix), deleteBefore);
+    ASSERT_EQ(sid->RowIndex().UpperBound(), rows + 1);
+    EXPECT_EQ(sid->Row(), 3);
+    const ChartWaypoint inserted = designsteps::FixOfRow(*sid, 3);
+    EXPECT_NEAR(Pixel(inserted.Lon, inserted.Lat).x(), at.x(), 2);
+    EXPECT_NEAR(Pixel(inserted.Lon, inserted.Lat).y(), at.y(), 2);
+    // The fix inserted by hand can go again: Delete Fix is offered.
+    const PopUpSeen again = RightClickTheMap(main->Map(), at, nullptr);
+    ASSERT_TRUE(again.Shown);
+    EXPECT_EQ(enabled(again, kPopUpDeleteFix), remove->isEnabled());
+    EXPECT_EQ(enabled(again, kPopUpInsertFix), insert->isEnabled());
+    EXPECT_NE(enabled(seen, kPopUpDeleteFix), enabled(again, kPopUpDeleteFix));
+    CloseWithoutSaving(*sid);
+}
+
+// Without a design window the pop-up's headline opens the details of the radio aid clicked.
+TEST_F(DesignRoadDemo, ThePopUpHeadlineShowsTheDetailsOfTaunus) {
+    const auto& vors = main->State().Scenery.VorTable;
+    int32_t found = 0;
+    for (int32_t i = 1; i <= vors.UpperBound(); ++i)
+        if (vors[i].Ident == "TAU") found = i;
+    ASSERT_GT(found, 0);
+    const QPointF at = Pixel(vors[found].Lon, vors[found].Lat);
+    const PopUpSeen seen = RightClickTheMap(main->Map(), at, kPopUpHeadline);
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_NE(seen.Headline.find("TAU"), std::string::npos) << seen.Headline;
+    auto* details = main->findChild<DetailWindow*>();
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(details->isVisible());
+    QStringList lines;
+    for (int i = 0; i < details->Info()->count(); ++i) lines << details->Info()->item(i)->text();
+    EXPECT_TRUE(lines.join('\n').contains("TAU")) << lines.join('\n').toStdString();
+    details->close();
+}
+
+// A double click on a grid row centres the map on the row's fix.
+TEST_F(DesignRoadDemo, ADoubleClickOnARowCentresTheMapOnItsFix) {
+    TerminalDesignWindow* sid = NewSidWithAFixOnTaunus();
+    ASSERT_NE(sid, nullptr);
+    const ChartWaypoint onTau = designsteps::FixOfRow(*sid, 2);
+    const auto& view = main->State().View;
+    ASSERT_GT(std::hypot(view.MapCentreLon - onTau.Lon, view.MapCentreLat - onTau.Lat), 0.05);
+    auto* grid = sid->findChild<QTableWidget*>("G_Fix");
+    ASSERT_NE(grid, nullptr);
+    const QPoint cell = grid->visualRect(grid->model()->index(1, 1)).center();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_FLOAT_EQ(view.MapCentreLon, onTau.Lon);
+    EXPECT_FLOAT_EQ(view.MapCentreLat, onTau.Lat);
+    EXPECT_NEAR(Pixel(onTau.Lon, onTau.Lat).x(), main->Map()->width() / 2.0, 2);
+    CloseWithoutSaving(*sid);
+}
+
+// Pixels of the pane's screen image within `radius` of a point that differ between two images.
+int ChangedAround(const QImage& a, const QImage& b, QPointF centre, int radius) {
+    int changed = 0;
+    for (int y = int(centre.y()) - radius; y <= int(centre.y()) + radius; ++y)
+        for (int x = int(centre.x()) - radius; x <= int(centre.x()) + radius; ++x)
+            if (a.valid(x, y) && b.valid(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++changed;
+    return changed;
+}
+
+// On the procedure tab the holding's course spin and the procedure turn's angle spin show the
+// figure at the fix on the map while they are stepped.
+TEST_F(DesignRoadDemo, TheProcedureSpinsPreviewTheirFigureAtTheFix) {
+    TerminalDesignWindow* sid = NewSidWithAFixOnTaunus();
+    ASSERT_NE(sid, nullptr);
+    auto* tabs = sid->findChild<QTabWidget*>("TAB_Main");
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == kTabProc) tabs->setCurrentIndex(i);
+    ASSERT_EQ(tabs->tabText(tabs->currentIndex()), kTabProc);
+    const ChartWaypoint onTau = designsteps::FixOfRow(*sid, 2);
+    const QPointF fix = Pixel(onTau.Lon, onTau.Lat);
+    auto screen = [this] {
+        QApplication::processEvents();
+        return main->Map()->Canvas().ScreenImage().copy();
+    };
+    auto spin = [sid](const char* name, const char* arrow) {
+        auto* b = sid->findChild<SpinButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        QTest::mouseClick(b->findChild<QToolButton*>(arrow), Qt::LeftButton);
+    };
+    const int radius = 80;
+    struct Case {
+        const char* box;
+        const char* spin;
+        const char* arrow;
+    };
+    for (const Case& c : {Case{"CHK_Hold", "SP_HoldCrs(1)", "up"},
+                          Case{"CHK_Proc", "SP_ProcIcptAngle(1)", "down"}}) {
+        SCOPED_TRACE(c.spin);
+        auto* box = sid->findChild<QCheckBox*>(c.box);
+        ASSERT_NE(box, nullptr);
+        if (!box->isChecked()) box->click();
+        ASSERT_TRUE(box->isChecked());
+        const QImage before = screen();
+        const ChartSegment segBefore =
+            sid->ChartOf()
+                .Segments[static_cast<size_t>(SegmentOfRow(sid->ChartOf(), sid->RowIndex(), 2))];
+        spin(c.spin, c.arrow);
+        const QImage shown = main->Map()->Canvas().ScreenImage().copy();
+        const ChartSegment segAfter =
+            sid->ChartOf()
+                .Segments[static_cast<size_t>(SegmentOfRow(sid->ChartOf(), sid->RowIndex(), 2))];
+        EXPECT_TRUE(segAfter.HoldCourse != segBefore.HoldCourse ||
+                    segAfter.ProcTurnAngle != segBefore.ProcTurnAngle);
+        EXPECT_GE(ChangedAround(before, shown, fix, radius), 20);
+        box->click();
+    }
+    CloseWithoutSaving(*sid);
+}
+
+// Extras > Options > Other Options, "Use Variation of VORs for Radials" switched, then Exit:
+// the open SID window shows the selected fix's radial from Taunus with the new setting, on the
+// navaid tab and, for an intercept segment, as the intercept radial on the waypoint tab.
+TEST_F(DesignRoadDemo, OptionsExitShowsTheSelectedFixWithTheNewVariationSetting) {
+    TerminalDesignWindow* sid = NewSidWithAFixOnTaunus();
+    ASSERT_NE(sid, nullptr);
+    auto* tabs = sid->findChild<QTabWidget*>("TAB_Main");
+    auto label = [sid](const char* name) {
+        auto* l = sid->findChild<QLabel*>(name);
+        return l ? l->text().toStdString() : std::string("(none)");
+    };
+    // The fix dragged off Taunus, the navaid tab showing its radial from there.
+    const ChartWaypoint onTau = designsteps::FixOfRow(*sid, 2);
+    const QPointF fix = Pixel(onTau.Lon, onTau.Lat);
+    Drag(main->Map(), fix, fix + QPointF(main->Map()->width() > fix.x() + 80 ? 60 : -60, 40));
+    tabs->setCurrentIndex(1);
+    const std::string radialBefore = label("L_Rad(0)");
+    ASSERT_NE(radialBefore, "ANY");
+    testing::ModalWindowScript script;
+    auto switchVorVariation = [&] {
+        bool seen = false;
+        script.onWindow = [&](QWidget& w) {
+            auto* box = w.findChild<QCheckBox*>("CHL_VORMagVar");
+            auto* exit = w.findChild<QPushButton*>("C_Exit");
+            if (!box || !exit) return;
+            seen = true;
+            box->click();
+            exit->click();
+        };
+        script.Start();
+        main->RunMenuItem("MnuExtrasOptionsVarious");
+        script.Stop();
+        ASSERT_TRUE(seen);
+    };
+    const int32_t setting = main->Core().Settings.Various.UseVORMagVar;
+    ASSERT_NO_FATAL_FAILURE(switchVorVariation());
+    ASSERT_NE(main->Core().Settings.Various.UseVORMagVar, setting);
+    EXPECT_NE(label("L_Rad(0)"), radialBefore);
+
+    // The radial from Taunus fixed, the waypoint tab, an intercept segment: its radial follows
+    // the setting back.
+    auto* fixed = sid->findChild<QCheckBox*>("CHK_Hdg(0)");
+    ASSERT_NE(fixed, nullptr);
+    fixed->click();
+    ASSERT_TRUE(fixed->isChecked());
+    tabs->setCurrentIndex(0);
+    auto* intercept = sid->findChild<QRadioButton*>("O_LineType(2)");
+    ASSERT_NE(intercept, nullptr);
+    intercept->click();
+    const Chart& chart = sid->ChartOf();
+    ASSERT_EQ(
+        chart.Segments[static_cast<size_t>(SegmentOfRow(chart, sid->RowIndex(), 2))].SegmentType,
+        kSegmentIntercept);
+    ASSERT_TRUE(intercept->isChecked());
+    const std::string interceptBefore = label("L_IcptRad");
+    ASSERT_NO_FATAL_FAILURE(switchVorVariation());
+    EXPECT_EQ(main->Core().Settings.Various.UseVORMagVar, setting);
+    EXPECT_NE(label("L_IcptRad"), interceptBefore);
+    CloseWithoutSaving(*sid);
+}
+
+// A measuring line longer than 120 NM follows the great circle between its ends: north of the
+// straight line between two points of one latitude.
+TEST_F(DesignRoadDemo, ALongMeasuringLineFollowsTheGreatCircle) {
+    // Zoomed out to Europe, then measured across the map's northern part.
+    const Canvas& c = main->Map()->Canvas();
+    for (int i = 0; i < 12 && std::fabs(c.ScaleWidth()) < 15; ++i)
+        main->RunMenuItem("MnuViewZoomOut");
+    ASSERT_GE(std::fabs(c.ScaleWidth()), 15);
+    main->RunMenuItem("MnuViewCursor");
+    ASSERT_TRUE(main->Toolbar().Button("MMMeasure")->isChecked());
+    QWidget* pane = main->Map();
+    const QImage map =
+        main->Map()->Canvas().PersistentImage().convertToFormat(QImage::Format_RGB32);
+    const QPointF a(pane->width() * 0.05, pane->height() * 0.3);
+    const QPointF b(pane->width() * 0.95, pane->height() * 0.3);
+    Drag(pane, a, b, false);
+    ASSERT_TRUE(main->State().Figures.MeasureLineShown);
+    const ViewRect& line = main->State().MapSelection;
+    ASSERT_GT(std::fabs(line.X2 - line.X1), 5.0);
+    // The great circle's midpoint between two points of latitude phi, dLon apart.
+    const double phi = line.Y1 * M_PI / 180, half = std::fabs(line.X2 - line.X1) / 2 * M_PI / 180;
+    const double midLat = std::atan(std::tan(phi) / std::cos(half)) * 180 / M_PI;
+    const QPointF greatMid(c.PixelX((line.X1 + line.X2) / 2), c.PixelY(midLat));
+    const QPointF straightMid = (a + b) / 2;
+    ASSERT_GT(straightMid.y() - greatMid.y(), 4) << line.Y1 << " " << midLat;
+    const QImage shown = ShownPane(*main);
+    auto changedNear = [&](QPointF p) {
+        return PercentChangedAlong(shown, map, p - QPointF(10, 0), p + QPointF(10, 0));
+    };
+    EXPECT_GE(changedNear(greatMid), 90);
+    EXPECT_LE(changedNear(straightMid), 10);
+    SendMouse(pane, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(DesignRoadDemo, QuickFinderFindsTheDemoFileOfFrankfurt) {
+    Main& main = *this->main;
     // A band around Frankfurt on the map, then Scenery > Quick Finder searches the demo folder.
-    Drag(main.Map(), rig.Pixel(8.3, 50.2), rig.Pixel(8.8, 49.9));
+    Drag(main.Map(), Pixel(8.3, 50.2), Pixel(8.8, 49.9));
     ASSERT_TRUE(main.State().Figures.SelectionRectShown);
     main.RunMenuItem("MnuSceneryBGLCoverage");
     auto* finder = main.findChild<FShowBGLCoverage*>("FShowBGLCoverage");
     ASSERT_NE(finder, nullptr);
-    const std::filesystem::path demoFolder = rig.sim.path() / "Scenery" / "DemoWorld";
+    const std::filesystem::path demoFolder = sim.path() / "Scenery" / "DemoWorld";
+    const size_t shownBefore = messages.shown().size();
     finder->CXPL_Find->SetFolder(demoFolder.string());
     finder->C_AddDir_Click();
     finder->C_GetBounds_Click();
-    EXPECT_TRUE(rig.messages.shown().empty());
+    EXPECT_EQ(messages.shown().size(), shownBefore);
     finder->C_Search_Click();
     EXPECT_EQ(finder->TAB_Mode->currentIndex(), kFinderTabView);
-    EXPECT_EQ(rig.StatusText(), QStringLiteral("Search finished"));
+    EXPECT_EQ(StatusText(), QStringLiteral("Search finished"));
 
     std::vector<std::string> found;
     for (int i = 0; i < finder->L_Sel->count(); ++i)
@@ -287,13 +619,9 @@ TEST(DesignRoadDemo, QuickFinderFindsTheDemoFileOfFrankfurt) {
     main.close();
 }
 
-TEST(DesignRoadDemo, FrankfurtDetailsShowItsElevationInFeetAndTheSurfaceOfEveryRunway) {
-    FrankfurtMap rig;
-    std::string error;
-    ASSERT_TRUE(rig.Open(&error)) << error;
-    Main& main = *rig.main;
-    InstallAeroInfoWindows(main);
-    const int32_t eddf = rig.AirportIndex("EDDF");
+TEST_F(DesignRoadDemo, FrankfurtDetailsShowItsElevationInFeetAndTheSurfaceOfEveryRunway) {
+    Main& main = *this->main;
+    const int32_t eddf = AirportIndex("EDDF");
     ASSERT_GT(eddf, 0);
     // Extras > Show lists what the map shows; Details on Frankfurt's airport.
     main.RunMenuItem("MnuExtrasShow");

@@ -10,26 +10,15 @@
 #include <QPointF>
 #include <cmath>
 
-#include "chartdesign/map_pick_hook.h"
-#include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
-#include "charts/chart_map_hooks.h"
-#include "flightplan/main_plan_state.h"
-#include "flightplan/ui/chart_drawing.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
-#include "platform/message_service.h"
-#include "platform/program_end.h"
-#include "platform/registry_store.h"
+#include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/designsteps/design_steps.h"
-#include "tools/testsupport/qt_app.h"
-#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 // Points along the middle of the line from a to b (the fix symbols at its ends left out) that
 // have a pixel of colour c within two pixels, in per cent of the points looked at.
@@ -51,27 +40,15 @@ int PercentAlong(const QImage& image, QPointF a, QPointF b, Colour c) {
     return found * 100 / looked;
 }
 
-TEST(SidEndToEnd, TheMapShowsTheDepartureAlongItsLegIntoTaunus) {
-    testing::EnsureQtApplication();
-    ClearProgramEndRequest();
-    testing::TempFolder home, sim;
-    ScopedMemoryRegistry registry;
-    testing::CurrentFolderGuard folderGuard;
-    std::string error;
-    ASSERT_TRUE(demo::WriteDemoInstallation(kRepo, home.path(), sim.path(), registry, &error))
-        << error;
-    ScopedScriptedMessages messages;
+class SidEndToEnd : public testing::DemoProgramTest {};
 
-    // The main window with what the program adds to it for charts (as app/main.cpp does).
-    Main main(home.str());
-    InstallPlanState(main.State());
-    SetChartMapHooks(main.Renderer().Hooks(), main.State().View, main.State().Style);
-    InstallChartDrawing(main);
-    const MapPickHook pick = MakeMapPickHook(main.State(), main.Map()->Canvas());
-    main.Mouse().SetObjectPicker(pick.Picker);
-    const auto windows = InstallDesignWindows(main, pick.Picked);
-    ASSERT_TRUE(main.FormLoad());
-    ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(main));
+TEST_F(SidEndToEnd, TheMapShowsTheDepartureAlongItsLegIntoTaunus) {
+    // The program as it starts, chart overlays, pick and design windows its own, on the demo
+    // world loaded through Scenery > Load Area.
+    ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
+    Main& main = *this->main;
+    const auto& windows = wiring->Designs;
 
     MainState& s = main.State();
     ASSERT_GT(demo::CentreMapOnAirport(main, "EDDF"), 0);
@@ -115,7 +92,6 @@ TEST(SidEndToEnd, TheMapShowsTheDepartureAlongItsLegIntoTaunus) {
 
     messages.QueueAnswer(MsgAnswer::No);
     sid->CB_Exit_Click();
-    main.close();
 }
 
 }  // namespace
