@@ -232,6 +232,8 @@ const std::vector<HookRoad>& HookRoads() {
          "QuickFinderRoad.SearchAroundZurichThenPickAndAddFilesByHand"},
         {"VariousOptionsHooks: LoadMagVarGrid",
          "SimulatorChoiceRoad.TheOtherSimulatorBringsItsVariationAndWeatherOntoTheMap"},
+        {"SimulatorWeather: SetForecastsWindowCloser",
+         "SimulatorChoiceRoad.TheOtherSimulatorBringsItsVariationAndWeatherOntoTheMap"},
         {"VariousOptionsHooks: LoadSimulatorWeather",
          "SimulatorChoiceRoad.TheOtherSimulatorBringsItsVariationAndWeatherOntoTheMap"},
         {"VariousOptionsHooks: WeatherMapShown",

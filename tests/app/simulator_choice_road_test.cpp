@@ -18,6 +18,7 @@
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/worlddata/magdec.h"
 #include "tools/worlddata/world_writers.h"
+#include "weather/ui/forecasts_window.h"
 
 namespace vp {
 namespace {
@@ -69,6 +70,11 @@ TEST_F(SimulatorChoiceRoad, TheOtherSimulatorBringsItsVariationAndWeatherOntoThe
     main->RunMenuItem("MnuViewShowWX");
     ASSERT_TRUE(main->State().Menus.Checked("MnuViewShowWX"));
     const QImage withWeather = MapPicture();
+    // The forecasts window of the weather read is open.
+    main->RunMenuItem("MnuExtrasWeather");
+    QPointer<FWeatherCast> forecasts = main->findChild<FWeatherCast*>();
+    ASSERT_FALSE(forecasts.isNull());
+    ASSERT_TRUE(forecasts->isVisible());
 
     std::vector<std::string> offered;
     script.onWindow = [&](QWidget& w) {
@@ -91,6 +97,8 @@ TEST_F(SimulatorChoiceRoad, TheOtherSimulatorBringsItsVariationAndWeatherOntoThe
     EXPECT_EQ(main->State().MagVar.At(kMagVarLonCount - 1, kMagVarLatCount - 1), kFs98Variation);
     EXPECT_FALSE(wiring->Weather.State().Present);
     EXPECT_NE(MapPicture(), withWeather);
+    // No forecasts to show: their window went.
+    EXPECT_TRUE(forecasts.isNull() || !forecasts->isVisible());
 }
 
 }  // namespace
