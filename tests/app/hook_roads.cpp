@@ -60,6 +60,10 @@ const std::vector<HookRoad>& HookRoads() {
          "StoredNames.FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterARestart"},
         {"DesignWindows: ShowLoadedChart",
          "StoredNames.FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterARestart"},
+        {"DesignWindows: SetSaveCommand",
+         "ServiceRoads.AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYes"},
+        {"DesignWindows: ShowLoadedChart",
+         "ServiceRoads.AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYes"},
 
     };
     return roads;

@@ -16,6 +16,11 @@
 #include <QTreeWidget>
 #include <string>
 
+#include "chartdesign/ui/design_window_base.h"
+#include "chartdesign/ui/design_windows.h"
+#include "charts/chart_files.h"
+#include "charts/ui/file_chart_dialog.h"
+#include "core/charts/chart_codes.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/atc_page.h"
 #include "flightplan/ui/export_page.h"
@@ -26,6 +31,8 @@
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/plansteps/plan_steps.h"
+#include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/tree_items.h"
 
 namespace vp {
 namespace {
@@ -107,6 +114,51 @@ TEST_F(ServiceRoads, TheAtcPagesCallSignAndFlightNumberReachTheProFlightExport) 
     emit atc.CB_CallSign->activated(item);
     EXPECT_EQ(plan.Export->CB_PROFLTAirCraft->currentText(), airline);
     EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Atc.Callsign, "Jura Express");
+}
+
+// File > Open Chart of the demo's ILS Rwy 26R at Munich: it shows in the approach design window;
+// closing the window with Yes to the question saves the chart through the chart store.
+TEST_F(ServiceRoads, AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYes) {
+    testing::ModalWindowScript script;
+    script.onWindow = [](QWidget& w) {
+        auto* dialog = dynamic_cast<FileChart*>(&w);
+        if (!dialog) return;
+        QTreeWidgetItem* item = nullptr;
+        for (const char* part : {"EDDM", "Approaches", "ILS Rwy 26R"}) {
+            item = testing::FindTreeItem(dialog->TV_Main, item, part);
+            if (!item) {
+                ADD_FAILURE() << "no tree item " << part;
+                return dialog->C_Cancel->click();
+            }
+        }
+        emit dialog->TV_Main->itemClicked(item, 0);
+        dialog->C_Load->click();
+    };
+    script.Start();
+    main->RunMenuItem("MnuFileOpenChart");
+    script.Stop();
+    DesignWindowBase* window = wiring->Designs->Window(kChartApproach);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(main->State().Design.ChartDesigns[kChartApproach].Header.Name, "ILS Rwy 26R");
+
+    const int32_t file = main->State().Design.ChartDesigns[kChartApproach].Header.FileNumber;
+    const auto savesOf = [&] {
+        Chart stored;
+        return LoadChart(main->State().Store, file, stored) ? stored.Header.SaveCount : -1;
+    };
+    const int32_t before = savesOf();
+    ASSERT_GE(before, 0);
+    messages.Clear();
+    messages.QueueAnswer(MsgAnswer::Yes);
+    window->close();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Do you want to save the changes to chart '" +
+                                            window->windowTitle().toStdString() + "' ?");
+    EXPECT_FALSE(window->isVisible());
+    // The stored chart was written again.
+    EXPECT_EQ(savesOf(), before + 1);
 }
 
 class SceneryLoadRoad : public testing::DemoProgramTest {};
