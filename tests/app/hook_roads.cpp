@@ -64,6 +64,8 @@ const std::vector<HookRoad>& HookRoads() {
          "ServiceRoads.AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYes"},
         {"DesignWindows: ShowLoadedChart",
          "ServiceRoads.AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYes"},
+        {"SelBglForm: CXPL FolderChanged",
+         "ServiceRoads.AFolderChosenInTheAreaEditorListsItsSceneryFiles"},
 
     };
     return roads;

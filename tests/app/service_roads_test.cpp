@@ -7,9 +7,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -27,6 +30,9 @@
 #include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_menu_bar.h"
+#include "platform/paths.h"
+#include "scenery/ui/area_editor_dialog.h"
+#include "scenery/ui/folder_picker.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
@@ -159,6 +165,42 @@ TEST_F(ServiceRoads, AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYe
     EXPECT_FALSE(window->isVisible());
     // The stored chart was written again.
     EXPECT_EQ(savesOf(), before + 1);
+}
+
+// Scenery > Create Area: the area editor opens on the scenery folder; a folder chosen in its
+// folder tree lists that folder's scenery files.
+TEST_F(ServiceRoads, AFolderChosenInTheAreaEditorListsItsSceneryFiles) {
+    const QString demoFolder =
+        QString::fromStdString((NativePath(main->Core().SceneryFolder) / "DemoWorld").string());
+    int editors = 0;
+    QStringList listed;
+    testing::ModalWindowScript script;
+    script.onWindow = [&](QWidget& w) {
+        auto* editor = dynamic_cast<SelBglForm*>(&w);
+        if (!editor) {
+            w.close();
+            return;
+        }
+        ++editors;
+        const int before = editor->File1->count();
+        auto* folders = static_cast<QFileSystemModel*>(editor->CXPL->Tree->model());
+        const QModelIndex folder = folders->index(demoFolder);
+        EXPECT_TRUE(folder.isValid());
+        editor->CXPL->Tree->setCurrentIndex(folder);
+        EXPECT_NE(editor->File1->count(), before);
+        for (int i = 0; i < editor->File1->count(); ++i) listed << editor->File1->item(i)->text();
+        editor->C_Cancel->click();
+    };
+    script.Start();
+    main->RunMenuItem("MnuSceneryCreateArea");
+    script.Stop();
+    EXPECT_EQ(editors, 1);
+    // The demo area's files, each a scenery file of the folder.
+    ASSERT_FALSE(listed.isEmpty());
+    for (const QString& name : listed) {
+        EXPECT_TRUE(name.endsWith(".bgl", Qt::CaseInsensitive)) << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(demoFolder + "/" + name)) << name.toStdString();
+    }
 }
 
 class SceneryLoadRoad : public testing::DemoProgramTest {};
