@@ -66,6 +66,8 @@ const std::vector<HookRoad>& HookRoads() {
          "ServiceRoads.AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYes"},
         {"SelBglForm: CXPL FolderChanged",
          "ServiceRoads.AFolderChosenInTheAreaEditorListsItsSceneryFiles"},
+        {"ChartSelectionServices: DegreesAndMinutes",
+         "ServiceRoads.ReplacingTheDestinationAsksWithThePositionsInThePilotsFormat"},
 
     };
     return roads;

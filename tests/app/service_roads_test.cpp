@@ -24,6 +24,7 @@
 #include "charts/chart_files.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "core/charts/chart_codes.h"
+#include "core/text/text_formats.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/atc_page.h"
 #include "flightplan/ui/export_page.h"
@@ -34,6 +35,7 @@
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
 #include "tests/app/demo_plan_program.h"
+#include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/plansteps/plan_steps.h"
@@ -89,6 +91,47 @@ TEST_F(ServiceRoads, TakingTheEnRouteChartBringsItsAirportsIntoThePlan) {
     for (const auto& [slot, box] : plan.Atc->T_Freq)
         if (!box->text().isEmpty()) ++shown;
     EXPECT_GT(shown, 0);
+}
+
+// An en-route chart to another airport taken after the demo's LSZH - EDDM asks before it
+// replaces the destination; the question gives both airports' positions in the pilot's
+// coordinate format.
+TEST_F(ServiceRoads, ReplacingTheDestinationAsksWithThePositionsInThePilotsFormat) {
+    ASSERT_TRUE(NewPlanWithChart());
+    FAdventure& plan = *wiring->PlanWindow;
+    const PlanRoute& route = PlanOf(main->State()).CurrentPlan.Route;
+    const AirportRecord destination = route.Destination;
+    ASSERT_EQ(destination.Icao, "EDDM");
+    const fixtures::FixtureAirport zurich{route.Departure.Name, route.Departure.Icao,
+                                          route.Departure.Lon, route.Departure.Lat};
+    const fixtures::FixtureAirport lake{"Lake", "LAKE", 9.5f, 47.8f};
+    std::vector<Chart> charts{fixtures::RouteChart("LSZH - LAKE", zurich, lake, {})};
+    ASSERT_TRUE(fixtures::StoreCharts(main->State().Store, charts));
+    int32_t& format = main->Core().Settings.Various.LatLonMinDegree;
+    for (const int32_t minutes : {1, 0}) {
+        SCOPED_TRACE(minutes);
+        format = minutes;
+        plan.Routes->C_ChartRefresh->click();
+        QTreeWidgetItem* item = nullptr;
+        for (const char* part : {"LSZH", "Departures to", "LAKE", "LSZH - LAKE"}) {
+            item = plansteps::RouteTreeItem(plan, item, part);
+            ASSERT_NE(item, nullptr) << part;
+        }
+        messages.Clear();
+        messages.QueueAnswer(MsgAnswer::Cancel);
+        plansteps::SelectRouteChart(plan, item);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        const std::string& question = messages.shown()[0].text;
+        const bool dm = minutes != 0;
+        const std::string eddmAt = "[" + FormatLon(destination.Lon, 0, dm) + ", " +
+                                   FormatLat(destination.Lat, 0, dm) + "]";
+        const std::string lakeAt =
+            "[" + FormatLon(lake.Lon, 0, dm) + ", " + FormatLat(lake.Lat, 0, dm) + "]";
+        EXPECT_NE(question.find(eddmAt), std::string::npos) << question;
+        EXPECT_NE(question.find(lakeAt), std::string::npos) << question;
+        // Cancelled: the plan keeps its destination.
+        EXPECT_EQ(route.Destination.Icao, "EDDM");
+    }
 }
 
 // On the ATC page: a flight number typed becomes the ProFlight call sign; a call sign added
