@@ -11,6 +11,7 @@
 
 #include "core/charts/chart_record.h"
 #include "core/store/catalogue_tree.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -26,6 +27,13 @@ struct ChartTreeServices {
     // Reads the chart of a catalogue slot (the store's LoadChart); false leaves it empty.
     std::function<bool(int32_t fileNumber, Chart& chart)> LoadChart;
 };
+
+template <HooksOf<ChartTreeServices> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("Label", h.Label);
+    visit("LoadChart", h.LoadChart);
+}
+VP_HOOKS_LISTED(ChartTreeServices, 2);
 
 // After the window removed the placeholder: an airport node gets its groups, a chart node its
 // content lines (read from its file); other nodes nothing.

@@ -101,10 +101,11 @@ bool ConfirmAirportReplace(const AirportRecord& current, const AirportRecord& re
 
 PlanChartSelection::PlanChartSelection(PlanState& plans, const DataStore& store,
                                        ChartSelectionServices services)
-    : plans_(plans), store_(store), services_(std::move(services)) {}
-
-ChartTreeServices PlanChartSelection::TreeServices() const {
-    return {services_.Label, [this](int32_t n, Chart& c) { return LoadChart(store_, n, c); }};
+    : plans_(plans), store_(store), services_(std::move(services)) {
+    treeServices_.Label = [this](const std::string& name, const std::string& icao) {
+        return services_.Label(name, icao);
+    };
+    treeServices_.LoadChart = [this](int32_t n, Chart& c) { return LoadChart(store_, n, c); };
 }
 
 std::string PlanChartSelection::LoadSlotCharts(const AirportRecord& emptyAirport) {

@@ -27,6 +27,14 @@ struct ChartSelectionServices {
     std::function<bool()> DegreesAndMinutes;
 };
 
+template <HooksOf<ChartSelectionServices> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("Label", h.Label);
+    visit("TakeFrequencies", h.TakeFrequencies);
+    visit("DegreesAndMinutes", h.DegreesAndMinutes);
+}
+VP_HOOKS_LISTED(ChartSelectionServices, 3);
+
 // What a tree click asks of the window.
 struct TreeClickOutcome {
     int RouteTab = -1;  // the route tab to show; -1 keeps the tab
@@ -56,6 +64,9 @@ class PlanChartSelection {
     TreeModel& Tree() { return tree_; }
     const TreeModel& Tree() const { return tree_; }
     const TreeAirportList& Airports() const { return airports_; }
+    // The hooks the selection and its tree run (the check of the wiring reads them).
+    ChartSelectionServices& Services() { return services_; }
+    ChartTreeServices& TreeServices() { return treeServices_; }
 
     // The route slots' charts of a plan just read. A chart that cannot be read leaves its slot
     // reset (airports kept); the warning naming them, empty when all were read.
@@ -91,7 +102,6 @@ class PlanChartSelection {
     void SelectTreeLegInList(int32_t index, TreeNodeId legNode);
     void ExpandNode(TreeNodeId node);
     void ExpandAirportGroups(TreeNodeId root, const AirportRecord& airport, bool departure);
-    ChartTreeServices TreeServices() const;
     // The program's own default (degrees and minutes) where no setting was wired.
     bool DegreesAndMinutes() const {
         return !services_.DegreesAndMinutes || services_.DegreesAndMinutes();
@@ -100,6 +110,8 @@ class PlanChartSelection {
     PlanState& plans_;
     const DataStore& store_;
     ChartSelectionServices services_;
+    // The expansion of a chart node reads the chart's file from the store.
+    ChartTreeServices treeServices_;
     TreeModel tree_;
     TreeAirportList airports_;
     bool quiet_ = false;  // the tree is built without taking frequencies

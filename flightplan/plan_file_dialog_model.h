@@ -37,6 +37,13 @@ struct FileAdvServices {
     std::function<bool(int32_t slot)> OpenPlan;
 };
 
+template <HooksOf<FileAdvServices> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("Label", h.Label);
+    visit("OpenPlan", h.OpenPlan);
+}
+VP_HOOKS_LISTED(FileAdvServices, 2);
+
 using FileAdvButtons = FileChartButtons;
 
 class FileAdvModel : public CatalogueFileModel {
@@ -56,6 +63,7 @@ class FileAdvModel : public CatalogueFileModel {
     void Cancel() override;
 
     TreeNodeId NewPlanNode() const { return newNode_; }
+    FileAdvServices& Services() { return services_; }
 
   private:
     void LoadSaveAs();

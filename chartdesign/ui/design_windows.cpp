@@ -411,7 +411,7 @@ std::unique_ptr<DesignWindows> InstallDesignWindows(Main& main,
         main.SetMenuTarget(e.Target, [&windows, kind = e.Kind] { windows.Open(kind); });
     // A chart opened in the chart file dialog shows in the window of its kind; closing with
     // Yes saves through the chart store's command.
-    ChartFileWiring wiring;
+    ChartFileWiring& wiring = windows.FileWiring();
     wiring.ShowLoadedChart = [&windows](int kind) { windows.Open(kind); };
     InstallChartFileCommands(main, wiring);
     const ChartFileDialogOpener opener = MakeChartFileDialogOpener(main, wiring);

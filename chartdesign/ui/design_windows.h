@@ -12,6 +12,7 @@
 
 #include "chartdesign/design_activation.h"
 #include "chartdesign/ui/design_window_base.h"
+#include "charts/ui/chart_file_targets.h"
 #include "mainwindow/shell/shutdown.h"
 
 namespace vp {
@@ -51,10 +52,28 @@ class DesignWindows : public DesignShell, public DesignWindowCloser {
 
     // Save Chart of the chart store (the save dialog for a new chart); below 0 when cancelled.
     void SetSaveCommand(std::function<int(Chart&)> save) { save_ = std::move(save); }
+    // What the chart file dialog asks of the design windows; the dialog's commands read it.
+    ChartFileWiring& FileWiring() { return fileWiring_; }
+
+    // The save command and the chart file dialog's wiring, by name (the check of the wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        visit("SetSaveCommand", self.save_);
+        ForEachHook(self.fileWiring_, visit);
+    }
 
   private:
     Main& main_;
     std::function<int(Chart&)> save_;
+    ChartFileWiring fileWiring_;
     // Children of the main window, which deletes them when it goes first.
     std::array<QPointer<DesignWindowBase>, kChartKindCount> windows_;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/charts/chart_record.h"
+#include "platform/hook_list.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -21,6 +22,13 @@ struct ChartDumpSources {
     std::function<const Chart&()> PlanChart;
 };
 
+template <HooksOf<ChartDumpSources> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("DesignChart", h.DesignChart);
+    visit("PlanChart", h.PlanChart);
+}
+VP_HOOKS_LISTED(ChartDumpSources, 2);
+
 class FDebugDumpChart : public QWidget {
   public:
     explicit FDebugDumpChart(ChartDumpSources sources, QWidget* parent = nullptr);
@@ -32,6 +40,7 @@ class FDebugDumpChart : public QWidget {
     void Form_Resize();
 
     QPlainTextEdit* Text() const { return text_; }
+    ChartDumpSources& Sources() { return sources_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -48,7 +48,7 @@ std::function<bool(int32_t, Chart&)> MakeBusyChartLoader(Main& main) {
 }
 
 ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWiring& wiring) {
-    return [&main, wiring](ChartDesignState& design) {
+    return [&main, &wiring](ChartDesignState& design) {
         DataStore& store = main.State().Store;
         FileChartHooks hooks;
         hooks.Services.Label = SettingsAirportLabel(main);
@@ -63,7 +63,7 @@ ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWirin
     };
 }
 
-void InstallChartFileCommands(Main& main, ChartFileWiring wiring) {
+void InstallChartFileCommands(Main& main, const ChartFileWiring& wiring) {
     const ChartFileDialogOpener opener = MakeChartFileDialogOpener(main, wiring);
     const FillChartHeaderFn fill(vp::FillChartHeader);
     main.SetMenuTarget(MainTarget::MnuFileOpenChart,

@@ -8,6 +8,7 @@
 #include "charts/chart_store_commands.h"
 #include "charts/file_chart_model.h"
 #include "core/store/catalogue_tree.h"
+#include "platform/hook_list.h"
 
 class QWidget;
 
@@ -24,6 +25,14 @@ struct FileChartHooks {
     std::function<void(int kind)> ShowLoadedChart;
 };
 
+template <HooksOf<FileChartHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    ForEachHook(h.Services, visit);
+    visit("MapViewRect", h.MapViewRect);
+    visit("ShowLoadedChart", h.ShowLoadedChart);
+}
+VP_HOOKS_LISTED(FileChartHooks, 5);
+
 // Loads the chart file dialog for the mode in the design state, centres it on the owner (topmost
 // for Save As), runs it modally and shows a loaded chart.
 bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& design,
@@ -35,14 +44,22 @@ struct ChartFileWiring {
     std::function<void(int kind)> ShowLoadedChart;
 };
 
-// Sets the menu target "MnuFileOpenChart", the Save As dialog and the Save command of main
-// (the main window does so at its start; later parts call it again with their hooks).
-void InstallChartFileCommands(Main& main, ChartFileWiring wiring);
+template <HooksOf<ChartFileWiring> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("ShowLoadedChart", h.ShowLoadedChart);
+}
+VP_HOOKS_LISTED(ChartFileWiring, 1);
+
+// Sets the menu target "MnuFileOpenChart", the Save As dialog and the Save command of main.
+// The commands run the wiring's hooks as they are when a dialog opens: wiring lives as long as
+// main's targets.
+void InstallChartFileCommands(Main& main, const ChartFileWiring& wiring);
 
 // LoadChart of main's store, run with the main window disabled and the hourglass shown.
 std::function<bool(int32_t fileNumber, Chart& chart)> MakeBusyChartLoader(Main& main);
 
-// The opener the commands use: the dialog over main's map view, the chart reads run busy.
+// The opener the commands use: the dialog over main's map view, the chart reads run busy;
+// wiring lives as long as the opener.
 ChartFileDialogOpener MakeChartFileDialogOpener(Main& main, const ChartFileWiring& wiring);
 
 }  // namespace vp

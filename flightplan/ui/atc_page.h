@@ -37,6 +37,20 @@ class AtcPage : public QWidget {
     // The ProFlight side follows: a chosen call sign, a typed flight number.
     std::function<void(const std::string& callsign)> CallsignChosen;
     std::function<void(const std::string& flightNumber)> FlightNumberTyped;
+    // The ProFlight side's answers, by name (the check of the wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        visit("CallsignChosen", self.CallsignChosen);
+        visit("FlightNumberTyped", self.FlightNumberTyped);
+    }
 
     std::map<int, QLineEdit*> T_Freq;
     std::map<int, SpinArrows> SP_Freq;     // slot n: whole megahertz

@@ -11,6 +11,7 @@
 
 #include "flightplan/chart_selection.h"
 #include "flightplan/route_choices.h"
+#include "platform/hook_list.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -54,6 +55,7 @@ class RoutesPage : public QWidget {
     void C_ChartRefresh_Click();
     void TV_Charts_NodeClick(TreeNodeId node);
     PlanChartSelection& Selection() { return *selection_; }
+    Hooks& PageHooks() { return hooks_; }
     TreeWidgetBinding& Binding() { return *binding_; }
 
     QTabWidget* TAB_Charts = nullptr;
@@ -114,5 +116,14 @@ class RoutesPage : public QWidget {
     ChoiceItems depRunways_, destRunways_;
     bool filling_ = false;  // controls filled by the page: their handlers do not store
 };
+
+template <HooksOf<RoutesPage::Hooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("AirportsChanged", h.AirportsChanged);
+    visit("FitMapToAirports", h.FitMapToAirports);
+    visit("ClearChartCache", h.ClearChartCache);
+    visit("TakeFrequencies", h.TakeFrequencies);
+}
+VP_HOOKS_LISTED(RoutesPage::Hooks, 4);
 
 }  // namespace vp

@@ -96,6 +96,7 @@ Main::Main(std::string commandLine, QWidget* parent)
     // Every window of the program opens on the screen, however its owner placed it.
     KeepWindowsOnScreen();
     BuildWindow();
+    BuildSceneryLoadHooks();
     InstallSceneryAreaWindows(*this);
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
@@ -515,8 +516,8 @@ void Main::StepProgressGauge(float value, bool isIncrement) {
 
 // ---- Scenery load ----
 
-void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work) {
-    MainWindowHooks hooks;
+void Main::BuildSceneryLoadHooks() {
+    MainWindowHooks& hooks = sceneryLoadHooks_;
     hooks.startGauge = [this](const std::string& caption, bool showPercent) {
         StartProgressGauge(0, caption, showPercent);
     };
@@ -535,7 +536,10 @@ void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work)
     hooks.unloadAreaChooser = [this] {
         if (areaChooser_) areaChooser_->hide();
     };
-    QtSceneryLoadWindow window(this, state_->Scan, hooks);
+}
+
+void Main::WithSceneryLoad(const std::function<void(SceneryLoadContext&)>& work) {
+    QtSceneryLoadWindow window(this, state_->Scan, sceneryLoadHooks_);
     window.SetProgressPicture(startPicture_);
     SceneryLoadContext c{NativePath(state_->Core.HomeFolder),
                          state_->Areas,

@@ -30,6 +30,7 @@
 #include "platform/printer.h"
 #include "scenery/areas/area_chooser.h"
 #include "scenery/areas/load_scenery_area.h"
+#include "scenery/ui/qt_scenery_load_window.h"
 
 class QDialog;
 class QLabel;
@@ -164,6 +165,8 @@ class Main : public QMainWindow {
     bool LoadSimulatorWeather() { return weatherLoader_ && weatherLoader_(); }
     // The plan and design windows' side of the general options dialog, and its grid loader.
     VariousOptionsHooks& OptionsHooks() { return optionsHooks_; }
+    // The main window's parts a scenery load's windows reach (gauge, status, caption, menus).
+    MainWindowHooks& SceneryLoadHooks() { return sceneryLoadHooks_; }
     // The map pane's background colour (platform colour number).
     void SetMapBackground(int32_t colour);
     // The chart file dialog in its Save As form, and the design window's refresh after a save.
@@ -221,6 +224,8 @@ class Main : public QMainWindow {
   private:
     Printer* printer_ = nullptr;
     void BuildWindow();
+    // The hooks of the scenery loads, set once: every load gets these.
+    void BuildSceneryLoadHooks();
     void RestorePlacement();
     void AlignToolbar();
     void FormResize();
@@ -278,6 +283,7 @@ class Main : public QMainWindow {
     std::function<bool()> weatherLoader_;
     std::optional<std::string> weatherWritten_;
     VariousOptionsHooks optionsHooks_;
+    MainWindowHooks sceneryLoadHooks_;
     std::function<void(int32_t, bool)> detailOpener_;
     std::function<int(Chart&)> saveAsDialog_;
     std::function<int(Chart&)> saveCommand_;

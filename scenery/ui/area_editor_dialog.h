@@ -30,6 +30,19 @@ class SelBglForm : public QDialog {
                const QuickFinderShared* finder, int32_t editedAreaIndex, QWidget* parent = nullptr);
 
     FolderPicker* CXPL;  // CXPL_Combo and CXPL_Tree
+    // The folder picker's answer, by name (the check of the wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        visit("CXPL FolderChanged", self.CXPL->FolderChanged);
+    }
     QListWidget* File1;
     QLineEdit* TPattern;
     QPushButton* C_AddRec;

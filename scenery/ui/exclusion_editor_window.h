@@ -68,6 +68,19 @@ class FExclEdit : public QWidget {
     void C_Size_Click();
     // The dialog Add shows; tests answer it.
     std::function<void(FExclAdd&)> RunAddDialog;
+    // The Add dialog's runner, by name (the check of the wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        visit("RunAddDialog", self.RunAddDialog);
+    }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

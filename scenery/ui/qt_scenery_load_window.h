@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/hook_list.h"
 #include "scenery/areas/load_scenery_area.h"
 
 class QWidget;
@@ -32,6 +33,19 @@ struct MainWindowHooks {
     // Takes the area chooser the load was started from off the screen.
     std::function<void()> unloadAreaChooser;
 };
+
+template <HooksOf<MainWindowHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("startGauge", h.startGauge);
+    visit("stepGauge", h.stepGauge);
+    visit("setStatusText", h.setStatusText);
+    visit("setCaption", h.setCaption);
+    visit("redrawMap", h.redrawMap);
+    visit("setMenuEnabled", h.setMenuEnabled);
+    visit("designWindowOpen", h.designWindowOpen);
+    visit("unloadAreaChooser", h.unloadAreaChooser);
+}
+VP_HOOKS_LISTED(MainWindowHooks, 8);
 
 class QtSceneryLoadWindow : public SceneryLoadWindow {
   public:

@@ -27,6 +27,19 @@ class ScanProgressWindow : public QWidget {
 
     // Called by Cancel (after the button is disabled).
     std::function<void()> onCancel;
+    // Cancel's answer, by name (the check of the wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        visit("onCancel", self.onCancel);
+    }
 
     // The label panels are made as wide as the widest of these texts.
     void MakeRoomForLabels(const QStringList& texts);

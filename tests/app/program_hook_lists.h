@@ -9,17 +9,27 @@
 
 #include "app/program_wiring.h"
 #include "chartdesign/ui/design_window_base.h"
+#include "chartdesign/ui/design_windows.h"
+#include "charts/ui/chart_dump_window.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "flightplan/main_plan_state.h"
+#include "flightplan/ui/atc_page.h"
+#include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_window.h"
+#include "flightplan/ui/routes_page.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/color_options_dialog.h"
 #include "mainwindow/ui/main_window.h"
 #include "output/ui/print_dialog.h"
 #include "packages/ui/export_flight_package_window.h"
 #include "packages/ui/import_flight_package_window.h"
+#include "scenery/ui/area_editor_dialog.h"
+#include "scenery/ui/exclusion_editor_window.h"
+#include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "scenery/ui/scan_progress_window.h"
 #include "simlink/ui/simulator_link_window.h"
+#include "weather/ui/forecasts_window.h"
 #include "weather/ui/weather_page.h"
 
 namespace vp::testing {
@@ -48,6 +58,13 @@ void ForEachProgramHookList(Main& main, ProgramWiring& wiring, List&& list) {
     list("TrackingWindow", [&](auto& v) { ForEachHook(wiring.Link->Tracking().Window(), v); });
     list("PlacingHold", [&](auto& v) { ForEachHook(wiring.Link->Tracking().Hold(), v); });
     list("PlacingWindow", [&](auto& v) { ForEachHook(wiring.Link->Placing().Window(), v); });
+    list("MainWindowHooks", [&](auto& v) { ForEachHook(main.SceneryLoadHooks(), v); });
+    list("DesignWindows", [&](auto& v) { wiring.Designs->ForEachSeam(v); });
+    RoutesPage& routes = *wiring.PlanWindow->Routes;
+    list("RoutesPage", [&](auto& v) { ForEachHook(routes.PageHooks(), v); });
+    list("ChartSelectionServices", [&](auto& v) { ForEachHook(routes.Selection().Services(), v); });
+    list("ChartTreeServices", [&](auto& v) { ForEachHook(routes.Selection().TreeServices(), v); });
+    list("AtcPage", [&](auto& v) { wiring.PlanWindow->Atc->ForEachSeam(v); });
     if (auto* aeroInfo = ChildOfType<AeroInfoWindow>(main))
         list("AeroInfoFillHooks", [&](auto& v) { ForEachHook(aeroInfo->FillHooks(), v); });
     if (auto* weatherPage = ChildOfType<WeatherPage>(*wiring.PlanWindow))
@@ -72,6 +89,18 @@ void ForEachWindowHookList(QWidget& window, List&& list) {
         list("FShowBGLCoverage", [w](auto& v) { w->ForEachSeam(v); });
     if (auto* w = dynamic_cast<DesignWindowBase*>(&window))
         list("DesignMapServices", [w](auto& v) { ForEachHook(w->MapServices(), v); });
+    if (auto* w = dynamic_cast<FileAdv*>(&window))
+        list("FileAdvServices", [w](auto& v) { ForEachHook(w->Model().Services(), v); });
+    if (auto* w = dynamic_cast<FDebugDumpChart*>(&window))
+        list("ChartDumpSources", [w](auto& v) { ForEachHook(w->Sources(), v); });
+    if (auto* w = dynamic_cast<FWeatherCast*>(&window))
+        list("FWeatherCast", [w](auto& v) { w->ForEachSeam(v); });
+    if (auto* w = dynamic_cast<FExclEdit*>(&window))
+        list("FExclEdit", [w](auto& v) { w->ForEachSeam(v); });
+    if (auto* w = dynamic_cast<SelBglForm*>(&window))
+        list("SelBglForm", [w](auto& v) { w->ForEachSeam(v); });
+    if (auto* w = dynamic_cast<ScanProgressWindow*>(&window))
+        list("ScanProgressWindow", [w](auto& v) { w->ForEachSeam(v); });
 }
 
 }  // namespace vp::testing

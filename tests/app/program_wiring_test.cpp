@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "mainwindow/ui/color_options_dialog.h"
 #include "output/ui/print_dialog.h"
 #include "packages/ui/export_flight_package_window.h"
+#include "packages/ui/import_flight_package_window.h"
+#include "platform/file_chooser.h"
 #include "scenery/ui/quick_finder_window.h"
 #include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_plan_program.h"
@@ -65,7 +68,7 @@ TEST_F(ProgramWiring, EveryHookIsSet) {
         ++lists;
         ExpectFilled(where, walk);
     });
-    EXPECT_EQ(lists, 14);
+    EXPECT_EQ(lists, 20);
 }
 
 // The services the dialogs get as they open from the menus.
@@ -102,15 +105,73 @@ TEST_F(ProgramWiring, ThePrintDialogsLinksAreSet) {
     EXPECT_TRUE(seen);
 }
 
-// Extras > Export of the charts around the map: the window the import opens gets the same.
+// Extras > Export of the charts around the map into a flight package; Extras > Import of it.
 TEST_F(ProgramWiring, ThePackageWindowsHooksAreSet) {
+    ScopedScriptedFileChooser files;
     main->RunMenuItem("MnuExtrasExport");
     QApplication::processEvents();
-    auto* window = ChildOfType<FExport>(*main);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->isVisible());
-    ExpectFilled("PackageWindowHooks", [&](EmptyHooks& v) { ForEachHook(window->Hooks(), v); });
-    window->close();
+    auto* exporting = ChildOfType<FExport>(*main);
+    ASSERT_NE(exporting, nullptr);
+    ASSERT_TRUE(exporting->isVisible());
+    ExpectFilled("PackageWindowHooks", [&](EmptyHooks& v) { ForEachHook(exporting->Hooks(), v); });
+    exporting->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    for (TreeNodeId airport : exporting->ChartTree().Tree.Children(kTreeTop)) {
+        exporting->ChartTree().Tree.Select(airport);
+        exporting->findChild<QPushButton*>("C_ExpCharts")->click();
+    }
+    const auto package = home.path() / "Charts.fpk";
+    files.QueuePath(package);
+    exporting->findChild<QPushButton*>("C_Export")->click();
+    ASSERT_TRUE(std::filesystem::exists(package));
+    QApplication::processEvents();
+
+    files.QueuePath(package);
+    main->RunMenuItem("MnuExtrasImport");
+    QApplication::processEvents();
+    auto* importing = ChildOfType<FImport>(*main);
+    ASSERT_NE(importing, nullptr);
+    ASSERT_TRUE(importing->isVisible());
+    ExpectFilled("PackageWindowHooks", [&](EmptyHooks& v) { ForEachHook(importing->Hooks(), v); });
+    importing->close();
+}
+
+// The windows the menus make each time they open: every one shows with its hooks set.
+TEST_F(ProgramWiring, TheWindowsTheMenusOpenHaveTheirHooksSet) {
+    ASSERT_TRUE(NewPlanWithChart());
+    std::set<std::string> checked;
+    auto check = [&](QWidget& w) {
+        testing::ForEachWindowHookList(w, [&](const std::string& where, auto walk) {
+            if (!w.isVisible()) return;
+            checked.insert(where);
+            ExpectFilled(where, walk);
+        });
+    };
+    testing::ModalWindowScript script;
+    script.onWindow = [&](QWidget& w) {
+        check(w);
+        if (auto* dialog = dynamic_cast<QDialog*>(&w)) dialog->reject();
+    };
+    // The plan file dialog, as the plan window's Save As opens it.
+    script.Start();
+    wiring->PlanWindow->C_SaveAs->click();
+    script.Stop();
+    wiring->PlanWindow->hide();
+    for (const char* item : {"MnuDevWriteChart", "MnuExtrasWeather", "MnuSceneryEditExclusions",
+                             "MnuSceneryCreateArea"}) {
+        SCOPED_TRACE(item);
+        script.Start();
+        main->RunMenuItem(item);
+        script.Stop();
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main.get() && w->isVisible()) {
+                check(*w);
+                w->close();
+            }
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(checked, (std::set<std::string>{"FileAdvServices", "ChartDumpSources", "FWeatherCast",
+                                              "FExclEdit", "SelBglForm"}));
 }
 
 TEST_F(ProgramWiring, TheDesignWindowsMapServicesAreSet) {

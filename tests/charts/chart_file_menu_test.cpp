@@ -35,6 +35,9 @@
 namespace vp {
 namespace {
 
+// The commands without design windows: a loaded chart shows nowhere.
+const ChartFileWiring kNoDesignWindows;
+
 QTreeWidgetItem* ChildItem(QTreeWidgetItem* parent, const QString& text) {
     for (int i = 0; parent && i < parent->childCount(); ++i) {
         if (parent->child(i)->text(0) == text) return parent->child(i);
@@ -88,7 +91,7 @@ class ChartFileMenu : public ::testing::Test {
 
 TEST_F(ChartFileMenu, OpenChartShowsTheDialogWithTheAirportsOfTheView) {
     Main main(home.str());
-    InstallChartFileCommands(main, {});
+    InstallChartFileCommands(main, kNoDesignWindows);
     Start(main);
     QString caption;
     int airports = 0;
@@ -107,7 +110,7 @@ TEST_F(ChartFileMenu, OpenChartShowsTheDialogWithTheAirportsOfTheView) {
 
 TEST_F(ChartFileMenu, SaveOfANeverSavedChartOpensSaveAs) {
     Main main(home.str());
-    InstallChartFileCommands(main, {});
+    InstallChartFileCommands(main, kNoDesignWindows);
     Start(main);
     MainState& s = main.State();
     s.Design.DesignWindowOpen[kChartSid] = 1;
@@ -135,7 +138,7 @@ TEST_F(ChartFileMenu, SaveOfANeverSavedChartOpensSaveAs) {
 
 TEST_F(ChartFileMenu, SaveAsCancelledKeepsTheHeader) {
     Main main(home.str());
-    InstallChartFileCommands(main, {});
+    InstallChartFileCommands(main, kNoDesignWindows);
     Start(main);
     MainState& s = main.State();
     s.Design.DesignWindowOpen[kChartStar] = 1;
@@ -173,7 +176,7 @@ class StateAtMessage : public ScriptedMessages {
 
 TEST_F(ChartFileMenu, LoadChartRunsBusyAndEnablesTheWindowOnEveryPath) {
     Main main(home.str());
-    InstallChartFileCommands(main, {});
+    InstallChartFileCommands(main, kNoDesignWindows);
     Start(main);
     DataStore& store = main.State().Store;
     // Slot 3 missing, 4 damaged, 5 of a later version.
@@ -274,7 +277,7 @@ TEST_F(ChartFileMenu, DemoChartsAreListedFromTheStartView) {
     // A second run keeps what is there.
     ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
     Main main(home.str());
-    InstallChartFileCommands(main, {});
+    InstallChartFileCommands(main, kNoDesignWindows);
     ASSERT_TRUE(main.FormLoad());
     ASSERT_EQ(main.State().Store.ChartCatalog.UpperBound(), 5);
     QStringList airports;
@@ -304,7 +307,7 @@ TEST_F(ChartFileMenu, NewChartsAfterADamagedCatalogueLeaveTheOldChartFilesWhereT
     const std::vector<uint8_t> damaged = fixtures::FileBytes(db / "charts.cfg");
 
     Main main(home.str());
-    InstallChartFileCommands(main, {});
+    InstallChartFileCommands(main, kNoDesignWindows);
     messages.QueueAnswer(MsgAnswer::Yes);
     ASSERT_TRUE(main.FormLoad());
     ASSERT_EQ(messages.shown().size(), 1u);

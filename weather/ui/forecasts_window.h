@@ -33,6 +33,19 @@ class FWeatherCast : public QDialog {
     // The flight-plan window's weather tab, refreshed after a file was chosen; answers whether
     // the tab was shown and refreshed.
     void SetWeatherTabRefresher(std::function<bool()> f) { refreshWeatherTab_ = std::move(f); }
+    // The refresher, by name (the check of the wiring).
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) const {
+        VisitSeams(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeam(Visit&& visit) {
+        VisitSeams(*this, visit);
+    }
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        visit("SetWeatherTabRefresher", self.refreshWeatherTab_);
+    }
 
     void CB_FS2kWX_Click();
     void C_STXRefresh_Click();
