@@ -477,6 +477,11 @@ TEST_F(DesignRoadDemo, TheProcedureSpinsPreviewTheirFigureAtTheFix) {
         EXPECT_TRUE(segAfter.HoldCourse != segBefore.HoldCourse ||
                     segAfter.ProcTurnAngle != segBefore.ProcTurnAngle);
         EXPECT_GE(ChangedAround(before, shown, fix, radius), 20);
+        // A full drawing takes the preview away, so the next spin draws it afresh instead of
+        // erasing it.
+        EXPECT_NE(main->State().Design.SpinPreviewShown, 0);
+        main->DrawMap();
+        EXPECT_EQ(main->State().Design.SpinPreviewShown, 0);
         box->click();
     }
     CloseWithoutSaving(*sid);

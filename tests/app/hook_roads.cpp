@@ -73,6 +73,20 @@ const std::vector<HookRoad>& HookRoads() {
         {"PackageWindowHooks: PackageWindowOpen",
          "MenuRulesHold.FileStaysGreyWhileAFlightPackageIsImported"},
 
+        {"DesignMapServices: DragFeedback", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"DesignMapServices: ReferenceLines",
+         "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"DesignMapServices: Repaint",
+         "DesignRoadDemo.TheProcedureSpinsPreviewTheirFigureAtTheFix"},
+        {"MapDrawHooks: ClearChartFeedback",
+         "DesignRoadDemo.TheProcedureSpinsPreviewTheirFigureAtTheFix"},
+        {"DesignMapServices: DrawMap",
+         "MapDrawingRoads.WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls"},
+        {"MapDrawHooks: DrawFixSymbol",
+         "IntersectionSymbols.CloseInEachIntersectionShowsItsSymbolWhereItLies"},
+        {"MapDrawHooks: MagVarAt",
+         "MapDrawingRoads.WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls"},
+
         // The map, its drawing and the main window.
         {"MapDrawHooks: StartProgress",
          "MapDrawingRoads.TheGaugeAndTheHourglassShowWhileTheMapDraws"},
@@ -300,6 +314,23 @@ const std::vector<HookRoad>& HookRoads() {
 
     };
     return roads;
+}
+
+const std::vector<HookWithoutRoad>& HooksWithoutRoad() {
+    static const std::vector<HookWithoutRoad> hooks = {
+        {"AeroInfoFillHooks: AskForMore",
+         "asked after 15 seconds of filling by the window's clock; the demo world fills in "
+         "milliseconds and no test waits on time"},
+        {"AeroInfoFillHooks: WarnTruncated",
+         "the list takes any number of rows, so filling it never fails"},
+        {"ChartDumpSources: DesignChart", "the Developer menu is hidden"},
+        {"ChartDumpSources: PlanChart", "the Developer menu is hidden"},
+        {"FExclEdit: RunAddDialog", "Scenery > Edit Exclude Files is a hidden menu item"},
+        {"RoutesPage: ClearChartCache",
+         "the repaint after the chart taken reads the charts it draws again at once: the "
+         "emptied cache shows nowhere a pilot or a test can look"},
+    };
+    return hooks;
 }
 
 }  // namespace vp::testing

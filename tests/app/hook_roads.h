@@ -16,4 +16,12 @@ struct HookRoad {
 
 const std::vector<HookRoad>& HookRoads();
 
+// The hooks no test can reach on a pilot's road, each with the reason.
+struct HookWithoutRoad {
+    const char* hook;
+    const char* why;
+};
+
+const std::vector<HookWithoutRoad>& HooksWithoutRoad();
+
 }  // namespace vp::testing

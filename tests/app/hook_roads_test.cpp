@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "chartdesign/ui/design_window_base.h"
 #include "charts/ui/file_chart_dialog.h"
+#include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/color_options_dialog.h"
 #include "output/ui/print_dialog.h"
 #include "packages/ui/export_flight_package_window.h"
@@ -50,6 +52,26 @@ class HookRoads : public testing::DemoPlanProgram {
              {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp"})
             main->RunMenuItem(item);
         QApplication::processEvents();
+        // The plan file dialog, as the plan window's Save As opens it, and the windows of the
+        // weather, the exclusions, a new area and the chart dump.
+        ASSERT_TRUE(NewPlanWithChart());
+        script.onWindow = [](QWidget& w) {
+            if (auto* dialog = dynamic_cast<QDialog*>(&w)) dialog->reject();
+        };
+        script.Start();
+        wiring->PlanWindow->C_SaveAs->click();
+        script.Stop();
+        wiring->PlanWindow->hide();
+        for (const char* item : {"MnuDevWriteChart", "MnuExtrasWeather", "MnuSceneryEditExclusions",
+                                 "MnuSceneryCreateArea"}) {
+            script.Start();
+            main->RunMenuItem(item);
+            script.Stop();
+            QApplication::processEvents();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != main.get() && w->isVisible()) w->close();
+            QApplication::processEvents();
+        }
     }
 };
 
@@ -74,13 +96,21 @@ TEST_F(HookRoads, EveryHookOfTheProgramHasARoadAndEveryRoadAHookAndATest) {
     for (const char* where :
          {"StartSequenceHooks", "Main", "MapDrawHooks", "MapMouse", "FAdventure",
           "FileChartServices", "PrintDialogLinks", "PackageWindowHooks", "ColorOptionsHooks",
-          "FShowBGLCoverage", "DesignMapServices"})
+          "FShowBGLCoverage", "DesignMapServices", "FileAdvServices", "ChartDumpSources",
+          "FWeatherCast", "FExclEdit", "SelBglForm", "MainWindowHooks", "RoutesPage"})
         EXPECT_GT(lists[where], 0) << where;
 
-    std::set<std::string> roads;
+    std::set<std::string> roads, without;
     for (const testing::HookRoad& road : testing::HookRoads()) roads.insert(road.hook);
+    for (const testing::HookWithoutRoad& hook : testing::HooksWithoutRoad()) {
+        without.insert(hook.hook);
+        EXPECT_FALSE(roads.count(hook.hook)) << hook.hook << " has a road after all";
+        EXPECT_TRUE(hookTrace.Tracer().Calls().count(hook.hook))
+            << "no list of the program names " << hook.hook;
+    }
     for (const auto& [hook, calls] : hookTrace.Tracer().Calls())
-        EXPECT_TRUE(roads.count(hook)) << "no whole-program test is named for " << hook;
+        EXPECT_TRUE(roads.count(hook) || without.count(hook))
+            << "no whole-program test is named for " << hook;
 
     const std::set<std::string> tests = TestsOfThisProgram();
     for (const testing::HookRoad& road : testing::HookRoads()) {
