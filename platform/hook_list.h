@@ -25,6 +25,18 @@ constexpr bool HookCountIs(std::size_t count) {
 
 }  // namespace vp
 
+// A window's seams (the setters the program fills) by name, const and mutable, over the
+// window's own static VisitSeams(self, visit).
+#define VP_FOR_EACH_SEAM                    \
+    template <typename Visit>               \
+    void ForEachSeam(Visit&& visit) const { \
+        VisitSeams(*this, visit);           \
+    }                                       \
+    template <typename Visit>               \
+    void ForEachSeam(Visit&& visit) {       \
+        VisitSeams(*this, visit);           \
+    }
+
 #define VP_HOOKS_LISTED(Hooks, count)              \
     static_assert(::vp::HookCountIs<Hooks>(count), \
                   #Hooks " has a hook its ForEachHook list does not name")

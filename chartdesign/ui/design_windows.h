@@ -14,6 +14,7 @@
 #include "chartdesign/ui/design_window_base.h"
 #include "charts/ui/chart_file_targets.h"
 #include "mainwindow/shell/shutdown.h"
+#include "platform/hook_list.h"
 
 namespace vp {
 
@@ -56,14 +57,7 @@ class DesignWindows : public DesignShell, public DesignWindowCloser {
     ChartFileWiring& FileWiring() { return fileWiring_; }
 
     // The save command and the chart file dialog's wiring, by name (the check of the wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         visit("SetSaveCommand", self.save_);

@@ -12,6 +12,7 @@
 
 #include "flightplan/atc_page_rules.h"
 #include "flightplan/ui/spin_arrows.h"
+#include "platform/hook_list.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,14 +39,7 @@ class AtcPage : public QWidget {
     std::function<void(const std::string& callsign)> CallsignChosen;
     std::function<void(const std::string& flightNumber)> FlightNumberTyped;
     // The ProFlight side's answers, by name (the check of the wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         visit("CallsignChosen", self.CallsignChosen);

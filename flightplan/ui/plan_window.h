@@ -71,14 +71,7 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     // Empties the chart drawing's cache of stored charts.
     void SetChartCacheClearer(std::function<void()> clear) { clearChartCache_ = std::move(clear); }
     // The window's own seams (the check of the program's wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         ForEachHook(self.weather_, visit);

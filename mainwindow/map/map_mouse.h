@@ -155,14 +155,7 @@ class MapMouse {
     MapLinkSide& Link() { return link_; }
     void SetObjectPicker(MapObjectPicker picker) { picker_ = std::move(picker); }
     // The sides' hooks and the picker by name (the check of the program's wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         ForEachHook(self.design_, visit);

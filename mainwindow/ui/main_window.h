@@ -27,6 +27,7 @@
 #include "mainwindow/toolbar/mouse_modes.h"
 #include "mainwindow/ui/main_targets.h"
 #include "mainwindow/ui/map_widget.h"
+#include "platform/hook_list.h"
 #include "platform/printer.h"
 #include "scenery/areas/area_chooser.h"
 #include "scenery/areas/load_scenery_area.h"
@@ -136,14 +137,7 @@ class Main : public QMainWindow {
     static bool RunsMenuItemItself(const std::string& item);
     // The window's seams that other parts of the program fill, by name (the check of the
     // program's wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         visit("SetPrinter", self.printer_);

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/hook_list.h"
 #include "scenery/areas/area_editor.h"
 
 class QButtonGroup;
@@ -31,14 +32,7 @@ class SelBglForm : public QDialog {
 
     FolderPicker* CXPL;  // CXPL_Combo and CXPL_Tree
     // The folder picker's answer, by name (the check of the wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         visit("CXPL FolderChanged", self.CXPL->FolderChanged);

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/hook_list.h"
 #include "scenery/areas/exclusion_editor.h"
 #include "scenery/areas/scenery_map_host.h"
 
@@ -69,14 +70,7 @@ class FExclEdit : public QWidget {
     // The dialog Add shows; tests answer it.
     std::function<void(FExclAdd&)> RunAddDialog;
     // The Add dialog's runner, by name (the check of the wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         visit("RunAddDialog", self.RunAddDialog);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hook_list.h"
 #include "scenery/areas/quick_finder.h"
 #include "scenery/areas/scenery_map_host.h"
 #include "scenery/ui/folder_picker.h"
@@ -60,14 +61,7 @@ class FShowBGLCoverage : public QWidget {
     void L_Sel_Click();
 
     // The search's events and the folder pickers' answers, by name (the check of the wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         ForEachHook(self.events_, visit);

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/hook_list.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -28,14 +30,7 @@ class ScanProgressWindow : public QWidget {
     // Called by Cancel (after the button is disabled).
     std::function<void()> onCancel;
     // Cancel's answer, by name (the check of the wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         visit("onCancel", self.onCancel);

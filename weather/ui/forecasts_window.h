@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/hook_list.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -34,14 +36,7 @@ class FWeatherCast : public QDialog {
     // the tab was shown and refreshed.
     void SetWeatherTabRefresher(std::function<bool()> f) { refreshWeatherTab_ = std::move(f); }
     // The refresher, by name (the check of the wiring).
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         visit("SetWeatherTabRefresher", self.refreshWeatherTab_);

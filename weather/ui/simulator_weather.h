@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 
+#include "platform/hook_list.h"
 #include "weather/weather_state.h"
 
 namespace vp {
@@ -38,14 +39,7 @@ class SimulatorWeather {
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
     // The hooks the program fills, by name (the check of the program's wiring); the clock has
     // the system's time from the start.
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) const {
-        VisitSeams(*this, visit);
-    }
-    template <typename Visit>
-    void ForEachSeam(Visit&& visit) {
-        VisitSeams(*this, visit);
-    }
+    VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
         visit("SetForecastsWindowCloser", self.closeForecasts_);
