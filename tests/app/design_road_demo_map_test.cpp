@@ -43,11 +43,15 @@
 #include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/map_pictures.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
 namespace {
+
+using testing::ChangedAround;
+using testing::PercentChangedAlong;
 
 const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
@@ -74,25 +78,6 @@ QImage ShownPane(Main& main) {
     const QImage window = main.screen()->grabWindow(main.winId()).toImage();
     const QPoint at = main.Map()->mapTo(&main, QPoint(0, 0));
     return window.copy(QRect(at, main.Map()->size())).convertToFormat(QImage::Format_RGB32);
-}
-
-// Points along the segment from a to b (ends left out) where the shown image differs from the
-// map without figures within one pixel, in per cent.
-int PercentChangedAlong(const QImage& shown, const QImage& map, QPointF a, QPointF b) {
-    int looked = 0, changed = 0;
-    for (int i = 10; i <= 90; ++i) {
-        const QPointF p = a + (b - a) * (i / 100.0);
-        ++looked;
-        bool hit = false;
-        for (int dy = -1; dy <= 1 && !hit; ++dy)
-            for (int dx = -1; dx <= 1 && !hit; ++dx) {
-                const int x = static_cast<int>(std::lround(p.x())) + dx;
-                const int y = static_cast<int>(std::lround(p.y())) + dy;
-                hit = shown.valid(x, y) && map.valid(x, y) && shown.pixel(x, y) != map.pixel(x, y);
-            }
-        if (hit) ++changed;
-    }
-    return changed * 100 / looked;
 }
 
 // The whole program on the demo world, the map zoomed in on Frankfurt.
@@ -420,15 +405,6 @@ TEST_F(DesignRoadDemo, ADoubleClickOnARowCentresTheMapOnItsFix) {
     EXPECT_FLOAT_EQ(view.MapCentreLat, onTau.Lat);
     EXPECT_NEAR(Pixel(onTau.Lon, onTau.Lat).x(), main->Map()->width() / 2.0, 2);
     CloseWithoutSaving(*sid);
-}
-
-// Pixels of the pane's screen image within `radius` of a point that differ between two images.
-int ChangedAround(const QImage& a, const QImage& b, QPointF centre, int radius) {
-    int changed = 0;
-    for (int y = int(centre.y()) - radius; y <= int(centre.y()) + radius; ++y)
-        for (int x = int(centre.x()) - radius; x <= int(centre.x()) + radius; ++x)
-            if (a.valid(x, y) && b.valid(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++changed;
-    return changed;
 }
 
 // On the procedure tab the holding's course spin and the procedure turn's angle spin show the

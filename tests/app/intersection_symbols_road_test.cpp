@@ -10,9 +10,12 @@
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/map_widget.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/map_pictures.h"
 
 namespace vp {
 namespace {
+
+using testing::ChangedAround;
 
 class IntersectionSymbols : public testing::DemoPlanProgram {
   protected:
@@ -21,15 +24,6 @@ class IntersectionSymbols : public testing::DemoPlanProgram {
         return main->Map()->Canvas().PersistentImage().copy();
     }
 };
-
-// Pixels that differ between two pictures within radius of a point.
-int ChangedAround(const QImage& a, const QImage& b, QPoint at, int radius) {
-    int changed = 0;
-    for (int y = at.y() - radius; y <= at.y() + radius; ++y)
-        for (int x = at.x() - radius; x <= at.x() + radius; ++x)
-            if (a.valid(x, y) && b.valid(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++changed;
-    return changed;
-}
 
 TEST_F(IntersectionSymbols, CloseInEachIntersectionShowsItsSymbolWhereItLies) {
     // The intersection nearest to Zurich of the world data.

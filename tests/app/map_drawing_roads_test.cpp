@@ -43,11 +43,14 @@
 #include "scenery/areas/area_operations.h"
 #include "scenery/ui/quick_finder_window.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/map_pictures.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
 namespace {
+
+using testing::PercentOfColourAlong;
 
 // Zurich airport, where the demo weather has a station.
 constexpr float kZurichLon = 8.549f, kZurichLat = 47.458f;
@@ -294,24 +297,6 @@ TEST_F(MapDrawingRoads, TheAeroInfoListShowsTheObjectsOfTheMapView) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
     list->close();
-}
-
-// Per cent of the points along from-to (ends left out) with a pixel of the colour within one.
-int PercentOfColourAlong(const QImage& image, QRgb colour, QPointF from, QPointF to) {
-    int looked = 0, found = 0;
-    for (int i = 10; i <= 90; ++i) {
-        const QPointF p = from + (to - from) * (i / 100.0);
-        ++looked;
-        bool hit = false;
-        for (int dy = -1; dy <= 1 && !hit; ++dy)
-            for (int dx = -1; dx <= 1 && !hit; ++dx) {
-                const int x = static_cast<int>(std::lround(p.x())) + dx;
-                const int y = static_cast<int>(std::lround(p.y())) + dy;
-                hit = image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-            }
-        if (hit) ++found;
-    }
-    return found * 100 / looked;
 }
 
 // File > New Approach Chart at Munich, runway 26R: while it is designed the map shows the
