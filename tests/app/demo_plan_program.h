@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <sstream>
 
 #include "flightplan/ui/plan_window.h"
@@ -18,6 +21,7 @@
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/demoweather/demo_weather.h"
 #include "tools/plansteps/plan_steps.h"
+#include "tools/testsupport/modal_window_script.h"
 
 namespace vp::testing {
 
@@ -54,6 +58,36 @@ class DemoPlanProgram : public DemoProgramTest {
             if (!item) return false;
         }
         return plansteps::SelectRouteChart(plan, item);
+    }
+    // The windows the menus make anew each time they open: the plan file dialog as the plan
+    // window's Save As opens it (a new plan with the chart first), the chart dump, the
+    // forecasts, the exclusion editor and the area editor. look sees each while it shows; then
+    // it is closed.
+    bool OpenTheWindowsTheMenusMake(const std::function<void(QWidget&)>& look) {
+        if (!NewPlanWithChart()) return false;
+        ModalWindowScript script;
+        script.onWindow = [&](QWidget& w) {
+            look(w);
+            if (auto* dialog = dynamic_cast<QDialog*>(&w)) dialog->reject();
+        };
+        script.Start();
+        wiring->PlanWindow->C_SaveAs->click();
+        script.Stop();
+        wiring->PlanWindow->hide();
+        for (const char* item : {"MnuDevWriteChart", "MnuExtrasWeather", "MnuSceneryEditExclusions",
+                                 "MnuSceneryCreateArea"}) {
+            script.Start();
+            main->RunMenuItem(item);
+            script.Stop();
+            QApplication::processEvents();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != main.get() && w->isVisible()) {
+                    look(*w);
+                    w->close();
+                }
+            QApplication::processEvents();
+        }
+        return true;
     }
 };
 

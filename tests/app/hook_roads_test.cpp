@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QPushButton>
 #include <map>
 #include <set>
@@ -52,26 +51,8 @@ class HookRoads : public testing::DemoPlanProgram {
              {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp"})
             main->RunMenuItem(item);
         QApplication::processEvents();
-        // The plan file dialog, as the plan window's Save As opens it, and the windows of the
-        // weather, the exclusions, a new area and the chart dump.
-        ASSERT_TRUE(NewPlanWithChart());
-        script.onWindow = [](QWidget& w) {
-            if (auto* dialog = dynamic_cast<QDialog*>(&w)) dialog->reject();
-        };
-        script.Start();
-        wiring->PlanWindow->C_SaveAs->click();
-        script.Stop();
-        wiring->PlanWindow->hide();
-        for (const char* item : {"MnuDevWriteChart", "MnuExtrasWeather", "MnuSceneryEditExclusions",
-                                 "MnuSceneryCreateArea"}) {
-            script.Start();
-            main->RunMenuItem(item);
-            script.Stop();
-            QApplication::processEvents();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != main.get() && w->isVisible()) w->close();
-            QApplication::processEvents();
-        }
+        // The trace lists each as it shows.
+        ASSERT_TRUE(OpenTheWindowsTheMenusMake([](QWidget&) {}));
     }
 };
 

@@ -137,39 +137,14 @@ TEST_F(ProgramWiring, ThePackageWindowsHooksAreSet) {
 
 // The windows the menus make each time they open: every one shows with its hooks set.
 TEST_F(ProgramWiring, TheWindowsTheMenusOpenHaveTheirHooksSet) {
-    ASSERT_TRUE(NewPlanWithChart());
     std::set<std::string> checked;
-    auto check = [&](QWidget& w) {
+    ASSERT_TRUE(OpenTheWindowsTheMenusMake([&](QWidget& w) {
         testing::ForEachWindowHookList(w, [&](const std::string& where, auto walk) {
             if (!w.isVisible()) return;
             checked.insert(where);
             ExpectFilled(where, walk);
         });
-    };
-    testing::ModalWindowScript script;
-    script.onWindow = [&](QWidget& w) {
-        check(w);
-        if (auto* dialog = dynamic_cast<QDialog*>(&w)) dialog->reject();
-    };
-    // The plan file dialog, as the plan window's Save As opens it.
-    script.Start();
-    wiring->PlanWindow->C_SaveAs->click();
-    script.Stop();
-    wiring->PlanWindow->hide();
-    for (const char* item : {"MnuDevWriteChart", "MnuExtrasWeather", "MnuSceneryEditExclusions",
-                             "MnuSceneryCreateArea"}) {
-        SCOPED_TRACE(item);
-        script.Start();
-        main->RunMenuItem(item);
-        script.Stop();
-        QApplication::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != main.get() && w->isVisible()) {
-                check(*w);
-                w->close();
-            }
-        QApplication::processEvents();
-    }
+    }));
     EXPECT_EQ(checked, (std::set<std::string>{"FileAdvServices", "ChartDumpSources", "FWeatherCast",
                                               "FExclEdit", "SelBglForm"}));
 }

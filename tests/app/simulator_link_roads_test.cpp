@@ -22,6 +22,7 @@
 #include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/simlink/stand_in_process.h"
+#include "tools/testsupport/run_until.h"
 #include "tools/testsupport/scoped_environment.h"
 
 namespace vp {
@@ -103,13 +104,9 @@ class SimulatorLinkRoads : public testing::DemoProgramTest {
         for (const auto& m : messages.shown()) texts.push_back(m.text);
         return texts;
     }
-    // Lets the window's timers run until done() holds, at most half a minute.
+    // Lets the window's timers run until done() holds.
     static bool RunUntil(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
+        return testing::RunEventsUntil(done);
     }
 
     testing::TempFolder folder;

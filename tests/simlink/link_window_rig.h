@@ -27,6 +27,7 @@
 #include "simlink/ui/simulator_link_window.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/run_until.h"
 #include "tools/testsupport/scoped_environment.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -74,13 +75,9 @@ class LinkWindowTest : public ::testing::Test {
         for (const auto& m : messages.shown()) texts.push_back(m.text);
         return texts;
     }
-    // Lets the window's timers run until done() holds, at most half a minute.
+    // Lets the window's timers run until done() holds.
     static bool RunUntil(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
+        return testing::RunEventsUntil(done);
     }
 
     TempFolder home, sim, folder;

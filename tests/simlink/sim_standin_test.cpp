@@ -21,6 +21,7 @@
 #include "tests/simlink/tracking_rig.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/run_until.h"
 #include "tools/testsupport/scoped_environment.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -67,13 +68,9 @@ class SimStandIn : public ::testing::Test {
         EXPECT_TRUE(p->Ready());
         return p;
     }
-    // Lets the window's timers run until done() holds, at most ten seconds.
+    // Lets the window's timers run until done() holds.
     bool RunUntil(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
+        return testing::RunEventsUntil(done, 10000);
     }
     // A mouse event on the pane at a map position (left button changes or held).
     void MouseAt(QEvent::Type type, float lon, float lat, Qt::MouseButtons held) {
