@@ -559,11 +559,10 @@ void WeatherPage::RefillAreaList(int select) {
         item->setData(Qt::UserRole, e.Area);
     }
     areaList_->setCurrentRow(select);
+    // The entry selected now keeps the working copy the engine gave it, but its buttons, its
+    // report and the report's station follow it, as after a click.
+    LB_WeArea_Click();
     filling_ = false;
-    const AreaButtons b = areas_.Buttons();
-    delete_->setEnabled(b.Delete);
-    up_->setEnabled(b.Up);
-    down_->setEnabled(b.Down);
 }
 
 void WeatherPage::RefillTemplates(int selectIndex) {
@@ -592,11 +591,12 @@ void WeatherPage::ShowPlanWeatherAreas() {
 }
 
 void WeatherPage::LB_WeArea_Click() {
-    if (filling_) return;
     const int row = areaList_->currentRow();
     if (row < 0) return;
-    areas_.Pick(row);
-    ShowRecord();
+    if (!filling_) {
+        areas_.Pick(row);
+        ShowRecord();
+    }
     const AreaButtons b = areas_.Buttons();
     delete_->setEnabled(b.Delete);
     up_->setEnabled(b.Up);
@@ -608,6 +608,7 @@ void WeatherPage::LB_WeArea_Click() {
     QPalette colours = metar_->palette();
     colours.setBrush(QPalette::Base, palette().brush(QPalette::Window));
     metar_->setPalette(colours);
+    if (areaList_->isVisible()) areaList_->setFocus();
 }
 
 void WeatherPage::LB_WeArea_DblClick() {
