@@ -63,7 +63,7 @@ void PlanePlacing::EndLink() {
 void PlanePlacing::Arm() {
     if (mouse_.SetPlaneState() != kPlaneStateIdle || running_) return;
     Call(window_.SetBusy, true);
-    const bool connected = tracking_.Connect();
+    const bool connected = tracking_.Connect(kPlacingFailedConsequence);
     Call(window_.SetBusy, false);
     if (!connected) return;
     tracking_.Window().SetTimerEnabled(false);
@@ -72,7 +72,7 @@ void PlanePlacing::Arm() {
 }
 
 std::optional<float> PlanePlacing::PressLink() {
-    if (running_ || !tracking_.Connect()) return std::nullopt;
+    if (running_ || !tracking_.Connect(kPlacingFailedConsequence)) return std::nullopt;
     const std::optional<double> valid = Read("IsValid");
     if (!valid || *valid == 0) {
         // A server that no longer answers ends the placing; one without a simulator keeps it

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "core/world/date_line.h"
 #include "platform/message_service.h"
@@ -78,20 +79,29 @@ bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code
         take(kLinkCreated);
         return true;
     }
+    // What was wrong with a server that answered, kept beyond the dropped object.
+    if (std::string fault = object->Fault(); !fault.empty()) link.Fault = std::move(fault);
     link.SimLink.reset();
     take(kLinkNotValid);
     return false;
 }
 
-bool ConnectSimulator(SimLinkState& link, const CoreState& core) {
+bool ConnectSimulator(SimLinkState& link, const CoreState& core, std::string_view consequence) {
     if (link.SimLink) return true;
+    link.Fault.clear();
     int32_t code = kLinkNoTry;
     for (int sim = kSimulatorCount; sim >= 1; --sim) {
         if (core.SimulatorTable[sim].InstallPath.empty()) continue;
-        if (TryCreateSimLink(link, kSimServerSuffix[sim], code)) return true;
+        if (TryCreateSimLink(link, kSimServerSuffix[sim], code)) {
+            link.Fault.clear();
+            return true;
+        }
     }
-    ShowMessage(code == kLinkNotCreated ? NoLinkLibraryText(link.ServerSocket)
-                                        : kNoSimulatorMessage);
+    const std::string fault = std::exchange(link.Fault, {});
+    if (code == kLinkNotCreated)
+        ShowMessage(NoLinkLibraryText(link.ServerSocket));
+    else
+        ShowMessage(LostLinkText(fault, consequence, kNoSimulatorMessage));
     return false;
 }
 

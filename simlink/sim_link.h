@@ -46,13 +46,16 @@ struct SimLinkState {
 };
 
 // Creates "Orvenstack" + suffix: code 0 and true when it reports IsValid, code 1 when it does
-// not (the object is dropped), code 2 when it cannot be created. code takes this try's result
-// when that is not above it.
+// not (the object is dropped, its fault kept in Fault), code 2 when it cannot be created. code
+// takes this try's result when that is not above it.
 bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code);
 
 // True at once while an object is held. Otherwise tries the installed simulators 4, 3, 2, 1;
-// when none answers, shows the message of the lowest code and returns false.
-bool ConnectSimulator(SimLinkState& link, const CoreState& core);
+// when none answers, shows the message of the lowest code and returns false. A server that
+// answered out of step is named with what was wrong, followed by consequence (what the caller
+// could not do), as when a running link fails.
+bool ConnectSimulator(SimLinkState& link, const CoreState& core,
+                      std::string_view consequence = kNoSimulatorMessage);
 
 // Reads Lat, Lon, Hdg and IsValid, stores the position (southern latitudes corrected, the
 // longitude wrapped to the map's mode) and returns IsValid; false without a link. A value not

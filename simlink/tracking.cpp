@@ -80,8 +80,7 @@ void SimTracking::TrackPlaneClick() {
     if (PlacingReleases()) return;
     Canvas& pane = window_.Pane();
     if (!Checked("MnuTrackPlane")) {
-        if (!Connect()) return;
-        ReadPlanePosition(link_, state_.DateLineMode);
+        if (!Connect() || !ReadFirstPosition()) return;
         DrawPlaneOnMap(pane, false, true);
         state_.Menus.SetChecked("MnuTrackPlane", true);
         // During a placing the timer starts when the placing ends.
@@ -99,8 +98,7 @@ void SimTracking::TrackPlaneClick() {
 void SimTracking::TrackRouteClick() {
     if (PlacingReleases()) return;
     if (!Checked("MnuTrackRoute")) {
-        if (Connect()) {
-            ReadPlanePosition(link_, state_.DateLineMode);
+        if (Connect() && ReadFirstPosition()) {
             const bool shown = Checked("MnuTrackShowRoute");
             AddTrackPoint(store_, link_.PlaneLat, link_.PlaneLon, false, window_.Pane(), shown,
                           RouteColour());
@@ -149,6 +147,19 @@ void SimTracking::FollowClick() {
     state_.Menus.FlipChecked("MnuTrackFollow");
 }
 
+bool SimTracking::ReadFirstPosition() {
+    if (ReadPlanePosition(link_, state_.DateLineMode)) return true;
+    // The other item's tracking reads through the same link: it stops as after a failed tick.
+    if (Tracking()) {
+        StopAfterLostLink();
+        return false;
+    }
+    const std::string fault = SimLinkFault(link_);
+    Release(true);
+    ShowMessage(LostLinkText(fault, kTrackingStoppedConsequence, kTrackingStoppedMessage));
+    return false;
+}
+
 void SimTracking::RecordPosition(Canvas& pane) {
     const int32_t n = store_.TrackPointCount;
     float d = 0;
@@ -189,7 +200,9 @@ void SimTracking::Tick() {
     if (Checked("MnuTrackRoute")) RecordPosition(pane);
     if (plane) DrawPlaneOnMap(pane, false, true);
     if (Checked("MnuTrackFollow")) FollowPlane(pane);
-    Call(window_.RefreshMap);
+    // Only the symbol and the new piece of the route changed: a repaint would also wipe the
+    // pilot's band and measuring line.
+    Call(window_.ShowPane);
 }
 
 void SimTracking::StopAfterLostLink() {

@@ -35,8 +35,11 @@ struct TrackingWindow {
     std::function<void(bool)> SetTimerEnabled;
     std::function<void(int ms)> SetTimerInterval;
     std::function<int()> TimerInterval;
-    std::function<void()> DrawMap;       // full drawing
-    std::function<void()> RefreshMap;    // shows what was drawn on the pane
+    std::function<void()> DrawMap;     // full drawing
+    std::function<void()> RefreshMap;  // repaints the pane: the map, then what lies over it
+    // Shows the pane as the tick left it, without a repaint: the pilot's band and measuring
+    // line stay where they are.
+    std::function<void()> ShowPane;
     std::function<void()> ApplyMapView;  // scale from the view, then a full drawing
     std::function<void()> ApplyMenuStates;
 };
@@ -49,10 +52,11 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("TimerInterval", h.TimerInterval);
     visit("DrawMap", h.DrawMap);
     visit("RefreshMap", h.RefreshMap);
+    visit("ShowPane", h.ShowPane);
     visit("ApplyMapView", h.ApplyMapView);
     visit("ApplyMenuStates", h.ApplyMenuStates);
 }
-VP_HOOKS_LISTED(TrackingWindow, 8);
+VP_HOOKS_LISTED(TrackingWindow, 9);
 
 // The placing of the aircraft as tracking sees it.
 struct PlacingHold {
@@ -103,7 +107,10 @@ class SimTracking {
     // The timer's tick.
     void Tick();
 
-    bool Connect() { return ConnectSimulator(link_, state_.Core); }
+    // consequence: what the caller could not do when the server answered out of step.
+    bool Connect(std::string_view consequence = kTrackingStoppedConsequence) {
+        return ConnectSimulator(link_, state_.Core, consequence);
+    }
     void Release(bool release) { ReleaseSimulatorLink(link_, release); }
     // Erases the symbol's last drawing and/or draws it at the last read position.
     void DrawPlaneOnMap(Canvas& surface, bool erase, bool draw);
@@ -136,6 +143,9 @@ class SimTracking {
     void EndTracking();
     bool PlacingHolds() const { return placing_.Holding && placing_.Holding(); }
     bool PlacingReleases() const { return placing_.Releasing && placing_.Releasing(); }
+    // The first read of Track Plane or Track Route, checked as the timer's reads are: false,
+    // with the link released and the message shown, when it failed or gave no position.
+    bool ReadFirstPosition();
     void RecordPosition(Canvas& pane);
     void FollowPlane(Canvas& pane);
     Colour RouteColour() const { return state_.Style.Fixed.TrackColor; }

@@ -27,6 +27,7 @@ SimulatorLinkWindow::SimulatorLinkWindow(Main& main, SimDataServerFactory factor
     w.TimerInterval = [this] { return main_.TrackingTimer()->interval(); };
     w.DrawMap = [this] { main_.DrawMap(); };
     w.RefreshMap = [this] { main_.RefreshMap(); };
+    w.ShowPane = [this] { main_.Map()->update(); };
     w.ApplyMapView = [this] { main_.ApplyMapView(); };
     w.ApplyMenuStates = [this] { main_.ApplyMenuStates(); };
     tracking_ = std::make_unique<SimTracking>(main.State(), main.Renderer(), std::move(w));

@@ -188,6 +188,8 @@ const std::vector<HookRoad>& HookRoads() {
          "SimulatorLinkRoads.TrackPlaneFollowsTheAircraftUntilTheSimulatorGoes"},
         {"TrackingWindow: RefreshMap",
          "SimulatorLinkRoads.TrackPlaneFollowsTheAircraftUntilTheSimulatorGoes"},
+        {"TrackingWindow: ShowPane",
+         "SimulatorLinkRoads.ABandDrawnWhileTrackingStaysForZoomSelection"},
         {"TrackingWindow: ApplyMapView",
          "SimulatorLinkRoads.TrackPlaneFollowsTheAircraftUntilTheSimulatorGoes"},
         {"TrackingWindow: ApplyMenuStates",

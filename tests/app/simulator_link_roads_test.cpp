@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator link as a pilot uses it in the whole program, with the stand-in simulator as a
 // second process: Track Plane shows and follows the aircraft until the simulator goes, Track
-// Route draws the flown route into the map, Set Plane Position places the aircraft where the
+// Route draws the flown route into the map, the ticks leave the pilot's band and measuring line
+// on the map, Set Plane Position places the aircraft where the
 // mouse lets go (or a right click cancels it), and File > Exit lets the link go and writes the
 // templates with the data store.
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
@@ -19,8 +21,10 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
 #include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/toolbar_strip.h"
 #include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/map_drag.h"
 #include "tests/simlink/stand_in_process.h"
 #include "tools/testsupport/run_until.h"
 #include "tools/testsupport/scoped_environment.h"
@@ -190,6 +194,54 @@ TEST_F(SimulatorLinkRoads, TrackRouteDrawsTheFlownRouteIntoTheMap) {
     // Each full drawing archives the line flown so far; the live line goes on from its end.
     EXPECT_FALSE(store.ArchivedTrackSegments.empty());
     EXPECT_EQ(store.TrackSegments.UpperBound(), 1);
+    EXPECT_TRUE(Shown().empty());
+}
+
+// While Track Plane runs, a band drawn over the map stays through the ticks and View > Zoom
+// Selection zooms into it; a measuring line likewise stays with its distance.
+TEST_F(SimulatorLinkRoads, ABandDrawnWhileTrackingStaysForZoomSelection) {
+    StartWithTheStandIn("400");
+    main->RunMenuItem("MnuTrackSpeed1");
+    main->RunMenuItem("MnuTrackPlane");
+    ASSERT_TRUE(Checked("MnuTrackPlane"));
+    int ticks = 0;
+    QObject counter;
+    QObject::connect(main->TrackingTimer(), &QTimer::timeout, &counter, [&] { ++ticks; });
+    const auto twoTicks = [&] {
+        ticks = 0;
+        return RunUntil([&] { return ticks >= 2; });
+    };
+    const float bandWest = 8.3f, bandEast = 8.8f, bandNorth = 47.7f, bandSouth = 47.3f;
+
+    testing::DragOverMap(main->Map(), Pixel(bandWest, bandNorth), Pixel(bandEast, bandSouth));
+    ASSERT_TRUE(main->State().Figures.SelectionRectShown);
+    ASSERT_TRUE(twoTicks());
+    EXPECT_TRUE(Checked("MnuTrackPlane"));
+    EXPECT_TRUE(main->State().Figures.SelectionRectShown);
+    const Canvas& pane = main->Map()->Canvas();
+    const double widthBefore = pane.ScaleWidth();
+    main->RunMenuItem("MnuViewSelRect");
+    EXPECT_TRUE(Shown().empty());
+    // The view holds the band, centred on it.
+    const double west = pane.ScaleLeft(), east = west + pane.ScaleWidth();
+    const double north = pane.ScaleTop(), south = north + pane.ScaleHeight();
+    EXPECT_LE(west, bandWest + 0.01);
+    EXPECT_GE(east, bandEast - 0.01);
+    EXPECT_GE(north, bandNorth - 0.01);
+    EXPECT_LE(south, bandSouth + 0.01);
+    EXPECT_NEAR(main->State().View.MapCentreLon, (bandWest + bandEast) / 2, 0.01);
+    EXPECT_NEAR(main->State().View.MapCentreLat, (bandNorth + bandSouth) / 2, 0.01);
+    EXPECT_LT(pane.ScaleWidth(), widthBefore / 2);
+
+    main->RunMenuItem("MnuViewCursor");
+    ASSERT_TRUE(main->Toolbar().Button("MMMeasure")->isChecked());
+    testing::DragOverMap(main->Map(), Pixel(8.4f, 47.6f), Pixel(8.7f, 47.4f));
+    ASSERT_TRUE(main->State().Figures.MeasureLineShown);
+    const QString distance = main->StatusPanel(4)->text();
+    ASSERT_FALSE(distance.isEmpty());
+    ASSERT_TRUE(twoTicks());
+    EXPECT_TRUE(main->State().Figures.MeasureLineShown);
+    EXPECT_EQ(main->StatusPanel(4)->text(), distance);
     EXPECT_TRUE(Shown().empty());
 }
 

@@ -2,7 +2,8 @@
 // Every access to the data server keeps its deadline, the connection included: a server that
 // listens and never accepts, and the stand-in simulator frozen mid-flight, leave every menu item
 // that reaches the simulator with its message instead of a frozen window. A server out of step
-// (two answers to one request) stops tracking with a message that says so.
+// (two answers to one request) stops tracking with a message that says so, also from its first
+// answer; a first read that gives no position draws and records nothing.
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/scripted_sim_server.h"
 #include "simlink/sim_link.h"
 #include "tests/simlink/link_window_rig.h"
 #include "tests/simlink/stand_in_process.h"
@@ -154,6 +156,74 @@ TEST_F(SimLinkDeadlines, AnAnswerOutOfStepStopsTrackingWithWhatWasWrong) {
     main->RunMenuItem("MnuTrackPlane");
     EXPECT_TRUE(Checked("MnuTrackPlane"));
     EXPECT_TRUE(Shown().empty());
+}
+
+// A server out of step from its first answer (the creation answered twice) is named with what
+// was wrong, as when it goes out of step later; each menu item says what it could not do.
+TEST_F(SimLinkDeadlines, AServerOutOfStepFromItsFirstAnswerSaysWhatWasWrong) {
+    StandInProcess standIn(socket, kFlight);
+    ASSERT_TRUE(standIn.Ready());
+    const std::string outOfStep =
+        "The simulator's data server gave the answer \"1 OK\" to the request \"2 GET "
+        "IsValid\": it belongs to another request, so its values can no longer be trusted.\r\n";
+    const struct {
+        const char* item;
+        const char* consequence;
+    } cases[] = {
+        {"MnuTrackPlane", kTrackingStoppedConsequence},
+        {"MnuTrackRoute", kTrackingStoppedConsequence},
+        {"MnuTrackSetPlane", kPlacingFailedConsequence},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        messages.Clear();
+        ASSERT_TRUE(standIn.Control("CTL TWICE"));
+        main->RunMenuItem(c.item);
+        EXPECT_EQ(Shown(), std::vector<std::string>{outOfStep + c.consequence});
+        EXPECT_FALSE(Checked(c.item));
+        EXPECT_FALSE(TimerOn());
+        EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
+        EXPECT_EQ(link->Tracking().Link().SimLink, nullptr);
+    }
+}
+
+// An earlier tracking left the aircraft in the map's middle; the server now pointed at gives a
+// latitude past the pole at its first read (and good ones after it). Track Plane and Track
+// Route stop at once with what was wrong: no symbol at the old place, no route point there.
+TEST_F(SimLinkDeadlines, AFirstReadWithoutAPositionDrawsAndRecordsNothing) {
+    constexpr const char* kServer = "Orvenstack.FSData2000";
+    const float lon = main->State().View.MapCentreLon, lat = main->State().View.MapCentreLat;
+    ScriptedSimServer earlier;
+    earlier.At(kServer).Values = {{"IsValid", 1}, {"Lat", lat}, {"Lon", lon}, {"Hdg", 90}};
+    SimLinkState& s = link->Tracking().Link();
+    s.Factory = earlier.Factory();
+    main->RunMenuItem("MnuTrackPlane");
+    ASSERT_TRUE(Checked("MnuTrackPlane"));
+    main->RunMenuItem("MnuTrackPlane");
+    ASSERT_FALSE(Checked("MnuTrackPlane"));
+    ASSERT_EQ(s.SimLink, nullptr);
+    ASSERT_FLOAT_EQ(s.PlaneLat, lat);
+    main->RunMenuItem("MnuTrackSpeed7");
+
+    ScriptedSimServer server;
+    server.At(kServer).Values = {{"IsValid", 1}, {"Lat", lat + 0.1}, {"Lon", lon}, {"Hdg", 90}};
+    s.Factory = server.Factory();
+    for (const char* item : {"MnuTrackPlane", "MnuTrackRoute"}) {
+        SCOPED_TRACE(item);
+        server.At(kServer).Queued["Lat"] = {90.5};
+        messages.Clear();
+        main->RunMenuItem(item);
+        EXPECT_EQ(Shown(), std::vector<std::string>{
+                               "The simulator's data server reported the latitude 90.5, which is "
+                               "no position on the globe.\r\nTracking has been stopped !"});
+        EXPECT_FALSE(Checked(item));
+        EXPECT_FALSE(TimerOn());
+        EXPECT_EQ(s.SimLink, nullptr);
+        EXPECT_EQ(link->Tracking().Store().TrackPointCount, 0);
+        main->Map()->repaint();
+        ImageCanvas& pane = main->Map()->Canvas();
+        EXPECT_EQ(pane.ScreenImage(), pane.PersistentImage());
+    }
 }
 
 }  // namespace

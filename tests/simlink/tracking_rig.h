@@ -68,7 +68,7 @@ struct TrackingRig {
     ScriptedSimServer server;
     bool timerOn = false;
     int interval = 1000;
-    int fullDrawings = 0, refreshes = 0, viewsApplied = 0;
+    int fullDrawings = 0, refreshes = 0, panesShown = 0, viewsApplied = 0;
     SimTracking tracking{state, renderer, Window()};
 
     TrackingRig() {
@@ -99,6 +99,7 @@ struct TrackingRig {
         w.TimerInterval = [this] { return interval; };
         w.DrawMap = [this] { ++fullDrawings; };
         w.RefreshMap = [this] { ++refreshes; };
+        w.ShowPane = [this] { ++panesShown; };
         w.ApplyMapView = [this] { ++viewsApplied; };
         w.ApplyMenuStates = [] {};
         return w;
