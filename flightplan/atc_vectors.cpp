@@ -20,6 +20,12 @@ constexpr double kFeetToMetres = 0.3048;
 constexpr double kGlideTangent = 0.0524078;
 constexpr double kAirborneBeforeEndFt = 100;
 constexpr double kTouchdownInsideFt = 300;
+// The take-off vectors' fixes, the first one on the runway heading included, are named alike.
+constexpr const char* kSidVectorPrefix = "SID ";
+
+std::string VectorFixName(const std::string& prefix) {
+    return prefix + "Vector";
+}
 
 int SignOf(float v) {
     return v < 0 ? -1 : 1;
@@ -141,7 +147,7 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
     const double length = gen.Settings.ATCVectorsMinSegLen * kPlanNmToMetres;
     const float maxTurn = gen.Settings.ATCVectorsMaxAngle;
     const int32_t maxWhole = std::max(1, RoundHalfEven(maxTurn));
-    const std::string name = prefix + "Vector";
+    const std::string name = VectorFixName(prefix);
     const int32_t toMarker = static_cast<int32_t>(std::lround(Seg(c, toSegment).MinAltitude));
 
     // Forward chain from A, turning from the course at A onto the intercept.
@@ -210,8 +216,8 @@ void BuildSidAirborneVectors(PlanGen& gen) {
         Along(p1.Lon, p1.Lat, runway.Heading, gen.Settings.ATCVectorsMinSegLen * kPlanNmToMetres);
     const int32_t second =
         Insert(gen, kSectionDeparture, 2,
-               VectorFix("ATC", "SIDVector", p2, ClimbOutAltitude(runway.Elevation),
-                         kAltitudeAtOrAbove, kReportOnRequest),
+               VectorFix("ATC", VectorFixName(kSidVectorPrefix), p2,
+                         ClimbOutAltitude(runway.Elevation), kAltitudeAtOrAbove, kReportOnRequest),
                kLegRunwayDeparture);
     Seg(c, first).FromFix = Seg(c, second).FromFix;
     Seg(c, first).ToFix = Seg(c, second).ToFix;
@@ -221,7 +227,7 @@ void BuildSidAirborneVectors(PlanGen& gen) {
     c.Legs[kSectionDeparture].LegType = kSectionVectors;
     const int32_t firstEnRoute = SegmentAt(c, kSectionEnRoute, 1);
     if (firstEnRoute > 0)
-        BuildAtcVectors(gen, kSectionDeparture, first, firstEnRoute, "SID ", kLegSidMain);
+        BuildAtcVectors(gen, kSectionDeparture, first, firstEnRoute, kSidVectorPrefix, kLegSidMain);
 }
 
 void BuildStarVectors(PlanGen& gen) {

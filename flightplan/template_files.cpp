@@ -29,9 +29,10 @@ std::filesystem::path CallSignsPath(const DataStore& store) {
 }
 
 bool AskToGoOnWithoutTemplates(const std::filesystem::path& file) {
+    // A damaged file is kept, so its templates are not lost: the lists start empty.
     return AskToStartEmpty(file, EmptyFileCreatedText(file) + kNewLine +
-                                     "However, all your Templates for Weather and Airplanes "
-                                     "will be lost!" +
+                                     "The templates start empty: the Templates for Weather and "
+                                     "Airplanes it held are no longer offered." +
                                      kNewLine + "Do you want to continue?");
 }
 

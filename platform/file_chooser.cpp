@@ -7,6 +7,11 @@ namespace {
 FileChooser* g_chooser = nullptr;
 }  // namespace
 
+std::string BareExtension(const std::string& extension) {
+    const size_t start = extension.find_first_not_of("*.");
+    return start == std::string::npos ? std::string{} : extension.substr(start);
+}
+
 FileChooser& FileChoosers() {
     static ScriptedFileChooser fallback;
     return g_chooser ? *g_chooser : fallback;

@@ -12,9 +12,9 @@ namespace vp {
 
 struct FileChoice {
     std::string Title;
-    std::string FileName;  // proposed in the name box
-    std::string Filter;    // "Text (*.ext)|*.ext"
-    std::string DefaultExtension;
+    std::string FileName;          // proposed in the name box
+    std::string Filter;            // "Text (*.ext)|*.ext"
+    std::string DefaultExtension;  // given to a typed name without one: "pdf", ".pdf" or "*.pdf"
     std::filesystem::path InitialFolder;
     bool MustExist = false;  // choosing a file to read
 };
@@ -25,6 +25,9 @@ class FileChooser {
     // The chosen path; empty when the user cancelled.
     virtual std::filesystem::path Choose(const FileChoice& choice) = 0;
 };
+
+// The extension alone, as a dialog appends it ("*.fpk" and ".fpk" give "fpk").
+std::string BareExtension(const std::string& extension);
 
 // The chooser in use. Until one is installed, a ScriptedFileChooser with nothing queued
 // (every dialog cancelled) is used.

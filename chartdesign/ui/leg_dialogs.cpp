@@ -116,6 +116,9 @@ void SidLegDialogWindow::Show() {
     sid_->setChecked(v_.Sid);
     transition_->setChecked(!v_.Sid);
     transition_->setEnabled(v_.TransitionEnabled);
+    // Runway entries name their airport ("RWY 26R (Muenchen Franz-Josef Strauss)"): the
+    // boxes are as wide as their longest entry.
+    comboWidths_.Fit(*this);
 }
 
 void SidLegDialogWindow::Read() {
@@ -198,6 +201,7 @@ void StarLegDialogWindow::Show() {
     ShowCombo(viaNames_, v_.ViaNames);
     ShowCombo(exit_, v_.Exit);
     ShowCombo(mainNames_, v_.MainNames);
+    comboWidths_.Fit(*this);
 }
 
 void StarLegDialogWindow::Read() {

@@ -8,6 +8,7 @@
 
 #include "chartdesign/sid_leg_dialog.h"
 #include "chartdesign/star_leg_dialog.h"
+#include "platform/ui/combo_width.h"
 
 class QComboBox;
 class QLineEdit;
@@ -31,6 +32,7 @@ class SidLegDialogWindow : public QDialog {
     QLineEdit *idRwy_, *nameRwy_, *id_, *name_;
     QComboBox *rwy_, *entry_, *exit_, *nameTrans_;
     QRadioButton *sid_, *transition_;
+    ComboWidthKeeper comboWidths_;
 };
 
 class StarLegDialogWindow : public QDialog {
@@ -47,6 +49,7 @@ class StarLegDialogWindow : public QDialog {
     QWidget* mainFrame_;
     QLineEdit *idTrans_, *nameTrans_, *idVia_, *nameVia_, *idMain_, *nameMain_;
     QComboBox *transNames_, *entry_, *viaNames_, *exit_, *mainNames_;
+    ComboWidthKeeper comboWidths_;
 };
 
 }  // namespace vp

@@ -9,11 +9,13 @@
 namespace vp {
 
 // Initial state flags of an item; an item without flags starts enabled, visible, unchecked.
+// An item that can carry a check mark shows its box from the start, checked or not.
 enum MenuInitial : unsigned {
     kMenuEnabled = 0,
     kMenuDisabled = 1,
     kMenuHidden = 2,
     kMenuChecked = 4,
+    kMenuCheckable = 8,  // implied by kMenuChecked
 };
 
 struct MenuItemEntry {
@@ -30,6 +32,11 @@ std::span<const MenuItemEntry> MenuTree();
 
 // The entry of an item by name; nullptr when there is none.
 const MenuItemEntry* FindMenuItem(std::string_view name);
+
+// True for an item that can carry a check mark.
+inline bool IsMenuCheckable(const MenuItemEntry& item) {
+    return (item.Initial & (kMenuCheckable | kMenuChecked)) != 0;
+}
 
 // True for a separator line.
 inline bool IsMenuSeparator(const MenuItemEntry& item) {

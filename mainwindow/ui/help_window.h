@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own window for its help pages, used when the desktop opens no browser for
-// them: the shipped HTML page in a text browser that follows the pages' links.
+// them: the shipped HTML page in a text browser that follows the pages' links, closed by its
+// Close button or Escape.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,9 @@ class HelpWindow : public QWidget {
     // Shows the page (a file of the Help folder) and brings the window to the front.
     void ShowPage(const std::filesystem::path& page);
     QTextBrowser* Browser() const { return browser_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     QTextBrowser* browser_ = nullptr;

@@ -45,6 +45,7 @@ MainMenuBar::MainMenuBar(QMenuBar* bar, std::function<void(const std::string&)> 
                 if (onClick_) onClick_(name);
             });
         }
+        action->setCheckable(IsMenuCheckable(entry));
         action->setObjectName(entry.Name);
         actions_[entry.Name] = action;
     }
@@ -58,8 +59,6 @@ void MainMenuBar::Apply(const MenuStates& states) {
         if (!a->isSeparator()) a->setText(MenuCaptionText(st.Caption));
         a->setEnabled(st.Enabled);
         a->setVisible(st.Visible);
-        // Only items that carry a check mark show one.
-        if (st.Checked && !a->isCheckable()) a->setCheckable(true);
         if (a->isCheckable()) a->setChecked(st.Checked);
     }
 }

@@ -11,14 +11,20 @@ namespace vp {
 std::filesystem::path QtFileChooser::Choose(const FileChoice& choice) {
     // "Name (*.ext)|*.ext" becomes the dialog's "Name (*.ext)".
     const QString filter = FromCp1252(choice.Filter.substr(0, choice.Filter.find('|')));
+    QFileDialog dialog(owner_, FromCp1252(choice.Title),
+                       QString::fromStdString(choice.InitialFolder.string()), filter);
+    dialog.setAcceptMode(choice.MustExist ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(choice.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A name typed without an extension gets the default one, as the system dialogs do, so a
+    // package or PDF written under a bare name is found again by its filter.
+    dialog.setDefaultSuffix(QString::fromStdString(BareExtension(choice.DefaultExtension)));
     // The proposed name is stored text: named as the system names files.
-    const QString start =
-        QString::fromStdString((choice.InitialFolder / NativeName(choice.FileName)).string());
-    const QString title = FromCp1252(choice.Title);
-    const QString path = choice.MustExist
-                             ? QFileDialog::getOpenFileName(owner_, title, start, filter)
-                             : QFileDialog::getSaveFileName(owner_, title, start, filter);
-    return path.isEmpty() ? std::filesystem::path{} : std::filesystem::path(path.toStdString());
+    if (!choice.FileName.empty())
+        dialog.selectFile(QString::fromStdString(NativeName(choice.FileName)));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? std::filesystem::path{}
+                            : std::filesystem::path(chosen.front().toStdString());
 }
 
 }  // namespace vp

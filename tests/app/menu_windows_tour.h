@@ -299,13 +299,15 @@ class MenuWindowsTour : public ::testing::Test {
               "MnuHelpContents", "MnuFileOpenChart"})
             Open(item);
 
-        // The four chart design windows with their leg dialogs, and Save Chart As.
+        // The four chart design windows with their leg dialogs, and Save Chart As. The SID
+        // departs from Munich, whose runways carry the longest airport name of the demo.
         for (const char* item :
              {"MnuFileNewSID", "MnuFileNewSTAR", "MnuFileNewApp", "MnuFileNewEnRoute"}) {
+            const bool sid = std::string(item) == "MnuFileNewSID";
             Open(
                 item,
                 [&](QWidget& w) {
-                    ChooseAirport(w, "CB_ApDept", "LSZH");
+                    ChooseAirport(w, "CB_ApDept", sid ? "EDDM" : "LSZH");
                     ChooseAirport(w, "CB_ApDest", "EDDM");
                     ChooseAirport(w, "CB_Ap", "EDDM");
                     Look(w);

@@ -168,7 +168,7 @@ TEST(AtcVectors, TakeoffVectorsClimbToTheFieldElevationPlusAThousandFeet) {
     const ChartWaypoint& vector = c.Waypoints[static_cast<size_t>(first.ToFix)];
     EXPECT_EQ(airborne.Name, "SID Airborne");
     EXPECT_NEAR(MetresBetween(airborne, East((4900 * 0.3048) / planfix::kNmMetres)), 0, 0.5);
-    EXPECT_EQ(vector.Name, "SIDVector");
+    EXPECT_EQ(vector.Name, "SID Vector");
     EXPECT_NEAR(vector.Altitude, 396.24, 0.001);
     // 5 NM of 1851.851852 m beyond "SID Airborne" on the runway heading.
     EXPECT_NEAR(MetresBetween(vector, East((4900 * 0.3048 + 5 * 1851.851852) / planfix::kNmMetres)),

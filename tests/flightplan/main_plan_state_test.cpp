@@ -59,7 +59,7 @@ TEST_F(MainPlanState, DecliningEmptyTemplatesEndsTheStart) {
     messages.QueueAnswer(MsgAnswer::No);
     EXPECT_FALSE(ReadDataStore(state));
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_NE(messages.shown()[0].text.find("all your Templates"), std::string::npos);
+    EXPECT_NE(messages.shown()[0].text.find("The templates start empty"), std::string::npos);
 }
 
 TEST_F(MainPlanState, TheEndWritesTheTemplatesWithTheStore) {

@@ -86,8 +86,8 @@ TEST_F(TemplateTest, MissingTemplatesAskOnceThenStartEmpty) {
     const std::string file = TemplateFile().string();
     EXPECT_EQ(messages.shown()[0].text,
               "File '" + file + "' not found !\r\nIf you continue an empty '" + file +
-                  "' will be created.\r\nHowever, all your Templates for Weather and Airplanes "
-                  "will be lost!\r\nDo you want to continue?");
+                  "' will be created.\r\nThe templates start empty: the Templates for Weather and "
+                  "Airplanes it held are no longer offered.\r\nDo you want to continue?");
     EXPECT_EQ(templates.WeatherTemplates.size(), 1u);
     EXPECT_EQ(templates.PlaneTemplates.size(), 1u);
 }

@@ -30,8 +30,8 @@ TEST(CatalogueRecovery, DamagedTemplatesAreKeptAndWrittenEmptyOnlyAfterwards) {
     EXPECT_EQ(messages.shown()[0].text,
               "File '" + file.string() + "' is corrupted !\r\nThe damaged file will be kept as '" +
                   kept + "'.\r\nIf you continue an empty '" + file.string() +
-                  "' will be created.\r\nHowever, all your Templates for Weather and Airplanes "
-                  "will be lost!\r\nDo you want to continue?");
+                  "' will be created.\r\nThe templates start empty: the Templates for Weather and "
+                  "Airplanes it held are no longer offered.\r\nDo you want to continue?");
     EXPECT_EQ(FileBytes(kept), damaged);
     ASSERT_TRUE(WriteTemplates(store, templates));
     EXPECT_NE(FileBytes(file), damaged);

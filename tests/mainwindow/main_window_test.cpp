@@ -11,18 +11,24 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <set>
+#include <string>
 
 #include "core/areas/area_catalogue.h"
 #include "core/magvar/mag_var.h"
 #include "core/store/catalogue_files.h"
 #include "core/text/text_formats.h"
 #include "mainwindow/map/map_renderer.h"
+#include "mainwindow/menus/menu_tree.h"
 #include "mainwindow/services/place_dialog.h"
+#include "mainwindow/toolbar/toolbar_buttons.h"
 #include "mainwindow/ui/help_window.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_widget.h"
@@ -59,6 +65,12 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::path Settings() const { return home.path() / "Vantroplanner.ini"; }
     bool Enabled(Main& m, const char* item) { return m.Menus().Action(item)->isEnabled(); }
     bool Checked(Main& m, const char* item) { return m.Menus().Action(item)->isChecked(); }
+    // The help pages of the repository, as make_demo installs them.
+    void InstallHelpPages() {
+        std::string error;
+        const auto repo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
+        ASSERT_TRUE(demo::InstallHelpPages(repo, home.path(), &error)) << error;
+    }
 
     // Counts the full drawings (each starts the gauge with "Drawing...").
     int CountDrawings(Main& m) {
@@ -204,6 +216,33 @@ TEST_F(MainWindowTest, ChartsButtonRepaintsWhileTheMenuItemRedraws) {
     EXPECT_TRUE(main.State().Style.Menu.Runways);
 }
 
+// Every item that carries a check mark at some time shows its box from the start, ticked or
+// not: the View layers, map and grid, the date-line centre and the tracking items; no other
+// item has one.
+TEST_F(MainWindowTest, EveryCheckableItemShowsItsBoxFromTheStart) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    std::set<std::string> checkable = {"MnuViewMap",    "MnuViewGrid",   "MnuViewCenter",
+                                       "MnuTrackPlane", "MnuTrackRoute", "MnuTrackShowRoute",
+                                       "MnuTrackFollow"};
+    for (const LayerPair& p : LayerPairs()) checkable.insert(p.MenuItem);
+    for (int k = 1; k <= 7; ++k) checkable.insert("MnuTrackSpeed" + std::to_string(k));
+    for (const MenuItemEntry& entry : MenuTree()) {
+        const QAction* action = main.Menus().Action(entry.Name);
+        ASSERT_NE(action, nullptr) << entry.Name;
+        if (action->menu() || action->isSeparator()) continue;
+        EXPECT_EQ(action->isCheckable(), checkable.count(entry.Name) == 1) << entry.Name;
+    }
+    // A tracking item unticked again keeps its box.
+    main.State().Menus.SetChecked("MnuTrackPlane", true);
+    main.ApplyMenuStates();
+    EXPECT_TRUE(Checked(main, "MnuTrackPlane"));
+    main.State().Menus.SetChecked("MnuTrackPlane", false);
+    main.ApplyMenuStates();
+    EXPECT_TRUE(main.Menus().Action("MnuTrackPlane")->isCheckable());
+    EXPECT_FALSE(Checked(main, "MnuTrackPlane"));
+}
+
 TEST_F(MainWindowTest, CursorItemCyclesTheMouseModes) {
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());
@@ -300,6 +339,33 @@ TEST_F(MainWindowTest, WithoutABrowserHelpOpensInTheProgramsOwnWindow) {
     EXPECT_EQ(page->source().toLocalFile().toStdString(),
               (home.path() / "Help" / "Index.htm").string());
     EXPECT_EQ(messages.shown().size(), before);
+}
+
+// A desktop may give the help window no title bar: Escape on the page closes it, and so does
+// its Close button; the next Help item shows it again.
+TEST_F(MainWindowTest, TheHelpWindowClosesOnEscapeAndFromItsCloseButton) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    ASSERT_NO_FATAL_FAILURE(InstallHelpPages());
+    main.SetDesktopHelpOpener([](const std::filesystem::path&) { return false; });
+    main.RunMenuItem("MnuHelpContents");
+    HelpWindow* help = main.HelpPages();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    help->Browser()->setFocus();
+    QTest::keyClick(help->Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+
+    main.RunMenuItem("MnuHelpGettingStarted");
+    ASSERT_EQ(main.HelpPages(), help);
+    ASSERT_TRUE(help->isVisible());
+    QPushButton* close = nullptr;
+    for (QPushButton* b : help->findChildren<QPushButton*>())
+        if (b->text().remove('&') == "Close") close = b;
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(help->isVisible());
 }
 
 TEST_F(MainWindowTest, LostHostWindowSavesBeforeEnding) {
