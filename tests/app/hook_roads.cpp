@@ -360,8 +360,8 @@ const std::vector<HookWithoutRoad>& HooksWithoutRoad() {
          "the pop-up's \"Always on Top\": no road yet, the offscreen pop-up of the tests did "
          "not offer the item to a test that looked for it by name"},
         {"MapMouse: HideWeatherTip",
-         "hides the weather map's tip as a band or a measuring line starts; the tip is a tool "
-         "tip of the window system, which the offscreen screen of the tests never shows"},
+         "hides the weather map's tip as a band or a measuring line starts: no road yet, no "
+         "test shows a station's tip and then starts a band over it"},
         {"EnRouteDesignWindow: StatusPanel",
          "the auto-route's texts in the main window's status panel: only DesignWindowTexts "
          "builds an auto route, in a frame of its own outside the counted program; no road "

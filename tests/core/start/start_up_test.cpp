@@ -76,8 +76,7 @@ TEST_F(StartUp, FatalHomeFolderStopsBeforeAnyOtherStep) {
     std::vector<std::string> calls;
     EXPECT_FALSE(StartUpInit(state, empty.str(), RecordingHooks(calls)));
     EXPECT_TRUE(ProgramEndRequested());
-    const std::vector<std::string> expected = {"QuickFinder", "GridRowIndex"};
-    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(empty.path() / "Vantroplanner.ini"));
 }
