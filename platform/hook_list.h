@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 namespace vp {
 
@@ -23,10 +24,18 @@ constexpr bool HookCountIs(std::size_t count) {
     return sizeof(Hooks) == count * sizeof(std::function<void()>);
 }
 
+// A window's seams (hooks, the objects it borrows and the lists of listeners it tells) are kept
+// in one struct with its ForEachHook list, checked like a hook struct by VP_SEAMS_LISTED.
+template <typename Seams>
+constexpr bool SeamCountIs(std::size_t hooks, std::size_t pointers, std::size_t lists) {
+    return sizeof(Seams) == hooks * sizeof(std::function<void()>) + pointers * sizeof(void*) +
+                                lists * sizeof(std::vector<std::function<void()>>);
+}
+
 }  // namespace vp
 
 // A window's seams (the setters the program fills) by name, const and mutable, over the
-// window's own static VisitSeams(self, visit).
+// window's own static VisitSeams(self, visit), which walks the window's seam struct.
 #define VP_FOR_EACH_SEAM                    \
     template <typename Visit>               \
     void ForEachSeam(Visit&& visit) const { \
@@ -40,3 +49,7 @@ constexpr bool HookCountIs(std::size_t count) {
 #define VP_HOOKS_LISTED(Hooks, count)              \
     static_assert(::vp::HookCountIs<Hooks>(count), \
                   #Hooks " has a hook its ForEachHook list does not name")
+
+#define VP_SEAMS_LISTED(Seams, hooks, pointers, lists)              \
+    static_assert(::vp::SeamCountIs<Seams>(hooks, pointers, lists), \
+                  #Seams " has a seam its ForEachHook list does not name")

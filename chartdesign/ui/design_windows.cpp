@@ -171,7 +171,7 @@ bool DesignWindows::SaveMenuEnabled() const {
 
 int DesignWindows::SaveChartCommand(int kind) {
     Chart& chart = main_.State().Design.ChartDesigns[static_cast<size_t>(kind)];
-    const int result = save_ ? save_(chart) : -1;
+    const int result = seams_.Save ? seams_.Save(chart) : -1;
     main_.ApplyMenuStates();
     return result;
 }

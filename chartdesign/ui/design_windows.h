@@ -20,6 +20,19 @@ namespace vp {
 
 class Main;
 
+// What the chart store and the chart file dialog lend the design windows.
+struct DesignWindowsSeams {
+    std::function<int(Chart&)> Save;
+    ChartFileWiring FileWiring;
+};
+
+template <HooksOf<DesignWindowsSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("SetSaveCommand", s.Save);
+    ForEachHook(s.FileWiring, visit);
+}
+VP_HOOKS_LISTED(DesignWindowsSeams, 1 + 1);
+
 class DesignWindows : public DesignShell, public DesignWindowCloser {
   public:
     explicit DesignWindows(Main& main);
@@ -52,22 +65,20 @@ class DesignWindows : public DesignShell, public DesignWindowCloser {
     CloseAnswer Exit(int kind) override;
 
     // Save Chart of the chart store (the save dialog for a new chart); below 0 when cancelled.
-    void SetSaveCommand(std::function<int(Chart&)> save) { save_ = std::move(save); }
+    void SetSaveCommand(std::function<int(Chart&)> save) { seams_.Save = std::move(save); }
     // What the chart file dialog asks of the design windows; the dialog's commands read it.
-    ChartFileWiring& FileWiring() { return fileWiring_; }
+    ChartFileWiring& FileWiring() { return seams_.FileWiring; }
 
     // The save command and the chart file dialog's wiring, by name (the check of the wiring).
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        visit("SetSaveCommand", self.save_);
-        ForEachHook(self.fileWiring_, visit);
+        ForEachHook(self.seams_, visit);
     }
 
   private:
     Main& main_;
-    std::function<int(Chart&)> save_;
-    ChartFileWiring fileWiring_;
+    DesignWindowsSeams seams_;
     // Children of the main window, which deletes them when it goes first.
     std::array<QPointer<DesignWindowBase>, kChartKindCount> windows_;
 };

@@ -71,7 +71,7 @@ EnRouteDesignWindow::EnRouteDesignWindow(DesignWindowConfig config, ChartDesignS
     : DesignWindowBase(std::move(config), design, env, std::move(map), shell, stayOnTop, parent),
       terminal_(terminal ? std::move(terminal) : std::make_unique<NoMainShell>()),
       settings_(settings),
-      statusPanel_(std::move(status)) {
+      seams_{std::move(status)} {
     BuildAirportPair();
     BuildWaypointTab();
     BuildRouteTab();
@@ -334,7 +334,7 @@ void EnRouteDesignWindow::CB_DelRoute_Click() {
 
 void EnRouteDesignWindow::SetStatusText(const std::string& text) {
     status_ = text;
-    if (statusPanel_) statusPanel_(text);
+    if (seams_.StatusPanel) seams_.StatusPanel(text);
 }
 
 bool EnRouteDesignWindow::AskYesNo(const std::string& text) {

@@ -24,6 +24,17 @@ class QRadioButton;
 
 namespace vp {
 
+// What the main window lends the en-route window.
+struct EnRouteWindowSeams {
+    std::function<void(const std::string&)> StatusPanel;  // status panel 4 (may be empty)
+};
+
+template <HooksOf<EnRouteWindowSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("StatusPanel", s.StatusPanel);
+}
+VP_HOOKS_LISTED(EnRouteWindowSeams, 1);
+
 class EnRouteDesignWindow : public DesignWindowBase, public AirwayRouteHost {
     Q_OBJECT
   public:
@@ -40,6 +51,12 @@ class EnRouteDesignWindow : public DesignWindowBase, public AirwayRouteHost {
     void CB_DelRoute_Click();
     const std::string& StatusText() const { return status_; }
     EnRouteControls& EnRoute() { return ec_; }
+    // The status panel, by name (the check of the program's wiring).
+    VP_FOR_EACH_SEAM
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        ForEachHook(self.seams_, visit);
+    }
 
     // DesignWindow: "&Waypoint" and "&Route" of this window.
     void WriteSegTabWaypoint(int32_t leg, int32_t segment, int32_t row) override;
@@ -77,7 +94,7 @@ class EnRouteDesignWindow : public DesignWindowBase, public AirwayRouteHost {
     QRadioButton *constantHeading_ = nullptr, *greatCircle_ = nullptr;
     QWidget *segType_ = nullptr, *repType_ = nullptr;
 
-    std::function<void(const std::string&)> statusPanel_;
+    EnRouteWindowSeams seams_;
     std::string status_;
     QLineEdit *routeFrom_ = nullptr, *routeTo_ = nullptr;
     QComboBox* routeMode_ = nullptr;

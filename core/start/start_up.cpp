@@ -46,15 +46,12 @@ bool InitSettings(CoreState& state, std::string_view commandLine, const StartUpH
     LoadScanDefaults(state);
     Run(hooks.ResetSceneryArrays);
     Run(hooks.CreateCatalogues);
-    Run(hooks.InitBglOpcodeLengths);
     state.SkipNextMapDraw = 0;
     Run(hooks.LoadFlightPlanWindow);
     return true;
 }
 
 bool StartUpInit(CoreState& state, std::string_view commandLine, const StartUpHooks& hooks) {
-    Run(hooks.ClearQuickFinderOpen);
-    Run(hooks.ClearGridRowIndex);
     InitComTypeNames(state.ComTypeName);
     if (!InitSettings(state, commandLine, hooks)) return false;
     Run(hooks.FillScaleCombo);

@@ -13,10 +13,11 @@
 
 namespace vp {
 
+// The start runs once per main window, on the state that window made: what is empty or off in
+// a new state (the quick finder's open flag, the design grids' row index) needs no step, and the
+// BGL opcode lengths are built where they are first read.
 struct StartUpHooks {
-    std::function<void()> ClearQuickFinderOpen;  // QuickFinderOpen := false
-    std::function<void()> ClearGridRowIndex;     // grid-row index of every chart kind
-    std::function<void()> FillScaleCombo;        // the main window's scale list
+    std::function<void()> FillScaleCombo;  // the main window's scale list
     std::function<void()> BuildPlaneSymbol;
     std::function<void()> ClearTrackRoute;
     std::function<void()> ClearPlanChart;
@@ -28,15 +29,12 @@ struct StartUpHooks {
     std::function<void()> ResetSceneryArrays;  // all scenery tables and LoadedAreas
     // The drawing's work tables (polygon, point and clip buffers) have no step here: the map
     // renderer holds them at their sizes from its construction on.
-    std::function<void()> CreateCatalogues;  // AreaList, ChartCatalog, FlightPlanCatalog
-    std::function<void()> InitBglOpcodeLengths;
+    std::function<void()> CreateCatalogues;      // AreaList, ChartCatalog, FlightPlanCatalog
     std::function<void()> LoadFlightPlanWindow;  // FAdventure, loaded hidden
 };
 
 template <HooksOf<StartUpHooks> Hooks, typename Visit>
 void ForEachHook(Hooks& h, Visit&& visit) {
-    visit("ClearQuickFinderOpen", h.ClearQuickFinderOpen);
-    visit("ClearGridRowIndex", h.ClearGridRowIndex);
     visit("FillScaleCombo", h.FillScaleCombo);
     visit("BuildPlaneSymbol", h.BuildPlaneSymbol);
     visit("ClearTrackRoute", h.ClearTrackRoute);
@@ -46,10 +44,9 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("SetMapBackground", h.SetMapBackground);
     visit("ResetSceneryArrays", h.ResetSceneryArrays);
     visit("CreateCatalogues", h.CreateCatalogues);
-    visit("InitBglOpcodeLengths", h.InitBglOpcodeLengths);
     visit("LoadFlightPlanWindow", h.LoadFlightPlanWindow);
 }
-VP_HOOKS_LISTED(StartUpHooks, 13);
+VP_HOOKS_LISTED(StartUpHooks, 10);
 
 // Reads the settings and fills the start values. Returns false when the program is ending
 // (a fatal home-folder condition); nothing else has run then.

@@ -114,7 +114,7 @@ QWidget* AtcPage::BuildCallSign() {
     connect(C_DelCallSign, &QPushButton::clicked, this, [this] { C_DelCallSign_Click(); });
     connect(T_CallSign, &QLineEdit::textEdited, this, [this](const QString& text) {
         PlanOf(s_).CurrentPlan.Atc.FlightNumber = ToCp1252(text);
-        if (FlightNumberTyped) FlightNumberTyped(ToCp1252(text));
+        if (seams.FlightNumberTyped) seams.FlightNumberTyped(ToCp1252(text));
     });
     connect(CHK_ApHeavy, &QCheckBox::clicked, this,
             [this](bool on) { PlanOf(s_).CurrentPlan.Airplane.Heavy = on ? 1 : 0; });
@@ -301,7 +301,7 @@ void AtcPage::CB_CallSign_Click(int item) {
     if (index > 0) {
         atc.Callsign = ToCp1252(CB_CallSign->itemText(item));
         C_DelCallSign->setEnabled(true);
-        if (CallsignChosen) CallsignChosen(atc.Callsign);
+        if (seams.CallsignChosen) seams.CallsignChosen(atc.Callsign);
     } else {
         atc.Callsign = kNoCallsign;
         C_DelCallSign->setEnabled(false);

@@ -23,6 +23,19 @@ namespace vp {
 
 struct MainState;
 
+// The ProFlight side follows: a chosen call sign, a typed flight number.
+struct AtcPageSeams {
+    std::function<void(const std::string& callsign)> CallsignChosen;
+    std::function<void(const std::string& flightNumber)> FlightNumberTyped;
+};
+
+template <HooksOf<AtcPageSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("CallsignChosen", s.CallsignChosen);
+    visit("FlightNumberTyped", s.FlightNumberTyped);
+}
+VP_HOOKS_LISTED(AtcPageSeams, 2);
+
 // Without signals or slots of its own (controls connect to lambdas), so it needs no moc.
 class AtcPage : public QWidget {
   public:
@@ -35,15 +48,12 @@ class AtcPage : public QWidget {
     // The frequency spacing setting on its box, without the box's question (the window's load).
     void ShowFrequencySpacing();
 
-    // The ProFlight side follows: a chosen call sign, a typed flight number.
-    std::function<void(const std::string& callsign)> CallsignChosen;
-    std::function<void(const std::string& flightNumber)> FlightNumberTyped;
+    AtcPageSeams seams;
     // The ProFlight side's answers, by name (the check of the wiring).
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        visit("CallsignChosen", self.CallsignChosen);
-        visit("FlightNumberTyped", self.FlightNumberTyped);
+        ForEachHook(self.seams, visit);
     }
 
     std::map<int, QLineEdit*> T_Freq;

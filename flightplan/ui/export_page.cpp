@@ -62,8 +62,8 @@ ExportPage::ExportPage(MainState& state, QWidget* page, AtcPage* atc) : QWidget(
         (new QVBoxLayout(page))->addWidget(this);
     BuildControls();
     if (atc) {
-        atc->CallsignChosen = [this](const std::string& text) { SelectAirlineByText(text); };
-        atc->FlightNumberTyped = [this](const std::string& text) { TakeFlightNumber(text); };
+        atc->seams.CallsignChosen = [this](const std::string& text) { SelectAirlineByText(text); };
+        atc->seams.FlightNumberTyped = [this](const std::string& text) { TakeFlightNumber(text); };
     }
 }
 

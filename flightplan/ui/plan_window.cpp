@@ -132,7 +132,7 @@ void FAdventure::BuildWindow() {
     connect(C_Save, &QPushButton::clicked, this, [this] { C_Save_Click(); });
     connect(C_SaveAs, &QPushButton::clicked, this, [this] { C_SaveAs_Click(); });
     connect(C_PreviewDirect, &QPushButton::clicked, this, [this] {
-        if (previewFlightplan_) previewFlightplan_();
+        if (seams_.PreviewFlightplan) seams_.PreviewFlightplan();
     });
     connect(TAB_Main, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = shownTab_;
@@ -183,9 +183,9 @@ void FAdventure::FormLoad() {
     const MainState& s = main_.State();
     PlanGridRowHeight = 2 * PixelsToTwips(G_FP->verticalHeader()->defaultSectionSize(), screen());
     Routes->ReadPreviewSwitches();
-    if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
+    if (seams_.Weather.SetWeControlDefs) seams_.Weather.SetWeControlDefs();
     TAB_Main->setCurrentIndex(kGenerate);
-    if (weather_.WindowLoaded) weather_.WindowLoaded();
+    if (seams_.Weather.WindowLoaded) seams_.Weather.WindowLoaded();
     Atc->ShowFrequencySpacing();
     Export->ReadAirlines();
     filling_ = true;
@@ -213,7 +213,7 @@ void FAdventure::SetPlanShown(bool shown) {
 }
 
 void FAdventure::ClearChartCache() {
-    if (clearChartCache_) clearChartCache_();
+    if (seams_.ClearChartCache) seams_.ClearChartCache();
 }
 
 void FAdventure::ShowCaption() {
@@ -224,7 +224,7 @@ bool FAdventure::LoadFAdventure(int fileNumber) {
     MainState& s = main_.State();
     SetPlanShown(true);
     ClearChartCache();
-    if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
+    if (seams_.Weather.SetWeControlDefs) seams_.Weather.SetWeControlDefs();
     FlightPlan& plan = PlanOf(s).CurrentPlan;
     if (fileNumber != 0) {
         if (!LoadFlightPlan(s.Store, fileNumber, plan)) {
@@ -254,7 +254,7 @@ void FAdventure::ShowPlan() {
     Atc->ShowAtcPage();
     Copilot->ShowCopilotSetup();
     Export->ShowExportTargets();
-    if (weather_.ShowPlanWeatherAreas) weather_.ShowPlanWeatherAreas();
+    if (seams_.Weather.ShowPlanWeatherAreas) seams_.Weather.ShowPlanWeatherAreas();
     // A plan shown afresh has no generated rows.
     G_FP->setRowCount(0);
     for (QLabel* total : {T_FpDist, T_FpETA, T_FpFuel}) total->clear();
@@ -296,7 +296,7 @@ void FAdventure::TakeFrequencies(bool departure) {
 }
 
 void FAdventure::StoreWeatherArea() {
-    if (weather_.StoreWorkingCopy) weather_.StoreWorkingCopy();
+    if (seams_.Weather.StoreWorkingCopy) seams_.Weather.StoreWorkingCopy();
 }
 
 void FAdventure::SyncPlanHeader(FlightPlan& plan) {
@@ -309,7 +309,7 @@ void FAdventure::C_Save_Click() {
     SyncPlanHeader(PlanOf(s).CurrentPlan);
     const int result = SaveFlightPlanCommand(
         PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
-        [this](FlightPlan& p) { SyncPlanHeader(p); }, fileDialog_);
+        [this](FlightPlan& p) { SyncPlanHeader(p); }, seams_.FileDialog);
     if (result > 0) ShowCaption();
 }
 
@@ -317,7 +317,7 @@ void FAdventure::C_SaveAs_Click() {
     MainState& s = main_.State();
     PlanOf(s).CurrentPlan.Header.FileNumber = 0;
     SyncPlanHeader(PlanOf(s).CurrentPlan);
-    if (ShowSaveFlightPlanAsDialog(PlanOf(s).CurrentPlan, PlanOf(s), fileDialog_) > 0)
+    if (ShowSaveFlightPlanAsDialog(PlanOf(s).CurrentPlan, PlanOf(s), seams_.FileDialog) > 0)
         ShowCaption();
 }
 
@@ -329,7 +329,7 @@ void FAdventure::C_Exit_Click() {
     if (answer == MsgAnswer::Yes) {
         const int result = SaveFlightPlanCommand(
             PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
-            [this](FlightPlan& p) { SyncPlanHeader(p); }, fileDialog_);
+            [this](FlightPlan& p) { SyncPlanHeader(p); }, seams_.FileDialog);
         // A cancelled Save As keeps the window open with the plan and its rows.
         if (result < 0) return;
     }
@@ -363,7 +363,7 @@ void FAdventure::TAB_Main_Click(int previousTab) {
     const int narrow = std::max(kNarrowWidthTwips / kTwipsPerPixel, minimumSizeHint().width());
     if (tab == kWeather) {
         resize(narrow + (kWeatherWidthTwips - kNarrowWidthTwips) / kTwipsPerPixel, height());
-        if (weather_.LB_WeArea_Click) weather_.LB_WeArea_Click();
+        if (seams_.Weather.LB_WeArea_Click) seams_.Weather.LB_WeArea_Click();
     } else {
         resize(narrow, height());
     }
@@ -371,8 +371,8 @@ void FAdventure::TAB_Main_Click(int previousTab) {
 }
 
 bool FAdventure::RefreshWeatherTab() {
-    if (TAB_Main->currentIndex() != kWeather || !weather_.LB_WeArea_Click) return false;
-    weather_.LB_WeArea_Click();
+    if (TAB_Main->currentIndex() != kWeather || !seams_.Weather.LB_WeArea_Click) return false;
+    seams_.Weather.LB_WeArea_Click();
     return true;
 }
 
@@ -439,7 +439,7 @@ FAdventure& InstallFlightPlanWindow(Main& main) {
         window->LoadFAdventure(0);
     });
     main.SetMenuTarget("MnuFileOpenAdv", [window, &main] {
-        ShowOpenFlightPlanDialog(PlanOf(main.State()), window->fileDialog_);
+        ShowOpenFlightPlanDialog(PlanOf(main.State()), window->seams_.FileDialog);
     });
     PlanGenerationHooks& generation = PlanOf(main.State()).Hooks;
     generation.FillGrid = [window](PlanState& plans) { window->FillFlightPlanGrid(plans); };

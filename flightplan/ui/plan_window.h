@@ -49,6 +49,23 @@ void ForEachHook(Hooks& h, Visit&& visit) {
 }
 VP_HOOKS_LISTED(PlanWeatherHooks, 5);
 
+// What the program lends the plan window: the weather page's hooks and the window's own.
+struct PlanWindowSeams {
+    PlanWeatherHooks Weather;
+    std::function<void()> PreviewFlightplan;
+    std::function<void()> ClearChartCache;
+    std::function<bool(PlanState&)> FileDialog;
+};
+
+template <HooksOf<PlanWindowSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    ForEachHook(s.Weather, visit);
+    visit("SetPreviewFlightplanHandler", s.PreviewFlightplan);
+    visit("SetChartCacheClearer", s.ClearChartCache);
+    visit("SetPlanFileDialogOpener", s.FileDialog);
+}
+VP_HOOKS_LISTED(PlanWindowSeams, 5 + 3);
+
 class FAdventure : public QWidget, public PlanWindowCloser {
     Q_OBJECT
   public:
@@ -62,22 +79,21 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     // A page's widget into its tab (the weather, ATC, airplane and export pages).
     void PlacePage(Tab tab, QWidget* page);
     void SetWeatherPage(QWidget* page) { PlacePage(kWeather, page); }
-    void SetWeatherHooks(PlanWeatherHooks hooks) { weather_ = std::move(hooks); }
-    const PlanWeatherHooks& WeatherHooks() const { return weather_; }
+    void SetWeatherHooks(PlanWeatherHooks hooks) { seams_.Weather = std::move(hooks); }
+    const PlanWeatherHooks& WeatherHooks() const { return seams_.Weather; }
     // "Preview Flightplan" (the printing's preview of the generated plan).
     void SetPreviewFlightplanHandler(std::function<void()> handler) {
-        previewFlightplan_ = std::move(handler);
+        seams_.PreviewFlightplan = std::move(handler);
     }
     // Empties the chart drawing's cache of stored charts.
-    void SetChartCacheClearer(std::function<void()> clear) { clearChartCache_ = std::move(clear); }
+    void SetChartCacheClearer(std::function<void()> clear) {
+        seams_.ClearChartCache = std::move(clear);
+    }
     // The window's own seams (the check of the program's wiring).
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        ForEachHook(self.weather_, visit);
-        visit("SetPreviewFlightplanHandler", self.previewFlightplan_);
-        visit("SetChartCacheClearer", self.clearChartCache_);
-        visit("SetPlanFileDialogOpener", self.fileDialog_);
+        ForEachHook(self.seams_, visit);
     }
     // Generation's grid hook: the rows and totals of the plan just generated.
     void FillFlightPlanGrid(const PlanState& plans);
@@ -92,7 +108,7 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void SyncPlanHeader(FlightPlan& plan);
     // The plan file dialog (Open and Save As); until it is set, Open Flightplan does nothing.
     void SetPlanFileDialogOpener(std::function<bool(PlanState&)> opener) {
-        fileDialog_ = std::move(opener);
+        seams_.FileDialog = std::move(opener);
     }
 
     void C_Generate_Click();
@@ -152,10 +168,7 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     Main& main_;
     bool filling_ = false;  // PlanFormFilling
     int shownTab_ = 0;      // the tab before a tab click
-    std::function<bool(PlanState&)> fileDialog_;
-    PlanWeatherHooks weather_;
-    std::function<void()> previewFlightplan_;
-    std::function<void()> clearChartCache_;
+    PlanWindowSeams seams_;
 };
 
 // Creates the window (owned by the main window), registers its load, unload and the New and

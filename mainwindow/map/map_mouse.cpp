@@ -23,7 +23,9 @@ void Call(const F& f, A&&... a) {
 }  // namespace
 
 MapMouse::MapMouse(MainState& state, MapRenderer& renderer, Canvas& pane, MapMouseWindow window)
-    : state_(state), renderer_(renderer), pane_(pane), window_(std::move(window)) {}
+    : state_(state), renderer_(renderer), pane_(pane) {
+    seams_.Window = std::move(window);
+}
 
 Colour MapMouse::FigureColour() const {
     return state_.Style.Fixed.FixHandleColor;
@@ -34,7 +36,7 @@ bool MapMouse::Checked(const char* item) const {
 }
 
 bool MapMouse::Releasing() const {
-    return link_.Releasing && link_.Releasing();
+    return seams_.Link.Releasing && seams_.Link.Releasing();
 }
 
 bool MapMouse::WeatherMapShown() const {
@@ -42,9 +44,9 @@ bool MapMouse::WeatherMapShown() const {
 }
 
 int32_t MapMouse::WeatherTip(float x, float y, bool show) {
-    if (!WeatherMapShown() || !weather_.WeatherTip) return -1;
+    if (!WeatherMapShown() || !seams_.Weather.WeatherTip) return -1;
     const float limit = MmToGroundMetres(pane_, 1, state_.View.MapCosLat);
-    return weather_.WeatherTip(x, y, limit, show);
+    return seams_.Weather.WeatherTip(x, y, limit, show);
 }
 
 void MapMouse::DrawBand() {
@@ -85,23 +87,23 @@ void MapMouse::MouseDown(int button, int shift, float x, float y) {
         if (f.MeasureLineShown) {
             DrawMeasureLine();
             f.MeasureLineShown = false;
-            Call(window_.SetStatusText, std::string());
+            Call(seams_.Window.SetStatusText, std::string());
         }
         state_.MapSelection = ViewRect{x, y, x, y};
-        Call(window_.ApplyMenuStates);
+        Call(seams_.Window.ApplyMenuStates);
         if (CurrentMouseMode(state_.Buttons) == MouseMode::SelectFix &&
             state_.Design.Selection.Kind > 0)
             FixPick(x, y);
         return;
     }
     if (button & kRightButton) {
-        if (window_.MainVisible && !window_.MainVisible()) {
-            Call(window_.ShowTrackingMenu);
+        if (seams_.Window.MainVisible && !seams_.Window.MainVisible()) {
+            Call(seams_.Window.ShowTrackingMenu);
             return;
         }
         PreparePopUp(x, y);
         std::string chosen;
-        if (window_.ShowPopUp) chosen = window_.ShowPopUp(menu_);
+        if (seams_.Window.ShowPopUp) chosen = seams_.Window.ShowPopUp(menu_);
         if (!chosen.empty()) RunPopUpItem(chosen);
         popUpPosition_ = GeoPoint{kNoPopUp, kNoPopUp};
     }
@@ -113,14 +115,14 @@ void MapMouse::SetPlanePress(int button, float x, float y) {
         CancelSetPlane();
         return;
     }
-    if (!link_.ConnectSimulator) return;
-    const std::optional<float> heading = link_.ConnectSimulator();
+    if (!seams_.Link.ConnectSimulator) return;
+    const std::optional<float> heading = seams_.Link.ConnectSimulator();
     if (!heading) return;
     setPlanePoint_ = GeoPoint{x, y};
     setPlaneHeading_ = *heading;
     setPlaneState_ = 2;
-    Call(window_.SetPointer, 0);
-    Call(link_.DrawPlaneSymbol, setPlanePoint_, setPlaneHeading_, trackPlane);
+    Call(seams_.Window.SetPointer, 0);
+    Call(seams_.Link.DrawPlaneSymbol, setPlanePoint_, setPlaneHeading_, trackPlane);
 }
 
 void MapMouse::BeginSetPlane(int savedPointer) {
@@ -131,24 +133,25 @@ void MapMouse::BeginSetPlane(int savedPointer) {
 void MapMouse::CancelSetPlane() {
     if (setPlaneState_ == 0) return;
     const bool trackPlane = Checked("MnuTrackPlane");
-    if (setPlaneState_ >= 2 || trackPlane) Call(link_.DrawPlaneOnMap, trackPlane);
-    Call(link_.ReleaseSimulatorLink);
+    if (setPlaneState_ >= 2 || trackPlane) Call(seams_.Link.DrawPlaneOnMap, trackPlane);
+    Call(seams_.Link.ReleaseSimulatorLink);
     EndSetPlane();
 }
 
 void MapMouse::EndSetPlane() {
-    Call(window_.SetTrackTimer, Checked("MnuTrackPlane") || Checked("MnuTrackRoute"));
+    Call(seams_.Window.SetTrackTimer, Checked("MnuTrackPlane") || Checked("MnuTrackRoute"));
     setPlaneState_ = 0;
-    Call(window_.SetPointer, savedPointer_);
+    Call(seams_.Window.SetPointer, savedPointer_);
 }
 
 void MapMouse::FixPick(float x, float y) {
-    const int rows = design_.RowCount ? design_.RowCount() : 0;
+    const int rows = seams_.Design.RowCount ? seams_.Design.RowCount() : 0;
     int best = 0;
     float bestD = 0;
     for (int row = 1; row <= rows; ++row) {
         // Rows without a segment or a placed fix cannot be picked.
-        const std::optional<GeoPoint> fix = design_.RowFix ? design_.RowFix(row) : std::nullopt;
+        const std::optional<GeoPoint> fix =
+            seams_.Design.RowFix ? seams_.Design.RowFix(row) : std::nullopt;
         if (!fix || fix->Lon >= kNoPosition || fix->Lat >= kNoPosition) continue;
         const float d = RhumbDistance(x, y, fix->Lon, fix->Lat);
         if (best == 0 || d < bestD) {
@@ -158,7 +161,7 @@ void MapMouse::FixPick(float x, float y) {
     }
     const float limit = MmToGroundMetres(pane_, kFixPickMm, state_.View.MapCosLat);
     if (best > 0 && limit > bestD) {
-        fixDragArmed_ = design_.SelectRow ? design_.SelectRow(best) : false;
+        fixDragArmed_ = seams_.Design.SelectRow ? seams_.Design.SelectRow(best) : false;
     } else {
         fixDragArmed_ = false;
     }
@@ -183,7 +186,7 @@ void MapMouse::MouseMove(int button, int shift, float rawX, float rawY) {
         }
         return;
     }
-    Call(window_.ShowCursorPosition, x, y);
+    Call(seams_.Window.ShowCursorPosition, x, y);
     if (setPlaneState_ > 0) {
         // Only a placed aircraft turns; before that there is no symbol and no link.
         if (setPlaneState_ >= 2 && (button & kLeftButton) && !Releasing()) {
@@ -192,7 +195,7 @@ void MapMouse::MouseMove(int button, int shift, float rawX, float rawY) {
                              setPlanePoint_.Lat};
             if (Diagonal(r) > kPlaneHeadingThresholdTwips) {
                 setPlaneHeading_ = RhumbCourse(setPlanePoint_.Lon, setPlanePoint_.Lat, x, y);
-                Call(link_.DrawPlaneSymbol, setPlanePoint_, setPlaneHeading_, true);
+                Call(seams_.Link.DrawPlaneSymbol, setPlanePoint_, setPlaneHeading_, true);
                 setPlaneState_ = 3;
             }
         }
@@ -219,16 +222,16 @@ void MapMouse::BandMove(float x, float y) {
         DrawBand();
         sel.X2 = x, sel.Y2 = y;
         DrawBand();
-        Call(window_.ApplyMenuStates);
+        Call(seams_.Window.ApplyMenuStates);
         return;
     }
     sel.X2 = x, sel.Y2 = y;
     if (Diagonal(sel) <= kBandThresholdTwips) return;
-    Call(window_.HideWeatherTip);
+    Call(seams_.Window.HideWeatherTip);
     DrawBand();
     f.SelectionRectShown = true;
-    Call(window_.ApplyMenuStates);
-    Call(window_.SetStatusText, "(" + PointText(sel.X1, sel.Y1, ", ") + ")");
+    Call(seams_.Window.ApplyMenuStates);
+    Call(seams_.Window.SetStatusText, "(" + PointText(sel.X1, sel.Y1, ", ") + ")");
 }
 
 void MapMouse::MeasureMove(int shift, float x, float y) {
@@ -241,11 +244,11 @@ void MapMouse::MeasureMove(int shift, float x, float y) {
     } else {
         sel.X2 = x, sel.Y2 = y;
         if (Diagonal(sel) <= kBandThresholdTwips) return;
-        Call(window_.HideWeatherTip);
+        Call(seams_.Window.HideWeatherTip);
         DrawMeasureLine();
         f.MeasureLineShown = true;
     }
-    Call(window_.SetStatusText, ShowMeasureText(sel, shift, state_.MagVar));
+    Call(seams_.Window.SetStatusText, ShowMeasureText(sel, shift, state_.MagVar));
 }
 
 void MapMouse::FixDragMove(float x, float y) {
@@ -256,7 +259,7 @@ void MapMouse::FixDragMove(float x, float y) {
 
 void MapMouse::StartFixDrag(float x, float y) {
     fixDragPosition_ = GeoPoint{x, y};
-    dragSavedFix_ = design_.DragStart ? design_.DragStart() : GeoPoint{x, y};
+    dragSavedFix_ = seams_.Design.DragStart ? seams_.Design.DragStart() : GeoPoint{x, y};
     fixDragArmed_ = false;
     dragging_ = true;
     dragInside_ = true;
@@ -267,55 +270,55 @@ void MapMouse::StartFixDrag(float x, float y) {
 // ---- Drag over and drop ----
 
 void MapMouse::DragOver(float x, float y, int dragState) {
-    Call(window_.ShowCursorPosition, x, y);
+    Call(seams_.Window.ShowCursorPosition, x, y);
     if (CurrentMouseMode(state_.Buttons) != MouseMode::SelectFix ||
         state_.Design.ActiveDesignKind == 0)
         return;
-    const bool navaidTab = design_.NavaidTabShown && design_.NavaidTabShown();
+    const bool navaidTab = seams_.Design.NavaidTabShown && seams_.Design.NavaidTabShown();
     pointer_ = GeoPoint{x, y};
     switch (dragState) {
         case 0:
-            if (!navaidTab) Call(design_.DrawReferenceLines);
-            Call(window_.SetFixDragPointer, FixDragPointer::OverMap);
-            Call(design_.SnapFix, x, y);
+            if (!navaidTab) Call(seams_.Design.DrawReferenceLines);
+            Call(seams_.Window.SetFixDragPointer, FixDragPointer::OverMap);
+            Call(seams_.Design.SnapFix, x, y);
             break;
         case 2:
-            Call(design_.SnapFix, x, y);
-            Call(design_.DrawDragFeedback, fixDragPosition_, previousPointer_);
+            Call(seams_.Design.SnapFix, x, y);
+            Call(seams_.Design.DrawDragFeedback, fixDragPosition_, previousPointer_);
             break;
         case 1:
             // The fix goes back through MoveFix, so its courses and the grid follow it, and
             // then the saved record replaces what the move wrote.
-            Call(design_.MoveFix, dragSavedFix_.Lon, dragSavedFix_.Lat);
-            Call(design_.RestoreWaypoint);
-            if (!navaidTab) Call(design_.DrawReferenceLines);
-            Call(window_.SetFixDragPointer, FixDragPointer::OffMap);
-            Call(design_.DrawDragFeedback, fixDragPosition_, previousPointer_);
+            Call(seams_.Design.MoveFix, dragSavedFix_.Lon, dragSavedFix_.Lat);
+            Call(seams_.Design.RestoreWaypoint);
+            if (!navaidTab) Call(seams_.Design.DrawReferenceLines);
+            Call(seams_.Window.SetFixDragPointer, FixDragPointer::OffMap);
+            Call(seams_.Design.DrawDragFeedback, fixDragPosition_, previousPointer_);
             previousPointer_ = pointer_;
             return;
         default:
             previousPointer_ = pointer_;
             return;
     }
-    Call(design_.DrawDragFeedback, GeoPoint{x, y}, pointer_);
+    Call(seams_.Design.DrawDragFeedback, GeoPoint{x, y}, pointer_);
     fixDragPosition_ = GeoPoint{x, y};
-    Call(design_.MoveFix, x, y);
+    Call(seams_.Design.MoveFix, x, y);
     previousPointer_ = pointer_;
 }
 
 void MapMouse::DragDrop(float x, float y) {
     dragging_ = false;
-    Call(window_.SetFixDragPointer, FixDragPointer::Ended);
+    Call(seams_.Window.SetFixDragPointer, FixDragPointer::Ended);
     if (CurrentMouseMode(state_.Buttons) != MouseMode::SelectFix ||
         state_.Design.ActiveDesignKind == 0)
         return;
-    const bool navaidTab = design_.NavaidTabShown && design_.NavaidTabShown();
-    if (!navaidTab) Call(design_.DrawReferenceLines);
-    Call(design_.SnapFix, x, y);
-    Call(design_.StoreFix, x, y);
-    Call(design_.MoveFix, x, y);
-    Call(design_.AfterDrop);
-    Call(window_.RefreshMap);
+    const bool navaidTab = seams_.Design.NavaidTabShown && seams_.Design.NavaidTabShown();
+    if (!navaidTab) Call(seams_.Design.DrawReferenceLines);
+    Call(seams_.Design.SnapFix, x, y);
+    Call(seams_.Design.StoreFix, x, y);
+    Call(seams_.Design.MoveFix, x, y);
+    Call(seams_.Design.AfterDrop);
+    Call(seams_.Window.RefreshMap);
 }
 
 void MapMouse::EndFixDrag(float x, float y, bool inside) {
@@ -324,7 +327,7 @@ void MapMouse::EndFixDrag(float x, float y, bool inside) {
         return;
     }
     dragging_ = false;  // dropped elsewhere: the fix was put back on leaving
-    Call(window_.SetFixDragPointer, FixDragPointer::Ended);
+    Call(seams_.Window.SetFixDragPointer, FixDragPointer::Ended);
 }
 
 // ---- Release and double click ----
@@ -333,7 +336,7 @@ void MapMouse::MouseUp(int button, int shift, float x, float y) {
     (void)shift;
     if (setPlaneState_ > 0) {
         if ((button & kLeftButton) && setPlaneState_ >= 2 && !Releasing())
-            Call(link_.PlacePlane, setPlanePoint_, setPlaneHeading_);
+            Call(seams_.Link.PlacePlane, setPlanePoint_, setPlaneHeading_);
         return;
     }
     if (!(button & kLeftButton)) return;
@@ -347,8 +350,8 @@ void MapMouse::DoubleClick() {
     state_.View.MapCentreLat = sel.Y1;
     state_.Figures.SelectionRectShown = false;
     state_.Figures.MeasureLineShown = false;
-    Call(window_.ApplyMapView);
-    Call(window_.SetStatusText, "Center is at " + PointText(sel.X1, sel.Y1, " / "));
+    Call(seams_.Window.ApplyMapView);
+    Call(seams_.Window.SetStatusText, "Center is at " + PointText(sel.X1, sel.Y1, " / "));
 }
 
 bool MapMouse::ZoomToBand() {
@@ -363,7 +366,7 @@ bool MapMouse::ZoomToBand() {
 void MapMouse::FiguresRemoved() {
     const bool measured = state_.Figures.MeasureLineShown;
     state_.ClearFigureFlags();
-    if (measured) Call(window_.SetStatusText, std::string());
+    if (measured) Call(seams_.Window.SetStatusText, std::string());
 }
 
 // ---- Pop-up ----
@@ -374,22 +377,23 @@ void MapMouse::PreparePopUp(float x, float y) {
     const int kind = state_.Design.ActiveDesignKind;
     const bool design = kind != 0;
     popUp_ = PopUpObject{};
-    if (picker_)
-        popUp_ = picker_(x, y, MmToGroundMetres(pane_, kObjectPickMm, state_.View.MapCosLat), kind);
+    if (seams_.Picker)
+        popUp_ = seams_.Picker(x, y, MmToGroundMetres(pane_, kObjectPickMm, state_.View.MapCosLat),
+                               kind);
     const bool found = popUp_.Id >= 1;
 
     menu_.Item(kPopUpSetNewRef).Enabled = false;
     menu_.Item(kPopUpToChart).Enabled = false;
     menu_.Item(kPopUpSetFixPosition).Enabled = false;
 
-    const bool weather =
-        WeatherMapShown() && weather_.PlanWeatherTabShown && weather_.PlanWeatherTabShown();
+    const bool weather = WeatherMapShown() && seams_.Weather.PlanWeatherTabShown &&
+                         seams_.Weather.PlanWeatherTabShown();
     if (weather) {
         std::string text = "GLOBAL";
         popUpWxStation_ = 1;
         if (station >= 1) {
             popUpWxStation_ = station;
-            text = weather_.StationIcao ? weather_.StationIcao(station) : std::string();
+            text = seams_.Weather.StationIcao ? seams_.Weather.StationIcao(station) : std::string();
         }
         menu_.Item(kPopUpWxToFp).Caption = "Send " + text + " Weather to &FlightPlan";
     }
@@ -406,28 +410,29 @@ void MapMouse::PreparePopUp(float x, float y) {
             const bool fits = popUp_.FitsActiveChart;
             auto on = [](const std::function<bool()>& f) { return f && f(); };
             menu_.Item(kPopUpSetNewRef).Enabled = fits;
-            menu_.Item(kPopUpToChart).Enabled = fits && on(design_.InsertEnabled);
-            menu_.Item(kPopUpSetFixPosition).Enabled = fits && on(design_.SelectedRowEditable);
+            menu_.Item(kPopUpToChart).Enabled = fits && on(seams_.Design.InsertEnabled);
+            menu_.Item(kPopUpSetFixPosition).Enabled =
+                fits && on(seams_.Design.SelectedRowEditable);
         }
     }
     head.Enabled = found;
     menu_.Item(kPopUpInsertFix).Enabled =
-        design && design_.InsertEnabled && design_.InsertEnabled();
+        design && seams_.Design.InsertEnabled && seams_.Design.InsertEnabled();
     menu_.Item(kPopUpDeleteFix).Enabled =
-        design && design_.DeleteEnabled && design_.DeleteEnabled();
+        design && seams_.Design.DeleteEnabled && seams_.Design.DeleteEnabled();
 }
 
 void MapMouse::RunPopUpItem(const std::string& item) {
     if (item == kPopUpHeadline) {
         if (popUp_.Id > 0)
-            Call(window_.StartShowNavaid, popUpPosition_.Lon, popUpPosition_.Lat, popUp_.Id);
+            Call(seams_.Window.StartShowNavaid, popUpPosition_.Lon, popUpPosition_.Lat, popUp_.Id);
     } else if (item == kPopUpTopWindow) {
         PopUpItem& top = menu_.Item(kPopUpTopWindow);
-        Call(window_.SetTopMost, !top.Checked);
+        Call(seams_.Window.SetTopMost, !top.Checked);
         top.Checked = !top.Checked;
-    } else if (window_.RunTarget) {
+    } else if (seams_.Window.RunTarget) {
         // The design items and the weather item belong to their windows.
-        window_.RunTarget(item);
+        seams_.Window.RunTarget(item);
     }
 }
 

@@ -56,6 +56,26 @@ struct MapMouseWindow {
     std::function<void(FixDragPointer)> SetFixDragPointer;
 };
 
+template <HooksOf<MapMouseWindow> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("SetStatusText", h.SetStatusText);
+    visit("ShowCursorPosition", h.ShowCursorPosition);
+    visit("ApplyMenuStates", h.ApplyMenuStates);
+    visit("ApplyMapView", h.ApplyMapView);
+    visit("RefreshMap", h.RefreshMap);
+    visit("MainVisible", h.MainVisible);
+    visit("ShowTrackingMenu", h.ShowTrackingMenu);
+    visit("ShowPopUp", h.ShowPopUp);
+    visit("StartShowNavaid", h.StartShowNavaid);
+    visit("RunTarget", h.RunTarget);
+    visit("SetTopMost", h.SetTopMost);
+    visit("HideWeatherTip", h.HideWeatherTip);
+    visit("SetPointer", h.SetPointer);
+    visit("SetTrackTimer", h.SetTrackTimer);
+    visit("SetFixDragPointer", h.SetFixDragPointer);
+}
+VP_HOOKS_LISTED(MapMouseWindow, 15);
+
 // The design windows' part: the active window's grid, fix pick and fix drag.
 struct MapDesignSide {
     std::function<int()> RowCount;  // last entry of the kind's grid rows
@@ -146,22 +166,39 @@ VP_HOOKS_LISTED(MapLinkSide, 6);
 using MapObjectPicker =
     std::function<PopUpObject(float x, float y, float radiusMetres, int activeDesignKind)>;
 
+// What the main window, the design windows, the weather map and the simulator link lend the
+// mouse.
+struct MapMouseSeams {
+    MapMouseWindow Window;
+    MapDesignSide Design;
+    MapWeatherSide Weather;
+    MapLinkSide Link;
+    MapObjectPicker Picker;
+};
+
+template <HooksOf<MapMouseSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    ForEachHook(s.Window, visit);
+    ForEachHook(s.Design, visit);
+    ForEachHook(s.Weather, visit);
+    ForEachHook(s.Link, visit);
+    visit("SetObjectPicker", s.Picker);
+}
+VP_HOOKS_LISTED(MapMouseSeams, 15 + 15 + 3 + 6 + 1);
+
 class MapMouse {
   public:
     MapMouse(MainState& state, MapRenderer& renderer, Canvas& pane, MapMouseWindow window);
 
-    MapDesignSide& Design() { return design_; }
-    MapWeatherSide& Weather() { return weather_; }
-    MapLinkSide& Link() { return link_; }
-    void SetObjectPicker(MapObjectPicker picker) { picker_ = std::move(picker); }
-    // The sides' hooks and the picker by name (the check of the program's wiring).
+    MapDesignSide& Design() { return seams_.Design; }
+    MapWeatherSide& Weather() { return seams_.Weather; }
+    MapLinkSide& Link() { return seams_.Link; }
+    void SetObjectPicker(MapObjectPicker picker) { seams_.Picker = std::move(picker); }
+    // The window's, the sides' hooks and the picker by name (the check of the program's wiring).
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        ForEachHook(self.design_, visit);
-        ForEachHook(self.weather_, visit);
-        ForEachHook(self.link_, visit);
-        visit("SetObjectPicker", self.picker_);
+        ForEachHook(self.seams_, visit);
     }
 
     void MouseDown(int button, int shift, float x, float y);
@@ -224,11 +261,7 @@ class MapMouse {
     MainState& state_;
     MapRenderer& renderer_;
     Canvas& pane_;
-    MapMouseWindow window_;
-    MapDesignSide design_;
-    MapWeatherSide weather_;
-    MapLinkSide link_;
-    MapObjectPicker picker_;
+    MapMouseSeams seams_;
     MapPopUpMenu menu_ = MapPopUpMenu::Initial();
 
     bool frozen_ = false;

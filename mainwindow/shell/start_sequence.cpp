@@ -8,7 +8,6 @@
 #include "mainwindow/toolbar/design_mode_layers.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
-#include "scenery/bgl/opcode_rules.h"
 
 namespace vp {
 
@@ -35,7 +34,6 @@ class BusyPointer {
 
 StartUpHooks EngineStartUpHooks(MainState& state) {
     StartUpHooks h;
-    h.ClearGridRowIndex = [&state] { ClearGridRowIndex(state.Design.GridRowIndex); };
     h.SetDesignModeNone = [&state] {
         SetDesignModeLayers(0, state.Design.ActiveDesignKind, state.Menus, state.Buttons);
     };
@@ -53,8 +51,6 @@ StartUpHooks EngineStartUpHooks(MainState& state) {
         state.Store.FlightPlanCatalog = Table1<ChartHeader>();
     };
     h.ClearPlanChart = [&state] { Run(state.Extras.ClearPlanChart); };
-    h.ClearQuickFinderOpen = [&state] { state.Finder.QuickFinderOpen = false; };
-    h.InitBglOpcodeLengths = [] { BglOpcodeLength(); };
     return h;
 }
 

@@ -35,11 +35,11 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("DrawMap", h.DrawMap);
     visit("ShowMapPane", h.ShowMapPane);
 }
-VP_HOOKS_LISTED(StartSequenceHooks, 20);
+VP_HOOKS_LISTED(StartSequenceHooks, 17);
 
 // The core start's hooks that act on the state alone: the design mode (no design), the Map and
-// Grid checks, the scenery tables with LoadedAreas, the empty catalogues, the grid-row index
-// and the plan chart. The window adds its own (scale list, map background, plan window).
+// Grid checks, the scenery tables with LoadedAreas, the empty catalogues and the plan chart. The
+// window adds its own (scale list, map background, plan window).
 StartUpHooks EngineStartUpHooks(MainState& state);
 
 // Form_Load: false when the program is ending (a fatal start condition or a declined

@@ -155,19 +155,19 @@ void Main::MnuFileOpenChart_Click() {
 
 void Main::MnuFileSave_Click() {
     const int k = state_->Design.ActiveDesignKind;
-    SaveActiveChart(*state_, saveCommand_);
+    SaveActiveChart(*state_, seams_.SaveCommand);
     // The design window shows the saved chart whatever the save gave.
-    if (afterChartSaved_) afterChartSaved_(k);
+    if (seams_.AfterChartSaved) seams_.AfterChartSaved(k);
 }
 
 void Main::MnuFileSaveAs_Click() {
     const int k = state_->Design.ActiveDesignKind;
-    const bool saved = SaveActiveChartAs(*state_, saveAsDialog_);
-    if (saved && afterChartSaved_) afterChartSaved_(k);
+    const bool saved = SaveActiveChartAs(*state_, seams_.SaveAsDialog);
+    if (saved && seams_.AfterChartSaved) seams_.AfterChartSaved(k);
 }
 
 void Main::MnuFilePrint_Click() {
-    if (!printer_ || printer_->PrinterNames().empty()) {
+    if (!seams_.Printing || seams_.Printing->PrinterNames().empty()) {
         ShowMessage(kNoPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
@@ -400,7 +400,7 @@ void Main::OpenHelpPage(const char* page) {
                     MsgIcon::Warning);
         return;
     }
-    if (helpOpener_) helpOpener_(path);
+    if (seams_.HelpOpener) seams_.HelpOpener(path);
 }
 
 }  // namespace vp

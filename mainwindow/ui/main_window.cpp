@@ -101,13 +101,13 @@ Main::Main(std::string commandLine, QWidget* parent)
     QScreen* s = screen();
     setGeometry(TwipsToPixels(kInitialLeft, s), TwipsToPixels(kInitialTop, s),
                 TwipsToPixels(kInitialWidth, s), TwipsToPixels(kInitialHeight, s));
-    desktopHelpOpener_ = [](const std::filesystem::path& page) {
+    seams_.DesktopHelpOpener = [](const std::filesystem::path& page) {
         return QDesktopServices::openUrl(
             QUrl::fromLocalFile(QString::fromStdString(page.string())));
     };
     // Without a browser the user still sees the page, in the program's own window.
-    helpOpener_ = [this](const std::filesystem::path& page) {
-        if (desktopHelpOpener_ && desktopHelpOpener_(page)) return;
+    seams_.HelpOpener = [this](const std::filesystem::path& page) {
+        if (seams_.DesktopHelpOpener && seams_.DesktopHelpOpener(page)) return;
         if (!helpWindow_) {
             helpWindow_ = new HelpWindow(this);
             PlaceDialog(this, helpWindow_, kPlaceCentreOnOwner);
@@ -120,7 +120,7 @@ Main::Main(std::string commandLine, QWidget* parent)
 Main::~Main() {
     // The widgets outlive the state they draw; nothing may call back into it any more.
     watch_->stop();
-    menuStatesApplied_.clear();
+    seams_.MenuStatesApplied.clear();
     // The windows it owns go first, while the state they tell of their end (a package window
     // gives the menus back) still lives.
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -139,9 +139,11 @@ void Main::BuildWindow() {
     client_ = new QWidget(this);
     setCentralWidget(client_);
     strip_ = new ToolbarStrip(client_);
-    strip_->onButton = [this](const std::string& key) { TB_Main_ButtonClick(key); };
-    strip_->onScale = [this](int index, const std::string& text) { ScaleEntered(index, text); };
-    strip_->onKey = [this](int key) {
+    strip_->hooks.onButton = [this](const std::string& key) { TB_Main_ButtonClick(key); };
+    strip_->hooks.onScale = [this](int index, const std::string& text) {
+        ScaleEntered(index, text);
+    };
+    strip_->hooks.onKey = [this](int key) {
         PaneKeyRelayHost host(*this, *map_);
         RelayFunctionKey(key, host);
     };
@@ -302,7 +304,7 @@ void Main::ApplyMenuStates() {
     state_->ApplyMenuRules();
     menus_->Apply(state_->Menus);
     strip_->Apply(state_->Buttons);
-    for (const auto& listener : menuStatesApplied_) listener();
+    for (const auto& listener : seams_.MenuStatesApplied) listener();
 }
 
 void Main::changeEvent(QEvent* event) {
@@ -497,7 +499,7 @@ void Main::CentreMapOnObject(int32_t objectId, int32_t segment) {
 }
 
 void Main::StartShowNavaid(float, float, int32_t objectId) {
-    if (detailOpener_) detailOpener_(objectId, state_->Conditions.InfoListOpen);
+    if (seams_.DetailOpener) seams_.DetailOpener(objectId, state_->Conditions.InfoListOpen);
 }
 
 void Main::SetStatusText(const std::string& text) {
@@ -566,7 +568,7 @@ bool Main::LoadSceneryArea(int32_t areaId, bool fromScenery, bool adding, bool r
 // ---- Close ----
 
 bool Main::QueryUnload() {
-    if (!CloseOpenWindows(*state_, planCloser_, designCloser_)) {
+    if (!CloseOpenWindows(*state_, seams_.PlanCloser, seams_.DesignCloser)) {
         RefreshMap();
         return false;
     }

@@ -45,6 +45,37 @@ class MainMenuBar;
 class ProgressGaugeWidget;
 class ToolbarStrip;
 
+// What other parts of the program lend the main window, each set through its setter below.
+struct MainSeams {
+    Printer* Printing = nullptr;  // asked for installed printers (not owned)
+    std::function<bool()> WeatherLoader;
+    std::function<void(int32_t objectId, bool besideList)> DetailOpener;
+    std::function<int(Chart&)> SaveAsDialog;
+    std::function<int(Chart&)> SaveCommand;
+    std::function<void(int kind)> AfterChartSaved;
+    PlanWindowCloser* PlanCloser = nullptr;
+    DesignWindowCloser* DesignCloser = nullptr;
+    std::function<void(const std::filesystem::path&)> HelpOpener;
+    std::function<bool(const std::filesystem::path&)> DesktopHelpOpener;
+    std::vector<std::function<void()>> MenuStatesApplied;
+};
+
+template <HooksOf<MainSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("SetPrinter", s.Printing);
+    visit("SetWeatherLoader", s.WeatherLoader);
+    visit("SetDetailWindowOpener", s.DetailOpener);
+    visit("SetSaveChartAsDialog", s.SaveAsDialog);
+    visit("SetSaveChartCommand", s.SaveCommand);
+    visit("SetAfterChartSaved", s.AfterChartSaved);
+    visit("SetShutdownWindows plan", s.PlanCloser);
+    visit("SetShutdownWindows designs", s.DesignCloser);
+    visit("SetHelpOpener", s.HelpOpener);
+    visit("SetDesktopHelpOpener", s.DesktopHelpOpener);
+    visit("OnMenuStatesApplied", s.MenuStatesApplied);
+}
+VP_SEAMS_LISTED(MainSeams, 7, 3, 1);
+
 class Main : public QMainWindow {
     Q_OBJECT
   public:
@@ -85,7 +116,7 @@ class Main : public QMainWindow {
     // A window whose buttons follow the menu conditions (the plan window's Save while a package
     // window is open) joins the rules: told each time they are applied.
     void OnMenuStatesApplied(std::function<void()> listener) {
-        menuStatesApplied_.push_back(std::move(listener));
+        seams_.MenuStatesApplied.push_back(std::move(listener));
     }
 
     // Commands other windows run.
@@ -111,7 +142,7 @@ class Main : public QMainWindow {
     // beside the list window while that is open, else beside the main window.
     void StartShowNavaid(float lon, float lat, int32_t objectId);
     void SetDetailWindowOpener(std::function<void(int32_t objectId, bool besideList)> opener) {
-        detailOpener_ = std::move(opener);
+        seams_.DetailOpener = std::move(opener);
     }
     // CentreMapOnObject: the map centred on an object (an airway on one of its segments).
     void CentreMapOnObject(int32_t objectId, int32_t segment);
@@ -128,7 +159,7 @@ class Main : public QMainWindow {
         SetMenuTarget(MainTargetName(target), std::move(run));
     }
     // The printer the print command asks for installed printers (not owned).
-    void SetPrinter(Printer* printer) { printer_ = printer; }
+    void SetPrinter(Printer* printer) { seams_.Printing = printer; }
     bool HasMenuTarget(const std::string& item) const { return targets_.count(item) != 0; }
     // Every target the window runs besides its menu items' names: kMainTargets and the map
     // pop-up's items that run a target. Each is registered by the program's wiring.
@@ -140,23 +171,18 @@ class Main : public QMainWindow {
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        visit("SetPrinter", self.printer_);
-        visit("SetWeatherLoader", self.weatherLoader_);
-        visit("SetDetailWindowOpener", self.detailOpener_);
-        visit("SetSaveChartAsDialog", self.saveAsDialog_);
-        visit("SetSaveChartCommand", self.saveCommand_);
-        visit("SetAfterChartSaved", self.afterChartSaved_);
-        visit("SetShutdownWindows plan", self.planCloser_);
-        visit("SetShutdownWindows designs", self.designCloser_);
+        ForEachHook(self.seams_, visit);
     }
     // The start's hooks as the window's load passes them (the check of the wiring).
     StartSequenceHooks StartHooks();
     // The simulator weather step of the start: true when the weather was loaded.
-    void SetWeatherLoader(std::function<bool()> loader) { weatherLoader_ = std::move(loader); }
+    void SetWeatherLoader(std::function<bool()> loader) {
+        seams_.WeatherLoader = std::move(loader);
+    }
     // The Write command's target reports a successful write with the name it wrote.
     void WeatherWritten(const std::string& outputName) { weatherWritten_ = outputName; }
     // Runs the weather loader; false when none is set or the load failed.
-    bool LoadSimulatorWeather() { return weatherLoader_ && weatherLoader_(); }
+    bool LoadSimulatorWeather() { return seams_.WeatherLoader && seams_.WeatherLoader(); }
     // The plan and design windows' side of the general options dialog, and its grid loader.
     VariousOptionsHooks& OptionsHooks() { return optionsHooks_; }
     // The main window's parts a scenery load's windows reach (gauge, status, caption, menus).
@@ -165,32 +191,36 @@ class Main : public QMainWindow {
     void SetMapBackground(int32_t colour);
     // The chart file dialog in its Save As form, and the design window's refresh after a save.
     void SetSaveChartAsDialog(std::function<int(Chart&)> dialog) {
-        saveAsDialog_ = std::move(dialog);
+        seams_.SaveAsDialog = std::move(dialog);
     }
     // The chart store's Save Chart (a saved chart in place, a new one through Save As).
-    void SetSaveChartCommand(std::function<int(Chart&)> save) { saveCommand_ = std::move(save); }
-    void SetAfterChartSaved(std::function<void(int kind)> f) { afterChartSaved_ = std::move(f); }
+    void SetSaveChartCommand(std::function<int(Chart&)> save) {
+        seams_.SaveCommand = std::move(save);
+    }
+    void SetAfterChartSaved(std::function<void(int kind)> f) {
+        seams_.AfterChartSaved = std::move(f);
+    }
     // Runs work with the window disabled and the hourglass shown (loading a chart); both are
     // restored whatever way the work ends.
     bool RunBusy(const std::function<bool()>& work);
     // The hourglass on and off, in pairs (a long step of another window).
     void SetBusy(bool busy);
     // The flight-plan window is shown (false until that window joined the shutdown).
-    bool PlanWindowVisible() const { return planCloser_ && planCloser_->Visible(); }
+    bool PlanWindowVisible() const { return seams_.PlanCloser && seams_.PlanCloser->Visible(); }
     // The plan and design windows asked at shutdown; each installer passes its own and
     // nullptr for the other, which keeps the one set before.
     void SetShutdownWindows(PlanWindowCloser* plan, DesignWindowCloser* designs) {
-        if (plan) planCloser_ = plan;
-        if (designs) designCloser_ = designs;
+        if (plan) seams_.PlanCloser = plan;
+        if (designs) seams_.DesignCloser = designs;
     }
     // Opens a help page; the default is the desktop's handler, shown normally, and the
     // program's help window where the desktop opens nothing.
     void SetHelpOpener(std::function<void(const std::filesystem::path&)> opener) {
-        helpOpener_ = std::move(opener);
+        seams_.HelpOpener = std::move(opener);
     }
     // The desktop's handler for a help page: true when it opened the page (a browser).
     void SetDesktopHelpOpener(std::function<bool(const std::filesystem::path&)> opener) {
-        desktopHelpOpener_ = std::move(opener);
+        seams_.DesktopHelpOpener = std::move(opener);
     }
     // The program's help window, null until a page was shown in it.
     HelpWindow* HelpPages() const { return helpWindow_; }
@@ -216,7 +246,6 @@ class Main : public QMainWindow {
     virtual void Unload();
 
   private:
-    Printer* printer_ = nullptr;
     void BuildWindow();
     // The hooks of the scenery loads, set once: every load gets these.
     void BuildSceneryLoadHooks();
@@ -273,21 +302,12 @@ class Main : public QMainWindow {
     QTimer* tracking_ = nullptr;
     QPixmap startPicture_;
     std::map<std::string, std::function<void()>> targets_;
-    std::vector<std::function<void()>> menuStatesApplied_;
-    std::function<bool()> weatherLoader_;
     std::optional<std::string> weatherWritten_;
+    MainSeams seams_;
     VariousOptionsHooks optionsHooks_;
     MainWindowHooks sceneryLoadHooks_;
-    std::function<void(int32_t, bool)> detailOpener_;
-    std::function<int(Chart&)> saveAsDialog_;
-    std::function<int(Chart&)> saveCommand_;
-    std::function<void(int)> afterChartSaved_;
-    std::function<void(const std::filesystem::path&)> helpOpener_;
-    std::function<bool(const std::filesystem::path&)> desktopHelpOpener_;
     HelpWindow* helpWindow_ = nullptr;
     QPointer<QDialog> areaChooser_;  // the area chooser while it is open
-    PlanWindowCloser* planCloser_ = nullptr;
-    DesignWindowCloser* designCloser_ = nullptr;
     int busyDepth_ = 0;
     bool drawingReady_ = false;  // the first full drawing has run
     bool loaded_ = false;

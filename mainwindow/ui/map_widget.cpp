@@ -14,12 +14,12 @@ MapWidget::MapWidget(QWidget* parent) : QWidget(parent), canvas_(1, 1) {
 void MapWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     canvas_.Resize(width(), height());
-    if (onResize_) onResize_();
+    if (handlers_.Resize) handlers_.Resize();
 }
 
 void MapWidget::Refresh() {
-    if (onRepaint_)
-        onRepaint_();
+    if (handlers_.Repaint)
+        handlers_.Repaint();
     else
         canvas_.RestorePersistentImage();
     update();

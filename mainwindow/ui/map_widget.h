@@ -8,9 +8,23 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/hook_list.h"
 #include "platform/ui/painter_canvas.h"
 
 namespace vp {
+
+// The owner's answers to the pane's resize and repaint.
+struct MapPaneHandlers {
+    std::function<void()> Resize;
+    std::function<void()> Repaint;
+};
+
+template <HooksOf<MapPaneHandlers> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("SetResizeHandler", h.Resize);
+    visit("SetRepaintHandler", h.Repaint);
+}
+VP_HOOKS_LISTED(MapPaneHandlers, 2);
 
 class MapWidget : public QWidget {
     Q_OBJECT
@@ -20,9 +34,11 @@ class MapWidget : public QWidget {
     ImageCanvas& Canvas() { return canvas_; }
 
     // Called after the pane changed size (the owner applies the view and draws in full).
-    void SetResizeHandler(std::function<void()> f) { onResize_ = std::move(f); }
+    void SetResizeHandler(std::function<void()> f) { handlers_.Resize = std::move(f); }
     // The owner's repaint, run by Refresh.
-    void SetRepaintHandler(std::function<void()> f) { onRepaint_ = std::move(f); }
+    void SetRepaintHandler(std::function<void()> f) { handlers_.Repaint = std::move(f); }
+    // Both, by name (the check of the program's wiring).
+    MapPaneHandlers& Handlers() { return handlers_; }
     // Repaints the screen image (without a handler: the persistent image) and shows it.
     void Refresh();
 
@@ -32,8 +48,7 @@ class MapWidget : public QWidget {
 
   private:
     ImageCanvas canvas_;
-    std::function<void()> onResize_;
-    std::function<void()> onRepaint_;
+    MapPaneHandlers handlers_;
 };
 
 }  // namespace vp

@@ -127,7 +127,7 @@ class SceneryAreaWindows : public QObject {
         MainState& s = main_.State();
         exclusions_ = new FExclEdit(host_, s.Areas, s.Scenery, &main_);
         exclusions_->setAttribute(Qt::WA_DeleteOnClose);
-        exclusions_->RunAddDialog = [this](FExclAdd& dialog) {
+        exclusions_->seams.RunAddDialog = [this](FExclAdd& dialog) {
             PlaceDialog(&main_, &dialog, kPlaceScreenCentre);
             dialog.exec();
         };

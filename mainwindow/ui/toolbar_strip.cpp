@@ -91,7 +91,8 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     combo_->installEventFilter(this);
     if (combo_->lineEdit()) combo_->lineEdit()->installEventFilter(this);
     connect(combo_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        if (!applying_ && onScale) onScale(index, combo_->itemText(index).toStdString());
+        if (!applying_ && hooks.onScale)
+            hooks.onScale(index, combo_->itemText(index).toStdString());
     });
 
     toolbar_ = new QToolBar(this);
@@ -107,7 +108,7 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
         a->setCheckable(b.Kind != ToolButtonKind::Command);
         const std::string key = b.Key;
         connect(a, &QAction::triggered, this, [this, key] {
-            if (!applying_ && onButton) onButton(key);
+            if (!applying_ && hooks.onButton) hooks.onButton(key);
         });
         buttons_[key] = a;
     }
@@ -187,7 +188,7 @@ QSize ToolbarStrip::AlignToolbar() {
 }
 
 void ToolbarStrip::keyPressEvent(QKeyEvent* event) {
-    if (onKey) onKey(PlatformKeyCode(event->key()));
+    if (hooks.onKey) hooks.onKey(PlatformKeyCode(event->key()));
     QWidget::keyPressEvent(event);
 }
 
@@ -195,8 +196,8 @@ bool ToolbarStrip::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the combo applies the typed text as a scale.
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && onScale) {
-            onScale(-1, combo_->currentText().toStdString());
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && hooks.onScale) {
+            hooks.onScale(-1, combo_->currentText().toStdString());
             return true;
         }
     }

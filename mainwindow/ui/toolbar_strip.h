@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mainwindow/toolbar/toolbar_buttons.h"
+#include "platform/hook_list.h"
 
 class QAction;
 class QComboBox;
@@ -15,17 +16,30 @@ class QToolBar;
 
 namespace vp {
 
-class ToolbarStrip : public QWidget {
-    Q_OBJECT
-  public:
-    explicit ToolbarStrip(QWidget* parent = nullptr);
-
+// What the main window answers to the strip.
+struct ToolbarStripHooks {
     // A button was clicked (the button's own pressed state already toggled by the click).
     std::function<void(const std::string& key)> onButton;
     // A list entry was chosen (index >= 0) or a typed text entered (index -1).
     std::function<void(int index, const std::string& text)> onScale;
     // A key pressed on the strip (platform key code).
     std::function<void(int keyCode)> onKey;
+};
+
+template <HooksOf<ToolbarStripHooks> Hooks, typename Visit>
+void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("onButton", h.onButton);
+    visit("onScale", h.onScale);
+    visit("onKey", h.onKey);
+}
+VP_HOOKS_LISTED(ToolbarStripHooks, 3);
+
+class ToolbarStrip : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ToolbarStrip(QWidget* parent = nullptr);
+
+    ToolbarStripHooks hooks;
 
     void Apply(const ToolbarStates& states);
     // FillScaleCombo's list, without running the scale entry.

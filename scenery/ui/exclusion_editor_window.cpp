@@ -170,7 +170,7 @@ FExclEdit::FExclEdit(SceneryMapHost& host, const AreaState& areas, const Scenery
     connect(C_Center, &QPushButton::clicked, this, [this] { C_Center_Click(); });
     connect(C_Size, &QPushButton::clicked, this, [this] { C_Size_Click(); });
     connect(C_Exit, &QPushButton::clicked, this, &QWidget::close);
-    RunAddDialog = [](FExclAdd& dialog) { dialog.exec(); };
+    seams.RunAddDialog = [](FExclAdd& dialog) { dialog.exec(); };
 
     host_.SetExclusionEditorOpen(true);
     host_.DrawMap();
@@ -236,7 +236,7 @@ void FExclEdit::C_Add_Click() {
         return;
     }
     FExclAdd dialog(host_, areas_, ExclusionFromBand(host_.MapSelection()), this);
-    RunAddDialog(dialog);
+    seams.RunAddDialog(dialog);
     FillExclusionList();
 }
 

@@ -48,6 +48,18 @@ class FExclAdd : public QDialog {
     int16_t kinds_ = 15;
 };
 
+// What the program lends the exclusion editor.
+struct ExclusionEditorSeams {
+    // The dialog Add shows; tests answer it.
+    std::function<void(FExclAdd&)> RunAddDialog;
+};
+
+template <HooksOf<ExclusionEditorSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("RunAddDialog", s.RunAddDialog);
+}
+VP_HOOKS_LISTED(ExclusionEditorSeams, 1);
+
 class FExclEdit : public QWidget {
   public:
     FExclEdit(SceneryMapHost& host, const AreaState& areas, const SceneryTables& tables,
@@ -67,13 +79,12 @@ class FExclEdit : public QWidget {
     void C_Del_Click();
     void C_Center_Click();
     void C_Size_Click();
-    // The dialog Add shows; tests answer it.
-    std::function<void(FExclAdd&)> RunAddDialog;
+    ExclusionEditorSeams seams;
     // The Add dialog's runner, by name (the check of the wiring).
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        visit("RunAddDialog", self.RunAddDialog);
+        ForEachHook(self.seams, visit);
     }
 
   protected:

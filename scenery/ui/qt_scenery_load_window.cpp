@@ -78,7 +78,7 @@ void QtSceneryLoadWindow::OpenProgress(const std::string& caption) {
     // The scan lets window events run after every file: of the clicks, only Cancel's may, so
     // nothing else changes the tables the scan fills (all windows still repaint).
     progress_->setWindowModality(Qt::ApplicationModal);
-    progress_->onCancel = [this] { scan_.ScanCancelled = true; };
+    progress_->seams.onCancel = [this] { scan_.ScanCancelled = true; };
     QStringList labels;
     for (const char* text : kScanLabelTexts) labels << FromCp1252(text);
     progress_->MakeRoomForLabels(labels);

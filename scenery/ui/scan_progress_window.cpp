@@ -69,7 +69,7 @@ void ScanProgressWindow::SetBlockShowsCaption(bool caption) {
 void ScanProgressWindow::C_Cancel_Click() {
     C_Cancel->setEnabled(false);
     C_Cancel->repaint();
-    if (onCancel) onCancel();
+    if (seams.onCancel) seams.onCancel();
 }
 
 }  // namespace vp

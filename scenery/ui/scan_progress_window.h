@@ -14,6 +14,18 @@ class QPushButton;
 
 namespace vp {
 
+// What the scan lends its progress window.
+struct ScanProgressSeams {
+    // Called by Cancel (after the button is disabled).
+    std::function<void()> onCancel;
+};
+
+template <HooksOf<ScanProgressSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("onCancel", s.onCancel);
+}
+VP_HOOKS_LISTED(ScanProgressSeams, 1);
+
 class ScanProgressWindow : public QWidget {
     Q_OBJECT
   public:
@@ -27,13 +39,12 @@ class ScanProgressWindow : public QWidget {
     QProgressBar* PNL_Block;
     QPushButton* C_Cancel;
 
-    // Called by Cancel (after the button is disabled).
-    std::function<void()> onCancel;
+    ScanProgressSeams seams;
     // Cancel's answer, by name (the check of the wiring).
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        visit("onCancel", self.onCancel);
+        ForEachHook(self.seams, visit);
     }
 
     // The label panels are made as wide as the widest of these texts.

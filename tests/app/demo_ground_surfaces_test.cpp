@@ -20,9 +20,11 @@
 
 #include "app/program_wiring.h"
 #include "mainwindow/ui/main_window.h"
+#include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/surface_editor_window.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
+#include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
 namespace {
@@ -65,6 +67,26 @@ class DemoGroundSurfaces : public testing::DemoProgramTest {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* e = dynamic_cast<FSrfcEdit*>(w); e && e->isVisible()) return e;
         return nullptr;
+    }
+    // The point count of the loaded surface centred where the record is (hidden: negative), 0 when
+    // none is there.
+    int32_t PointCountOfSurfaceAt(const SurfaceRecord& r) const {
+        const Table1<SurfaceRecord>& t = main->State().Scenery.SurfaceTable;
+        for (int32_t i = 1; i <= t.UpperBound(); ++i)
+            if (t[i].CentreLon == r.CentreLon && t[i].CentreLat == r.CentreLat)
+                return t[i].PointCount;
+        return 0;
+    }
+    // The surface of the editor's largest class (one at each demo airport) chosen in its list.
+    const SurfaceRecord* ChooseTheLargestSurface(FSrfcEdit& editor) {
+        QRadioButton* option = editor.O_Len[3];
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        if (editor.L_Srfc->count() != 1) return nullptr;
+        editor.L_Srfc->setCurrentRow(0);
+        editor.L_Srfc_Click();
+        const int32_t index = editor.L_Srfc->item(0)->data(Qt::UserRole).toInt();
+        const Table1<SurfaceRecord>& t = main->State().Scenery.SurfaceTable;
+        return index >= 1 && index <= t.UpperBound() ? &t[index] : nullptr;
     }
     // Surfaces of the loaded tables within 3 km of the airport.
     std::vector<SurfaceRecord> SurfacesAt(const std::string& icao) const {
@@ -134,6 +156,57 @@ TEST_F(DemoGroundSurfaces, TheSurfaceEditorListsTheFlatOnesByPerimeter) {
         // The closed window goes when the program next waits for the pilot.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Hide, then Exit: the save dialog's Save rewrites the area file and the surface stays hidden
+// after the area is loaded again; Hide, then Cancel, puts it back.
+TEST_F(DemoGroundSurfaces, AHiddenSurfaceStaysHiddenAfterExitAndComesBackAfterCancel) {
+    ASSERT_TRUE(ShowAirport("LSZH"));
+    FSrfcEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    const SurfaceRecord* chosen = ChooseTheLargestSurface(*editor);
+    ASSERT_NE(chosen, nullptr);
+    const SurfaceRecord surface = *chosen;
+    ASSERT_GT(surface.PointCount, 0);
+    EXPECT_EQ(editor->C_HideShow->text(), QStringLiteral("Hide"));
+    QTest::mouseClick(editor->C_HideShow, Qt::LeftButton);
+    EXPECT_EQ(PointCountOfSurfaceAt(surface), -surface.PointCount);
+    EXPECT_EQ(editor->C_HideShow->text(), QStringLiteral("Show"));
+
+    // Exit: asked what to keep; Save rewrites the area file.
+    int asked = 0;
+    testing::ModalWindowScript script;
+    script.onWindow = [&](QWidget& w) {
+        if (auto* save = dynamic_cast<SaveScanDialog*>(&w)) {
+            ++asked;
+            save->C_Save_Click();
+        }
+    };
+    script.Start();
+    QTest::mouseClick(editor->C_Exit, Qt::LeftButton);
+    script.Stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(main->State().Conditions.SurfaceEditorOpen);
+    EXPECT_TRUE(main->State().Menus.Enabled("MnuFile"));
+    EXPECT_EQ(PointCountOfSurfaceAt(surface), -surface.PointCount);
+
+    // Loaded again from its file: still hidden.
+    ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+    EXPECT_EQ(PointCountOfSurfaceAt(surface), -surface.PointCount);
+
+    // Shown again, then Cancel: hidden as when the editor opened.
+    ASSERT_TRUE(ShowAirport("LSZH"));
+    editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(ChooseTheLargestSurface(*editor), nullptr);
+    EXPECT_EQ(editor->C_HideShow->text(), QStringLiteral("Show"));
+    QTest::mouseClick(editor->C_HideShow, Qt::LeftButton);
+    EXPECT_EQ(PointCountOfSurfaceAt(surface), surface.PointCount);
+    QTest::mouseClick(editor->C_Cancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PointCountOfSurfaceAt(surface), -surface.PointCount);
+    EXPECT_FALSE(main->State().Conditions.SurfaceEditorOpen);
 }
 
 }  // namespace

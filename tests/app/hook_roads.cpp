@@ -13,14 +13,11 @@ const std::vector<HookRoad>& HookRoads() {
         {"StartSequenceHooks: AlignToolbar", kStart},
         {"StartEndHooks: ClearPlanChart", kStart},
         {"StartSequenceHooks: BuildPlaneSymbol", kStart},
-        {"StartSequenceHooks: ClearGridRowIndex", kStart},
         {"StartSequenceHooks: ClearPlanChart", kStart},
-        {"StartSequenceHooks: ClearQuickFinderOpen", kStart},
         {"StartSequenceHooks: ClearTrackRoute", kStart},
         {"StartSequenceHooks: CreateCatalogues", kStart},
         {"StartSequenceHooks: DrawMap", kStart},
         {"StartSequenceHooks: FillScaleCombo", kStart},
-        {"StartSequenceHooks: InitBglOpcodeLengths", kStart},
         {"StartSequenceHooks: LoadFlightPlanWindow", kStart},
         {"StartSequenceHooks: LoadSimulatorWeather", kStart},
         {"StartSequenceHooks: ResetSceneryArrays", kStart},
@@ -313,6 +310,37 @@ const std::vector<HookRoad>& HookRoads() {
          "ServiceRoads.AFolderChosenInTheAreaEditorListsItsSceneryFiles"},
         {"ChartSelectionServices: DegreesAndMinutes",
          "ServiceRoads.ReplacingTheDestinationAsksWithThePositionsInThePilotsFormat"},
+        {"FExclEdit: RunAddDialog",
+         "ExclusionEditorRoad.AddAndDeleteThroughTheProgramWriteAndRemoveTheFile"},
+        {"Main: SetHelpOpener", "CaptionsShowTheirAmpersands.InEveryWindowTheMenusReach"},
+        {"Main: OnMenuStatesApplied", "MenuRulesHold.FileStaysGreyWhileAFlightPackageIsImported"},
+
+        // The main window's side of the map pane's mouse, its toolbar strip and its pane.
+        {"MapMouse: ApplyMapView", "MapWindowRoads.ADoubleClickRecentresTheMapAndSaysWhere"},
+        {"MapMouse: SetStatusText", "MapWindowRoads.ADoubleClickRecentresTheMapAndSaysWhere"},
+        {"MapMouse: ShowCursorPosition", "MapWindowRoads.ThePointersPositionShowsInTheStatusBar"},
+        {"MapMouse: ShowPopUp", "DesignRoadDemo.ThePopUpHeadlineShowsTheDetailsOfTaunus"},
+        {"MapMouse: MainVisible",
+         "MapWindowRoads.WhileAHostHasThePaneARightClickOpensTheTrackingMenuAndF9FocusesTheHost"},
+        {"MapMouse: ShowTrackingMenu",
+         "MapWindowRoads.WhileAHostHasThePaneARightClickOpensTheTrackingMenuAndF9FocusesTheHost"},
+        {"ToolbarStrip: onKey",
+         "MapWindowRoads.WhileAHostHasThePaneARightClickOpensTheTrackingMenuAndF9FocusesTheHost"},
+        {"ToolbarStrip: onButton", "MapWindowRoads.TheToolbarsZoomInAndScaleListZoomTheMap"},
+        {"ToolbarStrip: onScale", "MapWindowRoads.TheToolbarsZoomInAndScaleListZoomTheMap"},
+        {"MapPane: SetResizeHandler", "MapWindowRoads.ALargerWindowDrawsTheMapAtThePanesNewSize"},
+        {"MapPane: SetRepaintHandler",
+         "DesignRoadDemo.RubberBandAndMeasuringLineAreDrawnWhileDragging"},
+        {"MapMouse: ApplyMenuStates",
+         "DesignRoadDemo.ABandZoomsTheMapThroughZoomSelectionAsGettingStartedSays"},
+        {"MapMouse: StartShowNavaid", "DesignRoadDemo.ThePopUpHeadlineShowsTheDetailsOfTaunus"},
+        {"MapMouse: RunTarget", "DesignRoadDemo.ThePopUpOverTaunusInsertsAFixWhereItOpened"},
+        {"MapMouse: SetFixDragPointer", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt"},
+        {"MapMouse: RefreshMap", "DesignRoadDemo.AFixLetGoOverTheMapStaysThere"},
+        {"MapMouse: SetPointer",
+         "SimulatorLinkRoads.SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo"},
+        {"MapMouse: SetTrackTimer",
+         "SimulatorLinkRoads.SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo"},
 
     };
     return roads;
@@ -327,7 +355,19 @@ const std::vector<HookWithoutRoad>& HooksWithoutRoad() {
          "the list takes any number of rows, so filling it never fails"},
         {"ChartDumpSources: DesignChart", "the Developer menu is hidden"},
         {"ChartDumpSources: PlanChart", "the Developer menu is hidden"},
-        {"FExclEdit: RunAddDialog", "Scenery > Edit Exclude Files is a hidden menu item"},
+        {"Main: SetDesktopHelpOpener",
+         "the desktop's browser: opened by a test it would start a browser on the machine, so "
+         "the tests open help pages in the program's own help window, its fallback"},
+        {"MapMouse: SetTopMost",
+         "the pop-up's \"Always on Top\": no road yet, the offscreen pop-up of the tests did "
+         "not offer the item to a test that looked for it by name"},
+        {"MapMouse: HideWeatherTip",
+         "hides the weather map's tip as a band or a measuring line starts: no road yet, no "
+         "test shows a station's tip and then starts a band over it"},
+        {"EnRouteDesignWindow: StatusPanel",
+         "the auto-route's texts in the main window's status panel: only DesignWindowTexts "
+         "builds an auto route, in a frame of its own outside the counted program; no road "
+         "through the whole program reaches it yet"},
         {"RoutesPage: ClearChartCache",
          "the repaint after the chart taken reads the charts it draws again at once: the "
          "emptied cache shows nowhere a pilot or a test can look"},

@@ -10,6 +10,7 @@
 #include "app/program_wiring.h"
 #include "chartdesign/ui/design_window_base.h"
 #include "chartdesign/ui/design_windows.h"
+#include "chartdesign/ui/enroute_design_window.h"
 #include "charts/ui/chart_dump_window.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "flightplan/main_plan_state.h"
@@ -20,6 +21,8 @@
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/color_options_dialog.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/toolbar_strip.h"
 #include "output/ui/print_dialog.h"
 #include "packages/ui/export_flight_package_window.h"
 #include "packages/ui/import_flight_package_window.h"
@@ -49,6 +52,8 @@ void ForEachProgramHookList(Main& main, ProgramWiring& wiring, List&& list) {
     list("Main", [&](auto& v) { main.ForEachSeam(v); });
     list("MapDrawHooks", [&](auto& v) { ForEachHook(main.Renderer().Hooks(), v); });
     list("MapMouse", [&](auto& v) { main.Mouse().ForEachSeam(v); });
+    list("ToolbarStrip", [&](auto& v) { ForEachHook(main.Toolbar().hooks, v); });
+    list("MapPane", [&](auto& v) { ForEachHook(main.Map()->Handlers(), v); });
     list("VariousOptionsHooks", [&](auto& v) { ForEachHook(main.OptionsHooks(), v); });
     list("PlanGenerationHooks", [&](auto& v) { ForEachHook(PlanOf(s).Hooks, v); });
     list("PlanPrintLink", [&](auto& v) { ForEachHook(PlanOf(s).PrintLink, v); });
@@ -89,6 +94,8 @@ void ForEachWindowHookList(QWidget& window, List&& list) {
         list("FShowBGLCoverage", [w](auto& v) { w->ForEachSeam(v); });
     if (auto* w = dynamic_cast<DesignWindowBase*>(&window))
         list("DesignMapServices", [w](auto& v) { ForEachHook(w->MapServices(), v); });
+    if (auto* w = dynamic_cast<EnRouteDesignWindow*>(&window))
+        list("EnRouteDesignWindow", [w](auto& v) { w->ForEachSeam(v); });
     if (auto* w = dynamic_cast<FileAdv*>(&window))
         list("FileAdvServices", [w](auto& v) { ForEachHook(w->Model().Services(), v); });
     if (auto* w = dynamic_cast<FDebugDumpChart*>(&window))

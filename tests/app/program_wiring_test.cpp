@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chartdesign/ui/design_window_base.h"
+#include "chartdesign/ui/enroute_design_window.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "core/charts/chart_codes.h"
 #include "flightplan/main_plan_state.h"
@@ -43,6 +44,13 @@ class EmptyHooks {
         ++visited;
         if (!hook) empty.push_back(where_ + ": " + name);
     }
+    // A list of listeners: none told, or one of them empty.
+    template <typename Listener>
+    void operator()(const char* name, const std::vector<Listener>& listeners) {
+        ++visited;
+        if (listeners.empty()) empty.push_back(where_ + ": " + name);
+        for (const Listener& listener : listeners) (*this)(name, listener);
+    }
     int visited = 0;
     std::vector<std::string> empty;
 
@@ -68,7 +76,7 @@ TEST_F(ProgramWiring, EveryHookIsSet) {
         ++lists;
         ExpectFilled(where, walk);
     });
-    EXPECT_EQ(lists, 20);
+    EXPECT_EQ(lists, 22);
 }
 
 // The services the dialogs get as they open from the menus.
@@ -161,6 +169,11 @@ TEST_F(ProgramWiring, TheDesignWindowsMapServicesAreSet) {
         ExpectFilled(std::string("DesignMapServices ") + item,
                      [&](EmptyHooks& v) { ForEachHook(window->MapServices(), v); });
     }
+    // The en-route window's own: the main window's status panel.
+    auto* enRoute =
+        dynamic_cast<const EnRouteDesignWindow*>(wiring->Designs->Window(kChartEnRoute));
+    ASSERT_NE(enRoute, nullptr);
+    ExpectFilled("EnRouteDesignWindow", [&](EmptyHooks& v) { enRoute->ForEachSeam(v); });
 }
 
 TEST_F(ProgramWiring, TheColourOptionsHooksAreSet) {

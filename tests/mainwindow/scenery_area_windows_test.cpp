@@ -299,15 +299,6 @@ TEST_F(QuickFinder, RepaintDrawsTheSelectedBoxesOnlyWhileOpen) {
     EXPECT_EQ(open.Texts(), (std::vector<std::string>{"AP1.BGL", "AP2.BGL"}));
 }
 
-TEST_F(QuickFinder, TheStartClearsItsOpenFlag) {
-    MainState state;
-    state.Finder.QuickFinderOpen = true;
-    StartUpHooks hooks = EngineStartUpHooks(state);
-    ASSERT_TRUE(hooks.ClearQuickFinderOpen);
-    hooks.ClearQuickFinderOpen();
-    EXPECT_FALSE(state.Finder.QuickFinderOpen);
-}
-
 TEST_F(QuickFinder, OpenedFromTheMenuUntilItCloses) {
     Main main(home.str());
     ASSERT_TRUE(main.FormLoad());

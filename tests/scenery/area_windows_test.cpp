@@ -199,7 +199,7 @@ TEST_F(AreaWindows, ExclusionListAddsFromTheBandAndAsksBeforeDeleting) {
     host.bandShown = true;
     host.band = {9, 51, 8, 50};  // drawn from the north-east
     int dialogs = 0;
-    w.RunAddDialog = [&](FExclAdd& d) {
+    w.seams.RunAddDialog = [&](FExclAdd& d) {
         ++dialogs;
         EXPECT_FALSE(d.C_OK->isEnabled());
         ASSERT_EQ(d.L_Area->count(), 1);

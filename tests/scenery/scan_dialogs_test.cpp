@@ -94,7 +94,7 @@ TEST(ScanProgressWindow, CancelDisablesItselfAndSetsTheFlag) {
     App();
     ScanProgressWindow w;
     bool cancelled = false;
-    w.onCancel = [&] { cancelled = true; };
+    w.seams.onCancel = [&] { cancelled = true; };
     w.SetBlockCaption("12 Airports");
     w.SetBlockShowsCaption(true);
     EXPECT_EQ(w.PNL_Block->format(), "12 Airports");

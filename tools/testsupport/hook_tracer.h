@@ -2,7 +2,7 @@
 // Wraps the hooks of a list (see platform/hook_list.h) so that each call is counted by the
 // hook's name before it runs the hook itself: a test sees which hooks its road reached without
 // putting a stand-in in their place. Empty hooks and the pointers some lists name stay as they
-// are.
+// are; the listeners of a list are counted together.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vp::testing {
 
@@ -44,6 +45,12 @@ class HookTracer {
             // A hook wrapped already (its list walked again) is counted once per call.
             if (!hook || hook.template target<Counted<R, Args...>>()) return;
             hook = Counted<R, Args...>{std::move(hook), counts_, key};
+        }
+        // A list of listeners: each counted under the list's name.
+        template <typename R, typename... Args>
+        void operator()(const char* name, std::vector<std::function<R(Args...)>>& listeners) {
+            (*counts_)[where_ + ": " + name];
+            for (auto& listener : listeners) (*this)(name, listener);
         }
         template <typename Other>
         void operator()(const char*, Other&) {}

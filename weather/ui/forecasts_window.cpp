@@ -216,7 +216,7 @@ void FWeatherCast::CB_FS2kWX_Click() {
     setDefault_->setEnabled(name !=
                             core.Settings.FlightPlanner.DefaultWxFiles[core.PreferredSimulator]);
     main_.DrawMap();
-    if (refreshWeatherTab_ && refreshWeatherTab_() && isVisible()) files_->setFocus();
+    if (seams_.RefreshWeatherTab && seams_.RefreshWeatherTab() && isVisible()) files_->setFocus();
 }
 
 void FWeatherCast::FillStationList() {

@@ -23,6 +23,19 @@ namespace vp {
 class Main;
 class SimulatorWeather;
 
+// What the program lends the forecasts window.
+struct WeatherCastSeams {
+    // The flight-plan window's weather tab, refreshed after a file was chosen; answers whether
+    // the tab was shown and refreshed.
+    std::function<bool()> RefreshWeatherTab;
+};
+
+template <HooksOf<WeatherCastSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("SetWeatherTabRefresher", s.RefreshWeatherTab);
+}
+VP_HOOKS_LISTED(WeatherCastSeams, 1);
+
 class FWeatherCast : public QDialog {
     Q_OBJECT
   public:
@@ -34,12 +47,14 @@ class FWeatherCast : public QDialog {
     void CenterToStation();
     // The flight-plan window's weather tab, refreshed after a file was chosen; answers whether
     // the tab was shown and refreshed.
-    void SetWeatherTabRefresher(std::function<bool()> f) { refreshWeatherTab_ = std::move(f); }
+    void SetWeatherTabRefresher(std::function<bool()> f) {
+        seams_.RefreshWeatherTab = std::move(f);
+    }
     // The refresher, by name (the check of the wiring).
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        visit("SetWeatherTabRefresher", self.refreshWeatherTab_);
+        ForEachHook(self.seams_, visit);
     }
 
     void CB_FS2kWX_Click();
@@ -61,7 +76,7 @@ class FWeatherCast : public QDialog {
     Main& main_;
     SimulatorWeather& weather_;
     bool reloadRequest_ = false;
-    std::function<bool()> refreshWeatherTab_;
+    WeatherCastSeams seams_;
 
     QGroupBox* frame_ = nullptr;
     QComboBox* files_ = nullptr;

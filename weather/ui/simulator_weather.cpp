@@ -53,12 +53,12 @@ SimulatorWeather::SimulatorWeather(Main& main)
 bool SimulatorWeather::Load() {
     const bool present = LoadSimulatorWeather(state_, main_.Core(), ReportTimeOf(clock_()));
     if (!present) {
-        if (closeForecasts_) closeForecasts_();
+        if (seams_.CloseForecasts) seams_.CloseForecasts();
         if (main_.State().Menus.Checked("MnuViewShowWX")) main_.TB_Main_ButtonClick("ShowWX");
     }
     main_.State().Conditions.WeatherLoaded = present;
     main_.ApplyMenuStates();
-    if (enableTransfers_) enableTransfers_(present);
+    if (seams_.EnableTransfers) seams_.EnableTransfers(present);
     return present;
 }
 

@@ -15,6 +15,19 @@ namespace vp {
 
 class Main;
 
+// What the weather windows lend the simulator's weather.
+struct SimulatorWeatherSeams {
+    std::function<void()> CloseForecasts;
+    std::function<void(bool present)> EnableTransfers;
+};
+
+template <HooksOf<SimulatorWeatherSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("SetForecastsWindowCloser", s.CloseForecasts);
+    visit("SetTransferButtonsEnabler", s.EnableTransfers);
+}
+VP_HOOKS_LISTED(SimulatorWeatherSeams, 2);
+
 class SimulatorWeather {
   public:
     // Registers the loader and the three menu targets with the main window.
@@ -33,8 +46,10 @@ class SimulatorWeather {
     void Write();
 
     // Hooks of the weather windows.
-    void SetForecastsWindowCloser(std::function<void()> f) { closeForecasts_ = std::move(f); }
-    void SetTransferButtonsEnabler(std::function<void(bool)> f) { enableTransfers_ = std::move(f); }
+    void SetForecastsWindowCloser(std::function<void()> f) { seams_.CloseForecasts = std::move(f); }
+    void SetTransferButtonsEnabler(std::function<void(bool)> f) {
+        seams_.EnableTransfers = std::move(f);
+    }
     // The clock that stamps reports the program makes (UTC); tests set a fixed one.
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
     // The hooks the program fills, by name (the check of the program's wiring); the clock has
@@ -42,15 +57,13 @@ class SimulatorWeather {
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        visit("SetForecastsWindowCloser", self.closeForecasts_);
-        visit("SetTransferButtonsEnabler", self.enableTransfers_);
+        ForEachHook(self.seams_, visit);
     }
 
   private:
     Main& main_;
     WeatherState state_;
-    std::function<void()> closeForecasts_;
-    std::function<void(bool)> enableTransfers_;
+    SimulatorWeatherSeams seams_;
     std::function<std::time_t()> clock_;
 };
 

@@ -18,8 +18,6 @@ using StartUp = testing::StartFixture;
 StartUpHooks RecordingHooks(std::vector<std::string>& calls) {
     StartUpHooks h;
     auto rec = [&calls](const char* name) { return [&calls, name] { calls.push_back(name); }; };
-    h.ClearQuickFinderOpen = rec("QuickFinder");
-    h.ClearGridRowIndex = rec("GridRowIndex");
     h.FillScaleCombo = rec("ScaleCombo");
     h.BuildPlaneSymbol = rec("PlaneSymbol");
     h.ClearTrackRoute = rec("TrackRoute");
@@ -33,7 +31,6 @@ StartUpHooks RecordingHooks(std::vector<std::string>& calls) {
     };
     h.ResetSceneryArrays = rec("ResetScenery");
     h.CreateCatalogues = rec("Catalogues");
-    h.InitBglOpcodeLengths = rec("OpcodeLengths");
     h.LoadFlightPlanWindow = rec("FlightPlanWindow");
     return h;
 }
@@ -47,9 +44,8 @@ TEST_F(StartUp, RunsEveryStepInOrderAndSetsTheStartValues) {
     std::vector<std::string> calls;
     ASSERT_TRUE(StartUpInit(state, "\"" + home.str() + "\"", RecordingHooks(calls)));
     const std::vector<std::string> expected = {
-        "QuickFinder",  "GridRowIndex", "DesignMode0",   "ViewChecks 10",    "Background 255",
-        "ResetScenery", "Catalogues",   "OpcodeLengths", "FlightPlanWindow", "ScaleCombo",
-        "PlaneSymbol",  "TrackRoute",   "PlanChart"};
+        "DesignMode0",      "ViewChecks 10", "Background 255", "ResetScenery", "Catalogues",
+        "FlightPlanWindow", "ScaleCombo",    "PlaneSymbol",    "TrackRoute",   "PlanChart"};
     EXPECT_EQ(calls, expected);
 
     EXPECT_EQ(state.NewLine, "\r\n");
@@ -80,8 +76,7 @@ TEST_F(StartUp, FatalHomeFolderStopsBeforeAnyOtherStep) {
     std::vector<std::string> calls;
     EXPECT_FALSE(StartUpInit(state, empty.str(), RecordingHooks(calls)));
     EXPECT_TRUE(ProgramEndRequested());
-    const std::vector<std::string> expected = {"QuickFinder", "GridRowIndex"};
-    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(empty.path() / "Vantroplanner.ini"));
 }

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window lends its map pane's mouse, its toolbar strip and its pane, seen from the
+// whole program on the demo area: a double click recentres the map and says where; the
+// pointer's position shows in the status bar; while an outside host has the pane, a right click
+// opens the Tracking menu and F9 on the strip gives the host the focus; the toolbar's Zoom In and
+// scale list zoom the map; a larger window draws the map at the pane's new size.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <cmath>
+
+#include "core/text/text_formats.h"
+#include "mainwindow/map/map_popup.h"
+#include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/toolbar_strip.h"
+#include "platform/ui/stored_text.h"
+#include "tests/app/demo_program_test.h"
+#include "tests/app/map_drag.h"
+
+namespace vp {
+namespace {
+
+constexpr float kZurichLon = 8.549f, kZurichLat = 47.458f;
+
+class MapWindowRoads : public testing::DemoProgramTest {
+  protected:
+    void SetUp() override {
+        DemoProgramTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
+        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
+        QApplication::processEvents();
+    }
+    QPointF Pixel(double lon, double lat) const {
+        const Canvas& c = main->Map()->Canvas();
+        return {c.PixelX(lon), c.PixelY(lat)};
+    }
+    std::string Panel(int panel) const { return ToCp1252(main->StatusPanel(panel)->text()); }
+    // Right-clicks the pane at the point; the menu that opens is handed to look and closed.
+    void RightClick(QPointF at, const std::function<void(QMenu&)>& look) {
+        QTimer::singleShot(0, [look] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            look(*menu);
+            if (menu->isVisible()) menu->close();
+        });
+        testing::SendMapMouse(main->Map(), QEvent::MouseButtonPress, at, Qt::RightButton,
+                              Qt::RightButton);
+        testing::SendMapMouse(main->Map(), QEvent::MouseButtonRelease, at, Qt::RightButton,
+                              Qt::NoButton);
+    }
+};
+
+TEST_F(MapWindowRoads, ADoubleClickRecentresTheMapAndSaysWhere) {
+    const QPointF zurich = Pixel(kZurichLon, kZurichLat);
+    ASSERT_TRUE(QRectF(main->Map()->rect()).contains(zurich));
+    QWidget* pane = main->Map();
+    testing::SendMapMouse(pane, QEvent::MouseButtonPress, zurich, Qt::LeftButton, Qt::LeftButton);
+    testing::SendMapMouse(pane, QEvent::MouseButtonRelease, zurich, Qt::LeftButton, Qt::NoButton);
+    testing::SendMapMouse(pane, QEvent::MouseButtonDblClick, zurich, Qt::LeftButton,
+                          Qt::LeftButton);
+    testing::SendMapMouse(pane, QEvent::MouseButtonRelease, zurich, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    // Zurich is in the middle of the pane now, and the status line says so.
+    const QPointF now = Pixel(kZurichLon, kZurichLat);
+    EXPECT_NEAR(now.x(), pane->width() / 2.0, 2);
+    EXPECT_NEAR(now.y(), pane->height() / 2.0, 2);
+    EXPECT_EQ(Panel(4).rfind("Center is at ", 0), 0u) << Panel(4);
+}
+
+TEST_F(MapWindowRoads, ThePointersPositionShowsInTheStatusBar) {
+    const QPointF zurich = Pixel(kZurichLon, kZurichLat);
+    testing::SendMapMouse(main->Map(), QEvent::MouseMove, zurich, Qt::NoButton, Qt::NoButton);
+    const Canvas& c = main->Map()->Canvas();
+    const auto lon =
+        static_cast<float>(c.ScaleLeft() + zurich.x() * c.ScaleWidth() / c.DrawingPixelsX());
+    const auto lat =
+        static_cast<float>(c.ScaleTop() + zurich.y() * c.ScaleHeight() / c.DrawingPixelsY());
+    const bool dm = main->Core().Settings.Various.LatLonMinDegree != 0;
+    // With or without seconds, by the zoom.
+    EXPECT_TRUE(Panel(1) == FormatLon(lon, 0, dm) || Panel(1) == FormatLon(lon, 1, dm)) << Panel(1);
+    EXPECT_TRUE(Panel(2) == FormatLat(lat, 0, dm) || Panel(2) == FormatLat(lat, 1, dm)) << Panel(2);
+}
+
+// An outside host takes the pane and the main window is hidden.
+TEST_F(MapWindowRoads, WhileAHostHasThePaneARightClickOpensTheTrackingMenuAndF9FocusesTheHost) {
+    QWidget host;
+    host.resize(400, 300);
+    main->Map()->setParent(&host);
+    host.show();
+    main->hide();
+    std::string title;
+    RightClick(QPointF(50, 50), [&](QMenu& menu) { title = ToCp1252(menu.title()); });
+    EXPECT_EQ(title, ToCp1252(main->Menus().Menu("MnuTrack")->title()));
+
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QApplication::sendEvent(&main->Toolbar(), &f9);
+    EXPECT_EQ(host.focusWidget(), &host);
+    main->Map()->setParent(nullptr);
+}
+
+TEST_F(MapWindowRoads, TheToolbarsZoomInAndScaleListZoomTheMap) {
+    const double before = main->State().View.ZoomFactor;
+    QAction* zoomIn = main->Toolbar().Button("ZoomIn");
+    ASSERT_NE(zoomIn, nullptr);
+    zoomIn->trigger();
+    EXPECT_GT(main->State().View.ZoomFactor, before);
+
+    QComboBox* scale = main->Toolbar().ScaleCombo();
+    ASSERT_GT(scale->count(), 2);
+    const int last = scale->count() - 1;
+    scale->setCurrentIndex(last);
+    emit scale->activated(last);
+    const QString chosen = scale->itemText(last);
+    EXPECT_NEAR(main->State().View.ZoomFactor, chosen.section(':', 1).toDouble(), 1)
+        << chosen.toStdString();
+}
+
+TEST_F(MapWindowRoads, ALargerWindowDrawsTheMapAtThePanesNewSize) {
+    const QSize before = main->Map()->size();
+    main->resize(main->width() + 80, main->height() + 60);
+    QApplication::processEvents();
+    const QSize after = main->Map()->size();
+    ASSERT_NE(after, before);
+    EXPECT_NEAR(main->Map()->Canvas().DrawingPixelsX(), after.width(), 2);
+    EXPECT_NEAR(main->Map()->Canvas().DrawingPixelsY(), after.height(), 2);
+    // The map is drawn again: Zurich where the new view puts it.
+    EXPECT_TRUE(QRectF(main->Map()->rect()).contains(Pixel(kZurichLon, kZurichLat)));
+}
+
+}  // namespace
+}  // namespace vp
