@@ -186,6 +186,7 @@ void FAdventure::FormLoad() {
     if (weather_.SetWeControlDefs) weather_.SetWeControlDefs();
     TAB_Main->setCurrentIndex(kGenerate);
     if (weather_.WindowLoaded) weather_.WindowLoaded();
+    LoadUse025ATCIncrement(main_.State().Core);
     Atc->ShowFrequencySpacing();
     Export->ReadAirlines();
     filling_ = true;
