@@ -136,9 +136,8 @@ BENCHMARK(BM_PickMapObjectLinear)->Arg(1)->Arg(16)->Arg(256)->Unit(benchmark::kM
 void BM_PickIndexBuild(benchmark::State& state) {
     Scene& s = TheScene();
     const MapPickTables tables = s.Pick();
-    MapPickIndex index;
     for (auto _ : state) {
-        index.Invalidate();
+        MapPickIndex index;  // a new index builds at its first update
         benchmark::DoNotOptimize(index.Update(tables));
     }
     state.counters["objects"] = static_cast<double>(s.objects);

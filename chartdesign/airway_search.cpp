@@ -304,15 +304,4 @@ void MergeAirwayRuns(AirwayRoute& route, int mode, const WorldData& world) {
     }
 }
 
-double AirwayRouteLength(const AirwayRoute& route, bool rhumb, const WorldData& world) {
-    double sum = 0;
-    for (int32_t i = 1; i <= route.Count(); ++i) {
-        const auto& s = world.AirwaySegmentTable[route[i]];
-        const auto& a = Point(world, s.FromPoint);
-        const auto& b = Point(world, s.ToPoint);
-        sum += RouteDistance(rhumb, a.Lon, a.Lat, b.Lon, b.Lat);
-    }
-    return sum;
-}
-
 }  // namespace vp

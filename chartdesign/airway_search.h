@@ -92,7 +92,4 @@ void TrimRouteEnds(AirwayRoute& route, bool rhumb, float fromLon, float fromLat,
 // Rewrites the route's edges so that runs of legs stay on one airway; the points stay.
 void MergeAirwayRuns(AirwayRoute& route, int mode, const WorldData& world);
 
-// Sum of the edges' lengths.
-double AirwayRouteLength(const AirwayRoute& route, bool rhumb, const WorldData& world);
-
 }  // namespace vp

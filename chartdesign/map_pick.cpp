@@ -5,13 +5,8 @@
 #include "charts/chart_navaid_builders.h"
 #include "core/geo/geodesy.h"
 #include "mainwindow/map/map_geometry.h"
-#include "mainwindow/map/map_pick_radius.h"
 
 namespace vp {
-
-float PickRadiusMetres(const Canvas& pane, float mm, float mapCosLat) {
-    return MmToGroundMetres(pane, mm, mapCosLat);
-}
 
 int32_t PickMapObjectLinear(const MapPickTables& tables, const MapPickQuery& q) {
     float best = q.RadiusMetres;

@@ -33,10 +33,6 @@ struct MapPickQuery {
     bool IntersectionsAtNavaids = false;  // [Views] ShowISCsOnNavaids
 };
 
-// Millimetres on the pane as metres on the ground at the view's latitude: horizontal map units
-// (longitude degrees) scaled by the cosine of the centre latitude.
-float PickRadiusMetres(const Canvas& pane, float mm, float mapCosLat);
-
 // The plain pick: every record of every shown table. ObjectId of the best, 0 when none.
 int32_t PickMapObjectLinear(const MapPickTables& tables, const MapPickQuery& query);
 
@@ -46,8 +42,6 @@ class MapPickIndex {
     MapPickIndex();
     ~MapPickIndex();
     int32_t Pick(const MapPickTables& tables, const MapPickQuery& query);
-    // Forces a rebuild at the next pick.
-    void Invalidate();
     // Builds now (when the tables changed); true when it rebuilt.
     bool Update(const MapPickTables& tables);
 

@@ -203,10 +203,6 @@ struct MapPickIndex::Impl {
 MapPickIndex::MapPickIndex() : impl_(std::make_unique<Impl>()) {}
 MapPickIndex::~MapPickIndex() = default;
 
-void MapPickIndex::Invalidate() {
-    impl_->Built = false;
-}
-
 bool MapPickIndex::Update(const MapPickTables& tables) {
     const Fingerprint f = StampOf(tables);
     if (impl_->Built && f == impl_->Stamp) return false;

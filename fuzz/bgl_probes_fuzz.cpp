@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target: the quick looks at a scenery file's head that a scan and the exclusion
-// and coverage pages take before, or instead of, reading it whole: the library pass's header
-// check, the bounds and the exclusion-only probe.
+// libFuzzer target: the quick looks at a scenery file that a scan and the exclusion and
+// coverage pages take before, or instead of, reading it whole: the library pass, the bounds and
+// the exclusion-only probe.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto path = vp::fuzz::PutFile("probe/FUZZ.BGL", {data, size});
     vp::SceneryTables tables;
     vp::ScanState scan;
-    if (vp::ReadSceneryFile(path.string(), 1, 1, 1, tables, scan) != vp::kSceneryFileRead)
-        std::abort();  // the file is there: the library pass reads it or passes it by
+    // The scan's library pass over whatever the file holds.
+    vp::ReadSceneryBytes(vp::ByteView(data, size), path.string(), 1, 1, 1, tables, scan);
     vp::CoverageRecord coverage;
     const bool bounded = vp::ReadBglBounds(path.parent_path().string(), "FUZZ.BGL", coverage);
     if (bounded != (size >= 18)) std::abort();

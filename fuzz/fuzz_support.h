@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/message_service.h"
@@ -29,15 +30,30 @@ inline ScriptedMessages& Messages() {
     return *messages;
 }
 
-// A folder of this process's own under the temporary folder, made once.
+// A folder of this process's own under the temporary folder, made once and removed with
+// everything in it when the process exits (a crash leaves it for the finding).
+class ScratchFolderOwner {
+  public:
+    ScratchFolderOwner()
+        : path_(std::filesystem::temp_directory_path() /
+                ("vp-fuzz-" + std::to_string(static_cast<long>(::getpid())))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolderOwner() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolderOwner(const ScratchFolderOwner&) = delete;
+    ScratchFolderOwner& operator=(const ScratchFolderOwner&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
 inline const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto base = std::filesystem::temp_directory_path() /
-                    ("vp-fuzz-" + std::to_string(static_cast<long>(::getpid())));
-        std::filesystem::create_directories(base);
-        return base;
-    }();
-    return folder;
+    static const ScratchFolderOwner folder;
+    return folder.Path();
 }
 
 // Writes the input where a path-taking reader expects its file.

@@ -13,18 +13,12 @@
 #include "core/units/weather_units.h"
 #include "output/plan_file_text.h"
 #include "platform/paths.h"
+#include "weather/standard_atmosphere.h"
 #include "weather/weather_layers.h"
 
 namespace vp {
 
 namespace {
-
-constexpr double kTropopauseFt = 36089.24;
-
-// Standard lapse of the sea-level temperature up to the tropopause.
-double TemperatureAtHeight(double seaLevelCelsius, double ft) {
-    return ft < kTropopauseFt ? seaLevelCelsius - 0.001982 * ft : -56.5;
-}
 
 std::string LayerFeet(int16_t metres) {
     return Picture(std::max<int16_t>(metres, 0) * double(kFeetPerMetre), 1);
@@ -112,7 +106,7 @@ void WriteWeatherBlock(std::string& text, const AreaWeather& area, float cruiseF
     }
     for (int c = 1; c <= 4; ++c) {
         const float h = std::isfinite(cruiseFt) ? cruiseFt / 3 * float(c - 1) : 0;
-        const double t = TemperatureAtHeight(w.Temperature, h);
+        const double t = TemperatureAtAltitude(w.Temperature, h);
         AddLine(text, std::to_string(c) + ", " + Picture(RoundHalfEven(h), 1) + ", " +
                           Picture(t, 1, 1, 1) + ", -10");
     }

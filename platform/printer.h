@@ -47,7 +47,6 @@ class Printer {
     // behind then).
     virtual bool EndDocument(std::string& error) = 0;
     virtual void AbortDocument() = 0;
-    virtual bool InDocument() const = 0;
 
     // The system's set-up dialog; its choice becomes the printer used from then on. Cancel is
     // no error; false with the reason when the dialog could not be shown.

@@ -34,7 +34,7 @@ class RecordingPrinter : public Printer {
     bool NewPage(std::string& error) override;
     bool EndDocument(std::string& error) override;
     void AbortDocument() override;
-    bool InDocument() const override { return current_ != nullptr; }
+    bool InDocument() const { return current_ != nullptr; }
     bool RunSetupDialog(std::string& error) override;
 
     // Scripting: fonts offered, a failing orientation, set-up or end of job.

@@ -108,7 +108,7 @@ std::filesystem::path DefaultRegistryPath() {
     const char* explicitPath = std::getenv("VANTORPLANNER_REGISTRY");
     if (explicitPath && *explicitPath) {
         const std::filesystem::path file = explicitPath;
-        return file.is_relative() ? (g_startFolder / file).lexically_normal() : file;
+        return file.is_relative() ? (ProgramStartFolder() / file).lexically_normal() : file;
     }
     std::filesystem::path config;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");

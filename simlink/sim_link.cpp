@@ -128,9 +128,8 @@ bool ReadPlanePosition(SimLinkState& link, bool dateLineMode) {
     // A value the server did not give leaves the last one.
     if (lat) link.PlaneLat = static_cast<float>(*lat);
     if (lon) {
-        const float lo = dateLineMode ? kDateLineLonMin : kNormalLonMax;
-        const float hi = dateLineMode ? kDateLineLonMax : kNormalLonMax;
-        link.PlaneLon = WrapLon(static_cast<float>(*lon), lo, hi);
+        const LonRange range = LonRangeOf(dateLineMode);
+        link.PlaneLon = WrapLon(static_cast<float>(*lon), range.Lo, range.Hi);
     }
     if (hdg) link.PlaneHeading = static_cast<float>(*hdg);
     return IsTrue(valid) && lat && lon && hdg;

@@ -178,9 +178,8 @@ void SimTracking::FollowPlane(Canvas& pane) {
     const double h = link_.PlaneHeading * kRadiansPerDegree;
     const double lon = link_.PlaneLon + pane.ScaleWidth() * std::sin(h) / kFollowLead;
     // The centre stays in the map's longitude range, also across the date line.
-    const float lo = state_.DateLineMode ? kDateLineLonMin : kNormalLonMax;
-    const float hi = state_.DateLineMode ? kDateLineLonMax : kNormalLonMax;
-    state_.View.MapCentreLon = WrapLon(static_cast<float>(lon), lo, hi);
+    const LonRange range = LonRangeOf(state_.DateLineMode);
+    state_.View.MapCentreLon = WrapLon(static_cast<float>(lon), range.Lo, range.Hi);
     state_.View.MapCentreLat = link_.PlaneLat - pane.ScaleHeight() * std::cos(h) / kFollowLead;
     state_.Figures.SelectionRectShown = false;
     state_.Figures.MeasureLineShown = false;

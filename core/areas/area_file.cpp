@@ -42,9 +42,10 @@ constexpr std::array<float, kCountCount> kTableProgress = {3.33f, 6.67f,  10.0f,
                                                            20.0f, 26.67f, 33.33f, 40.0f,  50.0f,
                                                            60.0f, 70.0f,  80.0f,  90.0f,  100.0f};
 
+// The records 1..upper bound; element 0 holds none.
 template <typename T>
 void WriteTable(RecordWriter& w, const Table1<T>& t) {
-    for (size_t i = 1; i < t.size(); ++i) WriteRecord(w, t[i]);
+    WriteRecords(w, t, 1);
 }
 
 // Reads count records, keeping those for which keep() is true.
@@ -63,7 +64,9 @@ Table1<T> ReadTable(RecordReader& r, int32_t count, Keep keep) {
 
 template <typename T>
 Table1<T> ReadAll(RecordReader& r, int32_t count) {
-    return ReadTable<T>(r, count, [](const T&) { return true; });
+    Table1<T> t;
+    AppendRecords(r, t, count);
+    return t;
 }
 
 template <typename T>

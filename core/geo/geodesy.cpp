@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/geo/geodesy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/world/date_line.h"
 
@@ -16,7 +18,11 @@ constexpr double kRhumbRadiansPerMetre = 1.5705214855350313e-7;  // 1 / R
 constexpr float kSameLatitude = 0.00005f;  // below it a rhumb line runs along the parallel
 constexpr double kParallelLimit = 0.02;
 
-bool g_dateLineCentred = false;
+// The flags of the living sources, the newest last: the newest one is read.
+std::vector<const bool*>& DateLineModeSources() {
+    static std::vector<const bool*> sources;
+    return sources;
+}
 
 inline double Rad(double deg) {
     return deg * kDegToRad;
@@ -119,9 +125,6 @@ float WrapModulo(float value, int16_t n) {
 float MaxOf(float a, float b) {
     return a > b ? a : b;
 }
-float MinOf(float a, float b) {
-    return a < b ? a : b;
-}
 
 void SwapPoints(float& x1, float& y1, float& x2, float& y2) {
     std::swap(x1, x2);
@@ -132,17 +135,19 @@ float ManhattanDistance(float x1, float y1, float x2, float y2) {
     return std::fabs(x1 - x2) + std::fabs(y1 - y2);
 }
 
-void SetDateLineCentred(bool centred) {
-    g_dateLineCentred = centred;
+DateLineModeSource::DateLineModeSource(const bool& dateLineMode) : mode_(&dateLineMode) {
+    DateLineModeSources().push_back(mode_);
 }
-bool IsDateLineCentred() {
-    return g_dateLineCentred;
+DateLineModeSource::~DateLineModeSource() {
+    auto& sources = DateLineModeSources();
+    sources.erase(std::find(sources.begin(), sources.end(), mode_));
 }
 
 double WrapLonForView(double lon) {
     const float x = static_cast<float>(lon);
-    return g_dateLineCentred ? WrapLon(x, kDateLineLonMin, kDateLineLonMax)
-                             : WrapLon(x, kNormalLonMin, kNormalLonMax);
+    const auto& sources = DateLineModeSources();
+    const LonRange range = LonRangeOf(!sources.empty() && *sources.back());
+    return WrapLon(x, range.Lo, range.Hi);
 }
 
 float RhumbCourse(float lon1, float lat1, float lon2, float lat2) {

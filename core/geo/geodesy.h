@@ -69,16 +69,24 @@ float Normalize360(float angle);           // 0 <= a < 360
 float NegateAngle180(float angle);         // -angle within -180..180; NegateAngle180(a - b) = b - a
 float WrapModulo(float value, int16_t n);  // 0 <= v < n
 float MaxOf(float a, float b);             // on a tie the second argument
-float MinOf(float a, float b);
 // Arc cosine and sine in radians; outside -1 < x < 1 they give the limit values 0 / pi and
 // pi/2 / -pi/2 for the matching sign.
 float ArcCos(double x);
 float ArcSin(double x);
 
 // The map's longitude range: -180..180, or 0..360 while the map is centred on the date line.
-// Owned by the map view; read by WrapLonForView.
-void SetDateLineCentred(bool centred);
-bool IsDateLineCentred();
+// The program's state owns the mode (View > Center DateLine); while a DateLineModeSource lives,
+// WrapLonForView reads that flag. With none (or the last one gone) the range is -180..180.
+class DateLineModeSource {
+  public:
+    explicit DateLineModeSource(const bool& dateLineMode);
+    ~DateLineModeSource();
+    DateLineModeSource(const DateLineModeSource&) = delete;
+    DateLineModeSource& operator=(const DateLineModeSource&) = delete;
+
+  private:
+    const bool* mode_;
+};
 double WrapLonForView(double lon);
 
 }  // namespace vp

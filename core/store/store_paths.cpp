@@ -20,16 +20,6 @@ std::string NumberedFileStem(int32_t n) {
     return buf;
 }
 
-std::filesystem::path HashedFilePath(const std::filesystem::path& home, const std::string& base,
-                                     int32_t n, bool createFolders) {
-    std::filesystem::path path = StorePath(home, base + "\\" + NumberedFileStem(n));
-    if (createFolders) {
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-    }
-    return path;
-}
-
 std::string NumberedFileBase(CatalogueKind kind) {
     return kind == CatalogueKind::Charts ? "db\\Charts" : "db\\FltPlans";
 }

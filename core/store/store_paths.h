@@ -17,12 +17,8 @@ std::filesystem::path StorePath(const std::filesystem::path& home, const std::st
 // "AA\BB\CC\DD": the four bytes of n, most significant first, as upper-case hexadecimal.
 std::string NumberedFileStem(int32_t n);
 
-// The numbered file of item n below base ("db\Charts" or "db\FltPlans") without the
-// extension; the three folder levels are created when createFolders is set.
-std::filesystem::path HashedFilePath(const std::filesystem::path& home, const std::string& base,
-                                     int32_t n, bool createFolders);
-
-// The file of item n of a catalogue kind, with ".dbf".
+// The file of item n of a catalogue kind, with ".dbf"; the three folder levels are created
+// when createFolders is set.
 std::filesystem::path NumberedFilePath(const std::filesystem::path& home, CatalogueKind kind,
                                        int32_t n, bool createFolders);
 

@@ -62,7 +62,7 @@ std::string FormatCoordinate(double value, int16_t withSeconds, bool degreesAndM
     if (!degreesAndMinutes) return letter + FormatDecimal(value, degreeDigits, 1, 6) + kDegreeSign;
     const DegMin d = SplitDegrees(value, withSeconds != 0);
     return letter + FormatWhole(d.degrees, degreeDigits) + kDegreeSign +
-           MinutesText(d, withSeconds != 0);
+           FormatMinutes(value, withSeconds);
 }
 
 }  // namespace

@@ -68,10 +68,6 @@ int32_t ReadWordAt(ByteView buf, int64_t p) {
     return static_cast<int32_t>(d[0] | (d[1] << 8));
 }
 
-int32_t ReadUInt16At(ByteView buf, int64_t p) {
-    return ReadWordAt(buf, p);
-}
-
 int32_t ReadInt32At(ByteView buf, int64_t p) {
     buf.Require(p, 4);
     return static_cast<int32_t>(LoadU32(buf.data() + (p - 1)));
@@ -156,13 +152,6 @@ float BcdToFrequency3(ByteView field) {
     const double khz = 1000.0 * HighNibble(B(f, 2)) + 100.0 * LowNibble(B(f, 2)) +
                        10.0 * HighNibble(B(f, 1)) + LowNibble(B(f, 1)) + B(f, 3) / 10.0;
     return static_cast<float>(khz);
-}
-
-float ReadScaledWord(RecordReader& file, int32_t skip) {
-    if (skip > 0) file.Skip(static_cast<size_t>(skip));
-    const int32_t w = file.ReadInteger();
-    // 32-bit arithmetic: the whole signed word range stays exact.
-    return static_cast<float>(10800 + 5 * w);
 }
 
 int32_t ReadLongAfterSkip(RecordReader& file, int32_t skip) {

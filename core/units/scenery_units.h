@@ -69,7 +69,6 @@ class ByteView {
 int32_t ReadInt16At(ByteView buf, int64_t p);       // signed 16-bit
 int16_t ReadSignedWordAt(ByteView buf, int64_t p);  // same value as ReadInt16At
 int32_t ReadWordAt(ByteView buf, int64_t p);        // unsigned 16-bit
-int32_t ReadUInt16At(ByteView buf, int64_t p);      // same as ReadWordAt
 int32_t ReadInt32At(ByteView buf, int64_t p);       // signed 32-bit
 // Unsigned 32-bit accumulated in single precision (values above 2^24 lose their low bits).
 float ReadUInt32At(ByteView buf, int64_t p);
@@ -91,8 +90,6 @@ float BcdToFrequency3(ByteView field);  // 3 bytes, NDB kHz with binary tenths
 
 // Sequential readers of an open file (its reader's position moves behind the value).
 // A positive skip count drops that many bytes first.
-// 10800 + 5 * w for the signed word w, in 32-bit arithmetic (10 kHz units of a VHF channel).
-float ReadScaledWord(RecordReader& file, int32_t skip);
 int32_t ReadLongAfterSkip(RecordReader& file, int32_t skip);
 
 // Encoders of the exclusion scenery file. Rounded to the nearest integer, halves to even;

@@ -13,6 +13,15 @@ namespace vp {
 inline constexpr float kNormalLonMin = -180.0f, kNormalLonMax = 180.0f;
 inline constexpr float kDateLineLonMin = 0.0f, kDateLineLonMax = 360.0f;
 
+struct LonRange {
+    float Lo, Hi;
+};
+
+constexpr LonRange LonRangeOf(bool dateLineMode) {
+    return dateLineMode ? LonRange{kDateLineLonMin, kDateLineLonMax}
+                        : LonRange{kNormalLonMin, kNormalLonMax};
+}
+
 // Level of points inserted on the seam: drawn at every zoom.
 inline constexpr int32_t kSeamPointLevel = 5;
 // The first point of a line split off carries this + the index of the line it came from.

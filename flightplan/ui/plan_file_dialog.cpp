@@ -92,13 +92,6 @@ PlanFileDialogOpener MakePlanFileDialogOpener(Main& main, FAdventure& planWindow
     };
 }
 
-int SaveAdvAs(Main& main, FAdventure& planWindow) {
-    PlanState& plans = PlanOf(main.State());
-    return ShowSaveFlightPlanAsDialog(plans.CurrentPlan, plans, [&](PlanState& p) {
-        return RunPlanFileDialog(main, planWindow, p, &planWindow);
-    });
-}
-
 void InstallPlanFileDialog(Main& main, FAdventure& planWindow) {
     planWindow.SetPlanFileDialogOpener(MakePlanFileDialogOpener(main, planWindow));
 }

@@ -33,8 +33,6 @@ class FileAdv : public CatalogueFileDialog {
 // The opener of ShowOpenFlightPlanDialog and ShowSaveFlightPlanAsDialog over main's store and
 // map view: Open beside nothing, modeless; Save As modal, centred on the main window.
 PlanFileDialogOpener MakePlanFileDialogOpener(Main& main, FAdventure& planWindow);
-// SaveAdvAs: Save As of the open plan centred on the flight-plan window; the dialog's result.
-int SaveAdvAs(Main& main, FAdventure& planWindow);
 // Hands the opener to the flight-plan window (Open Flightplan, Save, Save As).
 void InstallPlanFileDialog(Main& main, FAdventure& planWindow);
 

@@ -186,6 +186,7 @@ void FAdventure::FormLoad() {
     if (seams_.Weather.SetWeControlDefs) seams_.Weather.SetWeControlDefs();
     TAB_Main->setCurrentIndex(kGenerate);
     if (seams_.Weather.WindowLoaded) seams_.Weather.WindowLoaded();
+    LoadUse025ATCIncrement(main_.State().Core);
     Atc->ShowFrequencySpacing();
     Export->ReadAirlines();
     filling_ = true;

@@ -6,11 +6,6 @@
 
 namespace vp {
 
-LonRange LonRangeOf(bool dateLineMode) {
-    return dateLineMode ? LonRange{kDateLineLonMin, kDateLineLonMax}
-                        : LonRange{kNormalLonMin, kNormalLonMax};
-}
-
 void ToggleMapCentre(bool dateLineMode, const std::filesystem::path& systemFolder, WorldData& world,
                      SceneryTables& scenery, MapView& view) {
     view.ZoomFactor = 1;

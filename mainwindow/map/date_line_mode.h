@@ -6,16 +6,11 @@
 #include <filesystem>
 
 #include "core/records/scenery_tables.h"
+#include "core/world/date_line.h"
 #include "core/world/world_data.h"
 #include "mainwindow/map/map_view.h"
 
 namespace vp {
-
-struct LonRange {
-    float Lo, Hi;
-};
-
-LonRange LonRangeOf(bool dateLineMode);
 
 // The engine part of View > Center DateLine, after its check has been flipped: zoom 1 and
 // centre latitude 0, the five world layers re-read from systemFolder (the home folder's

@@ -7,6 +7,7 @@
 
 #include "core/areas/scenery_area.h"
 #include "core/charts/design_state.h"
+#include "core/geo/geodesy.h"
 #include "core/magvar/mag_var.h"
 #include "core/records/scenery_tables.h"
 #include "core/start/program_settings.h"
@@ -47,8 +48,10 @@ struct MainState {
     MenuConditions Conditions;
     ProgressGaugeModel Gauge;
     MapFigureFlags Figures;
-    ViewRect MapSelection{};         // press point and current point of the band or measuring line
-    bool DateLineMode = false;       // View > Center DateLine
+    ViewRect MapSelection{};    // press point and current point of the band or measuring line
+    bool DateLineMode = false;  // View > Center DateLine
+    // Every rhumb destination (charts, plans, weather) lands in the map's range of the mode.
+    DateLineModeSource DateLineSource{DateLineMode};
     QuickFinderShared Finder;        // the quick finder's files and whether it is open
     int32_t EditedSurfaceIndex = 0;  // the surface editor's choice, highlighted on the map
     int32_t SelectedExclusion = 0;   // the exclusion list's choice, drawn in its own colour

@@ -239,11 +239,11 @@ class Main : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The core start's steps that belong to the main window and its neighbours.
-    virtual StartUpHooks MakeStartUpHooks();
+    StartUpHooks MakeStartUpHooks();
     // Form_QueryUnload: true when the shutdown may go on; stores the window's placement.
-    virtual bool QueryUnload();
+    bool QueryUnload();
     // Form_Unload: writes the settings and the data store and returns to the home folder.
-    virtual void Unload();
+    void Unload();
 
   private:
     void BuildWindow();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ui/chart_preview_window.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -37,6 +38,9 @@ FPrintPreview::FPrintPreview(Printer& printer, const OutputState& state, ChartPa
     sp.setColor(QPalette::Window, kShadow);
     shadow_->setPalette(sp);
     page_ = new QLabel(this);
+    QFont pageFont(QString::fromStdString(PageFont().name));
+    pageFont.setPointSizeF(PageFont().sizePoints);
+    page_->setFont(pageFont);
     connect(print_, &QPushButton::clicked, this, [this] { C_Print_Click(); });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -80,6 +84,7 @@ void FPrintPreview::Form_Activate() {
     print_->setEnabled(HasPrinter());
     if (state_.Dialog.Choice == PrintChoice::CurrentChart && printChart_) {
         DeviceCanvas canvas(&image_, false);
+        canvas.SetFont(PageFont());
         const ChartFrame frame = StandardChartFrame(canvas);
         printChart_(canvas, frame);
         canvas.Flush();

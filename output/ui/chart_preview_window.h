@@ -26,6 +26,10 @@ class FPrintPreview : public QDialog {
     void Form_Activate();
     void C_Print_Click();
 
+    // The page picture's font: the chart's title and footer take its face, on the page and on
+    // paper.
+    static FontSpec PageFont() { return FontSpec{"Arial", 8.25}; }
+
     QLabel* P_Page() const { return page_; }
     QPushButton* C_Print() const { return print_; }
     const QImage& PageImage() const { return image_; }

@@ -92,9 +92,9 @@ void Printing::OpenPrintDialog() {
     };
     const auto printChart = [this](Canvas& page, const ChartFrame& frame,
                                    const PrintDialogModel& m) {
-        PrintMapChart(
-            main_.Renderer(), page, frame, main_.Map()->Canvas(),
-            MapChartText{m.Title, AccountUserName(), TodayShort(), m.UseColour, FontSpec{}});
+        PrintMapChart(main_.Renderer(), page, frame, main_.Map()->Canvas(),
+                      MapChartText{m.Title, AccountUserName(), TodayShort(), m.UseColour,
+                                   FPrintPreview::PageFont()});
     };
     links.PrintChart = printChart;
     links.RepaintMap = [this] { main_.RefreshMap(); };

@@ -44,7 +44,8 @@ class QtPrinter : public Printer {
     bool NewPage(std::string& error) override;
     bool EndDocument(std::string& error) override;
     void AbortDocument() override;
-    bool InDocument() const override { return canvas_ != nullptr; }
+    // A document begun and not yet ended or aborted.
+    bool InDocument() const { return canvas_ != nullptr; }
     bool RunSetupDialog(std::string& error) override;
 
     // True when this is the program's own PDF printer.

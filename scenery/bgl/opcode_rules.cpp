@@ -205,13 +205,6 @@ OpcodeRule OpcodeRuleOf(uint16_t opcode) {
     return opcode < kTableSize ? Rules()[opcode] : OpcodeRule::Stop;
 }
 
-const char* OpcodeRuleName(OpcodeRule rule) {
-    static const char* const kNames[] = {
-        "Stop",           "End",   "Jump",   "CaseTable", "Call",      "RotatedCall", "MovedCall",
-        "ReferencePoint", "Scale", "Colour", "Geometry",  "OwnLength", "TableLength"};
-    return kNames[static_cast<int>(rule)];
-}
-
 void InitBglOpcodeLengths(BglOpcodeLengthTable& lengths) {
     lengths.fill(0);
     for (const TableLengths& t : kTableLengths)

@@ -28,7 +28,6 @@ enum class OpcodeRule : uint8_t {
 
 // Rule of an opcode word; every word above the last handled opcode is Stop.
 OpcodeRule OpcodeRuleOf(uint16_t opcode);
-const char* OpcodeRuleName(OpcodeRule rule);
 
 // Lengths of the opcodes passed over by the table, indexed 0..136 (0 where not used).
 using BglOpcodeLengthTable = std::array<int16_t, 137>;

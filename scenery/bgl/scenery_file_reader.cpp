@@ -93,27 +93,6 @@ void ReadBlockSections(BglFileContext& file) {
     ReadSectionsAfterObjects(file);
 }
 
-// Library pass of a file from its header alone: false when the file needs no further
-// reading (it cannot be read, is shorter than a header or has no object section; in the last
-// case its library tables are emptied, as reading it whole would).
-bool MayHoldLibraries(const std::string& path, int32_t fileIndex, ScanState& scan) {
-    std::ifstream in(fs::path(path), std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    std::array<uint8_t, kBglHeaderSize> head{};
-    in.seekg(0);
-    if (size < static_cast<std::streamoff>(kBglHeaderSize) ||
-        !in.read(reinterpret_cast<char*>(head.data()), kBglHeaderSize)) {
-        return false;
-    }
-    BglHeader header;
-    ParseBglHeader(ByteView(head.data(), head.size()), header);
-    const uint32_t objects = header.Offset(kSlotObjects);
-    if (objects != 0 && objects < static_cast<uint64_t>(size)) return true;
-    scan.LibraryByFile[fileIndex].Reset();
-    return false;
-}
-
 }  // namespace
 
 void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
@@ -161,24 +140,6 @@ bool ReadSceneryCode(ByteView bytes, const std::string& path, int32_t areaId, in
     // Only this file's blocks look its library objects up.
     scan.LibraryByFile.erase(fileIndex);
     return whole;
-}
-
-int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, int libraryPass,
-                    SceneryTables& tables, ScanState& scan, const SceneryCodeHandlers& handlers) {
-    const int present = CheckSceneryPath(path, kPlainFileMask, libraryPass != 0);
-    // A missing file the user went past is missing from the area as well.
-    if (present == kScenerySkipped && libraryPass == 0) scan.DamagedFiles.Note(fileIndex, path);
-    if (present != kSceneryFileRead) return present;
-    // Only the object section holds libraries: a file without one is not read whole for them.
-    if (libraryPass != 0 && !MayHoldLibraries(path, fileIndex, scan)) return kSceneryFileRead;
-    std::vector<uint8_t> bytes;
-    // A file that cannot be read gives nothing; the scan goes on with the next.
-    if (!ReadWholeFile(fs::path(path), bytes)) {
-        scan.DamagedFiles.Note(fileIndex, path);
-        return kSceneryFileRead;
-    }
-    ReadSceneryBytes(ByteView(bytes), path, areaId, fileIndex, libraryPass, tables, scan, handlers);
-    return kSceneryFileRead;
 }
 
 bool ReadBglBounds(const std::string& folder, const std::string& fileName, CoverageRecord& record) {

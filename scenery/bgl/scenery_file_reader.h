@@ -16,7 +16,7 @@
 
 namespace vp {
 
-// Results of ReadSceneryFile and CheckSceneryPath.
+// Results of CheckSceneryPath.
 inline constexpr int kSceneryFileRead = 1;
 inline constexpr int kSceneryAbort = 3;
 inline constexpr int kScenerySkipped = 5;
@@ -25,14 +25,9 @@ inline constexpr int kScenerySkipped = 5;
 inline constexpr int kPlainFileMask = 0;
 inline constexpr int kDirectoryMask = 16;
 
-// libraryPass non-zero: the scan's first pass (library objects only; a missing file asks
-// Abort/Retry/Ignore). Returns kSceneryFileRead, kSceneryAbort or kScenerySkipped. A file
-// that cannot be read, or whose header is cut short, reads nothing and counts as read.
-int ReadSceneryFile(const std::string& path, int32_t areaId, int32_t fileIndex, int libraryPass,
-                    SceneryTables& tables, ScanState& scan,
-                    const SceneryCodeHandlers& handlers = DefaultSceneryCodeHandlers());
-
-// The same on a file already in memory (no presence check).
+// One pass over a scenery file in memory. libraryPass non-zero: the scan's first pass (library
+// objects only); the scan checks the file's presence (CheckSceneryPath) and reads it once for
+// both passes.
 void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, int32_t fileIndex,
                       int libraryPass, SceneryTables& tables, ScanState& scan,
                       const SceneryCodeHandlers& handlers = DefaultSceneryCodeHandlers());

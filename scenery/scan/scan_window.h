@@ -38,7 +38,7 @@ class ScanWindow : public ScanProgress, public MergeProgress, public LoadProgres
     virtual void SetLabel1(const std::string& text) { (void)text; }
     virtual void SetLabel2(const std::string& text) { (void)text; }
     // The stage bar (shares the band bar of the reader).
-    virtual void SetStagePercent(int percent) { SetBandPercent(percent); }
+    void SetStagePercent(int percent) { SetBandPercent(percent); }
     // The block panel shows its caption (true) or its percentage (false) as text.
     virtual void SetBlockShowsCaption(bool caption) { (void)caption; }
     // Lets pending window events run; the Cancel buttons set the scan's cancel flag here.

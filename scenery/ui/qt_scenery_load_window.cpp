@@ -46,6 +46,10 @@ void QtSceneryLoadWindow::SetBandPercent(int percent) {
     if (progress_) progress_->PNL_Lat->setValue(percent);
 }
 
+void QtSceneryLoadWindow::BringToFront() {
+    if (progress_) progress_->raise();
+}
+
 void QtSceneryLoadWindow::SetBlockPercent(int percent) {
     if (progress_) progress_->PNL_Block->setValue(percent);
 }

@@ -63,6 +63,7 @@ class QtSceneryLoadWindow : public SceneryLoadWindow {
     void SetBandPercent(int percent) override;
     void SetBlockPercent(int percent) override;
     void SetFileText(const std::string& text) override;
+    void BringToFront() override;
     std::string FileText() const override { return fileText_; }
     void SetBlockText(const std::string& text) override;
     void SetBlockBar(int percent) override { SetBlockPercent(percent); }

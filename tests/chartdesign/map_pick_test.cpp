@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 
+#include "mainwindow/map/map_pick_radius.h"
 #include "platform/recording_canvas.h"
 
 namespace vp {
@@ -134,11 +135,11 @@ TEST(MapPick, FiveMillimetresAtSixtyNorth) {
     pane.SetScale(0, 65, 20, 55);
     const double mmDeg = 20.0 / ((1000 * 15.0 - 60) / 56.7);  // degrees of longitude per mm
     const double wantMetres = 5 * mmDeg * 0.5 * 111130.5556;
-    EXPECT_NEAR(PickRadiusMetres(pane, 5, static_cast<float>(std::cos(60 * kDeg))), wantMetres,
+    EXPECT_NEAR(MmToGroundMetres(pane, 5, static_cast<float>(std::cos(60 * kDeg))), wantMetres,
                 wantMetres * 1e-4);
 
     PickRig r;
-    r.query.RadiusMetres = PickRadiusMetres(pane, 5, 0.5f);
+    r.query.RadiusMetres = MmToGroundMetres(pane, 5, 0.5f);
     const float fiveMm = static_cast<float>(5 * mmDeg);  // 5 mm of longitude on screen
     r.scenery.NdbTable.push_back(Ndb(10 + fiveMm * 0.95f, 60));
     EXPECT_EQ(r.Linear(10, 60), 100001);

@@ -16,6 +16,7 @@
 #include "core/store/store_paths.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/plan_files.h"
+#include "flightplan/plan_store_commands.h"
 #include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/main_window.h"
@@ -101,7 +102,9 @@ class PlanFileDialogWindow : public ::testing::Test {
                 dialog->C_Save->click();
         };
         script.Start();
-        const int result = SaveAdvAs(*main, *window);
+        PlanState& plans = PlanOf(main->State());
+        const int result = ShowSaveFlightPlanAsDialog(plans.CurrentPlan, plans,
+                                                      MakePlanFileDialogOpener(*main, *window));
         script.Stop();
         return result;
     }

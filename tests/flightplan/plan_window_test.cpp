@@ -506,7 +506,9 @@ TEST_F(PlanWindow, TheWindowsLoadTakesTheSettingsWithoutAsking) {
         const char *pressUnit, *pressure;
     } cases[] = {{0, 1, 1, 0, "", "Mb", "1013"}, {-1, 0, 0, 1, "C:\\FS2000", "Hg", "29.92"}};
     for (const auto& c : cases) {
-        core.Settings.Various.Use025ATCIncrement = c.spacing;
+        // The spacing is read from the settings file, where its box writes it.
+        core.Settings.Various.Use025ATCIncrement = c.spacing == 0 ? -1 : 0;
+        IniWriteInt(SettingsFilePath(core), "Various", "Use025ATCIncrement", c.spacing);
         core.Settings.Various.UseMetricWeatherScales = c.metric;
         core.Settings.Views.PreviewATCRoutes = c.previewAtc;
         core.Settings.FlightPlanner.WriteWeatherArea2FS2K = c.makeArea;

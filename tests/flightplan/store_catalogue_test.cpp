@@ -89,10 +89,10 @@ TEST(StorePaths, NumberedFilePaths) {
 
 TEST(StorePaths, FoldersCreatedOnlyWhenAsked) {
     testing::TempFolder home;
-    auto p = HashedFilePath(home.path(), "db\\Charts", 300, false);
+    auto p = NumberedFilePath(home.path(), CatalogueKind::Charts, 300, false);
     EXPECT_FALSE(fs::exists(p.parent_path()));
-    p = HashedFilePath(home.path(), "db\\Charts", 300, true);
-    EXPECT_EQ(p, home.path() / "db/Charts/00/00/01/2C");
+    p = NumberedFilePath(home.path(), CatalogueKind::Charts, 300, true);
+    EXPECT_EQ(p, home.path() / "db/Charts/00/00/01/2C.dbf");
     EXPECT_TRUE(fs::is_directory(home.path() / "db/Charts/00/00/01"));
 }
 

@@ -15,11 +15,13 @@ struct PreviewRig {
     OutputState state;
     std::vector<ChartFrame> frames;
     std::vector<bool> onPrinter;
+    std::vector<FontSpec> fonts;
     PreviewRig() { testing::EnsureQtApplication(); }
     FPrintPreview::ChartPainter Painter() {
         return [this](Canvas& c, const ChartFrame& f) {
             frames.push_back(f);
             onPrinter.push_back(c.IsPrinter());
+            fonts.push_back(c.Font());
         };
     }
 };
@@ -38,6 +40,20 @@ TEST(PrintDialog, ChartPreviewWithoutPrinterFillsTheWindow) {
     EXPECT_FALSE(t.onPrinter[0]);
     EXPECT_NEAR(t.frames[0].Right, 736 * 15 / 567.0 - 1, 0.01);
     EXPECT_NEAR(t.frames[0].Bottom, 552 * 15 / 567.0 - 1, 0.01);
+}
+
+TEST(PrintDialog, ChartPreviewPageDrawsInThePagesFont) {
+    PreviewRig t;
+    RecordingPrinter none(19.5, 27.7, "");
+    FPrintPreview preview(none, t.state, t.Painter());
+    preview.resize(800, 600);
+    preview.Form_Activate();
+    ASSERT_EQ(t.fonts.size(), 1u);
+    const QFont page = preview.P_Page()->font();
+    EXPECT_EQ(page.family(), "Arial");
+    EXPECT_DOUBLE_EQ(page.pointSizeF(), 8.25);
+    EXPECT_EQ(QString::fromStdString(t.fonts[0].name), page.family());
+    EXPECT_DOUBLE_EQ(t.fonts[0].sizePoints, page.pointSizeF());
 }
 
 TEST(PrintDialog, ChartPreviewPageFollowsThePrinterAndColour) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/shell/main_commands.h"
 #include "mainwindow/ui/main_window.h"
+#include "output/ui/chart_preview_window.h"
 #include "output/ui/print_dialog.h"
 #include "output/ui/printing.h"
 #include "platform/message_service.h"
@@ -95,6 +97,32 @@ TEST_F(PrintCommand, PrintsTheSceneryChartOfTheMap) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), kNotForNavigation), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), title.toStdString()), texts.end());
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(PrintCommand, TheChartsTitleTakesThePreviewPagesFont) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    auto owned = std::make_unique<RecordingPrinter>(19.5, 27.7, "Office");
+    RecordingPrinter& printer = *owned;
+    new Printing(main, std::move(owned));
+    messages.Clear();
+    QString title;
+    OnPrintDialog([&](FPrint& d) {
+        title = d.T_Title()->text();
+        d.C_Print()->click();
+        d.C_Cancel_Click();
+    });
+    main.RunMenuItem("MnuFilePrint");
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    const RecordedFigure* printed = nullptr;
+    for (const RecordedFigure& f : printer.Pages()[0]->Figures())
+        if (f.op == CanvasOp::Print && f.text == title.toStdString()) printed = &f;
+    ASSERT_NE(printed, nullptr) << title.toStdString();
+    OutputState state;
+    FPrintPreview preview(printer, state, {});
+    EXPECT_EQ(QString::fromStdString(printed->font.name), preview.P_Page()->font().family());
+    EXPECT_EQ(preview.P_Page()->font().family(), "Arial");
+    EXPECT_DOUBLE_EQ(preview.P_Page()->font().pointSizeF(), 8.25);
 }
 
 }  // namespace

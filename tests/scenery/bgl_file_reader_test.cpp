@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/message_service.h"
+#include "platform/whole_file.h"
 #include "tests/scenery/bgl_test_support.h"
 
 namespace vp {
@@ -65,8 +66,10 @@ TEST(BglFileReader, AllZeroHeaderReadsNothingAndReturnsOne) {
     SceneryTables tables;
     ScanState scan;
     ScopedScriptedMessages messages;
-    EXPECT_EQ(ReadSceneryFile(dir.File("zero.bgl"), 1, 1, 0, tables, scan), kSceneryFileRead);
-    EXPECT_EQ(ReadSceneryFile(dir.File("zero.bgl"), 1, 1, 1, tables, scan), kSceneryFileRead);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(dir.File("zero.bgl"), bytes));
+    for (int pass : {1, 0})
+        ReadSceneryBytes(ByteView(bytes), dir.File("zero.bgl"), 1, 1, pass, tables, scan);
     EXPECT_EQ(tables.NdbTable.Count() + tables.VorTable.Count() + tables.ExclusionTable.Count(), 0);
     for (int64_t c : scan.OpcodeCounts) EXPECT_EQ(c, 0);
     EXPECT_TRUE(messages.shown().empty());
@@ -118,12 +121,10 @@ TEST(BglFileReader, FacilityMarkerAloneCallsTheFacilityReader) {
 TEST(BglFileReader, MissingFileInTheLibraryPassAsksAbortRetryIgnore) {
     TempFolder dir;
     const std::string path = dir.File("missing.bgl");
-    SceneryTables tables;
-    ScanState scan;
     ScopedScriptedMessages messages;
     messages.QueueAnswer(MsgAnswer::Retry);
     messages.QueueAnswer(MsgAnswer::Ignore);
-    EXPECT_EQ(ReadSceneryFile(path, 1, 1, 1, tables, scan), kScenerySkipped);
+    EXPECT_EQ(CheckSceneryPath(path, kPlainFileMask, true), kScenerySkipped);
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].text, "Scenery file or directory '" + path + "' not found.");
     EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::AbortRetryIgnore);
@@ -131,9 +132,9 @@ TEST(BglFileReader, MissingFileInTheLibraryPassAsksAbortRetryIgnore) {
     EXPECT_EQ(messages.shown()[0].title, "Vantorplanner");
     messages.Clear();
     messages.QueueAnswer(MsgAnswer::Abort);
-    EXPECT_EQ(ReadSceneryFile(path, 1, 1, 1, tables, scan), kSceneryAbort);
+    EXPECT_EQ(CheckSceneryPath(path, kPlainFileMask, true), kSceneryAbort);
     messages.Clear();
-    EXPECT_EQ(ReadSceneryFile(path, 1, 1, 0, tables, scan), kScenerySkipped);
+    EXPECT_EQ(CheckSceneryPath(path, kPlainFileMask, false), kScenerySkipped);
     EXPECT_TRUE(messages.shown().empty());
 }
 

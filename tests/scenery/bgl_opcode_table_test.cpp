@@ -14,6 +14,14 @@ namespace {
 
 using bglbuild::SceneryCodeWriter;
 
+// The rule's name in a failure message.
+const char* RuleName(OpcodeRule rule) {
+    static const char* const kNames[] = {
+        "Stop",           "End",   "Jump",   "CaseTable", "Call",      "RotatedCall", "MovedCall",
+        "ReferencePoint", "Scale", "Colour", "Geometry",  "OwnLength", "TableLength"};
+    return kNames[static_cast<int>(rule)];
+}
+
 // The lists as documented, restated here independently of the reader's tables.
 const std::map<OpcodeRule, std::set<int>> kDocumentedRules = {
     {OpcodeRule::End, {0x00, 0x01, 0x16, 0x17, 0x22}},
@@ -70,7 +78,7 @@ TEST(BglOpcodeTable, ReaderRulesMatchTheDocumentedLists) {
         if (kDocumentedStops.count(op)) EXPECT_EQ(expected, OpcodeRule::Stop);
         ASSERT_EQ(OpcodeRuleOf(static_cast<uint16_t>(op)), expected)
             << "opcode 0x" << std::hex << op << ": "
-            << OpcodeRuleName(OpcodeRuleOf(static_cast<uint16_t>(op)));
+            << RuleName(OpcodeRuleOf(static_cast<uint16_t>(op)));
     }
 }
 

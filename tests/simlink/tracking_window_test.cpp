@@ -186,6 +186,20 @@ TEST_F(Tracking, FollowAcrossTheDateLineWrapsTheCentre) {
     EXPECT_GT(c, -178);  // ahead of the aircraft, east
 }
 
+TEST_F(Tracking, FollowKeepsTheWesternEdgeOfTheRange) {
+    // An aircraft on the date line flying north: the centre follows it to -180, the western
+    // edge of the normal range, not to the east of the map.
+    main->State().View.MapCentreLon = 10;
+    main->State().View.MapCentreLat = 0;
+    main->State().View.ZoomFactor = 20;
+    main->ApplyMapView();
+    main->RunMenuItem("MnuTrackPlane");
+    main->RunMenuItem("MnuTrackFollow");
+    MoveTo(0, -180, 0);
+    link->Tracking().Tick();
+    EXPECT_FLOAT_EQ(main->State().View.MapCentreLon, -180);
+}
+
 TEST_F(Tracking, ShowRouteOffAndOnShowsTheKeptRoute) {
     main->State().View.MapCentreLon = 10;
     main->State().View.MapCentreLat = 45;

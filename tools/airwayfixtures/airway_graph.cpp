@@ -55,4 +55,16 @@ double PlainDijkstraLength(const WorldData& w, int32_t entry, int32_t exit, int 
     return -1;
 }
 
+double AirwayRouteLength(const AirwayRoute& route, bool rhumb, const WorldData& world) {
+    const auto& points = world.Intersections.Records;
+    double sum = 0;
+    for (int32_t i = 1; i <= route.Count(); ++i) {
+        const auto& s = world.AirwaySegmentTable[route[i]];
+        const auto& a = points[s.FromPoint];
+        const auto& b = points[s.ToPoint];
+        sum += RouteDistance(rhumb, a.Lon, a.Lat, b.Lon, b.Lat);
+    }
+    return sum;
+}
+
 }  // namespace vp

@@ -60,4 +60,7 @@ class AirwayGraphBuilder {
 // is out of reach.
 double PlainDijkstraLength(const WorldData& w, int32_t entry, int32_t exit, int mode, bool rhumb);
 
+// Sum of the lengths of a found route's edges, to compare with the plain search's.
+double AirwayRouteLength(const AirwayRoute& route, bool rhumb, const WorldData& world);
+
 }  // namespace vp

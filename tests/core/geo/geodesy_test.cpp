@@ -71,9 +71,32 @@ TEST(GeoRhumb, DestinationAcrossTheDateLine) {
     ASSERT_EQ(RhumbDestination(p, 179.5, 0, kM, 90), 1);
     EXPECT_NEAR(p.Lon, -179.5, 1e-4);
     EXPECT_NEAR(p.Lat, 0, 1e-6);
-    SetDateLineCentred(true);
+    bool dateLineMode = true;
+    {
+        DateLineModeSource source(dateLineMode);
+        RhumbDestination(p, 179.5, 0, kM, 90);
+        EXPECT_NEAR(p.Lon, 180.5, 1e-4);
+        // The flag is read at each call, not copied.
+        dateLineMode = false;
+        RhumbDestination(p, 179.5, 0, kM, 90);
+        EXPECT_NEAR(p.Lon, -179.5, 1e-4);
+        dateLineMode = true;
+    }
+    // With the source gone the range is -180..180 again.
     RhumbDestination(p, 179.5, 0, kM, 90);
-    SetDateLineCentred(false);
+    EXPECT_NEAR(p.Lon, -179.5, 1e-4);
+}
+
+TEST(GeoRhumb, TheNewestDateLineModeSourceIsRead) {
+    GeoPoint p;
+    bool older = true, newer = false;
+    DateLineModeSource first(older);
+    {
+        DateLineModeSource second(newer);
+        RhumbDestination(p, 179.5, 0, kM, 90);
+        EXPECT_NEAR(p.Lon, -179.5, 1e-4);
+    }
+    RhumbDestination(p, 179.5, 0, kM, 90);
     EXPECT_NEAR(p.Lon, 180.5, 1e-4);
 }
 
@@ -176,11 +199,9 @@ TEST(GeoAngles, Normalize360AndWrapModulo) {
     EXPECT_EQ(WrapModulo(7, 0), 7.0f);
 }
 
-TEST(GeoAngles, MaxOfMinOfPreferTheSecondOnATie) {
+TEST(GeoAngles, MaxOfPrefersTheSecondOnATie) {
     EXPECT_EQ(MaxOf(1, 2), 2.0f);
-    EXPECT_EQ(MinOf(1, 2), 1.0f);
     EXPECT_TRUE(std::signbit(MaxOf(0.0f, -0.0f)));
-    EXPECT_FALSE(std::signbit(MinOf(-0.0f, 0.0f)));
 }
 
 TEST(GeoFlat, IntersectCourses) {

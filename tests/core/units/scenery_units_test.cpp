@@ -31,10 +31,7 @@ TEST(SceneryUnits, SignedWordVectors) {
 
 TEST(SceneryUnits, UnsignedWordVectors) {
     const IntCase cases[] = {{{0xFF, 0xFF}, 65535}, {{0x00, 0x80}, 32768}, {{0x01, 0x00}, 1}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(ReadWordAt(c.bytes, 1), c.expected);
-        EXPECT_EQ(ReadUInt16At(c.bytes, 1), c.expected);
-    }
+    for (const auto& c : cases) EXPECT_EQ(ReadWordAt(c.bytes, 1), c.expected);
 }
 
 TEST(SceneryUnits, PositionsAreOneBased) {
@@ -114,22 +111,11 @@ TEST(SceneryUnits, BcdFrequencies) {
     EXPECT_FLOAT_EQ(BcdToFrequency4(Bytes{0x00, 0x00, 0x18, 0x01}, 1), 118.0f);
 }
 
-TEST(SceneryUnits, ScaledWordAndLongAfterSkip) {
+TEST(SceneryUnits, LongAfterSkip) {
     const Bytes b = {0xEE, 0xEE, 0x15, 0x00, 0x78, 0x56, 0x34, 0x12};
     RecordReader r(b);
-    EXPECT_EQ(ReadScaledWord(r, 2), 10905.0f);  // 109.05 MHz
-    EXPECT_EQ(ReadLongAfterSkip(r, 0), 0x12345678);
+    EXPECT_EQ(ReadLongAfterSkip(r, 4), 0x12345678);
     EXPECT_TRUE(r.AtEnd());
-}
-
-TEST(SceneryUnits, ScaledWordOfLargeWordsUses32Bits) {
-    // 10800 + 5 * 32767 overflows 16 bits; the full value comes back.
-    const Bytes big = {0xFF, 0x7F};
-    RecordReader r1(big);
-    EXPECT_EQ(ReadScaledWord(r1, 0), 10800.0f + 5 * 32767.0f);
-    const Bytes low = {0x00, 0x80};
-    RecordReader r2(low);
-    EXPECT_EQ(ReadScaledWord(r2, -3), 10800.0f - 5 * 32768.0f);
 }
 
 TEST(SceneryUnits, Encoders) {
@@ -171,8 +157,6 @@ TEST(SceneryUnits, SequentialReadersStopAtTheEnd) {
     const Bytes b = {0x01, 0x02, 0x03};
     RecordReader r(b);
     EXPECT_THROW(ReadLongAfterSkip(r, 0), RecordReadError);
-    RecordReader r2(b);
-    EXPECT_THROW(ReadScaledWord(r2, 2), RecordReadError);
 }
 
 TEST(SceneryUnits, FieldCutsTheBytesOfOneField) {
