@@ -480,6 +480,25 @@ TEST_F(PlanWindow, GenerationHookFillsTheGridAndTotals) {
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLat, 47.6f);
 }
 
+// A cell shows its text whole: a column is as wide as its header makes it, or as its widest
+// text where that is wider.
+TEST_F(PlanWindow, GridColumnsHoldTheirWidestTexts) {
+    PlanState& plans = PlanOf(main->State());
+    plans.PlanWaypoints.resize(3);
+    plans.PlanWaypoints[1].Ident = "A fix whose ident is longer than its column";
+    plans.PlanWaypoints[1].LegNm = 99999;
+    plans.PlanWaypoints[1].Altitude = 12000;
+    plans.PlanWaypoints[2].Ident = "B";
+    plans.PlanWaypoints[2].LegNm = 7823;
+    plans.Hooks.FillGrid(plans);
+    const QAbstractItemView* view = window->G_FP;
+    for (int c = 0; c < window->G_FP->columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(window->G_FP->columnWidth(c), view->sizeHintForColumn(c));
+    }
+    EXPECT_EQ(window->G_FP->item(1, 2)->text(), "99999 NM");
+}
+
 TEST_F(PlanWindow, GridLinesTakeTheirHeightsFromTwiceTheFirstLine) {
     // At 96 dots per inch a pixel is 15 twips.
     ASSERT_EQ(TwipsPerPixel(window->screen()), 15.0);
