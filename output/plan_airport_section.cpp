@@ -73,8 +73,8 @@ void PrintAirportBoxes(Canvas& c, double t, const std::string& title, const Airp
                   CellAlign::Centre, true);
     c.SetFontBold(false);
     const double valueY = c.CurrentY() - 0.5;
-    PrintCell(c, FormatAirportName(airport.Name, airport.Icao, in.Settings.IcaoFirst), x, 2 * col,
-              valueY, valueY, CellAlign::Left, false);
+    PrintCell(c, FitAirportLabel(c, airport.Name, airport.Icao, in.Settings.IcaoFirst, 2 * col), x,
+              2 * col, valueY, valueY, CellAlign::Left, false);
     PrintCell(c, AtisFrequencies(airport), x + 2 * col, 2 * col, valueY, valueY, CellAlign::Left,
               false);
     const FlightPlan& plan = in.P().CurrentPlan;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/chart_upkeep.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
@@ -84,6 +85,18 @@ double PrintCell(Canvas& c, std::string_view text, double x, double width, doubl
     }
     PagePrint(c, t);
     return x;
+}
+
+std::string FitAirportLabel(const Canvas& c, const std::string& name, const std::string& icao,
+                            bool icaoFirst, double width) {
+    std::string shown = name;
+    std::string label = FormatAirportName(shown, icao, icaoFirst);
+    while (!shown.empty() && std::fabs(c.TextWidth(label)) > width - kCellPadMm) {
+        shown.pop_back();
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        label = FormatAirportName(shown, icao, icaoFirst);
+    }
+    return label;
 }
 
 void DrawCellBox(Canvas& c, double x1, double y1, double x2, double y2) {

@@ -43,6 +43,10 @@ double RightTextOffset(const Canvas& c, std::string_view text, double width);
 double PrintCell(Canvas& c, std::string_view text, double x, double width, double y,
                  double ruleBottom, CellAlign align, bool leftRule);
 void DrawCellBox(Canvas& c, double x1, double y1, double x2, double y2);
+// An airport's label ("Name (ICAO)", or "ICAO (Name)") fitted into a cell `width` wide as
+// PrintCell fits it: the name is shortened, so the code that tells the airport apart stays.
+std::string FitAirportLabel(const Canvas& c, const std::string& name, const std::string& icao,
+                            bool icaoFirst, double width);
 // A bold label from x and its plain value after it, both left-aligned in a line from top to
 // bottom; the value gets `room` less the label's cell.
 void PrintLabelAndValue(Canvas& c, double top, double bottom, double x, double room,

@@ -20,6 +20,7 @@
 #include "platform/file_chooser.h"
 #include "platform/paths.h"
 #include "platform/system_beep.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 
@@ -204,7 +205,7 @@ ExportFolders ExportPage::Folders() const {
 
 void ExportPage::SetFolderBox(TargetControls& c, const std::string& folder) {
     c.Folder = folder;
-    c.Dir->setText(ShownPathText(folder));
+    ShowNameText(c.Dir, ShownPathText(folder));
 }
 
 ExportPageBoxes ExportPage::Boxes() const {
@@ -254,7 +255,7 @@ void ExportPage::ShowExportTargets() {
         }
         c.Tag.clear();
         SetTargetBox(row.Target, value);
-        c.File->setText(FromCp1252(TargetFile(t, row.Target)));
+        ShowNameText(c.File, FromCp1252(TargetFile(t, row.Target)));
         EnableTarget(row.Target, value == kTargetOn, value);
     }
     OPT_FS2000IFR_VFR[t.Fs2000Ifr == 0 ? 0 : 1]->setChecked(true);
@@ -288,7 +289,7 @@ void ExportPage::ApplyTarget(ExportTarget target, int32_t value) {
                                                 plan.Route.Departure, plan.Route.Destination);
     SetTargetBox(target, check.On);
     SetFolderBox(c, check.Folder);
-    c.File->setText(FromCp1252(TargetFile(plan.Targets, target)));
+    ShowNameText(c.File, FromCp1252(TargetFile(plan.Targets, target)));
     const QColor colour = check.FolderKnown ? QColor(Qt::black) : kDarkRed;
     SetTextColour(c.File, colour);
     SetTextColour(c.Dir, colour);
@@ -314,7 +315,7 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
     // The system's name as stored text, where it has one.
     const ChosenTargetFile file = SplitChosenFile(ProgramName(chosen));
     TargetFile(plan.Targets, target) = file.Title;
-    c.File->setText(FromCp1252(file.Title));
+    ShowNameText(c.File, FromCp1252(file.Title));
     SetFolderBox(c, file.Folder);
     // The chosen folder stays for every plan and after a restart.
     s_.Core.ChosenPlanFolders[static_cast<size_t>(target)] = file.Folder;
@@ -329,8 +330,9 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
 
 void ExportPage::C_OrvenstackSetName_Click() {
     const FlightPlan& plan = PlanOf(s_).CurrentPlan;
-    T_OrvenstackFltPlnFile->setText(FromCp1252(
-        OwnFormatFileName(plan.Route.Departure, plan.Route.Destination, plan.Header.Name)));
+    ShowNameText(T_OrvenstackFltPlnFile,
+                 FromCp1252(OwnFormatFileName(plan.Route.Departure, plan.Route.Destination,
+                                              plan.Header.Name)));
 }
 
 void ExportPage::SP_DepTime(bool hours, int step) {

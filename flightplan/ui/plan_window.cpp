@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -35,6 +36,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/message_service.h"
+#include "platform/ui/enter_presses_button.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
@@ -79,6 +81,39 @@ NewPlanSettings NewPlanSettingsOf(const MainState& s) {
     n.atcComDefaults = ReadAtcComDefaults(SettingsFilePath(s.Core));
     if (!s.Scenery.AirportTable.empty()) n.emptyAirport = s.Scenery.AirportTable[0];
     return n;
+}
+
+// A hidden tab is disabled on the strip as well, so that neither the strip's arrow keys nor its
+// mnemonic reach it; its page keeps its controls as they are.
+void ShowTab(QTabWidget* tabs, FAdventure::Tab tab, bool shown) {
+    tabs->setTabVisible(tab, shown);
+    tabs->tabBar()->setTabEnabled(tab, shown);
+}
+
+// The weather page widens the window by the difference of the two widths, to the right and
+// only as far as the screen has room: a tab never moves the window (the window beside the main
+// window would cover its menus), and the narrow width already holds the page.
+int WeatherTabWidth(const QWidget& window, int narrow) {
+    const QScreen* screen = window.screen();
+    const int wide = narrow + TwipsToPixels(kWeatherWidthTwips - kNarrowWidthTwips, screen);
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int room =
+        available.x() + available.width() - frame.x() - (frame.width() - window.width());
+    return std::max(narrow, std::min(wide, room));
+}
+
+// The untrimmed header's blanks give a column its width, its widest text where that is wider
+// (a long leg's length, a navaid's whole name); the navaids, last, also take the room the grid
+// has left.
+void FitPlanGridColumns(QTableWidget* grid) {
+    const QFontMetrics metrics(grid->font());
+    const QAbstractItemView* view = grid;  // where the widest text's width is public
+    for (int c = 0; c < kPlanGridColumns; ++c) {
+        const int header =
+            metrics.horizontalAdvance(kPlanGridColumnTable[static_cast<size_t>(c)].Header);
+        grid->setColumnWidth(c, std::max(header, view->sizeHintForColumn(c)));
+    }
 }
 
 }  // namespace
@@ -141,7 +176,8 @@ void FAdventure::BuildWindow() {
     });
     connect(G_FP, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { G_FP_DblClick(row + 1); });
-    TAB_Main->setTabVisible(kCopilot, false);
+    ShowTab(TAB_Main, FAdventure::kCopilot, false);
+    EnterPressesFocusedButton(this);
 }
 
 void FAdventure::BuildGeneratePage() {
@@ -156,14 +192,15 @@ void FAdventure::BuildFpPage() {
     auto* page = new QGridLayout(TAB_Main->widget(kFp));
     G_FP = new QTableWidget(0, kPlanGridColumns);
     G_FP->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Read only: the arrows move in it, Tab goes on to the next control.
+    G_FP->setTabKeyNavigation(false);
+    G_FP->horizontalHeader()->setStretchLastSection(true);
     G_FP->verticalHeader()->hide();
-    const QFontMetrics metrics(G_FP->font());
     for (int c = 0; c < kPlanGridColumns; ++c) {
         const QString header = kPlanGridColumnTable[static_cast<size_t>(c)].Header;
         G_FP->setHorizontalHeaderItem(c, new QTableWidgetItem(header.trimmed()));
-        // The untrimmed header's blanks give the column its width.
-        G_FP->setColumnWidth(c, metrics.horizontalAdvance(header));
     }
+    FitPlanGridColumns(G_FP);
     page->addWidget(G_FP, 0, 0, 1, 6);
     T_FpDist = new QLabel;
     T_FpETA = new QLabel;
@@ -259,7 +296,7 @@ void FAdventure::ShowPlan() {
     // A plan shown afresh has no generated rows.
     G_FP->setRowCount(0);
     for (QLabel* total : {T_FpDist, T_FpETA, T_FpFuel}) total->clear();
-    TAB_Main->setTabVisible(kFp, false);
+    ShowTab(TAB_Main, FAdventure::kFp, false);
 }
 
 // Both airports known: the map shows them, drawn once.
@@ -345,7 +382,7 @@ void FAdventure::C_Generate_Click() {
         main_.RefreshMap();
         return;
     }
-    TAB_Main->setTabVisible(kFp, true);
+    ShowTab(TAB_Main, FAdventure::kFp, true);
     TAB_Main->setCurrentIndex(kFp);
     C_PreviewDirect->setEnabled(true);
     main_.RefreshMap();
@@ -359,11 +396,11 @@ void FAdventure::C_GenerateMain_Click() {
 void FAdventure::TAB_Main_Click(int previousTab) {
     const int tab = TAB_Main->currentIndex();
     if (tab == previousTab || isMinimized() || isMaximized()) return;
-    // The layout's minimum may be wider than the narrow width; the weather page still adds the
-    // difference between the two.
-    const int narrow = std::max(kNarrowWidthTwips / kTwipsPerPixel, minimumSizeHint().width());
+    // The layout's minimum, which holds every page, may be wider than the narrow width.
+    const int narrow =
+        std::max(TwipsToPixels(kNarrowWidthTwips, screen()), minimumSizeHint().width());
     if (tab == kWeather) {
-        resize(narrow + (kWeatherWidthTwips - kNarrowWidthTwips) / kTwipsPerPixel, height());
+        resize(WeatherTabWidth(*this, narrow), height());
         if (seams_.Weather.LB_WeArea_Click) seams_.Weather.LB_WeArea_Click();
     } else {
         resize(narrow, height());
@@ -412,6 +449,7 @@ void FAdventure::FillFlightPlanGrid(const PlanState& plans) {
             G_FP->setItem(static_cast<int>(i), c, item);
         }
     }
+    FitPlanGridColumns(G_FP);
     if (!rows.empty()) {
         const PlanTotalTexts totals = PlanTotals(rows.front());
         T_FpDist->setText(FromCp1252(totals.Distance));

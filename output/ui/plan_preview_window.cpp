@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +47,25 @@ void SetRange(QScrollBar* bar, double maximumMm, double step) {
     bar->setValue(lo);
 }
 
+// The wheel over the page or the room around it scrolls the page as the scroll bars do: up and
+// down, or sideways for a sideways wheel.
+class WheelScrollsPage : public QObject {
+  public:
+    WheelScrollsPage(QWidget* viewport, QScrollBar* vertical, QScrollBar* horizontal)
+        : QObject(viewport), vertical_(vertical), horizontal_(horizontal) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint turn = wheel->angleDelta();
+        QApplication::sendEvent(turn.y() == 0 && turn.x() != 0 ? horizontal_ : vertical_, wheel);
+        return true;
+    }
+
+  private:
+    QScrollBar* vertical_;
+    QScrollBar* horizontal_;
+};
+
 }  // namespace
 
 FPrintFP::FPrintFP(Printer& printer, InputsSource inputs, QWidget* parent)
@@ -70,6 +90,10 @@ FPrintFP::FPrintFP(Printer& printer, InputsSource inputs, QWidget* parent)
     vertical_ = new QScrollBar(Qt::Vertical, viewport_);
     horizontal_ = new QScrollBar(Qt::Horizontal, viewport_);
     viewport_->move(kMarginPx, 2 * kMarginPx + printAll_->height());
+
+    auto* wheel = new WheelScrollsPage(viewport_, vertical_, horizontal_);
+    viewport_->installEventFilter(wheel);
+    page_->installEventFilter(wheel);
 
     connect(printAll_, &QPushButton::clicked, this, [this] { C_PrintAll_Click(); });
     connect(printPage_, &QPushButton::clicked, this, [this] { C_PrintPage_Click(); });

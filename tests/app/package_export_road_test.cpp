@@ -110,7 +110,7 @@ TEST_F(PackageExportRoad, RefreshListsTheAirportsOfTheMapShownAndAChartOpensToIt
     const std::vector<std::string> expected = {
         "Departures to / Muenchen Franz-Josef Strauss (EDDM) / LSZH - EDDM",
         "Approaches / ILS Rwy 26R / ROTAX Rotax (IAF)",
-        "Approaches / ILS Rwy 26R / ILS ILS 26R (FAF)",
+        "Approaches / ILS Rwy 26R / ILS Rwy 26R (FAF)",
         "Approaches / ILS Rwy 26R / RWY 26R",
         "Arrivals from / Zurich (LSZH) / LSZH - EDDM",
     };

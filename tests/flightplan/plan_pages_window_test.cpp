@@ -518,6 +518,35 @@ TEST_F(PlanPagesWindow, CheckingTargetsWithAndWithoutTheirPrograms) {
     EXPECT_EQ(targets.ProFlightFolder, proatc.string());
 }
 
+// The target boxes show the start of a name longer than they are, as a name is read: the
+// generated file's, its folder's and the own format's name set with "Set".
+TEST_F(PlanPagesWindow, TargetBoxesShowTheStartOfALongName) {
+    Start();
+    ShowNewPlan([](FlightPlan& p) {
+        p.Route.Departure.Name = "Zurich";
+        p.Route.Departure.Icao = "LSZH";
+        p.Route.Destination.Name = "Muenchen Franz-Josef Strauss International Airport";
+        p.Route.Destination.Icao = "EDDM";
+        p.Header.Name = "A plan with a long name of its own";
+    });
+    ExportPage& page = *window->Export;
+    main->State().Core.Fs2000Folder =
+        "C:\\Simulators\\Microsoft Flight Simulator 2000 Professional Edition with its add-on "
+        "scenery\\FS2000";
+    page.Target(ExportTarget::Fs2000).Check->click();
+    page.C_OrvenstackSetName->click();
+    // The window at its smallest, where the names are longer than their boxes.
+    window->TAB_Main->setCurrentIndex(FAdventure::kGenerate);
+    window->resize(window->minimumSizeHint());
+    QApplication::processEvents();
+    for (QLineEdit* box : {page.Target(ExportTarget::Fs2000).File,
+                           page.Target(ExportTarget::Fs2000).Dir, page.T_OrvenstackFltPlnFile}) {
+        SCOPED_TRACE(box->text().toStdString());
+        ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+        EXPECT_EQ(box->cursorPosition(), 0);
+    }
+}
+
 // A folder chosen with "Change" stays: for the next plan, whose box is filled with it and not
 // with the program's default, and after a restart, although EFIS 98 is not registered.
 TEST_F(PlanPagesWindow, AFolderChosenWithChangeStaysForTheNextPlanAndAfterARestart) {

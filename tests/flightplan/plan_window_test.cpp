@@ -216,6 +216,11 @@ TEST_F(PlanWindow, ZurichMunichFromTheTreeGeneratedSavedLeftAndOpenedAgain) {
     EXPECT_EQ(Route().SlotMode[kSlotApproach], kSlotModeList);
     EXPECT_EQ(window->Routes->App.Modes[2]->text(), "ILS Rwy 26R");
     EXPECT_TRUE(window->Routes->App.Modes[2]->isChecked());
+    // Its legs by name: the final approach, named once for its kind, then the initial one.
+    QListWidget* legs = window->Routes->App.Legs[0];
+    ASSERT_EQ(legs->count(), 2);
+    EXPECT_EQ(legs->item(0)->text(), "ILS Rwy 26R");
+    EXPECT_EQ(legs->item(1)->text(), "ROTAX Rotax");
     EXPECT_EQ(window->Routes->TAB_Charts->currentIndex(), kSlotApproach);
     EXPECT_TRUE(messages.shown().empty());
 
@@ -407,19 +412,26 @@ TEST_F(PlanWindow, RoutePageClicksWriteIntoThePlanAndShowingStoresNothing) {
     EXPECT_EQ(route.SidCharts[1].Selected, -1);
 }
 
-TEST_F(PlanWindow, TheWeatherTabWidensTheWindowUnlessMinimised) {
+TEST_F(PlanWindow, TheWeatherTabWidensTheWindowToTheRightUnlessMinimised) {
     main->RunMenuItem("MnuFileNewAdv");
+    const QRect available = window->screen()->availableGeometry();
+    // Where New Flightplan placed it, and at the screen's left edge: widened by the weather
+    // page's extra width as far as the screen has room right of the window, never moved.
+    for (const int left : {window->frameGeometry().x(), available.x()}) {
+        SCOPED_TRACE(left);
+        window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
+        window->move(left, window->frameGeometry().y());
+        const int narrow = window->width();
+        const QRect frame = window->frameGeometry();
+        window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
+        const int room = available.x() + available.width() - (frame.x() + frame.width());
+        EXPECT_EQ(window->width() - narrow, std::clamp(room, 0, (9525 - 5580) / 15));
+        EXPECT_EQ(window->frameGeometry().topLeft(), frame.topLeft());
+        window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
+        EXPECT_EQ(window->width(), narrow);
+        EXPECT_EQ(window->frameGeometry().topLeft(), frame.topLeft());
+    }
     const int narrow = window->width();
-    window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
-    const int wide = window->width();
-    // Widened by the weather page's extra width, as far as the screen has room for it (the
-    // window stays on the screen).
-    const QRect frame = window->frameGeometry();
-    const int room =
-        window->screen()->availableGeometry().width() - (frame.width() - wide) - narrow;
-    EXPECT_EQ(wide - narrow, std::clamp(room, 0, (9525 - 5580) / 15));
-    window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
-    EXPECT_EQ(window->width(), narrow);
     window->showMinimized();
     window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
     EXPECT_EQ(window->width(), narrow);
@@ -466,6 +478,25 @@ TEST_F(PlanWindow, GenerationHookFillsTheGridAndTotals) {
     window->G_FP_DblClick(2);
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLon, 8.75f);
     EXPECT_FLOAT_EQ(main->State().View.MapCentreLat, 47.6f);
+}
+
+// A cell shows its text whole: a column is as wide as its header makes it, or as its widest
+// text where that is wider.
+TEST_F(PlanWindow, GridColumnsHoldTheirWidestTexts) {
+    PlanState& plans = PlanOf(main->State());
+    plans.PlanWaypoints.resize(3);
+    plans.PlanWaypoints[1].Ident = "A fix whose ident is longer than its column";
+    plans.PlanWaypoints[1].LegNm = 99999;
+    plans.PlanWaypoints[1].Altitude = 12000;
+    plans.PlanWaypoints[2].Ident = "B";
+    plans.PlanWaypoints[2].LegNm = 7823;
+    plans.Hooks.FillGrid(plans);
+    const QAbstractItemView* view = window->G_FP;
+    for (int c = 0; c < window->G_FP->columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(window->G_FP->columnWidth(c), view->sizeHintForColumn(c));
+    }
+    EXPECT_EQ(window->G_FP->item(1, 2)->text(), "99999 NM");
 }
 
 TEST_F(PlanWindow, GridLinesTakeTheirHeightsFromTwiceTheFirstLine) {

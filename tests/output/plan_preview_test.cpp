@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "output/plan_preview_start.h"
 #include "output/ui/plan_preview_window.h"
@@ -116,6 +118,36 @@ TEST(PlanPreview, NextShowsTheTopPrevTheBottom) {
     EXPECT_EQ(w.PageNumber(), 1);
     EXPECT_EQ(w.VS_ViewPort()->value(), w.VS_ViewPort()->maximum());
     EXPECT_LT(w.P_FP()->y(), 0);
+}
+
+// The wheel turned over the page moves it as the scroll bars do.
+TEST(PlanPreview, TheWheelScrollsThePage) {
+    PreviewRig t(60);
+    RecordingPrinter printer(19.5, 27.7, "Office");
+    FPrintFP w(printer, t.Inputs());
+    w.resize(900, 700);
+    w.Form_Activate();
+    const auto turn = [&w](QPoint angle) {
+        const QPointF at = w.P_FP()->rect().center();
+        QWheelEvent wheel(at, w.P_FP()->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.P_FP(), &wheel);
+    };
+    QScrollBar* down = w.VS_ViewPort();
+    ASSERT_EQ(down->value(), down->minimum());
+    const int top = w.P_FP()->y();
+    turn(QPoint(0, -120));  // one notch towards the user: down the page
+    EXPECT_GT(down->value(), down->minimum());
+    EXPECT_LT(w.P_FP()->y(), top);
+    const int scrolled = w.P_FP()->y();
+    turn(QPoint(0, 120));
+    EXPECT_EQ(down->value(), down->minimum());
+    EXPECT_GT(w.P_FP()->y(), scrolled);
+    QScrollBar* across = w.HS_ViewPort();
+    if (across->maximum() > across->minimum()) {
+        turn(QPoint(-120, 0));
+        EXPECT_GT(across->value(), across->minimum());
+    }
 }
 
 TEST(PlanPreview, PrintingThePageShownPrintsItAloneAndKeepsThePreview) {

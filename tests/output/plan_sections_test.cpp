@@ -265,6 +265,40 @@ TEST(PrintSections, RunwayListLongerThanAPageGoesOn) {
     EXPECT_NE(std::find(second.begin(), second.end(), "RWY"), second.end());
 }
 
+// A name longer than its cell is shortened; the code that tells the airport apart stays whole,
+// code first or last.
+TEST(PrintSections, AirportCellShortensTheNameAndKeepsTheCode) {
+    const std::string name = "Muenchen Franz-Josef Strauss";
+    for (const int32_t icaoFirst : {0, 1}) {
+        SCOPED_TRACE(icaoFirst);
+        SectionRig t;
+        t.in.Settings.IcaoFirst = icaoFirst != 0;
+        AirportRecord& dest = t.plans.CurrentPlan.Route.Destination;
+        dest.Name = name;
+        dest.Icao = "EDDM";
+        RecordingCanvas page(737, 1047);
+        page.SetTextFollowsPointSize();
+        ScaleToMillimetres(page);
+        page.SetCurrentY(25);
+        PlanPageState st{kPrintDestination, 0};
+        PrintAirportSection(page, 250, kDestinationSectionTitle, AirportKind::Dest, t.in, st);
+        const auto texts = page.Texts();
+        const auto cell = std::find_if(texts.begin(), texts.end(), [](const std::string& s) {
+            return s.find("Muen") != std::string::npos;
+        });
+        ASSERT_NE(cell, texts.end());
+        const std::string whole = icaoFirst ? "EDDM (" + name + ")" : name + " (EDDM)";
+        EXPECT_LT(cell->size(), whole.size()) << *cell;  // the cell is narrower than the name
+        if (icaoFirst) {
+            EXPECT_EQ(cell->rfind("EDDM (Muen", 0), 0u) << *cell;
+            EXPECT_EQ(cell->back(), ')') << *cell;
+        } else {
+            EXPECT_EQ(cell->rfind("Muen", 0), 0u) << *cell;
+            EXPECT_EQ(cell->substr(cell->size() - 7), " (EDDM)") << *cell;
+        }
+    }
+}
+
 TEST(PrintSections, HoldingText) {
     struct Case {
         std::string before;

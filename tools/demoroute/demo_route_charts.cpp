@@ -284,7 +284,7 @@ Chart BuildDemoIlsApproach(const DemoChartWorld& w, const DemoApproachSpec& spec
 
     const std::string rw = "RW" + std::string(spec.Runway);
     const int32_t final =
-        SetChartLeg(c, 0, kLegFinalApproach, "ILS", "ILS " + std::string(spec.Runway), kTrue);
+        SetChartLeg(c, 0, kLegFinalApproach, "ILS", "Rwy " + std::string(spec.Runway), kTrue);
     LegBuilder fa{c, final, env};
     const int32_t faf = fa.Next("FAF", "Final Approach Fix", From(thr, 7.5, outbound), 4500);
     const int32_t mm = fa.Next("MM", "Middle Marker", From(thr, 0.6, outbound), 1700);
