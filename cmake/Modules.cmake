@@ -9,6 +9,19 @@ function(vp_glob_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# A test file spends most of its compile time reading and instantiating the same Qt, GoogleTest
+# and project headers as its neighbours: compiled in batches, each batch does that once (a test
+# binary builds in well under half the time). The files of a batch see each other's file-local
+# helpers, so those carry names of their own or come from a shared header.
+option(VP_UNITY_BUILD "Compile the files of each test binary in batches" ON)
+set(VP_UNITY_BATCH_SIZE 8 CACHE STRING "Source files compiled together in one batch")
+function(vp_unity_build target)
+    if(VP_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                              UNITY_BUILD_BATCH_SIZE ${VP_UNITY_BATCH_SIZE})
+    endif()
+endfunction()
+
 # vp_add_module(<folder> [USES <lib>...] [UI_USES <lib>...])
 # USES: the engine libraries vp_<folder> links; UI_USES: the earlier window libraries
 # vp_<folder>_ui links besides vp_<folder>.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/ui/colour_number.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -34,10 +35,6 @@ const QColor kPointerColour(0, 0, 128);
 const QColor kRulerColour(96, 96, 96);
 const QColor kGreyed(160, 160, 160);
 const QColor kBandGreyed(192, 192, 192);
-
-QColor ToQColor(Colour c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 bool Finite(double v) {
     return std::isfinite(v);
@@ -318,7 +315,7 @@ std::vector<GaugeControl::TicLine> GaugeControl::AllTics(QSize size) const {
             std::clamp(std::lround(x), 0L, static_cast<long>(size.width() - 1)));
     };
     for (const auto& [id, range] : m.Tics) {
-        const QColor colour = m.Enabled ? ToQColor(range.Color) : kGreyed;
+        const QColor colour = m.Enabled ? ColourFromNumber(range.Color) : kGreyed;
         if (f.Vertical) {
             const int x1 = clampX(std::min(range.X1, range.X2) * size.width());
             const int x2 = clampX(std::max(range.X1, range.X2) * size.width());
@@ -597,7 +594,7 @@ void GaugeControl::paintEvent(QPaintEvent*) {
         }
         r = r.intersected(QRectF(f.Bar));
         if (r.width() < 0.5 || r.height() < 0.5) continue;
-        p.fillRect(r.toAlignedRect(), on ? ToQColor(band.Color) : kBandGreyed);
+        p.fillRect(r.toAlignedRect(), on ? ColourFromNumber(band.Color) : kBandGreyed);
     }
     for (const TicLine& t : ColouredTics(size())) {
         p.setPen(t.Colour);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/colour_number.h"
+
 namespace vp {
 
 namespace {
@@ -53,10 +55,6 @@ bool ClosedAxisRectangle(const DevicePoint* p, int count, QRectF& rect) {
     rect = QRectF(QPointF(std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y)),
                   QPointF(std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)));
     return true;
-}
-
-QColor ToQColor(Colour c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
 // The image the painter paints on when its pixels may be set directly: a 32-bit image of its
@@ -135,7 +133,7 @@ QPainter& PainterCanvas::Painter() {
 }
 
 void PainterCanvas::ApplyState() {
-    QPen pen(ToQColor(ForeColor()));
+    QPen pen(ColourFromNumber(ForeColor()));
     const int width = DrawWidth();
     pen.setWidth(width <= 1 ? 0 : width);
     // Patterned lines are one pixel wide, as on the classic drawing surface.
@@ -143,7 +141,7 @@ void PainterCanvas::ApplyState() {
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter_.setPen(pen);
-    painter_.setBrush(QBrush(ToQColor(FillColor()), Lookup(kBrushStyles, GetFillStyle())));
+    painter_.setBrush(QBrush(ColourFromNumber(FillColor()), Lookup(kBrushStyles, GetFillStyle())));
     painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.setCompositionMode(Lookup(kModes, GetDrawMode()));
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -171,7 +169,7 @@ void PainterCanvas::Cls() {
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(QRect(0, 0, PixelWidth() + BorderPixelsX(), PixelHeight() + BorderPixelsY()),
-                   ToQColor(BackColor()));
+                   ColourFromNumber(BackColor()));
         p.restore();
     }
     SetCurrentX(ScaleLeft());
@@ -260,7 +258,7 @@ void PainterCanvas::Rectangles(const DeviceRect* rects, int count) {
     QPainter& p = Painter();
     if (!p.isActive()) return;
     QImage* image = DirectImage(p);
-    const QRgb colour = ToQColor(ForeColor()).rgb();
+    const QRgb colour = ColourFromNumber(ForeColor()).rgb();
     for (int i = 0; i < count; ++i)
         if (!image || !SetOutlinePixels(*image, rects[i], colour)) Canvas::Rectangles(rects + i, 1);
 }
@@ -349,8 +347,9 @@ void PainterCanvas::Print(std::string_view text) {
         p.translate(ToPixel(CurrentX(), CurrentY()));
         if (font.escapementDegrees != 0) p.rotate(-font.escapementDegrees);
         if (!font.transparent)
-            p.fillRect(QRectF(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(BackColor()));
-        p.setPen(ToQColor(ForeColor()));
+            p.fillRect(QRectF(0, 0, fm.horizontalAdvance(s), fm.height()),
+                       ColourFromNumber(BackColor()));
+        p.setPen(ColourFromNumber(ForeColor()));
         p.drawText(QPointF(0, fm.ascent()), s);
         p.restore();
     }

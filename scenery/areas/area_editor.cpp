@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/text_compare.h"
 #include "scenery/areas/area_operations.h"
+#include "scenery/areas/area_save_count.h"
 #include "scenery/bgl/scenery_file_reader.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 namespace vp {
 namespace {
 
-constexpr int64_t kSaveCounterModulus = 2147483647;
 constexpr double kBytesPerMegabyte = 1048576.0;
 
 void ResetScratch(SceneryArea& scratch, int32_t simType) {
@@ -252,8 +252,7 @@ int32_t AreaEditor::End() {
     a.Name = openingName_;
     a.Description = openingDescription_;
     if (filesChanged_) {
-        a.SaveCount =
-            static_cast<int32_t>((static_cast<int64_t>(a.SaveCount) + 1) % kSaveCounterModulus);
+        a.SaveCount = NextSaveCount(a.SaveCount);
         // The stored scan of this slot no longer matches the files; an area's file is named
         // by its slot, so that is the one to drop.
         DeleteAreaFile(home_, k);

@@ -9,13 +9,12 @@
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
 #include "scenery/areas/area_merge.h"
+#include "scenery/areas/area_save_count.h"
 #include "scenery/scan/scan_tables.h"
 
 namespace vp {
 
 namespace {
-
-constexpr int32_t kSaveCounterModulus = 2147483647;
 
 template <typename Record>
 void TakeAreaId(Table1<Record>& table, int32_t behind, int32_t areaId) {
@@ -228,9 +227,7 @@ SaveAreaResult SaveArea(const std::filesystem::path& home, int32_t index, Scener
     }
     SceneryArea& area = state.AreaList[static_cast<size_t>(index)];
     area.DbFileNumber = static_cast<int16_t>(index);
-    if (ask)
-        area.SaveCount =
-            static_cast<int32_t>((static_cast<int64_t>(area.SaveCount) + 1) % kSaveCounterModulus);
+    if (ask) area.SaveCount = NextSaveCount(area.SaveCount);
     return SaveAreaResult::Saved;
 }
 

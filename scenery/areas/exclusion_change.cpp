@@ -11,12 +11,11 @@
 #include "platform/shown_path.h"
 #include "platform/whole_file.h"
 #include "scenery/areas/area_operations.h"
+#include "scenery/areas/area_save_count.h"
 #include "scenery/scan/area_scan.h"
 
 namespace vp {
 namespace {
-
-constexpr int64_t kSaveCounterModulus = 2147483647;
 
 template <typename Table>
 void LowerIn(Table& table, int32_t areaId, int32_t removedIndex) {
@@ -176,9 +175,7 @@ bool AddOrRemoveExclusion(SceneryLoadContext& c, ExclusionRecord exclusion,
     // write has been reported; everything goes back to what it was.
     const bool saved = SaveArea(c.home, index, c.tables, c.areas, c.options.KeepFlags, true, false,
                                 {}, c.window) == SaveAreaResult::Saved;
-    if (saved)
-        area.SaveCount =
-            static_cast<int32_t>((static_cast<int64_t>(area.SaveCount) + 1) % kSaveCounterModulus);
+    if (saved) area.SaveCount = NextSaveCount(area.SaveCount);
     if (!saved || !WriteAreaCatalogue(c.home, c.areas)) {
         if (saved) areaFile.PutBack();
         if (add) exclusionFile.PutBack();

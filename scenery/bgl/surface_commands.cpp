@@ -10,7 +10,6 @@ namespace {
 
 constexpr int64_t kVertexRoom = 5000;  // extra room when the table grows
 constexpr int kVertexRecord = 6;       // East, Up, North words
-constexpr double kMetresPerDegree = kSceneryMetresPerDegree;
 
 struct PolygonLayout {
     uint16_t opcode;
@@ -210,8 +209,8 @@ void HandleBuilding(const SceneryCommand& c, SceneryWalk& walk) {
         const int32_t flags = ReadWordAt(c.Band, c.At(2));
         b.Corners = ((flags & 0x08) && (flags & 0x10)) ? 8.0f : 4.0f;
     }
-    a /= kMetresPerDegree;
-    bb /= kMetresPerDegree;
+    a /= kSceneryMetresPerDegree;
+    bb /= kSceneryMetresPerDegree;
     b.Footprint = {
         static_cast<float>(a * f.RotCos * code.LonFactor), static_cast<float>(-a * f.RotSin),
         static_cast<float>(bb * f.RotSin * code.LonFactor), static_cast<float>(bb * f.RotCos)};

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/plain_button.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -42,12 +43,6 @@ class BusyCursor {
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-QPushButton* Button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(FromCp1252(caption), parent);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
@@ -66,9 +61,9 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     QFont bold = TPattern->font();
     bold.setBold(true);
     TPattern->setFont(bold);
-    C_AddRec = Button("Add Su&bDirs", this);
-    C_AddDir = Button("Add &Directory", this);
-    C_Add = Button("Add &Selected", this);
+    C_AddRec = PlainButton("Add Su&bDirs", this);
+    C_AddDir = PlainButton("Add &Directory", this);
+    C_Add = PlainButton("Add &Selected", this);
 
     T_AreaName = new QLineEdit(this);
     T_Size = new QLineEdit(this);
@@ -92,15 +87,15 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     L_SelBgl->setSelectionMode(QAbstractItemView::ExtendedSelection);
     T_Dir = new QLineEdit(this);
     T_Dir->setReadOnly(true);
-    C_AddFromCoverage = Button("Add Co&verage", this);
-    C_Delete = Button("D&elete Selected", this);
+    C_AddFromCoverage = PlainButton("Add Co&verage", this);
+    C_Delete = PlainButton("D&elete Selected", this);
     C_Delete->setEnabled(false);
-    C_DeleteAll = Button("Delete &All", this);
+    C_DeleteAll = PlainButton("Delete &All", this);
     C_DeleteAll->setEnabled(false);
     C_Finish = new QPushButton(QStringLiteral("&Finish"), this);
     C_Finish->setDefault(true);
     C_Finish->setEnabled(false);
-    C_Cancel = Button("&Cancel", this);
+    C_Cancel = PlainButton("&Cancel", this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(CXPL, 2);

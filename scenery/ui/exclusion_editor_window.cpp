@@ -17,6 +17,7 @@
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/plain_button.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/areas/exclusion_change.h"
@@ -34,12 +35,6 @@ constexpr KindBox kKindBoxes[] = {{"O: Airports and Visuals", 1},
                                   {"N: Navaids ( VOR and ILS)", 2},
                                   {"A: ADF (Markers and NDB)", 4},
                                   {"C: Communications", 8}};
-
-QPushButton* Button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(FromCp1252(caption), parent);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -65,7 +60,7 @@ FExclAdd::FExclAdd(SceneryMapHost& host, const AreaState& areas, const Exclusion
                     kinds_ = static_cast<int16_t>(on ? (kinds_ | bit) : (kinds_ & ~bit));
                 });
     }
-    C_OK = Button("OK", this);
+    C_OK = PlainButton("OK", this);
     C_OK->setEnabled(false);
     C_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
     C_Cancel->setDefault(true);  // Enter cancels
@@ -139,18 +134,18 @@ FExclEdit::FExclEdit(SceneryMapHost& host, const AreaState& areas, const Scenery
     LV_Excl->setSortingEnabled(false);
     LV_Excl->header()->setSectionsClickable(true);
     auto* alter = new QGroupBox(QStringLiteral("Alter Scenery"), this);
-    C_Add = Button("Add", alter);
-    C_Del = Button("Delete", alter);
+    C_Add = PlainButton("Add", alter);
+    C_Del = PlainButton("Delete", alter);
     auto* alterLayout = new QHBoxLayout(alter);
     alterLayout->addWidget(C_Add);
     alterLayout->addWidget(C_Del);
     auto* display = new QGroupBox(QStringLiteral("Display"), this);
-    C_Center = Button("Center", display);
-    C_Size = Button("Size", display);
+    C_Center = PlainButton("Center", display);
+    C_Size = PlainButton("Size", display);
     auto* displayLayout = new QHBoxLayout(display);
     displayLayout->addWidget(C_Center);
     displayLayout->addWidget(C_Size);
-    C_Exit = Button("Exit", this);
+    C_Exit = PlainButton("Exit", this);
     SetChoiceButtons(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(alter);

@@ -16,6 +16,7 @@
 
 #include "core/text/text_formats.h"
 #include "platform/ui/cancel_button.h"
+#include "platform/ui/plain_button.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/ui/folder_picker.h"
 
@@ -23,12 +24,6 @@ namespace vp {
 namespace {
 
 constexpr double kSecondsFromZoom = 512;
-
-QPushButton* Button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(FromCp1252(caption), parent);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* LockedText(QWidget* parent) {
     auto* t = new QLineEdit(parent);
@@ -50,13 +45,13 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
                [this](int32_t index) { AddListed({index}); }};
 
     TAB_Mode = new QTabWidget(this);
-    for (int i = 0; i < 3; ++i) C_Exit[static_cast<size_t>(i)] = Button("&Exit", this);
+    for (int i = 0; i < 3; ++i) C_Exit[static_cast<size_t>(i)] = PlainButton("&Exit", this);
 
     auto* select = new QWidget(TAB_Mode);
     CXPL_Sel = new FolderPicker(pickerGuard_, select);
     File1 = new QListWidget(select);
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    C_Add = Button("&Add", select);
+    C_Add = PlainButton("&Add", select);
     auto* selectLayout = new QVBoxLayout(select);
     selectLayout->addWidget(CXPL_Sel, 1);
     selectLayout->addWidget(File1, 1);
@@ -69,16 +64,16 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
 
     auto* search = new QWidget(TAB_Mode);
     CXPL_Find = new FolderPicker(pickerGuard_, search);
-    C_AddDir = Button("Add &Path", search);
-    C_RemoveDir = Button("&Clear Pathes", search);
+    C_AddDir = PlainButton("Add &Path", search);
+    C_RemoveDir = PlainButton("&Clear Pathes", search);
     C_RemoveDir->setEnabled(false);
     L_SearchDir = new QListWidget(search);
     L_SearchDir->setSortingEnabled(true);
-    C_GetBounds = Button("Set &bounding Rectangle", search);
+    C_GetBounds = PlainButton("Set &bounding Rectangle", search);
     for (int i = 0; i < 4; ++i) T_Border[static_cast<size_t>(i)] = LockedText(this);
-    C_Search = Button("&Search", search);
+    C_Search = PlainButton("&Search", search);
     C_Search->setEnabled(false);
-    C_CancelSearch = Button("&Cancel", search);
+    C_CancelSearch = PlainButton("&Cancel", search);
     C_CancelSearch->setVisible(false);
     auto* searchLayout = new QGridLayout(search);
     searchLayout->addWidget(CXPL_Find, 0, 0, 5, 1);
@@ -108,7 +103,7 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
     L_Sel->setSelectionMode(QAbstractItemView::ExtendedSelection);
     L_Sel->setSortingEnabled(true);
     (new QVBoxLayout(frame))->addWidget(L_Sel);
-    C_Remove = Button("&Remove", view);
+    C_Remove = PlainButton("&Remove", view);
     auto* viewLayout = new QGridLayout(view);
     viewLayout->addWidget(frame, 0, 0, 1, 3);
     viewLayout->addWidget(new QLabel(QStringLiteral("NS"), view), 1, 0);

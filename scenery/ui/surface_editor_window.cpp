@@ -13,18 +13,13 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/plain_button.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
 namespace {
 
 constexpr const char* kHideShow = "Hide/Show";
-
-QPushButton* Button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(FromCp1252(caption), parent);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -48,13 +43,13 @@ FSrfcEdit::FSrfcEdit(SceneryMapHost& host, const std::filesystem::path& home, Ar
         });
     }
     L_Srfc = new QListWidget(this);
-    C_Exit = Button("Exit", this);
-    C_HideShow = Button(kHideShow, this);
+    C_Exit = PlainButton("Exit", this);
+    C_HideShow = PlainButton(kHideShow, this);
     C_HideShow->setEnabled(false);
-    C_Cancel = Button("Cancel", this);
-    C_Refresh = Button("Refresh", this);
-    C_ScaleCenter = Button("Scale && Center", this);
-    C_Center = Button("Center", this);
+    C_Cancel = PlainButton("Cancel", this);
+    C_Refresh = PlainButton("Refresh", this);
+    C_ScaleCenter = PlainButton("Scale && Center", this);
+    C_Center = PlainButton("Center", this);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {C_Exit, C_HideShow, C_Cancel, C_Refresh, C_ScaleCenter, C_Center})

@@ -32,6 +32,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/message_service.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/designsteps/design_steps.h"
@@ -40,8 +41,6 @@
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 class CatalogueNumbers : public testing::DemoProgramTest {
   protected:

@@ -14,6 +14,7 @@
 #include "scenery/ui/area_chooser_dialog.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoscenery/demo_scenery.h"
@@ -22,8 +23,6 @@
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 class ChartAreasDrawTheMap : public testing::DemoProgramTest {
   protected:

@@ -22,14 +22,13 @@
 #include "mainwindow/ui/main_window.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/surface_editor_window.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 // The airports the demo gives ground surfaces.
 constexpr std::array<const char*, 3> kSurfaceAirports{"EDDM", "KSFO", "LSZH"};

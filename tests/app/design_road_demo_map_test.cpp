@@ -42,6 +42,7 @@
 #include "mainwindow/ui/toolbar_strip.h"
 #include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/app/map_pictures.h"
 #include "tools/designsteps/design_steps.h"
@@ -52,8 +53,6 @@ namespace {
 
 using testing::ChangedAround;
 using testing::PercentChangedAlong;
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 void SendMouse(QWidget* pane, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons held) {

@@ -27,6 +27,7 @@
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
@@ -38,8 +39,6 @@ namespace vp {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRepo = fs::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 class FolderPickers : public testing::DemoProgramTest {
   protected:

@@ -9,13 +9,12 @@
 #include <climits>
 #include <filesystem>
 
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 // The text as the label lays it out fits inside it: a wrapping label in its lines, any other on
 // its one line.

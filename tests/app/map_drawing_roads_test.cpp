@@ -42,6 +42,7 @@
 #include "platform/ui/colour_number.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/map_pictures.h"
 #include "tools/designsteps/design_steps.h"
@@ -53,7 +54,6 @@ namespace {
 using testing::PercentOfColourAlong;
 
 // Zurich airport, where the demo weather has a station.
-constexpr float kZurichLon = 8.549f, kZurichLat = 47.458f;
 
 // The map as drawn (the pane's persistent picture).
 QImage MapPicture(Main& main) {
@@ -128,15 +128,15 @@ class MapDrawingRoads : public testing::DemoPlanProgram {
 
 // What the screen shows of the map pane now, cut from the window's flushed image: what the
 // pane painted over the drawn map.
-QImage ShownPane(Main& main) {
+QImage ShownMapPane(Main& main) {
     QApplication::processEvents();
     const QImage window = main.screen()->grabWindow(main.winId()).toImage();
     const QPoint at = main.Map()->mapTo(&main, QPoint(0, 0));
     return window.copy(QRect(at, main.Map()->size())).convertToFormat(QImage::Format_RGB32);
 }
 
-void SendMouse(QWidget* pane, QEvent::Type type, QPointF at, Qt::MouseButton button,
-               Qt::MouseButtons held) {
+void SendMouseTo(QWidget* pane, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                 Qt::MouseButtons held) {
     QMouseEvent e(type, at, pane->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(pane, &e);
 }
@@ -374,7 +374,7 @@ TEST_F(MapDrawingRoads, TheFixChosenInTheSidsGridShowsItsHandleOnTheMap) {
     ASSERT_EQ(sid->Row(), row);
 
     // Points on a ring of 2 mm around the fix differ from the drawn map.
-    const QImage shown = ShownPane(*main), map = MapPicture(*main);
+    const QImage shown = ShownMapPane(*main), map = MapPicture(*main);
     const QPoint centre = PointOnMap(fix.Lon, fix.Lat);
     const double radius = 2.0 * main->Map()->logicalDpiX() / 25.4;
     int looked = 0, changed = 0;
@@ -397,11 +397,11 @@ TEST_F(MapDrawingRoads, TheFixChosenInTheSidsGridShowsItsHandleOnTheMap) {
 // map shows the box of each over the drawn map.
 TEST_F(MapDrawingRoads, TheQuickFindersSelectedFilesShowTheirBoxesOnTheMap) {
     const QPointF from = PointOnMap(8.3f, 47.6f), to = PointOnMap(8.8f, 47.3f);
-    SendMouse(main->Map(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouseTo(main->Map(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i <= 8; ++i)
-        SendMouse(main->Map(), QEvent::MouseMove, from + (to - from) * (i / 8.0), Qt::NoButton,
-                  Qt::LeftButton);
-    SendMouse(main->Map(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        SendMouseTo(main->Map(), QEvent::MouseMove, from + (to - from) * (i / 8.0), Qt::NoButton,
+                    Qt::LeftButton);
+    SendMouseTo(main->Map(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     ASSERT_TRUE(main->State().Figures.SelectionRectShown);
     main->RunMenuItem("MnuSceneryBGLCoverage");
     auto* finder = main->findChild<FShowBGLCoverage*>("FShowBGLCoverage");
@@ -415,7 +415,7 @@ TEST_F(MapDrawingRoads, TheQuickFindersSelectedFilesShowTheirBoxesOnTheMap) {
     ASSERT_FALSE(selected.empty());
 
     // Along the top edge of each box in view the shown map differs from the drawn one.
-    const QImage shown = ShownPane(*main), map = MapPicture(*main);
+    const QImage shown = ShownMapPane(*main), map = MapPicture(*main);
     const ViewRect view = GetMapViewRect(main->Map()->Canvas());
     int boxes = 0;
     for (const CoverageRecord& r : selected) {

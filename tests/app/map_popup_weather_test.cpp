@@ -20,6 +20,7 @@
 #include "mainwindow/map/map_popup.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/ui/stored_text.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
 #include "weather/area_weather_text.h"
 #include "weather/ui/weather_page.h"
@@ -28,10 +29,9 @@ namespace vp {
 namespace {
 
 // Zurich airport, where the demo weather has a station.
-constexpr float kZurichLon = 8.549f, kZurichLat = 47.458f;
 
 // What the pop-up showed for a right click.
-struct PopUpSeen {
+struct WeatherPopUpSeen {
     bool Shown = false;
     bool ItemShown = false;
     bool SeparatorShown = false;
@@ -59,8 +59,8 @@ class MapPopUpWeather : public testing::DemoPlanProgram {
     }
     // Right-clicks the map pane at (lon, lat) and chooses the weather item when shown (else
     // closes the pop-up).
-    PopUpSeen RightClick(float lon, float lat, bool choose) {
-        PopUpSeen seen;
+    WeatherPopUpSeen RightClick(float lon, float lat, bool choose) {
+        WeatherPopUpSeen seen;
         QTimer::singleShot(0, [&seen, choose] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
@@ -102,7 +102,7 @@ TEST_F(MapPopUpWeather, StationReportIsSentToTheWeatherTab) {
     ASSERT_GE(report, 2);
     ASSERT_EQ(station.Icao, "LSZH");
 
-    const PopUpSeen seen = RightClick(station.Lon, station.Lat, true);
+    const WeatherPopUpSeen seen = RightClick(station.Lon, station.Lat, true);
     ASSERT_TRUE(seen.Shown);
     EXPECT_TRUE(seen.ItemShown);
     EXPECT_TRUE(seen.SeparatorShown);
@@ -130,7 +130,7 @@ TEST_F(MapPopUpWeather, AwayFromEveryStationTheGlobalReportIsSent) {
     NearestStationReport(lon, lat, &station);
     ASSERT_GT(std::hypot(station.Lon - lon, station.Lat - lat), 0.05);
 
-    const PopUpSeen seen = RightClick(lon, lat, true);
+    const WeatherPopUpSeen seen = RightClick(lon, lat, true);
     ASSERT_TRUE(seen.Shown);
     EXPECT_EQ(seen.Caption, "Send GLOBAL Weather to &FlightPlan");
     EXPECT_EQ(wiring->Weather.State().SelectedWxStation, 1);
@@ -157,7 +157,7 @@ TEST_F(MapPopUpWeather, HiddenUnlessThePlanShowsItsWeatherTabAndTheWeatherMapIsO
         if (plan.isVisible()) plan.TAB_Main->setCurrentIndex(c.tab);
         if (c.weatherMap != main->State().Menus.Checked("MnuViewShowWX"))
             main->RunMenuItem("MnuViewShowWX");
-        const PopUpSeen seen = RightClick(kZurichLon, kZurichLat, false);
+        const WeatherPopUpSeen seen = RightClick(kZurichLon, kZurichLat, false);
         ASSERT_TRUE(seen.Shown) << c.what;
         EXPECT_FALSE(seen.ItemShown) << c.what;
         EXPECT_FALSE(seen.SeparatorShown) << c.what;

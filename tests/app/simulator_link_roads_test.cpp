@@ -35,8 +35,8 @@ namespace {
 using testing::StandInProcess;
 
 // Zurich's airport, where the aircraft is placed: the stand-in's ground there is its elevation.
-constexpr float kZurichLat = 47.4581f;
-constexpr float kZurichLon = 8.5481f;
+constexpr float kPlaceLat = 47.4581f;
+constexpr float kPlaceLon = 8.5481f;
 
 // East along 47 N over the demo area at 1500 m, far from Zurich.
 std::vector<std::string> Flight(const std::string& speed) {
@@ -263,16 +263,16 @@ TEST_F(SimulatorLinkRoads, SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo)
     EXPECT_TRUE(Checked("MnuTrackPlane"));
     EXPECT_FALSE(TimerOn());
 
-    MouseAt(QEvent::MouseButtonPress, kZurichLon, kZurichLat, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonPress, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::LeftButton);
     ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTarget);
     ASSERT_TRUE(link->Tracking().Preview().has_value());
-    EXPECT_FLOAT_EQ(link->Tracking().Preview()->Lon, kZurichLon);
-    EXPECT_GT(SymbolPixelsAt(kZurichLon, kZurichLat), 40);
+    EXPECT_FLOAT_EQ(link->Tracking().Preview()->Lon, kPlaceLon);
+    EXPECT_GT(SymbolPixelsAt(kPlaceLon, kPlaceLat), 40);
 
-    const float toLon = kZurichLon + 0.4f, toLat = kZurichLat + 0.3f;
+    const float toLon = kPlaceLon + 0.4f, toLat = kPlaceLat + 0.3f;
     MouseAt(QEvent::MouseMove, toLon, toLat, Qt::NoButton, Qt::LeftButton);
     ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTurned);
-    const float course = RhumbCourse(kZurichLon, kZurichLat, toLon, toLat);
+    const float course = RhumbCourse(kPlaceLon, kPlaceLat, toLon, toLat);
     EXPECT_NEAR(link->Tracking().Preview()->Heading, course, 0.5);
 
     MouseAt(QEvent::MouseButtonRelease, toLon, toLat, Qt::LeftButton, Qt::NoButton);
@@ -288,11 +288,11 @@ TEST_F(SimulatorLinkRoads, SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo)
     EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
     EXPECT_TRUE(TimerOn());
     ASSERT_TRUE(RunUntil([&] {
-        return std::fabs(Link().PlaneLon - kZurichLon) < 1e-3 &&
-               std::fabs(Link().PlaneLat - kZurichLat) < 1e-3;
+        return std::fabs(Link().PlaneLon - kPlaceLon) < 1e-3 &&
+               std::fabs(Link().PlaneLat - kPlaceLat) < 1e-3;
     }));
     EXPECT_NEAR(Link().PlaneHeading, course, 0.5);
-    EXPECT_GT(SymbolPixelsAt(kZurichLon, kZurichLat), 40);
+    EXPECT_GT(SymbolPixelsAt(kPlaceLon, kPlaceLat), 40);
     EXPECT_TRUE(Shown().empty());
 }
 
@@ -304,18 +304,18 @@ TEST_F(SimulatorLinkRoads, ARightClickCancelsThePlacingAndLetsTheLinkGo) {
     main->RunMenuItem("MnuTrackSetPlane");
     ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateArmed);
     ASSERT_NE(Link().SimLink, nullptr);
-    MouseAt(QEvent::MouseButtonPress, kZurichLon, kZurichLat, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonPress, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::LeftButton);
     ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTarget);
-    ASSERT_GT(SymbolPixelsAt(kZurichLon, kZurichLat), 40);
+    ASSERT_GT(SymbolPixelsAt(kPlaceLon, kPlaceLat), 40);
 
-    MouseAt(QEvent::MouseButtonPress, kZurichLon, kZurichLat, Qt::RightButton,
+    MouseAt(QEvent::MouseButtonPress, kPlaceLon, kPlaceLat, Qt::RightButton,
             Qt::LeftButton | Qt::RightButton);
     EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
     EXPECT_FALSE(link->Tracking().Preview().has_value());
-    EXPECT_EQ(SymbolPixelsAt(kZurichLon, kZurichLat), 0);
+    EXPECT_EQ(SymbolPixelsAt(kPlaceLon, kPlaceLat), 0);
     EXPECT_EQ(Link().SimLink, nullptr);
-    MouseAt(QEvent::MouseButtonRelease, kZurichLon, kZurichLat, Qt::RightButton, Qt::LeftButton);
-    MouseAt(QEvent::MouseButtonRelease, kZurichLon, kZurichLat, Qt::LeftButton, Qt::NoButton);
+    MouseAt(QEvent::MouseButtonRelease, kPlaceLon, kPlaceLat, Qt::RightButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonRelease, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(link->Placing().Running());
 
     // The aircraft still flies its route along 47 N.

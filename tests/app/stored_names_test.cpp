@@ -34,6 +34,7 @@
 #include "platform/ui/stored_text.h"
 #include "platform/windows_1252.h"
 #include "scenery/ui/area_editor_dialog.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/democharts/demo_charts.h"
@@ -47,8 +48,6 @@ namespace vp {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRepo = fs::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 // Western European letters, and characters a file system gives a meaning to: all stored.
 const char kWestern[] = "Z\u00fcrich ../\\:*? \u00c4\u00d6\u00dc \u00df \u00e9 \u20ac";

@@ -19,6 +19,7 @@
 #include "app/program_wiring.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/main_window.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
@@ -32,8 +33,6 @@ namespace vp {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRepo = fs::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 // Weather files of a test: a name, its age and Zurich's pressure, by which its reports are
 // told apart once loaded.

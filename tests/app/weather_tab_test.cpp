@@ -47,6 +47,7 @@
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
 #include "platform/ui/widget_names.h"
+#include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/charts/raster_compare.h"
 #include "tools/demoarea/demo_area.h"
@@ -65,7 +66,6 @@
 namespace vp {
 namespace {
 
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 constexpr int kGeneralTab = kCloudLayers + kWindLayers;
 
 class WeatherTab : public testing::DemoProgramTest {

@@ -13,7 +13,7 @@
 namespace vp {
 namespace {
 
-class FakeRouteHost : public AirwayRouteHost {
+class FakeAirwayRouteHost : public AirwayRouteHost {
   public:
     void SetStatusText(const std::string& text) override { status.push_back(text); }
     bool AskYesNo(const std::string& text) override {
@@ -83,7 +83,7 @@ struct LineWorld {
 TEST(AutoRoute, BuildRouteInsertsAirwayFixesWithNamesAndMinimumAltitudes) {
     LineWorld w;
     RouteChart rc("GIBSO", {1, 1}, "ZULUU", {1, 5}, w.env);
-    FakeRouteHost host;
+    FakeAirwayRouteHost host;
     const int32_t segment = rc.chart.Legs[rc.leg].Segments[2];
     const AirwayRouteResult r =
         BuildAirwayRoute(rc.chart, segment, rc.leg, 2, kRouteBoth, host, w.env);
@@ -157,7 +157,7 @@ TEST(AutoRoute, FixesStandingOnTheAirwayJoinTheRouteAlongItWithoutCopies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RouteChart rc("FROM", c.from, "TO", c.to, w.env);
-        FakeRouteHost host;
+        FakeAirwayRouteHost host;
         const AirwayRouteResult r = BuildAirwayRoute(rc.chart, rc.chart.Legs[rc.leg].Segments[2],
                                                      rc.leg, 2, kRouteBoth, host, w.env);
         EXPECT_EQ(r.Edges, c.edges);
@@ -175,7 +175,7 @@ TEST(AutoRoute, FixesStandingOnTheAirwayJoinTheRouteAlongItWithoutCopies) {
 TEST(AutoRoute, BuildingAgainFromAFixOfTheRouteAddsNoDuplicate) {
     LineWorld w;
     RouteChart rc("GIBSO", {1, 1}, "ZULUU", {1, 5}, w.env);
-    FakeRouteHost host;
+    FakeAirwayRouteHost host;
     BuildAirwayRoute(rc.chart, rc.chart.Legs[rc.leg].Segments[2], rc.leg, 2, kRouteBoth, host,
                      w.env);
     const std::vector<std::string> route = rc.Idents();
@@ -206,7 +206,7 @@ TEST(AutoRoute, NoEntryOrNoRouteLeavesTheChartAsItWas) {
           Case{{7, 2}, 0, "Could not find a proper Route !\r\nNo new Segments added."}}) {
         RouteChart rc("GIBSO", {1, 1}, "END", c.to, w.env);
         const Chart before = rc.chart;
-        FakeRouteHost host;
+        FakeAirwayRouteHost host;
         const AirwayRouteResult r = BuildAirwayRoute(rc.chart, rc.chart.Legs[rc.leg].Segments[2],
                                                      rc.leg, 2, kRouteBoth, host, w.env);
         EXPECT_EQ(r.Edges, c.edges);
@@ -242,7 +242,7 @@ TEST(AutoRoute, BuildRouteReportsFinishedAfterEverySearch) {
         rc.chart.Navaids[1].Lon = c.to.Lon + 0.001f;
         rc.chart.Navaids[1].Lat = c.to.Lat;
         rc.chart.Navaids[1].Range = 185200;
-        FakeRouteHost host;
+        FakeAirwayRouteHost host;
         RunBuildRoute(rc.chart, rc.leg, 2, kRouteBoth, {}, host, w.env);
         EXPECT_EQ(rc.Idents().size(), c.fixesAfter);
         EXPECT_EQ(host.warnings.size(), c.warnings);
@@ -312,7 +312,7 @@ TEST(AutoRoute, RouteFixesGetTheirIfrNavaids) {
         RouteChart rc("FROM", {3, 2}, "FIX", {3, 3}, env);
         Table1<ChartNavaid> candidates;
         for (const auto& s : c.stations) candidates.push_back(s);
-        FakeRouteHost host;
+        FakeAirwayRouteHost host;
         FindRouteNavaids(rc.chart, rc.leg, 2, 1, candidates, host, world);
         EXPECT_EQ(host.added, c.added);
         const ChartSegment& seg = rc.At(2);
@@ -340,7 +340,7 @@ TEST(AutoRoute, NavaidSearchStopsAtNoAndNamesTheCountry) {
     RouteChart rc("FROM", {3, 2}, "FIX", {3, 3}, env);
     Table1<ChartNavaid> candidates;
     candidates.push_back(Station("VOR", kNavVor, 3.001f, 3, 100));
-    FakeRouteHost host;
+    FakeAirwayRouteHost host;
     host.tick = 16;
     host.answerYes = false;
     FindRouteNavaids(rc.chart, rc.leg, 2, 1, candidates, host, world);

@@ -13,12 +13,11 @@
 #include "mainwindow/map/object_details.h"
 #include "platform/recording_canvas.h"
 #include "tools/demotables/demo_tables.h"
+#include "tools/testsupport/source_tree.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
-
-const std::filesystem::path kRepo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 demo::DemoTables* g_demo = nullptr;
 
@@ -41,7 +40,7 @@ const demo::DemoTables& Demo() {
     return *g_demo;
 }
 
-int32_t FindAirport(const SceneryTables& t, const std::string& icao) {
+int32_t AirportIndexOf(const SceneryTables& t, const std::string& icao) {
     for (int32_t i = 1; i <= t.AirportTable.UpperBound(); ++i)
         if (t.AirportTable[i].Icao == icao) return i;
     return 0;
@@ -93,7 +92,7 @@ TEST(MapPick, IndexAgreesWithThePlainPickOnTheDemoWorld) {
 
 TEST(MapPopUp, RightClickOnFrankfurtNamesItAndShowListsItsRunways) {
     const demo::DemoTables& d = Demo();
-    const int32_t eddf = FindAirport(d.Scenery, "EDDF");
+    const int32_t eddf = AirportIndexOf(d.Scenery, "EDDF");
     ASSERT_GT(eddf, 0);
     auto state = std::make_unique<MainState>();
     state->Scenery = d.Scenery;

@@ -24,17 +24,10 @@
 #include "core/geo/geodesy.h"
 #include "design_rig.h"
 #include "platform/system_beep.h"
+#include "tools/testsupport/qt_app.h"
 
 namespace vp {
 namespace {
-
-void EnsureApp() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_chartdesign";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 struct UiShell : DesignShell {
     ChartDesignState& design;
@@ -63,7 +56,7 @@ struct UiRig : DesignRig {
 
     explicit UiRig(int32_t stayOnTopSetting = 0)
         : DesignRig(kChartSid), stayOnTop(stayOnTopSetting) {
-        EnsureApp();
+        testing::EnsureQtApplication();
         C().Header.FileNumber = 3;
         DesignMapServices map;
         map.Repaint = [this] { ++repaints; };
@@ -232,7 +225,7 @@ TEST(DesignWindowUi, StayOnTopUncheckedStoresZero) {
 }
 
 TEST(DesignWindowUi, GridPopUpMenuIsCaptionedByKind) {
-    EnsureApp();
+    testing::EnsureQtApplication();
     struct Case {
         int kind;
         const char* caption;

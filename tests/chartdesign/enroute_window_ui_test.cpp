@@ -32,14 +32,6 @@
 namespace vp {
 namespace {
 
-void EnsureApp() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_chartdesign";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 AirportRecord Airport(const char* icao, float lon, float lat) {
     AirportRecord a;
     a.Icao = icao;
@@ -63,7 +55,7 @@ struct RouteRig {
     std::unique_ptr<EnRouteDesignWindow> form;
 
     RouteRig() {
-        EnsureApp();
+        testing::EnsureQtApplication();
         SetMessageService(&messages);
         const EnRouteWaypoints wp = DefaultEnRouteWaypoints(1, 0, 1, 6);
         AirwayGraphBuilder b;

@@ -10,11 +10,11 @@
 namespace vp {
 namespace {
 
-constexpr float kNm = 1851.851852f;
+constexpr float kNmInMetres = 1851.851852f;
 
 GeoPoint From(GeoPoint p, float course, float nm) {
     GeoPoint out{};
-    GreatCircleDestination(out.Lon, out.Lat, p.Lon, p.Lat, course, nm * kNm);
+    GreatCircleDestination(out.Lon, out.Lat, p.Lon, p.Lat, course, nm * kNmInMetres);
     return out;
 }
 
@@ -40,7 +40,7 @@ TEST(NavaidCollection, OneAirportIsACircleOfTheRadius) {
         vors.push_back(VorAt(From(ap, course, 101), "OUT"));
     }
     Table1<VorRecord> got;
-    CollectNearbyVor(got, vors, ViewRect{ap.Lon, ap.Lat, ap.Lon, ap.Lat}, 100 * kNm);
+    CollectNearbyVor(got, vors, ViewRect{ap.Lon, ap.Lat, ap.Lon, ap.Lat}, 100 * kNmInMetres);
     EXPECT_EQ(Idents(got), (std::vector<std::string>{"IN", "IN", "IN", "IN"}));
 }
 
@@ -65,7 +65,7 @@ TEST(NavaidCollection, EnRouteCorridorAheadAndBefore) {
         vors.push_back(VorAt(From(a, c0 + 180, 300), "BEHIND300"));
         vors.push_back(VorAt(From(b, finalCourse, 300), "BEYOND300"));
         Table1<VorRecord> got;
-        CollectNearbyVor(got, vors, ViewRect{a.Lon, a.Lat, b.Lon, b.Lat}, 250 * kNm);
+        CollectNearbyVor(got, vors, ViewRect{a.Lon, a.Lat, b.Lon, b.Lat}, 250 * kNmInMetres);
         EXPECT_EQ(Idents(got), (std::vector<std::string>{"ABEAM100L", "ABEAM100R"}))
             << "route " << c.routeCourse;
     }
@@ -92,12 +92,13 @@ TEST(NavaidCollection, ListOrderAndMarkersOnlyWithAName) {
     const ViewRect pair{ap.Lon, ap.Lat, ap.Lon, ap.Lat};
     Table1<ChartNavaid> navaids;
     navaids.push_back(ChartNavaid{});  // replaced, not kept
-    CollectChartNavaids(navaids, ils, vor, ndb, markers, pair, 30 * kNm, "", ChartEnv{});
+    CollectChartNavaids(navaids, ils, vor, ndb, markers, pair, 30 * kNmInMetres, "", ChartEnv{});
     std::vector<std::string> idents;
     for (int32_t k = 1; k <= navaids.UpperBound(); ++k)
         idents.push_back(navaids[static_cast<size_t>(k)].Ident);
     EXPECT_EQ(idents, (std::vector<std::string>{"IKL", "KLO", "ZUE", "ZH"}));
-    CollectChartNavaids(navaids, ils, vor, ndb, markers, pair, 30 * kNm, "RWY 14", ChartEnv{});
+    CollectChartNavaids(navaids, ils, vor, ndb, markers, pair, 30 * kNmInMetres, "RWY 14",
+                        ChartEnv{});
     ASSERT_EQ(navaids.UpperBound(), 5);
     EXPECT_EQ(navaids[5].Name, "RWY 14");
 }

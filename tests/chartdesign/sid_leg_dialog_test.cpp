@@ -13,16 +13,6 @@
 namespace vp {
 namespace {
 
-constexpr float kFt = 0.3048f;
-
-const ChartSegment& SegAt(const Chart& c, int32_t leg, int32_t position) {
-    return c.Segments[static_cast<size_t>(
-        c.Legs[static_cast<size_t>(leg)].Segments[static_cast<size_t>(position)])];
-}
-const ChartWaypoint& FixAt(const Chart& c, int32_t leg, int32_t position) {
-    return c.Waypoints[static_cast<size_t>(SegAt(c, leg, position).ToFix)];
-}
-
 // A new SID chart at LSZH whose runway 16/34 is 10000 ft long at 183 m.
 struct SidDialogRig : TerminalRig {
     SidLegValues v;

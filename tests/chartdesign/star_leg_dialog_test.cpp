@@ -12,16 +12,6 @@
 namespace vp {
 namespace {
 
-constexpr float kFt = 0.3048f;
-
-const ChartSegment& SegAt(const Chart& c, int32_t leg, int32_t position) {
-    return c.Segments[static_cast<size_t>(
-        c.Legs[static_cast<size_t>(leg)].Segments[static_cast<size_t>(position)])];
-}
-const ChartWaypoint& FixAt(const Chart& c, int32_t leg, int32_t position) {
-    return c.Waypoints[static_cast<size_t>(SegAt(c, leg, position).ToFix)];
-}
-
 // A new STAR chart at EDDF whose main leg gets two fixes F then W before its open end: W 20 km
 // from the airport at a bearing, reached on a course from F 10 km before it, at 1500 m.
 struct StarDialogRig : TerminalRig {

@@ -13,6 +13,17 @@
 
 namespace vp {
 
+// Feet in metres, and a leg's segment and fix by their place in the leg.
+inline constexpr float kFt = 0.3048f;
+
+inline const ChartSegment& SegAt(const Chart& c, int32_t leg, int32_t position) {
+    return c.Segments[static_cast<size_t>(
+        c.Legs[static_cast<size_t>(leg)].Segments[static_cast<size_t>(position)])];
+}
+inline const ChartWaypoint& FixAt(const Chart& c, int32_t leg, int32_t position) {
+    return c.Waypoints[static_cast<size_t>(SegAt(c, leg, position).ToFix)];
+}
+
 class RecordingTerminalShell : public TerminalShell {
   public:
     ViewRect MapViewRect() const override { return View; }

@@ -32,14 +32,14 @@ QTreeWidgetItem* TopItem(QTreeWidget* tree, const QString& text) {
     return nullptr;
 }
 
-QTreeWidgetItem* ChildItem(QTreeWidgetItem* parent, const QString& text) {
+QTreeWidgetItem* ChildOf(QTreeWidgetItem* parent, const QString& text) {
     for (int i = 0; parent && i < parent->childCount(); ++i) {
         if (parent->child(i)->text(0) == text) return parent->child(i);
     }
     return nullptr;
 }
 
-void Click(QTreeWidget* tree, QTreeWidgetItem* item) {
+void ClickItem(QTreeWidget* tree, QTreeWidgetItem* item) {
     tree->scrollToItem(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
 }
@@ -101,9 +101,9 @@ TEST_F(ChartFileDialog, WindowListsTheAirportsAndClicksEnableTheButtons) {
     QStringList groups;
     for (int i = 0; i < alpha->childCount(); ++i) groups << alpha->child(i)->text(0);
     EXPECT_EQ(groups, (QStringList{"Departures to", "SIDs", "STARs", "Approaches"}));
-    QTreeWidgetItem* sid = ChildItem(ChildItem(alpha, "SIDs"), "ALP 1A");
+    QTreeWidgetItem* sid = ChildOf(ChildOf(alpha, "SIDs"), "ALP 1A");
     ASSERT_NE(sid, nullptr);
-    Click(d->TV_Main, sid);
+    ClickItem(d->TV_Main, sid);
     EXPECT_TRUE(d->C_Load->isEnabled());
     EXPECT_TRUE(d->C_Rename->isEnabled());
     EXPECT_TRUE(d->C_Del->isEnabled());
@@ -115,9 +115,9 @@ TEST_F(ChartFileDialog, WindowListsTheAirportsAndClicksEnableTheButtons) {
     EXPECT_EQ(sid->child(0)->text(0), "ALP 1A");
 
     planVisible = true;
-    Click(d->TV_Main, alpha);
+    ClickItem(d->TV_Main, alpha);
     EXPECT_FALSE(d->C_Load->isEnabled());
-    Click(d->TV_Main, sid);
+    ClickItem(d->TV_Main, sid);
     EXPECT_TRUE(d->C_Load->isEnabled());
     EXPECT_FALSE(d->C_Del->isEnabled());
 }
@@ -127,7 +127,7 @@ TEST_F(ChartFileDialog, WindowLoadIntoABusyKindWarnsAndStaysOpen) {
     design.DesignWindowOpen[kChartSid] = 1;
     QTreeWidgetItem* alpha = d->TV_Main->topLevelItem(0);
     alpha->setExpanded(true);
-    Click(d->TV_Main, ChildItem(ChildItem(alpha, "SIDs"), "ALP 1A"));
+    ClickItem(d->TV_Main, ChildOf(ChildOf(alpha, "SIDs"), "ALP 1A"));
     QTest::mouseClick(d->C_Load, Qt::LeftButton);
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -178,12 +178,12 @@ TEST_F(ChartFileDialog, WindowRenameToAnEmptyOrBlankNameIsRefusedAndChangesNothi
     ASSERT_FALSE(stored.empty());
     QTreeWidgetItem* alpha = TopItem(d->TV_Main, "Alpha (AAAA)");
     alpha->setExpanded(true);
-    QTreeWidgetItem* sid = ChildItem(ChildItem(alpha, "SIDs"), "ALP 1A");
+    QTreeWidgetItem* sid = ChildOf(ChildOf(alpha, "SIDs"), "ALP 1A");
     ASSERT_NE(sid, nullptr);
     for (const char* blank : {"", "   "}) {
         SCOPED_TRACE(std::string("name '") + blank + "'");
         messages.Clear();
-        Click(d->TV_Main, sid);
+        ClickItem(d->TV_Main, sid);
         ASSERT_EQ(d->T_ChartName->text(), "ALP 1A");
         d->T_ChartName->selectAll();
         QTest::keyClick(d->T_ChartName, Qt::Key_Backspace);
@@ -203,22 +203,22 @@ TEST_F(ChartFileDialog, WindowDeleteAsksAndRetagsTheMovedChart) {
     bravo->setExpanded(true);
     QTreeWidgetItem* alpha = TopItem(d->TV_Main, "Alpha (AAAA)");
     alpha->setExpanded(true);
-    QTreeWidgetItem* departures = ChildItem(alpha, "Departures to");
+    QTreeWidgetItem* departures = ChildOf(alpha, "Departures to");
     departures->setExpanded(true);
-    QTreeWidgetItem* route = ChildItem(ChildItem(departures, "Bravo (BBBB)"), "Alpha-Bravo");
+    QTreeWidgetItem* route = ChildOf(ChildOf(departures, "Bravo (BBBB)"), "Alpha-Bravo");
     ASSERT_NE(route, nullptr);
-    Click(d->TV_Main, route);
+    ClickItem(d->TV_Main, route);
     messages.QueueAnswer(MsgAnswer::Yes);
     QTest::mouseClick(d->C_Del, Qt::LeftButton);
     EXPECT_EQ(store.ChartCatalog.UpperBound(), 4);
     EXPECT_EQ(d->C_Cancel->text(), "E&xit");
     // Gone under both airports; Bravo's SID (slot 5 before) now carries slot 3.
-    QTreeWidgetItem* from = ChildItem(ChildItem(bravo, "Arrivals from"), "Alpha (AAAA)");
+    QTreeWidgetItem* from = ChildOf(ChildOf(bravo, "Arrivals from"), "Alpha (AAAA)");
     ASSERT_NE(from, nullptr);
     EXPECT_EQ(from->childCount(), 0);
-    QTreeWidgetItem* moved = ChildItem(ChildItem(bravo, "SIDs"), "BRA 1C");
+    QTreeWidgetItem* moved = ChildOf(ChildOf(bravo, "SIDs"), "BRA 1C");
     ASSERT_NE(moved, nullptr);
-    Click(d->TV_Main, moved);
+    ClickItem(d->TV_Main, moved);
     QTest::mouseClick(d->C_Load, Qt::LeftButton);
     EXPECT_EQ(design.ChartDesigns[kChartSid].Header.FileNumber, 3);
     EXPECT_EQ(design.ChartDesigns[kChartSid].Header.Name, "BRA 1C");

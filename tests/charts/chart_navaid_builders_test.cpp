@@ -17,7 +17,7 @@ std::unique_ptr<MagVarGrid> ConstantGrid(float degrees) {
     return grid;
 }
 
-constexpr float kGridTolerance = 0.01f;  // 10° is stored as 1820 units, 9.9976°
+constexpr float kStoredGridTolerance = 0.01f;  // 10° is stored as 1820 units, 9.9976°
 
 TEST(ChartNavaids, VorBuilderTakesKindsFromFlags) {
     struct Case {
@@ -83,7 +83,7 @@ TEST(ChartNavaids, IlsBuilderFlagsAndGridCourse) {
         EXPECT_EQ(n.HasLocalizer, -1);
         EXPECT_EQ(n.HasBearing, 0);
         EXPECT_EQ(n.MagVar, -3);
-        EXPECT_NEAR(n.Course, 260, kGridTolerance);
+        EXPECT_NEAR(n.Course, 260, kStoredGridTolerance);
     }
 }
 
@@ -147,8 +147,8 @@ TEST(ChartNavaids, RunwayAndReverseEndNamesAndCourses) {
     EXPECT_EQ(a.Kind, 24);
     EXPECT_EQ(a.KindText, "RWY");
     EXPECT_EQ(a.HasLocalizer, -1);
-    EXPECT_NEAR(a.Course, 100, kGridTolerance);
-    EXPECT_NEAR(b.Course, 280, kGridTolerance);
+    EXPECT_NEAR(a.Course, 100, kStoredGridTolerance);
+    EXPECT_NEAR(b.Course, 280, kStoredGridTolerance);
     EXPECT_FLOAT_EQ(a.Range, 55555.555f);
 
     rwy.Lon = 9.5;  // outside every airport box

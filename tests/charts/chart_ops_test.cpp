@@ -97,7 +97,7 @@ TEST(ChartOps, InsertAtTheStartOfABranchingLegKeepsTheBranchFix) {
 
 TEST(ChartOps, FindNavaidSlot) {
     struct Case {
-        std::array<int32_t, 2> slots;
+        std::array<int32_t, 2> navSlots;
         int32_t navaid;
         bool overwrite;
         int expected;
@@ -108,9 +108,9 @@ TEST(ChartOps, FindNavaidSlot) {
     };
     for (const auto& k : cases) {
         ChartSegment s;
-        s.Navaid = k.slots;
+        s.Navaid = k.navSlots;
         EXPECT_EQ(FindNavaidSlot(s, k.navaid, k.overwrite), k.expected)
-            << k.slots[0] << "," << k.slots[1];
+            << k.navSlots[0] << "," << k.navSlots[1];
     }
     ChartSegment s;
     SetNavaidSlot(s, 1, 7, kTrue, kFalse);

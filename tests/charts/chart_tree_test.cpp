@@ -18,8 +18,8 @@ using fixtures::FixtureAirport;
 
 constexpr float kDegPerNm = 1.0f / 60.0f;
 
-const FixtureAirport kAlpha{"Alpha", "AAAA", 8.0f, 47.0f};
-const FixtureAirport kBravo{"Bravo", "BBBB", 9.0f, 47.0f};
+const FixtureAirport kTreeAlpha{"Alpha", "AAAA", 8.0f, 47.0f};
+const FixtureAirport kTreeBravo{"Bravo", "BBBB", 9.0f, 47.0f};
 const FixtureAirport kNone{};
 
 std::string Label(const std::string& name, const std::string& icao) {
@@ -59,7 +59,7 @@ TEST(ChartTree, StarWithin15NmIsListedAt17NmNot) {
                                                  {"Other name", "", 8.0f, 47.0f + 15 * kDegPerNm}));
     catalogue.push_back(fixtures::CatalogueEntry(kChartStar, "FAR 1A", kNone,
                                                  {"Alpha", "AAAA", 8.0f, 47.0f + 17 * kDegPerNm}));
-    AirportTree t(kAlpha, catalogue);
+    AirportTree t(kTreeAlpha, catalogue);
     // Only the STARs group: the others are empty and removed.
     EXPECT_EQ(Texts(t.tree, t.root), std::vector<std::string>{"STARs"});
     const TreeNodeId stars = Child(t.tree, t.root, "STARs");
@@ -73,12 +73,12 @@ TEST(ChartTree, StarWithin15NmIsListedAt17NmNot) {
 
 TEST(ChartTree, EnRouteChartsHangUnderTheOtherAirportBothWays) {
     Table1<ChartHeader> catalogue;
-    catalogue.push_back(fixtures::CatalogueEntry(kChartEnRoute, "Route 2", kAlpha, kBravo));
-    catalogue.push_back(fixtures::CatalogueEntry(kChartSid, "ALP 1A", kAlpha, kNone));
-    catalogue.push_back(fixtures::CatalogueEntry(kChartEnRoute, "Route 1", kAlpha, kBravo));
-    catalogue.push_back(fixtures::CatalogueEntry(kChartApproach, "ILS 27", kNone, kAlpha));
+    catalogue.push_back(fixtures::CatalogueEntry(kChartEnRoute, "Route 2", kTreeAlpha, kTreeBravo));
+    catalogue.push_back(fixtures::CatalogueEntry(kChartSid, "ALP 1A", kTreeAlpha, kNone));
+    catalogue.push_back(fixtures::CatalogueEntry(kChartEnRoute, "Route 1", kTreeAlpha, kTreeBravo));
+    catalogue.push_back(fixtures::CatalogueEntry(kChartApproach, "ILS 27", kNone, kTreeAlpha));
 
-    AirportTree a(kAlpha, catalogue);
+    AirportTree a(kTreeAlpha, catalogue);
     EXPECT_EQ(Texts(a.tree, a.root),
               (std::vector<std::string>{"Departures to", "SIDs", "Approaches"}));
     const TreeNodeId departures = Child(a.tree, a.root, "Departures to");
@@ -93,7 +93,7 @@ TEST(ChartTree, EnRouteChartsHangUnderTheOtherAirportBothWays) {
     EXPECT_EQ(a.tree.Node(Child(a.tree, a.root, "SIDs")).Image, 3);
     EXPECT_EQ(a.tree.Node(Child(a.tree, a.root, "Approaches")).Image, 6);
 
-    AirportTree bt(kBravo, catalogue);
+    AirportTree bt(kTreeBravo, catalogue);
     EXPECT_EQ(Texts(bt.tree, bt.root), std::vector<std::string>{"Arrivals from"});
     const TreeNodeId arrivals = bt.tree.Children(bt.root)[0];
     EXPECT_EQ(bt.tree.Node(arrivals).Image, 7);
@@ -125,7 +125,7 @@ std::vector<ContentLine> Content(const Chart& chart) {
 }
 
 TEST(ChartTree, SidContentRunwayLegsFirstThenMainThenOthers) {
-    Chart c = fixtures::BareChart(kChartSid, "DEGES 2A", kAlpha, kNone);
+    Chart c = fixtures::BareChart(kChartSid, "DEGES 2A", kTreeAlpha, kNone);
     fixtures::AddNamedLeg(c, kLegSidMain, "DEGES2A", "DEGES 2A", {"D1", "DEGES"});
     fixtures::AddNamedLeg(c, kLegSidTransition, "TR", "DEGES 2A ZUE", {"DEGES", "ZUE"});
     fixtures::AddNamedLeg(c, kLegRunwayDeparture, "RW28", "RWY 28", {"RW28", "D1"});
@@ -140,7 +140,7 @@ TEST(ChartTree, SidContentRunwayLegsFirstThenMainThenOthers) {
 }
 
 TEST(ChartTree, StarAndApproachContent) {
-    Chart star = fixtures::BareChart(kChartStar, "GIPOL 1A", kNone, kAlpha);
+    Chart star = fixtures::BareChart(kChartStar, "GIPOL 1A", kNone, kTreeAlpha);
     fixtures::AddNamedLeg(star, kLegStarMain, "GIPOL1A", "GIPOL 1A", {"GIPOL", "X1", "RILAX"});
     fixtures::AddNamedLeg(star, kLegStarVia, "V", "via AMIKI", {"RILAX", "AMIKI"});
     fixtures::AddNamedLeg(star, kLegStarTransition, "T", "from TOP", {"TOP", "GIPOL"});
@@ -149,7 +149,7 @@ TEST(ChartTree, StarAndApproachContent) {
                                                        {"RILAX", 10, "1"},
                                                        {"via AMIKI", 10, "2"}}));
 
-    Chart app = fixtures::BareChart(kChartApproach, "ILS 27", kNone, kAlpha);
+    Chart app = fixtures::BareChart(kChartApproach, "ILS 27", kNone, kTreeAlpha);
     fixtures::AddNamedLeg(app, kLegMissedApproach, "MA", "Missed", {"M1", "M2"});
     fixtures::AddNamedLeg(app, kLegFinalApproach, "FA", "FAF27", {"FAF", "RW27"});
     fixtures::AddNamedLeg(app, kLegInitialApproach, "I1", "ALPHA", {"ALPHA", "FAF"});
@@ -185,13 +185,13 @@ TEST(ChartTree, RouteLinesHoldFiveIdentsEach) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Chart chart = fixtures::RouteChart("R", kAlpha, kBravo, Idents(c.segments));
+        const Chart chart = fixtures::RouteChart("R", kTreeAlpha, kTreeBravo, Idents(c.segments));
         std::vector<ContentLine> expected;
         for (const auto& line : c.lines) expected.push_back({line, 8, "2"});
         EXPECT_EQ(Content(chart), expected);
     }
     // Without a route leg there is no line at all.
-    Chart noRoute = fixtures::BareChart(kChartEnRoute, "R", kAlpha, kBravo);
+    Chart noRoute = fixtures::BareChart(kChartEnRoute, "R", kTreeAlpha, kTreeBravo);
     fixtures::AddNamedLeg(noRoute, kLegEnRouteDeparture, "DEP", "Departure", {"RW", "S"});
     EXPECT_TRUE(Content(noRoute).empty());
 }
@@ -200,8 +200,8 @@ TEST(ChartTree, ChartNodesReadTheirFileOnceAndShowNothingWhenItIsGone) {
     testing::TempFolder home;
     DataStore store;
     store.HomeFolder = home.path();
-    std::vector<Chart> charts{fixtures::RouteChart("Route", kAlpha, kBravo, Idents(4)),
-                              fixtures::SimpleProcedure(kChartSid, "ALP 1A", kAlpha)};
+    std::vector<Chart> charts{fixtures::RouteChart("Route", kTreeAlpha, kTreeBravo, Idents(4)),
+                              fixtures::SimpleProcedure(kChartSid, "ALP 1A", kTreeAlpha)};
     fixtures::StoreCharts(store, charts);
     std::filesystem::remove(NumberedFilePath(store.HomeFolder, CatalogueKind::Charts, 2, false));
 
@@ -227,7 +227,7 @@ TEST(ChartTree, ChartNodesReadTheirFileOnceAndShowNothingWhenItIsGone) {
 
 TEST(ChartTree, PlanTreeListsPlansWithImage11) {
     Table1<ChartHeader> plans;
-    ChartHeader plan = fixtures::CatalogueEntry(0, "Alpha to Bravo", kAlpha, kBravo);
+    ChartHeader plan = fixtures::CatalogueEntry(0, "Alpha to Bravo", kTreeAlpha, kTreeBravo);
     plans.push_back(plan);
     TreeModel tree;
     TreeAirportList airports, scratch;

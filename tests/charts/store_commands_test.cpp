@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "charts/chart_store_commands.h"
 #include "charts/chart_files.h"
+#include "charts/chart_store_commands.h"
 #include "core/store/store_paths.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/testsupport/temp_folder.h"
@@ -14,7 +14,7 @@ namespace {
 
 using fixtures::FixtureAirport;
 
-const FixtureAirport kAlpha{"Alpha", "AAAA", 8.0f, 47.0f};
+const FixtureAirport kAlphaAirport{"Alpha", "AAAA", 8.0f, 47.0f};
 
 struct StoreCommands : ::testing::Test {
     testing::TempFolder home;
@@ -46,7 +46,7 @@ struct StoreCommands : ::testing::Test {
 
 TEST_F(StoreCommands, NewChartGoesThroughSaveAsAndCancelWritesNothing) {
     Chart& chart = design.ChartDesigns[kChartSid];
-    chart = fixtures::SimpleProcedure(kChartSid, "", kAlpha);
+    chart = fixtures::SimpleProcedure(kChartSid, "", kAlphaAirport);
     int filled = 0;
     const auto fill = [&](Chart& c) {
         ++filled;
@@ -62,7 +62,7 @@ TEST_F(StoreCommands, NewChartGoesThroughSaveAsAndCancelWritesNothing) {
 }
 
 TEST_F(StoreCommands, SavedChartIsRewrittenInPlace) {
-    std::vector<Chart> charts{fixtures::SimpleProcedure(kChartStar, "STAR 1A", kAlpha)};
+    std::vector<Chart> charts{fixtures::SimpleProcedure(kChartStar, "STAR 1A", kAlphaAirport)};
     fixtures::StoreCharts(store, charts);
     Chart& chart = design.ChartDesigns[kChartStar];
     chart = charts[0];
@@ -96,8 +96,9 @@ TEST_F(StoreCommands, OpenAndSaveAsSetTheModeAndPassTheResult) {
 }
 
 TEST_F(StoreCommands, AChartHeldElsewhereIsHandedToTheDialogAndBack) {
-    Chart own = fixtures::SimpleProcedure(kChartStar, "Own", kAlpha);
-    design.ChartDesigns[kChartStar] = fixtures::SimpleProcedure(kChartStar, "Design", kAlpha);
+    Chart own = fixtures::SimpleProcedure(kChartStar, "Own", kAlphaAirport);
+    design.ChartDesigns[kChartStar] =
+        fixtures::SimpleProcedure(kChartStar, "Design", kAlphaAirport);
     answer = 0;
     const auto rename = [this](ChartDesignState& d) {
         d.ChartDesigns[d.ChartFileDialogKind].Header.Name += " saved";

@@ -14,14 +14,13 @@ namespace {
 using test::AddLine;
 using test::Pt;
 using test::WorldTempDir;
-using test::WriteBytes;
 
 TEST(WorldFiles, PolylineFileWithBoundsZeroGivesOnePointAndOneHeader) {
     WorldTempDir dir;
     // Long 0, Long 0, one 12-byte point, one 24-byte header.
     std::vector<uint8_t> bytes(8 + 12 + 24, 0);
     bytes[8] = 4;  // the point's level
-    WriteBytes(dir.path() / "Borders.map", bytes);
+    test::WriteBytes(dir.path() / "Borders.map", bytes);
     ScopedScriptedMessages msgs;
     Table1<PolylinePoint> points;
     Table1<PolylineHeader> lines;
@@ -58,7 +57,7 @@ TEST(WorldFiles, ShortOrDamagedPolylineFileGivesMessageNotCrash) {
     const auto path = dir.path() / "Lakes.map";
     // Cut inside the bounds, the points and the headers.
     for (size_t keep : {size_t{0}, size_t{6}, size_t{8}, size_t{30}, full.size() - 1}) {
-        WriteBytes(path, full, keep);
+        test::WriteBytes(path, full, keep);
         ScopedScriptedMessages msgs;
         Table1<PolylinePoint> p2;
         Table1<PolylineHeader> l2;
@@ -69,7 +68,7 @@ TEST(WorldFiles, ShortOrDamagedPolylineFileGivesMessageNotCrash) {
     }
     // Huge bounds in a tiny file.
     std::vector<uint8_t> huge = {0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff, 0x7f};
-    WriteBytes(path, huge);
+    test::WriteBytes(path, huge);
     ScopedScriptedMessages msgs;
     Table1<PolylinePoint> p3;
     Table1<PolylineHeader> l3;
@@ -77,7 +76,7 @@ TEST(WorldFiles, ShortOrDamagedPolylineFileGivesMessageNotCrash) {
     EXPECT_EQ(msgs.shown().size(), 1u);
     // A header pointing past the points.
     lines[1].LastPoint = 9;
-    WriteBytes(path, SerializePolylineFile(points, lines));
+    test::WriteBytes(path, SerializePolylineFile(points, lines));
     EXPECT_FALSE(ReadPolylineFile(path, p3, l3));
     EXPECT_EQ(msgs.shown().size(), 2u);
     EXPECT_EQ(l3.size(), 1u);
@@ -89,7 +88,7 @@ TEST(WorldFiles, PolylineFileRoundTrip) {
     AddLine(points, lines, {Pt(1, 2, 1), Pt(3, 4, 2)});
     AddLine(points, lines, {Pt(-5, -6, 4)});
     WorldTempDir dir;
-    WriteBytes(dir.path() / "x.map", SerializePolylineFile(points, lines));
+    test::WriteBytes(dir.path() / "x.map", SerializePolylineFile(points, lines));
     Table1<PolylinePoint> p2;
     Table1<PolylineHeader> l2;
     ASSERT_TRUE(ReadPolylineFile(dir.path() / "x.map", p2, l2));
@@ -123,14 +122,14 @@ TEST(WorldFiles, CountriesRoundTripAndShortFile) {
     const auto bytes = SerializeCountries(table);
     WorldTempDir dir;
     const auto path = dir.path() / "Countries.dbf";
-    WriteBytes(path, bytes);
+    test::WriteBytes(path, bytes);
     Table1<CountryRecord> read;
     ScopedScriptedMessages msgs;
     ASSERT_TRUE(ReadCountriesFile(path, read));
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[1].Id, "ED");
     EXPECT_EQ(read[2].Name, "United States");
-    WriteBytes(path, bytes, bytes.size() - 3);
+    test::WriteBytes(path, bytes, bytes.size() - 3);
     EXPECT_FALSE(ReadCountriesFile(path, read));
     EXPECT_EQ(msgs.shown().size(), 1u);
     EXPECT_EQ(read.size(), 1u);
@@ -194,7 +193,7 @@ TEST(WorldFiles, IntersectionFileRoundTripAndDamage) {
     EXPECT_EQ(bytes.size(), 4 + 18 + 703 * 8 + 10 + 13 + 3 * 13 + 5 + 5 + 4);
     WorldTempDir dir;
     const auto path = dir.path() / "InterSectOffAwy.dbf";
-    WriteBytes(path, bytes);
+    test::WriteBytes(path, bytes);
     ScopedScriptedMessages msgs;
     IntersectionSet read;
     ASSERT_TRUE(ReadIntersectionFile(path, read));
@@ -205,14 +204,14 @@ TEST(WorldFiles, IntersectionFileRoundTripAndDamage) {
     EXPECT_EQ(read.Records[found[1]].Name, "NORTH");
     // Truncated anywhere: message, empty set.
     for (size_t keep : {size_t{3}, size_t{20}, size_t{400}, bytes.size() - 1}) {
-        WriteBytes(path, bytes, keep);
+        test::WriteBytes(path, bytes, keep);
         EXPECT_FALSE(ReadIntersectionFile(path, read)) << keep;
         EXPECT_EQ(read.Records.size(), 1u);
     }
     // A cell pointing past the records.
     auto damaged = set;
     damaged.Grid.At(0, 0) = {2, 40};
-    WriteBytes(path, SerializeIntersections(damaged));
+    test::WriteBytes(path, SerializeIntersections(damaged));
     EXPECT_FALSE(ReadIntersectionFile(path, read));
     EXPECT_EQ(msgs.shown().size(), 5u);
 }
@@ -291,9 +290,9 @@ class WorldAirwayFiles : public ::testing::Test {
         base = (dir.path() / "Airway").string();
     }
     void WriteAll() {
-        WriteBytes(base + "Descr.dbf", SerializeAirways(airways));
-        WriteBytes(base + "SegDescr.dbf", SerializeAirwaySegments(segments));
-        WriteBytes(base + "DescrInd.dbf", SerializeAirwayIndex(index));
+        test::WriteBytes(base + "Descr.dbf", SerializeAirways(airways));
+        test::WriteBytes(base + "SegDescr.dbf", SerializeAirwaySegments(segments));
+        test::WriteBytes(base + "DescrInd.dbf", SerializeAirwayIndex(index));
     }
     WorldTempDir dir;
     std::string base;
@@ -344,7 +343,7 @@ TEST_F(WorldAirwayFiles, SegmentsPointingOutsideTheTablesAreRefused) {
     EXPECT_FALSE(ReadAirwayDescriptions(base, world, 1));
     EXPECT_EQ(msgs.shown().size(), 1u);
     const auto bytes = SerializeAirwaySegments(segments);
-    WriteBytes(base + "SegDescr.dbf", bytes, bytes.size() - 2);
+    test::WriteBytes(base + "SegDescr.dbf", bytes, bytes.size() - 2);
     EXPECT_FALSE(ReadAirwayDescriptions(base, world, 2));
     EXPECT_EQ(msgs.shown().size(), 2u);
 }
@@ -365,7 +364,7 @@ TEST(WorldFiles, FileNamesMatchWithoutRegardToCase) {
     Table1<CountryRecord> table;
     table.push_back({"LF", "Southern Europe"});
     // Copied from a Windows installation with another spelling.
-    WriteBytes(dir.path() / "COUNTRIES.DBF", SerializeCountries(table));
+    test::WriteBytes(dir.path() / "COUNTRIES.DBF", SerializeCountries(table));
     ScopedScriptedMessages msgs;
     Table1<CountryRecord> read;
     EXPECT_TRUE(ReadCountriesFile(dir.path() / "Countries.dbf", read));
@@ -397,7 +396,7 @@ TEST(WorldFiles, RandomDamageNeverCrashes) {
             for (int k = 0; k < 4; ++k) bytes[rng() % bytes.size()] = static_cast<uint8_t>(rng());
         }
         const auto path = dir.path() / "damaged.dbf";
-        WriteBytes(path, bytes);
+        test::WriteBytes(path, bytes);
         Table1<PolylinePoint> p;
         Table1<PolylineHeader> l;
         if (ReadPolylineFile(path, p, l)) {
@@ -412,9 +411,9 @@ TEST(WorldFiles, RandomDamageNeverCrashes) {
         EXPECT_GE(s.Records.size(), 1u);
         WorldData w;
         const std::string base = (dir.path() / "damaged").string();
-        WriteBytes(base + "Descr.dbf", bytes);
-        WriteBytes(base + "SegDescr.dbf", bytes);
-        WriteBytes(base + "DescrInd.dbf", bytes);
+        test::WriteBytes(base + "Descr.dbf", bytes);
+        test::WriteBytes(base + "SegDescr.dbf", bytes);
+        test::WriteBytes(base + "DescrInd.dbf", bytes);
         if (!ReadAirwayDescriptions(base, w, 3)) {
             EXPECT_EQ(w.AirwayTable.size(), 1u);
             EXPECT_EQ(w.AirwaySegmentTable.size(), 1u);

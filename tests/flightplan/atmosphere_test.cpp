@@ -87,7 +87,7 @@ TEST(AirspeedConversions, TrueAirspeeds) {
 TEST(AirspeedConversions, TrueAndIndicatedAreEachOthersInverse) {
     for (double ft : {0.0, 5000.0, 10000.0, 25000.0, 36089.24, 45000.0, 60000.0}) {
         for (double ias : {60.0, 140.0, 250.0, 320.0, 480.0, 700.0}) {
-            SCOPED_TRACE(testing::Message() << ft << " ft, " << ias << " kt");
+            SCOPED_TRACE(::testing::Message() << ft << " ft, " << ias << " kt");
             EXPECT_NEAR(TasToIas(IasToTas(ias, ft, 15, 29.92), ft, 15), ias, 0.01);
             EXPECT_NEAR(MachToIas(IasToMach(ias, ft, 15, 29.92), ft, 15), ias, 0.01);
         }

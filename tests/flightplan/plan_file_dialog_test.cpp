@@ -23,12 +23,12 @@ AirportRecord Airport(const std::string& name, const std::string& icao, double l
     return a;
 }
 
-const AirportRecord kZurich = Airport("Zurich", "LSZH", 8.55, 47.46);
+const AirportRecord kDialogZurich = Airport("Zurich", "LSZH", 8.55, 47.46);
 const AirportRecord kMunich = Airport("Munich", "EDDM", 11.79, 48.35);
 const AirportRecord kGeneva = Airport("Geneva", "LSGG", 6.11, 46.24);
 constexpr ViewRect kAlps{5.0f, 45.0f, 13.0f, 49.0f};
 
-std::string Label(const std::string& name, const std::string& icao) {
+std::string DialogLabel(const std::string& name, const std::string& icao) {
     return name + " (" + icao + ")";
 }
 
@@ -41,7 +41,7 @@ class PlanFileDialog : public ::testing::Test {
     void TearDown() override { ClearProgramEndRequest(); }
 
     FileAdvServices Services() {
-        return {Label, [this](int32_t slot) {
+        return {DialogLabel, [this](int32_t slot) {
                     opened.push_back(slot);
                     return openResult;
                 }};
@@ -106,7 +106,7 @@ class PlanFileDialog : public ::testing::Test {
 };
 
 TEST_F(PlanFileDialog, BlankNamesKeepSaveDisabled) {
-    NewPlan(kZurich, kMunich, "");
+    NewPlan(kDialogZurich, kMunich, "");
     plans.PlanFileDialogMode = kPlanDialogSaveAs;
     FileAdvModel dialog(store, plans, Services());
     ASSERT_TRUE(dialog.Load(kAlps));
@@ -131,7 +131,7 @@ TEST_F(PlanFileDialog, BlankNamesKeepSaveDisabled) {
 }
 
 TEST_F(PlanFileDialog, FirstPlanGetsSlotOneAndResultOne) {
-    NewPlan(kZurich, kMunich, "");
+    NewPlan(kDialogZurich, kMunich, "");
     EXPECT_EQ(SaveAs("Zurich Munich"), 1);
     EXPECT_EQ(store.FlightPlanCatalog.UpperBound(), 1);
     EXPECT_EQ(store.FlightPlanCatalog[1].Name, "Zurich Munich");
@@ -148,7 +148,7 @@ TEST_F(PlanFileDialog, FirstPlanGetsSlotOneAndResultOne) {
 
 TEST_F(PlanFileDialog, AFullCatalogueRefusesTheNextPlan) {
     store.FlightPlanCatalog.resize(kMaxPlanSlot + 1);
-    NewPlan(kZurich, kMunich, "");
+    NewPlan(kDialogZurich, kMunich, "");
     plans.PlanFileDialogMode = kPlanDialogSaveAs;
     plans.PlanFileDialogResult = -1;
     FileAdvModel dialog(store, plans, Services());
@@ -172,7 +172,7 @@ TEST_F(PlanFileDialog, OpenWithoutPlansInTheAreaCloses) {
 }
 
 TEST_F(PlanFileDialog, OpenShowsEachPlanUnderBothAirportsAndLoadsIt) {
-    NewPlan(kZurich, kMunich, "");
+    NewPlan(kDialogZurich, kMunich, "");
     SaveAs("ZM");
     auto dialog = OpenDialog();
     EXPECT_EQ(dialog->Caption(), "Open Flightplan");
@@ -190,9 +190,9 @@ TEST_F(PlanFileDialog, OpenShowsEachPlanUnderBothAirportsAndLoadsIt) {
 }
 
 TEST_F(PlanFileDialog, DeleteAsksFirstAndRetagsTheMovedPlan) {
-    NewPlan(kZurich, kMunich, "");
+    NewPlan(kDialogZurich, kMunich, "");
     SaveAs("A");
-    NewPlan(kZurich, kGeneva, "");
+    NewPlan(kDialogZurich, kGeneva, "");
     SaveAs("B");
     NewPlan(kGeneva, kMunich, "");
     SaveAs("C");
@@ -236,7 +236,7 @@ TEST_F(PlanFileDialog, DeleteAsksFirstAndRetagsTheMovedPlan) {
 
 TEST_F(PlanFileDialog, DeletingAMiddleSlotGivesTheLastPlanThatSlot) {
     for (const char* name : {"A", "B", "C"}) {
-        NewPlan(kZurich, kMunich, "");
+        NewPlan(kDialogZurich, kMunich, "");
         SaveAs(name);
     }
     auto dialog = OpenDialog();
@@ -255,7 +255,7 @@ TEST_F(PlanFileDialog, DeletingAMiddleSlotGivesTheLastPlanThatSlot) {
 }
 
 TEST_F(PlanFileDialog, RenameChangesOneNodeAndTheStoredPlan) {
-    NewPlan(kZurich, kMunich, "");
+    NewPlan(kDialogZurich, kMunich, "");
     SaveAs("Old");
     {
         auto dialog = OpenDialog();
@@ -280,7 +280,7 @@ TEST_F(PlanFileDialog, RenameChangesOneNodeAndTheStoredPlan) {
 }
 
 TEST_F(PlanFileDialog, OpenersReturnTheDialogsResult) {
-    NewPlan(kZurich, kMunich, "");
+    NewPlan(kDialogZurich, kMunich, "");
     const PlanFileDialogOpener opener = [this](PlanState& p) {
         FileAdvModel dialog(store, p, Services());
         if (!dialog.Load(kAlps)) return false;

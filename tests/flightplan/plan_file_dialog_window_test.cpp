@@ -33,7 +33,8 @@
 namespace vp {
 namespace {
 
-AirportRecord Airport(const std::string& name, const std::string& icao, double lon, double lat) {
+AirportRecord DialogAirport(const std::string& name, const std::string& icao, double lon,
+                            double lat) {
     AirportRecord a;
     a.Name = name;
     a.Icao = icao;
@@ -73,8 +74,8 @@ class PlanFileDialogWindow : public ::testing::Test {
     void NewZurichMunich() {
         main->RunMenuItem("MnuFileNewAdv");
         FlightPlan& plan = PlanOf(main->State()).CurrentPlan;
-        plan.Route.Departure = Airport("Zurich", "LSZH", 8.55, 47.46);
-        plan.Route.Destination = Airport("Munich", "EDDM", 11.79, 48.35);
+        plan.Route.Departure = DialogAirport("Zurich", "LSZH", 8.55, 47.46);
+        plan.Route.Destination = DialogAirport("Munich", "EDDM", 11.79, 48.35);
         ChartHeader& h = plan.Header;
         h.DepName = "Zurich";
         h.DepIcao = "LSZH";

@@ -95,7 +95,7 @@ class PlanPagesWindow : public ::testing::Test {
     FAdventure* window = nullptr;
 };
 
-constexpr int kCruiseSpeed = 6;
+constexpr int kPagesCruiseSpeed = 6;
 
 // Typing into an editable combo box.
 void TypeInto(QComboBox* combo, const char* text) {
@@ -226,22 +226,22 @@ TEST_F(PlanPagesWindow, ShowingAMachPlaneStoresNothingAndAMovedSliderStoresKnots
     });
     const AirplaneData shown = Plan().Airplane;
     AirplanePage& page = *window->Airplane;
-    EXPECT_EQ(page.SL_PlVal[kCruiseSpeed]->value(), 84);
-    EXPECT_EQ(page.PNL_PlVal[kCruiseSpeed]->text(), ".84");
-    EXPECT_EQ(page.L_PlUnit[kCruiseSpeed]->text(), " Mach IAS");
+    EXPECT_EQ(page.SL_PlVal[kPagesCruiseSpeed]->value(), 84);
+    EXPECT_EQ(page.PNL_PlVal[kPagesCruiseSpeed]->text(), ".84");
+    EXPECT_EQ(page.L_PlUnit[kPagesCruiseSpeed]->text(), " Mach IAS");
     EXPECT_EQ(page.SL_PlVal[0]->value(), 2500);
     EXPECT_TRUE(page.CHK_ApSupersonic->isChecked());
     EXPECT_EQ(Plan().Airplane, shown);
 
-    page.SL_PlVal[kCruiseSpeed]->setValue(85);
-    page.SL_PlVal[kCruiseSpeed]->setValue(84);
+    page.SL_PlVal[kPagesCruiseSpeed]->setValue(85);
+    page.SL_PlVal[kPagesCruiseSpeed]->setValue(84);
     EXPECT_NEAR(Plan().Airplane.CruiseSpeed, 287.1, 0.1);
     EXPECT_FLOAT_EQ(Plan().Airplane.V1, 400);  // untouched sliders store nothing
 
     page.CHK_ApSupersonic->click();
     EXPECT_EQ(Plan().Airplane.MachSpeeds, 0);
-    EXPECT_EQ(page.L_PlUnit[kCruiseSpeed]->text(), " KTS IAS");
-    EXPECT_EQ(page.PNL_PlVal[kCruiseSpeed]->text(), "287");
+    EXPECT_EQ(page.L_PlUnit[kPagesCruiseSpeed]->text(), " KTS IAS");
+    EXPECT_EQ(page.PNL_PlVal[kPagesCruiseSpeed]->text(), "287");
 }
 
 TEST_F(PlanPagesWindow, RunwaySpinsStoreMetres) {

@@ -18,11 +18,11 @@ using fixtures::BareChart;
 using fixtures::CatalogueEntry;
 using fixtures::FixtureAirport;
 
-const FixtureAirport kAlpha{"Alpha", "AAAA", 8.0f, 47.0f};
-const FixtureAirport kBravo{"Bravo", "BBBB", 9.0f, 47.0f};
+const FixtureAirport kChoiceAlpha{"Alpha", "AAAA", 8.0f, 47.0f};
+const FixtureAirport kChoiceBravo{"Bravo", "BBBB", 9.0f, 47.0f};
 // 0.15 degrees of latitude east of Bravo: about 9 NM, a STAR ending "near" it.
-const FixtureAirport kBravoNear{"Bravo Field", "BBBF", 9.0f, 47.15f};
-const FixtureAirport kCharlie{"Charlie", "CCCC", 11.0f, 47.0f};
+const FixtureAirport kChoiceBravoNear{"Bravo Field", "BBBF", 9.0f, 47.15f};
+const FixtureAirport kChoiceCharlie{"Charlie", "CCCC", 11.0f, 47.0f};
 
 AirportRecord AirportOf(const FixtureAirport& a) {
     AirportRecord r;
@@ -48,7 +48,7 @@ std::vector<std::string> Texts(const ChoiceItems& items) {
 
 TEST(RouteChoices, NewPlanWithoutAirportsListsOnlyVectorsTicked) {
     Table1<ChartHeader> catalogue;
-    catalogue.push_back(Entry(kChartSid, "ALP 1A", kAlpha, {}, 7));
+    catalogue.push_back(Entry(kChartSid, "ALP 1A", kChoiceAlpha, {}, 7));
     for (int kind : {kChartSid, kChartStar, kChartApproach}) {
         PlanRoute route;
         Table1<ChoiceEntry> choices;
@@ -62,16 +62,16 @@ TEST(RouteChoices, NewPlanWithoutAirportsListsOnlyVectorsTicked) {
 
 TEST(RouteChoices, CandidatesAtThePlanAirportsSortedAndKeepingEarlierTicks) {
     Table1<ChartHeader> catalogue;
-    catalogue.push_back(Entry(kChartSid, "ZUE 2B", kAlpha, {}, 11));
-    catalogue.push_back(Entry(kChartSid, "ALP 1A", kAlpha, {}, 12));
-    catalogue.push_back(Entry(kChartSid, "CHA 1C", kCharlie, {}, 13));
-    catalogue.push_back(Entry(kChartStar, "NEAR 1S", {}, kBravoNear, 14));
-    catalogue.push_back(Entry(kChartStar, "FAR 1S", {}, kCharlie, 15));
-    catalogue.push_back(Entry(kChartApproach, "ILS 27", {}, kBravo, 16));
-    catalogue.push_back(Entry(kChartApproach, "ILS 09", {}, kBravoNear, 17));
+    catalogue.push_back(Entry(kChartSid, "ZUE 2B", kChoiceAlpha, {}, 11));
+    catalogue.push_back(Entry(kChartSid, "ALP 1A", kChoiceAlpha, {}, 12));
+    catalogue.push_back(Entry(kChartSid, "CHA 1C", kChoiceCharlie, {}, 13));
+    catalogue.push_back(Entry(kChartStar, "NEAR 1S", {}, kChoiceBravoNear, 14));
+    catalogue.push_back(Entry(kChartStar, "FAR 1S", {}, kChoiceCharlie, 15));
+    catalogue.push_back(Entry(kChartApproach, "ILS 27", {}, kChoiceBravo, 16));
+    catalogue.push_back(Entry(kChartApproach, "ILS 09", {}, kChoiceBravoNear, 17));
     PlanRoute route;
-    route.Departure = AirportOf(kAlpha);
-    route.Destination = AirportOf(kBravo);
+    route.Departure = AirportOf(kChoiceAlpha);
+    route.Destination = AirportOf(kChoiceBravo);
 
     Table1<ChoiceEntry> sids;
     sids.push_back({-1, 0});
@@ -103,7 +103,7 @@ TEST(RouteChoices, UnTickingTheLastCandidateTicksVectorsAgain) {
 
 // Leg 1 main route, 2 runway leg, 3 and 4 transitions (4 without segments).
 Chart SidChart() {
-    Chart c = BareChart(kChartSid, "ALP 1A", kAlpha, {});
+    Chart c = BareChart(kChartSid, "ALP 1A", kChoiceAlpha, {});
     AddNamedLeg(c, kLegSidMain, "ALP1A", "ALP 1A", {"A1", "A2"});
     AddNamedLeg(c, kLegRunwayDeparture, "RW27", "RWY 27", {"RW", "A1"});
     AddNamedLeg(c, kLegSidTransition, "T1", "ZUE transition", {"A2", "ZUE"});
@@ -140,7 +140,7 @@ TEST(RouteChoices, UnTickingTheLastLegOfABoxTicksItsFirstItem) {
 }
 
 TEST(RouteChoices, StarExitIsTheFixWhereTheMainRoutesLastSegmentStarts) {
-    Chart chart = BareChart(kChartStar, "NEAR 1S", {}, kBravo);
+    Chart chart = BareChart(kChartStar, "NEAR 1S", {}, kChoiceBravo);
     AddNamedLeg(chart, kLegStarMain, "NR1S", "NEAR 1S", {"S1", "S2", "EXIT", "END"});
     AddNamedLeg(chart, kLegStarTransition, "TR", "From KPT", {"KPT", "S1"});
     AddNamedLeg(chart, kLegStarVia, "VIA", "Via LAND", {"EXIT", "LAND"});
@@ -156,14 +156,14 @@ TEST(RouteChoices, StarExitIsTheFixWhereTheMainRoutesLastSegmentStarts) {
 
 TEST(RouteChoices, MissingMainRouteSegmentsOrFinalApproachGiveNoEntry) {
     // A STAR whose leg 1 has no segments: no exit entry.
-    Chart star = BareChart(kChartStar, "BARE 1S", {}, kBravo);
+    Chart star = BareChart(kChartStar, "BARE 1S", {}, kChoiceBravo);
     AddNamedLeg(star, kLegStarMain, "B1S", "BARE 1S", {});
     Table1<ChoiceEntry> starLegs;
     const StarLegItems s = FillStarLegLists(starLegs, star);
     EXPECT_TRUE(s.Vias.empty());
     EXPECT_EQ(starLegs[2], (ChoiceEntry{0, 0}));
     // An approach with leg 1 only: no final-approach entry.
-    Chart app = BareChart(kChartApproach, "VOR 09", {}, kBravo);
+    Chart app = BareChart(kChartApproach, "VOR 09", {}, kChoiceBravo);
     AddNamedLeg(app, kLegMissedApproach, "MA", "Missed", {"M1", "M2"});
     Table1<ChoiceEntry> appLegs;
     EXPECT_TRUE(FillApproachTransitionList(appLegs, app).empty());
@@ -176,7 +176,7 @@ TEST(RouteChoices, MissingMainRouteSegmentsOrFinalApproachGiveNoEntry) {
 }
 
 TEST(RouteChoices, InitialApproachWithoutSegmentsIsNotListedAndTheFinalKeepsItsFlag) {
-    Chart app = BareChart(kChartApproach, "ILS 27", {}, kBravo);
+    Chart app = BareChart(kChartApproach, "ILS 27", {}, kChoiceBravo);
     AddNamedLeg(app, kLegMissedApproach, "MA", "Missed", {"M1", "M2"});
     AddNamedLeg(app, kLegFinalApproach, "FA", "Final", {"FAF", "RW"});
     AddNamedLeg(app, kLegInitialApproach, "IA1", "Empty IAF", {});
@@ -288,14 +288,15 @@ TEST(RouteChoices, CheckPlanChartsReportsDeletedAndUpgradedCharts) {
     PlanState plans;
     FlightPlan& plan = plans.CurrentPlan;
     InitNewPlan(plan, plans, NewPlanSettings{});
-    plan.Route.Departure = AirportOf(kAlpha);
-    plan.Route.Destination = AirportOf(kBravo);
-    plan.Route.SlotChart[kSlotEnRoute] = Entry(kChartEnRoute, "Alpha-Bravo", kAlpha, kBravo, 21);
-    plan.Route.SlotChart[kSlotApproach] = Entry(kChartApproach, "ILS 27", {}, kBravo, 22);
+    plan.Route.Departure = AirportOf(kChoiceAlpha);
+    plan.Route.Destination = AirportOf(kChoiceBravo);
+    plan.Route.SlotChart[kSlotEnRoute] =
+        Entry(kChartEnRoute, "Alpha-Bravo", kChoiceAlpha, kChoiceBravo, 21);
+    plan.Route.SlotChart[kSlotApproach] = Entry(kChartApproach, "ILS 27", {}, kChoiceBravo, 22);
     plan.Route.SlotChart[kSlotApproach].SaveCount = 2;
     plan.Route.ApproachChart = 22;
     Table1<ChartHeader> catalogue;
-    catalogue.push_back(Entry(kChartApproach, "ILS 27", {}, kBravo, 22));
+    catalogue.push_back(Entry(kChartApproach, "ILS 27", {}, kChoiceBravo, 22));
     catalogue[1].SaveCount = 5;
 
     const std::string report = CheckPlanCharts(plan.Route, plans, catalogue, AirportRecord{});

@@ -157,7 +157,7 @@ TEST(MapShapes, GroundSurfaceHighlightOnlyAtLevelFourWithAirportsShown) {
         size_t polygons;
     };
     for (const Case c : {Case{true, 2000, 1}, Case{true, 999, 0}, Case{false, 2000, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.airports << " " << c.zoom);
+        SCOPED_TRACE(::testing::Message() << c.airports << " " << c.zoom);
         MapTestRig t;
         SurfaceRecord sr;
         sr.CentreLon = 10, sr.CentreLat = 46, sr.FirstPoint = 1, sr.PointCount = 4;

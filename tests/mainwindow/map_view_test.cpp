@@ -10,7 +10,7 @@
 namespace vp {
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
+constexpr double kRadPerDeg = 0.017453292519943295;
 
 // A pane whose outer size in twips is (w, h) (one twip per pixel).
 RecordingCanvas Pane(int w, int h) {
@@ -49,7 +49,7 @@ TEST(MapViewApply, CentreNearThePoleIsPushedSouth) {
     EXPECT_NEAR(pane.ScaleTop(), 89.95, 1e-5);
     EXPECT_NEAR(pane.ScaleTop() + pane.ScaleHeight(), 0.0, 1e-3);
     EXPECT_EQ(v.MapCentreLat, 80);
-    EXPECT_NEAR(v.MapCosLat, std::cos(44.975 * kDeg), 1e-4);
+    EXPECT_NEAR(v.MapCosLat, std::cos(44.975 * kRadPerDeg), 1e-4);
     EXPECT_NEAR(v.MapCosLat, 0.7074, 1e-4);
 }
 

@@ -14,7 +14,7 @@
 namespace vp {
 namespace {
 
-const std::string kDeg = "\xB0";
+const std::string kDegreeSign = "\xB0";
 
 struct DetailRig {
     SceneryTables scenery;
@@ -96,7 +96,7 @@ TEST(ObjectDetails, NdbLines) {
                                            "Lon:  " + FormatLon(8.5, 1, false),
                                            "Lat:  " + FormatLat(50.25, 1, false),
                                            "Frequency: 345.5 kHz",
-                                           "FS-MagVar: 00.0" + kDeg + "W",
+                                           "FS-MagVar: 00.0" + kDegreeSign + "W",
                                            "Altitude:  328 ft",
                                            "Range:     50 NM",
                                            "Scenery Area: Test Area",
@@ -119,8 +119,8 @@ TEST(ObjectDetails, VorAndIlsLines) {
                                               "Lon: " + FormatLon(8.5, 1, false),
                                               "Lat: " + FormatLat(50, 1, false),
                                               "Frequency:   114.20 Mhz",
-                                              "VOR-MagVar:  02.0" + kDeg + "E",
-                                              "FS-MagVar:   00.0" + kDeg + "W",
+                                              "VOR-MagVar:  02.0" + kDegreeSign + "E",
+                                              "FS-MagVar:   00.0" + kDegreeSign + "W",
                                               "Altitude:    0 ft",
                                               "Range:       100 NM",
                                               "FS-Code:     [07]",
@@ -139,7 +139,7 @@ TEST(ObjectDetails, VorAndIlsLines) {
     EXPECT_EQ(it.Lines[5].Text, "Frequency:      110.10 Mhz");
     EXPECT_EQ(it.Lines[6].Text, "Mag. AppCourse: 003.00 deg magnetic");
     EXPECT_EQ(it.Lines[7].Text, "True AppCourse: 358.00 deg true");
-    EXPECT_EQ(it.Lines[10].Text, "Glideslope:     3.00" + kDeg);
+    EXPECT_EQ(it.Lines[10].Text, "Glideslope:     3.00" + kDegreeSign);
     EXPECT_EQ(it.Lines[13].Text, "FS-Code:        [41]");
 }
 
@@ -164,7 +164,7 @@ TEST(ObjectDetails, AirportAndRunwayLines) {
                                            "Lon:    " + FormatLon(8.5, 1, false),
                                            "Lat:    " + FormatLat(50, 1, false),
                                            "Alt:    364 ft",
-                                           "MagVar: 00.0" + kDeg + "W",
+                                           "MagVar: 00.0" + kDegreeSign + "W",
                                            "Scenery Area: Test Area",
                                            "Scenery Level: RwyCall(9) , Facilities(20) ",
                                            std::string(100, '=')};
@@ -198,7 +198,7 @@ TEST(ObjectDetails, AirportAndRunwayLines) {
     const auto lines = DetailRig::Texts(r.Fill(400001));
     ASSERT_GE(lines.size(), 14u);
     EXPECT_EQ(lines[12], "Runway 02/20");
-    EXPECT_EQ(lines[16], "  Mag. Heading  357" + kDeg + "/177" + kDeg + " magnetic");
+    EXPECT_EQ(lines[16], "  Mag. Heading  357" + kDegreeSign + "/177" + kDegreeSign + " magnetic");
     EXPECT_EQ(lines[21], "  Surface:  " + r.world.RunwaySurfaces[1].Name);
     EXPECT_EQ(lines[22], "  Markings: &H05");
     EXPECT_EQ(lines.back(), std::string(100, '-'));

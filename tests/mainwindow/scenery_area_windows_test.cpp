@@ -49,13 +49,13 @@ namespace fs = std::filesystem;
 using namespace bglbuild;
 
 // Acts once on each modal window that comes up while a menu item runs.
-class ModalScript {
+class AreaModalScript {
   public:
     std::function<void(SelBglForm&)> onEditor;
     std::function<void(SelArea&)> onChooser;
     int editors = 0, choosers = 0, scans = 0, saves = 0;
 
-    ModalScript() {
+    AreaModalScript() {
         windows_.onWindow = [this](QWidget& modal) { Act(modal); };
     }
     void Run(Main& main, const std::string& item) {
@@ -135,7 +135,7 @@ class SceneryAreaWindows : public ::testing::Test {
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
     testing::CurrentFolderGuard folderGuard;
-    ModalScript script;
+    AreaModalScript script;
 };
 
 // The suites of the windows' engines, here with a whole installation.

@@ -16,21 +16,21 @@ void WriteText(const std::filesystem::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
-struct Loaded {
+struct LoadedOutline {
     WorldOutline outline;
     int32_t count = 0;
 };
 
-Loaded Load(const test::WorldTempDir& dir, const std::string& text) {
+LoadedOutline LoadOutline(const test::WorldTempDir& dir, const std::string& text) {
     WriteText(dir.path() / "World.txt", text);
-    Loaded l;
+    LoadedOutline l;
     l.count = ImportWorldOutline(dir.path(), l.outline);
     return l;
 }
 
 TEST(WorldOutline, DateLineExampleAndSavedFile) {
     test::WorldTempDir dir;
-    auto l = Load(dir, "0,0\n10,170\n10,-170\n11,-171\n0,0\n");
+    auto l = LoadOutline(dir, "0,0\n10,170\n10,-170\n11,-171\n0,0\n");
     ASSERT_EQ(l.count, 5);
     const auto& polys = l.outline.OutlinePolygons;
     ASSERT_EQ(polys.size(), 3u);
@@ -70,7 +70,7 @@ TEST(WorldOutline, DateLineExampleAndSavedFile) {
 TEST(WorldOutline, LastPointIsKeptAndNinetyStaysNorth) {
     test::WorldTempDir dir;
     // No separator at the end: the last pair is a point of its polygon.
-    auto l = Load(dir, "0,0\n80,10\n85,20\n90,30\n");
+    auto l = LoadOutline(dir, "0,0\n80,10\n85,20\n90,30\n");
     ASSERT_EQ(l.count, 3);
     ASSERT_EQ(l.outline.OutlinePolygons.size(), 2u);
     EXPECT_EQ(l.outline.OutlinePolygons[1].LastPoint, 2);
@@ -80,7 +80,7 @@ TEST(WorldOutline, LastPointIsKeptAndNinetyStaysNorth) {
 
 TEST(WorldOutline, MeridianCutsAndLongitudeNormalisation) {
     test::WorldTempDir dir;
-    auto l = Load(dir, "0,0\n10,-1\n12,1\n14,-1\n0,0\n20,180\n20,190\n20,-190\n");
+    auto l = LoadOutline(dir, "0,0\n10,-1\n12,1\n14,-1\n0,0\n20,180\n20,190\n20,-190\n");
     const auto& p = l.outline.OutlinePoints;
     // -1 -> +1 east: (11, -0.0001), new polygon, (11, 0.0001).
     EXPECT_FLOAT_EQ(p[1].Lat, 11);
@@ -103,7 +103,7 @@ TEST(WorldOutline, MeridianCutsAndLongitudeNormalisation) {
 
 TEST(WorldOutline, TwoSeparatorsGiveAnEmptyPolygonAndNoSeparatorGivesNone) {
     test::WorldTempDir dir;
-    auto l = Load(dir, "0,0\n1,1\n0,0\n0,0\n2,2\n3,3\n");
+    auto l = LoadOutline(dir, "0,0\n1,1\n0,0\n0,0\n2,2\n3,3\n");
     ASSERT_EQ(l.outline.OutlinePolygons.size(), 4u);
     const auto& empty = l.outline.OutlinePolygons[2];
     EXPECT_EQ(empty.FirstPoint, empty.LastPoint + 1);
@@ -112,7 +112,7 @@ TEST(WorldOutline, TwoSeparatorsGiveAnEmptyPolygonAndNoSeparatorGivesNone) {
     EXPECT_FLOAT_EQ(empty.MinLon, 400);
     EXPECT_FLOAT_EQ(empty.MaxLon, -400);
 
-    auto none = Load(dir, "1,1\n2,2\n");
+    auto none = LoadOutline(dir, "1,1\n2,2\n");
     EXPECT_EQ(none.outline.Report.back(), "0 polygons with 2 points loaded.");
 }
 
@@ -124,7 +124,7 @@ TEST(WorldOutline, MissingOrBadFileAndSaveBeforeLoadAreReported) {
     EXPECT_EQ(outline.Report[0].rfind("Error: could not open", 0), 0u);
     EXPECT_FALSE(ExportWorldOutline(dir.path(), outline, 0));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "World.Map"));
-    auto bad = Load(dir, "10,20\nten,20\n");
+    auto bad = LoadOutline(dir, "10,20\nten,20\n");
     EXPECT_EQ(bad.count, 0);
     EXPECT_NE(bad.outline.Report.back().find("line 2"), std::string::npos);
 }

@@ -22,10 +22,10 @@ int Px(double mm) {
     return static_cast<int>(std::lround(mm * 56.7 / 15));
 }
 
-struct PreviewRig {
+struct PlanPreviewRig {
     PlanState plans;
     ScopedScriptedMessages messages;
-    explicit PreviewRig(size_t rows = 6) {
+    explicit PlanPreviewRig(size_t rows = 6) {
         testing::EnsureQtApplication();
         planfix::MakePrintedPlan(plans, {rows, 2, 2, true});
     }
@@ -51,7 +51,7 @@ int CountPages(FPrintFP& w) {
 }
 
 TEST(PlanPreview, WithoutPrinterThePageIsA4LessMarginsAndPrintingIsOff) {
-    PreviewRig t;
+    PlanPreviewRig t;
     RecordingPrinter none(19.5, 27.7, "");
     FPrintFP w(none, t.Inputs());
     w.resize(1200, 1400);
@@ -67,7 +67,7 @@ TEST(PlanPreview, WithoutPrinterThePageIsA4LessMarginsAndPrintingIsOff) {
 }
 
 TEST(PlanPreview, PrintableAreaGivesThePicture) {
-    PreviewRig t;
+    PlanPreviewRig t;
     RecordingPrinter printer(19.5, 27.7, "Office");
     FPrintFP w(printer, t.Inputs());
     w.resize(1600, 1400);
@@ -87,7 +87,7 @@ TEST(PlanPreview, PrintableAreaGivesThePicture) {
 }
 
 TEST(PlanPreview, OnePagePlanPageButtonsDoNothing) {
-    PreviewRig t;
+    PlanPreviewRig t;
     RecordingPrinter printer(19.5, 27.7, "Office");
     FPrintFP w(printer, t.Inputs());
     w.resize(900, 700);
@@ -101,7 +101,7 @@ TEST(PlanPreview, OnePagePlanPageButtonsDoNothing) {
 }
 
 TEST(PlanPreview, NextShowsTheTopPrevTheBottom) {
-    PreviewRig t(60);
+    PlanPreviewRig t(60);
     RecordingPrinter printer(19.5, 27.7, "Office");
     FPrintFP w(printer, t.Inputs());
     w.resize(900, 700);
@@ -151,7 +151,7 @@ TEST(PlanPreview, TheWheelScrollsThePage) {
 }
 
 TEST(PlanPreview, PrintingThePageShownPrintsItAloneAndKeepsThePreview) {
-    PreviewRig t(130);
+    PlanPreviewRig t(130);
     RecordingPrinter printer(19.5, 27.7, "Office");
     FPrintFP w(printer, t.Inputs());
     w.resize(900, 700);
@@ -173,7 +173,7 @@ TEST(PlanPreview, PrintingThePageShownPrintsItAloneAndKeepsThePreview) {
 // After printing, the last page still refuses "Next Page >>" instead of showing an empty page
 // beyond the end.
 TEST(PlanPreview, PrintButtonsKeepTheStateOfThePageShown) {
-    PreviewRig t(60);
+    PlanPreviewRig t(60);
     RecordingPrinter printer(19.5, 27.7, "Office");
     FPrintFP w(printer, t.Inputs());
     w.resize(900, 700);
@@ -190,7 +190,7 @@ TEST(PlanPreview, PrintButtonsKeepTheStateOfThePageShown) {
 }
 
 TEST(PlanPreview, FromThePlanWindow) {
-    PreviewRig t;
+    PlanPreviewRig t;
     t.plans.CurrentPlan.Header.Name = "Alps";
     EXPECT_EQ(DirectPreviewTitle(t.plans.CurrentPlan),
               "Flightplan Chart 'Alps' from Alpha to Bravo.");

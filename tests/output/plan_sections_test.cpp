@@ -179,8 +179,8 @@ std::vector<std::string> InfoTexts(SectionRig& t) {
     return page.Texts();
 }
 
-std::vector<std::string> After(const std::vector<std::string>& texts, const std::string& first,
-                               size_t n) {
+std::vector<std::string> LinesAfter(const std::vector<std::string>& texts, const std::string& first,
+                                    size_t n) {
     const auto it = std::find(texts.begin(), texts.end(), first);
     if (it == texts.end() || texts.end() - it <= static_cast<long>(n)) return {};
     return std::vector<std::string>(it + 1, it + 1 + static_cast<long>(n));
@@ -191,7 +191,7 @@ TEST(PrintSections, MachSpeedsShowTheSpeedRowInMach) {
         SectionRig t;
         t.plans.CurrentPlan.Airplane.MachSpeeds = mach;
         const auto texts = InfoTexts(t);
-        const auto ias = After(texts, "IAS/Mach", 6);
+        const auto ias = LinesAfter(texts, "IAS/Mach", 6);
         ASSERT_EQ(ias.size(), 6u);
         EXPECT_EQ(ias[0], "120 KTS");
         const std::regex speed(mach ? "[0-9]\\.[0-9][0-9] Mach" : "[0-9]+ KTS");
@@ -199,7 +199,7 @@ TEST(PrintSections, MachSpeedsShowTheSpeedRowInMach) {
             EXPECT_TRUE(std::regex_match(ias[i], speed)) << mach << " " << ias[i];
         EXPECT_EQ(ias[4], "215 KTS");  // 120 x 1.75 + 5
         EXPECT_EQ(ias[5], "167 KTS");  // 120 x 1.35 + 5
-        const auto tas = After(texts, "TAS", 6);
+        const auto tas = LinesAfter(texts, "TAS", 6);
         ASSERT_EQ(tas.size(), 6u);
         EXPECT_EQ(tas[0], "---");
         for (size_t i = 1; i < 6; ++i)
@@ -210,10 +210,10 @@ TEST(PrintSections, MachSpeedsShowTheSpeedRowInMach) {
 TEST(PrintSections, FlightInfoFigures) {
     SectionRig t;
     const auto texts = InfoTexts(t);
-    const auto figures = After(texts, "Speedbird 123", 4);
+    const auto figures = LinesAfter(texts, "Speedbird 123", 4);
     // 300 NM at 420 kt (42 min 51 s); FL200 cruise; 500 lb for five rows.
     EXPECT_EQ(figures, (std::vector<std::string>{"300.0 NM", "0 h  42 min", "FL200", "500 Lbs"}));
-    EXPECT_EQ(After(texts, "Climb Rate:", 1), std::vector<std::string>{"2500 FPM"});
+    EXPECT_EQ(LinesAfter(texts, "Climb Rate:", 1), std::vector<std::string>{"2500 FPM"});
 }
 
 TEST(PrintSections, ClearanceFrequencyJoinsTheDepartureTitle) {

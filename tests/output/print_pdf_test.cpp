@@ -38,7 +38,7 @@ struct PdfRig {
     fs::path Pdf() const { return folder.path() / "plan.pdf"; }
 };
 
-bool Has(const std::string& page, const std::string& text) {
+bool PageHas(const std::string& page, const std::string& text) {
     return page.find(text) != std::string::npos;
 }
 
@@ -55,14 +55,14 @@ TEST(PrintPdf, PlanPagesAreWrittenAsOneDocument) {
     EXPECT_GE(pages, 2);
     const auto texts = PdfPageTexts(t.Pdf());
     ASSERT_EQ(static_cast<int>(texts.size()), pages);
-    EXPECT_TRUE(Has(texts.front(), "1) Flight Information"));
-    EXPECT_TRUE(Has(texts.front(), "Flightplan 'Printed' from Alpha to Bravo."));
+    EXPECT_TRUE(PageHas(texts.front(), "1) Flight Information"));
+    EXPECT_TRUE(PageHas(texts.front(), "Flightplan 'Printed' from Alpha to Bravo."));
     for (int i = 0; i < pages; ++i) {
-        EXPECT_TRUE(Has(texts[static_cast<size_t>(i)], "Page " + std::to_string(i + 1))) << i;
-        EXPECT_TRUE(Has(texts[static_cast<size_t>(i)], "14.12.2026")) << i;
-        EXPECT_EQ(Has(texts[static_cast<size_t>(i)], "End of Flightplan"), i + 1 == pages) << i;
+        EXPECT_TRUE(PageHas(texts[static_cast<size_t>(i)], "Page " + std::to_string(i + 1))) << i;
+        EXPECT_TRUE(PageHas(texts[static_cast<size_t>(i)], "14.12.2026")) << i;
+        EXPECT_EQ(PageHas(texts[static_cast<size_t>(i)], "End of Flightplan"), i + 1 == pages) << i;
     }
-    EXPECT_TRUE(Has(texts.back(), "4) Destination Airport Information"));
+    EXPECT_TRUE(PageHas(texts.back(), "4) Destination Airport Information"));
 }
 
 TEST(PrintPdf, PageShownIsPrintedAlone) {
@@ -77,8 +77,8 @@ TEST(PrintPdf, PageShownIsPrintedAlone) {
     EXPECT_EQ(testing::PdfPageCount(t.Pdf()), 1);
     const auto texts = PdfPageTexts(t.Pdf());
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_TRUE(Has(texts[0], "Page 2"));
-    EXPECT_FALSE(Has(texts[0], "1) Flight Information"));
+    EXPECT_TRUE(PageHas(texts[0], "Page 2"));
+    EXPECT_FALSE(PageHas(texts[0], "1) Flight Information"));
 }
 
 TEST(PrintPdf, UnwritablePlanJobIsReportedAndLeavesNothing) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bgl_test_support.h"
+#include "core/units/scenery_units.h"
 #include "scenery/bgl/runway_list_section.h"
 #include "tools/bglbuilder/bgl_runway_list.h"
 
@@ -14,7 +15,6 @@ namespace {
 using bglbuild::RunwayListEntrySpec;
 using bglbuild::RunwayListRecordSpec;
 
-constexpr double kM = 111130.55555555556;
 constexpr double kDegPerRad = 57.29577951307855;
 
 struct ListTables {

@@ -273,7 +273,7 @@ TEST_F(ExclusionFile, AFileNotInTheListIsNotDeleted) {
     EXPECT_EQ(areas.AreaList[area].FileCount, 5);
 }
 
-std::vector<uint8_t> FileBytes(const fs::path& path) {
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
     std::vector<uint8_t> b;
     EXPECT_TRUE(ReadWholeFile(path, b)) << path;
     return b;
@@ -297,9 +297,9 @@ TEST_F(ExclusionFile, AFailedSaveChangesNothingOnDisk) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto areaBytes = FileBytes(areaFile);
-        const auto catalogueBytes = FileBytes(catalogue);
-        const auto f3Bytes = FileBytes(dir / "F3.BGL");
+        const auto areaBytes = ReadBytes(areaFile);
+        const auto catalogueBytes = ReadBytes(catalogue);
+        const auto f3Bytes = ReadBytes(dir / "F3.BGL");
         const SceneryArea before = areas.AreaList[area];
         const fs::path temp = c.blocked.string() + ".tmp";
         fs::create_directories(temp);
@@ -316,9 +316,9 @@ TEST_F(ExclusionFile, AFailedSaveChangesNothingOnDisk) {
         EXPECT_NE(messages.shown()[0].text.find("could not be written"), std::string::npos);
         EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
         EXPECT_FALSE(fs::exists(dir / "VPEXC001.BGL"));
-        EXPECT_EQ(FileBytes(dir / "F3.BGL"), f3Bytes);
-        EXPECT_EQ(FileBytes(areaFile), areaBytes);
-        EXPECT_EQ(FileBytes(catalogue), catalogueBytes);
+        EXPECT_EQ(ReadBytes(dir / "F3.BGL"), f3Bytes);
+        EXPECT_EQ(ReadBytes(areaFile), areaBytes);
+        EXPECT_EQ(ReadBytes(catalogue), catalogueBytes);
         const SceneryArea& a = areas.AreaList[area];
         EXPECT_EQ(a.FileCount, 5);
         EXPECT_EQ(a.FileNames, before.FileNames);

@@ -87,7 +87,7 @@ struct Other {
     std::string d0, d1;
 };
 
-struct DesignatorCase {
+struct RunwayDesignatorCase {
     const char* name;
     double heading;  // of the first record, a runway-list end at Geneva
     std::string text;
@@ -105,7 +105,7 @@ Other Published(double heading, std::string d0, std::string d1) {
 
 TEST(MergeDesignators, PairsOfRunwaysSideBySideAndEndToEnd) {
     // Ends of one runway 2000 m long lie 2000 m apart along it; parallels 150 m to the left.
-    const DesignatorCase cases[] = {
+    const RunwayDesignatorCase cases[] = {
         {"05 beside 05L", 50, "GENEVA - RWY 05/23", List(50, "GENEVA - RWY 05L/23R"), 0, 150,
          false},
         {"05L beside 05", 50, "GENEVA - RWY 05L/23R", List(50, "GENEVA - RWY 05/23"), 0, 150,
@@ -128,7 +128,7 @@ TEST(MergeDesignators, PairsOfRunwaysSideBySideAndEndToEnd) {
          false},
         {"no designator on published 05L", 50, "GENEVA", Published(50, "05L", "23R"), 0, 20, true},
     };
-    for (const DesignatorCase& c : cases) {
+    for (const RunwayDesignatorCase& c : cases) {
         SCOPED_TRACE(c.name);
         const RunwayRecord a = ListRunway(EndRecord(kGenevaLat, kGenevaLon, c.heading, c.text));
         auto at = StepAlongCourse(kGenevaLat, kGenevaLon, c.heading, c.along);

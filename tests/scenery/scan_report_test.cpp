@@ -15,7 +15,7 @@ namespace {
 
 using namespace bglbuild;
 
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+void WriteReportBytes(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
@@ -81,12 +81,12 @@ struct ScanReport : ::testing::Test {
 
 TEST_F(ScanReport, DamagedFilesAreCountedNamedAndTheRestIsKept) {
     std::filesystem::create_directories(dir);
-    WriteBytes(dir / "GOOD.BGL", GoodFile("GDN", 50));
+    WriteReportBytes(dir / "GOOD.BGL", GoodFile("GDN", 50));
     const Bytes half = GoodFile("HLF", 40, 40);
-    WriteBytes(dir / "HALF.BGL", Bytes(half.begin(), half.begin() + half.size() / 2));
-    WriteBytes(dir / "NOISE.BGL", RandomBytes(4096));
-    WriteBytes(dir / "EMPTY.BGL", {});
-    WriteBytes(dir / "ENDLESS.BGL", EndlessCodeFile());
+    WriteReportBytes(dir / "HALF.BGL", Bytes(half.begin(), half.begin() + half.size() / 2));
+    WriteReportBytes(dir / "NOISE.BGL", RandomBytes(4096));
+    WriteReportBytes(dir / "EMPTY.BGL", {});
+    WriteReportBytes(dir / "ENDLESS.BGL", EndlessCodeFile());
     MakeArea({"GOOD.BGL", "HALF.BGL", "NOISE.BGL", "EMPTY.BGL", "ENDLESS.BGL"});
 
     EXPECT_EQ(Scan(), ScanOutcome::Completed);
@@ -112,8 +112,8 @@ TEST_F(ScanReport, DamagedFilesAreCountedNamedAndTheRestIsKept) {
 
 TEST_F(ScanReport, SoundFilesGiveNoReport) {
     std::filesystem::create_directories(dir);
-    WriteBytes(dir / "ONE.BGL", GoodFile("ONE", 50));
-    WriteBytes(dir / "TWO.BGL", GoodFile("TWO", 51));
+    WriteReportBytes(dir / "ONE.BGL", GoodFile("ONE", 50));
+    WriteReportBytes(dir / "TWO.BGL", GoodFile("TWO", 51));
     MakeArea({"ONE.BGL", "TWO.BGL"});
     EXPECT_EQ(Scan(), ScanOutcome::Completed);
     EXPECT_EQ(scan.DamagedFiles.Count(), 0);
@@ -123,7 +123,7 @@ TEST_F(ScanReport, SoundFilesGiveNoReport) {
 
 TEST_F(ScanReport, AMissingFileSkippedByTheUserIsReportedToo) {
     std::filesystem::create_directories(dir);
-    WriteBytes(dir / "ONE.BGL", GoodFile("ONE", 50));
+    WriteReportBytes(dir / "ONE.BGL", GoodFile("ONE", 50));
     MakeArea({"ONE.BGL", "GONE.BGL"});
     messages.QueueAnswer(MsgAnswer::Ignore);
     EXPECT_EQ(Scan(), ScanOutcome::Completed);

@@ -24,15 +24,15 @@ RunwayRecord RunwayAt(float lon, float length, int16_t source, const std::string
     return r;
 }
 
-struct Scene {
+struct ShortRunwayScene {
     Table1<AirportRecord> airports;
     Table1<RunwayRecord> runways;
 };
 
 // AAAA: runways 90 ft (list) and 120 ft (scenery code); BBBB: 99.6 ft only; CCCC: none;
 // DDDD: 5000 ft from the runway list only; a runway far from every airport.
-Scene Make() {
-    Scene s;
+ShortRunwayScene Make() {
+    ShortRunwayScene s;
     s.airports.push_back(At("AAAA", 0));
     s.airports.push_back(At("BBBB", 1));
     s.airports.push_back(At("CCCC", 2));
@@ -72,7 +72,7 @@ void PrintTo(const FilterCase& c, std::ostream* os) {
 class ShortRunwayFilter : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(ShortRunwayFilter, KeepsAirportsWithALongEnoughRunway) {
-    Scene s = Make();
+    ShortRunwayScene s = Make();
     const FilterCase& c = GetParam();
     FilterShortRunways(s.airports, s.runways, c.minimum, c.sceneryOnly);
     EXPECT_EQ(Icaos(s.airports), c.airports);

@@ -14,13 +14,12 @@
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/bglbuilder/bgl_geometry_code.h"
 #include "tools/demoscenery/demo_scenery.h"
+#include "tools/testsupport/source_tree.h"
 
 namespace vp {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRepo = fs::path(VP_TEST_DATA_DIR) / ".." / "..";
 
 // What a scan gives: its area file, the damaged-files message and whether it completed.
 struct ScanResult {

@@ -31,12 +31,12 @@ namespace {
 using testing::StandInProcess;
 
 // East along 45 N from (10, 45) to (10.5, 45) and back, 1 km/s at 1500 m; two airports.
-const std::vector<std::string> kFlight = {"--progid",   "Orvenstack.FSData2000",
-                                          "--route",    "45,10;45,10.5",
-                                          "--speed",    "1000",
-                                          "--altitude", "1500",
-                                          "--airport",  "AAAA,45,10,200",
-                                          "--airport",  "BBBB,45.2,10.6,500"};
+const std::vector<std::string> kStandinFlight = {"--progid",   "Orvenstack.FSData2000",
+                                                 "--route",    "45,10;45,10.5",
+                                                 "--speed",    "1000",
+                                                 "--altitude", "1500",
+                                                 "--airport",  "AAAA,45,10,200",
+                                                 "--airport",  "BBBB,45.2,10.6,500"};
 
 class SimStandIn : public ::testing::Test {
   protected:
@@ -62,7 +62,7 @@ class SimStandIn : public ::testing::Test {
     }
 
     std::unique_ptr<StandInProcess> Start(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = kFlight;
+        std::vector<std::string> args = kStandinFlight;
         args.insert(args.end(), extra.begin(), extra.end());
         auto p = std::make_unique<StandInProcess>(socket, args);
         EXPECT_TRUE(p->Ready());

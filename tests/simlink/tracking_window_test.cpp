@@ -23,7 +23,7 @@
 namespace vp {
 namespace {
 
-constexpr const char* kServer = "Orvenstack.FSData2000";
+constexpr const char* kTrackingServer = "Orvenstack.FSData2000";
 
 class Tracking : public ::testing::Test {
   protected:
@@ -33,7 +33,7 @@ class Tracking : public ::testing::Test {
         std::string error;
         ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
             << error;
-        server.At(kServer).Values = {{"IsValid", 1}, {"Lat", 45}, {"Lon", 10}, {"Hdg", 90}};
+        server.At(kTrackingServer).Values = {{"IsValid", 1}, {"Lat", 45}, {"Lon", 10}, {"Hdg", 90}};
         main = std::make_unique<Main>(home.str());
         link = &InstallSimulatorLink(*main, server.Factory());
         ASSERT_TRUE(main->FormLoad());
@@ -58,9 +58,9 @@ class Tracking : public ::testing::Test {
     bool Enabled(const char* item) { return main->Menus().Action(item)->isEnabled(); }
     bool TimerOn() { return main->TrackingTimer()->isActive(); }
     void MoveTo(double lat, double lon, double hdg) {
-        server.At(kServer).Values["Lat"] = lat;
-        server.At(kServer).Values["Lon"] = lon;
-        server.At(kServer).Values["Hdg"] = hdg;
+        server.At(kTrackingServer).Values["Lat"] = lat;
+        server.At(kTrackingServer).Values["Lon"] = lon;
+        server.At(kTrackingServer).Values["Hdg"] = hdg;
     }
     // Pixels of the route colour in the image the pane shows after a repaint.
     int RoutePixels() {
@@ -133,7 +133,7 @@ TEST_F(Tracking, TrackSpeedSetsTheIntervalAndOneCheck) {
 }
 
 TEST_F(Tracking, ConnectFailureChangesNothing) {
-    server.At(kServer).Creatable = false;
+    server.At(kTrackingServer).Creatable = false;
     main->RunMenuItem("MnuTrackPlane");
     EXPECT_FALSE(Checked("MnuTrackPlane"));
     EXPECT_FALSE(TimerOn());
@@ -235,7 +235,7 @@ TEST_F(Tracking, LostLinkStopsTrackingOnceAndKeepsShowRoute) {
     main->RunMenuItem("MnuTrackPlane");
     main->RunMenuItem("MnuTrackRoute");
     main->RunMenuItem("MnuTrackFollow");
-    server.At(kServer).Values["IsValid"] = 0;
+    server.At(kTrackingServer).Values["IsValid"] = 0;
     link->Tracking().Tick();
     EXPECT_FALSE(TimerOn());
     for (const char* item : {"MnuTrackPlane", "MnuTrackRoute", "MnuTrackGoto", "MnuTrackFollow"})
@@ -250,7 +250,7 @@ TEST_F(Tracking, LostLinkStopsTrackingOnceAndKeepsShowRoute) {
 }
 
 TEST_F(Tracking, SetPlanePositionArmsTheMapMouseAndWaitsWithoutBlocking) {
-    auto& sim = server.At(kServer);
+    auto& sim = server.At(kTrackingServer);
     sim.Values["AltM"] = 1200;
     sim.Values["SlewMode"] = 0;
     sim.Queued["GroundAltM"] = {200, 300};  // the new ground settles at the second pass

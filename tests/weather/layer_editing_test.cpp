@@ -10,7 +10,7 @@
 namespace vp {
 namespace {
 
-AreaWeather NewArea(int32_t model) {
+AreaWeather NewEditedArea(int32_t model) {
     AreaWeather a;
     InitAreaWeather(a, model);
     a.WeatherModel = model;
@@ -18,7 +18,7 @@ AreaWeather NewArea(int32_t model) {
 }
 
 TEST(LayerEditing, CloudLayersSwitchedOnInAnEmptyModelZeroArea) {
-    AreaWeather a = NewArea(0);
+    AreaWeather a = NewEditedArea(0);
     LayerEditor e(a, false);
     e.ShowWeatherRecord();
     e.SetCloudLayer(1, true);
@@ -48,7 +48,7 @@ TEST(LayerEditing, WindLayersSwitchedOnGetTheirDefaultBand) {
     };
     for (const Case c :
          {Case{0, 320, 460, 32.5, 32}, Case{1, 180, 320, 25, 25}, Case{3, 0, 40, 10, 10}}) {
-        AreaWeather a = NewArea(0);
+        AreaWeather a = NewEditedArea(0);
         LayerEditor e(a, false);
         e.ShowWeatherRecord();
         e.SetWindLayer(c.layer, true);
@@ -63,7 +63,7 @@ TEST(LayerEditing, WindLayersSwitchedOnGetTheirDefaultBand) {
 }
 
 TEST(LayerEditing, AWindLayerShownAgainStaysPresentAndKeepsItsBand) {
-    AreaWeather a = NewArea(0);
+    AreaWeather a = NewEditedArea(0);
     LayerEditor e(a, false);
     e.ShowWeatherRecord();
     e.SetWindLayer(0, true);
@@ -78,7 +78,7 @@ TEST(LayerEditing, AWindLayerShownAgainStaysPresentAndKeepsItsBand) {
 }
 
 TEST(LayerEditing, StormConditions) {
-    AreaWeather a = NewArea(0);
+    AreaWeather a = NewEditedArea(0);
     LayerEditor e(a, false);
     e.ShowWeatherRecord();
     e.SetWindLayer(3, true);
@@ -96,7 +96,7 @@ TEST(LayerEditing, StormConditions) {
 }
 
 TEST(LayerEditing, WindTopStopsAtTheNextBaseAndAtTheTop) {
-    AreaWeather a = NewArea(0);
+    AreaWeather a = NewEditedArea(0);
     LayerEditor e(a, false);
     e.ShowWeatherRecord();
     e.SetWindLayer(0, true);  // FL320..460
@@ -111,7 +111,7 @@ TEST(LayerEditing, WindTopStopsAtTheNextBaseAndAtTheTop) {
 
 TEST(LayerEditing, StratusKeepsTheLayerInModelOneAndMovesItInModelZero) {
     for (const int32_t model : {kWeatherModelFs2000, kWeatherModelFs98}) {
-        AreaWeather a = NewArea(model);
+        AreaWeather a = NewEditedArea(model);
         LayerEditor e(a, false);
         e.ShowWeatherRecord();
         e.SetCloudLayer(2, true);
@@ -138,7 +138,7 @@ TEST(LayerEditing, VisibilityEnds) {
     EXPECT_EQ(VisibilityMilesPosition(150), 1000);
     EXPECT_EQ(VisibilityMilesPosition(0.01f), 0);  // below 300 ft
     EXPECT_EQ(VisibilityMilesPosition(0), 0);
-    AreaWeather a = NewArea(0);
+    AreaWeather a = NewEditedArea(0);
     a.Visibility = 0.01f;
     LayerEditor e(a, false);
     e.SetWeControlDefs();
@@ -156,7 +156,7 @@ TEST(LayerEditing, GustShearColours) {
     };
     for (const Case c : {Case{10, 90, kLevelLow}, Case{20, 10, kLevelLow},
                          Case{20, 20, kLevelMiddle}, Case{30, 50, kLevelHigh}}) {
-        AreaWeather a = NewArea(0);
+        AreaWeather a = NewEditedArea(0);
         LayerEditor e(a, false);
         e.GustChanged(c.gust);
         e.ShearChanged(c.shear);
@@ -166,8 +166,8 @@ TEST(LayerEditing, GustShearColours) {
 }
 
 TEST(LayerEditing, IcingStaysOff) {
-    AreaWeather iced = NewArea(0);
-    AreaWeather plain = NewArea(0);
+    AreaWeather iced = NewEditedArea(0);
+    AreaWeather plain = NewEditedArea(0);
     for (AreaWeather* a : {&iced, &plain}) {
         a->CloudType[2] = 8;
         a->CloudBase[2] = 600;
@@ -209,7 +209,7 @@ TEST(LayerEditing, CompassAngleAndDirection) {
     EXPECT_FLOAT_EQ(CompassMouseAngle(-10, 0), 180);
     EXPECT_FLOAT_EQ(CompassMouseAngle(0, 10), -90);
 
-    AreaWeather a = NewArea(0);
+    AreaWeather a = NewEditedArea(0);
     LayerEditor e(a, false);
     e.ShowWeatherRecord();
     e.SetWindLayer(0, true);  // from 180: the arrow points up (90)
@@ -228,7 +228,7 @@ TEST(LayerEditing, GaugePointerHeight) {
 
 // While a pointer is held its gauge shows the value; the area takes it when it is let go.
 TEST(LayerEditing, SlidesShowTheValueAndChangesStoreIt) {
-    AreaWeather a = NewArea(0);
+    AreaWeather a = NewEditedArea(0);
     LayerEditor e(a, false);
     e.ShowWeatherRecord();
     e.SetCloudLayer(2, true);
@@ -311,7 +311,7 @@ TEST(LayerEditing, ProfilePointerToDragIsOneThatCanMoveThatWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AreaWeather a = NewArea(c.model);
+        AreaWeather a = NewEditedArea(c.model);
         c.shape(a);
         LayerEditor e(a, false);
         e.ShowWeatherRecord();

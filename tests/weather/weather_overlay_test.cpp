@@ -40,7 +40,7 @@ struct OverlayRig {
     }
 };
 
-WxWindLayer Wind(float altitude, float direction, float speed) {
+WxWindLayer WindAt(float altitude, float direction, float speed) {
     WxWindLayer w;
     w.Altitude = altitude;
     w.Direction = direction;
@@ -85,7 +85,7 @@ TEST(WeatherOverlay, ZoomTwoDrawsTheCircleOnly) {
     for (const double zoom : {2.0, 2.5}) {
         OverlayRig rig;
         WxStation& r = rig.Report(rig.Station(0, 0), 1013);
-        r.Winds.push_back(Wind(0, 90, 20));
+        r.Winds.push_back(WindAt(0, 90, 20));
         r.SurfaceCount = 1;
         WxCloudLayer cb;
         cb.CloudType = kCumulonimbus;
@@ -118,9 +118,9 @@ TEST(WeatherOverlay, ThunderstormPolygonHasSevenYellowPoints) {
 
 TEST(WeatherOverlay, WindElementAtTheGaugeAltitude) {
     WxStation r;
-    r.Winds.push_back(Wind(0, 0, 5));
-    r.Winds.push_back(Wind(3000, 0, 5));
-    r.Winds.push_back(Wind(6000, 0, 5));
+    r.Winds.push_back(WindAt(0, 0, 5));
+    r.Winds.push_back(WindAt(3000, 0, 5));
+    r.Winds.push_back(WindAt(6000, 0, 5));
     r.SurfaceCount = 1;
     r.AloftCount = 2;
     struct Case {
@@ -135,7 +135,7 @@ TEST(WeatherOverlay, WindElementAtTheGaugeAltitude) {
 TEST(WeatherOverlay, WindStrokeTowardsTheWindAndNoneAboveTheTop) {
     OverlayRig rig;
     WxStation& r = rig.Report(rig.Station(0, 0), 1013);
-    r.Winds.push_back(Wind(0, 90, 8));  // from the east: drawn to the east
+    r.Winds.push_back(WindAt(0, 90, 8));  // from the east: drawn to the east
     r.SurfaceCount = 1;
     rig.Draw(100, 0);
     const auto lines = rig.canvas.FiguresOf(CanvasOp::Polyline);

@@ -163,7 +163,7 @@ struct ShapedProfileRig : testing::WeatherPageRig {
 constexpr int16_t kLowerBase = 1500, kMeeting = 3000, kStormTop = 9000;
 
 // The lower layer's top on the thunderstorm base.
-void LowerUnderStorm(AreaWeather& a) {
+void LowerProfileUnderStorm(AreaWeather& a) {
     a.CloudType[1] = 10;  // CumuloNimbus
     a.CloudBase[1] = kMeeting;
     a.CloudTop[1] = kStormTop;
@@ -204,10 +204,10 @@ TEST(WeatherProfile, WherePointersMeetTheDragTakesTheOneThatCanMoveThatWay) {
     const Altitude windBase = [](const AreaWeather& a) { return a.WindBase[0]; };
     const Altitude windTop = [](const AreaWeather& a) { return a.WindTop[0]; };
     const MeetingCase cases[] = {
-        {"lower top dragged down off the thunderstorm base", LowerUnderStorm, false, -15, lowerTop,
-         stormBase},
-        {"thunderstorm base dragged up off the lower top", LowerUnderStorm, false, 15, stormBase,
-         lowerTop},
+        {"lower top dragged down off the thunderstorm base", LowerProfileUnderStorm, false, -15,
+         lowerTop, stormBase},
+        {"thunderstorm base dragged up off the lower top", LowerProfileUnderStorm, false, 15,
+         stormBase, lowerTop},
         {"flat cloud layer's top dragged up", FlatLowerLayer, false, 15, lowerTop, lowerBase},
         {"flat cloud layer's base dragged down", FlatLowerLayer, false, -15, lowerBase, lowerTop},
         {"flat wind layer's top dragged up", FlatWindLayer, true, 15, windTop, windBase},

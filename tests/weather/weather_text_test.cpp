@@ -17,7 +17,7 @@ WxWindLayer Wind(float direction, float speed, float altitude, float gust = 0) {
     return w;
 }
 
-WxCloudLayer Cloud(int32_t type, float base, float top, int32_t cover) {
+WxCloudLayer TextCloud(int32_t type, float base, float top, int32_t cover) {
     WxCloudLayer c;
     c.CloudType = type;
     c.Base = base;
@@ -68,8 +68,8 @@ struct ReportBuilder {
 ReportBuilder Usual() {
     ReportBuilder b;
     b.Surface(Wind(255, 12, 0))
-        .With(Cloud(3, 900, 1400, 3))
-        .With(Cloud(kCumulonimbus, 1500, 9000, 7))
+        .With(TextCloud(3, 900, 1400, 3))
+        .With(TextCloud(kCumulonimbus, 1500, 9000, 7))
         .Temp(2000, -20, -30)
         .Temp(100, -3.4f, -8);
     return b;
@@ -112,10 +112,10 @@ TEST(WeatherText, StationReportTexts) {
         {"rain and snow",
          [] {
              ReportBuilder b;
-             WxCloudLayer rain = Cloud(3, 600, 900, 8);
+             WxCloudLayer rain = TextCloud(3, 600, 900, 8);
              rain.PrecipType = 1;
              rain.PrecipRate = 4;
-             WxCloudLayer snow = Cloud(3, 1200, 1500, 5);
+             WxCloudLayer snow = TextCloud(3, 1200, 1500, 5);
              snow.PrecipType = 2;
              snow.PrecipRate = 2;
              b.With(rain).With(snow);
@@ -147,7 +147,7 @@ TEST(WeatherText, Pieces) {
 }
 
 TEST(WeatherText, TurbulenceAirmet) {
-    WxCloudLayer c = Cloud(3, 1524, 3048, 4);
+    WxCloudLayer c = TextCloud(3, 1524, 3048, 4);
     c.Turbulence = 2;
     ReportBuilder b;
     b.With(c);
@@ -160,7 +160,7 @@ TEST(WeatherText, TurbulenceAirmet) {
 
 TEST(WeatherText, AllHazardsInTheirOrder) {
     ReportBuilder b;
-    WxCloudLayer c = Cloud(3, 1524, 3048, 4);
+    WxCloudLayer c = TextCloud(3, 1524, 3048, 4);
     c.Icing = 1;
     WxWindLayer surface = Wind(0, 5, 0);
     WxWindLayer aloft = Wind(0, 40, 3048);

@@ -11,13 +11,13 @@
 namespace vp {
 namespace {
 
-using vp::testing::HandBytes;
+using RecordBytes = vp::testing::HandBytes;
 
 // Writes the record and compares with the hand-built bytes; reads the bytes back and checks
 // that every byte is taken and that the record read stores the same bytes again; checks that
 // each truncation of the bytes fails cleanly.
 template <typename T>
-void CheckStoredForm(const T& record, const HandBytes& expected, size_t fixedBytes) {
+void CheckStoredForm(const T& record, const RecordBytes& expected, size_t fixedBytes) {
     RecordWriter w;
     WriteRecord(w, record);
     ASSERT_EQ(w.Bytes(), expected.bytes());
@@ -58,7 +58,7 @@ TEST(SceneryRecordBytes, Airport) {
     a.Name = "Frankfurt";
     a.City = "";
 
-    HandBytes e;
+    RecordBytes e;
     e.F64(50.0333).F64(8.5706).I16(3);
     e.F32(8.5f).F32(50.1f).F32(8.6f).F32(49.9f);  // West, North, East, South
     e.I32(111).I32(2);
@@ -91,7 +91,7 @@ TEST(SceneryRecordBytes, Runway) {
     r.Designator = {"16R", "34L"};
     r.Text = "main";
 
-    HandBytes e;
+    RecordBytes e;
     e.F64(-33.9461).F64(151.1772).I32(6).F32(12999).F32(200).F32(157.5f);
     e.F32(126.25f).F32(0).F32(109.5f).F32(110.1f).F32(157.5f).F32(337.5f);
     e.I32(2).I32(5).F32(300.005f).F32(0).I16(16);
@@ -112,7 +112,7 @@ TEST(SceneryRecordBytes, Marker) {
     m.AreaId = 3;
     m.FileIndex = 32767;
 
-    HandBytes e;
+    RecordBytes e;
     e.F32(51.5f).F32(-0.25f).I32(24).I16(6);
     ASSERT_EQ(e.size(), 14u);
     e.Str("OM").I32(3).I16(32767);  // FileIndex is an Integer here
@@ -133,7 +133,7 @@ TEST(SceneryRecordBytes, Ndb) {
     n.Ident = "MNE";
     n.Name = "Munich East";
 
-    HandBytes e;
+    RecordBytes e;
     e.F32(48.1f).F32(11.2f).F32(46300).I32(500).F32(375.5f).F32(1.25f).I32(9).I32(12);
     ASSERT_EQ(e.size(), 32u);
     e.Str("MNE").Str("Munich East");
@@ -154,7 +154,7 @@ TEST(SceneryRecordBytes, Vor) {
     v.Ident = "JFK";
     v.Name = "Kennedy";
 
-    HandBytes e;
+    RecordBytes e;
     e.F32(40.6f).F32(-73.8f).F32(240000).I32(4).I16(9);
     e.F32(115.9f).F32(347).I32(1).I32(33);
     ASSERT_EQ(e.size(), 34u);
@@ -178,7 +178,7 @@ TEST(SceneryRecordBytes, Ils) {
     i.Ident = "ILL";
     i.Name = "Heathrow 27L";
 
-    HandBytes e;
+    RecordBytes e;
     e.F32(51.47f).F32(-0.48f).F32(50000).I32(25).I16(65);
     e.F32(109.5f).F32(2.5f).F32(270.2f).F32(3).I32(5).I32(6);
     ASSERT_EQ(e.size(), 42u);
@@ -193,7 +193,7 @@ TEST(SceneryRecordBytes, Exclusion) {
     x.AreaId = 77;
     x.FileIndex = 1;
 
-    HandBytes e;
+    RecordBytes e;
     e.F32(8.0f).F32(49.5f).F32(9.0f).F32(50.5f).I16(5).I32(77).I32(1);
     ASSERT_EQ(e.size(), 26u);
     CheckStoredForm(x, e, 26);
@@ -214,13 +214,13 @@ TEST(SceneryRecordBytes, SurfaceAndPoint) {
     s.MinLon = 8.5f;
     s.MaxLon = 8.6f;
 
-    HandBytes e;
+    RecordBytes e;
     e.F32(8.55f).F32(50.03f).F32(111.5f).I16(0x4A).I32(12).I32(100).I32(-4).I32(-1);
     e.F32(50.0f).F32(50.1f).F32(8.5f).F32(8.6f);
     ASSERT_EQ(e.size(), 46u);
     CheckStoredForm(s, e, 46);
 
-    HandBytes p;
+    RecordBytes p;
     p.F32(8.51f).F32(50.02f);  // Lon, Lat
     ASSERT_EQ(p.size(), 8u);
     CheckStoredForm(SurfacePoint{8.51f, 50.02f}, p, 8);
@@ -233,7 +233,7 @@ TEST(SceneryRecordBytes, Building) {
     b.Footprint = {1.5f, -2.5f, 3.25f, 4.0f};
     b.Corners = 4;
 
-    HandBytes e;
+    RecordBytes e;
     e.F32(50.04f).F32(8.56f).F32(1.5f).F32(-2.5f).F32(3.25f).F32(4.0f).F32(4);
     ASSERT_EQ(e.size(), 28u);
     CheckStoredForm(b, e, 28);
@@ -248,12 +248,12 @@ TEST(SceneryRecordBytes, PolylineHeaderAndPoint) {
     h.FirstPoint = 3;
     h.LastPoint = 9;
 
-    HandBytes e;
+    RecordBytes e;
     e.F32(10).F32(11).F32(-5).F32(-4).I32(3).I32(9);
     ASSERT_EQ(e.size(), 24u);
     CheckStoredForm(h, e, 24);
 
-    HandBytes p;
+    RecordBytes p;
     p.I32(5).F32(10.5f).F32(-4.5f);  // Level, Lat, Lon
     ASSERT_EQ(p.size(), 12u);
     CheckStoredForm(PolylinePoint{5, 10.5f, -4.5f}, p, 12);
@@ -268,7 +268,7 @@ TEST(SceneryRecordBytes, EmptyLineBoxDefaults) {
 }
 
 TEST(SceneryRecordBytes, ReadingReplacesEveryString) {
-    HandBytes e;
+    RecordBytes e;
     e.F32(1).F32(2).F32(3).I32(4).F32(5).F32(6).I32(7).I32(8).Str("").Str("X");
     NdbRecord n;
     n.Ident = "OLD";
