@@ -15,6 +15,7 @@
 #include "output/printer_orientation.h"
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -32,7 +33,14 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     printerName_->setReadOnly(true);
     setup_ = new QPushButton("Printer ...", this);
     grid->addWidget(new QLabel("Title:", this), 0, 0);
-    grid->addWidget(title_, 0, 1, 1, 3);
+    // The title is printed in the pages' one-byte letters; Print and Preview keep their own
+    // rules, so letters those cannot hold stay out of the box.
+    auto* titleNote = new StoredTextNote(this);
+    titleNote->KeepOut(title_);
+    auto* titleCell = new QVBoxLayout;
+    titleCell->addWidget(title_);
+    titleCell->addWidget(titleNote);
+    grid->addLayout(titleCell, 0, 1, 1, 3);
     grid->addWidget(new QLabel("Printer:", this), 1, 0);
     grid->addWidget(printerName_, 1, 1, 1, 2);
     grid->addWidget(setup_, 1, 3);
