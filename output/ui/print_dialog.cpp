@@ -77,10 +77,12 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     buttons->addWidget(preview_);
     buttons->addWidget(cancel_);
     grid->addLayout(buttons, 4, 0, 1, 4);
-    // Its designed size on this screen, never smaller than its layout needs (a larger font).
+    // Its designed size on this screen, never smaller than its layout needs (a larger font)
+    // with the title's note shown.
     const QSize designed(TwipsToPixels(kWidthTwips, screen()),
                          TwipsToPixels(kHeightTwips, screen()));
-    setFixedSize(designed.expandedTo(minimumSizeHint()));
+    const QSize noteRoom(0, titleNote->fontMetrics().lineSpacing() + grid->verticalSpacing());
+    setFixedSize(designed.expandedTo(minimumSizeHint() + noteRoom));
 
     connect(optChart_, &QRadioButton::clicked, this, [this] { OPT_PrintChart_Click(); });
     connect(optPlan_, &QRadioButton::clicked, this, [this] { OPT_PrintFP_Click(); });
