@@ -40,6 +40,7 @@
 #include "platform/system_beep.h"
 #include "platform/ui/colour_number.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widget_names.h"
 
@@ -234,6 +235,11 @@ void DesignWindowBase::BuildLayout() {
         rl->addWidget(repPoint_[static_cast<size_t>(i)]);
     }
     wg->addWidget(rep, 3, 0, 1, 7);
+    // The chart takes the id and the name as they are typed.
+    auto* note = new StoredTextNote(wp);
+    note->KeepOut(fixId_);
+    note->KeepOut(fixName_);
+    wg->addWidget(note, 4, 0, 1, 7);
     tabs_->addTab(wp, FromCp1252(config_.Tabs[0]));
 
     // "&Navaids"

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/stored_text_note.h"
+
 namespace vp {
 
 void ToolWindow(QDialog* dialog, const char* caption) {
@@ -14,10 +16,16 @@ void ToolWindow(QDialog* dialog, const char* caption) {
     dialog->setModal(true);
 }
 
-QPushButton* OkCancelRow(QDialog* dialog, QVBoxLayout* layout, std::function<void()> read) {
+QPushButton* OkCancelRow(QDialog* dialog, QVBoxLayout* layout, std::function<void()> read,
+                         std::initializer_list<QLineEdit*> stored, bool okEnabled) {
     auto* row = new QHBoxLayout;
     auto* ok = Named(new QPushButton("&OK"), "CB_OK");
     auto* cancel = Named(new QPushButton("&Cancel"), "CB_Cancel");
+    auto* note = new StoredTextNote(dialog);
+    for (QLineEdit* box : stored) note->Watch(box, {ok});
+    note->OnChange([ok, note, okEnabled] { ok->setEnabled(okEnabled && note->Storable()); });
+    note->Update();
+    layout->addWidget(note);
     row->addWidget(ok);
     row->addWidget(cancel);
     layout->addLayout(row);

@@ -79,7 +79,8 @@ SidLegDialogWindow::SidLegDialogWindow(SidLegValues& values, const Chart& chart,
     tabs_->addTab(runway.Page, "Runway specific");
     tabs_->addTab(sidTab.Page, "SID/Transition");
     layout->addWidget(tabs_);
-    OkCancelRow(this, layout, [this] { Read(); })->setEnabled(v_.OkEnabled);
+    OkCancelRow(
+        this, layout, [this] { Read(); }, {idRwy_, nameRwy_, id_, name_}, v_.OkEnabled);
     connect(rwy_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         Read();
         v_.Runways.Selected = i;
@@ -168,7 +169,8 @@ StarLegDialogWindow::StarLegDialogWindow(StarLegValues& values, const Chart& cha
     mf->addRow("Name like Waypoint", mainNames_);
     layout->addWidget(tabs_);
     layout->addWidget(mainFrame_);
-    OkCancelRow(this, layout, [this] { Read(); });
+    OkCancelRow(this, layout, [this] { Read(); },
+                {idTrans_, nameTrans_, idVia_, nameVia_, idMain_, nameMain_});
     auto chosen = [this](QComboBox* box, ComboList StarLegValues::*list,
                          void (*event)(StarLegValues&, const Chart&)) {
         connect(box, qOverload<int>(&QComboBox::activated), this, [this, list, event](int i) {

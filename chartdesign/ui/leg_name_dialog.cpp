@@ -26,10 +26,12 @@ LegNameDialogWindow::LegNameDialogWindow(LegNameValues& values, const Chart& cha
     form->addRow("Name:", name_);
     form->addRow("Name like Waypoint", names_);
     layout->addWidget(frame);
-    OkCancelRow(this, layout, [this] {
-        v_.Ident = ToCp1252(id_->text());
-        v_.Name = ToCp1252(name_->text());
-    });
+    OkCancelRow(this, layout,
+                [this] {
+                    v_.Ident = ToCp1252(id_->text());
+                    v_.Name = ToCp1252(name_->text());
+                },
+                {id_, name_});
 
     connect(names_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         v_.Names.Selected = index;

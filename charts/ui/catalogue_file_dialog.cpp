@@ -66,11 +66,12 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
         reports == NameReports::Edits ? &QLineEdit::textEdited : &QLineEdit::textChanged;
     connect(name_, nameSignal, this, [this](const QString& text) {
         if (dialogMode_ == fillingMode_) return;
-        model_.NameChanged(ToCp1252(text));
+        // The tree's preview of a refused name leaves out the letters it cannot store.
+        model_.NameChanged(ToCp1252(StorableLettersOf(text)));
         binding_->Sync();
         ShowState();
     });
-    unstorable_->Watch(name_);
+    unstorable_->Watch(name_, {C_Save, C_Rename});
     unstorable_->OnChange([this] { RefuseUnstorableName(); });
     connect(C_Load, &QPushButton::clicked, this, [this] { C_Load_Click(); });
     connect(C_Save, &QPushButton::clicked, this, [this] { C_Save_Click(); });
@@ -123,7 +124,7 @@ void CatalogueFileDialog::ShowState() {
     C_Cancel->setText(FromCp1252(b.CancelCaption));
     C_Save->setDefault(b.SaveIsDefault);
     C_Load->setDefault(!b.SaveIsDefault);
-    if (ToCp1252(name_->text()) != model_.Name()) FillName(model_.Name());
+    if (ToCp1252(StorableLettersOf(name_->text())) != model_.Name()) FillName(model_.Name());
     RefuseUnstorableName();
 }
 

@@ -9,6 +9,7 @@
 #include "charts/chart_dump.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -50,6 +51,7 @@ FDebugDumpChart::FDebugDumpChart(ChartDumpSources sources, QWidget* parent)
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("T_Ch");
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MarkTextNotStored(text_);  // a dump to read; Refresh writes it anew
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     exit_ = Button(this, "C_Exit", "Exit");

@@ -76,6 +76,10 @@ QWidget* AirplanePage::BuildCharacteristics() {
     auto* nameRow = new QGridLayout(name);
     T_PlaneName = new QLineEdit;
     nameRow->addWidget(T_PlaneName, 0, 0);
+    // The name goes into the plan as typed, and from there into the templates and the FMS.
+    auto* note = new StoredTextNote(name);
+    note->KeepOut(T_PlaneName);
+    nameRow->addWidget(note, 1, 0);
     layout->addWidget(name);
     layout->addWidget(SliderGroup("General Information", {12, 13, 14, 15}));
     layout->addWidget(SliderGroup("Takeoff Speeds", {0, 1, 2}));
@@ -123,7 +127,7 @@ QGroupBox* AirplanePage::BuildTemplates() {
     row->addWidget(CB_PlaneTemplate, 1);
     for (QPushButton* b : {C_PlaneTemplAdd, C_PlaneTemplUse, C_PlaneTemplDelete}) row->addWidget(b);
     L_PlaneTemplNote = new StoredTextNote(frame);
-    L_PlaneTemplNote->Watch(CB_PlaneTemplate);
+    L_PlaneTemplNote->Watch(CB_PlaneTemplate, {C_PlaneTemplAdd});
     rows->addWidget(L_PlaneTemplNote);
     connect(CB_PlaneTemplate->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         C_PlaneTemplAdd->setEnabled(!t.isEmpty() && IsStorable(t));

@@ -22,6 +22,7 @@
 #include "platform/text_compare.h"
 #include "platform/ui/name_combo.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 
 namespace vp {
 
@@ -102,6 +103,11 @@ QWidget* AtcPage::BuildCallSign() {
     grid->addWidget(T_CallSign, 1, 1, 1, 2);
     grid->addWidget(CHK_HashIn, 2, 0);
     grid->addWidget(CHK_HashOut, 2, 1);
+    // Both go into the plan as typed, the call sign also into the list Add keeps.
+    auto* note = new StoredTextNote(frame);
+    note->KeepOut(CB_CallSign);
+    note->KeepOut(T_CallSign);
+    grid->addWidget(note, 3, 0, 1, 4);
 
     connect(CB_CallSign->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         PlanOf(s_).CurrentPlan.Atc.Callsign = ToCp1252(text);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 
 namespace vp {
 
@@ -64,6 +65,7 @@ CalculatorTab::CalculatorTab(bool metric, QWidget* parent) : QWidget(parent), mo
         auto* edit = new QLineEdit(this);
         edit->setObjectName(b.name);
         edit->setReadOnly(!b.input);
+        MarkTextNotStored(edit);  // numbers to reckon with, kept nowhere
         const CalcBox box = b.box;
         if (b.input)
             connect(edit, &QLineEdit::textEdited, this,

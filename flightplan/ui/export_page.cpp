@@ -23,6 +23,7 @@
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 
 namespace vp {
 
@@ -169,6 +170,10 @@ QWidget* ExportPage::BuildProFlightData() {
     grid->addLayout(time, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Season")), 2, 0);
     grid->addWidget(CB_PROFLTSeason, 2, 1);
+    // The call sign goes into the plan as typed.
+    auto* note = new StoredTextNote(box);
+    note->KeepOut(T_PROFLTCallSignTxt);
+    grid->addWidget(note, 3, 0, 1, 4);
     for (QWidget* w : std::initializer_list<QWidget*>{
              CB_PROFLTAirCraft, T_PROFLTCallSignTxt, CB_PROFLTPilotInd, T_PROFLTDepTime,
              SP_PROFLTHr.Box, SP_PROFLTMin.Box, CB_PROFLTSeason}) {

@@ -14,6 +14,7 @@
 #include "mainwindow/shell/main_layout.h"
 #include "mainwindow/toolbar/zoom_scale.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -84,6 +85,7 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     combo_ = new QComboBox(this);
     combo_->setObjectName("CB_Scale");
     combo_->setEditable(true);
+    MarkTextNotStored(combo_);  // a scale, read as a number
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     // A typed scale is taken as typed, not completed from the list.

@@ -15,6 +15,7 @@
 #include "output/printer_orientation.h"
 #include "platform/message_service.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -32,7 +33,14 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     printerName_->setReadOnly(true);
     setup_ = new QPushButton("Printer ...", this);
     grid->addWidget(new QLabel("Title:", this), 0, 0);
-    grid->addWidget(title_, 0, 1, 1, 3);
+    // The title is printed in the pages' one-byte letters; Print and Preview keep their own
+    // rules, so letters those cannot hold stay out of the box.
+    auto* titleNote = new StoredTextNote(this);
+    titleNote->KeepOut(title_);
+    auto* titleCell = new QVBoxLayout;
+    titleCell->addWidget(title_);
+    titleCell->addWidget(titleNote);
+    grid->addLayout(titleCell, 0, 1, 1, 3);
     grid->addWidget(new QLabel("Printer:", this), 1, 0);
     grid->addWidget(printerName_, 1, 1, 1, 2);
     grid->addWidget(setup_, 1, 3);
@@ -69,10 +77,12 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     buttons->addWidget(preview_);
     buttons->addWidget(cancel_);
     grid->addLayout(buttons, 4, 0, 1, 4);
-    // Its designed size on this screen, never smaller than its layout needs (a larger font).
+    // Its designed size on this screen, never smaller than its layout needs (a larger font)
+    // with the title's note shown.
     const QSize designed(TwipsToPixels(kWidthTwips, screen()),
                          TwipsToPixels(kHeightTwips, screen()));
-    setFixedSize(designed.expandedTo(minimumSizeHint()));
+    const QSize noteRoom(0, titleNote->fontMetrics().lineSpacing() + grid->verticalSpacing());
+    setFixedSize(designed.expandedTo(minimumSizeHint() + noteRoom));
 
     connect(optChart_, &QRadioButton::clicked, this, [this] { OPT_PrintChart_Click(); });
     connect(optPlan_, &QRadioButton::clicked, this, [this] { OPT_PrintFP_Click(); });

@@ -58,7 +58,7 @@ FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state
     const auto setExport = [this, note] {
         export_->setEnabled(!list_->selectedItems().isEmpty() && note->Storable());
     };
-    note->Watch(description_);
+    note->Watch(description_, {export_});
     note->OnChange(setExport);
     connect(list_, &QListWidget::itemSelectionChanged, this, [this, setExport] {
         const auto items = list_->selectedItems();
@@ -111,8 +111,8 @@ FImportScn::FImportScn(const std::filesystem::path& home, AreaState& state, QWid
     auto* import = Button(this, "C_Import", "Import ...");
     import->setDefault(true);
     // The area's name and description must be stored as typed.
-    note->Watch(name_);
-    note->Watch(description_);
+    note->Watch(name_, {import});
+    note->Watch(description_, {import});
     note->OnChange([import, note] { import->setEnabled(note->Storable()); });
     auto* cancel = Button(this, "C_Cancel", "Cancel");
     auto* layout = new QVBoxLayout(this);

@@ -34,4 +34,12 @@ QString UnstorableLetters(const QString& text) {
     return letters;
 }
 
+QString StorableLettersOf(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const char32_t ch : text.toUcs4())
+        if (Cp1252Byte(ch) >= 0) kept += QString::fromUcs4(&ch, 1);
+    return kept;
+}
+
 }  // namespace vp

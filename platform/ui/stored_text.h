@@ -20,5 +20,7 @@ QString UnstorableLetters(const QString& text);
 inline bool IsStorable(const QString& text) {
     return UnstorableLetters(text).isEmpty();
 }
+// text without the letters UnstorableLetters names: what a box that keeps them out holds.
+QString StorableLettersOf(const QString& text);
 
 }  // namespace vp

@@ -1,14 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/stored_text_note.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
-#include <QList>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 #include "platform/ui/stored_text.h"
 
 namespace vp {
+namespace {
+
+const char kNotStoredProperty[] = "vpTextNotStored";
+
+// Drops the letters the stored files cannot hold from whatever reaches the box (keys, the input
+// method, a paste), the cursor staying after the same kept letter.
+class StorableLettersOnly : public QValidator {
+  public:
+    StorableLettersOnly(std::function<void(const QString&, const QString&)> dropped,
+                        QObject* parent)
+        : QValidator(parent), dropped_(std::move(dropped)) {}
+
+    State validate(QString& input, int& pos) const override {
+        const QString letters = UnstorableLetters(input);
+        if (letters.isEmpty()) return Acceptable;
+        pos = static_cast<int>(StorableLettersOf(input.left(pos)).size());
+        input = StorableLettersOf(input);
+        dropped_(letters, input);
+        return Acceptable;
+    }
+
+  private:
+    std::function<void(const QString&, const QString&)> dropped_;  // the letters, what is kept
+};
+
+std::vector<QAbstractButton*> Buttons(std::initializer_list<QAbstractButton*> store) {
+    return {store.begin(), store.end()};
+}
+
+}  // namespace
 
 QString UnstorableLettersText(const QString& letters) {
     QStringList each;
@@ -25,31 +57,82 @@ StoredTextNote::StoredTextNote(QWidget* parent) : QLabel(parent) {
     hide();
 }
 
-void StoredTextNote::Watch(QLineEdit* box) {
+void StoredTextNote::Watch(QLineEdit* box, std::initializer_list<QAbstractButton*> store) {
+    boxes_.push_back({box, Buttons(store)});
     texts_.push_back([box] { return box->text(); });
     connect(box, &QLineEdit::textChanged, this, [this] { Update(); });
     Update();
 }
 
-void StoredTextNote::Watch(QPlainTextEdit* box) {
+void StoredTextNote::Watch(QPlainTextEdit* box, std::initializer_list<QAbstractButton*> store) {
+    boxes_.push_back({box, Buttons(store)});
     texts_.push_back([box] { return box->toPlainText(); });
     connect(box, &QPlainTextEdit::textChanged, this, [this] { Update(); });
     Update();
 }
 
-void StoredTextNote::Watch(QComboBox* box) {
+void StoredTextNote::Watch(QComboBox* box, std::initializer_list<QAbstractButton*> store) {
+    boxes_.push_back({box, Buttons(store)});
     texts_.push_back([box] { return box->currentText(); });
     connect(box, &QComboBox::currentTextChanged, this, [this] { Update(); });
     Update();
 }
 
-void StoredTextNote::Update() {
+void StoredTextNote::KeepOut(QLineEdit* box) {
+    KeepOutOf(box, box);
+}
+
+void StoredTextNote::KeepOut(QComboBox* box) {
+    KeepOutOf(box->lineEdit(), box);
+}
+
+void StoredTextNote::KeepOutOf(QLineEdit* edit, QWidget* box) {
+    boxes_.push_back({box, {}});
+    edit->setValidator(new StorableLettersOnly(
+        [this](const QString& letters, const QString& kept) {
+            keptOut_ = letters;
+            keptText_ = kept;
+            Update();
+        },
+        this));
+    // The validator runs before the box reports the edit (if the text changed at all): an edit
+    // that leads to another text ends the note.
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text == keptText_) return;
+        keptOut_.clear();
+        keptText_.clear();
+        Update();
+    });
+}
+
+QString StoredTextNote::UnstorableInBoxes() const {
     QString all;
     for (const auto& text : texts_) all += text();
-    letters_ = UnstorableLetters(all);
-    setText(letters_.isEmpty() ? QString() : UnstorableLettersText(letters_));
-    setVisible(!letters_.isEmpty());
+    return UnstorableLetters(all);
+}
+
+void StoredTextNote::Update() {
+    const QString letters = UnstorableLetters(UnstorableInBoxes() + keptOut_);
+    setText(letters.isEmpty() ? QString() : UnstorableLettersText(letters));
+    setVisible(!letters.isEmpty());
     if (changed_) changed_();
+}
+
+std::vector<StoredTextBox> StoredTextBoxes(const QWidget& window) {
+    std::vector<StoredTextBox> boxes;
+    // The note declares no meta object of its own: found by its name, then by its type.
+    for (const QLabel* label : window.findChildren<QLabel*>(QStringLiteral("L_UnstorableLetters")))
+        if (const auto* note = dynamic_cast<const StoredTextNote*>(label))
+            boxes.insert(boxes.end(), note->Boxes().begin(), note->Boxes().end());
+    return boxes;
+}
+
+void MarkTextNotStored(QWidget* box) {
+    box->setProperty(kNotStoredProperty, true);
+}
+
+bool IsTextNotStored(const QWidget* box) {
+    return box->property(kNotStoredProperty).toBool();
 }
 
 }  // namespace vp

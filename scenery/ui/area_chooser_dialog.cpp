@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text_note.h"
 
 namespace vp {
 
@@ -27,6 +28,7 @@ SelArea::SelArea(AreaChooserCommand command, const std::filesystem::path& home, 
     auto* description = new QGroupBox(QStringLiteral("Description"), this);
     T_Descr = new QPlainTextEdit(description);
     T_Descr->setTabChangesFocus(true);
+    MarkTextNotStored(T_Descr);  // the chosen area's description, shown, never written back
     (new QVBoxLayout(description))->addWidget(T_Descr);
 
     F_LoadMode = new QGroupBox(QStringLiteral("Load from:"), this);

@@ -156,8 +156,8 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     connect(L_SelBgl, &QListWidget::itemSelectionChanged, this, [this] { SetButtons(); });
     connect(L_SelBgl, &QListWidget::itemDoubleClicked, this, [this] { C_Delete_Click(); });
     // Finish needs a name, and one that is stored as typed (with its description).
-    L_Unstorable->Watch(T_AreaName);
-    L_Unstorable->Watch(T_Descr);
+    L_Unstorable->Watch(T_AreaName, {C_Finish});
+    L_Unstorable->Watch(T_Descr, {C_Finish});
     L_Unstorable->OnChange([this] {
         C_Finish->setEnabled(!T_AreaName->text().isEmpty() && L_Unstorable->Storable());
     });

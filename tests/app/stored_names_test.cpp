@@ -5,6 +5,7 @@
 // restart. All from the menus of the whole program on the demo home.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -15,12 +16,18 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 
+#include "chartdesign/ui/design_window_base.h"
+#include "chartdesign/ui/design_windows.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "core/charts/chart_constants.h"
 #include "core/start/settings_file.h"
@@ -32,15 +39,18 @@
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/windows_1252.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/menu_windows_tour.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/demoweather/demo_weather.h"
 #include "tools/plansteps/plan_steps.h"
+#include "tools/store_fixtures/file_bytes.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/tree_items.h"
 
@@ -55,9 +65,14 @@ const char kWestern[] = "Z\u00fcrich ../\\:*? \u00c4\u00d6\u00dc \u00df \u00e9 \
 const char kFileName[] = "Z\u00fcrich \u00c4\u00d6\u00dc \u00df \u00e9";
 const char kFileNameStored[] = "Z\xfcrich \xc4\xd6\xdc \xdf \xe9";
 
+// A name with letters the stored files cannot hold, and the note's text for them.
+const char kRefusedName[] = "Jet \u6771\u4eac";
+const char kRefusedNote[] = "These letters cannot be stored: \u6771 \u4eac";
+
 // Replaces the box's text as a pilot types: the old text deleted, the new one committed by the
-// input method (as letters like these are typed).
+// input method (as letters like these are typed). An editable combo box is typed into its line.
 void Type(QWidget* box, const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
     if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) plain->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -147,6 +162,14 @@ class StoredNames : public testing::DemoProgramTest {
         }
         emit dialog.TV_Main->itemClicked(item, 0);
         return item;
+    }
+    // File > Open Chart with Zurich's SID ZUE 1A loaded into its design window.
+    bool OpenZurichSid() {
+        return InModal([this] { main->RunMenuItem("MnuFileOpenChart"); },
+                       [&](QWidget& w) {
+                           auto& dialog = dynamic_cast<FileChart&>(w);
+                           if (ClickZurichSid(dialog, "ZUE 1A")) dialog.C_Load->click();
+                       });
     }
     // The own-format files in the home folder's FlightPlans folder.
     std::vector<fs::path> OwnFormatFiles() {
@@ -365,6 +388,193 @@ TEST_F(StoredNames, FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterAResta
                             dialog.C_Load->click();
                         }));
     EXPECT_EQ(main->State().Design.ChartDesigns[kChartSid].Header.Name, stored);
+}
+
+// The text of a box the test types into.
+QString TextOf(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->toPlainText();
+    if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->toPlainText();
+    return {};
+}
+
+// The one note of the box's window that is shown has the text for the refused name's letters.
+void ExpectTheRefusedLettersNoted(QWidget* box) {
+    const std::vector<QLabel*> notes = ShownNotes(box);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->text(), QString::fromUtf8(kRefusedNote));
+}
+
+// The plane's name goes into the plan as it is typed, and from there into the plane templates,
+// the saved plan and the FMS file: letters those cannot hold never get into the box.
+TEST_F(StoredNames, ThePlaneNameKeepsOutLettersTheStoredFilesCannotHold) {
+    FAdventure& plan = PlanWindow();
+    std::string missing;
+    ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
+    plan.TAB_Main->setCurrentIndex(FAdventure::kAirplane);
+    AirplanePage& page = *plan.Airplane;
+    BringIntoView(page.T_PlaneName);
+    QApplication::processEvents();
+
+    Type(page.T_PlaneName, QString::fromUtf8(kRefusedName));
+    EXPECT_EQ(page.T_PlaneName->text(), "Jet ");
+    ExpectTheRefusedLettersNoted(page.T_PlaneName);
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Airplane.Name, "Jet ");
+
+    // Added as a template, the name is stored as the box shows it.
+    Type(page.CB_PlaneTemplate, "Jet Template");
+    ASSERT_TRUE(page.C_PlaneTemplAdd->isEnabled());
+    page.C_PlaneTemplAdd->click();
+    const std::vector<uint8_t> bytes = fixtures::FileBytes(home.path() / "db" / "FlpTpl.dat");
+    const std::string stored(bytes.begin(), bytes.end());
+    EXPECT_NE(stored.find("Jet Template"), std::string::npos);
+    EXPECT_EQ(stored.find("Jet ?"), std::string::npos);
+
+    // The next edit that keeps everything ends the note.
+    Type(page.T_PlaneName, "Jet 2");
+    EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Airplane.Name, "Jet 2");
+    EXPECT_TRUE(ShownNotes(page.T_PlaneName).empty());
+}
+
+// A chart takes a waypoint's name as it is typed; Save Chart stores it.
+TEST_F(StoredNames, AWaypointNameKeepsOutLettersTheStoredFilesCannotHold) {
+    ASSERT_TRUE(OpenZurichSid());
+    DesignWindowBase* sid = wiring->Designs->Window(kChartSid);
+    ASSERT_NE(sid, nullptr);
+    ASSERT_TRUE(sid->isVisible());
+    auto* grid = sid->findChild<QTableWidget*>("G_Fix");
+    ASSERT_GE(grid->rowCount(), 2);
+    grid->setCurrentCell(1, 1);
+    auto* name = sid->findChild<QLineEdit*>("T_SelFixName");
+    ASSERT_NE(name, nullptr);
+    BringIntoView(name);
+    QApplication::processEvents();
+
+    Type(name, QString::fromUtf8("Fix \u6771\u4eac"));
+    EXPECT_EQ(name->text(), "Fix ");
+    ExpectTheRefusedLettersNoted(name);
+    const auto namedFix = [this] {
+        const Chart& chart = main->State().Design.ChartDesigns[kChartSid];
+        int named = 0;
+        for (int32_t i = 1; i <= chart.Waypoints.UpperBound(); ++i) {
+            EXPECT_EQ(chart.Waypoints[i].Name.find('?'), std::string::npos);
+            if (chart.Waypoints[i].Name.rfind("Fix", 0) == 0) ++named;
+        }
+        return named;
+    };
+    EXPECT_EQ(namedFix(), 1);
+
+    // Saved, closed and opened again: the stored name is the one shown.
+    main->RunMenuItem("MnuFileSave");
+    sid->close();
+    ASSERT_FALSE(sid->isVisible());
+    ASSERT_TRUE(OpenZurichSid());
+    EXPECT_EQ(namedFix(), 1);
+}
+
+// While a name is refused, the tree's new item of Save Flightplan as and Save Chart as shows it
+// without the letters, never as question marks.
+TEST_F(StoredNames, TheSaveAsPreviewOfARefusedNameHasNoQuestionMarks) {
+    const auto lookAtPreview = [](CatalogueFileDialog& dialog, QLineEdit* name) {
+        Type(name, QString::fromUtf8(kRefusedName));
+        ExpectTheRefusedLettersNoted(name);
+        EXPECT_FALSE(dialog.C_Save->isEnabled());
+        const QList<QTreeWidgetItem*> selected = dialog.TV_Main->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected[0]->text(0), "Jet ");
+        Type(name, "Jet");
+        EXPECT_EQ(selected[0]->text(0), "Jet");
+        EXPECT_TRUE(dialog.C_Save->isEnabled());
+    };
+    FAdventure& plan = PlanWindow();
+    std::string missing;
+    ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
+    EXPECT_TRUE(InModal([&] { plan.C_SaveAs->click(); },
+                        [&](QWidget& w) {
+                            auto& dialog = dynamic_cast<FileAdv&>(w);
+                            lookAtPreview(dialog, dialog.T_AdvName);
+                        }));
+
+    ASSERT_TRUE(OpenZurichSid());
+    EXPECT_TRUE(InModal([this] { main->RunMenuItem("MnuFileSaveAs"); },
+                        [&](QWidget& w) {
+                            auto& dialog = dynamic_cast<FileChart&>(w);
+                            lookAtPreview(dialog, dialog.T_ChartName);
+                        }));
+}
+
+// Every window the menus reach, on every page: each box a pilot can type into is one of the
+// boxes the window lists as stored, or marked as kept by no file. Each stored box refuses a
+// name with letters the files cannot hold, with the note: its buttons that store it go off, or
+// the letters never get in where the box is taken as it is typed.
+class StoredNamesInEveryWindow : public MenuWindowsTour {
+  protected:
+    std::vector<std::string> Problems(QWidget& w) override {
+        std::vector<std::string> found;
+        const std::vector<StoredTextBox> listed = StoredTextBoxes(w);
+        for (QWidget* box : TypableBoxes(w)) {
+            const bool isListed =
+                std::any_of(listed.begin(), listed.end(),
+                            [box](const StoredTextBox& b) { return b.Box == box; });
+            if (!isListed && !IsTextNotStored(box))
+                found.push_back(Name(box) + " takes letters the stored files cannot hold");
+        }
+        for (const StoredTextBox& b : listed)
+            if (b.Box->isVisible() && b.Box->isEnabled() && looked.insert(b.Box).second)
+                RefuseAName(b, found);
+        return found;
+    }
+    // The boxes of w a pilot can type into now: lines, texts and editable combo boxes (not
+    // the lines of spin boxes, which take numbers).
+    static std::vector<QWidget*> TypableBoxes(QWidget& w) {
+        std::vector<QWidget*> boxes;
+        const auto typable = [&w](QWidget* box) {
+            return box->window() == &w && box->isVisible() && box->isEnabled();
+        };
+        for (QLineEdit* line : w.findChildren<QLineEdit*>()) {
+            QWidget* owner = line->parentWidget();
+            if (!typable(line) || line->isReadOnly() || qobject_cast<QAbstractSpinBox*>(owner))
+                continue;
+            auto* combo = qobject_cast<QComboBox*>(owner);
+            boxes.push_back(combo && combo->lineEdit() == line ? owner : line);
+        }
+        for (QPlainTextEdit* text : w.findChildren<QPlainTextEdit*>())
+            if (typable(text) && !text->isReadOnly()) boxes.push_back(text);
+        for (QTextEdit* text : w.findChildren<QTextEdit*>())
+            if (typable(text) && !text->isReadOnly()) boxes.push_back(text);
+        return boxes;
+    }
+    static std::string Name(QWidget* box) {
+        return box->metaObject()->className() + std::string(" \"") +
+               box->objectName().toStdString() + "\" in " +
+               box->window()->windowTitle().toStdString();
+    }
+    // Types the refused name into the box, then its text back.
+    void RefuseAName(const StoredTextBox& b, std::vector<std::string>& found) {
+        const std::string where = Name(b.Box);
+        const QString before = TextOf(b.Box);
+        Type(b.Box, QString::fromUtf8(kRefusedName));
+        const std::vector<QLabel*> notes = ShownNotes(b.Box);
+        if (notes.size() != 1 || notes[0]->text() != QString::fromUtf8(kRefusedNote))
+            found.push_back(where + ": " + std::to_string(notes.size()) + " notes shown");
+        if (b.Store.empty() && TextOf(b.Box) != "Jet ")
+            found.push_back(where + " took \"" + TextOf(b.Box).toStdString() + "\"");
+        for (QAbstractButton* store : b.Store)
+            if (store->isEnabled())
+                found.push_back(where + ": " + store->text().toStdString() + " is on");
+        Type(b.Box, before);
+        if (!ShownNotes(b.Box).empty()) found.push_back(where + ": the note stays");
+        ++refused;
+    }
+    std::set<QWidget*> looked;
+    int refused = 0;
+};
+
+TEST_F(StoredNamesInEveryWindow, EveryStoredBoxRefusesLettersTheFilesCannotHold) {
+    Tour();
+    // The plan window's, the design windows', the dialogs' and the catalogues' name boxes.
+    EXPECT_GE(refused, 20) << refused << " boxes refused a name";
 }
 
 }  // namespace

@@ -3,12 +3,19 @@
 // letters a name box refuses, and the file names made from stored text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/paths.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/windows_1252.h"
+#include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {
@@ -38,6 +45,69 @@ TEST(StoredNames, TheLettersThatCannotBeStored) {
         // A storable name comes back from the stored bytes as typed.
         if (IsStorable(text)) EXPECT_EQ(FromCp1252(ToCp1252(text)), text);
     }
+}
+
+// The input method's letters committed at the cursor of box.
+void Commit(QLineEdit* box, const char* utf8) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(utf8));
+    QApplication::sendEvent(box, &commit);
+}
+
+// A box taken as it is typed: refused letters never get in, the cursor stays where the pilot
+// types, and the note names them until an edit that keeps every letter.
+TEST(StoredNames, AKeepOutBoxDropsTheLettersAsTheyAreTyped) {
+    testing::EnsureQtApplication();
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* note = new StoredTextNote(&window);
+    note->KeepOut(box);
+    int changes = 0;
+    note->OnChange([&] { ++changes; });
+    QTest::keyClicks(box, "Fix");
+    box->setCursorPosition(1);
+    Commit(box, "\u6771i\u4eac");
+    EXPECT_EQ(box->text(), "Fiix");
+    EXPECT_EQ(box->cursorPosition(), 2);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), QString::fromUtf8("These letters cannot be stored: \u6771 \u4eac"));
+    EXPECT_GT(changes, 0);
+    // Only refused letters: the box keeps its text, the note names them.
+    Commit(box, "\U0001F6E9");
+    EXPECT_EQ(box->text(), "Fiix");
+    EXPECT_EQ(note->text(), QString::fromUtf8("These letters cannot be stored: \U0001F6E9"));
+    QTest::keyClicks(box, "X");
+    EXPECT_EQ(box->text(), "FiXix");
+    EXPECT_TRUE(note->isHidden());
+    // Such a box needs no button: Storable() speaks of the boxes stored by one.
+    EXPECT_TRUE(note->Storable());
+    const std::vector<StoredTextBox> listed = StoredTextBoxes(window);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].Box, box);
+    EXPECT_TRUE(listed[0].Store.empty());
+}
+
+// A box stored by a button keeps what is typed; the window lists it with its button.
+TEST(StoredNames, AWatchedBoxIsListedWithTheButtonThatStoresIt) {
+    testing::EnsureQtApplication();
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* save = new QPushButton("Save", &window);
+    auto* note = new StoredTextNote(&window);
+    note->Watch(box, {save});
+    Commit(box, "Jet \u6771\u4eac");
+    EXPECT_EQ(box->text(), QString::fromUtf8("Jet \u6771\u4eac"));
+    EXPECT_FALSE(note->Storable());
+    EXPECT_FALSE(note->isHidden());
+    const std::vector<StoredTextBox> listed = StoredTextBoxes(window);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].Box, box);
+    ASSERT_EQ(listed[0].Store.size(), 1u);
+    EXPECT_EQ(listed[0].Store[0], save);
+    EXPECT_EQ(StorableLettersOf(box->text()), "Jet ");
+    EXPECT_FALSE(IsTextNotStored(box));
+    MarkTextNotStored(box);
+    EXPECT_TRUE(IsTextNotStored(box));
 }
 
 TEST(StoredNames, StoredTextAndUtf8) {

@@ -189,7 +189,7 @@ void WeatherPage::BuildAreasFrame() {
     templAdd_ = Named(new QPushButton("Add", frame), "C_WeTemplAdd");
     templDelete_ = Named(new QPushButton("Delete", frame), "C_WeTemplDelete");
     templNote_ = new StoredTextNote(frame);
-    templNote_->Watch(templates_);
+    templNote_->Watch(templates_, {templAdd_});
     const char* names[] = {"C_WxToFm", "C_WxToFmAll", "C_VPToWx", "C_VPToWxAll"};
     const char* captions[] = {"<----", "<==", "--->", "==>"};
     const char* tips[] = {
