@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
@@ -33,13 +34,6 @@ constexpr SimTypeOption kSimTypeOptions[] = {
     {kAreaSimFs2000, "FS 2000", "Flight Simulator 2000"},
     {kAreaSimFs98, "FS98 or FS95", "Flight Simulator 98 or 95"},
     {kAreaSimCfs, "CFS", "Combat Flight Simulator"},
-};
-
-// The hourglass while a folder walk runs.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 QPushButton* Button(const char* caption, QWidget* parent) {
@@ -230,7 +224,7 @@ void SelBglForm::C_Add_Click() {
 
 void SelBglForm::C_AddDir_Click() {
     {
-        BusyCursor busy;
+        BusyScope busy;
         editor_.AddDirectory(fileFolder_);
     }
     SetSelectedList();
