@@ -5,6 +5,7 @@
 #include "charts/chart_upkeep.h"
 #include "core/store/file_envelope.h"
 #include "core/store/numbered_items.h"
+#include "platform/busy_work.h"
 #include "platform/message_service.h"
 
 namespace vp {
@@ -66,6 +67,7 @@ bool LoadChart(const DataStore& store, int32_t fileNumber, Chart& chart) {
 }
 
 bool SaveChart(Chart& chart, DataStore& store) {
+    BusyWork busy;
     const int32_t n = chart.Header.FileNumber;
     auto saveCount =
         NextSaveCountOfSlot(store, CatalogueKind::Charts, n,

@@ -194,8 +194,8 @@ CallSignChange AddCallSign(std::vector<std::string>& list, const std::string& te
     if (text.empty()) return {false, -1};
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i] != text) continue;
-        Messages().Show("Callsign '" + text + "' is  available already!", MsgButtons::Ok,
-                        MsgIcon::Warning, kProgramTitle);
+        ShowMessage("Callsign '" + text + "' is  available already!", MsgButtons::Ok,
+                    MsgIcon::Warning);
         return {false, static_cast<int>(i)};
     }
     list.push_back(text);

@@ -170,8 +170,7 @@ TargetCheck CheckExportTarget(ExportTargets& t, ExportTarget target, int32_t che
         if (result.FolderKnown) {
             result.Folder = TargetFolder(target, folders);
         } else {
-            Messages().Show(ExportTargetRowOf(target).NotFoundMessage, MsgButtons::Ok,
-                            MsgIcon::None, kProgramTitle);
+            ShowMessage(ExportTargetRowOf(target).NotFoundMessage, MsgButtons::Ok, MsgIcon::None);
             result.On = kTargetNotFound;
         }
     }

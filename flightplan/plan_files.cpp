@@ -4,6 +4,7 @@
 #include "core/store/file_envelope.h"
 #include "core/store/numbered_items.h"
 #include "flightplan/flight_plan_stream.h"
+#include "platform/busy_work.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 
@@ -68,6 +69,7 @@ bool LoadFlightPlan(const DataStore& store, int32_t fileNumber, FlightPlan& plan
 }
 
 bool SaveFlightPlan(FlightPlan& plan, DataStore& store) {
+    BusyWork busy;
     const int32_t n = plan.Header.FileNumber;
     auto saveCount =
         NextSaveCountOfSlot(store, CatalogueKind::FlightPlans, n,

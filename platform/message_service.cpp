@@ -1,10 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/message_service.h"
 
+#include "platform/message_wait.h"
+
 namespace vp {
 
 namespace {
 MessageService* g_service = nullptr;
+MessageWaitHook g_waitHook = nullptr;
+
+// The hook around one box, also when the service throws.
+class Waiting {
+  public:
+    Waiting() {
+        if (g_waitHook) g_waitHook(true);
+    }
+    ~Waiting() {
+        if (g_waitHook) g_waitHook(false);
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
 
 MsgAnswer FirstButton(MsgButtons b) {
     switch (b) {
@@ -41,7 +57,12 @@ void SetMessageService(MessageService* service) {
     g_service = service;
 }
 
+void SetMessageWaitHook(MessageWaitHook hook) {
+    g_waitHook = hook;
+}
+
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
+    Waiting waiting;
     return Messages().Show(text, buttons, icon, kProgramTitle);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/busy_work.h"
 #include "weather/station_conversion.h"
 
 namespace vp {
@@ -138,6 +139,7 @@ std::string WeatherAreaPage::WriteWxWeather(const WeatherTransferContext& c, int
     if ((selectedReport < 0 || areaMaking) &&
         (!plan_.Departure.IsSet() || !plan_.Destination.IsSet()))
         return kCouldNotWriteFsWeather;
+    BusyWork busy;
     StoreWorkingCopy();
     const PlanWeatherFill fill = FillStationsFromPlan(Input(), c.State, first, last, areaMaking,
                                                       c.Simulator, selectedReport, c.ReportTime);

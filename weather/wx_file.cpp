@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "core/store/record_stream.h"
+#include "platform/busy_work.h"
 #include "platform/message_service.h"
 #include "platform/whole_file.h"
 #include "weather/area_weather.h"
@@ -237,6 +238,7 @@ std::string InvalidWxFileMessage(const std::string& name) {
 
 bool ReadWxFile(const std::filesystem::path& path, const std::string& name,
                 std::vector<WxStation>& reports, std::string& currentName) {
+    BusyWork busy;
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, bytes, &error)) {
@@ -253,6 +255,7 @@ bool ReadWxFile(const std::filesystem::path& path, const std::string& name,
 
 bool WriteWxFile(const std::filesystem::path& path, const std::vector<WxStation>& reports,
                  std::string* error) {
+    BusyWork busy;
     const auto bytes = WxFileBytes(reports);
     return WriteFileAtomically(path, bytes, error);
 }

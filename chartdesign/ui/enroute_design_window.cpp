@@ -25,6 +25,7 @@
 #include "chartdesign/enroute_rules.h"
 #include "charts/chart_segments.h"
 #include "platform/message_service.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/widget_names.h"
 
@@ -299,11 +300,11 @@ void EnRouteDesignWindow::CB_BuildAutoRoute_Click() {
         const int32_t row = Row();
         if (row < 1 || row > RowIndex().UpperBound() || mode <= 0) return;
         const int32_t position = RowIndex()[row].Position;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ShowBusyPointer(true);
         Chart& chart = ChartOf();
         const AirwayRouteResult r =
             RunBuildRoute(chart, kRouteLeg, position, mode, choice, *this, Env());
-        QApplication::restoreOverrideCursor();
+        ShowBusyPointer(false);
         if (r.Edges > 0) {
             // The inserted fixes stay selected (the row itself when none was inserted).
             const int32_t last = row + std::max(r.Inserted - 1, 0);

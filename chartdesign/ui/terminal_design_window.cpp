@@ -15,6 +15,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -76,10 +77,7 @@ void MainTerminalShell::ShowRunwayLayers() {
 }
 
 void MainTerminalShell::SetBusyPointer(bool busy) {
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    ShowBusyPointer(busy);
 }
 
 TerminalDesignWindow::TerminalDesignWindow(DesignWindowConfig config, ChartDesignState& design,

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/catalogue_tree_images.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 
@@ -23,14 +24,6 @@ void Apply(QPushButton* button, const ButtonState& state) {
 }
 
 }  // namespace
-
-WaitCursor::WaitCursor() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-WaitCursor::~WaitCursor() {
-    QApplication::restoreOverrideCursor();
-}
 
 CatalogueFileDialog::CatalogueFileDialog(CatalogueFileModel& model, std::string& dialogMode,
                                          const char* fillingMode, QWidget* parent)
@@ -54,7 +47,7 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
 
     binding_ = std::make_unique<TreeWidgetBinding>(TV_Main, model_.Tree(), CatalogueTreeImage);
     binding_->OnExpand([this](TreeNodeId id) {
-        WaitCursor wait;
+        BusyScope busy;
         model_.Expand(id);
     });
     binding_->OnCollapse([this](TreeNodeId id) { model_.Collapse(id); });
@@ -141,7 +134,7 @@ void CatalogueFileDialog::RefuseUnstorableName() {
 void CatalogueFileDialog::C_Save_Click() {
     bool saved = false;
     {
-        WaitCursor wait;
+        BusyScope busy;
         saved = model_.SaveClicked();
     }
     if (saved) done(QDialog::Accepted);
@@ -149,7 +142,7 @@ void CatalogueFileDialog::C_Save_Click() {
 
 void CatalogueFileDialog::C_Rename_Click() {
     {
-        WaitCursor wait;
+        BusyScope busy;
         model_.RenameClicked();
     }
     binding_->Sync();
@@ -157,7 +150,10 @@ void CatalogueFileDialog::C_Rename_Click() {
 }
 
 void CatalogueFileDialog::C_Del_Click() {
-    model_.DeleteClicked();
+    {
+        BusyScope busy;
+        model_.DeleteClicked();
+    }
     binding_->Sync();
     ShowState();
 }

@@ -78,12 +78,4 @@ class CatalogueFileDialog : public QDialog {
     std::unique_ptr<TreeWidgetBinding> binding_;
 };
 
-// The hourglass for the length of a click's work.
-struct WaitCursor {
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace vp

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 
 #include "charts/chart_dump.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -85,10 +86,10 @@ void FDebugDumpChart::C_Exit_Click() {
 }
 
 void FDebugDumpChart::Dump(const Chart& chart) {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ShowBusyPointer(true);
     const std::string text = ChartDumpText(chart);
     text_->setPlainText(FromCp1252(text));
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
 }
 
 void FDebugDumpChart::Form_Resize() {

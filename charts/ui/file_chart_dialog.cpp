@@ -2,6 +2,7 @@
 #include "charts/ui/file_chart_dialog.h"
 
 #include "charts/chart_store_commands.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
@@ -36,7 +37,7 @@ FileChart::~FileChart() = default;
 void FileChart::C_Load_Click() {
     ChartLoadOutcome outcome;
     {
-        WaitCursor wait;
+        BusyScope busy;
         outcome = model_.LoadSelected();
     }
     if (!outcome.Close) return;

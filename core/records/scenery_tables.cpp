@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "platform/busy_work.h"
+
 namespace vp {
 
 namespace {
@@ -21,6 +23,7 @@ void EnsureElementZero(Table1<T>& t) {
 }  // namespace
 
 void SceneryTables::ResetSceneryArrays() {
+    BusyWork busy;
     AirportTable.Reset();
     RunwayTable.Reset();
     MarkerTable.Reset();

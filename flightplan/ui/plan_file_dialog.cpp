@@ -8,6 +8,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -80,7 +81,7 @@ FileAdv::~FileAdv() = default;
 void FileAdv::C_Load_Click() {
     bool opened = false;
     {
-        WaitCursor wait;
+        BusyScope busy;
         opened = model_.LoadSelected();
     }
     if (opened) done(QDialog::Accepted);

@@ -36,6 +36,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/message_service.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/enter_presses_button.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
@@ -474,6 +475,7 @@ FAdventure& InstallFlightPlanWindow(Main& main) {
     main.SetMenuTarget(MainTarget::FAdventureLoad, [window] { window->FormLoad(); });
     main.SetMenuTarget(MainTarget::FAdventureUnload, [window] { window->FormUnload(); });
     main.SetMenuTarget("MnuFileNewAdv", [window, &main] {
+        BusyScope busy;
         PlaceDialog(&main, window, kPlaceBesideMain);
         window->LoadFAdventure(0);
     });
@@ -483,7 +485,7 @@ FAdventure& InstallFlightPlanWindow(Main& main) {
     PlanGenerationHooks& generation = PlanOf(main.State()).Hooks;
     generation.FillGrid = [window](PlanState& plans) { window->FillFlightPlanGrid(plans); };
     // The hourglass from generation's first step to its last.
-    generation.Hourglass = [&main](bool busy) { main.SetBusy(busy); };
+    generation.Hourglass = ShowBusyPointer;
     main.SetShutdownWindows(window, nullptr);
     // Save and Save As follow the package windows, which change the menu conditions.
     main.OnMenuStatesApplied([window] { window->EnablePlanButtons(); });

@@ -116,10 +116,7 @@ AddOutcome ListDataAddEntryAndCheckTime(AeroInfoSink& sink, const AeroInfoRow& r
         const bool more = hooks.AskForMore ? hooks.AskForMore(sink.Count()) : true;
         if (hooks.SetBusy) hooks.SetBusy(true);
         start = hooks.Now();
-        if (!more) {
-            if (hooks.SetBusy) hooks.SetBusy(false);
-            return AddOutcome::Stopped;
-        }
+        if (!more) return AddOutcome::Stopped;  // the fill ends the busy pointer
     }
     return sink.Add(row) ? AddOutcome::Added : AddOutcome::Failed;
 }

@@ -15,19 +15,13 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/message_service.h"
+#include "platform/ui/busy_pointer.h"
 
 namespace vp {
 
 namespace {
 
 constexpr int kMargin = 6;
-
-void SetBusyCursor(bool busy) {
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
 
 }  // namespace
 
@@ -70,9 +64,8 @@ AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* paren
     connect(details_, &QPushButton::clicked, this, [this] { DetailsClicked(); });
     connect(refresh_, &QPushButton::clicked, this, [this] { Refresh(SelectedKey()); });
     connect(finish_, &QPushButton::clicked, this, [this] {
-        SetBusyCursor(true);
+        BusyScope busy;
         close();
-        SetBusyCursor(false);
     });
 
     hooks_.Now = [] {
@@ -84,7 +77,7 @@ AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* paren
         return ShowMessage(MoreItemsQuestion(listed), MsgButtons::YesNo, MsgIcon::Question) ==
                MsgAnswer::Yes;
     };
-    hooks_.SetBusy = SetBusyCursor;
+    hooks_.SetBusy = ShowBusyPointer;
     hooks_.WarnTruncated = [] { ShowMessage(kTooManyLines, MsgButtons::Ok, MsgIcon::Warning); };
     resize(360, 420);
 }
@@ -160,12 +153,11 @@ void AeroInfoWindow::showEvent(QShowEvent* event) {
 
 void AeroInfoWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    SetBusyCursor(true);
+    BusyScope busy;
     model_->Clear();
     main_.State().Conditions.InfoListOpen = false;
     if (detailWindow_.isVisible()) detailWindow_.close();
     main_.ApplyMenuStates();
-    SetBusyCursor(false);
 }
 
 void AeroInfoWindow::resizeEvent(QResizeEvent* event) {

@@ -20,6 +20,7 @@
 #include "mainwindow/ui/world_outline_window.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "scenery/areas/load_scenery_area.h"
 #include "scenery/ui/area_chooser_dialog.h"
@@ -140,12 +141,10 @@ void Main::RunMenuItem(const std::string& name) {
 // ---- File ----
 
 void Main::NewChart(int kind) {
-    SetBusy(true);
+    BusyScope busy;
     ClearDesignChart(*state_, kind);
-    // The design window places itself beside the main window (mode 5) and starts the chart;
-    // its load sets the pointer back.
+    // The design window places itself beside the main window (mode 5) and starts the chart.
     if (const auto target = DesignWindowTarget(kind)) CallMenuTarget(*target);
-    SetBusy(false);
 }
 
 void Main::MnuFileOpenChart_Click() {
@@ -274,13 +273,12 @@ void Main::MnuViewVisuals_Click() {
 
 void Main::MnuViewCenter_Click() {
     state_->DateLineMode = state_->Menus.FlipChecked("MnuViewCenter");
-    SetBusy(true);
+    BusyScope busy;
     ToggleMapCentre(state_->DateLineMode,
                     NativePath(JoinProgramPath(state_->Core.HomeFolder, "db\\System")),
                     state_->World, state_->Scenery, state_->View);
     strip_->SetScaleText(ScaleListTexts().front());
     ApplyMapView();
-    SetBusy(false);
 }
 
 void Main::SetDesignModeLayers(int kind) {
@@ -368,11 +366,11 @@ void Main::ScaleEntered(int listIndex, const std::string& typed) {
 void Main::MnuWeatherCommand_Click(MainTarget command) {
     const bool fill = command == MainTarget::MnuExtrasWeatherFillMissing;
     const bool write = command == MainTarget::MnuExtrasWeatherWrite;
-    if (fill) SetBusy(true);
+    if (fill) ShowBusyPointer(true);
     weatherWritten_.reset();
     const bool ran = CallMenuTarget(command);
     if (ran && !write) DrawMap();
-    if (fill) SetBusy(false);
+    if (fill) ShowBusyPointer(false);
     // Only a write that reported success is announced.
     if (ran && write && weatherWritten_)
         ShowMessage(WeatherWrittenMessage(*weatherWritten_), MsgButtons::Ok, MsgIcon::Information);

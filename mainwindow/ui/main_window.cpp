@@ -38,6 +38,7 @@
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/colour_number.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
@@ -90,6 +91,7 @@ Main::Main(std::string commandLine, QWidget* parent)
       commandLine_(std::move(commandLine)),
       state_(std::make_unique<MainState>()) {
     setObjectName("Main");
+    InstallBusyPointer();
     setWindowTitle(kProgramTitle);
     renderer_ =
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
@@ -199,7 +201,7 @@ void Main::BuildWindow() {
         StartProgressGauge(static_cast<float>(percent), caption, !caption.empty());
     };
     h.StepProgress = [this](int percent) { StepProgressGauge(static_cast<float>(percent), false); };
-    h.SetBusyPointer = [this](bool busy) { SetBusy(busy); };
+    h.SetBusyPointer = ShowBusyPointer;
     h.MagVarAt = [this](float lon, float lat) {
         return vp::MagVarAt(state_->MagVar, lon, lat, kNoVariationGiven);
     };
@@ -244,7 +246,7 @@ StartUpHooks Main::MakeStartUpHooks() {
 StartSequenceHooks Main::StartHooks() {
     StartSequenceHooks hooks;
     hooks.Core = MakeStartUpHooks();
-    hooks.SetBusyPointer = [this](bool busy) { SetBusy(busy); };
+    hooks.SetBusyPointer = ShowBusyPointer;
     hooks.RestorePlacement = [this] { RestorePlacement(); };
     hooks.LoadSimulatorWeather = [this] { return LoadSimulatorWeather(); };
     hooks.AlignToolbar = [this] { AlignToolbar(); };
@@ -316,13 +318,7 @@ void Main::changeEvent(QEvent* event) {
 }
 
 void Main::SetBusy(bool busy) {
-    if (busy) {
-        ++busyDepth_;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else if (busyDepth_ > 0) {
-        --busyDepth_;
-        QApplication::restoreOverrideCursor();
-    }
+    ShowBusyPointer(busy);
 }
 
 bool Main::RunBusy(const std::function<bool()>& work) {
@@ -331,10 +327,10 @@ bool Main::RunBusy(const std::function<bool()>& work) {
         bool wasEnabled;
         explicit Scope(Main& m) : main(m), wasEnabled(m.isEnabled()) {
             main.setEnabled(false);
-            main.SetBusy(true);
+            ShowBusyPointer(true);
         }
         ~Scope() {
-            main.SetBusy(false);
+            ShowBusyPointer(false);
             main.setEnabled(wasEnabled);
         }
     } scope(*this);
@@ -581,13 +577,12 @@ bool Main::QueryUnload() {
 }
 
 void Main::Unload() {
-    SetBusy(true);
+    BusyScope busy;
     CallMenuTarget(MainTarget::SimLinkRelease);
     WriteProgramData(*state_);
     CallMenuTarget(MainTarget::FAdventureUnload);
     std::error_code ec;
     std::filesystem::current_path(NativePath(state_->Core.HomeFolder), ec);
-    SetBusy(false);
 }
 
 void Main::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "platform/ui/busy_pointer.h"
+
 namespace vp {
 
 FExtras::FExtras(std::filesystem::path homeFolder, QWidget* parent)
@@ -30,16 +32,16 @@ FExtras::FExtras(std::filesystem::path homeFolder, QWidget* parent)
 }
 
 void FExtras::MenuMapsLoad_Click() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowBusyPointer(true);
     outline_.OutlinePointCount = ImportWorldOutline(home_, outline_);
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     ShowReport();
 }
 
 void FExtras::MenuMapsSave_Click() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowBusyPointer(true);
     ExportWorldOutline(home_, outline_, outline_.OutlinePointCount);
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     ShowReport();
 }
 

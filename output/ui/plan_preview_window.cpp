@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "output/plan_pages.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/qt_printer.h"
 #include "platform/ui/twips.h"
@@ -29,12 +30,6 @@ int Px(double mm) {
 double Mm(double px) {
     return px * kTwipsPerPixel / kTwipsPerMm;
 }
-
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 // A scroll range in steps of `step` mm from 3 mm to `maximumMm`, at its minimum.
 void SetRange(QScrollBar* bar, double maximumMm, double step) {
@@ -170,7 +165,7 @@ void FPrintFP::Form_Activate() {
 }
 
 void FPrintFP::ShowPage() {
-    BusyPointer busy;
+    BusyScope busy;
     PlanSurface picture(*canvas_, InstalledFontFamilies());
     RenderFlightPlanPage(picture, picture, pageNumber_, inputs_(), state_);
     canvas_->Flush();
@@ -194,7 +189,7 @@ void FPrintFP::C_PrevPage_Click() {
 // Both print buttons keep the page state of the page shown, so "Next Page >>" still knows
 // whether a page follows.
 void FPrintFP::C_PrintAll_Click() {
-    BusyPointer busy;
+    BusyScope busy;
     PlanSurface paper(printer_);
     const PlanPageState shown = state_;
     PrintFlightPlan(paper, inputs_(), state_);
@@ -202,7 +197,7 @@ void FPrintFP::C_PrintAll_Click() {
 }
 
 void FPrintFP::C_PrintPage_Click() {
-    BusyPointer busy;
+    BusyScope busy;
     PlanSurface paper(printer_);
     PlanSurface picture(*canvas_, InstalledFontFamilies());
     const PlanPageState shown = state_;

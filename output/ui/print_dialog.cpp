@@ -14,6 +14,7 @@
 #include "output/paper_check.h"
 #include "output/printer_orientation.h"
 #include "platform/message_service.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -103,6 +104,7 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
 }
 
 void FPrint::Form_Load() {
+    BusyScope busy;
     if (HasPrinter()) {
         printerName_->setText(FromCp1252(printer_.DeviceName()));
     } else {

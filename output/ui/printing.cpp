@@ -20,6 +20,7 @@
 #include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
 #include "platform/account_name.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/qt_printer.h"
 #include "platform/ui/screen_fit.h"
@@ -67,9 +68,9 @@ void Printing::ShowPlanPreview(std::function<std::string()> title) {
 }
 
 void Printing::C_PreviewDirect_Click() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowBusyPointer(true);
     const bool open = PrepareDirectPlanPreview(*printer_, state_);
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     if (!open) return;
     const std::string title = DirectPreviewTitle(PlanOf(main_.State()).CurrentPlan);
     ShowPlanPreview([title] { return title; });
@@ -110,11 +111,11 @@ void Printing::OpenPrintDialog() {
         style.PrintPreviewShown = false;
     };
     links.PrintPlan = [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ShowBusyPointer(true);
         PlanSurface paper(*printer_);
         PlanPageState pages;
         PrintFlightPlan(paper, PlanInputs(state_.Dialog.Title), pages);
-        QApplication::restoreOverrideCursor();
+        ShowBusyPointer(false);
     };
     links.PreviewPlan = [this] { ShowPlanPreview([this] { return state_.Dialog.Title; }); };
     FPrint dialog(*printer_, state_, std::move(links), &main_);

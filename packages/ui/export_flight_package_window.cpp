@@ -18,6 +18,7 @@
 #include "packages/flight_package_export.h"
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -155,7 +156,7 @@ void FExport::ShowTab(int tab) {
 }
 
 bool FExport::LoadFpsAndCharts(bool closeWhenEmpty) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowBusyPointer(true);
     const ViewRect view = hooks_.MapViewRect ? hooks_.MapViewRect() : ViewRect{};
     for (auto* t : {&plans_, &charts_}) {
         t->Tree.Clear();
@@ -169,7 +170,7 @@ bool FExport::LoadFpsAndCharts(bool closeWhenEmpty) {
                              true, "Charts", hooks_.Label);
     fpBinding_->Sync();
     chartBinding_->Sync();
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     if (!closeWhenEmpty) return true;
     if (planAirports == 0 && chartAirports == 0) {
         close();
@@ -202,11 +203,11 @@ void FExport::ListChanged() {
 void FExport::Export() {
     const auto path = ChooseFlightPackageFile(store_.HomeFolder, false);
     if (path.empty()) return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ShowBusyPointer(true);
     FlightPackageLists lists;
     GatherExportLists(store_, RowTags(list_), lists);
     const bool written = WriteFlightPackage(store_, path, lists);
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     if (written) close();
 }
 

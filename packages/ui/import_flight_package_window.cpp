@@ -11,6 +11,7 @@
 #include "packages/flight_package_import.h"
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -75,9 +76,9 @@ void FImport::closeEvent(QCloseEvent* e) {
 
 bool FImport::Load() {
     path_ = ChooseFlightPackageFile(store_.HomeFolder, true);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ShowBusyPointer(true);
     const bool read = !path_.empty() && ReadFlightPackage(path_, package_);
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     if (!read) {
         close();
         return false;
@@ -117,9 +118,9 @@ void FImport::ListChanged() {
 bool FImport::Import() {
     std::vector<int32_t> rows;
     for (const auto& r : list_.Rows) rows.push_back(std::stoi(r.Tag));
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ShowBusyPointer(true);
     const bool imported = ImportFlightPackage(store_, package_, rows);
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     if (imported) close();
     return imported;
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "packages/package_file_choice.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 
@@ -77,10 +78,10 @@ bool FExportScn::Export() {
     const auto path = ChooseSceneryPackageFile(home_, false);
     if (path.empty()) return false;
     const int i = items[0]->data(Qt::UserRole).toInt();
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ShowBusyPointer(true);
     const bool written = ExportSceneryArea(home_, path, ToCp1252(description_->toPlainText()),
                                            state_.AreaList[static_cast<size_t>(i)]);
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     if (written) accept();
     return written;
 }
@@ -125,9 +126,9 @@ FImportScn::FImportScn(const std::filesystem::path& home, AreaState& state, QWid
 
 bool FImportScn::Load() {
     const auto path = ChooseSceneryPackageFile(home_, true);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ShowBusyPointer(true);
     const bool read = !path.empty() && ReadSceneryPackage(path, package_);
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     if (!read) {
         reject();
         return false;
@@ -140,10 +141,10 @@ bool FImportScn::Load() {
 }
 
 int32_t FImportScn::Import() {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    ShowBusyPointer(true);
     const int32_t k = ImportSceneryPackage(home_, state_, package_, ToCp1252(name_->text()),
                                            ToCp1252(description_->toPlainText()));
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     if (k > 0) accept();
     return k;
 }

@@ -7,6 +7,7 @@
 #include "core/areas/area_file.h"
 #include "core/store/number_counter.h"
 #include "core/text/number_format.h"
+#include "platform/busy_work.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/text_compare.h"
@@ -173,6 +174,7 @@ bool AreaEditor::AddTree(const std::string& folder, FolderVisitGuard& guard, int
 int AreaEditor::AddSubDirs(const std::string& folder) {
     if (ShowMessage(kAddSubDirsQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return 0;
+    BusyWork busy;  // the walk runs to its end
     FolderVisitGuard guard;
     int added = 0;
     AddTree(folder, guard, added);
@@ -238,6 +240,7 @@ int32_t AreaEditor::End() {
         if (k > 0) areas_.AreaList[static_cast<size_t>(k)] = backup_;
         return 0;
     }
+    BusyWork busy;
     if (k == 0) {
         const int32_t id = TakeNextNumber(areas_.AreaIdCounter, AreaCataloguePath(home_));
         if (id == 0) {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/scan_tables.h"
 
+#include "platform/busy_work.h"
+
 namespace vp {
 
 void ScanState::ResetMergeArrays(bool all) {
+    BusyWork busy;
     for (auto& t : SourceAirportTables) t.Reset();
     for (auto& t : SourceRunwayTables) t.Reset();
     if (!all) return;

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/plain_button.h"
 #include "platform/ui/shown_path_text.h"
@@ -36,12 +37,6 @@ constexpr SimTypeOption kSimTypeOptions[] = {
     {kAreaSimCfs, "CFS", "Combat Flight Simulator"},
 };
 
-// The hourglass while a folder walk runs.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -225,7 +220,7 @@ void SelBglForm::C_Add_Click() {
 
 void SelBglForm::C_AddDir_Click() {
     {
-        BusyCursor busy;
+        BusyScope busy;
         editor_.AddDirectory(fileFolder_);
     }
     SetSelectedList();

@@ -14,6 +14,7 @@
 
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/ui/busy_pointer.h"
 
 namespace vp {
 namespace {
@@ -166,6 +167,7 @@ std::string FolderPicker::Folder() const {
 void SyncFolderFromDrive(std::string& path, FolderPicker& picker) {
     GuardScope scope(picker.guard_);
     if (!scope.Entered()) return;
+    BusyScope busy;
     const QString folder = picker.Drive->currentText();
     const std::string error = FolderError(folder);
     if (!error.empty()) {
@@ -184,6 +186,7 @@ void SyncFolderFromDrive(std::string& path, FolderPicker& picker) {
 void SyncDriveFromFolder(std::string& path, FolderPicker& picker) {
     GuardScope scope(picker.guard_);
     if (!scope.Entered()) return;
+    BusyScope busy;
     path = picker.Folder();
     if (path.empty()) return;
     const std::string error = FolderError(QString::fromStdString(path));

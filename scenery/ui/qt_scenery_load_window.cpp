@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QWidget>
 
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
@@ -32,11 +33,11 @@ void QtSceneryLoadWindow::StepGauge(float percent) {
 
 void QtSceneryLoadWindow::SetBusyPointer(bool busy) {
     if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ShowBusyPointer(true);
         ++busyDepth_;
     } else {
         while (busyDepth_ > 0) {
-            QApplication::restoreOverrideCursor();
+            ShowBusyPointer(false);
             --busyDepth_;
         }
     }
@@ -141,11 +142,11 @@ bool QtSceneryLoadWindow::DesignWindowOpen(int kind) const {
 }
 
 void QtSceneryLoadWindow::ShowSaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags) {
-    const int depth = busyDepth_;
-    SetBusyPointer(false);
-    SaveScanDialog dialog(choice, flags, main_);
-    dialog.exec();
-    for (int i = 0; i < depth; ++i) SetBusyPointer(true);
+    {
+        PointerAtRest atRest;
+        SaveScanDialog dialog(choice, flags, main_);
+        dialog.exec();
+    }
     if (main_) main_->activateWindow();
 }
 

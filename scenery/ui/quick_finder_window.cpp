@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/text/text_formats.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/cancel_button.h"
 #include "platform/ui/plain_button.h"
 #include "platform/ui/stored_text.h"
@@ -122,7 +123,10 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
         CXPL_Sel->Tree->setFocus();
     };
     CXPL_Find->FolderChanged = [this](const std::string&) { CXPL_Find->Tree->setFocus(); };
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] { host_.RepaintMap(); });
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        BusyScope busy;
+        host_.RepaintMap();
+    });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { C_Add_Click(); });
     connect(C_Add, &QPushButton::clicked, this, [this] { C_Add_Click(); });
     connect(C_AddDir, &QPushButton::clicked, this, [this] { C_AddDir_Click(); });
@@ -231,12 +235,12 @@ void FShowBGLCoverage::C_Search_Click() {
     if (canSearch) {
         C_Search->setVisible(false);
         C_CancelSearch->setVisible(true);
-        QApplication::setOverrideCursor(Qt::BusyCursor);
+        ShowBusyPointer(true);
     }
     std::vector<int32_t> found;
     const bool searched = finder_.Search(events_, found);
     if (!canSearch) return;
-    QApplication::restoreOverrideCursor();
+    ShowBusyPointer(false);
     C_CancelSearch->setVisible(false);
     C_CancelSearch->setEnabled(true);
     C_Search->setVisible(true);

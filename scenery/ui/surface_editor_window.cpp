@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/plain_button.h"
 #include "platform/ui/stored_text.h"
@@ -103,6 +104,7 @@ const SurfaceRecord* FSrfcEdit::Current() const {
 }
 
 void FSrfcEdit::FillSurfaceList() {
+    BusyScope busy;
     std::vector<SurfaceListItem> items;
     const bool listed = vp::FillSurfaceList(tables_, host_.MapViewRect(), host_.ZoomFactor(),
                                             kSurfaceClasses[static_cast<size_t>(SelectedClass())],

@@ -6,6 +6,7 @@
 
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
+#include "platform/ui/busy_pointer.h"
 
 namespace vp {
 
@@ -40,12 +41,7 @@ SimulatorLinkWindow::SimulatorLinkWindow(Main& main, SimDataServerFactory factor
     tracking_->InstallMapHooks();
 
     PlacingWindow p;
-    p.SetBusy = [](bool busy) {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
+    p.SetBusy = ShowBusyPointer;
     p.SetSizingPointer = [this] { main_.Map()->setCursor(Qt::SizeAllCursor); };
     // Menus, tool buttons and the map wait until the placing is done, as the program did while
     // it blocked for the simulator to settle.

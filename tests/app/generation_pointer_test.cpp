@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Generate in the flight-plan window as the program wires it: the hourglass shows from the first
-// step of the generation to the last (a message the generation shows on the way comes under
-// it) and is gone afterwards; a generation that fails leaves the window's pages as they were.
+// step of the generation to the last (a message the generation shows on the way waits under the
+// default pointer) and is gone afterwards; a generation that fails leaves the window's pages as
+// they were.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,22 +14,12 @@
 #include "flightplan/fms_export.h"
 #include "flightplan/main_plan_state.h"
 #include "platform/message_service.h"
+#include "platform/ui/busy_pointer.h"
 #include "tests/app/demo_plan_program.h"
+#include "tools/testsupport/pointer_at_messages.h"
 
 namespace vp {
 namespace {
-
-// Records each message with the pointer shown while it was up.
-class PointerMessages : public ScriptedMessages {
-  public:
-    MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                   const std::string& title) override {
-        const QCursor* pointer = QApplication::overrideCursor();
-        pointers.push_back(pointer ? pointer->shape() : Qt::ArrowCursor);
-        return ScriptedMessages::Show(text, buttons, icon, title);
-    }
-    std::vector<Qt::CursorShape> pointers;
-};
 
 class GenerationPointer : public testing::DemoPlanProgram {
   protected:
@@ -48,7 +39,7 @@ class GenerationPointer : public testing::DemoPlanProgram {
         return -1;
     }
 
-    PointerMessages recorder;
+    testing::PointerAtMessages recorder;
 };
 
 TEST_F(GenerationPointer, HourglassFromTheFirstStepToTheLast) {
@@ -58,10 +49,13 @@ TEST_F(GenerationPointer, HourglassFromTheFirstStepToTheLast) {
                                         (std::string(kFmsExportName) + ".dbf"));
     FAdventure& plan = NewPlan();
     std::string missing;
+    const BusyPointerCalls before = BusyPointerCallCount();
     ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
+    EXPECT_GT(BusyPointerCallCount().On, before.On);
     const int during = MessageWith("Could not write the flight-management file");
     ASSERT_GE(during, 0);
-    EXPECT_EQ(recorder.pointers[static_cast<size_t>(during)], Qt::WaitCursor);
+    EXPECT_TRUE(recorder.inBusyWork[static_cast<size_t>(during)]);
+    EXPECT_EQ(recorder.pointers[static_cast<size_t>(during)], Qt::ArrowCursor);
     // Generated all the same, and the pointer is back.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(plan.TAB_Main->currentIndex(), FAdventure::kFp);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,8 +25,10 @@
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "platform/ui/busy_pointer.h"
 #include "tools/airwayfixtures/airway_graph.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/pointer_at_messages.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -44,17 +47,36 @@ AirportRecord Airport(const char* icao, float lon, float lat) {
 // Departure (1,0) and destination (1,6): WP/1 and WP/2 lie 80 NM inside them on the meridian.
 // V10 (MEA 5000 ft) runs from WP/1 over ALFA, BRAVO and CHARL to WP/2; its two ends lie on the
 // route fixes, so the search trims them and inserts the three between.
+// The window on a clock that moves on by step seconds at each reading (0: it stands still, so
+// the search never asks whether to go on).
+class ClockedEnRouteWindow : public EnRouteDesignWindow {
+  public:
+    template <typename... Args>
+    explicit ClockedEnRouteWindow(double step, Args&&... args)
+        : EnRouteDesignWindow(std::forward<Args>(args)...), step_(step) {}
+    double NowSeconds() override { return now_ += step_; }
+
+  private:
+    double step_;
+    double now_ = 0;
+};
+
+struct RouteRigOptions {
+    double clockStep = 0;
+    bool airwayGap = false;  // BRAVO - CHARL missing: no route between the fixes
+};
+
 struct RouteRig {
     WorldData world;
     ChartEnv env;
     ChartDesignState design;
-    ScriptedMessages messages;
+    testing::PointerAtMessages messages;
     int32_t stayOnTop = 0;
     int repaints = 0;
     std::vector<std::string> status;
     std::unique_ptr<EnRouteDesignWindow> form;
 
-    RouteRig() {
+    explicit RouteRig(RouteRigOptions options = {}) {
         testing::EnsureQtApplication();
         SetMessageService(&messages);
         const EnRouteWaypoints wp = DefaultEnRouteWaypoints(1, 0, 1, 6);
@@ -65,7 +87,8 @@ struct RouteRig {
             p.push_back(b.Point(name, 1, lat));
         p.push_back(b.Point("ZULUU", wp.Wp2.Lon, wp.Wp2.Lat));
         const int32_t v10 = b.Airway("V10", kAirwayLower);
-        for (size_t i = 0; i + 1 < p.size(); ++i) b.Segment(p[i], p[i + 1], v10, 5000);
+        for (size_t i = 0; i + 1 < p.size(); ++i)
+            if (!(options.airwayGap && i == 2)) b.Segment(p[i], p[i + 1], v10, 5000);
         world = b.Build();
         env.World = &world;
 
@@ -78,9 +101,9 @@ struct RouteRig {
 
         DesignMapServices map;
         map.Repaint = [this] { ++repaints; };
-        form = std::make_unique<EnRouteDesignWindow>(
-            DesignConfigForKind(kChartEnRoute), design, env, map, nullptr, stayOnTop,
-            [this](const std::string& text) { status.push_back(text); });
+        form = std::make_unique<ClockedEnRouteWindow>(
+            options.clockStep, DesignConfigForKind(kChartEnRoute), design, env, map, nullptr,
+            stayOnTop, [this](const std::string& text) { status.push_back(text); });
         form->FormLoad();
     }
     ~RouteRig() { SetMessageService(nullptr); }
@@ -179,6 +202,50 @@ TEST(EnRouteWindow, UpperAirwaysFindNoRouteOverALowerAirway) {
     ASSERT_EQ(rig.messages.shown().size(), 1u);
     EXPECT_EQ(rig.messages.shown()[0].text,
               "AutoRoute: Cannot find a proper Airway Entry or Exit !");
+}
+
+// The build runs under the busy pointer; each of its boxes waits under the default pointer.
+TEST(EnRouteWindow, AutoRouteBoxesWaitUnderTheDefaultPointer) {
+    struct Case {
+        const char* what;
+        RouteRigOptions options;
+        int modeIndex;
+        std::vector<std::string> opening;  // the boxes' first words
+    };
+    const Case cases[] = {
+        {"a slow search and a slow navaid search",
+         {20, false},
+         0,
+         {"This autorouting seems to take a long time.", "Finding Navaids seems to take"}},
+        {"no airway entry", {}, 2, {"AutoRoute: Cannot find a proper Airway Entry or Exit !"}},
+        {"no route", {0, true}, 0, {"Could not find a proper Route !"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RouteRig rig(c.options);
+        rig.Find<QComboBox>("CB_AutoRouteMode")->setCurrentIndex(c.modeIndex);
+        rig.SelectRow(3);
+        const BusyPointerCalls before = BusyPointerCallCount();
+        QTest::mouseClick(rig.Find<QPushButton>("CB_BuildAutoRoute"), Qt::LeftButton);
+        EXPECT_GT(BusyPointerCallCount().On, before.On);
+        // Each kind of box at least once (the navaid question comes again for each fix), and
+        // no other.
+        std::vector<int> seen(c.opening.size(), 0);
+        for (size_t i = 0; i < rig.messages.shown().size(); ++i) {
+            const std::string& text = rig.messages.shown()[i].text;
+            bool known = false;
+            for (size_t k = 0; k < c.opening.size(); ++k)
+                if (text.rfind(c.opening[k], 0) == 0) {
+                    ++seen[k];
+                    known = true;
+                }
+            EXPECT_TRUE(known) << text;
+            EXPECT_EQ(rig.messages.pointers[i], Qt::ArrowCursor) << text;
+            EXPECT_TRUE(rig.messages.inBusyWork[i]) << text;
+        }
+        for (size_t k = 0; k < c.opening.size(); ++k) EXPECT_GT(seen[k], 0) << c.opening[k];
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST(EnRouteWindow, AirwayListAndAltitudeColourFollowTheShownRow) {

@@ -212,7 +212,8 @@ TEST_F(ChartFileMenu, LoadChartRunsBusyAndEnablesTheWindowOnEveryPath) {
         ASSERT_EQ(boxes.shown().size(), c.messages);
         for (size_t i = 0; i < c.messages; ++i) {
             EXPECT_FALSE(boxes.enabledAtMessage[i]);
-            EXPECT_TRUE(boxes.busyAtMessage[i]);
+            // A box waits under the default pointer, whatever work shows it.
+            EXPECT_FALSE(boxes.busyAtMessage[i]);
         }
         EXPECT_TRUE(main.isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -133,11 +133,19 @@ struct FillRig {
     std::vector<double> askedAt;
     std::vector<size_t> askedWith;
     int warnings = 0;
+    int busy = 0;  // on minus off: the pointer's depth
+    int busyUnderflows = 0;
+    bool busyAtQuestion = false;
     AeroInfoFillHooks Hooks() {
         AeroInfoFillHooks h;
         h.Now = [this] { return now; };
+        h.SetBusy = [this](bool on) {
+            busy += on ? 1 : -1;
+            if (busy < 0) ++busyUnderflows;
+        };
         h.AskForMore = [this](size_t listed) {
             askedAt.push_back(now);
+            busyAtQuestion = busyAtQuestion || busy > 0;
             askedWith.push_back(listed);
             const bool a = answers.empty() ? true : answers.front();
             if (!answers.empty()) answers.erase(answers.begin());
@@ -192,6 +200,10 @@ TEST(AeroInfoList, TimeCheckAsksAfterFifteenSeconds) {
         EXPECT_EQ(sink.rows.size(), c.wantRows);
         EXPECT_EQ(rig.askedWith, c.wantAskedWith);
         EXPECT_EQ(rig.warnings, 0);
+        // Busy while listing, the default pointer at the question, and every "on" ended once.
+        EXPECT_FALSE(rig.busyAtQuestion);
+        EXPECT_EQ(rig.busy, 0);
+        EXPECT_EQ(rig.busyUnderflows, 0);
         if (rig.askedAt.size() == 2) EXPECT_NEAR(rig.askedAt[1] - rig.askedAt[0], 15.04, 0.01);
     }
 }

@@ -25,6 +25,7 @@
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
 #include "weather/area_weather_text.h"
@@ -206,9 +207,11 @@ void FWeatherCast::CB_FS2kWX_Click() {
         return;
     }
     WeatherState& state = weather_.State();
-    if (name != state.CurrentWxFileName || reloadRequest_)
+    if (name != state.CurrentWxFileName || reloadRequest_) {
+        BusyScope busy;
         ReadChosenWeatherFile(state, core, files_->currentData().toInt(),
                               ReportTimeOf(std::time(nullptr)));
+    }
     reloadRequest_ = false;
     FillStationList();
     stationName_->clear();
@@ -220,6 +223,7 @@ void FWeatherCast::CB_FS2kWX_Click() {
 }
 
 void FWeatherCast::FillStationList() {
+    BusyScope busy;
     const QSignalBlocker block(stations_);
     stations_->clear();
     const ViewRect view = GetMapViewRect(main_.Map()->Canvas());
@@ -241,6 +245,7 @@ void FWeatherCast::C_STXRefresh_Click() {
 void FWeatherCast::C_WxRefresh_Click() {
     // The entries number the list as it is now: the chosen name is read before it changes.
     const std::string chosen = ChosenName();
+    BusyScope busy;
     weather_.Load();
     const CoreState& core = main_.Core();
     const std::string& wanted = core.Settings.FlightPlanner.DefaultWxFiles[core.PreferredSimulator];
@@ -269,6 +274,7 @@ void FWeatherCast::C_WXSetNewest_Click() {
 }
 
 void FWeatherCast::C_FillWXStations_Click() {
+    BusyScope busy;
     weather_.FillMissing();
     main_.DrawMap();
 }

@@ -5,6 +5,7 @@
 
 #include "mainwindow/ui/main_window.h"
 #include "platform/message_service.h"
+#include "platform/ui/busy_pointer.h"
 #include "weather/fill_forecasts.h"
 #include "weather/plan_weather.h"
 #include "weather/station_conversion.h"
@@ -51,7 +52,11 @@ SimulatorWeather::SimulatorWeather(Main& main)
 }
 
 bool SimulatorWeather::Load() {
-    const bool present = LoadSimulatorWeather(state_, main_.Core(), ReportTimeOf(clock_()));
+    bool present = false;
+    {
+        BusyScope busy;
+        present = LoadSimulatorWeather(state_, main_.Core(), ReportTimeOf(clock_()));
+    }
     if (!present) {
         if (seams_.CloseForecasts) seams_.CloseForecasts();
         if (main_.State().Menus.Checked("MnuViewShowWX")) main_.TB_Main_ButtonClick("ShowWX");
@@ -63,12 +68,14 @@ bool SimulatorWeather::Load() {
 }
 
 void SimulatorWeather::FillMissing() {
+    BusyScope busy;
     MainFillProgress progress(main_);
     FillMissingForecasts(state_.WxStations, state_.StationPositions, state_.StationWxIndex,
                          progress);
 }
 
 void SimulatorWeather::BuildWindsAloftCommand() {
+    BusyScope busy;
     BuildWindsAloft(state_.WxStations, state_.StationPositions,
                     WindAltFL(main_.Core().Settings.FlightPlanner.WXWindAltFLAGL));
 }
@@ -76,7 +83,12 @@ void SimulatorWeather::BuildWindsAloftCommand() {
 void SimulatorWeather::Write() {
     const CoreState& core = main_.Core();
     std::string error;
-    if (WriteSimulatorWeather(state_, core, core.PreferredSimulator, &error)) {
+    bool written = false;
+    {
+        BusyScope busy;
+        written = WriteSimulatorWeather(state_, core, core.PreferredSimulator, &error);
+    }
+    if (written) {
         main_.WeatherWritten(core.Settings.FlightPlanner.WxOutputName);
         return;
     }
