@@ -122,7 +122,7 @@ TEST(PlanPreview, NextShowsTheTopPrevTheBottom) {
 
 // The wheel turned over the page moves it as the scroll bars do.
 TEST(PlanPreview, TheWheelScrollsThePage) {
-    PreviewRig t(60);
+    PlanPreviewRig t(60);
     RecordingPrinter printer(19.5, 27.7, "Office");
     FPrintFP w(printer, t.Inputs());
     w.resize(900, 700);
