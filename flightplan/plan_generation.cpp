@@ -2,6 +2,7 @@
 #include "flightplan/plan_generation.h"
 
 #include <exception>
+#include <utility>
 
 #include "chartdesign/enroute_default.h"
 #include "charts/chart_pools.h"
@@ -18,12 +19,33 @@ namespace vp {
 
 namespace {
 
-// Leaves the plan as after a failed generation: nothing generated.
-void ClearGeneratedPlan(PlanState& state) {
-    ClearChart(state.PlanChart);
-    state.PlanChartGenerated = 0;
-    state.PlanWaypoints.clear();
-    state.PlanNavaids.assign(1, PlanNavaid{});
+// The plan a generation started from: what a failed generation puts back.
+struct GeneratedPlan {
+    Chart PlanChart;
+    int16_t PlanChartGenerated = 0;
+    PlanWaypointList PlanWaypoints;
+    PlanNavaidList PlanNavaids;
+};
+
+GeneratedPlan KeepGeneratedPlan(const PlanState& state) {
+    if (state.PlanChartGenerated == 0) return {};
+    return {state.PlanChart, state.PlanChartGenerated, state.PlanWaypoints, state.PlanNavaids};
+}
+
+// After a failure the plan generated before stands whole: the rows on show, the preview, the
+// print and the files that generation wrote stay one plan. Without one nothing is generated.
+void PutBackGeneratedPlan(PlanState& state, GeneratedPlan&& kept) {
+    if (kept.PlanChartGenerated == 0) {
+        ClearChart(state.PlanChart);
+        state.PlanChartGenerated = 0;
+        state.PlanWaypoints.clear();
+        state.PlanNavaids.assign(1, PlanNavaid{});
+        return;
+    }
+    state.PlanChart = std::move(kept.PlanChart);
+    state.PlanChartGenerated = kept.PlanChartGenerated;
+    state.PlanWaypoints = std::move(kept.PlanWaypoints);
+    state.PlanNavaids = std::move(kept.PlanNavaids);
 }
 
 bool LinksCircle(const Chart& chart, int32_t leg, bool alongNext) {
@@ -107,16 +129,21 @@ bool GenerateFlightPlan(PlanGen& gen) {
         return false;
     }
     if (hooks.Hourglass) hooks.Hourglass(true);
+    GeneratedPlan before = KeepGeneratedPlan(s);
     bool ok = true;
+    bool gridFilled = false;
     try {
         BuildPlanChart(gen);
         BuildPlanWaypoints(gen);
         if (hooks.FillGrid) hooks.FillGrid(s);
+        gridFilled = true;
         if (hooks.WriteExternalPlans) hooks.WriteExternalPlans(s);
         if (hooks.WriteFmsExport) hooks.WriteFmsExport(s);
     } catch (const std::exception& e) {
         ok = false;
-        ClearGeneratedPlan(s);
+        PutBackGeneratedPlan(s, std::move(before));
+        // The grid took the failed plan's rows: it shows the plan put back.
+        if (gridFilled && hooks.FillGrid) hooks.FillGrid(s);
         if (hooks.Hourglass) hooks.Hourglass(false);
         ShowMessage(std::string("Flightplan generation failed:\r\n") + e.what(), MsgButtons::Ok,
                     MsgIcon::Error);

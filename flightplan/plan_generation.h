@@ -8,7 +8,9 @@
 namespace vp {
 
 // The whole generation. A failure inside shows "Flightplan generation failed:" with the
-// reason, leaves the plan chart and rows empty and PlanChartGenerated 0, and returns false.
+// reason, puts back the plan generated before (plan chart, rows and navaids; the grid refilled
+// when it had taken the new rows) or, without one, leaves them empty and PlanChartGenerated 0,
+// and returns false.
 bool GenerateFlightPlan(PlanGen& gen);
 
 void BuildPlanChart(PlanGen& gen);

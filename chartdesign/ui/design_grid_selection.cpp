@@ -13,12 +13,14 @@ namespace vp {
 
 DesignGridSelection::DesignGridSelection(QTableWidget& grid, const DesignGridState& state,
                                          std::function<void(int32_t, int32_t)> select,
-                                         std::function<void(int32_t)> doubleClick)
+                                         std::function<void(int32_t)> doubleClick,
+                                         std::function<void()> released)
     : QObject(&grid),
       grid_(grid),
       state_(state),
       select_(std::move(select)),
-      doubleClick_(std::move(doubleClick)) {
+      doubleClick_(std::move(doubleClick)),
+      released_(std::move(released)) {
     // The view selects nothing itself: the rows shown selected are always the state's.
     grid_.setSelectionMode(QAbstractItemView::NoSelection);
     grid_.viewport()->installEventFilter(this);
@@ -77,6 +79,9 @@ bool DesignGridSelection::MouseEvent(QEvent* e) {
             grid_.setFocus(Qt::MouseFocusReason);
             const int32_t row = RowAt(m->position().toPoint().y(), false);
             if (row < 1) return true;
+            // The view's own scroll to its current cell waits for the release as well.
+            held_ = true;
+            grid_.setAutoScroll(false);
             if ((m->modifiers() & Qt::ShiftModifier) && state_.Row >= 1) {
                 select_(state_.Row, row);
             } else {
@@ -93,10 +98,14 @@ bool DesignGridSelection::MouseEvent(QEvent* e) {
             if (row >= 1 && row != state_.RowSel) select_(state_.Row, row);
             return true;
         }
-        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonRelease: {
             if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
             dragging_ = false;
+            const bool held = std::exchange(held_, false);
+            grid_.setAutoScroll(true);
+            if (held && released_) released_();
             return true;
+        }
         default:
             return false;
     }

@@ -2,6 +2,8 @@
 // The selection of a design window's grid of fixes as the pilot makes it: a click makes a row
 // the current one (Row) and the whole selection; a shift-click or a drag moves the other end
 // (RowSel), shift with the arrow keys likewise. The grid shows rows Row .. RowSel selected.
+// While the button is held the grid does not scroll, so that a drag selects the rows the
+// pointer crosses; the scroll the selection asks for follows the release.
 #pragma once
 
 #include <QObject>
@@ -17,10 +19,14 @@ namespace vp {
 class DesignGridSelection : public QObject {
   public:
     // select(row, rowSel) when the pilot selects; doubleClick(row) after the double click's
-    // selection. Rows count from 1 as in the grid's state.
+    // selection; released() when the button is let go. Rows count from 1 as in the grid's state.
     DesignGridSelection(QTableWidget& grid, const DesignGridState& state,
                         std::function<void(int32_t row, int32_t rowSel)> select,
-                        std::function<void(int32_t row)> doubleClick);
+                        std::function<void(int32_t row)> doubleClick,
+                        std::function<void()> released);
+
+    // The left button went down on the grid and is still held.
+    bool Held() const { return held_; }
 
     // Shows the state's rows Row .. RowSel selected, none without a current row.
     static void Show(QTableWidget& grid, const DesignGridState& state);
@@ -43,7 +49,9 @@ class DesignGridSelection : public QObject {
     const DesignGridState& state_;
     std::function<void(int32_t, int32_t)> select_;
     std::function<void(int32_t)> doubleClick_;
+    std::function<void()> released_;
     bool dragging_ = false;
+    bool held_ = false;
 };
 
 }  // namespace vp

@@ -394,10 +394,10 @@ void DesignWindowBase::Connect() {
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         Handle([&] { GridSelectionChanged(row + 1, row + 1); });
     });
-    new DesignGridSelection(
+    gridSelection_ = new DesignGridSelection(
         *grid_, controls_.Grid,
         [this](int32_t row, int32_t rowSel) { Handle([&] { GridSelectionChanged(row, rowSel); }); },
-        [this](int32_t row) { CenterMapOnRow(*this, row); });
+        [this](int32_t row) { CenterMapOnRow(*this, row); }, [this] { ScrollGridToTopRow(); });
     connect(grid_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popUp_->popup(grid_->viewport()->mapToGlobal(p)); });
     connect(stayOnTopItem_, &QAction::triggered, this, [this] {
@@ -580,6 +580,13 @@ void DesignWindowBase::ShowLoadedChart() {
     if (shell_) UpdateChartFileMenus(*shell_, Kind());
 }
 
+// Scrolled only when the top row changes: rows stay under the pointer between clicks.
+void DesignWindowBase::ScrollGridToTopRow() {
+    const DesignGridState& g = controls_.Grid;
+    if (g.TopRow >= 1 && g.TopRow < g.Rows() && grid_->rowAt(0) + 1 != g.TopRow)
+        grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
 void DesignWindowBase::SyncToWidgets() {
     syncing_ = true;
     const DesignControls& c = controls_;
@@ -600,9 +607,7 @@ void DesignWindowBase::SyncToWidgets() {
     FitDesignGridColumns(*grid_, g);
     if (g.Row >= 1) grid_->setCurrentCell(g.Row - 1, 1);
     DesignGridSelection::Show(*grid_, g);
-    // Scrolled only when the top row changes: rows stay under the pointer between clicks.
-    if (g.TopRow >= 1 && g.TopRow < g.Rows() && grid_->rowAt(0) + 1 != g.TopRow)
-        grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
+    if (!gridSelection_->Held()) ScrollGridToTopRow();
     grid_->setEnabled(g.Enabled);
     if (g.HighlightAlways) ShowSelectionWhenInactive(*grid_);
     insert_->setEnabled(c.InsertEnabled);

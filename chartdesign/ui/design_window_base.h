@@ -31,6 +31,7 @@ class QTimer;
 
 namespace vp {
 
+class DesignGridSelection;
 class SpinButton;
 
 struct DesignWindowConfig {
@@ -147,6 +148,8 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     // The pilot's selection (G_Fix_SelChange): the tabs show the current row.
     void GridSelectionChanged(int32_t row, int32_t rowSel);
     void SyncToWidgets();
+    // Scrolls the grid so that the state's top row is its first row.
+    void ScrollGridToTopRow();
     void SpinTimerExpired();
     template <typename F>
     void Handle(F&& f);
@@ -165,6 +168,7 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     QComboBox* legs_ = nullptr;
     QPushButton *newLeg_ = nullptr, *legProp_ = nullptr;
     QTableWidget* grid_ = nullptr;
+    DesignGridSelection* gridSelection_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QLineEdit *fixId_ = nullptr, *fixName_ = nullptr;
     QLabel *course_ = nullptr, *altitude_ = nullptr;

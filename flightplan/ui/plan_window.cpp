@@ -378,7 +378,8 @@ void FAdventure::C_Exit_Click() {
 void FAdventure::C_Generate_Click() {
     MainState& s = main_.State();
     PlanGen gen = MakePlanGen(PlanOf(s), MakeChartEnv(s), s.Core.Settings.FlightPlanner, &s.Store);
-    // After a failure the pages stay as they were; the cleared plan chart leaves the map.
+    // After a failure the pages stay as they were over the plan generated before, which the
+    // map shows again (none: nothing generated is on the map).
     if (!GenerateFlightPlan(gen)) {
         main_.RefreshMap();
         return;

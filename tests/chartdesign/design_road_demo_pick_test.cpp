@@ -236,7 +236,7 @@ TEST(DesignRoadDemo, ZurichRunway14ApproachIsBuiltOnKlotenIlsAndNamedAfterIt) {
         << w->Controls().Grid.Text(1, 1);
     EXPECT_NE(w->Controls().Grid.Text(1, kNavaidsColumn).find("IKL"), std::string::npos);
 
-    // File > Save offers the chart under the name of its approach.
+    // File > Save offers the chart under the name of its approach: Kloten's ILS 14 has a DME.
     std::string offered;
     QTimer::singleShot(0, [&offered] {
         auto* dialog = dynamic_cast<FileChart*>(QApplication::activeModalWidget());
@@ -245,7 +245,7 @@ TEST(DesignRoadDemo, ZurichRunway14ApproachIsBuiltOnKlotenIlsAndNamedAfterIt) {
         dialog->C_Cancel->click();
     });
     rig.main->RunMenuItem("MnuFileSave");
-    EXPECT_EQ(offered, "ILS Rwy 14");
+    EXPECT_EQ(offered, "ILS/DME Rwy 14");
     EXPECT_TRUE(rig.messages.shown().empty());  // no question about an offset ILS
     CloseWithoutSaving(rig, w);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The en-route window's grid selection under the mouse, on a route built over the demo world's
 // airways from the menus of a real main window: the grid shows the rows Remove Route takes, a
-// click, a shift-click or a drag select them, and Remove Route is enabled only on a run of
-// route fixes.
+// click, a shift-click or a drag select them (a drag the rows the pointer crossed: the grid
+// stays still under the held button), and Remove Route is enabled only on a run of route fixes.
 #include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
@@ -157,6 +157,52 @@ TEST(RouteGridSelection, AShiftClickOrADraggedRangeIsRemovedWhole) {
     ASSERT_TRUE(t.remove->isEnabled());
     QTest::mouseClick(t.remove, Qt::LeftButton);
     EXPECT_EQ(Without(t.Idents(), 0, -1), Without(shorter, 3, 5));
+    demosteps::CloseWithoutSaving(t.rig, t.w);
+}
+
+// Scrolled to the top, the pilot presses on the row above the first one the grid shows only in
+// part and drags up two rows: the grid stays still while the button is held, so the three rows
+// the pointer crossed are selected; after the release it scrolls to keep the next row in view.
+// Remove Route takes those three.
+TEST(RouteGridSelection, ADragAbovePartlyShownRowsSelectsTheRowsThePointerCrossed) {
+    RouteOnTheGrid t;
+    std::string error;
+    ASSERT_TRUE(t.Open(&error)) << error;
+    const int32_t n = t.BuildOnRow3();
+    const std::vector<std::string> route = t.Idents();
+    t.grid->scrollToTop();
+    // The first row shown in part (from 1): it starts in view and ends below it.
+    const int height = t.grid->viewport()->height();
+    int32_t partly = 0;
+    for (int r = 0; r < t.grid->rowCount() && partly == 0; ++r)
+        if (t.grid->rowViewportPosition(r) + t.grid->rowHeight(r) > height) partly = r + 1;
+    ASSERT_GT(partly, 0);
+    ASSERT_LT(t.grid->rowViewportPosition(partly - 1), height);
+    const int32_t pressed = partly - 1, reached = partly - 3;
+    // A run of route fixes after the first new one, which Remove Route takes.
+    ASSERT_GE(reached, 4);
+    ASSERT_LE(pressed, n + 2);
+    auto at = [&](int32_t row) {
+        return t.grid->visualItemRect(t.grid->item(row - 1, 1)).center();
+    };
+    const QPoint press = at(pressed), over = at(pressed - 1), release = at(reached);
+
+    QTest::mousePress(t.grid->viewport(), Qt::LeftButton, {}, press);
+    EXPECT_EQ(t.grid->rowAt(0), 0);  // not scrolled under the held button
+    QTest::mouseMove(t.grid->viewport(), over);
+    QTest::mouseMove(t.grid->viewport(), release);
+    EXPECT_EQ(t.grid->rowAt(0), 0);
+    QTest::mouseRelease(t.grid->viewport(), Qt::LeftButton, {}, release);
+    EXPECT_EQ(t.ShownSelected(), Rows(reached, pressed));
+    EXPECT_EQ(t.w->Controls().Grid.Row, pressed);
+    EXPECT_EQ(t.w->Controls().Grid.RowSel, reached);
+    // Released: the row below the pressed one is in view, the row before it at the top.
+    EXPECT_EQ(t.grid->rowAt(0) + 1, pressed - 1);
+    EXPECT_LE(t.grid->rowViewportPosition(pressed) + t.grid->rowHeight(pressed), height);
+
+    ASSERT_TRUE(t.remove->isEnabled());
+    QTest::mouseClick(t.remove, Qt::LeftButton);
+    EXPECT_EQ(Without(t.Idents(), 0, -1), Without(route, reached, pressed));
     demosteps::CloseWithoutSaving(t.rig, t.w);
 }
 

@@ -2,6 +2,7 @@
 #include "tools/demoscenery/demo_scenery.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,10 @@ constexpr double kEarthRadiusM = 6367311.808;
 constexpr double kPiValue = 3.14159265358979323846;
 constexpr double kDeg = kPiValue / 180;
 constexpr int kIlsGlideSlopeFlag = 64;  // ILS record flag: the ILS has a glide slope
+constexpr int kDmeFlag = 1;             // VOR and ILS record flag: the station has DME
+// How far a station's DME may stand from it: a VOR's stands with it, an ILS's by the glide
+// slope, a few kilometres from the localizer.
+constexpr double kDmeNearDegrees = 0.1;
 
 // COM kinds (ComTypeName indices) of the apt.dat frequency rows 50..56.
 constexpr int kMaxFrequencies = 20;
@@ -185,7 +190,28 @@ std::map<std::string, double> GlideSlopes(const std::vector<SourceNavaid>& navai
     return out;
 }
 
-void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string, double>& gs) {
+// The DMEs paired with a VOR or ILS (type 12), by ident and frequency.
+class DmeIndex {
+  public:
+    explicit DmeIndex(const std::vector<SourceNavaid>& navaids) {
+        for (const auto& n : navaids)
+            if (n.Type == 12) places_.insert({{n.Ident, n.Freq}, {n.Lat, n.Lon}});
+    }
+    // A DME of the station's ident and frequency stands close by.
+    bool Has(const SourceNavaid& station) const {
+        const auto [first, last] = places_.equal_range({station.Ident, station.Freq});
+        return std::any_of(first, last, [&](const auto& p) {
+            return std::fabs(p.second[0] - station.Lat) < kDmeNearDegrees &&
+                   std::fabs(p.second[1] - station.Lon) < kDmeNearDegrees;
+        });
+    }
+
+  private:
+    std::multimap<std::pair<std::string, int>, std::array<double, 2>> places_;
+};
+
+void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string, double>& gs,
+               const DmeIndex& dmes) {
     switch (n.Type) {
         case 2:
             cell.extent.Add(n.Lat, n.Lon);
@@ -205,6 +231,7 @@ void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string,
             r.Elevation = Metres(n.ElevationFt);
             r.Ident = Cut(n.Ident, 5);
             r.Name = Cut(n.Name, 24);
+            if (dmes.Has(n)) r.Flags |= kDmeFlag;
             if (n.Type == 3) {
                 r.Type = 4;
                 // Variation is stored West positive.
@@ -322,7 +349,8 @@ bool HasCoverage(const std::filesystem::path& folder, const std::string& name) {
 
 // The writer's edition, kept beside the folder: a folder of an earlier edition is written anew.
 // 2: glide-slope angles as the source gives them. 3: ground surfaces at a few airports.
-constexpr const char* kDemoSceneryEdition = "3";
+// 4: the DME of every VOR and ILS that has one.
+constexpr const char* kDemoSceneryEdition = "4";
 
 std::filesystem::path EditionFile(const std::filesystem::path& folder) {
     return folder.parent_path() / (folder.filename().string() + ".edition");
@@ -367,10 +395,11 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
         cell.records.push_back(AirportRecordOf(a));
     }
     const auto gs = GlideSlopes(navaids);
+    const DmeIndex dmes(navaids);
     std::map<std::string, NavCell> navFiles;
     for (const auto& n : navaids) {
-        if (n.Type == 6) continue;
-        AddNavaid(navFiles[CellFileName("NV", n.Lat, n.Lon)], n, gs);
+        if (n.Type == 6 || n.Type == 12) continue;
+        AddNavaid(navFiles[CellFileName("NV", n.Lat, n.Lon)], n, gs, dmes);
     }
     std::vector<std::string> names;
     for (auto& [name, cell] : airportFiles) {

@@ -123,7 +123,7 @@ std::vector<SourceNavaid> ParseNavaids(const std::string& navText) {
     std::vector<SourceNavaid> out;
     ForEachNavDataRecord(navText, [&](const std::vector<std::string>& f) {
         const int type = Int(f[0]);
-        if (type < 2 || type > 9 || f.size() < 8) return;
+        if (((type < 2 || type > 9) && type != 12) || f.size() < 8) return;
         SourceNavaid n;
         n.Type = type;
         n.Lat = Num(f[1]);

@@ -53,7 +53,8 @@ struct SourceAirportFull {
 std::vector<SourceAirportFull> ParseLandAirports(const std::string& aptText);
 
 struct SourceNavaid {
-    int Type = 0;  // 2 NDB, 3 VOR, 4 ILS, 5 localizer, 6 glide slope, 7/8/9 markers
+    // 2 NDB, 3 VOR, 4 ILS, 5 localizer, 6 glide slope, 7/8/9 markers, 12 the DME of a VOR or ILS
+    int Type = 0;
     double Lat = 0, Lon = 0;
     int ElevationFt = 0;
     int Freq = 0;  // kHz for NDB, 10 kHz for VOR and ILS
@@ -66,7 +67,7 @@ struct SourceNavaid {
 // times 1000, to the course (300137.311: 3.00 degrees on course 137.311).
 double GlideSlopeDegrees(const SourceNavaid& glideSlope);
 
-// NDB, VOR, ILS, localizer, glide slope and marker rows of nav.dat.
+// NDB, VOR, ILS, localizer, glide slope, marker and VOR/ILS DME rows of nav.dat.
 std::vector<SourceNavaid> ParseNavaids(const std::string& navText);
 
 }  // namespace vp::demo
