@@ -11,7 +11,7 @@
 namespace vp {
 namespace {
 
-constexpr double kMetresPerNm = 1851.851852;
+constexpr double kEnRouteMetresPerNm = 1851.851852;
 
 TEST(EnRouteWindow, WaypointsLieAThirdOrEightyNmOut) {
     struct Case {
@@ -19,14 +19,14 @@ TEST(EnRouteWindow, WaypointsLieAThirdOrEightyNmOut) {
     };
     for (const Case c : {Case{150, 50}, Case{300, 80}, Case{240, 80}, Case{90, 30}}) {
         SCOPED_TRACE(c.apartNm);
-        EXPECT_NEAR(EnRouteEntryDistance(float(c.apartNm * kMetresPerNm)), c.wantNm * kMetresPerNm,
+        EXPECT_NEAR(EnRouteEntryDistance(float(c.apartNm * kEnRouteMetresPerNm)), c.wantNm * kEnRouteMetresPerNm,
                     1.0);
     }
     // Along a meridian: WP/1 north of the departure, WP/2 south of the destination.
     const float destLat = 5;
     const float apart = GreatCircleDistance(0, 0, 0, destLat);
     const float e = EnRouteEntryDistance(apart);
-    EXPECT_NEAR(e, 80 * kMetresPerNm, 1.0);
+    EXPECT_NEAR(e, 80 * kEnRouteMetresPerNm, 1.0);
     const auto wp = DefaultEnRouteWaypoints(0, 0, 0, destLat);
     EXPECT_NEAR(wp.Wp1.Lon, 0, 1e-4);
     EXPECT_NEAR(RhumbDistance(0, 0, wp.Wp1.Lon, wp.Wp1.Lat), e, 50);
