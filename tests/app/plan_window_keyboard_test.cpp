@@ -39,6 +39,17 @@ class PlanWindowKeyboard : public testing::DemoPlanProgram {
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
         QApplication::processEvents();
     }
+    // An arrow on the tab strip. The weather page's area list takes the focus as the page shows
+    // (its area click runs then); from there the pilot goes back to the strip.
+    void StripKey(int key) {
+        QTest::keyClick(tabBar(), static_cast<Qt::Key>(key));
+        QApplication::processEvents();
+        if (plan->TAB_Main->currentIndex() == FAdventure::kWeather && Focus() != tabBar()) {
+            EXPECT_EQ(Focus()->objectName(), QStringLiteral("LB_WeArea"));
+            tabBar()->setFocus();
+            QApplication::processEvents();
+        }
+    }
     // The controls Tab reaches from the tab strip until it comes back to it (at most limit).
     std::vector<QWidget*> TabRound(int limit = 200) {
         std::vector<QWidget*> reached;
@@ -57,11 +68,11 @@ class PlanWindowKeyboard : public testing::DemoPlanProgram {
 };
 
 TEST_F(PlanWindowKeyboard, TheTabStripsArrowsReachTheShownPagesOnly) {
-    for (int i = 0; i < 20; ++i) Key(Qt::Key_Left);
+    for (int i = 0; i < 20; ++i) StripKey(Qt::Key_Left);
     ASSERT_EQ(plan->TAB_Main->currentIndex(), FAdventure::kRoutes);
     std::vector<int> visited{plan->TAB_Main->currentIndex()};
     for (int i = 0; i < 10; ++i) {
-        Key(Qt::Key_Right);
+        StripKey(Qt::Key_Right);
         if (plan->TAB_Main->currentIndex() != visited.back())
             visited.push_back(plan->TAB_Main->currentIndex());
     }
@@ -70,7 +81,7 @@ TEST_F(PlanWindowKeyboard, TheTabStripsArrowsReachTheShownPagesOnly) {
                                 FAdventure::kWeather, FAdventure::kAirplane, FAdventure::kFp}));
     // Back again, and the copilot page's mnemonic: the hidden page never shows.
     for (int i = 0; i < 10; ++i) {
-        Key(Qt::Key_Left);
+        StripKey(Qt::Key_Left);
         EXPECT_NE(plan->TAB_Main->currentIndex(), FAdventure::kCopilot);
     }
     Key(Qt::Key_O, Qt::AltModifier);
@@ -82,10 +93,10 @@ TEST_F(PlanWindowKeyboard, TheTabStripsArrowsReachTheShownPagesOnly) {
 TEST_F(PlanWindowKeyboard, TabWalksEveryPageToTheButtonsAtTheFoot) {
     const std::vector<int> pages = {FAdventure::kRoutes,  FAdventure::kGenerate, FAdventure::kAtc,
                                     FAdventure::kWeather, FAdventure::kAirplane, FAdventure::kFp};
-    for (int i = 0; i < 20; ++i) Key(Qt::Key_Left);
+    for (int i = 0; i < 20; ++i) StripKey(Qt::Key_Left);
     for (const int page : pages) {
         SCOPED_TRACE(plan->TAB_Main->tabText(page).toStdString());
-        while (plan->TAB_Main->currentIndex() < page) Key(Qt::Key_Right);
+        while (plan->TAB_Main->currentIndex() < page) StripKey(Qt::Key_Right);
         ASSERT_EQ(plan->TAB_Main->currentIndex(), page);
         const std::vector<QWidget*> reached = TabRound();
         ASSERT_EQ(Focus(), tabBar()) << "Tab did not come back to the tab strip";
