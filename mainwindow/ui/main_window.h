@@ -308,7 +308,6 @@ class Main : public QMainWindow {
     MainWindowHooks sceneryLoadHooks_;
     HelpWindow* helpWindow_ = nullptr;
     QPointer<QDialog> areaChooser_;  // the area chooser while it is open
-    int busyDepth_ = 0;
     bool drawingReady_ = false;  // the first full drawing has run
     bool loaded_ = false;
     bool unloaded_ = false;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/busy_work.h"
@@ -16,6 +17,7 @@ namespace {
 int g_depth = 0;
 int g_resting = 0;  // boxes waiting: the override is off meanwhile
 BusyPointerCalls g_calls;
+std::function<void(bool)> g_watch;
 
 void OverrideOn() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -45,11 +47,13 @@ void ShowBusyPointer(bool busy) {
     InstallBusyPointer();
     if (busy) {
         ++g_calls.On;
+        if (g_watch) g_watch(true);
         if (g_depth++ == 0 && g_resting == 0) OverrideOn();
         return;
     }
     if (g_depth == 0) return;
     ++g_calls.Off;
+    if (g_watch) g_watch(false);
     if (--g_depth == 0 && g_resting == 0) OverrideOff();
 }
 
@@ -59,6 +63,10 @@ bool BusyPointerShown() {
 
 BusyPointerCalls BusyPointerCallCount() {
     return g_calls;
+}
+
+void SetBusyPointerWatch(std::function<void(bool)> watch) {
+    g_watch = std::move(watch);
 }
 
 PointerAtRest::PointerAtRest() {

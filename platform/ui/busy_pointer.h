@@ -4,6 +4,8 @@
 // pointer back, and a message box or a question waits under the default pointer.
 #pragma once
 
+#include <functional>
+
 namespace vp {
 
 // Lets the engine's busy work and the message boxes reach the pointer (done by the main window
@@ -21,6 +23,9 @@ struct BusyPointerCalls {
     int Off = 0;
 };
 BusyPointerCalls BusyPointerCallCount();
+// Told of every counted on and off as it comes, before the pointer changes, so a test can look
+// at what the work has done at those moments (nullptr: nobody is told).
+void SetBusyPointerWatch(std::function<void(bool busy)> watch);
 
 // The busy pointer for the lifetime of the scope.
 class BusyScope {
