@@ -9,11 +9,11 @@ function(vp_glob_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# A test file spends most of its compile time reading and instantiating the same Qt, GoogleTest
-# and project headers as its neighbours: compiled in batches, each batch does that once (a test
-# binary builds in well under half the time). The files of a batch see each other's file-local
-# helpers, so those carry names of their own or come from a shared header.
-option(VP_UNITY_BUILD "Compile the files of each test binary in batches" ON)
+# A test or window file spends most of its compile time reading and instantiating the same Qt,
+# GoogleTest and project headers as its neighbours: compiled in batches, each batch does that once
+# (a test binary or a window library builds in well under half the time). The files of a batch see
+# each other's file-local helpers, so those carry names of their own or come from a shared header.
+option(VP_UNITY_BUILD "Compile the files of each test binary and window library in batches" ON)
 set(VP_UNITY_BATCH_SIZE 8 CACHE STRING "Source files compiled together in one batch")
 function(vp_unity_build target)
     if(VP_UNITY_BUILD)
@@ -62,6 +62,7 @@ function(vp_add_module folder)
         endif()
         target_link_libraries(vp_${folder}_ui PUBLIC ${arg_UI_USES} Qt6::Widgets Qt6::PrintSupport)
         vp_precompile_headers(vp_${folder}_ui QT)
+        vp_unity_build(vp_${folder}_ui)
     endif()
 endfunction()
 

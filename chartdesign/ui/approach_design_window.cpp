@@ -6,28 +6,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "chartdesign/approach_rules.h"
 #include "chartdesign/design_spins.h"
+#include "chartdesign/ui/combo_list_box.h"
 #include "chartdesign/ui/leg_name_dialog.h"
 #include "charts/fix_editing.h"
 #include "mainwindow/ui/qt_place_dialog.h"
-#include "platform/ui/stored_text.h"
 
 namespace vp {
-namespace {
-
-void ShowCombo(QComboBox* box, const ComboList& list) {
-    const QSignalBlocker block(box);
-    box->clear();
-    for (const std::string& text : list.Texts) box->addItem(FromCp1252(text));
-    box->setCurrentIndex(list.Selected);
-    box->setEnabled(list.Enabled);
-}
-
-}  // namespace
 
 ApproachDesignWindow::ApproachDesignWindow(DesignWindowConfig config, ChartDesignState& design,
                                            ChartEnv env, DesignMapServices map, DesignShell* shell,

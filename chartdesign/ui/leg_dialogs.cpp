@@ -11,20 +11,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "chartdesign/ui/combo_list_box.h"
 #include "chartdesign/ui/leg_dialog_parts.h"
 #include "platform/ui/literal_caption.h"
 
 namespace vp {
 namespace {
-
-void ShowCombo(QComboBox* box, const ComboList& list) {
-    const QSignalBlocker block(box);
-    box->clear();
-    for (int i = 0; i < list.Count(); ++i)
-        box->addItem(FromCp1252(list.Texts[static_cast<size_t>(i)]));
-    box->setCurrentIndex(list.Selected);
-    box->setEnabled(list.Enabled);
-}
 
 void SetText(QLineEdit* edit, const std::string& text) {
     const QSignalBlocker block(edit);

@@ -12,8 +12,8 @@
 namespace vp {
 
 namespace {
-constexpr int kWidthTwips = 6090;
-constexpr int kHeightTwips = 4410;
+constexpr int kAboutWidthTwips = 6090;
+constexpr int kAboutHeightTwips = 4410;
 }  // namespace
 
 FInfo::FInfo(const QPixmap& picture, QWidget* parent)
@@ -23,7 +23,7 @@ FInfo::FInfo(const QPixmap& picture, QWidget* parent)
     setWindowTitle(QStringLiteral("About Vantorplanner"));
     setModal(true);
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    setFixedSize(TwipsToPixels(kWidthTwips, screen), TwipsToPixels(kHeightTwips, screen));
+    setFixedSize(TwipsToPixels(kAboutWidthTwips, screen), TwipsToPixels(kAboutHeightTwips, screen));
 
     version_ = new QLabel(VersionText(), this);
     version_->setObjectName("L_Version");

@@ -14,8 +14,8 @@
 namespace vp {
 
 namespace {
-constexpr int kWidthTwips = 6165;
-constexpr int kHeightTwips = 4065;
+constexpr int kSplashWidthTwips = 6165;
+constexpr int kSplashHeightTwips = 4065;
 constexpr int kFrameInset = 22;  // pixels between the window edge and the framed picture
 }  // namespace
 
@@ -23,7 +23,8 @@ FStartup::FStartup(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("FStartup");
     QScreen* screen = QGuiApplication::primaryScreen();
-    setFixedSize(TwipsToPixels(kWidthTwips, screen), TwipsToPixels(kHeightTwips, screen));
+    setFixedSize(TwipsToPixels(kSplashWidthTwips, screen),
+                 TwipsToPixels(kSplashHeightTwips, screen));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

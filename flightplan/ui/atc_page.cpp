@@ -42,7 +42,7 @@ QColor ColourOf(int32_t platform) {
     return QColor(platform & 0xFF, (platform >> 8) & 0xFF, (platform >> 16) & 0xFF);
 }
 
-void SetTextColour(QLineEdit* box, int32_t platform) {
+void SetFrequencyBoxColours(QLineEdit* box, int32_t platform) {
     QPalette p = box->palette();
     p.setColor(QPalette::Base, Qt::black);
     p.setColor(QPalette::Text, ColourOf(platform));
@@ -196,7 +196,7 @@ void AtcPage::SetFreqText(int slot, const std::string& text, bool store) {
     const FlightPlan& plan = PlanOf(s_).CurrentPlan;
     const AtcFreqCheck check = CheckAtcFrequency(
         slot, text, {plan.Route.Departure, plan.Route.Destination}, Defaults(), Spacing());
-    SetTextColour(box, AtcFreqColour(check.Source));
+    SetFrequencyBoxColours(box, AtcFreqColour(check.Source));
     if (store) PlanOf(s_).CurrentPlan.Atc.Freq[static_cast<size_t>(slot)] = check.Value;
 }
 

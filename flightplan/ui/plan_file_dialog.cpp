@@ -5,6 +5,7 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/map/map_geometry.h"
+#include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
@@ -15,16 +16,13 @@ namespace vp {
 
 namespace {
 
-constexpr int kCentreOnOwner = -1;
-constexpr int kPlaceBesideMain = 4;
-
 FileAdvServices ServicesOf(Main& main, FAdventure& planWindow) {
     FileAdvServices services;
     services.Label = [&main](const std::string& name, const std::string& icao) {
         return FormatAirportName(name, icao, main.Core().Settings.Various.ShowAptNamesType != 0);
     };
     services.OpenPlan = [&main, &planWindow](int32_t slot) {
-        PlaceDialog(&main, &planWindow, kPlaceBesideMain);
+        PlaceDialog(&main, &planWindow, kPlaceScreenEdge);
         if (planWindow.LoadFAdventure(slot)) return true;
         planWindow.hide();
         return false;
@@ -47,7 +45,7 @@ FileAdv* LoadDialog(Main& main, FAdventure& planWindow, PlanState& plans, QWidge
         delete dialog;
         return nullptr;
     }
-    PlaceDialog(owner, dialog, kCentreOnOwner);
+    PlaceDialog(owner, dialog, kPlaceCentreOnOwner);
     return dialog;
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/start/settings_file.h"
 #include "core/text/number_format.h"
+#include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/ui/stored_text.h"
@@ -20,8 +21,6 @@
 namespace vp {
 
 namespace {
-
-constexpr int kCentreOnOwner = -1;
 
 QSlider* MakeSlider(int min, int max, int small, int large) {
     auto* s = new QSlider(Qt::Horizontal);
@@ -127,7 +126,7 @@ void FOptionsFltPln::C_Exit_Click() {
 void InstallPlanOptionsDialog(Main& main) {
     main.SetMenuTarget("MnuExtrasOptionsFltPln", [&main] {
         FOptionsFltPln dialog(main.State().Core, &main);
-        PlaceDialog(&main, &dialog, kCentreOnOwner);
+        PlaceDialog(&main, &dialog, kPlaceCentreOnOwner);
         dialog.exec();
     });
 }

@@ -21,7 +21,7 @@ namespace vp {
 
 namespace {
 
-constexpr int kMargin = 6;
+constexpr int kAeroInfoMargin = 6;
 
 }  // namespace
 
@@ -163,14 +163,14 @@ void AeroInfoWindow::closeEvent(QCloseEvent* event) {
 void AeroInfoWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int bh = finish_->sizeHint().height();
-    const int bw = std::max(1, (width() - 5 * kMargin) / 4);
-    list_->setGeometry(kMargin, kMargin, std::max(1, width() - 2 * kMargin),
-                       std::max(1, height() - 3 * kMargin - bh));
-    const int top = std::max(1, height() - kMargin - bh);
-    int left = kMargin;
+    const int bw = std::max(1, (width() - 5 * kAeroInfoMargin) / 4);
+    list_->setGeometry(kAeroInfoMargin, kAeroInfoMargin, std::max(1, width() - 2 * kAeroInfoMargin),
+                       std::max(1, height() - 3 * kAeroInfoMargin - bh));
+    const int top = std::max(1, height() - kAeroInfoMargin - bh);
+    int left = kAeroInfoMargin;
     for (QPushButton* b : {center_, details_, refresh_, finish_}) {
         b->setGeometry(left, top, bw, bh);
-        left += bw + kMargin;
+        left += bw + kAeroInfoMargin;
     }
 }
 

@@ -21,8 +21,8 @@ namespace vp {
 
 namespace {
 
-constexpr double kWidthTwips = 3750;
-constexpr double kHeightTwips = 6450;
+constexpr double kColourOptionsWidthTwips = 3750;
+constexpr double kColourOptionsHeightTwips = 6450;
 constexpr size_t kBackgroundRow = 0;
 constexpr int kSampleSize = 24;  // pixels
 
@@ -89,7 +89,7 @@ FOptionsColor::FOptionsColor(CoreState& core, ColorPicker& picker, ColorOptionsH
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     const QScreen* s = screen();
-    resize(TwipsToPixels(kWidthTwips, s), TwipsToPixels(kHeightTwips, s));
+    resize(TwipsToPixels(kColourOptionsWidthTwips, s), TwipsToPixels(kColourOptionsHeightTwips, s));
 }
 
 void FOptionsColor::ShowSample(size_t index) {

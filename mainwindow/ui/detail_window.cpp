@@ -17,7 +17,7 @@ namespace vp {
 
 namespace {
 
-constexpr int kMargin = 6;  // the list's left and top edge, pixels
+constexpr int kDetailMargin = 6;  // the list's left and top edge, pixels
 
 // Val: the leading number of a text, 0 when there is none.
 int32_t ValOf(const QString& text) {
@@ -44,7 +44,7 @@ DetailWindow::DetailWindow(Main& main, QWidget* parent)
     navInd_->hide();
     info_ = new QListWidget(this);
     info_->setObjectName("L_Info");
-    info_->move(kMargin, kMargin);
+    info_->move(kDetailMargin, kDetailMargin);
     center_ = new QPushButton("&Center", this);
     center_->setObjectName("C_Center");
     finish_ = new QPushButton("&Finish", this);
@@ -114,9 +114,9 @@ void DetailWindow::closeEvent(QCloseEvent* event) {
 void DetailWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const DetailWindowLayout l =
-        LayoutDetailWindow(width(), height(), kMargin, kMargin, finish_->sizeHint().height(),
-                           center_->sizeHint().width());
-    info_->setGeometry(kMargin, kMargin, l.ListWidth, l.ListHeight);
+        LayoutDetailWindow(width(), height(), kDetailMargin, kDetailMargin,
+                           finish_->sizeHint().height(), center_->sizeHint().width());
+    info_->setGeometry(kDetailMargin, kDetailMargin, l.ListWidth, l.ListHeight);
     finish_->move(l.FinishLeft, l.ButtonTop);
     center_->move(l.CenterLeft, l.ButtonTop);
 }

@@ -16,7 +16,7 @@ namespace vp {
 
 namespace {
 // The first size in twips, a page's width and most of its height.
-constexpr int kWidthTwips = 9000, kHeightTwips = 8000;
+constexpr int kHelpWidthTwips = 9000, kHelpHeightTwips = 8000;
 const QString kHelpCaption = QStringLiteral("Vantorplanner Help");
 }  // namespace
 
@@ -40,7 +40,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     row->setContentsMargins(margin, 0, margin, margin);
     row->addWidget(buttons);
     layout->addLayout(row);
-    resize(TwipsToPixels(kWidthTwips, screen()), TwipsToPixels(kHeightTwips, screen()));
+    resize(TwipsToPixels(kHelpWidthTwips, screen()), TwipsToPixels(kHelpHeightTwips, screen()));
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? kHelpCaption : kHelpCaption + " - " + title);

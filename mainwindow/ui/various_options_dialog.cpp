@@ -22,8 +22,8 @@ namespace vp {
 
 namespace {
 
-constexpr double kWidthTwips = 5415;
-constexpr double kHeightTwips = 6255;
+constexpr double kVariousOptionsWidthTwips = 5415;
+constexpr double kVariousOptionsHeightTwips = 6255;
 
 QCheckBox* Box(const char* name, const char* caption, int32_t value, QWidget* parent) {
     auto* box = new QCheckBox(FromCp1252(caption), parent);
@@ -133,7 +133,8 @@ FOptionsVarious::FOptionsVarious(MainState& state, VariousOptionsHooks hooks, QW
     layout->addWidget(vor);
     layout->addLayout(buttons);
     const QScreen* s = screen();
-    resize(TwipsToPixels(kWidthTwips, s), TwipsToPixels(kHeightTwips, s));
+    resize(TwipsToPixels(kVariousOptionsWidthTwips, s),
+           TwipsToPixels(kVariousOptionsHeightTwips, s));
 }
 
 void FOptionsVarious::CB_PrimFlightSim_Click() {

@@ -16,8 +16,8 @@ namespace vp {
 
 namespace {
 
-constexpr double kWidthTwips = 6795;
-constexpr double kHeightTwips = 3120;
+constexpr double kVisualOptionsWidthTwips = 6795;
+constexpr double kVisualOptionsHeightTwips = 3120;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ FVisualOptions::FVisualOptions(ViewsSettings& views, QWidget* parent) : QDialog(
     layout->addLayout(frames);
     layout->addLayout(buttons);
     const QScreen* s = screen();
-    resize(TwipsToPixels(kWidthTwips, s), TwipsToPixels(kHeightTwips, s));
+    resize(TwipsToPixels(kVisualOptionsWidthTwips, s), TwipsToPixels(kVisualOptionsHeightTwips, s));
 }
 
 }  // namespace vp

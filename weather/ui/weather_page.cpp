@@ -33,7 +33,7 @@ namespace vp {
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kCompassDegToRad = 0.017453292519943295;
 constexpr const char* kCloudCaptions[] = {"Upper Layer", "Thunderstorms", "Lower Layer"};
 constexpr const char* kWindCaptions[] = {"Upper Layer", "Middle Layer", "Lower Layer",
                                          "Surface Winds"};
@@ -50,7 +50,7 @@ namespace {
 // The picture spans 44 units across: the ring of radius 20 and a margin.
 constexpr double kPictureUnits = 44;
 constexpr int kCompassPixels = 80;
-constexpr double kPi = std::numbers::pi;
+constexpr double kCompassPi = std::numbers::pi;
 
 // A pen of whole pixels, as the picture's line widths are meant.
 QPen PixelPen(QColor colour, double width) {
@@ -63,10 +63,10 @@ QPen PixelPen(QColor colour, double width) {
 // An arc of a ring from one angle to another (radians, anticlockwise on the screen).
 void Arc(QPainter& p, double radius, double from, double to) {
     double span = to - from;
-    if (span < 0) span += 2 * kPi;
+    if (span < 0) span += 2 * kCompassPi;
     const QRectF box(-radius, -radius, 2 * radius, 2 * radius);
-    p.drawArc(box, static_cast<int>(std::lround(from * 180 / kPi * 16)),
-              static_cast<int>(std::lround(span * 180 / kPi * 16)));
+    p.drawArc(box, static_cast<int>(std::lround(from * 180 / kCompassPi * 16)),
+              static_cast<int>(std::lround(span * 180 / kCompassPi * 16)));
 }
 
 }  // namespace
@@ -101,13 +101,13 @@ void WindCompass::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(-7, 0), QPointF(8, 0));
     p.setPen(PixelPen(white, 1));
     p.drawLine(QPointF(0, -10), QPointF(0, 10));
-    Arc(p, 20, 5 * kPi / 4, kPi / 4);
+    Arc(p, 20, 5 * kCompassPi / 4, kCompassPi / 4);
     p.setPen(PixelPen(grey, 1));
-    Arc(p, 19, kPi / 4, 5 * kPi / 4);
+    Arc(p, 19, kCompassPi / 4, 5 * kCompassPi / 4);
     p.setPen(PixelPen(white, 2));
-    Arc(p, 20, 3 * kPi / 2, 0);
+    Arc(p, 20, 3 * kCompassPi / 2, 0);
     p.setPen(PixelPen(grey, 2));
-    Arc(p, 19, kPi / 2, kPi);
+    Arc(p, 19, kCompassPi / 2, kCompassPi);
     p.save();
     p.resetTransform();
     QFont letters = font();
@@ -124,7 +124,7 @@ void WindCompass::paintEvent(QPaintEvent*) {
     p.restore();
     if (!editor_.WindBox[layer_]) return;
     // The arrow: a shaft and its outline, lit from the upper left.
-    const double a = editor_.CompassAngle[layer_] * kDegToRad;
+    const double a = editor_.CompassAngle[layer_] * kCompassDegToRad;
     const double s = std::sin(a), c = std::cos(a);
     p.setPen(PixelPen(QColor(128, 128, 0), 10));
     p.drawLine(QPointF(-8 * c, 8 * s), QPointF(6 * c, -6 * s));
