@@ -79,7 +79,9 @@ void ReadObjectSection(BglFileContext& file, bool libraryPass) {
         }
         if (libraryPass) return;
     }
-    ShowBand(progress, 100);
+    // The section is read whole only in the block pass; a library pass without bands shows
+    // nothing.
+    if (!libraryPass) ShowBand(progress, 100);
 }
 
 int ParseObjectHeader(ByteView band, int64_t i, int64_t& totalLength, int64_t& headerLength) {

@@ -44,6 +44,7 @@
 #include "scenery/ui/quick_finder_window.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/gauge_watch.h"
 #include "tests/app/map_pictures.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -76,32 +77,6 @@ int PixelsChanged(const QImage& a, const QImage& b) {
             if (a.pixel(x, y) != b.pixel(x, y)) ++n;
     return n;
 }
-
-// What the progress gauge showed each time it was painted.
-struct GaugeSeen {
-    float Band = -1;
-    bool Hourglass = false;
-};
-
-class GaugeWatch : public QObject {
-  public:
-    GaugeWatch(QWidget& gauge, const ProgressGaugeModel& model) : model_(model) {
-        gauge.installEventFilter(this);
-    }
-    std::vector<GaugeSeen> seen;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            const QCursor* c = QApplication::overrideCursor();
-            seen.push_back({model_.BandStop, c && c->shape() == Qt::WaitCursor});
-        }
-        return false;
-    }
-
-  private:
-    const ProgressGaugeModel& model_;
-};
 
 class MapDrawingRoads : public testing::DemoPlanProgram {
   protected:
@@ -147,11 +122,11 @@ TEST_F(MapDrawingRoads, TheGaugeAndTheHourglassShowWhileTheMapDraws) {
     auto* gauge = main->findChild<ProgressGaugeWidget*>();
     ASSERT_NE(gauge, nullptr);
     ASSERT_TRUE(gauge->isVisible());
-    GaugeWatch watch(*gauge, main->State().Gauge);
+    testing::GaugeWatch watch(*gauge, main->State().Gauge);
     main->RunMenuItem("MnuViewGrid");
 
     std::vector<float> bands;
-    for (const GaugeSeen& s : watch.seen)
+    for (const testing::GaugeSeen& s : watch.seen)
         if (s.Band >= 0) {
             EXPECT_TRUE(s.Hourglass) << "band " << s.Band;
             bands.push_back(s.Band);

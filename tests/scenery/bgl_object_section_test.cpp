@@ -58,6 +58,33 @@ TEST(BglObjectSection, FourBandsShowTwentyPercentSteps) {
     EXPECT_EQ(progress.blocks, (std::vector<int>{0, 0, 0, 1}));  // 0.25 per object
 }
 
+// The library pass looks at band 1 only: the band panel shows that band's share, and nothing
+// when there is no band 1 to read; 100 belongs to the block pass's end.
+TEST(BglObjectSection, LibraryPassShowsTheFirstBandOnly) {
+    BandSpec used, empty;
+    used.Objects.push_back({14, 2, LibraryBody(1), std::nullopt});
+    empty.Start = 0;
+    ByteWriter noDirectory;
+    noDirectory.U8(0x16).Zeros(20);
+    const struct {
+        const char* what;
+        Bytes file;
+        std::vector<int> bands;
+    } kCases[] = {
+        {"four bands", FileWithBands({used, used, used, used}), {20}},
+        {"band 1 empty", FileWithBands({empty, used}), {}},
+        {"no directory", BglFileBuilder().SetSection(kObjects, noDirectory.Take()).Build(), {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        BglReader r;
+        RecordingProgress progress;
+        r.scan.Progress = &progress;
+        r.Library(c.file);
+        EXPECT_EQ(progress.bands, c.bands);
+    }
+}
+
 TEST(BglObjectSection, LibraryPassReadsTypeFourteenOfTheFirstBandOnly) {
     BandSpec first, second;
     first.Objects.push_back({14, 2, LibraryBody(2), std::nullopt});
