@@ -142,6 +142,21 @@ TEST(PlanGenerationDemo, ZurichToMunichOnVectorsAndTheIls26R) {
     }
     EXPECT_EQ(d.Row("MM")->HeadingMode, 7);
     EXPECT_EQ(d.Row("RW26R")->HeadingMode, 7);
+    // The localizer (263.385° true) lies on runway 26R's axis (08L to 26R faces 83.40°): the
+    // legs to MM and to the threshold fly its course, aligned, 2000 for the fixed radial + 500.
+    for (const char* fix : {"MM", "RW26R"}) {
+        EXPECT_NEAR(d.Row(fix)->TrueInCourse, 263.39, 0.02) << fix;
+        EXPECT_EQ(d.Row(fix)->Nav1Priority, 2500) << fix;
+        EXPECT_EQ(d.Row(fix)->NavaidValid, -1) << fix;
+    }
+    // The leg into the FAF comes from the IAF (30° off the centreline, 12 NM out) and crosses
+    // the localizer at 64°: IMNW is not aligned with it (2000 + 100), so the row keeps IMNW but
+    // not as a good tuning, and the final-approach leg without one is flown visually ("VFR").
+    const PlanWaypoint* faf = d.Row("FAF");
+    EXPECT_NEAR(faf->TrueInCourse, 199.18, 0.05);
+    EXPECT_EQ(faf->Nav1Priority, 2100);
+    EXPECT_EQ(faf->NavaidValid, 0);
+    EXPECT_EQ(faf->HeadingMode, 11);
     EXPECT_EQ(d.scene->State.CurrentPlan.Route.Navaid.Ident, "IMNW");
     EXPECT_EQ(c.DestRunways[1].Designator[0], "26R");
 

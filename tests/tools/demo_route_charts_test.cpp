@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "charts/chart_files.h"
 #include "charts/chart_pools.h"
+#include "core/records/navaid_kinds.h"
 #include "core/store/catalogue_files.h"
 #include "platform/message_service.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoscenery/demo_sources.h"
 #include "tools/demostore/demo_store.h"
+#include "tools/demotables/demo_tables.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/worlddata/source_files.h"
 
@@ -113,7 +117,7 @@ TEST(DemoRouteCharts, SourceLinesAreThoseOfTheDemoWorldsData) {
     }
     const auto navaids = demo::ParseNavaids(ReadSourceFile(navdata / "nav.dat.gz"));
     const auto keptNavaids = demo::ParseNavaids(demo::kDemoChartNavaidLines);
-    ASSERT_EQ(keptNavaids.size(), 11u);
+    ASSERT_EQ(keptNavaids.size(), 19u);
     for (const demo::SourceNavaid& n : keptNavaids) {
         const bool found = std::any_of(navaids.begin(), navaids.end(), [&](const auto& w) {
             return w.Type == n.Type && w.Ident == n.Ident && w.Name == n.Name && w.Lat == n.Lat &&
@@ -177,8 +181,9 @@ TEST(DemoCharts, EveryChartStoredUnderItsOwnNameWithItsAirportsRecords) {
     std::vector<std::string> names;
     for (int32_t i = 1; i <= store.ChartCatalog.UpperBound(); ++i)
         names.push_back(store.ChartCatalog[static_cast<size_t>(i)].Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ZUE 1A", "ZUE 2B", "ILS Rwy 16", "Company Route",
-                                               "GVA 1C", "LSZH - EDDM", "ILS Rwy 26R"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ZUE 1A", "ZUE 2B", "ILS/DME Rwy 16", "Company Route",
+                                        "GVA 1C", "LSZH - EDDM", "ILS Rwy 26R"}));
     const std::map<std::string, int32_t> elevations{
         {"LSZH", 432}, {"EDDM", 453}, {"LSGG", 430}};  // 1416, 1487, 1410 ft
     for (int32_t slot = 1; slot <= store.ChartCatalog.UpperBound(); ++slot) {
@@ -222,6 +227,82 @@ TEST(DemoCharts, EveryChartStoredUnderItsOwnNameWithItsAirportsRecords) {
         EXPECT_EQ(FixIdent(sid, l, 1), std::string("RW") + ends[l - 2]);
     }
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// The DME of a radio station as the scanned demo scenery gives it, found by ident and frequency.
+class SceneryDmes {
+  public:
+    explicit SceneryDmes(const SceneryTables& t) {
+        for (int32_t i = 1; i <= t.VorTable.UpperBound(); ++i) {
+            const VorRecord& v = t.VorTable[static_cast<size_t>(i)];
+            dmes_[Key(v.Ident, v.Frequency)] = VorHasDme(v);
+        }
+        for (int32_t i = 1; i <= t.IlsTable.UpperBound(); ++i) {
+            const IlsRecord& l = t.IlsTable[static_cast<size_t>(i)];
+            dmes_[Key(l.Ident, l.Frequency)] = IlsHasDme(l);
+        }
+    }
+    // -1 when the scenery has no such station, else 0 or 1.
+    int Has(const std::string& ident, float mhz) const {
+        const auto it = dmes_.find(Key(ident, mhz));
+        return it == dmes_.end() ? -1 : (it->second ? 1 : 0);
+    }
+
+  private:
+    static std::string Key(const std::string& ident, float mhz) {
+        return ident + "/" + std::to_string(std::lround(mhz * 100));
+    }
+    std::map<std::string, bool> dmes_;
+};
+
+// The stored demo charts name each VOR and ILS with the DME the demo scenery gives it: IZH,
+// Zurich's ILS 16, has one (its DME stands by the glide slope), Munich's IMNW has none.
+TEST(DemoCharts, RadioAidsCarryTheDmeOfTheDemoScenery) {
+    testing::TempFolder folder;
+    demo::DemoTables scanned;
+    std::string error;
+    const std::filesystem::path repo = std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..";
+    ASSERT_TRUE(demo::LoadDemoTables(repo, folder.path(), scanned, &error)) << error;
+    const SceneryDmes scenery(scanned.Scenery);
+    ASSERT_EQ(scenery.Has("IZH", 110.50f), 1);
+    ASSERT_EQ(scenery.Has("IMNW", 108.70f), 0);
+
+    testing::TempFolder home;
+    ScopedScriptedMessages messages;
+    ASSERT_TRUE(demo::WriteEmptyDataStore(home.path(), &error)) << error;
+    ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;
+    ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+    DataStore store;
+    store.HomeFolder = home.path();
+    ASSERT_EQ(ReadChartCatalogue(store), StoreReadResult::Read);
+    int radios = 0;
+    std::set<std::string> seen;
+    for (int32_t slot = 1; slot <= store.ChartCatalog.UpperBound(); ++slot) {
+        Chart c;
+        ASSERT_TRUE(LoadChart(store, slot, c)) << slot;
+        std::vector<ChartNavaid> navaids(c.Navaids.begin() + 1, c.Navaids.end());
+        if (c.ApproachIls > 0) navaids.push_back(c.ApproachIlsNavaid);
+        for (const ChartNavaid& n : navaids) {
+            if (n.Kind > kNavVorDme) continue;
+            SCOPED_TRACE(c.Header.Name + " " + n.Ident);
+            const int dme = scenery.Has(n.Ident, n.Frequency);
+            ASSERT_NE(dme, -1);
+            EXPECT_EQ(n.HasDme != 0 ? 1 : 0, dme);
+            const bool withDme = n.Kind == kNavLocDme || n.Kind == kNavIlsDme ||
+                                 n.Kind == kNavDmeTacan || n.Kind == kNavVorDme;
+            EXPECT_EQ(withDme ? 1 : 0, dme) << n.Kind;
+            ++radios;
+            seen.insert(n.Ident);
+        }
+        for (int32_t i = 1; i <= c.ApproachIlsRecords.UpperBound(); ++i) {
+            const IlsRecord& r = c.ApproachIlsRecords[static_cast<size_t>(i)];
+            SCOPED_TRACE(c.Header.Name + " record " + r.Ident);
+            EXPECT_EQ(IlsHasDme(r) ? 1 : 0, scenery.Has(r.Ident, r.Frequency));
+        }
+    }
+    EXPECT_GT(radios, 8);
+    EXPECT_EQ(seen.count("IZH"), 1u);
+    EXPECT_EQ(seen.count("IMNW"), 1u);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ std::vector<Chart> BuildDemoSwissCharts(const DemoChartWorld& w) {
         BuildZurichSid(w),
         // ZUE 2B: from ZUE to a fix 10 NM north-north-east of Zurich.
         BuildStar(w, kDemoLszh, "ZUE", "2B", {{kDemoZue, 8000}}, From(zurich, 10, 20), 6000),
-        // ILS Rwy 16 on IZH, the missed approach to ZUE.
+        // ILS/DME Rwy 16 on IZH, the missed approach to ZUE.
         BuildDemoIlsApproach(
             w, {kDemoLszh, "16", kDemoIzh, kDemoZue, "Zurich East", 70, "ZH601", "ZH601"}),
         BuildDemoRouteChart(w, {kDemoLszh,

@@ -15,7 +15,7 @@ namespace vp::demo {
 struct DemoChartWorld;
 
 // SID "ZUE 1A" (runway legs from 28, 32, 34 and 16 into its main leg to ZUE), STAR "ZUE 2B"
-// from ZUE, approach "ILS Rwy 16" on IZH at Zurich, the "Company Route" Zurich -
+// from ZUE, approach "ILS/DME Rwy 16" on IZH at Zurich, the "Company Route" Zurich -
 // Geneva over WIL, FRI and SPR and STAR "GVA 1C" from SPR to GVA.
 std::vector<Chart> BuildDemoSwissCharts(const DemoChartWorld& world);
 

@@ -18,6 +18,14 @@
 
 namespace vp::demo {
 
+namespace {
+
+// Flags of the scenery's VOR and ILS records, as the demo scenery writes them.
+constexpr int16_t kDemoDmeFlag = 1;
+constexpr int16_t kDemoGlideSlopeFlag = 64;
+
+}  // namespace
+
 const char* const kDemoChartAirportLines =
     "I\n1000 Version - the demo's airport lines\n"
     "1     1416 1 1 LSZH Zurich\n"
@@ -82,7 +90,15 @@ const char* const kDemoChartNavaidLines =
     "4  48.36240000  011.76279700   1467 10870  18     263.385 IMNW EDDM 26R ILS-cat-III\n"
     "6  48.36815800  011.81651900   1436 10870  15  300263.400 IMNW EDDM 26R GS\n"
     "4  47.44347200  008.55811100   1400 11050  18     154.990 IZH  LSZH 16  ILS-cat-III\n"
-    "6  47.47305600  008.53952800   1365 11050  10  300155.005 IZH  LSZH 16  GS\n";
+    "6  47.47305600  008.53952800   1365 11050  10  300155.005 IZH  LSZH 16  GS\n"
+    "12  47.59216700  008.81766700   1730 11005 130    0.0 ZUE  ZURICH EAST VOR-DME\n"
+    "12  47.74583300  010.34972200   2529 10960 130    0.0 KPT  KEMPTEN VOR-DME\n"
+    "12  48.26343100  011.31192500   1759 10840 130    0.0 MAH  MAISACH VOR-DME\n"
+    "12  47.17830600  007.90591700   2417 11690  60    0.0 WIL  WILLISAU VOR-DME\n"
+    "12  46.77758300  007.22350000   2659 11085 130    0.0 FRI  FRIBOURG VOR-DME\n"
+    "12  46.46869400  006.44805600   1252 11390 100    0.0 SPR  ST. PREX VOR-DME\n"
+    "12  46.25391700  006.13222200   1377 11575  50    0.0 GVA  GENEVA COINTRIN VOR-DME\n"
+    "12  47.47305600  008.53969400   1400 11050  18       0.200 IZH  LSZH 16  DME-ILS\n";
 
 ChartEnv DemoChartWorld::Env() const {
     ChartEnv env;
@@ -131,10 +147,13 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
         }
     }
     // Glide-slope angles by the localizer's ident and airport.
+    const std::vector<SourceNavaid> navaids = ParseNavaids(kDemoChartNavaidLines);
     std::map<std::string, double> glideSlopes;
-    for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines))
+    for (const SourceNavaid& n : navaids)
         if (n.Type == 6) glideSlopes[n.Ident + n.Name.substr(0, 4)] = GlideSlopeDegrees(n);
-    for (const SourceNavaid& n : ParseNavaids(kDemoChartNavaidLines)) {
+    const SourceDmeIndex dmes(navaids);
+    for (const SourceNavaid& n : navaids) {
+        const int16_t dme = dmes.Has(n) ? kDemoDmeFlag : 0;
         if (n.Type == 3) {
             VorRecord v;
             v.Ident = n.Ident;
@@ -144,7 +163,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
             v.Elevation = Metres(n.ElevationFt);
             v.Frequency = static_cast<float>(n.Freq / 100.0);
             v.Range = static_cast<float>(n.RangeNm * kDemoNm);
-            v.Flags = 1;  // bearing and DME
+            v.Flags = dme;  // the bearing works, with the DME the scenery gives it
             t.VorTable.push_back(v);
         } else if (n.Type == 4) {
             IlsRecord i;
@@ -157,7 +176,7 @@ void BuildDemoChartWorld(DemoChartWorld& w) {
             i.Range = static_cast<float>(n.RangeNm * kDemoNm);
             i.Course = static_cast<float>(std::fmod(n.Extra, 1000.0));
             i.GlideSlope = static_cast<float>(glideSlopes[n.Ident + n.Name.substr(0, 4)]);
-            i.Flags = 64;  // glide slope, no DME
+            i.Flags = static_cast<int16_t>(kDemoGlideSlopeFlag | dme);
             t.IlsTable.push_back(i);
         }
     }

@@ -20,7 +20,7 @@
 namespace vp::demo {
 
 // The source lines of the demo world's data (every row of the three airports in apt-core.dat,
-// the nav.dat rows 3, 4 and 6 of the radio aids) after the two header lines of their files,
+// the nav.dat rows 3, 4, 6 and 12 of the radio aids) after the two header lines of their files,
 // exactly as data/navdata holds them (a test compares them).
 extern const char* const kDemoChartAirportLines;
 extern const char* const kDemoChartNavaidLines;

@@ -32,9 +32,6 @@ constexpr double kPiValue = 3.14159265358979323846;
 constexpr double kDeg = kPiValue / 180;
 constexpr int kIlsGlideSlopeFlag = 64;  // ILS record flag: the ILS has a glide slope
 constexpr int kDmeFlag = 1;             // VOR and ILS record flag: the station has DME
-// How far a station's DME may stand from it: a VOR's stands with it, an ILS's by the glide
-// slope, a few kilometres from the localizer.
-constexpr double kDmeNearDegrees = 0.1;
 
 // COM kinds (ComTypeName indices) of the apt.dat frequency rows 50..56.
 constexpr int kMaxFrequencies = 20;
@@ -190,28 +187,8 @@ std::map<std::string, double> GlideSlopes(const std::vector<SourceNavaid>& navai
     return out;
 }
 
-// The DMEs paired with a VOR or ILS (type 12), by ident and frequency.
-class DmeIndex {
-  public:
-    explicit DmeIndex(const std::vector<SourceNavaid>& navaids) {
-        for (const auto& n : navaids)
-            if (n.Type == 12) places_.insert({{n.Ident, n.Freq}, {n.Lat, n.Lon}});
-    }
-    // A DME of the station's ident and frequency stands close by.
-    bool Has(const SourceNavaid& station) const {
-        const auto [first, last] = places_.equal_range({station.Ident, station.Freq});
-        return std::any_of(first, last, [&](const auto& p) {
-            return std::fabs(p.second[0] - station.Lat) < kDmeNearDegrees &&
-                   std::fabs(p.second[1] - station.Lon) < kDmeNearDegrees;
-        });
-    }
-
-  private:
-    std::multimap<std::pair<std::string, int>, std::array<double, 2>> places_;
-};
-
 void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string, double>& gs,
-               const DmeIndex& dmes) {
+               const SourceDmeIndex& dmes) {
     switch (n.Type) {
         case 2:
             cell.extent.Add(n.Lat, n.Lon);
@@ -395,7 +372,7 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
         cell.records.push_back(AirportRecordOf(a));
     }
     const auto gs = GlideSlopes(navaids);
-    const DmeIndex dmes(navaids);
+    const SourceDmeIndex dmes(navaids);
     std::map<std::string, NavCell> navFiles;
     for (const auto& n : navaids) {
         if (n.Type == 6 || n.Type == 12) continue;

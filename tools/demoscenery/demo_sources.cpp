@@ -12,6 +12,10 @@ namespace vp::demo {
 
 namespace {
 
+// How far a station's DME may stand from it: a VOR's stands with it, an ILS's by the glide
+// slope, a few kilometres from the localizer.
+constexpr double kDmeNearDegrees = 0.1;
+
 double Num(const std::string& s) {
     return std::strtod(s.c_str(), nullptr);
 }
@@ -137,6 +141,19 @@ std::vector<SourceNavaid> ParseNavaids(const std::string& navText) {
         out.push_back(n);
     });
     return out;
+}
+
+SourceDmeIndex::SourceDmeIndex(const std::vector<SourceNavaid>& navaids) {
+    for (const auto& n : navaids)
+        if (n.Type == 12) places_.insert({{n.Ident, n.Freq}, {n.Lat, n.Lon}});
+}
+
+bool SourceDmeIndex::Has(const SourceNavaid& station) const {
+    const auto [first, last] = places_.equal_range({station.Ident, station.Freq});
+    return std::any_of(first, last, [&](const auto& p) {
+        return std::fabs(p.second[0] - station.Lat) < kDmeNearDegrees &&
+               std::fabs(p.second[1] - station.Lon) < kDmeNearDegrees;
+    });
 }
 
 }  // namespace vp::demo

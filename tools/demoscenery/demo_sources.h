@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vp::demo {
@@ -69,5 +71,17 @@ double GlideSlopeDegrees(const SourceNavaid& glideSlope);
 
 // NDB, VOR, ILS, localizer, glide slope, marker and VOR/ILS DME rows of nav.dat.
 std::vector<SourceNavaid> ParseNavaids(const std::string& navText);
+
+// The DMEs paired with a VOR or ILS (type 12), by ident and frequency: the demo scenery and the
+// demo charts give a station its DME from here, so both agree.
+class SourceDmeIndex {
+  public:
+    explicit SourceDmeIndex(const std::vector<SourceNavaid>& navaids);
+    // A DME of the station's ident and frequency stands close by.
+    bool Has(const SourceNavaid& station) const;
+
+  private:
+    std::multimap<std::pair<std::string, int>, std::array<double, 2>> places_;
+};
 
 }  // namespace vp::demo
