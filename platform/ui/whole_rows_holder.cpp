@@ -37,9 +37,10 @@ class WholeRowsHolder : public QWidget {
     explicit WholeRowsHolder(QAbstractItemView* view) : view_(view) {
         view->setParent(this);
         setSizePolicy(view->sizePolicy());
-        // Rows that come or go, and a scroll bar that shows or hides, change what fits.
+        // Rows that come or go, and a header or scroll bar that shows or hides, change what fits.
         view->installEventFilter(this);
         view->horizontalScrollBar()->installEventFilter(this);
+        if (auto* tree = qobject_cast<QTreeView*>(view)) tree->header()->installEventFilter(this);
         QAbstractItemModel* model = view->model();
         const auto refit = [this] { Fit(); };
         connect(model, &QAbstractItemModel::rowsInserted, this, refit);
