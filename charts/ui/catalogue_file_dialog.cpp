@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -13,6 +14,7 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
+#include "platform/ui/whole_rows_holder.h"
 
 namespace vp {
 
@@ -36,6 +38,9 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
     Frame1 = new QGroupBox(treeCaption, this);
     TV_Main = new QTreeWidget(Frame1);
     TV_Main->setHeaderHidden(true);
+    // A long airport name is shown whole; where the tree is too narrow for it, it scrolls.
+    TV_Main->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TV_Main->header()->setStretchLastSection(false);
     Frame2 = new QGroupBox(nameCaption, this);
     name_ = new QLineEdit(Frame2);
     unstorable_ = new StoredTextNote(Frame2);
@@ -75,7 +80,7 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
 
 void CatalogueFileDialog::LayOutControls() {
     auto* layout = new QVBoxLayout(this);
-    (new QVBoxLayout(Frame1))->addWidget(TV_Main);
+    (new QVBoxLayout(Frame1))->addWidget(HoldWithWholeRows(TV_Main));
     layout->addWidget(Frame1);
     auto* name = new QVBoxLayout(Frame2);
     name->addWidget(name_);

@@ -30,6 +30,7 @@
 #include "platform/message_service.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/whole_rows_holder.h"
 
 namespace vp {
 
@@ -92,7 +93,8 @@ RoutesPage::RoutesPage(Main& main, Hooks hooks, QWidget* parent)
     layout->addWidget(TAB_Charts);
     BuildSlotPages();
     BuildTreeArea();
-    layout->addWidget(TV_Charts, 1);
+    // A half row at the foot of the tree reads as a clipped window.
+    layout->addWidget(HoldWithWholeRows(TV_Charts), 1);
 }
 
 RoutesPage::~RoutesPage() = default;

@@ -20,6 +20,7 @@
 #include "packages/ui/package_list_view.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/whole_rows_holder.h"
 
 namespace vp {
 
@@ -56,8 +57,9 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     chartTree_ = new QTreeWidget;
     chartTree_->setObjectName("TV_Charts");
     for (auto* t : {fpTree_, chartTree_}) t->setHeaderHidden(true);
-    tabs_->addTab(fpTree_, "Flightplans");
-    tabs_->addTab(chartTree_, "Charts");
+    // No half row at a tree's foot.
+    tabs_->addTab(HoldWithWholeRows(fpTree_), "Flightplans");
+    tabs_->addTab(HoldWithWholeRows(chartTree_), "Charts");
     fpBinding_ = std::make_unique<TreeWidgetBinding>(fpTree_, plans_.Tree, CatalogueTreeImage);
     chartBinding_ =
         std::make_unique<TreeWidgetBinding>(chartTree_, charts_.Tree, CatalogueTreeImage);

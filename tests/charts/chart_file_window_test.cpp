@@ -71,9 +71,10 @@ TEST_F(ChartFileDialog, FramesKeepTheLayoutMarginUnderTheirCaptions) {
         } rows[] = {{"tree", d->Frame1, d->TV_Main}, {"name", d->Frame2, d->T_ChartName}};
         for (const auto& row : rows) {
             SCOPED_TRACE(row.name);
-            ASSERT_EQ(row.control->parentWidget(), row.frame);
+            // The tree lies in a holder that keeps its rows whole; the frame holds them both.
+            ASSERT_TRUE(row.frame->isAncestorOf(row.control));
             const QRect caption = CaptionRect(row.frame);
-            const QRect control = row.control->geometry();
+            const QRect control(row.control->mapTo(row.frame, QPoint(0, 0)), row.control->size());
             const int margin =
                 row.frame->style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, row.frame);
             ASSERT_GT(margin, 0);

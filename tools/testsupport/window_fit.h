@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -112,6 +115,49 @@ inline int TextWidthNeeded(const QWidget& w) {
     return 0;
 }
 
+// A tab shows its caption whole, every line of it: not shortened to "…" nor cut at its edges.
+inline std::vector<std::string> TabCaptionProblems(const QTabBar& tabs) {
+    std::vector<std::string> problems;
+    const QFontMetrics& m = tabs.fontMetrics();
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.isTabVisible(i)) continue;
+        QStyleOptionTab option;
+        option.initFrom(&tabs);
+        const int margin = tabs.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, &tabs);
+        const QSize text = m.size(Qt::TextShowMnemonic, tabs.tabText(i));
+        const QRect rect = tabs.tabRect(i);
+        if (rect.width() < text.width() + margin || rect.height() < text.height() ||
+            !tabs.rect().contains(rect))
+            problems.push_back("tab \"" + tabs.tabText(i).toStdString() + "\" " + RectText(rect) +
+                               " cuts its caption, needs " + std::to_string(text.width() + margin) +
+                               "x" + std::to_string(text.height()));
+    }
+    return problems;
+}
+
+// A tree of one column shows its rows whole: its rows' area holds a whole number of rows, so
+// that none is cut at its foot however many it holds, and its column is as wide as its widest
+// row in view, so that no name is shortened to "…" (the tree scrolls sideways instead).
+inline std::vector<std::string> TreeRowProblems(const QTreeView& tree) {
+    std::vector<std::string> problems;
+    const QAbstractItemModel* model = tree.model();
+    if (!model || model->columnCount(tree.rootIndex()) != 1 ||
+        model->rowCount(tree.rootIndex()) == 0)
+        return problems;
+    const std::string name = ControlName(tree) + " " + RectText(tree.geometry());
+    const int row = tree.visualRect(model->index(0, 0, tree.rootIndex())).height();
+    const int rows = tree.viewport()->height();
+    if (row > 0 && rows % row != 0)
+        problems.push_back(name + " shows a cut row: " + std::to_string(rows) + " px of rows " +
+                           std::to_string(row) + " px high");
+    const int widest = static_cast<const QAbstractItemView&>(tree).sizeHintForColumn(0);
+    if (tree.columnWidth(0) < widest)
+        problems.push_back(name + " shortens its names: column " +
+                           std::to_string(tree.columnWidth(0)) + " wide, its widest row needs " +
+                           std::to_string(widest));
+    return problems;
+}
+
 inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
     std::vector<std::string> problems;
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -148,6 +194,10 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
                         tabs->tabText(i) == tabs->tabText(j))
                         problems.push_back(name + " names two tabs \"" +
                                            tabs->tabText(i).toStdString() + "\"");
+        if (const auto* tabs = qobject_cast<const QTabBar*>(w))
+            for (const std::string& p : TabCaptionProblems(*tabs)) problems.push_back(p);
+        if (const auto* tree = qobject_cast<const QTreeView*>(w))
+            for (const std::string& p : TreeRowProblems(*tree)) problems.push_back(p);
         // Controls of one parent showing text do not lie over each other.
         if (!ShowsText(*w)) continue;
         for (const QWidget* other : children) {

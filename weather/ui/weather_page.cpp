@@ -21,6 +21,7 @@
 #include "platform/message_service.h"
 #include "platform/system_beep.h"
 #include "platform/ui/gauge_control.h"
+#include "platform/ui/multi_line_tabs.h"
 #include "platform/ui/name_combo.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text.h"
@@ -37,9 +38,11 @@ constexpr double kCompassDegToRad = 0.017453292519943295;
 constexpr const char* kCloudCaptions[] = {"Upper Layer", "Thunderstorms", "Lower Layer"};
 constexpr const char* kWindCaptions[] = {"Upper Layer", "Middle Layer", "Lower Layer",
                                          "Surface Winds"};
-// The tabs of the cloud and the wind layers share one strip: their names tell them apart.
-constexpr const char* kCloudTabs[] = {"Upper Clouds", "Thunderstorms", "Lower Clouds"};
-constexpr const char* kWindTabs[] = {"Upper Winds", "Middle Winds", "Lower Winds", "Surface Winds"};
+// The tabs of the cloud and the wind layers share one strip: their names tell them apart. Eight
+// names on one line are wider than the page, so each takes two lines.
+constexpr const char* kCloudTabs[] = {"Upper\nClouds", "Thunder-\nstorms", "Lower\nClouds"};
+constexpr const char* kWindTabs[] = {"Upper\nWinds", "Middle\nWinds", "Lower\nWinds",
+                                     "Surface\nWinds"};
 
 }  // namespace
 
@@ -343,12 +346,8 @@ void WeatherPage::BindGauge(GaugeControl* gauge, std::function<void(double)> sli
 }
 
 void WeatherPage::BuildLayerFrame() {
-    auto* tabs = Named(new QTabWidget(this), "Tab_Weather");
+    auto* tabs = Named(NewMultiLineTabs(this), "Tab_Weather");
     layerTabs_ = tabs;
-    // Every layer's tab stays in sight: where the page is too narrow for the captions (a wide
-    // desktop font), they are shortened rather than scrolled out of view.
-    tabs->setUsesScrollButtons(false);
-    tabs->setElideMode(Qt::ElideRight);
     auto* lower = new QWidget(this);
     auto* h = new QHBoxLayout(lower);
     h->setContentsMargins(0, 0, 0, 0);
