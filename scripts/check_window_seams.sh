@@ -25,7 +25,9 @@ SimulatorWeather clock_: the clock the reports are dated by, the system clock fr
 Main targets_: the menu items targets, checked item by item by ProgramWiring
 '
 
-find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z | xargs -0 awk -v allowed="$allowed" '
+mapfile -d '' files < <(find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+# One awk over every file: a window's bases and the lists of its types may be anywhere.
+awk -v allowed="$allowed" '
 function fail(where, what) { print where ": " what; failures++ }
 function trim(s) { gsub(/^[ \t\n]+|[ \t\n]+$/, "", s); return s }
 # The text without its template arguments.
@@ -210,4 +212,4 @@ END {
         exit 1
     }
     print windows " windows keep every seam in their listed seam struct"
-}'
+}' "${files[@]}"
