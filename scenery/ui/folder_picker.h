@@ -21,8 +21,8 @@ using FolderAnswer = std::function<void(const std::string&)>;
 class FolderPicker : public QWidget {
   public:
     // guard: the window's re-entry guard, shared by its pickers; changed: the window's answer,
-    // called with the chosen folder after a change of either control. Both are kept in the
-    // window (its answers in its seam struct) and outlive the picker.
+    // called with the chosen folder after a change of either control. Both live in the window
+    // that owns the picker (the answers in its seam struct, where its hook list names them).
     FolderPicker(int& guard, const FolderAnswer& changed, QWidget* parent = nullptr);
 
     QComboBox* Drive;  // CXPL_Combo
