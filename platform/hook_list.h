@@ -25,7 +25,9 @@ constexpr bool HookCountIs(std::size_t count) {
 }
 
 // A window's seams (hooks, the objects it borrows and the lists of listeners it tells) are kept
-// in one struct with its ForEachHook list, checked like a hook struct by VP_SEAMS_LISTED.
+// in one struct with its ForEachHook list, checked like a hook struct by VP_SEAMS_LISTED. That
+// no seam is kept beside the struct, on the window or its bases, is checked by
+// scripts/check_window_seams.sh (a test of the suite).
 template <typename Seams>
 constexpr bool SeamCountIs(std::size_t hooks, std::size_t pointers, std::size_t lists) {
     return sizeof(Seams) == hooks * sizeof(std::function<void()>) + pointers * sizeof(void*) +

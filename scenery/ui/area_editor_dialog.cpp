@@ -37,7 +37,6 @@ constexpr SimTypeOption kSimTypeOptions[] = {
     {kAreaSimCfs, "CFS", "Combat Flight Simulator"},
 };
 
-
 }  // namespace
 
 SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
@@ -48,7 +47,7 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     setWindowTitle(QStringLiteral("Select *.BGL Files"));
     setModal(true);
 
-    CXPL = new FolderPicker(pickerGuard_, this);
+    CXPL = new FolderPicker(pickerGuard_, seams_.FolderChanged, this);
     File1 = new QListWidget(this);
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TPattern = new QLineEdit(this);
@@ -137,7 +136,7 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     layout->addLayout(right, 1);
     resize(760, 520);
 
-    CXPL->FolderChanged = [this](const std::string& folder) { ShowFolder(folder); };
+    seams_.FolderChanged = [this](const std::string& folder) { ShowFolder(folder); };
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { C_Add_Click(); });
     connect(C_Add, &QPushButton::clicked, this, [this] { C_Add_Click(); });
     connect(C_AddDir, &QPushButton::clicked, this, [this] { C_AddDir_Click(); });

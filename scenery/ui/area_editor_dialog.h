@@ -10,6 +10,7 @@
 
 #include "platform/hook_list.h"
 #include "scenery/areas/area_editor.h"
+#include "scenery/ui/folder_picker.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -22,8 +23,18 @@ class QRadioButton;
 
 namespace vp {
 
-class FolderPicker;
 class StoredTextNote;
+
+// The area editor's seam: the answer of its folder picker (the file list shows the folder).
+struct AreaEditorSeams {
+    FolderAnswer FolderChanged;
+};
+
+template <HooksOf<AreaEditorSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("CXPL FolderChanged", s.FolderChanged);
+}
+VP_SEAMS_LISTED(AreaEditorSeams, 1, 0, 0);
 
 class SelBglForm : public QDialog {
   public:
@@ -35,7 +46,7 @@ class SelBglForm : public QDialog {
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        visit("CXPL FolderChanged", self.CXPL->FolderChanged);
+        ForEachHook(self.seams_, visit);
     }
     QListWidget* File1;
     QLineEdit* TPattern;
@@ -83,6 +94,7 @@ class SelBglForm : public QDialog {
     void FillFileList();
 
     AreaEditor editor_;
+    AreaEditorSeams seams_;
     int pickerGuard_ = 0;
     std::string fileFolder_;
     bool ended_ = false;

@@ -63,7 +63,8 @@ void ShowFolderError(const std::string& reason) {
 
 }  // namespace
 
-FolderPicker::FolderPicker(int& guard, QWidget* parent) : QWidget(parent), guard_(guard) {
+FolderPicker::FolderPicker(int& guard, const FolderAnswer& changed, QWidget* parent)
+    : QWidget(parent), guard_(guard), changed_(changed) {
     Drive = new QComboBox(this);
     for (const QFileInfo& root : QDir::drives()) Drive->addItem(root.absoluteFilePath());
     Drive->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -180,7 +181,7 @@ void SyncFolderFromDrive(std::string& path, FolderPicker& picker) {
     picker.inSight_ = folder;
     picker.KeepInSight();
     path = picker.Folder();
-    if (picker.FolderChanged) picker.FolderChanged(path);
+    if (picker.changed_) picker.changed_(path);
 }
 
 void SyncDriveFromFolder(std::string& path, FolderPicker& picker) {
@@ -196,7 +197,7 @@ void SyncDriveFromFolder(std::string& path, FolderPicker& picker) {
         return;
     }
     picker.ShowInBox(QString::fromStdString(path));
-    if (picker.FolderChanged) picker.FolderChanged(path);
+    if (picker.changed_) picker.changed_(path);
 }
 
 }  // namespace vp

@@ -15,10 +15,15 @@ class QTreeView;
 
 namespace vp {
 
+// A window's answer to the folder the pilot chose in one of its pickers.
+using FolderAnswer = std::function<void(const std::string&)>;
+
 class FolderPicker : public QWidget {
   public:
-    // guard: the window's re-entry guard, shared by its pickers.
-    FolderPicker(int& guard, QWidget* parent = nullptr);
+    // guard: the window's re-entry guard, shared by its pickers; changed: the window's answer,
+    // called with the chosen folder after a change of either control. Both live in the window
+    // that owns the picker (the answers in its seam struct, where its hook list names them).
+    FolderPicker(int& guard, const FolderAnswer& changed, QWidget* parent = nullptr);
 
     QComboBox* Drive;  // CXPL_Combo
     QTreeView* Tree;   // CXPL_Tree
@@ -29,9 +34,6 @@ class FolderPicker : public QWidget {
     void SetFolder(const std::string& folder);
     // The folder selected in the tree ("" when none).
     std::string Folder() const;
-
-    // Called with the chosen folder after a change of either control.
-    std::function<void(const std::string&)> FolderChanged;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +47,7 @@ class FolderPicker : public QWidget {
 
     QFileSystemModel* model_;
     int& guard_;
+    const FolderAnswer& changed_;
     QString inSight_;  // the folder set last, until the user picks another one
     friend void SyncFolderFromDrive(std::string& path, FolderPicker& picker);
     friend void SyncDriveFromFolder(std::string& path, FolderPicker& picker);

@@ -41,15 +41,15 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
     setObjectName(QStringLiteral("FShowBGLCoverage"));
     setWindowTitle(QStringLiteral("BGL Quick Finder"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    events_ = {[this](const std::string& s) { host_.SetStatusText(s); },
-               [] { QApplication::processEvents(); },
-               [this](int32_t index) { AddListed({index}); }};
+    seams_.Search = {[this](const std::string& s) { host_.SetStatusText(s); },
+                     [] { QApplication::processEvents(); },
+                     [this](int32_t index) { AddListed({index}); }};
 
     TAB_Mode = new QTabWidget(this);
     for (int i = 0; i < 3; ++i) C_Exit[static_cast<size_t>(i)] = PlainButton("&Exit", this);
 
     auto* select = new QWidget(TAB_Mode);
-    CXPL_Sel = new FolderPicker(pickerGuard_, select);
+    CXPL_Sel = new FolderPicker(pickerGuard_, seams_.SelectFolderChanged, select);
     File1 = new QListWidget(select);
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     C_Add = PlainButton("&Add", select);
@@ -64,7 +64,7 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
     TAB_Mode->addTab(select, QStringLiteral("Select Files"));
 
     auto* search = new QWidget(TAB_Mode);
-    CXPL_Find = new FolderPicker(pickerGuard_, search);
+    CXPL_Find = new FolderPicker(pickerGuard_, seams_.FindFolderChanged, search);
     C_AddDir = PlainButton("Add &Path", search);
     C_RemoveDir = PlainButton("&Clear Pathes", search);
     C_RemoveDir->setEnabled(false);
@@ -118,11 +118,11 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
     (new QVBoxLayout(this))->addWidget(TAB_Mode);
     resize(520, 460);
 
-    CXPL_Sel->FolderChanged = [this](const std::string& f) {
+    seams_.SelectFolderChanged = [this](const std::string& f) {
         ShowSelectFolder(f);
         CXPL_Sel->Tree->setFocus();
     };
-    CXPL_Find->FolderChanged = [this](const std::string&) { CXPL_Find->Tree->setFocus(); };
+    seams_.FindFolderChanged = [this](const std::string&) { CXPL_Find->Tree->setFocus(); };
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
         BusyScope busy;
         host_.RepaintMap();
@@ -238,7 +238,7 @@ void FShowBGLCoverage::C_Search_Click() {
         ShowBusyPointer(true);
     }
     std::vector<int32_t> found;
-    const bool searched = finder_.Search(events_, found);
+    const bool searched = finder_.Search(seams_.Search, found);
     if (!canSearch) return;
     ShowBusyPointer(false);
     C_CancelSearch->setVisible(false);

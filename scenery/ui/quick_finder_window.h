@@ -21,7 +21,20 @@ class QTabWidget;
 
 namespace vp {
 
-class FolderPicker;
+// The quick finder's seams: the search's events and the answers of its two folder pickers.
+struct QuickFinderSeams {
+    FinderSearchEvents Search;
+    FolderAnswer SelectFolderChanged;  // the file list shows the folder
+    FolderAnswer FindFolderChanged;    // the tree keeps the focus
+};
+
+template <HooksOf<QuickFinderSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    ForEachHook(s.Search, visit);
+    visit("CXPL_Sel FolderChanged", s.SelectFolderChanged);
+    visit("CXPL_Find FolderChanged", s.FindFolderChanged);
+}
+VP_SEAMS_LISTED(QuickFinderSeams, 5, 0, 0);
 
 class FShowBGLCoverage : public QWidget {
   public:
@@ -64,9 +77,7 @@ class FShowBGLCoverage : public QWidget {
     VP_FOR_EACH_SEAM
     template <typename Self, typename Visit>
     static void VisitSeams(Self& self, Visit& visit) {
-        ForEachHook(self.events_, visit);
-        visit("CXPL_Sel FolderChanged", self.CXPL_Sel->FolderChanged);
-        visit("CXPL_Find FolderChanged", self.CXPL_Find->FolderChanged);
+        ForEachHook(self.seams_, visit);
     }
 
   protected:
@@ -77,7 +88,7 @@ class FShowBGLCoverage : public QWidget {
     void SetSearchButtons();
 
     QuickFinder finder_;
-    FinderSearchEvents events_;
+    QuickFinderSeams seams_;
     SceneryMapHost& host_;
     std::string pattern_;
     std::string fileFolder_;

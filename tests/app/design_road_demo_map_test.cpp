@@ -4,7 +4,8 @@
 // circle) and the measurement's text gone once the view changes; a SID fix dragged, dropped,
 // inserted from the map's pop-up and centred from its grid row; the procedure spins' previews;
 // the options' Exit refreshing the open SID; the quick finder's search around Frankfurt, and
-// the details of Frankfurt's airport and of the Taunus VORTAC.
+// the details of Frankfurt's airport and of the Taunus VORTAC; an en-route chart's airway route
+// saying in the main window's status bar when it is built.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -31,6 +32,8 @@
 #include <map>
 #include <sstream>
 
+#include "chartdesign/enroute_default.h"
+#include "chartdesign/ui/enroute_design_window.h"
 #include "chartdesign/ui/spin_button.h"
 #include "chartdesign/ui/terminal_design_window.h"
 #include "mainwindow/map/aero_info_list.h"
@@ -555,6 +558,42 @@ TEST_F(DesignRoadDemo, ALongMeasuringLineFollowsTheGreatCircle) {
     EXPECT_GE(changedNear(greatMid), 90);
     EXPECT_LE(changedNear(straightMid), 10);
     SendMouse(pane, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+// File > New EnRoute Chart from Zurich to London Heathrow, the map fitted to them first; Build
+// Route from the fix before the destination follows the airways and says so in the status bar.
+TEST_F(DesignRoadDemo, TheAirwayRouteSaysInTheStatusBarWhenItIsBuilt) {
+    const int32_t zurich = AirportIndex("LSZH"), heathrow = AirportIndex("EGLL");
+    ASSERT_GT(zurich, 0);
+    ASSERT_GT(heathrow, 0);
+    MainState& s = main->State();
+    ViewRect box;
+    AirportPairMapBox(box, s.Scenery.AirportTable[zurich], s.Scenery.AirportTable[heathrow]);
+    FitViewToRect(s.View, box, main->Map()->width(), main->Map()->height());
+    main->ApplyMapView();
+    main->RunMenuItem("MnuFileNewEnRoute");
+    auto* w = dynamic_cast<EnRouteDesignWindow*>(wiring->Designs->Window(kChartEnRoute));
+    ASSERT_NE(w, nullptr);
+    for (const auto& [name, icao] :
+         {std::pair{"CB_ApDept", "LSZH"}, std::pair{"CB_ApDest", "EGLL"}}) {
+        auto* combo = w->findChild<QComboBox*>(name);
+        ASSERT_NE(combo, nullptr) << name;
+        const int i = combo->findText(icao, Qt::MatchContains);
+        ASSERT_GE(i, 0) << icao;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    ASSERT_EQ(designsteps::GridIdents(*w),
+              (std::vector<std::string>{"LSZH", "WP/1", "WP/2", "EGLL"}));
+    w->findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(2);
+    w->findChild<QTableWidget*>("G_Fix")->setCurrentCell(2, 0);
+    auto* build = w->findChild<QPushButton*>("CB_BuildAutoRoute");
+    ASSERT_TRUE(build->isEnabled());
+    main->StatusPanel(4)->clear();
+    QTest::mouseClick(build, Qt::LeftButton);
+    EXPECT_GT(designsteps::GridIdents(*w).size(), 4u);
+    EXPECT_EQ(StatusText().toStdString(), "Autoroute finished !");
+    CloseWithoutSaving(*w);
 }
 
 TEST_F(DesignRoadDemo, QuickFinderFindsTheDemoFileOfFrankfurt) {

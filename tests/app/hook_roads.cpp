@@ -341,6 +341,13 @@ const std::vector<HookRoad>& HookRoads() {
          "SimulatorLinkRoads.SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo"},
         {"MapMouse: SetTrackTimer",
          "SimulatorLinkRoads.SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo"},
+        {"MapMouse: SetTopMost",
+         "MapWindowRoads.AlwaysOnTopInThePopUpKeepsTheMainWindowAboveTheOthers"},
+        {"MapMouse: HideWeatherTip",
+         "MapPopUpWeather.TheStationsTipGoesAsABandOrAMeasuringLineStarts"},
+        {"EnRouteDesignWindow: StatusPanel",
+         "DesignRoadDemo.TheAirwayRouteSaysInTheStatusBarWhenItIsBuilt"},
+        {"Main: SetDesktopHelpOpener", "HelpPagesRoad.HelpContentsOpensInTheDesktopsBrowser"},
 
     };
     return roads;
@@ -355,19 +362,6 @@ const std::vector<HookWithoutRoad>& HooksWithoutRoad() {
          "the list takes any number of rows, so filling it never fails"},
         {"ChartDumpSources: DesignChart", "the Developer menu is hidden"},
         {"ChartDumpSources: PlanChart", "the Developer menu is hidden"},
-        {"Main: SetDesktopHelpOpener",
-         "the desktop's browser: opened by a test it would start a browser on the machine, so "
-         "the tests open help pages in the program's own help window, its fallback"},
-        {"MapMouse: SetTopMost",
-         "the pop-up's \"Always on Top\": no road yet, the offscreen pop-up of the tests did "
-         "not offer the item to a test that looked for it by name"},
-        {"MapMouse: HideWeatherTip",
-         "hides the weather map's tip as a band or a measuring line starts: no road yet, no "
-         "test shows a station's tip and then starts a band over it"},
-        {"EnRouteDesignWindow: StatusPanel",
-         "the auto-route's texts in the main window's status panel: only DesignWindowTexts "
-         "builds an auto route, in a frame of its own outside the counted program; no road "
-         "through the whole program reaches it yet"},
         {"RoutesPage: ClearChartCache",
          "the repaint after the chart taken reads the charts it draws again at once: the "
          "emptied cache shows nowhere a pilot or a test can look"},

@@ -3,7 +3,8 @@
 // the weather map on, a right click on a station offers "Send <station> Weather to &FlightPlan",
 // and choosing it selects that report and shows it in the tab's report box on the tool-tip
 // colour; away from the weather tab, with the weather map off or no plan open the item and its
-// separator stay hidden.
+// separator stay hidden. A left press on a station shows its report in the tip beside it, and
+// the tip goes as a band or a measuring line starts.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include "platform/ui/stored_text.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/map_drag.h"
 #include "weather/area_weather_text.h"
 #include "weather/ui/weather_page.h"
 
@@ -161,6 +163,40 @@ TEST_F(MapPopUpWeather, HiddenUnlessThePlanShowsItsWeatherTabAndTheWeatherMapIsO
         ASSERT_TRUE(seen.Shown) << c.what;
         EXPECT_FALSE(seen.ItemShown) << c.what;
         EXPECT_FALSE(seen.SeparatorShown) << c.what;
+    }
+}
+
+// The tip would hide the band's or the line's start.
+TEST_F(MapPopUpWeather, TheStationsTipGoesAsABandOrAMeasuringLineStarts) {
+    WeatherMapOn();
+    StationPosition station;
+    ASSERT_GE(NearestStationReport(kZurichLon, kZurichLat, &station), 2);
+    QWidget* pane = main->Map();
+    auto* tip = main->MapPane()->findChild<QPlainTextEdit*>("T_Wx");
+    ASSERT_NE(tip, nullptr);
+    const Canvas& c = main->Map()->Canvas();
+    const QPointF at(c.PixelX(station.Lon), c.PixelY(station.Lat));
+    struct Case {
+        const char* figure;
+        const char* modeItem;  // the menu item that sets the mouse's mode, none for the band
+        bool MapFigureFlags::*shown;
+    };
+    const Case cases[] = {
+        {"band", nullptr, &MapFigureFlags::SelectionRectShown},
+        {"measuring line", "MnuViewCursor", &MapFigureFlags::MeasureLineShown},
+    };
+    for (const Case& k : cases) {
+        if (k.modeItem) main->RunMenuItem(k.modeItem);
+        testing::SendMapMouse(pane, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        ASSERT_TRUE(tip->isVisible()) << k.figure;
+        EXPECT_TRUE(tip->toPlainText().trimmed().startsWith("LSZH ")) << tip->toPlainText().toStdString();
+        for (int step = 1; step <= 4; ++step)
+            testing::SendMapMouse(pane, QEvent::MouseMove, at + QPointF(20, 15) * step,
+                                  Qt::NoButton, Qt::LeftButton);
+        EXPECT_TRUE(main->State().Figures.*k.shown) << k.figure;
+        EXPECT_FALSE(tip->isVisible()) << k.figure;
+        testing::SendMapMouse(pane, QEvent::MouseButtonRelease, at + QPointF(80, 60),
+                              Qt::LeftButton, Qt::NoButton);
     }
 }
 

@@ -3,7 +3,9 @@
 // whole program on the demo area: a double click recentres the map and says where; the
 // pointer's position shows in the status bar; while an outside host has the pane, a right click
 // opens the Tracking menu and F9 on the strip gives the host the focus; the toolbar's Zoom In and
-// scale list zoom the map; a larger window draws the map at the pane's new size.
+// scale list zoom the map; a larger window draws the map at the pane's new size; the pop-up's
+// "Always on Top" (hidden by the program, shown here) keeps the main window above the others
+// until it is chosen again.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,8 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <type_traits>
 
 #include "core/text/text_formats.h"
 #include "mainwindow/map/map_popup.h"
@@ -40,6 +46,23 @@ class MapWindowRoads : public testing::DemoProgramTest {
         return {c.PixelX(lon), c.PixelY(lat)};
     }
     std::string Panel(int panel) const { return ToCp1252(main->StatusPanel(panel)->text()); }
+    // The program keeps the pop-up's "Always on Top" hidden; this shows it in each pop-up the
+    // program builds, and changes nothing else, so that the click, the menu, the item's handler
+    // and the window stay the program's own.
+    void ShowTheHiddenAlwaysOnTopItem() {
+        using ShowPopUp = std::function<std::string(const MapPopUpMenu&)>;
+        auto visit = [](const char* name, auto& hook) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(hook)>, ShowPopUp>) {
+                if (std::string(name) != "ShowPopUp") return;
+                hook = [inner = hook](const MapPopUpMenu& menu) {
+                    MapPopUpMenu shown = menu;
+                    shown.Item(kPopUpTopWindow).Visible = true;
+                    return inner(shown);
+                };
+            }
+        };
+        main->Mouse().ForEachSeam(visit);
+    }
     // Right-clicks the pane at the point; the menu that opens is handed to look and closed.
     void RightClick(QPointF at, const std::function<void(QMenu&)>& look) {
         QTimer::singleShot(0, [look] {
@@ -118,6 +141,31 @@ TEST_F(MapWindowRoads, TheToolbarsZoomInAndScaleListZoomTheMap) {
     const QString chosen = scale->itemText(last);
     EXPECT_NEAR(main->State().View.ZoomFactor, chosen.section(':', 1).toDouble(), 1)
         << chosen.toStdString();
+}
+
+TEST_F(MapWindowRoads, AlwaysOnTopInThePopUpKeepsTheMainWindowAboveTheOthers) {
+    const QPointF zurich = Pixel(kZurichLon, kZurichLat);
+    ASSERT_FALSE(main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ShowTheHiddenAlwaysOnTopItem();
+    // Each right click: whether the item was offered and ticked, then its mnemonic typed.
+    for (const bool ticked : {false, true}) {
+        bool offered = false, wasTicked = !ticked;
+        RightClick(zurich, [&](QMenu& menu) {
+            for (QAction* a : menu.actions()) {
+                if (a->objectName() != kPopUpTopWindow || !a->isVisible() || !a->isEnabled())
+                    continue;
+                offered = true;
+                wasTicked = a->isChecked();
+            }
+            QTest::keyClick(&menu, Qt::Key_T);
+        });
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(wasTicked, ticked);
+        // The window stays shown, above the others after the first choice, among them again
+        // after the second.
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(main->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !ticked);
+    }
 }
 
 TEST_F(MapWindowRoads, ALargerWindowDrawsTheMapAtThePanesNewSize) {

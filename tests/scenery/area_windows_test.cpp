@@ -93,9 +93,9 @@ TEST_F(AreaWindows, FolderPickerFollowsTheTreeAndKeepsTheCurrentFolder) {
     testing::CurrentFolderGuard guard;
     const fs::path before = fs::current_path();
     int reentry = 0;
-    FolderPicker picker(reentry);
     std::vector<std::string> seen;
-    picker.FolderChanged = [&](const std::string& f) { seen.push_back(f); };
+    const FolderAnswer answer = [&](const std::string& f) { seen.push_back(f); };
+    FolderPicker picker(reentry, answer);
     picker.SetFolder((scenery / "Europe").string());
     EXPECT_EQ(picker.Folder(), (scenery / "Europe").string());
     EXPECT_TRUE(seen.empty());  // setting it is no change by the user

@@ -24,12 +24,13 @@ struct FolderPickers : ::testing::Test {
     testing::TempFolder root;
     ScopedScriptedMessages messages;
     int reentry = 0;
+    FolderAnswer answer;
 };
 
 TEST_F(FolderPickers, AProgramPathIsShownAndSelectedInThisSystemsForm) {
     fs::create_directories(root.path() / "sim" / "Scenery");
     const std::string native = (root.path() / "sim" / "Scenery").string();
-    FolderPicker picker(reentry);
+    FolderPicker picker(reentry, answer);
     picker.SetFolder(root.path().string() + "/sim\\Scenery\\");
     EXPECT_EQ(picker.Drive->currentText().toStdString(), native);
     EXPECT_EQ(picker.Folder(), native);
@@ -44,9 +45,9 @@ TEST_F(FolderPickers, AProgramPathIsShownAndSelectedInThisSystemsForm) {
 TEST_F(FolderPickers, AFolderThatCannotBeReadShowsTheSystemsErrorText) {
     const fs::path gone = root.path() / "Gone";
     fs::create_directories(gone);
-    FolderPicker picker(reentry);
     std::vector<std::string> chosen;
-    picker.FolderChanged = [&](const std::string& f) { chosen.push_back(f); };
+    answer = [&](const std::string& f) { chosen.push_back(f); };
+    FolderPicker picker(reentry, answer);
     picker.SetFolder(gone.string());
     const int entry = picker.Drive->currentIndex();
     ASSERT_EQ(picker.Drive->itemText(entry).toStdString(), gone.string());

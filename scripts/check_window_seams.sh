@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# check_window_seams.sh [source folder]: fails when a window that keeps its seams in a struct
+# (a class with VP_FOR_EACH_SEAM) holds a seam outside it. The struct's size check
+# (VP_SEAMS_LISTED / VP_HOOKS_LISTED) only sees the struct itself; a hook added beside it, on
+# the window or one of its base classes, would be set and called but named by no list, so the
+# program's wiring check could never find it empty. Flagged, in the window and its bases:
+#   - a std::function member (or a container of them, or a type alias of one);
+#   - a member of a type that holds hooks but has no ForEachHook list;
+#   - a std::function variable at namespace scope in the window's own header or source file;
+#   - a VisitSeams that walks anything but one listed struct: ForEachHook(self.member, visit).
+# A plain scan of the program's sources (comments and string literals left out), not a C++
+# parser: a declaration it cannot read is not flagged. The few members that are no seams are
+# named in `allowed` below with the reason.
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+folders=(platform core scenery mainwindow charts chartdesign weather flightplan output simlink
+         packages app)
+for f in "${folders[@]}"; do
+    [ -d "$f" ] || { echo "no folder $f in $(pwd)" >&2; exit 2; }
+done
+
+# "Class member: why it is no seam".
+allowed='
+SimulatorWeather clock_: the clock the reports are dated by, the system clock from the start
+Main targets_: the menu items targets, checked item by item by ProgramWiring
+'
+
+mapfile -d '' files < <(find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+# One awk over every file: a window's bases and the lists of its types may be anywhere.
+awk -v allowed="$allowed" '
+function fail(where, what) { print where ": " what; failures++ }
+function trim(s) { gsub(/^[ \t\n]+|[ \t\n]+$/, "", s); return s }
+# The text without its template arguments.
+function bare(s,   t) { t = s; while (gsub(/<[^<>]*>/, "", t)) {} return t }
+function words(s, out,   n, i, parts) {
+    gsub(/[^A-Za-z0-9_:]+/, " ", s); n = split(s, parts, " ")
+    for (i = 1; i <= n; i++) out[parts[i]] = 1
+    return n
+}
+function classOf(head,   h, name) {
+    h = head; while (gsub(/template[ \t\n]*<[^<>]*>/, "", h)) {}
+    while (gsub(/<[^<>]*>/, "", h)) {}
+    h = trim(h)
+    if (h !~ /^(class|struct)[ \t\n]+[A-Za-z_][A-Za-z0-9_]*/) return ""
+    sub(/^(class|struct)[ \t\n]+/, "", h); name = h; sub(/[^A-Za-z0-9_].*/, "", name)
+    if (name == "final") return ""
+    h = substr(h, length(name) + 1)
+    if (h ~ /^[ \t\n]*(final[ \t\n]*)?:[^:]/) {
+        sub(/^[^:]*:/, "", h); gsub(/(public|protected|private|virtual)/, "", h)
+        bases[name] = h
+    }
+    return name
+}
+# A statement at class or namespace scope: a data member or variable, a type alias, a list.
+function statement(s, line,   t, d, name, type) {
+    s = trim(s)
+    if (s == "") return
+    if (match(s, /VP_(HOOKS|SEAMS)_LISTED[ \t\n]*\([ \t\n]*[A-Za-z_][A-Za-z0-9_]*/)) {
+        t = substr(s, RSTART, RLENGTH); sub(/.*\([ \t\n]*/, "", t); listed[t] = 1
+    }
+    if (s ~ /VP_FOR_EACH_SEAM/ && kind[depth] == "class") seamy[name_[depth]] = file
+    gsub(/VP_FOR_EACH_SEAM|Q_OBJECT|Q_GADGET/, "", s)
+    gsub(/(public|protected|private|signals|public slots|private slots)[ \t\n]*:/, "", s)
+    s = trim(s)
+    if (match(s, /^(using[ \t\n]+[A-Za-z_][A-Za-z0-9_]*[ \t\n]*=)/)) {
+        t = substr(s, 1, RLENGTH); sub(/^using[ \t\n]+/, "", t); sub(/[ \t\n]*=$/, "", t)
+        aliasOf[t] = substr(s, RLENGTH + 1)
+        return
+    }
+    if (s ~ /^(typedef|friend|static_assert|template|enum|namespace|return|#)/) return
+    d = s; sub(/=.*/, "", d); d = trim(d)
+    if (bare(d) ~ /[()]/ || d !~ /[A-Za-z_][A-Za-z0-9_]*$/) return
+    name = d; sub(/.*[^A-Za-z0-9_]/, "", name)
+    type = substr(d, 1, length(d) - length(name))
+    if (trim(type) == "") return
+    if (kind[depth] == "class") {
+        k = ++memberCount[name_[depth]]
+        memberName[name_[depth], k] = name; memberType[name_[depth], k] = type
+        memberWhere[name_[depth], k] = file ":" line
+    } else if (kind[depth] == "namespace") {
+        k = ++globals; globalName[k] = name; globalType[k] = type
+        globalWhere[k] = file ":" line; globalFile[k] = file
+    }
+}
+function parse(text,   n, i, c, c2, s, line, head, cls) {
+    n = length(text); s = ""; line = 1; depth = 0; kind[0] = "namespace"; name_[0] = ""
+    capture = -1
+    for (i = 1; i <= n; i++) {
+        c = substr(text, i, 1)
+        if (c == "\n") line++
+        if (c == "/" && (c2 = substr(text, i + 1, 1)) == "/") {
+            while (i <= n && substr(text, i, 1) != "\n") i++
+            line++; s = s "\n"; continue
+        }
+        if (c == "/" && c2 == "*") {
+            for (i += 2; i <= n && substr(text, i, 2) != "*/"; i++)
+                if (substr(text, i, 1) == "\n") line++
+            i++; continue
+        }
+        if (c == "\"" || c == "\047") {
+            for (i++; i <= n && substr(text, i, 1) != c; i++)
+                if (substr(text, i, 1) == "\\") i++
+            s = s c c; continue
+        }
+        if (c == "#" && s !~ /[^ \t\n]/) {  # a preprocessor line, with its continuations
+            while (i <= n && (substr(text, i, 1) != "\n" || substr(text, i - 1, 1) == "\\")) {
+                if (substr(text, i, 1) == "\n") line++
+                i++
+            }
+            line++; continue
+        }
+        if (capture >= 0 && depth >= capture) captured = captured c
+        if (c == "{") {
+            head = s; cls = ""
+            if (head ~ /(^|[^A-Za-z0-9_])namespace([^A-Za-z0-9_]|$)/ || head ~ /extern/) {
+                kind[depth + 1] = "namespace"
+            } else if ((cls = classOf(head)) != "") {
+                kind[depth + 1] = "class"; name_[depth + 1] = cls; classFile[cls] = file
+            } else {
+                if (kind[depth] != "other") statement(head, line)
+                if (kind[depth] == "class" && head ~ /VisitSeams[ \t\n]*\(/ && capture < 0) {
+                    capture = depth + 1; captured = ""; captureClass = name_[depth]
+                }
+                kind[depth + 1] = "other"; name_[depth + 1] = name_[depth]
+            }
+            depth++; s = ""; continue
+        }
+        if (c == "}") {
+            if (depth == capture) {
+                visitBody[captureClass] = substr(captured, 1, length(captured) - 1); capture = -1
+            }
+            if (depth > 0) depth--
+            s = ""; continue
+        }
+        if (c == ";") {
+            if (kind[depth] != "other") statement(s, line)
+            s = ""; continue
+        }
+        s = s c
+    }
+}
+function isFunctionType(type,   t, w, n) {
+    if (type ~ /(^|[^A-Za-z0-9_])(std::)?function[ \t\n]*</) return 1
+    t = bare(type); delete w; words(t, w)
+    for (n in w) if (n in aliasOf && aliasOf[n] ~ /function[ \t\n]*</) return 1
+    return 0
+}
+# A held struct of hooks (not one borrowed through a pointer or a reference).
+function holdsHooks(type,   w, n) {
+    if (type ~ /[*&]|ptr[ \t\n]*<|QPointer/) return ""
+    delete w; words(bare(type), w)
+    for (n in w) if (n in hookHolder) return n
+    return ""
+}
+function checkClass(c, window,   k, type, held, key, b, bw, n) {
+    if (c in checked) return
+    checked[c] = 1
+    for (k = 1; k <= memberCount[c]; k++) {
+        type = memberType[c, k]; key = c " " memberName[c, k]
+        if (key in allow) continue
+        where = memberWhere[c, k] ": " window (c == window ? "" : " (base " c ")")
+        if (isFunctionType(type))
+            fail(where, "hook member " memberName[c, k] " outside the seam struct")
+        else if ((held = holdsHooks(type)) != "" && !(held in listed))
+            fail(where, "member " memberName[c, k] " holds hooks of " held \
+                        ", which has no ForEachHook list")
+    }
+    delete bw; words(bare(bases[c]), bw)
+    for (b in bw) { n = b; sub(/.*::/, "", n); if (n in classFile) checkClass(n, window) }
+}
+FNR == 1 && NR > 1 { parse(text); text = "" }
+FNR == 1 { file = FILENAME }
+{ text = text $0 "\n" }
+END {
+    parse(text)
+    n = split(allowed, lines, "\n")
+    for (i = 1; i <= n; i++) if (lines[i] ~ /:/) { k = lines[i]; sub(/:.*/, "", k); allow[k] = 1 }
+    # The types that hold hooks, directly or through a member.
+    for (c in memberCount) for (k = 1; k <= memberCount[c]; k++)
+        if (isFunctionType(memberType[c, k])) hookHolder[c] = 1
+    do {
+        grown = 0
+        for (c in memberCount) if (!(c in hookHolder))
+            for (k = 1; k <= memberCount[c]; k++)
+                if (holdsHooks(memberType[c, k]) != "") { hookHolder[c] = 1; grown = 1; break }
+    } while (grown)
+    windows = 0
+    for (w in seamy) {
+        windows++
+        delete checked; checkClass(w, w)
+        body = visitBody[w]; gsub(/[ \t\n]+/, "", body)
+        if (body !~ /^ForEachHook\(self\.[A-Za-z_][A-Za-z0-9_]*,visit\);$/) {
+            fail(classFile[w] ": " w, "VisitSeams walks more than one seam struct: " body)
+        } else {
+            m = body; sub(/^ForEachHook\(self\./, "", m); sub(/,.*/, "", m)
+            for (k = 1; k <= memberCount[w]; k++) if (memberName[w, k] == m) {
+                delete t; words(bare(memberType[w, k]), t)
+                ok = 0; for (x in t) if (x in listed) ok = 1
+                if (!ok) fail(memberWhere[w, k] ": " w, "its seam struct has no VP_SEAMS_LISTED")
+            }
+        }
+        stem = classFile[w]; sub(/\.h$/, "", stem)
+        for (k = 1; k <= globals; k++) {
+            g = globalFile[k]; sub(/\.(h|cpp)$/, "", g)
+            if (g == stem && isFunctionType(globalType[k]))
+                fail(globalWhere[k] ": " w, "hook variable " globalName[k] " outside the seam struct")
+        }
+    }
+    if (windows == 0) { print "no window with VP_FOR_EACH_SEAM found"; exit 2 }
+    if (failures) {
+        print failures " seam(s) outside their window'"'"'s seam struct: keep every seam in the struct its list names"
+        exit 1
+    }
+    print windows " windows keep every seam in their listed seam struct"
+}' "${files[@]}"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# check_window_seams_test.sh [source folder]: the seam check on a copy of the program's sources,
+# clean and with a seam planted outside a window's struct in each place it looks (a member of
+# the window, a member of a base class, a variable in the window's source file, a second walk
+# in VisitSeams). Each planted copy must fail naming the plant; the clean copy must pass.
+set -euo pipefail
+source_dir="$(cd "${1:-$(dirname "$0")/..}" && pwd)"
+check="$source_dir/scripts/check_window_seams.sh"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+folders=(platform core scenery mainwindow charts chartdesign weather flightplan output simlink
+         packages app)
+
+fresh_copy() {
+    rm -rf "$work/src"
+    mkdir -p "$work/src"
+    (cd "$source_dir" && cp -r "${folders[@]}" "$work/src/")
+}
+
+# plant <file> <after this line> <line to add> <text the check must name>
+cases=(
+    "weather/ui/forecasts_window.h|    WeatherCastSeams seams_;|    std::function<void()> stationsFilled_;|stationsFilled_"
+    "chartdesign/ui/design_window_base.h|  private:|    std::vector<std::function<void(int)>> rowListeners_;|(base DesignWindowBase)"
+    "weather/ui/forecasts_window.cpp|namespace vp {|static std::function<void(int)> g_filled;|g_filled"
+    "weather/ui/forecasts_window.h|        ForEachHook(self.seams_, visit);|        visit(\"Extra\", self.seams_.RefreshWeatherTab);|VisitSeams walks more"
+)
+
+fresh_copy
+"$check" "$work/src" >/dev/null || { echo "the clean sources fail the check"; exit 1; }
+for c in "${cases[@]}"; do
+    IFS='|' read -r file after line named <<<"$c"
+    fresh_copy
+    grep -qxF -- "$after" "$work/src/$file" || { echo "no line '$after' in $file"; exit 1; }
+    awk -v after="$after" -v line="$line" '{ print } $0 == after && !done { print line; done = 1 }' \
+        "$source_dir/$file" >"$work/src/$file"
+    if out="$("$check" "$work/src" 2>&1)"; then
+        echo "not found: $line in $file"
+        exit 1
+    fi
+    grep -qF -- "$named" <<<"$out" || { echo "the check did not name '$named':"; echo "$out"; exit 1; }
+done
+echo "${#cases[@]} planted seams found, the clean sources pass"
