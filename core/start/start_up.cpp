@@ -27,7 +27,6 @@ bool InitSettings(CoreState& state, std::string_view commandLine, const StartUpH
 
     FillChartKindNames(state.ChartKindNames);
     state.EditedAreaIndex = 0;
-    Run(hooks.SetDesignModeNone);
     state.FmsFolderName = "FMS";
     state.DeveloperChartFolder = "adv";
 
@@ -44,7 +43,6 @@ bool InitSettings(CoreState& state, std::string_view commandLine, const StartUpH
     state.Chart = ChartStartConstants{};
 
     LoadScanDefaults(state);
-    Run(hooks.ResetSceneryArrays);
     Run(hooks.CreateCatalogues);
     state.SkipNextMapDraw = 0;
     Run(hooks.LoadFlightPlanWindow);
@@ -56,7 +54,6 @@ bool StartUpInit(CoreState& state, std::string_view commandLine, const StartUpHo
     if (!InitSettings(state, commandLine, hooks)) return false;
     Run(hooks.FillScaleCombo);
     Run(hooks.BuildPlaneSymbol);
-    Run(hooks.ClearTrackRoute);
     Run(hooks.ClearPlanChart);
     return true;
 }

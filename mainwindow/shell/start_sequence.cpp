@@ -5,7 +5,6 @@
 #include "core/magvar/mag_var.h"
 #include "core/store/catalogue_files.h"
 #include "core/world/world_files.h"
-#include "mainwindow/toolbar/design_mode_layers.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
 
@@ -34,16 +33,9 @@ class BusyPointer {
 
 StartUpHooks EngineStartUpHooks(MainState& state) {
     StartUpHooks h;
-    h.SetDesignModeNone = [&state] {
-        SetDesignModeLayers(0, state.Design.ActiveDesignKind, state.Menus, state.Buttons);
-    };
     h.SetViewMenuChecks = [&state](bool map, bool grid) {
         state.Menus.SetChecked("MnuViewMap", map);
         state.Menus.SetChecked("MnuViewGrid", grid);
-    };
-    h.ResetSceneryArrays = [&state] {
-        state.Scenery.ResetSceneryArrays();
-        state.Areas.LoadedAreas = Table1<int32_t>();
     };
     h.CreateCatalogues = [&state] {
         state.Areas.AreaList = Table1<SceneryArea>();

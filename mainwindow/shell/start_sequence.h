@@ -35,11 +35,11 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("DrawMap", h.DrawMap);
     visit("ShowMapPane", h.ShowMapPane);
 }
-VP_HOOKS_LISTED(StartSequenceHooks, 17);
+VP_HOOKS_LISTED(StartSequenceHooks, 14);
 
-// The core start's hooks that act on the state alone: the design mode (no design), the Map and
-// Grid checks, the scenery tables with LoadedAreas, the empty catalogues and the plan chart. The
-// window adds its own (scale list, map background, plan window).
+// The core start's hooks that act on the state alone: the Map and Grid checks, the empty
+// catalogues and the plan chart. The window adds its own (scale list, map background, plan
+// window).
 StartUpHooks EngineStartUpHooks(MainState& state);
 
 // Form_Load: false when the program is ending (a fatal start condition or a declined

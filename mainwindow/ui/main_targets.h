@@ -34,7 +34,6 @@ enum class MainTarget {
     FAdventureLoad,
     FAdventureUnload,
     SimLinkBuildPlaneSymbol,
-    SimLinkClearTrackRoute,
     SimLinkRelease,
     // The weather map: its tip hidden by the map, and by the switch of View > Weather.
     WeatherMapHideTip,
@@ -64,7 +63,6 @@ inline constexpr std::array<MainTargetEntry, static_cast<int>(MainTarget::Count)
     {MainTarget::FAdventureLoad, "FAdventure.Load"},
     {MainTarget::FAdventureUnload, "FAdventure.Unload"},
     {MainTarget::SimLinkBuildPlaneSymbol, "SimLink.BuildPlaneSymbol"},
-    {MainTarget::SimLinkClearTrackRoute, "SimLink.ClearTrackRoute"},
     {MainTarget::SimLinkRelease, "SimLink.Release"},
     {MainTarget::WeatherMapHideTip, "WeatherMap.HideTip"},
     {MainTarget::WeatherMapSwitched, "WeatherMap.Switched"},

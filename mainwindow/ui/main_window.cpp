@@ -153,6 +153,8 @@ void Main::BuildWindow() {
 
     map_ = new MapWidget(client_);
     map_->setObjectName("P_Map");
+    // Hidden until the start has drawn the first map into it.
+    map_->hide();
     map_->setAutoFillBackground(true);
     map_->setMouseTracking(true);
     map_->setFocusPolicy(Qt::StrongFocus);
@@ -239,7 +241,6 @@ StartUpHooks Main::MakeStartUpHooks() {
     };
     hooks.LoadFlightPlanWindow = [this] { CallMenuTarget(MainTarget::FAdventureLoad); };
     hooks.BuildPlaneSymbol = [this] { CallMenuTarget(MainTarget::SimLinkBuildPlaneSymbol); };
-    hooks.ClearTrackRoute = [this] { CallMenuTarget(MainTarget::SimLinkClearTrackRoute); };
     return hooks;
 }
 

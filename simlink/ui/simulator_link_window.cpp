@@ -68,7 +68,6 @@ void SimulatorLinkWindow::RegisterTargets() {
     for (const auto& [item, target] : targets) main_.SetMenuTarget(item, target);
     main_.SetMenuTarget(MainTarget::SimLinkRelease, [&t] { t.Release(true); });
     main_.SetMenuTarget(MainTarget::SimLinkBuildPlaneSymbol, [&t] { t.BuildPlaneSymbol(); });
-    main_.SetMenuTarget(MainTarget::SimLinkClearTrackRoute, [&t] { t.ClearTrackRoute(); });
     for (int k = 1; k <= kTrackSpeedCount; ++k)
         main_.SetMenuTarget("MnuTrackSpeed" + std::to_string(k), [&t, k] { t.TrackSpeedClick(k); });
 }

@@ -98,6 +98,8 @@ TEST_F(HookRoads, EveryHookOfTheProgramHasARoadAndEveryRoadAHookAndATest) {
         EXPECT_TRUE(hookTrace.Tracer().Calls().count(road.hook))
             << "no list of the program names " << road.hook;
         EXPECT_TRUE(tests.count(road.test)) << "no test " << road.test << " for " << road.hook;
+        EXPECT_TRUE(road.shows && *road.shows)
+            << road.hook << ": the road names nothing its test sees of the hook's work";
     }
 }
 

@@ -21,13 +21,19 @@ class MenuRulesHold : public MenuWindowsTour {
 
     bool Enabled(const char* item) { return main->Menus().Action(item)->isEnabled(); }
     // The plan window's Save As pressed and its file dialog cancelled.
-    void PressSaveAsAndCancel(FAdventure& plan) {
+    // The windows Save As opened, each closed as it showed.
+    int PressSaveAsAndCancel(FAdventure& plan) {
+        int shown = 0;
         testing::ModalWindowScript cancelling;
-        cancelling.onWindow = [](QWidget& w) { Close(w); };
+        cancelling.onWindow = [&shown](QWidget& w) {
+            ++shown;
+            Close(w);
+        };
         cancelling.Start();
         plan.C_SaveAs->click();
         cancelling.Stop();
         QApplication::processEvents();
+        return shown;
     }
 };
 
@@ -38,7 +44,7 @@ TEST_F(MenuRulesHold, FileStaysGreyAfterTheSaveAsOfThePlanIsCancelled) {
     ASSERT_TRUE(plan.C_SaveAs->isEnabled());
     Open("MnuExtrasShow", {}, true);
     ASSERT_FALSE(Enabled("MnuFile"));
-    PressSaveAsAndCancel(plan);
+    EXPECT_EQ(PressSaveAsAndCancel(plan), 1) << "the plan file dialog did not open";
     EXPECT_FALSE(Enabled("MnuFile"));
     // The rules still follow the window: closed, File is back.
     for (QWidget* w : QApplication::topLevelWidgets())

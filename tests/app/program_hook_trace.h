@@ -2,7 +2,8 @@
 // Counts the calls of every hook of a test's running program (the start's, those of the windows
 // that live as long as the program, and those of each window the program makes as it opens), so
 // that a test named in tests/app/hook_roads.cpp fails when its road no longer reaches a hook it
-// is named for. The counting runs each hook itself: nothing stands in for one.
+// is named for. The counting runs each hook itself: nothing stands in for one, unless
+// VP_MUTE_HOOK names it (see tools/testsupport/hook_tracer.h and scripts/mute_each_road.sh).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,10 +78,13 @@ class ProgramHookTrace {
         tracing_ = false;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string test = std::string(info->test_suite_name()) + "." + info->name();
+        // With a hook muted, the hooks only it calls are not reached: only the muted one counts.
+        const std::string& muted = tracer_.MutedHook();
         for (const HookRoad& road : HookRoads())
-            if (test == road.test)
+            if (test == road.test && (muted.empty() || muted == road.hook))
                 EXPECT_GT(tracer_.CallsOf(road.hook), 0)
                     << "the road of this test no longer reaches " << road.hook;
+        ReportMute();
         // The hooks listed and their calls, for finding a road for a new hook: a file per test
         // in the folder VP_HOOK_ROADS_DIR.
         if (const char* folder = std::getenv("VP_HOOK_ROADS_DIR")) {
@@ -89,6 +95,18 @@ class ProgramHookTrace {
     }
 
   private:
+    // For scripts/mute_each_road.sh: whether the hook VP_MUTE_HOOK names was muted, and how
+    // often this test called it.
+    void ReportMute() const {
+        const std::string& hook = tracer_.MutedHook();
+        if (hook.empty()) return;
+        if (tracer_.MuteRefused())
+            std::cout << "[ mute ] " << hook << ": cannot be muted, its type has no default\n";
+        else
+            std::cout << "[ mute ] " << hook << ": muted, " << std::max(tracer_.CallsOf(hook), 0)
+                      << " calls\n";
+    }
+
     void TraceProgramLists(Main& main, ProgramWiring& wiring) {
         ForEachProgramHookList(main, wiring, [&](const std::string& where, auto walk) {
             auto visitor = tracer_.Visitor(where);

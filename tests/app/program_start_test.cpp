@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QImage>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -15,6 +18,7 @@
 #include "core/start/settings_file.h"
 #include "flightplan/main_plan_state.h"
 #include "mainwindow/ui/toolbar_strip.h"
+#include "platform/ini_file.h"
 #include "platform/registry_store.h"
 #include "platform/ui/colour_number.h"
 #include "simlink/ui/simulator_link_window.h"
@@ -25,6 +29,22 @@ namespace vp {
 namespace {
 
 class ProgramStart : public testing::DemoProgramTest {};
+
+// The pointer over the program as its main window first shows: the start shows it on the way.
+class PointerAsTheWindowShows : public QObject {
+  public:
+    bool shown = false;
+    std::optional<Qt::CursorShape> pointer;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && !shown) {
+            shown = true;
+            if (const QCursor* cursor = QApplication::overrideCursor()) pointer = cursor->shape();
+        }
+        return false;
+    }
+};
 
 // Distinct colours of the map pane as shown.
 int ColoursShown(QWidget& pane) {
@@ -53,10 +73,17 @@ TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
     settings.HomeFolder = home.str();
     settings.Settings.Colors.MapBackGround = Rgb(40, 90, 160);
     SaveColorSettings(settings);
+    settings.Settings.FlightPlanner.WriteWeatherArea2FS2K = 1;
+    SaveWriteWeatherArea2FS2K(settings);
+    // The grid switched off in the last session (a new window's View menu has it checked).
+    IniWriteInt(SettingsFilePath(settings), "Views", "MapGrid", 0);
 
     main = std::make_unique<Main>(home.str());
     wiring = std::make_unique<ProgramWiring>(*main);
+    PointerAsTheWindowShows pointer;
+    main->installEventFilter(&pointer);
     ASSERT_TRUE(LoadTheProgram());
+    main->removeEventFilter(&pointer);
     QApplication::processEvents();
     const MainState& s = main->State();
 
@@ -67,23 +94,28 @@ TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
     EXPECT_EQ(main->geometry().height(), 520);
     EXPECT_LE(main->geometry().left(), 40);
     EXPECT_GT(main->geometry().left(), 0);
-    EXPECT_TRUE(main->windowTitle().startsWith("Vantorplanner"))
-        << main->windowTitle().toStdString();
+    EXPECT_EQ(main->windowTitle().toStdString(), "Vantorplanner - no Scenery Area active");
+    // The busy pointer while the window showed in the middle of the start, gone at its end.
+    ASSERT_TRUE(pointer.shown);
+    EXPECT_EQ(pointer.pointer, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer outlived the start";
     EXPECT_GT(main->Toolbar().ScaleCombo()->count(), 1);
-    // The map: drawn, on the pilot's background, with the View checks from the settings.
+    // The map: drawn, on the pilot's background, with the View checks from the settings; the
+    // pane shown by the start after its first drawing.
     QWidget* pane = main->MapPane();
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isVisible());
     EXPECT_EQ(pane->palette().color(QPalette::Window), ColourFromNumber(Rgb(40, 90, 160)));
     EXPECT_GT(ColoursShown(*pane), 2) << "no map drawn";
     EXPECT_EQ(s.Menus.Checked("MnuViewMap"), s.Core.Settings.Views.Map != 0);
-    EXPECT_TRUE(s.Menus.Checked("MnuViewGrid"));
+    EXPECT_FALSE(s.Menus.Checked("MnuViewGrid"));
     // The stored catalogues read into fresh tables, no area loaded, no design, no search.
     EXPECT_GT(s.Store.ChartCatalog.Count(), 0);
     EXPECT_EQ(s.Areas.LoadedAreas.Count(), 0);
     EXPECT_GT(s.Areas.AreaList.Count(), 0);
     EXPECT_EQ(s.Design.ActiveDesignKind, 0);
+    for (const char* layer : {"MnuViewRunways", "MnuViewILS", "MnuViewMarker"})
+        EXPECT_FALSE(s.Menus.Checked(layer)) << layer << ": a design's layer is on";
     EXPECT_FALSE(s.Finder.QuickFinderOpen);
     EXPECT_EQ(PlanOf(main->State()).PlanChart.Header.Kind, 0);
     // The simulator's weather read; the plane symbol built, no track route; the plan window
@@ -91,8 +123,13 @@ TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
     EXPECT_TRUE(s.Conditions.WeatherLoaded);
     EXPECT_GT(wiring->Weather.State().WxStations.size(), 1u);
     EXPECT_EQ(wiring->Link->Tracking().Symbol().Parts.Count(), 5);
+    EXPECT_EQ(wiring->Link->Tracking().Store().TrackPointCount, 0);
     EXPECT_FALSE(wiring->PlanWindow->isVisible());
     EXPECT_GT(wiring->PlanWindow->PlanGridRowHeight, 0);
+    // The plan's weather page took its settings at the window's load.
+    auto* writeArea = wiring->PlanWindow->findChild<QCheckBox*>("CHK_WriteArea");
+    ASSERT_NE(writeArea, nullptr);
+    EXPECT_TRUE(writeArea->isChecked());
 }
 
 }  // namespace

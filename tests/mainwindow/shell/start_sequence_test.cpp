@@ -71,7 +71,7 @@ TEST_F(StartSequence, StepsRunInOrderAndLeaveTheStartMenus) {
     EXPECT_TRUE(state.Menus.Checked("MnuViewMap"));
     EXPECT_FALSE(state.Menus.Checked("MnuViewGrid"));
     EXPECT_FALSE(state.Style.Menu.Grid);
-    // The design mode of no design switched the runway, ILS and marker layers off.
+    // No design in a new state: the runway, ILS and marker layers are off.
     EXPECT_FALSE(state.Style.Menu.Runways);
     EXPECT_FALSE(state.Style.Menu.Ils);
     EXPECT_TRUE(state.Style.Menu.Airports);
