@@ -68,11 +68,12 @@ AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* paren
         close();
     });
 
-    hooks_.Now = [] {
+    clock_ = [] {
         static QElapsedTimer clock;
         if (!clock.isValid()) clock.start();
         return static_cast<double>(clock.elapsed()) / 1000.0;
     };
+    hooks_.Now = [this] { return clock_(); };
     hooks_.AskForMore = [](size_t listed) {
         return ShowMessage(MoreItemsQuestion(listed), MsgButtons::YesNo, MsgIcon::Question) ==
                MsgAnswer::Yes;

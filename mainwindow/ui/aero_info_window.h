@@ -38,6 +38,8 @@ class AeroInfoWindow : public QWidget {
 
     // The fill's clock and question (the tests script them).
     AeroInfoFillHooks& FillHooks() { return hooks_; }
+    // The seconds (any origin) the fill's clock reads; a slow fill is asked about after 15 s.
+    void SetClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
 
     QTreeView* List() const { return list_; }
     AeroInfoModel& Model() const { return *model_; }
@@ -64,6 +66,7 @@ class AeroInfoWindow : public QWidget {
     QPushButton* refresh_;
     QPushButton* finish_;
     AeroInfoFillHooks hooks_;
+    std::function<double()> clock_;
 };
 
 // Creates the list and the detail window for the main window and registers them: the menu

@@ -274,6 +274,39 @@ TEST_F(MapDrawingRoads, TheAeroInfoListShowsTheObjectsOfTheMapView) {
     list->close();
 }
 
+// A slow fill: past 15 seconds on the list's clock the pilot is asked whether to see more, Yes
+// goes on, No stops the list with the rows listed so far; the pointer is the hourglass while the
+// list fills and rests after it.
+TEST_F(MapDrawingRoads, AFillPastFifteenSecondsAsksWhetherToSeeMore) {
+    auto* list = main->findChild<AeroInfoWindow*>();
+    ASSERT_NE(list, nullptr);
+    main->RunMenuItem("MnuExtrasShow");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GT(list->Model().Count(), 10u);
+
+    // Each reading of the clock is 16 s after the one before.
+    double now = 0;
+    bool busyWhileFilling = false;
+    list->SetClock([&] {
+        const QCursor* c = QApplication::overrideCursor();
+        busyWhileFilling = busyWhileFilling || (c && c->shape() == Qt::WaitCursor);
+        return now += 16;
+    });
+    messages.Clear();
+    messages.QueueAnswer(MsgAnswer::Yes);
+    messages.QueueAnswer(MsgAnswer::No);
+    list->RefreshButton()->click();
+
+    const std::vector<std::string> asked{MoreItemsQuestion(0), MoreItemsQuestion(1)};
+    std::vector<std::string> shown;
+    for (const auto& m : messages.shown()) shown.push_back(m.text);
+    EXPECT_EQ(shown, asked);
+    EXPECT_EQ(list->Model().Count(), 1u);
+    EXPECT_TRUE(busyWhileFilling);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    list->close();
+}
+
 // File > New Approach Chart at Munich, runway 26R: while it is designed the map shows the
 // approach chart's own ILS and no other of the airport's.
 TEST_F(MapDrawingRoads, WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls) {

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -115,10 +117,16 @@ TEST_F(MapWindowRoads, WhileAHostHasThePaneARightClickOpensTheTrackingMenuAndF9F
     host.resize(400, 300);
     main->Map()->setParent(&host);
     host.show();
+    const QMenu* track = main->Menus().Menu("MnuTrack");
+    // The main window still shown: a right click opens the map's own pop-up.
+    const QMenu* opened = nullptr;
+    RightClick(QPointF(50, 50), [&](QMenu& menu) { opened = &menu; });
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, track);
     main->hide();
     std::string title;
     RightClick(QPointF(50, 50), [&](QMenu& menu) { title = ToCp1252(menu.title()); });
-    EXPECT_EQ(title, ToCp1252(main->Menus().Menu("MnuTrack")->title()));
+    EXPECT_EQ(title, ToCp1252(track->title()));
 
     QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
     QApplication::sendEvent(&main->Toolbar(), &f9);
@@ -176,8 +184,19 @@ TEST_F(MapWindowRoads, ALargerWindowDrawsTheMapAtThePanesNewSize) {
     ASSERT_NE(after, before);
     EXPECT_NEAR(main->Map()->Canvas().DrawingPixelsX(), after.width(), 2);
     EXPECT_NEAR(main->Map()->Canvas().DrawingPixelsY(), after.height(), 2);
-    // The map is drawn again: Zurich where the new view puts it.
+    // The map is drawn again: Zurich where the new view puts it, the new picture not blank.
     EXPECT_TRUE(QRectF(main->Map()->rect()).contains(Pixel(kZurichLon, kZurichLat)));
+    const QImage drawn = main->Map()->Canvas().PersistentImage().copy();
+    const QRgb corner = drawn.pixel(0, 0);
+    int others = 0;
+    for (int y = 0; y < drawn.height(); y += 4)
+        for (int x = 0; x < drawn.width(); x += 4)
+            if (drawn.pixel(x, y) != corner) ++others;
+    EXPECT_GT(others, 100);
+    // The altitude gauge keeps to the pane's right edge, over its new height.
+    const QRect gauge = main->AltitudeGauge()->geometry();
+    EXPECT_EQ(gauge.right() + 1, after.width());
+    EXPECT_EQ(gauge.height(), after.height());
 }
 
 }  // namespace

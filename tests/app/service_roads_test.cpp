@@ -17,7 +17,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "chartdesign/ui/design_window_base.h"
 #include "chartdesign/ui/design_windows.h"
@@ -30,11 +32,14 @@
 #include "flightplan/ui/export_page.h"
 #include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
+#include "mainwindow/services/progress_gauge.h"
 #include "mainwindow/ui/main_menu_bar.h"
+#include "mainwindow/ui/progress_gauge_widget.h"
 #include "platform/paths.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/gauge_watch.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
@@ -260,10 +265,29 @@ TEST_F(SceneryLoadRoad, TheDemoAreaLoadedFromTheMenuShowsOnTheMainWindow) {
     const ProgressGaugeModel& gauge = main->State().Gauge;
     const int redraws = gauge.RedrawCount;
     const QImage empty = main->Map()->grab().toImage();
+    auto* gaugeWidget = main->findChild<ProgressGaugeWidget*>();
+    ASSERT_NE(gaugeWidget, nullptr);
+    ASSERT_TRUE(gaugeWidget->isVisible());
+    testing::GaugeWatch watch(*gaugeWidget, gauge);
 
     ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
     // The gauge was started and stepped through the load (and emptied after it).
     EXPECT_GT(gauge.RedrawCount, redraws + 2);
+    // On the screen: the load's gauge starts empty at "0%", then its band steps up to the end
+    // with its percentage.
+    const auto& seen = watch.seen;
+    const auto started = std::find_if(seen.begin(), seen.end(), [](const testing::GaugeSeen& s) {
+        return s.Band < 0 && s.Percent == "0%";
+    });
+    ASSERT_NE(started, seen.end()) << "the gauge was not started for the load";
+    std::vector<float> bands;
+    for (auto s = started + 1; s != seen.end() && s->Band >= 0; ++s) {
+        EXPECT_EQ(s->Percent, FormatGaugePercent(s->Band));
+        bands.push_back(s->Band);
+    }
+    ASSERT_GE(bands.size(), 3u) << "the gauge was not stepped through the load";
+    EXPECT_TRUE(std::is_sorted(bands.begin(), bands.end()));
+    EXPECT_FLOAT_EQ(bands.back(), 100);
     EXPECT_EQ(main->windowTitle().toStdString(), "Vantorplanner - [Demo World]");
     EXPECT_NE(main->StatusPanel(4)->text().indexOf("Airports"), -1);
     EXPECT_TRUE(main->Menus().Action("MnuSceneryEditSurfaces")->isEnabled());

@@ -47,6 +47,15 @@ std::vector<std::string> Flight(const std::string& speed) {
             "--airport",  "LSZH,47.4581,8.5481,432"};
 }
 
+// Counts the paintings of a widget: what reaches the screen.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 class SimulatorLinkRoads : public testing::DemoProgramTest {
   protected:
     // The demo program on the demo area, its link on the socket of a stand-in flying at speed
@@ -130,9 +139,16 @@ TEST_F(SimulatorLinkRoads, TrackPlaneFollowsTheAircraftUntilTheSimulatorGoes) {
     EXPECT_FALSE(TimerOn());
     EXPECT_FALSE(Enabled("MnuTrackGoto"));
 
+    // A band the pilot drew before goes when Track Plane repaints the pane for its symbol.
+    testing::DragOverMap(main->Map(), Pixel(8.3f, 47.7f), Pixel(8.8f, 47.3f));
+    ASSERT_TRUE(main->State().Figures.SelectionRectShown);
+    ASSERT_GT(SymbolPixelsAt(8.3f, 47.5f, 4), 0);
+
     // No placing runs or holds the link: Track Plane goes on and its timer runs at once.
     main->RunMenuItem("MnuTrackPlane");
     ASSERT_TRUE(Checked("MnuTrackPlane"));
+    EXPECT_FALSE(main->State().Figures.SelectionRectShown);
+    EXPECT_EQ(SymbolPixelsAt(8.3f, 47.5f, 4), 0);
     EXPECT_TRUE(TimerOn());
     EXPECT_TRUE(Enabled("MnuTrackGoto"));
     EXPECT_NEAR(Link().PlaneLat, 47, 1e-3);
@@ -215,7 +231,14 @@ TEST_F(SimulatorLinkRoads, ABandDrawnWhileTrackingStaysForZoomSelection) {
 
     testing::DragOverMap(main->Map(), Pixel(bandWest, bandNorth), Pixel(bandEast, bandSouth));
     ASSERT_TRUE(main->State().Figures.SelectionRectShown);
+    // Each tick's symbol reaches the screen: the pane is painted again.
+    QApplication::processEvents();
+    PaintCounter painted;
+    main->Map()->installEventFilter(&painted);
     ASSERT_TRUE(twoTicks());
+    QApplication::processEvents();
+    main->Map()->removeEventFilter(&painted);
+    EXPECT_GE(painted.paints, 1);
     EXPECT_TRUE(Checked("MnuTrackPlane"));
     EXPECT_TRUE(main->State().Figures.SelectionRectShown);
     const Canvas& pane = main->Map()->Canvas();
@@ -268,6 +291,8 @@ TEST_F(SimulatorLinkRoads, SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo)
     ASSERT_TRUE(link->Tracking().Preview().has_value());
     EXPECT_FLOAT_EQ(link->Tracking().Preview()->Lon, kPlaceLon);
     EXPECT_GT(SymbolPixelsAt(kPlaceLon, kPlaceLat), 40);
+    // The symbol shows where the aircraft goes: the sizing pointer gives way to the arrow.
+    EXPECT_EQ(main->Map()->cursor().shape(), Qt::ArrowCursor);
 
     const float toLon = kPlaceLon + 0.4f, toLat = kPlaceLat + 0.3f;
     MouseAt(QEvent::MouseMove, toLon, toLat, Qt::NoButton, Qt::LeftButton);
@@ -293,6 +318,53 @@ TEST_F(SimulatorLinkRoads, SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo)
     }));
     EXPECT_NEAR(Link().PlaneHeading, course, 0.5);
     EXPECT_GT(SymbolPixelsAt(kPlaceLon, kPlaceLat), 40);
+    EXPECT_TRUE(Shown().empty());
+
+    // Armed anew, the map has the sizing pointer again; cancelled, the mode's pointer returns.
+    main->RunMenuItem("MnuTrackSetPlane");
+    ASSERT_EQ(main->Map()->cursor().shape(), Qt::SizeAllCursor);
+    MouseAt(QEvent::MouseButtonPress, kPlaceLon, kPlaceLat, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
+    EXPECT_EQ(main->Map()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// While the placing moves the aircraft, the pane ignores the mouse even where the greyed main
+// window does not hold it: a right click on the pane in another window leaves the placing
+// running to its end at Zurich.
+TEST_F(SimulatorLinkRoads, APaneInAnotherWindowIgnoresARightClickWhileThePlacingRuns) {
+    StartWithTheStandIn("100");
+    QWidget host;
+    host.resize(main->Map()->size());
+    main->Map()->setParent(&host);
+    // The pane goes back to the main window before the host closes, whatever the outcome.
+    struct GiveBack {
+        QWidget* pane;
+        ~GiveBack() { pane->setParent(nullptr); }
+    } giveBack{main->Map()};
+    host.show();
+    main->RunMenuItem("MnuTrackSetPlane");
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateArmed);
+    MouseAt(QEvent::MouseButtonPress, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonRelease, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(link->Placing().Running());
+    ASSERT_FALSE(main->isEnabled());
+    ASSERT_TRUE(main->Map()->isEnabled());
+
+    MouseAt(QEvent::MouseButtonPress, kPlaceLon, kPlaceLat, Qt::RightButton, Qt::RightButton);
+    MouseAt(QEvent::MouseButtonRelease, kPlaceLon, kPlaceLat, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateTarget);
+    EXPECT_NE(Link().SimLink, nullptr);
+    EXPECT_TRUE(link->Placing().Running());
+    // Track Plane from its menu waits too: the placing holds the link until it is done.
+    main->RunMenuItem("MnuTrackPlane");
+    EXPECT_FALSE(Checked("MnuTrackPlane"));
+
+    ASSERT_TRUE(RunUntil([&] { return !link->Placing().Running(); }));
+    EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
+    main->RunMenuItem("MnuTrackPlane");
+    ASSERT_TRUE(Checked("MnuTrackPlane"));
+    EXPECT_NEAR(Link().PlaneLon, kPlaceLon, 1e-3);
+    EXPECT_NEAR(Link().PlaneLat, kPlaceLat, 1e-3);
     EXPECT_TRUE(Shown().empty());
 }
 
