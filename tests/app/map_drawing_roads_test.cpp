@@ -32,6 +32,7 @@
 #include "flightplan/ui/airplane_page.h"
 #include "flightplan/ui/atc_page.h"
 #include "mainwindow/map/map_painters.h"
+#include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/aero_info_model.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/color_options_dialog.h"
@@ -46,6 +47,7 @@
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/gauge_watch.h"
 #include "tests/app/map_pictures.h"
+#include "tools/demoarea/demo_area.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 
@@ -190,6 +192,37 @@ TEST_F(MapDrawingRoads, ANewBackgroundColourShowsOnTheMap) {
     const QImage map = MapPicture(*main);
     EXPECT_GT(PixelsOfColour(map, magenta.rgb()), map.width() * map.height() / 50);
     colours->C_Exit_Click();
+}
+
+// Extras > Options > Other Options: airports named by their ICAO codes instead of their names
+// (or back) show on the map once the options are left with Exit.
+TEST_F(MapDrawingRoads, AirportNamesChosenInTheOtherOptionsShowOnTheMap) {
+    // Zurich close enough for the airports' labels.
+    ASSERT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
+    if (!main->State().Menus.Checked("MnuViewAirports")) main->RunMenuItem("MnuViewAirports");
+    for (int guard = 0; guard < 20 && GetZoomLevel(main->State().View) < 2; ++guard)
+        main->RunMenuItem("MnuViewZoomIn");
+    ASSERT_TRUE(main->State().Menus.Checked("MnuViewAirports"));
+    ASSERT_GE(GetZoomLevel(main->State().View), 2);
+    ASSERT_LE(GetZoomLevel(main->State().View), 3);
+    QApplication::processEvents();
+    const QImage before = MapPicture(*main);
+    const int32_t setting = main->Core().Settings.Various.ShowAptNamesType;
+    bool seen = false;
+    script.onWindow = [&](QWidget& w) {
+        auto* other = w.findChild<QRadioButton*>(QString("OPT_APNameType%1").arg(1 - setting));
+        auto* exit = w.findChild<QPushButton*>("C_Exit");
+        if (!other || !exit) return;
+        seen = true;
+        other->click();
+        exit->click();
+    };
+    script.Start();
+    main->RunMenuItem("MnuExtrasOptionsVarious");
+    script.Stop();
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(main->Core().Settings.Various.ShowAptNamesType, 1 - setting);
+    EXPECT_GT(PixelsChanged(before, MapPicture(*main)), 0);
 }
 
 // File > Print: the map chart is titled by the loaded area and its preview shows a page; with

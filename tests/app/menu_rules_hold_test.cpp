@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <fstream>
+#include <vector>
 
 #include "mainwindow/ui/main_menu_bar.h"
+#include "packages/flight_package.h"
 #include "tests/app/menu_windows_tour.h"
 
 namespace vp {
@@ -80,6 +83,31 @@ TEST_F(MenuRulesHold, FileStaysGreyWhileAFlightPackageIsImported) {
     PressSaveAsAndCancel(plan);
     EXPECT_FALSE(Enabled("MnuFile"));
     EXPECT_FALSE(Enabled("MnuExtrasImport"));
+}
+
+// Without the plan window nothing else greys File: the import window alone does, and gives it
+// back when it closes.
+TEST_F(MenuRulesHold, TheImportWindowAloneGreysFile) {
+    const auto package = home.path() / "Empty.fpk";
+    {
+        const std::vector<uint8_t> bytes = EncodeFlightPackage(FlightPackage{});
+        std::ofstream out(package, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_FALSE(wiring->PlanWindow->isVisible());
+    ASSERT_TRUE(Enabled("MnuFile"));
+
+    files.QueuePath(package);
+    Open("MnuExtrasImport", {}, true);
+    QWidget* importing = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FImport" && w->isVisible()) importing = w;
+    ASSERT_NE(importing, nullptr);
+    EXPECT_FALSE(Enabled("MnuFile"));
+    importing->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(Enabled("MnuFile"));
 }
 
 // Counts the times a widget is disabled.

@@ -115,6 +115,8 @@ TEST_F(PlanPrinting, FilePrintPrintsTheMapChartAndTheGeneratedPlanIntoPdfFiles) 
     EXPECT_EQ(chartTitle.rfind("Scenery Chart: ", 0), 0u) << chartTitle;
     ASSERT_TRUE(fs::exists(chartPdf));
     EXPECT_EQ(testing::PdfPageCount(chartPdf), 1);
+    // The chart is on the page: its title and footer are text.
+    EXPECT_GT(testing::PdfFontCount(chartPdf), 0);
 
     GeneratedPlan();
     const fs::path planPdf = out.path() / "plan.pdf";

@@ -24,6 +24,7 @@
 #include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoweather/demo_weather.h"
+#include "weather/ui/weather_page.h"
 
 namespace vp {
 namespace {
@@ -77,6 +78,8 @@ TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
     SaveWriteWeatherArea2FS2K(settings);
     // The grid switched off in the last session (a new window's View menu has it checked).
     IniWriteInt(SettingsFilePath(settings), "Views", "MapGrid", 0);
+    // Metric weather scales chosen in the last session (a new installation has them off).
+    IniWriteInt(SettingsFilePath(settings), "Various", "UseMetricWeatherScales", 1);
 
     main = std::make_unique<Main>(home.str());
     wiring = std::make_unique<ProgramWiring>(*main);
@@ -130,6 +133,13 @@ TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
     auto* writeArea = wiring->PlanWindow->findChild<QCheckBox*>("CHK_WriteArea");
     ASSERT_NE(writeArea, nullptr);
     EXPECT_TRUE(writeArea->isChecked());
+    // Its gauges are scaled in the stored units.
+    auto* weatherPage = wiring->PlanWindow->findChild<WeatherPage*>();
+    ASSERT_NE(weatherPage, nullptr);
+    EXPECT_EQ(weatherPage->Editor().Temperature.Captions[0],
+              "\xB0"
+              "C");
+    EXPECT_EQ(weatherPage->Editor().Pressure.Captions[0], "Mb");
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ TEST_F(ServiceRoads, TakingTheEnRouteChartBringsItsAirportsIntoThePlan) {
     ASSERT_GT(item->childCount(), 0);
     EXPECT_NE(item->child(0)->text(0), QString());
 
+    // The ATC page's frequencies of the new plan, before its airports are known.
+    std::vector<QString> frequenciesBefore;
+    for (const auto& [slot, box] : plan.Atc->T_Freq) frequenciesBefore.push_back(box->text());
+
     ASSERT_TRUE(plansteps::SelectRouteChart(plan, item));
     const FlightPlan& taken = PlanOf(main->State()).CurrentPlan;
     EXPECT_EQ(taken.Route.Departure.Icao, "LSZH");
@@ -92,10 +96,15 @@ TEST_F(ServiceRoads, TakingTheEnRouteChartBringsItsAirportsIntoThePlan) {
     EXPECT_TRUE(Inside(view, taken.Route.Destination.Lon, taken.Route.Destination.Lat));
     // The ATC page shows the airports' published frequencies.
     plan.TAB_Main->setCurrentIndex(FAdventure::kAtc);
-    int shown = 0;
-    for (const auto& [slot, box] : plan.Atc->T_Freq)
+    int shown = 0, changed = 0;
+    size_t k = 0;
+    for (const auto& [slot, box] : plan.Atc->T_Freq) {
         if (!box->text().isEmpty()) ++shown;
+        if (box->text() != frequenciesBefore[k++]) ++changed;
+    }
     EXPECT_GT(shown, 0);
+    // Some of them are the airports' own, taken with the chart.
+    EXPECT_GT(changed, 0);
 }
 
 // An en-route chart to another airport taken after the demo's LSZH - EDDM asks before it

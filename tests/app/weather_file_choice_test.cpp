@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/program_wiring.h"
+#include "flightplan/main_plan_state.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/ui/main_window.h"
 #include "tests/app/demo_places.h"
@@ -155,9 +157,15 @@ TEST_F(WeatherFileChoice, ThePlansWeatherTabShowsTheChosenFilesReportAtOnce) {
     QApplication::processEvents();
     EXPECT_EQ(text->toPlainText(), front);
 
+    // The pilot's edit of the area goes into the plan when another tab is shown.
+    const auto& planAreas = PlanOf(main->State()).CurrentPlan.WeatherAreas;
+    ASSERT_FALSE(planAreas.empty());
+    ASSERT_GT(std::abs(planAreas[0].Temperature - 30), 1) << "the area is already at 30 C";
+    page->Editor().TemperatureChanged(86);  // 30 C on the Fahrenheit scale
     // Another tab shown: the choice leaves the weather page alone until it is shown again.
     plan.TAB_Main->setCurrentIndex(FAdventure::kAtc);
     QApplication::processEvents();
+    EXPECT_NEAR(planAreas[0].Temperature, 30, 0.01);
     Choose("Demo Storms");
     EXPECT_EQ(text->toPlainText(), front);
     plan.TAB_Main->setCurrentIndex(FAdventure::kWeather);
