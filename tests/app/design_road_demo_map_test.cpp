@@ -313,7 +313,7 @@ TEST_F(DesignRoadDemo, AFixLetGoOverTheMapStaysThere) {
     CloseWithoutSaving(*sid);
 }
 
-// The fix of row 2 moved off Taunus and its radial from there fixed on the navaid tab: dragged
+// The fix of row 2 dragged off Taunus and its radial from there fixed on the navaid tab: dragged
 // across the radial it keeps to it. On the waypoint tab the drag draws the fixed radial over the
 // map; on the navaid tab the fix's handle shows it already, so the drag leaves it as it is.
 TEST_F(DesignRoadDemo, AFixDraggedWithItsRadialFixedKeepsToTheRadial) {
@@ -324,10 +324,13 @@ TEST_F(DesignRoadDemo, AFixDraggedWithItsRadialFixedKeepsToTheRadial) {
     ASSERT_NE(tabs, nullptr);
     const ChartWaypoint onTau = designsteps::FixOfRow(*sid, 2);
     const QPointF tau = Pixel(onTau.Lon, onTau.Lat);
-    Drag(pane, tau, tau + QPointF(pane->width() > tau.x() + 100 ? 80 : -80, 50));
+    // On Taunus the fix has no radial to lock; dropped off Taunus, it has one.
     tabs->setCurrentIndex(1);
     auto* fixed = sid->findChild<QCheckBox*>("CHK_Hdg(0)");
     ASSERT_NE(fixed, nullptr);
+    EXPECT_FALSE(fixed->isEnabled());
+    Drag(pane, tau, tau + QPointF(pane->width() > tau.x() + 100 ? 80 : -80, 50));
+    ASSERT_TRUE(fixed->isEnabled());
     fixed->click();
     ASSERT_TRUE(fixed->isChecked());
 

@@ -121,7 +121,7 @@ const std::vector<HookRoad>& HookRoads() {
          "the intersection's symbol appears where it lies"},
         {"MapDrawHooks: MagVarAt",
          "MapDrawingRoads.WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls",
-         "the approach's own ILS feather drawn along its course"},
+         "the own ILS's label gives its course with the variation added"},
 
         // The map, its drawing and the main window.
         {"MapDrawHooks: StartProgress",
@@ -219,8 +219,8 @@ const std::vector<HookRoad>& HookRoads() {
          "the dragged fix keeps to its fixed radial, away from the pointer"},
         {"MapMouse: StoreFix", "DesignRoadDemo.AFixLetGoOverTheMapStaysThere",
          "the fix stays where it was let go"},
-        {"MapMouse: AfterDrop", "DesignRoadDemo.AFixLetGoOverTheMapStaysThere",
-         "its row is selected again with the course to it changed"},
+        {"MapMouse: AfterDrop", "DesignRoadDemo.AFixDraggedWithItsRadialFixedKeepsToTheRadial",
+         "dropped off Taunus on the navaid tab, the fix's radial lock is offered"},
         {"MapMouse: InsertEnabled", "DesignRoadDemo.ThePopUpOverTaunusInsertsAFixWhereItOpened",
          "the pop-up offers Insert Fix as the window's button is"},
         {"MapMouse: DeleteEnabled", "DesignRoadDemo.ThePopUpOverTaunusInsertsAFixWhereItOpened",
