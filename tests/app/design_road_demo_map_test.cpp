@@ -2,10 +2,11 @@
 // The chart-design road through the whole program on the demo world, seen on the main window's
 // map: the rubber band and the measuring line drawn while dragging (a long one along the great
 // circle) and the measurement's text gone once the view changes; a SID fix dragged, dropped,
-// inserted from the map's pop-up and centred from its grid row; the procedure spins' previews;
-// the options' Exit refreshing the open SID; the quick finder's search around Frankfurt, and
-// the details of Frankfurt's airport and of the Taunus VORTAC; an en-route chart's airway route
-// saying in the main window's status bar when it is built.
+// kept to its fixed radial, stepped out from Taunus, inserted from the map's pop-up and centred
+// from its grid row; the procedure spins' previews; the options' Exit refreshing the open SID;
+// the quick finder's search around Frankfurt, and the details of Frankfurt's airport and of the
+// Taunus VORTAC; an en-route chart's airway route saying in the main window's status bar when it
+// is built.
 #include <gtest/gtest.h>
 
 #include <QAction>
