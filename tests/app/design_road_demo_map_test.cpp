@@ -2,10 +2,11 @@
 // The chart-design road through the whole program on the demo world, seen on the main window's
 // map: the rubber band and the measuring line drawn while dragging (a long one along the great
 // circle) and the measurement's text gone once the view changes; a SID fix dragged, dropped,
-// inserted from the map's pop-up and centred from its grid row; the procedure spins' previews;
-// the options' Exit refreshing the open SID; the quick finder's search around Frankfurt, and
-// the details of Frankfurt's airport and of the Taunus VORTAC; an en-route chart's airway route
-// saying in the main window's status bar when it is built.
+// kept to its fixed radial, stepped out from Taunus, inserted from the map's pop-up and centred
+// from its grid row; the procedure spins' previews; the options' Exit refreshing the open SID;
+// the quick finder's search around Frankfurt, and the details of Frankfurt's airport and of the
+// Taunus VORTAC; an en-route chart's airway route saying in the main window's status bar when it
+// is built.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -41,6 +42,7 @@
 #include "mainwindow/map/object_id.h"
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/detail_window.h"
+#include "mainwindow/ui/main_menu_bar.h"
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "scenery/ui/folder_picker.h"
@@ -195,8 +197,18 @@ TEST_F(DesignRoadDemo, RubberBandAndMeasuringLineAreDrawnWhileDragging) {
 TEST_F(DesignRoadDemo, ABandZoomsTheMapThroughZoomSelectionAsGettingStartedSays) {
     Main& main = *this->main;
     const double zoomBefore = main.State().View.ZoomFactor;
-    Drag(main.Map(), Pixel(8.3, 50.2), Pixel(8.8, 49.9));
+    const QAction* zoomSelection = main.Menus().Action("MnuViewSelRect");
+    ASSERT_NE(zoomSelection, nullptr);
+    // Drawn flat first, the band has nothing to zoom into: Zoom Selection is greyed until the
+    // band has height.
+    const QPointF from = Pixel(8.3, 50.2), to = Pixel(8.8, 49.9);
+    Drag(main.Map(), from, QPointF(to.x(), from.y()), false);
     ASSERT_TRUE(main.State().Figures.SelectionRectShown);
+    EXPECT_FALSE(zoomSelection->isEnabled());
+    SendMouse(main.Map(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    SendMouse(main.Map(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(main.State().Figures.SelectionRectShown);
+    EXPECT_TRUE(zoomSelection->isEnabled());
     EXPECT_EQ(main.State().View.ZoomFactor, zoomBefore);
     main.RunMenuItem("MnuViewSelRect");
     EXPECT_GT(main.State().View.ZoomFactor, zoomBefore);
@@ -238,6 +250,7 @@ TEST_F(DesignRoadDemo, ADraggedFixShowsWhereLettingGoDropsIt) {
     QApplication::processEvents();
     QWidget* pane = main.Map();
     const Qt::CursorShape modePointer = pane->cursor().shape();
+    const QImage map = main.Map()->Canvas().ScreenImage().copy();
     const QPointF fix = Pixel(before.Lon, before.Lat);
     ASSERT_TRUE(QRectF(pane->rect()).contains(fix));
 
@@ -247,10 +260,15 @@ TEST_F(DesignRoadDemo, ADraggedFixShowsWhereLettingGoDropsIt) {
     ASSERT_TRUE(main.Mouse().FixDragging());
     EXPECT_EQ(pane->cursor().shape(), Qt::DragMoveCursor);
     EXPECT_NE(designsteps::FixOfRow(*sid, 2).Lon, before.Lon);
+    // The ring of the dragged fix is drawn over the map at the pointer, not left at the fix.
+    const int ringRadius = 12;
+    const QImage dragged = main.Map()->Canvas().ScreenImage().copy();
+    EXPECT_GE(ChangedAround(map, dragged, over, ringRadius), 20);
     // Off the map: the other icon, and the fix is back in its place.
     const QPointF off(-30, over.y());
     SendMouse(pane, QEvent::MouseMove, off, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(pane->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(ChangedAround(map, main.Map()->Canvas().ScreenImage(), over, ringRadius), 0);
     EXPECT_FLOAT_EQ(designsteps::FixOfRow(*sid, 2).Lon, before.Lon);
     EXPECT_FLOAT_EQ(designsteps::FixOfRow(*sid, 2).Lat, before.Lat);
     // Back over the map the drag icon returns.
@@ -283,11 +301,103 @@ TEST_F(DesignRoadDemo, AFixLetGoOverTheMapStaysThere) {
     const QPointF to = fix + QPointF(pane->width() > fix.x() + 80 ? 60 : -60, 40);
     Drag(pane, fix, to);
     EXPECT_FALSE(main->Mouse().FixDragging());
+    // The map shows the chart anew with the fix in its new place: no drag ring is left over it
+    // and nothing of the fix at its old place, as a fresh repaint shows it.
+    const QImage shown = main->Map()->Canvas().ScreenImage().copy();
+    main->RefreshMap();
+    EXPECT_EQ(shown, main->Map()->Canvas().ScreenImage());
     const ChartWaypoint after = designsteps::FixOfRow(*sid, 2);
     EXPECT_NEAR(Pixel(after.Lon, after.Lat).x(), to.x(), 2);
     EXPECT_NEAR(Pixel(after.Lon, after.Lat).y(), to.y(), 2);
     EXPECT_EQ(sid->Row(), 2);
     EXPECT_NE(sid->Controls().Course, courseBefore);
+    CloseWithoutSaving(*sid);
+}
+
+// The fix of row 2 dragged off Taunus and its radial from there fixed on the navaid tab: dragged
+// across the radial it keeps to it. On the waypoint tab the drag draws the fixed radial over the
+// map; on the navaid tab the fix's handle shows it already, so the drag leaves it as it is.
+TEST_F(DesignRoadDemo, AFixDraggedWithItsRadialFixedKeepsToTheRadial) {
+    TerminalDesignWindow* sid = NewSidWithAFixOnTaunus();
+    ASSERT_NE(sid, nullptr);
+    QWidget* pane = main->Map();
+    auto* tabs = sid->findChild<QTabWidget*>("TAB_Main");
+    ASSERT_NE(tabs, nullptr);
+    const ChartWaypoint onTau = designsteps::FixOfRow(*sid, 2);
+    const QPointF tau = Pixel(onTau.Lon, onTau.Lat);
+    // On Taunus the fix has no radial to lock; dropped off Taunus, it has one.
+    tabs->setCurrentIndex(1);
+    auto* fixed = sid->findChild<QCheckBox*>("CHK_Hdg(0)");
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_FALSE(fixed->isEnabled());
+    Drag(pane, tau, tau + QPointF(pane->width() > tau.x() + 100 ? 80 : -80, 50));
+    ASSERT_TRUE(fixed->isEnabled());
+    fixed->click();
+    ASSERT_TRUE(fixed->isChecked());
+
+    struct Case {
+        int tab;
+        bool radialDrawnByTheDrag;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.tab);
+        tabs->setCurrentIndex(c.tab);
+        main->RefreshMap();
+        const QImage before = main->Map()->Canvas().ScreenImage().copy();
+        const ChartWaypoint start = designsteps::FixOfRow(*sid, 2);
+        const QPointF fix = Pixel(start.Lon, start.Lat);
+        const QPointF out = (fix - tau) / std::hypot(fix.x() - tau.x(), fix.y() - tau.y());
+        const QPointF across(-out.y(), out.x());
+        const QPointF pointer = fix + across * 40 + out * 10;
+        Drag(pane, fix, pointer, false);
+        ASSERT_TRUE(main->Mouse().FixDragging());
+        // The fix moved along the radial, away from the pointer.
+        const ChartWaypoint moved = designsteps::FixOfRow(*sid, 2);
+        const QPointF now = Pixel(moved.Lon, moved.Lat);
+        const QPointF along = now - tau;
+        EXPECT_GT(std::hypot(now.x() - fix.x(), now.y() - fix.y()), 3);
+        EXPECT_LT(std::fabs(along.x() * out.y() - along.y() * out.x()), 2);
+        EXPECT_GT(std::hypot(now.x() - pointer.x(), now.y() - pointer.y()), 20);
+        // Beyond Taunus, away from the fix and its figures, only the radial's line can show.
+        const int changed = PercentChangedAlong(main->Map()->Canvas().ScreenImage(), before,
+                                                tau - out * 20, tau - out * 120);
+        if (c.radialDrawnByTheDrag)
+            EXPECT_GE(changed, 30);
+        else
+            EXPECT_EQ(changed, 0);
+        SendMouse(pane, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
+    }
+    CloseWithoutSaving(*sid);
+}
+
+// On the navaid tab a step of the fix's distance from Taunus moves the fix out and shows its
+// ring where it went, over the map, until the map is repainted.
+TEST_F(DesignRoadDemo, SteppingTheDistanceFromTaunusShowsTheFixsRingWhereItGoes) {
+    TerminalDesignWindow* sid = NewSidWithAFixOnTaunus();
+    ASSERT_NE(sid, nullptr);
+    sid->findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(1);
+    main->RefreshMap();
+    const QImage before = main->Map()->Canvas().ScreenImage().copy();
+    const ChartWaypoint onTau = designsteps::FixOfRow(*sid, 2);
+    auto* step = sid->findChild<SpinButton*>("SP_Dist(10)");
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(step->isEnabled());
+    // Stepped until the fix is well clear of Taunus on the map.
+    const QPointF from = Pixel(onTau.Lon, onTau.Lat);
+    auto pixelsOut = [&] {
+        const ChartWaypoint& f = designsteps::FixOfRow(*sid, 2);
+        const QPointF p = Pixel(f.Lon, f.Lat);
+        return std::hypot(p.x() - from.x(), p.y() - from.y());
+    };
+    for (int i = 0; i < 20 && pixelsOut() < 30; ++i)
+        QTest::mouseClick(step->findChild<QToolButton*>("up"), Qt::LeftButton);
+    ASSERT_GE(pixelsOut(), 30);
+    const QImage shown = main->Map()->Canvas().ScreenImage().copy();
+    const ChartWaypoint moved = designsteps::FixOfRow(*sid, 2);
+    const QPointF to = Pixel(moved.Lon, moved.Lat);
+    EXPECT_GE(ChangedAround(before, shown, to, 12), 20);
+    main->RefreshMap();
+    EXPECT_EQ(main->State().Design.FixDragActive, 0);
     CloseWithoutSaving(*sid);
 }
 
@@ -441,9 +551,12 @@ TEST_F(DesignRoadDemo, TheProcedureSpinsPreviewTheirFigureAtTheFix) {
         SCOPED_TRACE(c.spin);
         auto* box = sid->findChild<QCheckBox*>(c.box);
         ASSERT_NE(box, nullptr);
+        const QImage unticked = screen();
         if (!box->isChecked()) box->click();
         ASSERT_TRUE(box->isChecked());
         const QImage before = screen();
+        // Ticked, the chart on the map shows its figure at the fix at once.
+        EXPECT_GE(ChangedAround(unticked, before, fix, radius), 20);
         const ChartSegment segBefore =
             sid->ChartOf()
                 .Segments[static_cast<size_t>(SegmentOfRow(sid->ChartOf(), sid->RowIndex(), 2))];

@@ -27,7 +27,11 @@
 
 #include "chartdesign/ui/design_windows.h"
 #include "core/charts/chart_constants.h"
+#include "core/geo/geodesy.h"
+#include "core/geo/surface_geometry.h"
+#include "core/magvar/mag_var.h"
 #include "core/store/data_store.h"
+#include "core/text/number_format.h"
 #include "flightplan/template_files.h"
 #include "flightplan/ui/airplane_page.h"
 #include "flightplan/ui/atc_page.h"
@@ -40,6 +44,7 @@
 #include "output/ui/chart_preview_window.h"
 #include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
+#include "platform/recording_canvas.h"
 #include "platform/ui/colour_number.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/ui/quick_finder_window.h"
@@ -384,6 +389,25 @@ TEST_F(MapDrawingRoads, WhileAnApproachIsDesignedTheMapShowsOnlyItsOwnIls) {
     }
     EXPECT_TRUE(ownSeen) << own;
     EXPECT_GT(others, 0);
+
+    // The own ILS's label gives its course magnetic: the variation where it lies is added.
+    RecordingCanvas drawn(c.DrawingPixelsX(), c.DrawingPixelsY());
+    drawn.SetScale(c.ScaleLeft(), c.ScaleTop(), c.ScaleLeft() + c.ScaleWidth(),
+                   c.ScaleTop() + c.ScaleHeight());
+    main->Renderer().DrawMap(drawn);
+    const IlsRecord& il = chart.ApproachIlsRecords[1];
+    const float fromGrid = 5000;  // no variation given: the grid's
+    const float variation = MagVarAt(main->State().MagVar, il.Lon, il.Lat, fromGrid);
+    ASSERT_GE(std::fabs(variation), 1.0f);
+    auto whole = [](float course) {
+        return FormatWhole(RoundHalfEven(Normalize360(course)) % 360, 3);
+    };
+    std::string label;
+    for (const std::string& t : drawn.Texts())
+        if (t.find(own) != std::string::npos) label = t;
+    ASSERT_FALSE(label.empty()) << own;
+    EXPECT_EQ(label.rfind(whole(il.Course + variation), 0), 0u) << label;
+    EXPECT_NE(label.rfind(whole(il.Course), 0), 0u) << label;
 }
 
 // File > New SID Chart at Zurich with a fix put onto ZUE: in the map's fix-selecting mode the
