@@ -18,7 +18,6 @@ void InstallPlanState(MainState& state) {
         return ReadTemplates(s->Store, templates) != StoreReadResult::EndProgram;
     };
     state.Extras.WriteWithStore = [s] { WriteTemplates(s->Store, TemplatesOf(*s)); };
-    state.Extras.ClearPlanChart = [s] { ClearChart(PlanOf(*s).PlanChart); };
     ListenForSlotChanges(state.Store, state.Design, PlanOf(state));
 }
 

@@ -43,7 +43,7 @@ VP_HOOKS_LISTED(PlanGenerationHooks, 4);
 struct PlanState {
     FlightPlan CurrentPlan;
     std::array<Chart, kRouteSlots> RouteCharts;  // the chart of each route slot
-    Chart PlanChart;
+    Chart PlanChart = ClearedChart();            // no airports until a plan is generated
     int16_t PlanChartGenerated = 0;
     Chart PreviewChart;
     int32_t PreviewChartIndex = 0;

@@ -364,13 +364,6 @@ void JoinMapMouse(Main& main, DesignWindows& windows) {
         DesignWindowBase* w = windows.Active();
         if (ChartWaypoint* f = w ? fixOfRow(*w) : nullptr) *f = *saved;
     };
-    side.StoreFix = [&windows, fixOfRow](float x, float y) {
-        DesignWindowBase* w = windows.Active();
-        if (ChartWaypoint* f = w ? fixOfRow(*w) : nullptr) {
-            f->Lon = x;
-            f->Lat = y;
-        }
-    };
     side.AfterDrop = [&windows] {
         if (DesignWindowBase* w = windows.Active()) SelectGridRow(*w, w->Row(), true);
     };

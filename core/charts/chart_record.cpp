@@ -33,6 +33,12 @@ void ClearChart(Chart& chart, const AirportRecord& emptyAirport) {
     h.DepLon = h.DepLat = h.DestLon = h.DestLat = kNoAirportPosition;
 }
 
+Chart ClearedChart() {
+    Chart chart;
+    ClearChart(chart);
+    return chart;
+}
+
 void InitSegment(ChartSegment& segment, int32_t segmentType, int16_t deletable, int16_t editable,
                  bool insertable, int16_t reportSymbol, int32_t reportingPoint, float minAltitude,
                  int32_t fromFix, int32_t toFix) {

@@ -143,6 +143,8 @@ using GridRowIndexTable = std::array<GridRowList, kChartKindCount>;
 // element 0, the airports to the empty airport record, the header's texts and numbers cleared
 // and its positions set to "no airport" (-500), so nothing of the previous chart survives.
 void ClearChart(Chart& chart, const AirportRecord& emptyAirport = AirportRecord{});
+// A new chart as ClearChart leaves it: its header's positions say "no airport".
+Chart ClearedChart();
 
 // Fills a fresh segment; course, intercept, reference navaid and holding details keep their
 // values.

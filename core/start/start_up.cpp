@@ -43,7 +43,6 @@ bool InitSettings(CoreState& state, std::string_view commandLine, const StartUpH
     state.Chart = ChartStartConstants{};
 
     LoadScanDefaults(state);
-    Run(hooks.CreateCatalogues);
     state.SkipNextMapDraw = 0;
     Run(hooks.LoadFlightPlanWindow);
     return true;
@@ -54,7 +53,6 @@ bool StartUpInit(CoreState& state, std::string_view commandLine, const StartUpHo
     if (!InitSettings(state, commandLine, hooks)) return false;
     Run(hooks.FillScaleCombo);
     Run(hooks.BuildPlaneSymbol);
-    Run(hooks.ClearPlanChart);
     return true;
 }
 

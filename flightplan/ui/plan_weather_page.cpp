@@ -50,10 +50,6 @@ void JoinWeatherScales(FAdventure& window, Main& main, WeatherPage& page) {
                                  window.Calculator->TempAtMslText(),
                                  window.Calculator->PressAtMslText()};
     };
-    controls.RefreshVisibilityCaption = [&page] {
-        LayerEditor& editor = page.Editor();
-        editor.VisibilitySlide(editor.Visibility.Value());
-    };
     controls.Apply = [&window, &main, &page](const WeatherScaleSwitch& to) {
         const bool metric = MetricScales(main);
         page.SwitchWeatherScales(metric, to);

@@ -131,7 +131,6 @@ void FAdventure::BuildWindow() {
     layout->addWidget(TAB_Main);
 
     RoutesPage::Hooks routes;
-    routes.AirportsChanged = [this] { EnablePlanButtons(); };
     routes.FitMapToAirports = [this] { FitMapToAirports(); };
     routes.ClearChartCache = [this] { ClearChartCache(); };
     routes.TakeFrequencies = [this](bool departure) { TakeFrequencies(departure); };

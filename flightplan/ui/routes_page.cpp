@@ -460,7 +460,6 @@ void RoutesPage::AfterChartTaken(const ChartTaken& taken) {
     ShowStarChoices();
     ShowApproachChoices();
     if (taken.RouteTab >= 0) TAB_Charts->setCurrentIndex(taken.RouteTab);
-    if (hooks_.AirportsChanged) hooks_.AirportsChanged();
     if (taken.FitMap && hooks_.FitMapToAirports) hooks_.FitMapToAirports();
 }
 

@@ -33,7 +33,8 @@ class RoutesPage : public QWidget {
   public:
     // What the page asks of its window after a chart brought airports.
     struct Hooks {
-        std::function<void()> AirportsChanged;  // the plan buttons follow
+        // Both airports became known: the map fits them, and the menu states that applies bring
+        // the plan buttons on.
         std::function<void()> FitMapToAirports;
         std::function<void()> ClearChartCache;
         std::function<void(bool departure)> TakeFrequencies;  // the ATC page's part
@@ -119,11 +120,10 @@ class RoutesPage : public QWidget {
 
 template <HooksOf<RoutesPage::Hooks> Hooks, typename Visit>
 void ForEachHook(Hooks& h, Visit&& visit) {
-    visit("AirportsChanged", h.AirportsChanged);
     visit("FitMapToAirports", h.FitMapToAirports);
     visit("ClearChartCache", h.ClearChartCache);
     visit("TakeFrequencies", h.TakeFrequencies);
 }
-VP_HOOKS_LISTED(RoutesPage::Hooks, 4);
+VP_HOOKS_LISTED(RoutesPage::Hooks, 3);
 
 }  // namespace vp

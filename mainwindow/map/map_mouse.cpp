@@ -315,8 +315,7 @@ void MapMouse::DragDrop(float x, float y) {
     const bool navaidTab = seams_.Design.NavaidTabShown && seams_.Design.NavaidTabShown();
     if (!navaidTab) Call(seams_.Design.DrawReferenceLines);
     Call(seams_.Design.SnapFix, x, y);
-    Call(seams_.Design.StoreFix, x, y);
-    Call(seams_.Design.MoveFix, x, y);
+    Call(seams_.Design.MoveFix, x, y);  // the waypoint takes the drop's position
     Call(seams_.Design.AfterDrop);
     Call(seams_.Window.RefreshMap);
 }

@@ -94,10 +94,9 @@ struct MapDesignSide {
     std::function<void()> DrawReferenceLines;         // reversible
     std::function<void(float& x, float& y)> SnapFix;  // onto locked radials, distances
     std::function<void(GeoPoint fix, GeoPoint pointer)> DrawDragFeedback;  // reversible
-    std::function<void(float x, float y)> MoveFix;   // the fix, courses and grid follow
-    std::function<void()> RestoreWaypoint;           // the saved waypoint record back
-    std::function<void(float x, float y)> StoreFix;  // the waypoint gets the position
-    std::function<void()> AfterDrop;                 // row selected again, navaid labels
+    std::function<void(float x, float y)> MoveFix;  // the fix, courses and grid follow
+    std::function<void()> RestoreWaypoint;          // the saved waypoint record back
+    std::function<void()> AfterDrop;                // row selected again, navaid labels
 };
 
 // Every hook by name (the check of the program's wiring).
@@ -116,10 +115,9 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("DrawDragFeedback", h.DrawDragFeedback);
     visit("MoveFix", h.MoveFix);
     visit("RestoreWaypoint", h.RestoreWaypoint);
-    visit("StoreFix", h.StoreFix);
     visit("AfterDrop", h.AfterDrop);
 }
-VP_HOOKS_LISTED(MapDesignSide, 15);
+VP_HOOKS_LISTED(MapDesignSide, 14);
 
 // The weather map's part.
 struct MapWeatherSide {
@@ -184,7 +182,7 @@ void ForEachHook(Seams& s, Visit&& visit) {
     ForEachHook(s.Link, visit);
     visit("SetObjectPicker", s.Picker);
 }
-VP_HOOKS_LISTED(MapMouseSeams, 15 + 15 + 3 + 6 + 1);
+VP_HOOKS_LISTED(MapMouseSeams, 15 + 14 + 3 + 6 + 1);
 
 class MapMouse {
   public:

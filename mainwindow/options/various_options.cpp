@@ -28,13 +28,11 @@ void ApplySimulator(MainState& state, int32_t chosen, const VariousOptionsHooks&
     core.SimulatorFolder = core.SimulatorTable[static_cast<size_t>(chosen)].InstallPath;
     core.SceneryFolder = JoinProgramPath(core.SimulatorFolder, "Scenery");
     Call(hooks.LoadMagVarGrid, state.MagVar, core.SimulatorFolder);
-    Call(hooks.LoadSimulatorWeather);
-    if (Call(hooks.WeatherMapShown)) Call(hooks.DrawMap);
+    Call(hooks.LoadSimulatorWeather);  // the Exit's drawing of the map shows it
 }
 
 void SwitchPlanWeather(bool metric, const PlanWeatherControls& plan) {
     const PlanWeatherValues old = plan.Read ? plan.Read() : PlanWeatherValues{};
-    Call(plan.RefreshVisibilityCaption);
     if (plan.Apply) plan.Apply(SwitchWeatherScales(metric, old));
 }
 

@@ -43,7 +43,6 @@ VariousChoices CurrentVariousChoices(const CoreState& core);
 // The flight-plan window's weather controls; empty until that window registers them.
 struct PlanWeatherControls {
     std::function<PlanWeatherValues()> Read;
-    std::function<void()> RefreshVisibilityCaption;  // its visibility gauge's own caption
     std::function<void(const WeatherScaleSwitch&)> Apply;
 };
 
@@ -51,10 +50,9 @@ struct PlanWeatherControls {
 template <HooksOf<PlanWeatherControls> Hooks, typename Visit>
 void ForEachHook(Hooks& h, Visit&& visit) {
     visit("PlanWeather.Read", h.Read);
-    visit("PlanWeather.RefreshVisibilityCaption", h.RefreshVisibilityCaption);
     visit("PlanWeather.Apply", h.Apply);
 }
-VP_HOOKS_LISTED(PlanWeatherControls, 3);
+VP_HOOKS_LISTED(PlanWeatherControls, 2);
 
 // What a design window shows for its selected waypoint-grid row.
 struct DesignFixView {
@@ -86,7 +84,6 @@ struct VariousOptionsHooks {
     // The variation file of the simulator folder (its own messages on failure).
     std::function<bool(MagVarGrid& grid, const std::string& simulatorFolder)> LoadMagVarGrid;
     std::function<bool()> LoadSimulatorWeather;
-    std::function<bool()> WeatherMapShown;
     std::function<void()> DrawMap;
     PlanWeatherControls PlanWeather;
     DesignFixHooks DesignFixes;
@@ -96,12 +93,11 @@ template <HooksOf<VariousOptionsHooks> Hooks, typename Visit>
 void ForEachHook(Hooks& h, Visit&& visit) {
     visit("LoadMagVarGrid", h.LoadMagVarGrid);
     visit("LoadSimulatorWeather", h.LoadSimulatorWeather);
-    visit("WeatherMapShown", h.WeatherMapShown);
     visit("DrawMap", h.DrawMap);
     ForEachHook(h.PlanWeather, visit);
     ForEachHook(h.DesignFixes, visit);
 }
-VP_HOOKS_LISTED(VariousOptionsHooks, 4 + 3 + 3);
+VP_HOOKS_LISTED(VariousOptionsHooks, 3 + 2 + 3);
 
 // The kinds of design window whose selected fix the Exit refreshes: open, with an airport,
 // and with a selected row that shows a segment.

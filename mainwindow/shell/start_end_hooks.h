@@ -1,6 +1,5 @@
 // What the subsystems above the main window add to its start and end: flight planning's call
-// signs and templates, read and written with the data store, and the plan chart the start
-// clears. Each is skipped while unset.
+// signs and templates, read and written with the data store. Each is skipped while unset.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -14,7 +13,6 @@ struct StartEndHooks {
     std::function<void()> ReadBeforeCatalogues;
     std::function<bool()> ReadAfterCatalogues;  // false when the user chose to end
     std::function<void()> WriteWithStore;
-    std::function<void()> ClearPlanChart;
 };
 
 template <HooksOf<StartEndHooks> Hooks, typename Visit>
@@ -22,8 +20,7 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("ReadBeforeCatalogues", h.ReadBeforeCatalogues);
     visit("ReadAfterCatalogues", h.ReadAfterCatalogues);
     visit("WriteWithStore", h.WriteWithStore);
-    visit("ClearPlanChart", h.ClearPlanChart);
 }
-VP_HOOKS_LISTED(StartEndHooks, 4);
+VP_HOOKS_LISTED(StartEndHooks, 3);
 
 }  // namespace vp

@@ -37,12 +37,6 @@ StartUpHooks EngineStartUpHooks(MainState& state) {
         state.Menus.SetChecked("MnuViewMap", map);
         state.Menus.SetChecked("MnuViewGrid", grid);
     };
-    h.CreateCatalogues = [&state] {
-        state.Areas.AreaList = Table1<SceneryArea>();
-        state.Store.ChartCatalog = Table1<ChartHeader>();
-        state.Store.FlightPlanCatalog = Table1<ChartHeader>();
-    };
-    h.ClearPlanChart = [&state] { Run(state.Extras.ClearPlanChart); };
     return h;
 }
 

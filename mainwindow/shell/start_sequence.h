@@ -35,7 +35,7 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("DrawMap", h.DrawMap);
     visit("ShowMapPane", h.ShowMapPane);
 }
-VP_HOOKS_LISTED(StartSequenceHooks, 14);
+VP_HOOKS_LISTED(StartSequenceHooks, 12);
 
 // The core start's hooks that act on the state alone: the Map and Grid checks, the empty
 // catalogues and the plan chart. The window adds its own (scale list, map background, plan

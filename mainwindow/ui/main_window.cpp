@@ -528,9 +528,6 @@ void Main::BuildSceneryLoadHooks() {
         if (std::string(item) == "MnuSceneryEditSurfaces") state_->Conditions.SurfacesEditable = on;
         ApplyMenuStates();
     };
-    hooks.designWindowOpen = [this](int kind) {
-        return kind >= 0 && kind < kChartKindCount && state_->Design.DesignWindowOpen[kind] != 0;
-    };
     // A scan takes the chooser it was started from off the screen before it starts.
     hooks.unloadAreaChooser = [this] {
         if (areaChooser_) areaChooser_->hide();

@@ -42,7 +42,6 @@ void JoinVariousOptions(Main& main) {
         return LoadMagVarGrid(grid, simulatorFolder);
     };
     hooks.LoadSimulatorWeather = [&main] { return main.LoadSimulatorWeather(); };
-    hooks.WeatherMapShown = [&main] { return main.State().Menus.Checked("MnuViewShowWX"); };
     hooks.DrawMap = [&main] { main.DrawMap(); };
 }
 

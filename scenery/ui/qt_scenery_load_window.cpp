@@ -137,10 +137,6 @@ void QtSceneryLoadWindow::SetNewChartEnabled(int kind, bool on) {
     if (kind >= 2 && kind <= 5) Menu(kItems[kind], on);
 }
 
-bool QtSceneryLoadWindow::DesignWindowOpen(int kind) const {
-    return hooks_.designWindowOpen ? hooks_.designWindowOpen(kind) : false;
-}
-
 void QtSceneryLoadWindow::ShowSaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags) {
     {
         PointerAtRest atRest;

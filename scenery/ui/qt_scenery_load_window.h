@@ -27,9 +27,9 @@ struct MainWindowHooks {
     std::function<void()> redrawMap;                        // full drawing of the map
     // Menu items by their names: "MnuSceneryEditSurfaces", "MnuSceneryEditExclusions",
     // "MnuSceneryAddArea", "MnuSceneryUnloadAll", "MnuFileNewSID", "MnuFileNewEnRoute",
-    // "MnuFileNewSTAR", "MnuFileNewApp".
+    // "MnuFileNewSTAR", "MnuFileNewApp". The main window's menu rules keep a new-chart item off
+    // while that kind's design window is open, so the load asks for no design window here.
     std::function<void(const char* item, bool enabled)> setMenuEnabled;
-    std::function<bool(int chartKind)> designWindowOpen;
     // Takes the area chooser the load was started from off the screen.
     std::function<void()> unloadAreaChooser;
 };
@@ -42,10 +42,9 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     visit("setCaption", h.setCaption);
     visit("redrawMap", h.redrawMap);
     visit("setMenuEnabled", h.setMenuEnabled);
-    visit("designWindowOpen", h.designWindowOpen);
     visit("unloadAreaChooser", h.unloadAreaChooser);
 }
-VP_HOOKS_LISTED(MainWindowHooks, 8);
+VP_HOOKS_LISTED(MainWindowHooks, 7);
 
 class QtSceneryLoadWindow : public SceneryLoadWindow {
   public:
@@ -85,7 +84,6 @@ class QtSceneryLoadWindow : public SceneryLoadWindow {
     void SetUnloadAllEnabled(bool on) override { Menu("MnuSceneryUnloadAll", on); }
     void SetStatusText(const std::string& text) override;
     void SetNewChartEnabled(int kind, bool on) override;
-    bool DesignWindowOpen(int kind) const override;
     void ShowSaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags) override;
 
   private:

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <vector>
 
+#include "chartdesign/ui/terminal_design_window.h"
 #include "mainwindow/ui/main_menu_bar.h"
 #include "packages/flight_package.h"
 #include "tests/app/menu_windows_tour.h"
+#include "tools/demoscenery/demo_scenery.h"
 
 namespace vp {
 namespace {
@@ -108,6 +110,32 @@ TEST_F(MenuRulesHold, TheImportWindowAloneGreysFile) {
     importing->close();
     QApplication::processEvents();
     EXPECT_TRUE(Enabled("MnuFile"));
+}
+
+// An open design window keeps its own New item grey through another scenery load; the load
+// brings the other new-chart items on.
+TEST_F(MenuRulesHold, TheOpenDesignsNewItemStaysGreyThroughASceneryLoad) {
+    Open("MnuFileNewSID", {}, true);
+    auto* sid = dynamic_cast<TerminalDesignWindow*>(wiring->Designs->Window(kChartSid));
+    ASSERT_NE(sid, nullptr);
+    auto* combo = sid->findChild<QComboBox*>("CB_ApDept");
+    ASSERT_NE(combo, nullptr);
+    const int zurich = combo->findText("LSZH", Qt::MatchContains);
+    ASSERT_GE(zurich, 0);
+    combo->setCurrentIndex(zurich);
+    emit combo->activated(zurich);
+    QApplication::processEvents();
+    ASSERT_TRUE(Enabled("MnuScenery")) << "the SID still waits for its airport";
+
+    ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+    EXPECT_TRUE(main->windowTitle().contains(QString::fromStdString(demo::kDemoAreaName)))
+        << main->windowTitle().toStdString();
+    EXPECT_FALSE(Enabled("MnuFileNewSID"));
+    for (const char* item : {"MnuFileNewEnRoute", "MnuFileNewSTAR", "MnuFileNewApp"})
+        EXPECT_TRUE(Enabled(item)) << item;
+    messages.QueueAnswer(MsgAnswer::No);
+    sid->CB_Exit_Click();
+    EXPECT_TRUE(Enabled("MnuFileNewSID"));
 }
 
 // Counts the times a widget is disabled.

@@ -120,7 +120,13 @@ TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
     for (const char* layer : {"MnuViewRunways", "MnuViewILS", "MnuViewMarker"})
         EXPECT_FALSE(s.Menus.Checked(layer)) << layer << ": a design's layer is on";
     EXPECT_FALSE(s.Finder.QuickFinderOpen);
-    EXPECT_EQ(PlanOf(main->State()).PlanChart.Header.Kind, 0);
+    // No plan chart: nothing generated, its ends at "no airport".
+    const Chart& planChart = PlanOf(main->State()).PlanChart;
+    EXPECT_EQ(planChart.Header.Kind, 0);
+    EXPECT_EQ(planChart.Legs.UpperBound(), 0);
+    for (float end : {planChart.Header.DepLon, planChart.Header.DepLat, planChart.Header.DestLon,
+                      planChart.Header.DestLat})
+        EXPECT_EQ(end, kNoAirportPosition);
     // The simulator's weather read; the plane symbol built, no track route; the plan window
     // loaded hidden.
     EXPECT_TRUE(s.Conditions.WeatherLoaded);

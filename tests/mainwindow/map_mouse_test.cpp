@@ -274,9 +274,6 @@ struct FakeDesign {
             calls.push_back("move " + std::to_string(x) + " " + std::to_string(y));
         };
         d.RestoreWaypoint = [this] { calls.push_back("restore"); };
-        d.StoreFix = [this](float x, float y) {
-            calls.push_back("store " + std::to_string(x) + " " + std::to_string(y));
-        };
         d.AfterDrop = [this] { calls.push_back("after drop"); };
         r.state.Design.ActiveDesignKind = 2;
         r.state.Design.Selection.Kind = 2;
@@ -343,13 +340,12 @@ TEST(MapMouse, FixDrag) {
                                            FixDragPointer::OverMap, FixDragPointer::OffMap,
                                            FixDragPointer::Ended}));
 
-    // A drop on the map stores the fix.
+    // A drop on the map moves the fix there.
     r.Press(5, 50);
     r.Move(7, 48);
     d.calls.clear();
     r.Release(7, 48);
-    EXPECT_EQ(d.calls, (std::vector<std::string>{"lines", "store 7.000000 48.000000",
-                                                 MoveCall(7, 48), "after drop"}));
+    EXPECT_EQ(d.calls, (std::vector<std::string>{"lines", MoveCall(7, 48), "after drop"}));
     EXPECT_EQ(r.refreshes, 1);
     EXPECT_EQ(r.dragPointers.back(), FixDragPointer::Ended);
 }

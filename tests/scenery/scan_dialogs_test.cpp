@@ -116,7 +116,6 @@ TEST(QtSceneryLoadWindow, PanelsCancelAndMainWindowHooks) {
     hooks.setStatusText = [&](const std::string& t) { status = t; };
     hooks.setCaption = [&](const std::string& c) { caption = c; };
     hooks.stepGauge = [&](float p) { gauge.push_back(p); };
-    hooks.designWindowOpen = [](int kind) { return kind == kNewChartStar; };
     QtSceneryLoadWindow w(nullptr, scan, hooks);
     w.OpenProgress("Scanning Scenery Area 'X'");
     w.SetFileText("A.BGL (1 of 2)  ");
@@ -152,7 +151,7 @@ TEST(QtSceneryLoadWindow, PanelsCancelAndMainWindowHooks) {
     const std::vector<std::pair<std::string, bool>> expected = {{"MnuFileNewApp", true},
                                                                 {"MnuFileNewEnRoute", true},
                                                                 {"MnuFileNewSID", true},
-                                                                {"MnuFileNewSTAR", false}};
+                                                                {"MnuFileNewSTAR", true}};
     EXPECT_EQ(menus, expected);
 }
 

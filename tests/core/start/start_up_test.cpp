@@ -20,14 +20,12 @@ StartUpHooks RecordingHooks(std::vector<std::string>& calls) {
     auto rec = [&calls](const char* name) { return [&calls, name] { calls.push_back(name); }; };
     h.FillScaleCombo = rec("ScaleCombo");
     h.BuildPlaneSymbol = rec("PlaneSymbol");
-    h.ClearPlanChart = rec("PlanChart");
     h.SetViewMenuChecks = [&calls](bool map, bool grid) {
         calls.push_back(std::string("ViewChecks ") + (map ? "1" : "0") + (grid ? "1" : "0"));
     };
     h.SetMapBackground = [&calls](int32_t c) {
         calls.push_back("Background " + std::to_string(c));
     };
-    h.CreateCatalogues = rec("Catalogues");
     h.LoadFlightPlanWindow = rec("FlightPlanWindow");
     return h;
 }
@@ -40,9 +38,8 @@ TEST_F(StartUp, RunsEveryStepInOrderAndSetsTheStartValues) {
 
     std::vector<std::string> calls;
     ASSERT_TRUE(StartUpInit(state, "\"" + home.str() + "\"", RecordingHooks(calls)));
-    const std::vector<std::string> expected = {"ViewChecks 10",    "Background 255", "Catalogues",
-                                               "FlightPlanWindow", "ScaleCombo",     "PlaneSymbol",
-                                               "PlanChart"};
+    const std::vector<std::string> expected = {"ViewChecks 10", "Background 255",
+                                               "FlightPlanWindow", "ScaleCombo", "PlaneSymbol"};
     EXPECT_EQ(calls, expected);
 
     EXPECT_EQ(state.NewLine, "\r\n");

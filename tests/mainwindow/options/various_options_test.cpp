@@ -105,11 +105,11 @@ TEST_F(VariousOptions, ChoosingTheSimulatorInUseReloadsNothing) {
 }
 
 TEST_F(VariousOptions, AnotherSimulatorBringsItsFoldersVariationAndWeather) {
+    // The Exit's one drawing of the map shows the new weather, weather map on or off.
     const struct {
         const char* name;
         bool weatherMap;
-        int drawings;
-    } cases[] = {{"weather map off", false, 1}, {"weather map on", true, 2}};
+    } cases[] = {{"weather map off", false}, {"weather map on", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gridLoads = weatherLoads = 0;
@@ -127,7 +127,7 @@ TEST_F(VariousOptions, AnotherSimulatorBringsItsFoldersVariationAndWeather) {
         EXPECT_EQ(main->Core().SceneryFolder, sim98.str() + "\\Scenery");
         EXPECT_EQ(gridLoads, 1);
         EXPECT_EQ(weatherLoads, 1);
-        EXPECT_EQ(drawings, c.drawings);
+        EXPECT_EQ(drawings, 1);
         main->ShowCursorPosition(10, 50);
         EXPECT_EQ(Panel(*main, 3),
                   "10.0\xC2\xB0"
@@ -229,11 +229,6 @@ TEST_F(VariousOptions, MetricScalesSwitchThePlanWindowsWeatherControls) {
         calls.push_back("read");
         return PlanWeatherValues{59, 2992, "59", "29.92"};
     };
-    plan.RefreshVisibilityCaption = [&] {
-        // The caption follows the new setting.
-        calls.push_back("visibility " +
-                        std::to_string(main->Core().Settings.Various.UseMetricWeatherScales));
-    };
     WeatherScaleSwitch applied;
     plan.Apply = [&](const WeatherScaleSwitch& s) {
         calls.push_back("apply");
@@ -243,7 +238,7 @@ TEST_F(VariousOptions, MetricScalesSwitchThePlanWindowsWeatherControls) {
         Click(d, "CHK_UseWeatherMetricSclale");
         Click(d, "C_Exit");
     });
-    EXPECT_EQ(calls, (std::vector<std::string>{"read", "visibility 1", "apply"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"read", "apply"}));
     EXPECT_NEAR(applied.PressureValue, 1013.0, 0.05);
     EXPECT_NEAR(applied.TemperatureValue, 15, 1e-4);
     EXPECT_EQ(applied.TempAtMsl, "15");
