@@ -42,7 +42,7 @@ class ApproachFixDrag : public testing::DemoProgramTest {
     }
     // File > Open Chart, Zurich's approach loaded into the approach design window.
     DesignWindowBase* OpenZurichApproach() {
-        testing::LoadChartFromTheFileMenu(*main, {"LSZH", "Approaches", "Rwy 16"});
+        testing::LoadChartFromTheFileMenu(*main, {"LSZH", "Approaches", "ILS/DME Rwy 16"});
         DesignWindowBase* window = wiring->Designs->Window(kChartApproach);
         return window && window->isVisible() ? window : nullptr;
     }
