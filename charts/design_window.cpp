@@ -68,9 +68,7 @@ void FillWaypointTab(DesignWindow& w, int32_t leg, int32_t segment, int32_t row)
     c.FixId = f.Ident;
     c.FixName = f.Name;
     c.Course = FormatSegmentCourse(chart, segment, w.Env());
-    c.Altitude = f.AltitudeType != kAltitudeNone
-                     ? FormatFixAltitude(f, PoolAt(chart.Legs, leg).LegType, false)
-                     : std::string();
+    c.Altitude = FixAltitudeText(f, PoolAt(chart.Legs, leg).LegType);
     c.AltitudeTypes.Selected = c.AltitudeTypes.Find(f.AltitudeType);
     // Choosing the type by program colours L_Alt as a click on it would.
     c.AltitudeBack = f.AltitudeType != kAltitudeNone ? window : c.SegType.ButtonFace;
@@ -84,6 +82,11 @@ void FillWaypointTab(DesignWindow& w, int32_t leg, int32_t segment, int32_t row)
     c.LineTypeEnabled[1] = c.LineTypeEnabled[2] = row > 1;
     c.SegType.FlyOverChecked = flyOver;
     c.ReportingPoint = s.ReportingPoint;
+}
+
+std::string FixAltitudeText(const ChartWaypoint& fix, int32_t legType) {
+    return fix.AltitudeType != kAltitudeNone ? FormatFixAltitude(fix, legType, false)
+                                             : std::string();
 }
 
 void SetSegmentType(DesignWindow& w, int32_t row, int32_t type, int flyOver, bool userChange) {

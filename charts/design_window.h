@@ -172,6 +172,9 @@ class DesignWindow {
 // The shared "&Waypoint" tab filling behind WriteSegTabWaypoint.
 void FillWaypointTab(DesignWindow& w, int32_t leg, int32_t segment, int32_t row);
 
+// The waypoint tab's altitude text of a fix: none while the fix has no altitude restriction.
+std::string FixAltitudeText(const ChartWaypoint& fix, int32_t legType);
+
 // The cells of one grid row for a segment of a leg (columns 0..4).
 std::array<std::string, kGridColumns> GridRowTexts(const Chart& chart, int32_t leg, int32_t segment,
                                                    FixEditState& edit, const ChartEnv& env);

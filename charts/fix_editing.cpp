@@ -140,6 +140,19 @@ void MoveFix(DesignWindow& w, bool showNavaidTexts, float lon, float lat, bool f
     w.ControlsChanged();
 }
 
+void ShowRestoredFix(DesignWindow& w) {
+    Chart& chart = w.ChartOf();
+    const GridRowList& index = w.RowIndex();
+    const int32_t row = w.Controls().Grid.Row;
+    const int32_t seg = SegmentOfRow(chart, index, row);
+    if (!InPool(chart.Segments, seg)) return;
+    const int32_t leg = RowPosition(index, row).Leg;
+    WriteGridRow(w, leg, seg, row);
+    w.Controls().Altitude = FixAltitudeText(FixRef(chart, SegmentRef(chart, seg).ToFix),
+                                            PoolAt(chart.Legs, leg).LegType);
+    w.ControlsChanged();
+}
+
 void ApplyFixPosition(DesignWindow& w, bool showNavaidTexts, float oldLon, float oldLat, float lon,
                       float lat) {
     ChartDesignState& d = w.Design();

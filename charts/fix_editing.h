@@ -19,6 +19,10 @@ void MoveFix(DesignWindow& w, bool showNavaidTexts, float lon, float lat, bool f
 void ApplyFixPosition(DesignWindow& w, bool showNavaidTexts, float oldLon, float oldLat, float lon,
                       float lat);
 
+// Shows the fix of the grid's current row as its record holds it again (its grid row and
+// altitude text), after the record was put back over what a move wrote.
+void ShowRestoredFix(DesignWindow& w);
+
 // The fix's altitude on the approach glide slope at (lon, lat), measured from the leg's last
 // fix (the touchdown point) as FixFromGlideSlope places it.
 void GlideSlopeAltitude(DesignWindow& w, int32_t leg, int32_t segment, float lon, float lat);

@@ -362,7 +362,12 @@ void JoinMapMouse(Main& main, DesignWindows& windows) {
     };
     side.RestoreWaypoint = [&windows, saved, fixOfRow] {
         DesignWindowBase* w = windows.Active();
-        if (ChartWaypoint* f = w ? fixOfRow(*w) : nullptr) *f = *saved;
+        if (ChartWaypoint* f = w ? fixOfRow(*w) : nullptr) {
+            *f = *saved;
+            // The move back may have put the fix's altitude on the glide slope: the window
+            // shows the saved altitude again.
+            ShowRestoredFix(*w);
+        }
     };
     side.AfterDrop = [&windows] {
         if (DesignWindowBase* w = windows.Active()) SelectGridRow(*w, w->Row(), true);

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -409,7 +410,8 @@ struct PopUpSeen {
 };
 
 // A right click on the map pane at a pixel; the item `choose` is clicked (none: the pop-up
-// closes).
+// closes). A pop-up the click leaves open (the item disabled or hidden) is closed, so a test
+// whose item is not offered fails on what it sees instead of waiting in the menu's loop.
 PopUpSeen RightClickTheMap(QWidget* pane, QPointF at, const char* choose) {
     PopUpSeen seen;
     // Looks for the pop-up until it shows (the click may run other events first).
@@ -431,10 +433,13 @@ PopUpSeen RightClickTheMap(QWidget* pane, QPointF at, const char* choose) {
             if (name == kPopUpHeadline) seen.Headline = a->text().toStdString();
             if (choose && name == choose) chosen = a;
         }
+        QPointer<QMenu> open = menu;
         if (chosen)
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        else
-            menu->close();
+        if (open && open->isVisible()) {
+            if (choose) ADD_FAILURE() << "the pop-up stays open: " << choose << " is not offered";
+            open->close();
+        }
     });
     look.start();
     QTest::mouseClick(pane, Qt::RightButton, {}, at.toPoint());

@@ -200,8 +200,10 @@ const std::vector<HookRoad>& HookRoads() {
          "the dragged fix moves with the pointer"},
         {"MapMouse: NavaidTabShown", "DesignRoadDemo.AFixDraggedWithItsRadialFixedKeepsToTheRadial",
          "on the navaid tab the drag leaves the radial the handle shows as it is"},
-        {"MapMouse: RestoreWaypoint", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt",
-         "the fix is back in its place off the map"},
+        {"MapMouse: RestoreWaypoint",
+         "ApproachFixDrag.AFixDraggedOffTheMapGetsItsSetAltitudeBackFromTheGlideSlope",
+         "off the map the final approach fix has its altitude set above the glide slope back, "
+         "in the chart, its grid row and the Alt. box"},
         {"MapMouse: RowCount", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt",
          "the fix of row 2 is the one dragged"},
         {"MapMouse: RowFix", "DesignRoadDemo.ADraggedFixShowsWhereLettingGoDropsIt",

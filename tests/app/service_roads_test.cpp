@@ -38,6 +38,7 @@
 #include "platform/paths.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
+#include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/gauge_watch.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
@@ -45,7 +46,6 @@
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
-#include "tools/testsupport/tree_items.h"
 
 namespace vp {
 namespace {
@@ -182,24 +182,7 @@ TEST_F(ServiceRoads, TheAtcPagesCallSignAndFlightNumberReachTheProFlightExport) 
 // File > Open Chart of the demo's ILS Rwy 26R at Munich: it shows in the approach design window;
 // closing the window with Yes to the question saves the chart through the chart store.
 TEST_F(ServiceRoads, AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYes) {
-    testing::ModalWindowScript script;
-    script.onWindow = [](QWidget& w) {
-        auto* dialog = dynamic_cast<FileChart*>(&w);
-        if (!dialog) return;
-        QTreeWidgetItem* item = nullptr;
-        for (const char* part : {"EDDM", "Approaches", "ILS Rwy 26R"}) {
-            item = testing::FindTreeItem(dialog->TV_Main, item, part);
-            if (!item) {
-                ADD_FAILURE() << "no tree item " << part;
-                return dialog->C_Cancel->click();
-            }
-        }
-        emit dialog->TV_Main->itemClicked(item, 0);
-        dialog->C_Load->click();
-    };
-    script.Start();
-    main->RunMenuItem("MnuFileOpenChart");
-    script.Stop();
+    testing::LoadChartFromTheFileMenu(*main, {"EDDM", "Approaches", "ILS Rwy 26R"});
     DesignWindowBase* window = wiring->Designs->Window(kChartApproach);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
