@@ -11,12 +11,12 @@
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 #include "core/records/navaid_kinds.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 namespace {
 
-constexpr float kFeetToMetres = 0.3048f;
 constexpr float kAtTheFix = 300;      // metres: a navaid standing at the fix
 constexpr float kFarAway = 74074072;  // start distance of the nearest-navaid scan
 constexpr double kQuestionAfterSeconds = 15;
@@ -54,7 +54,7 @@ NewSegment RouteFix(const IntersectionRecord& point, float meaFeet, int32_t type
     n.ReportingPoint = kReportOnRequest;
     n.Lon = point.Lon;
     n.Lat = point.Lat;
-    n.Altitude = n.MinAltitude = meaFeet * kFeetToMetres;
+    n.Altitude = n.MinAltitude = meaFeet * kFeetToMetresSingle;
     n.AltitudeType = kAltitudeAtOrAbove;
     return n;
 }
@@ -68,7 +68,7 @@ void SetJoiningAirway(ChartSegment& seg, const WorldData& world, int mode,
         if (k > 0) {
             const AirwaySegment& s = world.AirwaySegmentTable[k];
             seg.Airway = world.AirwayTable[s.Airway].Name;
-            seg.MinAltitude = s.Mea * kFeetToMetres;
+            seg.MinAltitude = s.Mea * kFeetToMetresSingle;
             return;
         }
     }
@@ -138,10 +138,10 @@ int32_t InsertRouteFixes(const AirwayRoute& route, Chart& chart, int32_t leg, in
     const bool startIsFix = route.Count() > 0 && onPoints.From == segs[route[1]].FromPoint;
     const bool endIsFix = route.Count() > 0 && onPoints.To == segs[route[route.Count()]].ToPoint;
     const int32_t type = rhumb ? kSegmentStandard : kSegmentGreatCircle;
-    const float reach = static_cast<float>(kRouteEntryDistanceNm * kMetresPerNmRoute);
+    const float reach = static_cast<float>(kRouteEntryDistanceNm * kNmToMetres);
     auto setAirway = [&](ChartSegment& seg, const AirwaySegment& d) {
         seg.Airway = world.AirwayTable[d.Airway].Name;
-        seg.MinAltitude = d.Mea * kFeetToMetres;
+        seg.MinAltitude = d.Mea * kFeetToMetresSingle;
     };
     int32_t p = position, n = 0;
     for (int32_t i = 1; i <= route.Count(); ++i) {

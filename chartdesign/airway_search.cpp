@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "core/geo/geodesy.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
@@ -18,7 +19,6 @@ constexpr int64_t kClockEvery = 64;
 // Lower bound of the rest: a rhumb line is never shorter than the great circle, and the
 // margin keeps float rounding from making the estimate exceed the true rest.
 constexpr double kRestMargin = 0.9999;
-constexpr double kMetresToNm = 0.00054;
 constexpr float kTrimNear = 18518.518f;  // 10 NM
 constexpr float kAlignedDegrees = 100;
 
@@ -228,7 +228,7 @@ void TrimRouteEnds(AirwayRoute& route, bool rhumb, float fromLon, float fromLat,
     const float cs = rhumb ? RhumbCourse(fromLon, fromLat, toLon, toLat)
                            : GreatCircleCourse(finalCourse, fromLon, fromLat, toLon, toLat);
     const float ce = rhumb ? cs : finalCourse;
-    const float reach = static_cast<float>(kRouteEntryDistanceNm * kMetresPerNmRoute);
+    const float reach = static_cast<float>(kRouteEntryDistanceNm * kNmToMetres);
     auto pointAt = [&](int32_t i) {  // P0 = entry, Pi = end of edge i
         return i == 0 ? Point(world, segs[route[1]].FromPoint)
                       : Point(world, segs[route[i]].ToPoint);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records/scenery_tables.h"
+#include "core/units/length_units.h"
 #include "core/world/world_data.h"
 
 namespace vp {
@@ -21,7 +22,6 @@ enum AutoRouteMode : int { kRouteLower = 1, kRouteUpper = 2, kRouteBoth = 3 };
 inline constexpr float kAirwayPointReach = 277777.78125f;
 // The distance within which the route's ends are trimmed (RouteEntryDistanceNm).
 inline constexpr double kRouteEntryDistanceNm = 80;
-inline constexpr double kMetresPerNmRoute = 1851.851852;
 
 // What the search needs of the window: status panel 4, the Yes/No question, the clock.
 class AutoRouteHost {

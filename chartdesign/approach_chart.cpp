@@ -16,17 +16,17 @@
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "charts/chart_upkeep.h"
+#include "core/units/angle_units.h"
+#include "core/units/length_units.h"
 #include "mainwindow/map/map_runways.h"
 #include "platform/message_service.h"
 
 namespace vp {
 namespace {
 
-constexpr float kMetresPerNm = 1851.851852f;
 constexpr float kAirportBoxHalfSize = 0.4f;
 constexpr float kRunwayBoxHalfSize = 0.2f;
 constexpr double kRunwayBoxBack = 0.15;  // degrees, against the landing direction
-constexpr double kDegreesToRadians = 0.017453292519944444;
 constexpr const char* kNoIcao = "ZZZZ";
 
 const SceneryTables& SceneryOf(const ChartEnv& env) {
@@ -70,7 +70,7 @@ float ApproachFafAltitude(const Table1<RunwayRecord>& runways, float heightFt) {
 }
 
 ViewRect ApproachMapBox(const RunwayRecord& runway) {
-    const double h = runway.Heading * kDegreesToRadians;
+    const double h = runway.Heading * kDegToRad;
     const float lat = static_cast<float>(runway.Lat - kRunwayBoxBack * std::cos(h));
     const float lon = static_cast<float>(runway.Lon - kRunwayBoxBack * std::sin(h));
     return BoxAroundPoint(lon, lat, kRunwayBoxHalfSize);
@@ -155,7 +155,7 @@ void BuildApproachForRunway(TerminalShell& shell, DesignWindow& w, ApproachContr
     chart.FafAltitude = ApproachFafAltitude(chart.DestRunways, s.FirstFixHeightFt);
     shell.FitMapView(ApproachMapBox(r), true);
     CollectRunwayMarkers(r, chart.DestRunways, ac.Markers, t.MarkerTable, shell.ExtendedViewRect());
-    CollectApproachNavaids(chart, r, ac.Markers, s.NavaidRadiusNm * kMetresPerNm, w.Env());
+    CollectApproachNavaids(chart, r, ac.Markers, s.NavaidRadiusNm * kNmToMetresSingle, w.Env());
     StoreLoadedAreasInChart(chart, shell.Areas());
     FillChartAreaList(c, chart);
     FillNavaidCombos(c.Slots[0].Ref, c.Slots[1].Ref, chart.Navaids);

@@ -12,6 +12,8 @@
 #include "core/magvar/mag_var.h"
 #include "core/records/navaid_kinds.h"
 #include "core/start/program_settings.h"
+#include "core/units/angle_units.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
@@ -40,7 +42,7 @@ GeoPoint PointAlong(double lon, double lat, double distance, double course) {
 
 // Half the runway less an offset; short runways give 0, not a point behind the centre.
 double InsideRunway(const RunwayRecord& r, double offset) {
-    return std::max(0.0, r.Length * 0.3048 / 2 - offset);
+    return std::max(0.0, r.Length * kFeetToMetres / 2 - offset);
 }
 
 bool IlsHasDme(const Chart& chart) {
@@ -85,7 +87,7 @@ float ApproachGlideAngle(const Chart& chart) {
     if (chart.ApproachIls < 1) return kDefaultGlideAngle;
     const ChartNavaid& ils = chart.ApproachIlsNavaid;
     if (!ils.HasGlideSlope || !(ils.GlideSlope > 0)) return kDefaultGlideAngle;
-    return static_cast<float>(ils.GlideSlope * 0.017453292519944444);
+    return static_cast<float>(ils.GlideSlope * kDegToRad);
 }
 
 float FafDistance(float fafAltitude, float elevation, float angle) {
@@ -106,9 +108,10 @@ void BuildMissedApproachLeg(Chart& chart, const ChartEnv& env) {
     LockIls(chart, Append(chart, leg, ma1, env), true, false);
 
     const GeoPoint p2 = PointAlong(p1.Lon, p1.Lat, kMissedLegLength, r.Heading);
-    const double feet = std::floor(std::floor(r.Elevation * 3.28084 + 50 + 0.5) / 100) * 100 + 1000;
-    NewSegment ma2 =
-        Fix("MA/2", "1000 AGL", p2, static_cast<float>(feet) * 0.3048f, kAltitudeAtOrAbove);
+    const double feet =
+        std::floor(std::floor(r.Elevation * kMetresToFeet + 50 + 0.5) / 100) * 100 + 1000;
+    NewSegment ma2 = Fix("MA/2", "1000 AGL", p2, static_cast<float>(feet) * kFeetToMetresSingle,
+                         kAltitudeAtOrAbove);
     Flags(ma2, kTrue, kTrue, true, kFalse, kFalse);
     LockIls(chart, Append(chart, leg, ma2, env), true, false);
 }

@@ -11,13 +11,13 @@
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
 #include "core/text/number_format.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 namespace {
 
 constexpr int kIcptInterval = 300, kSpinInterval = 200;
-constexpr float kFeetToMetres = 0.3048f;
 
 std::string Degrees(float course) {
     return FormatWhole(RoundHalfEven(Normalize360(course)) % 360, 3);
@@ -124,7 +124,7 @@ void SpinFixAltitude(DesignWindow& w, int32_t row, float step, float minimum) {
     Chart& chart = w.ChartOf();
     if (!InPool(chart.Waypoints, s->ToFix)) return;
     ChartWaypoint& f = chart.Waypoints[static_cast<size_t>(s->ToFix)];
-    float a = (step + f.Altitude * static_cast<float>(kMetresToFeet)) * kFeetToMetres;
+    float a = (step + f.Altitude * static_cast<float>(kMetresToFeet)) * kFeetToMetresSingle;
     if (a > kHighestFixAltitude) a = kHighestFixAltitude;
     if (a < minimum) a = minimum;
     f.Altitude = a;
@@ -180,7 +180,7 @@ void SpinNavaidDistance(DesignWindow& w, int32_t row, int slot, float step) {
     const float range = N.Range * static_cast<float>(kMetresToNm);
     if (N.Range > 0 && n > range) n = range;
     if (n < 0) n = 0;
-    const float D = n * kUserNmMetres;
+    const float D = n * kNmToMetresSingle;
     if ((s->RadialLocked[p.s] != 0) + (s->RadialLocked[p.o] != 0) + (s->DistLocked[p.o] != 0) > 1) {
         w.Beep();
         return;

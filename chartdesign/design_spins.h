@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "charts/design_window.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 inline constexpr float kHighestFixAltitude = 30327.6f;  // metres, 99500 ft
-inline constexpr float kUserNmMetres = 1851.851852f;
 inline constexpr float kOffNavaidMetres = 50;
 inline constexpr float kProcTurnAngleMin = 30, kProcTurnAngleMax = 90, kProcTurnAngleDefault = 80;
 

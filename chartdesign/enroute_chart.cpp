@@ -14,14 +14,12 @@
 #include "charts/chart_navaid_lookups.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_upkeep.h"
+#include "core/units/length_units.h"
 #include "mainwindow/map/map_runways.h"
 #include "platform/message_service.h"
 
 namespace vp {
 namespace {
-
-constexpr float kMetresPerNm = 1851.851852f;
-constexpr float kFeetPerMetre = 3.28084f;
 
 const SceneryTables& SceneryOf(const ChartEnv& env) {
     static const SceneryTables none;
@@ -146,7 +144,7 @@ bool CreateChartForAirports(TerminalShell& shell, DesignWindow& w, EnRouteContro
         static_cast<float>(chart.DepAirport.Lon), static_cast<float>(chart.DepAirport.Lat),
         static_cast<float>(chart.DestAirport.Lon), static_cast<float>(chart.DestAirport.Lat)};
     CollectChartNavaids(chart.Navaids, noIls, scenery.VorTable, scenery.NdbTable, noMarkers, pair,
-                        s.NavaidRadiusNm * kMetresPerNm, "", w.Env());
+                        s.NavaidRadiusNm * kNmToMetresSingle, "", w.Env());
     DesignControls& c = w.Controls();
     StoreLoadedAreasInChart(chart, shell.Areas());
     FillChartAreaList(c, chart);
@@ -231,7 +229,7 @@ void ChooseSegmentAirway(DesignWindow& w, EnRouteControls& ec, int32_t row) {
 void RaiseAltitudeToMinimum(DesignWindow& w, EnRouteControls& ec, int32_t row) {
     if (!RowInGrid(w, row)) return;
     const ChartWaypoint f = RowFix(w, row);
-    SpinFixAltitude(w, row, (f.MinAltitude - f.Altitude) * kFeetPerMetre, f.MinAltitude);
+    SpinFixAltitude(w, row, (f.MinAltitude - f.Altitude) * kMetresToFeetSingle, f.MinAltitude);
     UpdateAltitudeColour(w, ec, row);
 }
 

@@ -8,11 +8,12 @@
 #include "chartdesign/airway_search.h"
 #include "charts/chart_segments.h"
 #include "core/start/program_settings.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 float EnRouteEntryDistance(float distance) {
-    const float reach = static_cast<float>(kRouteEntryDistanceNm * kMetresPerNmRoute);
+    const float reach = static_cast<float>(kRouteEntryDistanceNm * kNmToMetres);
     return 3 * reach > distance ? distance / 3 : reach;
 }
 
@@ -34,7 +35,7 @@ EnRouteWaypoints DefaultEnRouteWaypoints(float depLon, float depLat, float destL
 
 float EnRouteMinimumAltitude(float destElevation) {
     const float feet = static_cast<float>(destElevation * kMetresToFeet + kEnRouteFixHeightFt);
-    return static_cast<float>(std::floor(feet / 1000 + 0.5f)) * 1000 * 0.3048f;
+    return static_cast<float>(std::floor(feet / 1000 + 0.5f)) * 1000 * kFeetToMetresSingle;
 }
 
 void AirportPairMapBox(ViewRect& box, const AirportRecord& first, const AirportRecord& second,

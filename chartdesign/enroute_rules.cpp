@@ -2,6 +2,7 @@
 #include "chartdesign/enroute_rules.h"
 
 #include "charts/chart_navaid_lookups.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
@@ -51,7 +52,7 @@ void ApplyAirwayChoice(Chart& chart, int32_t segment, int32_t airwaySegment,
     } else {
         const AirwaySegment& a = world.AirwaySegmentTable[airwaySegment];
         seg.Airway = world.AirwayTable[a.Airway].Name;
-        seg.MinAltitude = a.Mea * 0.3048f;
+        seg.MinAltitude = a.Mea * kFeetToMetresSingle;
     }
     if (seg.ToFix >= 1 && seg.ToFix <= chart.Waypoints.UpperBound())
         chart.Waypoints[seg.ToFix].MinAltitude = seg.MinAltitude;

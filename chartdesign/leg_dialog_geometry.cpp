@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "charts/chart_pools.h"
+#include "core/units/length_units.h"
 #include "platform/text_compare.h"
 
 namespace vp {
 namespace {
-constexpr double kFeetPerMetre = 3.28084;
-constexpr double kMetresPerFoot = 0.3048;
 constexpr float kSamePlace = 30;  // metres
 }  // namespace
 
@@ -27,8 +26,8 @@ GeoPoint PointOnCourse(float lon, float lat, double metres, float course) {
 
 float RoundedPlusThousandFeet(double metres) {
     // nearbyint rounds halves to even in the default rounding mode; the division truncates.
-    const auto feet = static_cast<int64_t>(std::nearbyint(metres * kFeetPerMetre + 50));
-    return static_cast<float>(static_cast<double>((feet / 100) * 100 + 1000) * kMetresPerFoot);
+    const auto feet = static_cast<int64_t>(std::nearbyint(metres * kMetresToFeet + 50));
+    return static_cast<float>(static_cast<double>((feet / 100) * 100 + 1000) * kFeetToMetres);
 }
 
 FixReference ReferenceAtFix(const Chart& chart, int32_t fromFix, int32_t fix,

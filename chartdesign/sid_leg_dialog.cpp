@@ -12,11 +12,11 @@
 #include "charts/chart_navaid_slots.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
 constexpr float kBeforeRunwayEndFt = 100;
 
 int32_t BuildRunwayLeg(Chart& chart, const SidLegValues& v, const ChartEnv& env) {
@@ -29,7 +29,7 @@ int32_t BuildRunwayLeg(Chart& chart, const SidLegValues& v, const ChartEnv& env)
     const RunwayRecord runway = chart.DepRunways[static_cast<size_t>(r)];
 
     // Fix 1 100 ft before the departure end (the centre for a runway shorter than 200 ft).
-    const double toEnd = std::max(0.0f, runway.Length / 2 - kBeforeRunwayEndFt) * kMetresPerFoot;
+    const double toEnd = std::max(0.0f, runway.Length / 2 - kBeforeRunwayEndFt) * kFeetToMetres;
     const GeoPoint p1 = PointOnCourse(static_cast<float>(runway.Lon),
                                       static_cast<float>(runway.Lat), toEnd, runway.Heading);
     ChartNavaid end;

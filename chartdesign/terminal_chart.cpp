@@ -14,15 +14,13 @@
 #include "charts/chart_segments.h"
 #include "charts/chart_upkeep.h"
 #include "core/geo/surface_geometry.h"
+#include "core/units/length_units.h"
 #include "mainwindow/map/map_runways.h"
 #include "platform/message_service.h"
 
 namespace vp {
 namespace {
 
-constexpr float kMetresPerNm = 1851.851852f;
-constexpr double kFeetPerMetre = 3.28084;
-constexpr float kMetresPerFoot = 0.3048f;
 constexpr float kMapBoxHalfSize = 1.0f;
 
 const TerminalKind kSid{};
@@ -77,9 +75,9 @@ const AirportRecord& ChartAirport(const Chart& chart, const TerminalKind& k) {
 }
 
 float FirstFixAltitude(double elevationMetres, float heightFt) {
-    const float feet = static_cast<float>(elevationMetres * kFeetPerMetre + heightFt);
+    const float feet = static_cast<float>(elevationMetres * kMetresToFeet + heightFt);
     const double thousands = std::floor((static_cast<double>(feet) + 500.0) / 1000.0);
-    return static_cast<float>(thousands * 1000.0 * kMetresPerFoot);
+    return static_cast<float>(thousands * 1000.0 * kFeetToMetresSingle);
 }
 
 int FillAirportList(ComboList& combo, const Table1<AirportRecord>& airports, const ViewRect& view,
@@ -155,7 +153,7 @@ void CreateChartForAirport(TerminalShell& shell, DesignWindow& w, TerminalContro
     static const Table1<MarkerRecord> noMarkers;
     CollectChartNavaids(chart.Navaids, k.TakesIls ? scenery.IlsTable : noIls, scenery.VorTable,
                         scenery.NdbTable, noMarkers, ViewRect{lon, lat, lon, lat},
-                        s.NavaidRadiusNm * kMetresPerNm, "", w.Env());
+                        s.NavaidRadiusNm * kNmToMetresSingle, "", w.Env());
     if (k.RunwayNavaids) AddRunwaysAsNavaids(chart.Navaids, runways, w.Env());
 
     DesignControls& c = w.Controls();

@@ -8,6 +8,7 @@
 #include "core/charts/chart_record.h"
 #include "core/charts/design_state.h"
 #include "core/start/program_settings.h"
+#include "core/units/length_units.h"
 #include "mainwindow/map/map_context.h"
 
 namespace vp {
@@ -40,7 +41,7 @@ ChartDrawView ChartViewOf(const MapDrawContext& ctx);
 
 // Metres as horizontal and vertical map units.
 inline double MetresToVertical(float metres) {
-    return metres * 8.998425275576774e-6;
+    return metres * kDegreesPerMetre;
 }
 inline double MetresToHorizontal(const ChartDrawView& v, float metres) {
     return MetresToVertical(metres) / v.CosLat;

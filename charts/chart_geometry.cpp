@@ -6,13 +6,12 @@
 #include "charts/chart_pools.h"
 #include "core/geo/geodesy.h"
 #include "core/text/number_format.h"
+#include "core/units/angle_units.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 namespace {
-
-constexpr double kDegToRadChart = 0.017453292519944444;
-constexpr double kRadToDegChart = 57.29577951307855;
 
 float Sign(float v) {
     return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
@@ -43,7 +42,7 @@ GeoPoint InterceptPoint(const SegmentPath& p) {
 // target.
 float FlyOverLength(const SegmentPath& p, float t, float targetLon, float targetLat, float base) {
     const float r = p.TurnRadius;
-    float length = base + std::fabs(t) * r * static_cast<float>(kDegToRadChart);
+    float length = base + std::fabs(t) * r * static_cast<float>(kDegToRad);
     const GeoPoint centre = PointAt(p.FromLon, p.FromLat, r, p.Course + Sign(t) * 90);
     const float d = RhumbDistance(centre.Lon, centre.Lat, targetLon, targetLat);
     return length + std::sqrt(std::fabs(d * d - r * r));
@@ -64,7 +63,7 @@ float FlyOverOutbound(const ChartWaypoint& f, const ChartWaypoint& e, float cour
     const float d = RhumbDistance(c.Lon, c.Lat, e.Lon, e.Lat);
     if (!(d > 0) || radius / d > 1) return kNoCourse;
     const float u = Normalize360(side * Normalize360(b - a) -
-                                 static_cast<float>(ArcCos(radius / d) * kRadToDegChart));
+                                 static_cast<float>(ArcCos(radius / d) * kRadToDeg));
     const float w = Normalize360(a + side * u);
     const GeoPoint q = PointAt(c.Lon, c.Lat, radius, w);
     return RhumbCourse(q.Lon, q.Lat, e.Lon, e.Lat);
@@ -117,7 +116,7 @@ float ComputeSegmentLength(const SegmentPath& p) {
             const ArcEnds a =
                 ArcGeometry(p.CentreLon, p.CentreLat, p.FromLon, p.FromLat, p.ToLon, p.ToLat);
             return std::fabs(NegateAngle180(a.EndBearing - a.StartBearing)) *
-                       static_cast<float>(kDegToRadChart) * a.EndDistance +
+                       static_cast<float>(kDegToRad) * a.EndDistance +
                    std::fabs(a.StartDistance - a.EndDistance);
         }
         case kSegmentIntercept:
@@ -219,7 +218,6 @@ float MagneticBearing(const ChartWaypoint& from, const ChartWaypoint& to, const 
 bool LocalizerBeyondFarEnd(const RunwayRecord& runway, float lon, float lat,
                            float toleranceDegrees) {
     constexpr double kPastTheEnd = 3000;  // metres
-    constexpr double kFeetToMetres = 0.3048;
     const auto centreLon = static_cast<float>(runway.Lon);
     const auto centreLat = static_cast<float>(runway.Lat);
     const double reach = runway.Length * kFeetToMetres / 2 + kPastTheEnd;

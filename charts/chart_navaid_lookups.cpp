@@ -10,6 +10,8 @@
 #include "core/geo/surface_geometry.h"
 #include "core/records/navaid_kinds.h"
 #include "core/records/runway_ends.h"
+#include "core/units/angle_units.h"
+#include "core/units/length_units.h"
 #include "core/world/intersection_search.h"
 
 namespace vp {
@@ -20,8 +22,6 @@ constexpr float kNearDegrees = 0.0017996851f;  // 200 m of latitude
 constexpr float kIlsSearchStart = 0.2f;        // Manhattan degrees
 constexpr float kRunwayIlsTolerance = 3;       // degrees
 constexpr float kMarkerCourseTolerance = 5;    // degrees
-constexpr double kFeetToMetres = 0.3048;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 bool IsNear(const IntersectionRecord& r, const std::string& name, float lon, float lat) {
     return std::fabs(r.Lat - lat) < kNearDegrees && std::fabs(r.Lon - lon) < kNearDegrees &&
@@ -127,7 +127,7 @@ double DistanceToApproachLine(const RunwayRecord& runway, float lon, float lat) 
     const auto cLon = static_cast<float>(runway.Lon);
     const auto cLat = static_cast<float>(runway.Lat);
     const double d = RhumbDistance(cLon, cLat, lon, lat);
-    const double off = (RhumbCourse(cLon, cLat, lon, lat) - runway.Heading) * kRadiansPerDegree;
+    const double off = (RhumbCourse(cLon, cLat, lon, lat) - runway.Heading) * kDegToRadExact;
     // Along the runway's heading the approaches lie behind its centre.
     if (d * std::cos(off) > 0) return d;
     return std::fabs(d * std::sin(off));

@@ -5,17 +5,15 @@
 #include <cmath>
 
 #include "core/geo/geodesy.h"
+#include "core/units/angle_units.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 namespace {
 
-constexpr double kDegToRadChart = 0.017453292519944444;
-constexpr double kRadToDegChart = 57.29577951307855;
-constexpr double kPiProgram = 3.14159265359;
 constexpr double kPiSingle = 3.1415927410125732;
 constexpr double kTwoPiSingle = 6.2831854820251465;
-constexpr double kDegreesPerNm = 0.016663752300378684;
 constexpr double kEndMarginArc = 0.011633493735136252;  // 40 NM before the end
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr double kSymbolLineTwips = 15;
@@ -46,18 +44,17 @@ void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWi
         return;
     }
     if (markWidth > 0) s.SetDrawWidth(markWidth);
-    const double phi1 = y1 * kDegToRadChart;
-    const double a = alpha * kDegToRadChart;
-    const double step = stepNm * kDegreesPerNm * kDegToRadChart;
+    const double phi1 = y1 * kDegToRad;
+    const double a = alpha * kDegToRad;
+    const double step = stepNm * kDegreesPerNm * kDegToRad;
     const double k = std::sin(a) * std::cos(phi1);
     const double sk = std::sqrt(1 - k * k);
     double sigma1 = ArcCos((k / sk) * (std::cos(a) / std::sin(a)));
-    if (phi1 < 0) sigma1 = kPiProgram - sigma1;
+    if (phi1 < 0) sigma1 = kPi - sigma1;
     double dLambda1 = ArcSin(std::sin(sigma1) * std::sin(a));
-    if (phi1 < 0) dLambda1 = kPiProgram - dLambda1;
-    const double lambda1 = x1 * kDegToRadChart;
-    const double lambda0 =
-        a <= kPiProgram / 2 ? lambda1 - dLambda1 : lambda1 - (kPiProgram - dLambda1);
+    if (phi1 < 0) dLambda1 = kPi - dLambda1;
+    const double lambda1 = x1 * kDegToRad;
+    const double lambda0 = a <= kPi / 2 ? lambda1 - dLambda1 : lambda1 - (kPi - dLambda1);
 
     double curX = WrapFromWest(x1, west), curY = y1;
     double prevX = curX, prevY = curY;
@@ -66,13 +63,13 @@ void DrawGreatCircle(Canvas& s, const ViewRect& points, float stepNm, int markWi
     while (sigma < sigmaEnd - kEndMarginArc) {
         double lat = ArcSin(sk * std::sin(sigma));
         if (phi1 < 0) lat = -lat;
-        const double quarter = (sigma - kPiProgram / 2) / kPiProgram;
+        const double quarter = (sigma - kPi / 2) / kPi;
         double dLambda = quarter == std::floor(quarter) ? sigma : std::atan(k * std::tan(sigma));
-        if (dLambda < 0) dLambda += kPiProgram;
-        if (sigma > kPiSingle) dLambda += kPiProgram;
-        if (sigma > kTwoPiSingle) dLambda += kPiProgram;
-        const double x = WrapFromWest((lambda0 + dLambda) * kRadToDegChart, west);
-        const double y = lat * kRadToDegChart;
+        if (dLambda < 0) dLambda += kPi;
+        if (sigma > kPiSingle) dLambda += kPi;
+        if (sigma > kTwoPiSingle) dLambda += kPi;
+        const double x = WrapFromWest((lambda0 + dLambda) * kRadToDeg, west);
+        const double y = lat * kRadToDeg;
         if (prevX < x) {
             s.Line(curX, curY, x, y);
         } else {

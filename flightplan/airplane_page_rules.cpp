@@ -6,6 +6,7 @@
 
 #include "core/store/number_text.h"
 #include "core/text/number_format.h"
+#include "core/units/length_units.h"
 #include "flightplan/atmosphere.h"
 #include "platform/message_service.h"
 
@@ -38,8 +39,6 @@ const std::array<PlaneSliderRow, kPlaneSliders> kPlaneSliderTable{{
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
-constexpr double kMetresPerFoot = 0.3048;
 constexpr int kMaxRunwayFeet = 20000;
 constexpr double kSeaLevelCelsius = 15;
 constexpr double kSeaLevelInches = 29.92;
@@ -112,7 +111,7 @@ std::string StorePlaneSlider(AirplaneData& plane, int index, int value) {
 }
 
 std::string RunwayFeetText(float metres) {
-    return FormatWhole(std::llround(metres * kFeetPerMetre));
+    return FormatWhole(std::llround(metres * kMetresToFeet));
 }
 
 std::string SpinRunwayLength(AirplaneData& plane, int spin, int stepFeet,
@@ -121,7 +120,7 @@ std::string SpinRunwayLength(AirplaneData& plane, int spin, int stepFeet,
     if (!ParseNumberText(panelText, &feet)) feet = 0;
     const int step = spin % 2 == 1 ? stepFeet * 10 : stepFeet;
     const int newFeet = std::clamp(static_cast<int>(std::lround(feet)) + step, 0, kMaxRunwayFeet);
-    const auto metres = static_cast<float>(newFeet * kMetresPerFoot);
+    const auto metres = static_cast<float>(newFeet * kFeetToMetres);
     if (spin / 2 == 0)
         plane.MinTakeoffRunway = metres;
     else
@@ -135,7 +134,7 @@ std::string CruiseLevelLabel(double gaugeValue) {
 }
 
 float CruiseAltitudeOfLevel(double gaugeValue) {
-    return static_cast<float>(static_cast<double>(std::llround(gaugeValue)) * 100 * kMetresPerFoot);
+    return static_cast<float>(static_cast<double>(std::llround(gaugeValue)) * 100 * kFeetToMetres);
 }
 
 std::string ReplaceTemplateQuestion(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
+#include "core/units/length_units.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_join.h"
 #include "flightplan/runway_choice.h"
@@ -16,7 +17,6 @@ namespace vp {
 
 namespace {
 
-constexpr double kFeetToMetres = 0.3048;
 constexpr double kGlideTangent = 0.0524078;
 constexpr double kAirborneBeforeEndFt = 100;
 constexpr double kTouchdownInsideFt = 300;
@@ -98,7 +98,7 @@ VectorTurns VectorGeometry(const Chart& chart, int32_t fromSegment, int32_t toSe
                            const PlanGen& gen) {
     const ChartWaypoint& a = PoolAt(chart.Waypoints, PoolAt(chart.Segments, fromSegment).ToFix);
     const ChartWaypoint& b = PoolAt(chart.Waypoints, PoolAt(chart.Segments, toSegment).FromFix);
-    const double length = gen.Settings.ATCVectorsMinSegLen * kPlanNmToMetres;
+    const double length = gen.Settings.ATCVectorsMinSegLen * kNmToMetres;
     const double maxAngle = gen.Settings.ATCVectorsMaxAngle;
     VectorTurns t;
     const SegmentCourses from = GetSegmentCourses(chart, fromSegment, gen.Env);
@@ -144,7 +144,7 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
                      c.Waypoints[static_cast<size_t>(fixB)]))
         return;
     const VectorTurns g = VectorGeometry(c, fromSegment, toSegment, gen);
-    const double length = gen.Settings.ATCVectorsMinSegLen * kPlanNmToMetres;
+    const double length = gen.Settings.ATCVectorsMinSegLen * kNmToMetres;
     const float maxTurn = gen.Settings.ATCVectorsMaxAngle;
     const int32_t maxWhole = std::max(1, RoundHalfEven(maxTurn));
     const std::string name = VectorFixName(prefix);
@@ -213,7 +213,7 @@ void BuildSidAirborneVectors(PlanGen& gen) {
                          kAltitudeAt, kReportNever),
                kLegRunwayDeparture);
     const GeoPoint p2 =
-        Along(p1.Lon, p1.Lat, runway.Heading, gen.Settings.ATCVectorsMinSegLen * kPlanNmToMetres);
+        Along(p1.Lon, p1.Lat, runway.Heading, gen.Settings.ATCVectorsMinSegLen * kNmToMetres);
     const int32_t second =
         Insert(gen, kSectionDeparture, 2,
                VectorFix("ATC", VectorFixName(kSidVectorPrefix), p2,
@@ -244,7 +244,7 @@ void BuildApproachVectors(PlanGen& gen) {
     const RunwayRecord runway = *d;
     const float r = Normalize360(runway.Heading + 180);
     const double h = (runway.Length / 2 - kTouchdownInsideFt) * kFeetToMetres;
-    const double f = gen.Settings.ATCFinalMinSegLen * kPlanNmToMetres;
+    const double f = gen.Settings.ATCFinalMinSegLen * kNmToMetres;
     const auto elevation = static_cast<float>(runway.Elevation);
     struct Fix {
         std::string ident, name;

@@ -9,6 +9,7 @@
 #include "charts/chart_env.h"
 #include "core/start/program_settings.h"
 #include "core/store/data_store.h"
+#include "core/units/length_units.h"
 #include "flightplan/plan_state.h"
 
 namespace vp {
@@ -35,8 +36,6 @@ inline constexpr int32_t kSectionEmpty = 0;
 // Work charts of generation: the SID and the STAR the controller drew.
 inline constexpr int kWorkSid = 2;
 inline constexpr int kWorkStar = 4;
-
-inline constexpr double kPlanNmToMetres = 1851.851852;
 
 // A chart generation cannot use; GenerateFlightPlan reports the reason and clears the plan.
 class PlanGenerationError : public std::runtime_error {

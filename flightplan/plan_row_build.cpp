@@ -7,6 +7,7 @@
 #include "charts/chart_pools.h"
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
+#include "core/units/length_units.h"
 #include "flightplan/navaid_tuning.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_times_fuel.h"
@@ -16,7 +17,6 @@ namespace vp {
 
 namespace {
 
-constexpr double kFeetToMetres = 0.3048;
 constexpr double kTakeoffBeforeEndFt = 100;
 constexpr float kHighAltitudeFt = 18000;
 constexpr float kDepartureAboveFieldFt = 2000;

@@ -7,12 +7,11 @@
 #include "core/geo/geodesy.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 namespace {
-
-constexpr float kFeetPerMetre = 3.28084f;
 
 struct KindName {
     int32_t Kind;
@@ -112,7 +111,7 @@ PlanGridRowTexts PlanRowTexts(const PlanWaypoint& row, size_t index,
         cells[1] = Degrees(Normalize360(row.MagInCourse));
         cells[2] = FormatDecimal(row.LegNm, 1, 0, 0) + " NM";
     }
-    cells[3] = " " + FormatAltitude(row.Altitude * kFeetPerMetre, row.AltitudeKind, 0);
+    cells[3] = " " + FormatAltitude(row.Altitude * kMetresToFeetSingle, row.AltitudeKind, 0);
     const std::string reference =
         FormatNavaidReference(row.Nav1, row.Nav1Value, row.Nav2, row.Nav2Value, navaids);
     if (row.HeadingMode > 100)

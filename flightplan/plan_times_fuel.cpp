@@ -6,12 +6,12 @@
 
 #include "charts/chart_geometry.h"
 #include "core/geo/geodesy.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 namespace {
 
-constexpr double kNmPerMetre = 0.00054;
 constexpr float kShortestLegNm = 0.1f;
 constexpr float kShortestLegSeconds = 0.01f;
 
@@ -62,7 +62,7 @@ void ComputeLegLengths(PlanWaypointList& rows, const PlanNavaidList& navaids) {
             path.CentreLon = navaids[static_cast<size_t>(to.RefNavaid)].Lon;
             path.CentreLat = navaids[static_cast<size_t>(to.RefNavaid)].Lat;
         }
-        const double nm = ComputeSegmentLength(path) * kNmPerMetre;
+        const double nm = ComputeSegmentLength(path) * kMetresToNm;
         total += nm;
         to.LegNm = nm > 0 ? static_cast<float>(nm) : kShortestLegNm;
         to.TotalNm = static_cast<float>(total);

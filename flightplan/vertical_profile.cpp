@@ -6,6 +6,7 @@
 
 #include "core/charts/chart_codes.h"
 #include "core/geo/geodesy.h"
+#include "core/units/length_units.h"
 #include "core/units/weather_units.h"
 #include "flightplan/atmosphere.h"
 #include "flightplan/plan_generation_context.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr float kTenThousandFtM = 3048;
 constexpr float kClimbOutM = 609.6f;  // 2000 ft above the runway
-constexpr double kFeetPerMetre = kMetresToFeet;
-constexpr double kMetresPerFoot = 0.3048;
 // Altitudes closer than this are the same: steps end exactly on their targets, but targets
 // and starts come from different sums.
 constexpr float kSameAltitudeM = 0.05f;
@@ -34,11 +33,11 @@ bool Below(float a, float b) {
 }
 
 float CruiseIas(const ProfileStep& s, const FlightPlan& plan) {
-    return TasToIas(s.CruiseTas, plan.Route.CruiseAltitude * kFeetPerMetre, 15);
+    return TasToIas(s.CruiseTas, plan.Route.CruiseAltitude * kMetresToFeet, 15);
 }
 
 float WholeFeet(float metres) {
-    return static_cast<float>(std::round(metres * kFeetPerMetre) * kMetresPerFoot);
+    return static_cast<float>(std::round(metres * kMetresToFeet) * kFeetToMetres);
 }
 
 }  // namespace
@@ -176,7 +175,7 @@ void ComputeProfileStep(ProfileStep& s, const ProfileContext& ctx) {
     // The 250 kt limit holds on level steps too.
     s.Ias = SpeedLimitBelow10000(static_cast<int32_t>(std::lround(s.Ias)), s.TargetAlt, plan);
 
-    const double meanFt = s.MeanAlt * kFeetPerMetre;
+    const double meanFt = s.MeanAlt * kMetresToFeet;
     const float maxTas = ReduceAirspeed(s.CruiseTas, p.OptimalFlightLevel * 100,
                                         static_cast<float>(meanFt), ctx.TasDepreciation);
     s.Tas = IasToTas(s.Ias, meanFt, w.Temperature, MbToInHg(w.Qnh));
@@ -194,12 +193,12 @@ void ComputeProfileStep(ProfileStep& s, const ProfileContext& ctx) {
     }
     const float up = s.TargetAlt > s.StartAlt ? 1.0f : -1.0f;
     const double feetPerMinute = s.VerticalRate * 1000.0;
-    s.StepHeight = static_cast<float>(up * s.StepMinutes * feetPerMinute * kMetresPerFoot);
+    s.StepHeight = static_cast<float>(up * s.StepMinutes * feetPerMinute * kFeetToMetres);
     s.EndAlt = s.StartAlt + s.StepHeight;
     if ((s.EndAlt - s.TargetAlt) * up >= 0) {
         s.StepHeight = s.TargetAlt - s.StartAlt;
         s.EndAlt = s.TargetAlt;
-        s.StepMinutes = static_cast<float>(std::fabs(s.StepHeight) * kFeetPerMetre / feetPerMinute);
+        s.StepMinutes = static_cast<float>(std::fabs(s.StepHeight) * kMetresToFeet / feetPerMinute);
     }
     s.StepNm = s.StepMinutes * s.Gs / 60;
 }
@@ -271,7 +270,7 @@ void ComputeClimbProfile(PlanWaypointList& rows, const ProfileContext& ctx) {
     PointWeather w;
     GetWeatherAtPoint(w, takeoff.Lon, takeoff.Lat, takeoff.Altitude, plan);
     takeoff.IAS = plan.Airplane.V1;
-    takeoff.TAS = IasToTas(plan.Airplane.V1, takeoff.Altitude * kFeetPerMetre, w.Temperature,
+    takeoff.TAS = IasToTas(plan.Airplane.V1, takeoff.Altitude * kMetresToFeet, w.Temperature,
                            MbToInHg(w.Qnh));
     takeoff.GS = takeoff.TAS;
     takeoff.TocTodNm = -1;

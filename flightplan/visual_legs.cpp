@@ -4,6 +4,7 @@
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
+#include "core/units/length_units.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/runway_choice.h"
 
@@ -83,7 +84,7 @@ void BuildVisualApproach(PlanGen& gen) {
     const RunwayRecord* runway = ChosenRunway(c.DestRunways);
     if (!runway) return;
     GeoPoint v;
-    RhumbDestination(v, apt.Lon, apt.Lat, gen.Settings.VFRFinalMinSegLen * kPlanNmToMetres,
+    RhumbDestination(v, apt.Lon, apt.Lat, gen.Settings.VFRFinalMinSegLen * kNmToMetres,
                      Normalize360(runway->Heading + 180));
     const auto elevation = static_cast<float>(apt.Elevation);
     InsertVisual(gen, kSectionApproach, 1,

@@ -6,6 +6,7 @@
 
 #include "core/geo/surface_geometry.h"
 #include "core/text/number_format.h"
+#include "core/units/length_units.h"
 #include "core/world/intersection_search.h"
 #include "output/plan_file_geometry.h"
 #include "output/plan_file_text.h"
@@ -26,7 +27,8 @@ std::string PointText(const GeoPoint& p) {
 }
 
 std::string AirportLine(const std::string& icao, const GeoPoint& p, const AirportRecord& airport) {
-    return icao + ", " + PointText(p) + ", " + FormatElevation6(airport.Elevation * kFeetPerMetre);
+    return icao + ", " + PointText(p) + ", " +
+           FormatElevation6(airport.Elevation * kMetresToFeetSingle);
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ std::string WriteFs2000Header(GeoPoint& departure, GeoPoint& destination,
     AddLine(t, plan.Targets.Fs2000Ifr != 0 ? "type=IFR" : "type=VFR");
     AddLine(t, "routetype = 1");
     const double cruise =
-        std::fmax(-2e9, std::fmin(2e9, Finite(plan.Route.CruiseAltitude * kFeetPerMetre)));
+        std::fmax(-2e9, std::fmin(2e9, Finite(plan.Route.CruiseAltitude * kMetresToFeetSingle)));
     AddLine(t, "cruising_altitude = " + std::to_string(RoundHalfEven(cruise)));
     AddLine(t,
             "departure_id=" + AirportLine(plan.Route.Departure.Icao, departure, chart.DepAirport));
@@ -125,7 +127,7 @@ std::string Fs2000PlanText(const PlanFileData& data) {
     const Chart& chart = data.PlanChart;
     const AirplaneData& airplane = data.Plan.Airplane;
     AddLine(t, "waypoint.0=" + chart.DepAirport.Icao + ", A, " + PointText(departure) + ", " +
-                   FormatElevation6(chart.DepAirport.Elevation * kFeetPerMetre) + ",");
+                   FormatElevation6(chart.DepAirport.Elevation * kMetresToFeetSingle) + ",");
     const size_t last = data.Rows.empty() ? 0 : data.Rows.size() - 1;
     static const IntersectionSet kNoIntersections;
     const IntersectionSet& set = data.Intersections ? *data.Intersections : kNoIntersections;
@@ -134,7 +136,7 @@ std::string Fs2000PlanText(const PlanFileData& data) {
         const GeoPoint p = GetEarlyTurnPoint(row, airplane.TurnRate, airplane.TurnSpeed,
                                              data.Targets.EarlyTurn, 0);
         const bool named = FindNamedIntersection(row.Ident, row.Lon, row.Lat, 5000, set) > 0;
-        const std::string elevation = FormatElevation6(row.Altitude * kFeetPerMetre);
+        const std::string elevation = FormatElevation6(row.Altitude * kMetresToFeetSingle);
         // One sign: a negative elevation carries its own minus.
         std::string line = "waypoint." + std::to_string(i) + "=" + (named ? "  " : "") + row.Ident +
                            ", V, " + PointText(p) + ", " + (elevation[0] == '-' ? "" : "+") +
@@ -146,7 +148,7 @@ std::string Fs2000PlanText(const PlanFileData& data) {
     const size_t destNumber = last == 0 ? 1 : last;
     AddLine(t, "waypoint." + std::to_string(destNumber) + "=" + chart.DestAirport.Icao + ", A, " +
                    PointText(destination) + ", " +
-                   FormatElevation6(chart.DestAirport.Elevation * kFeetPerMetre) + ",");
+                   FormatElevation6(chart.DestAirport.Elevation * kMetresToFeetSingle) + ",");
     return t;
 }
 

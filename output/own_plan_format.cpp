@@ -10,6 +10,7 @@
 #include "core/geo/surface_geometry.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
+#include "core/units/length_units.h"
 #include "core/units/weather_units.h"
 #include "output/plan_file_text.h"
 #include "platform/paths.h"
@@ -21,7 +22,7 @@ namespace vp {
 namespace {
 
 std::string LayerFeet(int16_t metres) {
-    return Picture(std::max<int16_t>(metres, 0) * double(kFeetPerMetre), 1);
+    return Picture(std::max<int16_t>(metres, 0) * double(kMetresToFeetSingle), 1);
 }
 
 std::string NavaidField(const PlanWaypoint& row, const PlanNavaidList& navaids) {
@@ -38,7 +39,8 @@ std::string NavaidField(const PlanWaypoint& row, const PlanNavaidList& navaids) 
 std::string AltitudeField(const PlanWaypoint& row) {
     if (row.AltitudeType <= 0) return "00000  ";
     const char mark = row.AltitudeType == 2 ? '+' : row.AltitudeType == 3 ? '-' : ' ';
-    return PadToWidth(Picture(row.ConstraintAltitude * double(kFeetPerMetre), 5), 5) + mark + " ";
+    return PadToWidth(Picture(row.ConstraintAltitude * double(kMetresToFeetSingle), 5), 5) + mark +
+           " ";
 }
 
 std::string WeatherHead(size_t i, size_t count) {
@@ -133,7 +135,7 @@ std::string OwnFlightPlanText(const PlanFileData& data) {
     const size_t areas = plan.WeatherAreas.size();
     AddLine(t, LooseNumber(static_cast<long long>(areas)));
     AddLine(t);
-    const float cruiseFt = plan.Route.CruiseAltitude * kFeetPerMetre;
+    const float cruiseFt = plan.Route.CruiseAltitude * kMetresToFeetSingle;
     for (size_t i = 0; i < areas; ++i) {
         AddLine(t, WeatherHead(i, areas));
         WriteWeatherBlock(t, plan.WeatherAreas[i], cruiseFt, -500);

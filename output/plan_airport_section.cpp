@@ -9,6 +9,7 @@
 #include "core/magvar/mag_var.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
+#include "core/units/length_units.h"
 #include "core/world/world_data.h"
 #include "output/plan_page_cells.h"
 
@@ -16,7 +17,6 @@ namespace vp {
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
 constexpr int kClearanceSlot = 5;
 constexpr double kRunwayLeft = 20;
 
@@ -92,7 +92,7 @@ void PrintAirportBoxes(Canvas& c, double t, const std::string& title, const Airp
         c, pTop, pBottom, x, 4 * col,
         "Location: ", FormatLon(airport.Lon, 0, dm) + "   " + FormatLat(airport.Lat, 0, dm), false);
     PrintLabelAndValue(c, pTop, pBottom, x + 4 * col, 2 * col,
-                       "Elevation: ", PlanNumber(airport.Elevation * kFeetPerMetre, 1) + " MSL",
+                       "Elevation: ", PlanNumber(airport.Elevation * kMetresToFeet, 1) + " MSL",
                        true);
     PrintLabelAndValue(c, pTop, pBottom, x + 6 * col, 2 * col,
                        "Magvar: ", FormatMagVar(in.Env.GridVariation(lon, lat)), true);

@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units/length_units.h"
+
 namespace vp {
 
-namespace {
-constexpr double kDegreesPerNm = 0.016663752300378684;
-}  // namespace
+namespace {}  // namespace
 
 float TurnRadius(float speedKt, float turnRate, float turnSpeedKt) {
     if (!(turnRate > 0) || !(turnSpeedKt > 0)) return 0;
     const float v = std::max(speedKt, turnSpeedKt);
     float r =
-        static_cast<float>(double(v) * v / (turnRate * 62.8318530718 * turnSpeedKt) * kMetresPerNm);
+        static_cast<float>(double(v) * v / (turnRate * 62.8318530718 * turnSpeedKt) * kNmToMetres);
     return std::isfinite(r) ? r : 0;
 }
 
@@ -25,8 +25,8 @@ GeoPoint GetEarlyTurnPoint(const PlanWaypoint& row, float turnRate, float turnSp
     const float r = TurnRadius(row.GS, turnRate, turnSpeedKt);
     float a = std::fabs(NegateAngle180(row.TrueInCourse - row.TrueOutCourse));
     a = std::min(a, 170.0f);
-    double d = leadSeconds / 3600.0 * row.GS * kMetresPerNm + r * std::tan(a / 2 * kPi / 180);
-    d = std::min(d, row.LegNm * kMetresPerNm - r);
+    double d = leadSeconds / 3600.0 * row.GS * kNmToMetres + r * std::tan(a / 2 * kPi / 180);
+    d = std::min(d, row.LegNm * kNmToMetres - r);
     // A leg shorter than the turn radius would put the point beyond the waypoint.
     if (!(d > 0)) return own;
     GeoPoint out;

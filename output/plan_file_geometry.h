@@ -4,12 +4,11 @@
 #pragma once
 
 #include "core/geo/geodesy.h"
+#include "core/units/length_units.h"
 #include "flightplan/plan_rows.h"
 #include "mainwindow/map/map_view.h"
 
 namespace vp {
-
-inline constexpr double kMetresPerNm = 1851.851852;
 
 // Metres; 0 (no early turn) when turn rate or turn speed is not above 0.
 float TurnRadius(float speedKt, float turnRate, float turnSpeedKt);

@@ -10,11 +10,11 @@
 #include "core/geo/geodesy.h"
 #include "core/records/scenery_records.h"
 #include "core/records/scenery_tables.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
 inline constexpr const char* kCrLf = "\r\n";
-inline constexpr float kFeetPerMetre = 3.28084f;
 
 // A value a broken plan may carry as NaN or infinity, read as 0.
 inline float Finite(float v) {

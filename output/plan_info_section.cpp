@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "charts/chart_upkeep.h"
+#include "core/units/length_units.h"
 #include "flightplan/atmosphere.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/vertical_profile.h"
@@ -15,7 +16,6 @@ namespace vp {
 namespace {
 
 constexpr const char* kTitle = "1) Flight Information";
-constexpr double kFeetPerMetre = 3.28084;
 constexpr double kStandardInHg = 29.92;
 constexpr double kStandardCelsius = 15;
 
@@ -40,9 +40,9 @@ float AreaTemperature(const FlightPlan& p, int32_t index) {
 std::array<std::string, 7> SpeedRow(const PlanPageInputs& in, bool tas) {
     const FlightPlan& p = in.P().CurrentPlan;
     const AirplaneData& a = p.Airplane;
-    const double h = p.Route.CruiseAltitude * kFeetPerMetre;
+    const double h = p.Route.CruiseAltitude * kMetresToFeet;
     const double f = a.OptimalFlightLevel * 100.0;
-    const double e = p.Route.Destination.Elevation * kFeetPerMetre;
+    const double e = p.Route.Destination.Elevation * kMetresToFeet;
     const int32_t last = static_cast<int32_t>(p.WeatherAreas.size()) - 1;
     const float tFirst = AreaTemperature(p, 0), tMid = AreaTemperature(p, last / 2),
                 tLast = AreaTemperature(p, last);
@@ -129,7 +129,7 @@ bool PrintFlightInfoSection(Canvas& c, double limit, const PlanPageInputs& in, P
     const double valueY = figures.Top + t9;
     PrintCell(c, CallsignText(plan), x, 3 * col, valueY, valueY, CellAlign::Left, false);
     c.SetFontBold(false);
-    const long long cruiseFl = std::llrint(plan.Route.CruiseAltitude * kFeetPerMetre + 50) / 100;
+    const long long cruiseFl = std::llrint(plan.Route.CruiseAltitude * kMetresToFeet + 50) / 100;
     const std::string values[] = {PlanNumber(takeOff.RemainingNm, 1, 1, 1) + " NM",
                                   HoursMinutes(takeOff.TimeToDest),
                                   "FL" + PlanNumber(static_cast<double>(cruiseFl), 1),

@@ -5,6 +5,7 @@
 
 #include "core/geo/geodesy.h"
 #include "core/text/text_formats.h"
+#include "core/units/length_units.h"
 #include "core/units/weather_units.h"
 #include "flightplan/atmosphere.h"
 #include "flightplan/plan_row_texts.h"
@@ -17,7 +18,6 @@ namespace vp {
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
 constexpr size_t kNameCut = 74;
 
 struct NumberColumn {
@@ -60,7 +60,7 @@ std::string Clock(long long whole, long long part) {
 }
 
 std::string IasText(const PlanWaypoint& row, const PlanPageInputs& in) {
-    const double ft = row.Altitude * kFeetPerMetre;
+    const double ft = row.Altitude * kMetresToFeet;
     if (ft < in.Settings.ShowMachAboveFL * 100.0) return PlanNumber(row.IAS, 1);
     PointWeather w;
     GetWeatherAtPoint(w, row.Lon, row.Lat, row.Altitude, in.P().CurrentPlan);
@@ -81,7 +81,7 @@ void FormatHoldingText(std::string& text, const std::string& label, int32_t pres
 std::string RestrictionText(const PlanWaypoint& row, size_t i, size_t last) {
     if (row.AltitudeType == 0) return "";
     const std::string alt = Trimmed(FormatAltitude(
-        row.ConstraintAltitude * static_cast<float>(kFeetPerMetre), row.AltitudeKind, -1));
+        row.ConstraintAltitude * static_cast<float>(kMetresToFeet), row.AltitudeKind, -1));
     switch (row.AltitudeType) {
         case kRestrictAt:
             return alt + "=";
@@ -105,7 +105,7 @@ WaypointRowTexts WaypointRowCells(const PlanPageInputs& in, size_t i) {
     t[2] = PlanDegrees(row.MagInCourse);
     if (moving) t[3] = RightChars("     " + PlanNumber(row.LegNm, 1, 1, 1), 5);
     if (i > 0) t[4] = RestrictionText(row, i, rows.size() - 1);
-    t[5] = FormatAltitude(row.Altitude * static_cast<float>(kFeetPerMetre), row.AltitudeKind, 0);
+    t[5] = FormatAltitude(row.Altitude * static_cast<float>(kMetresToFeet), row.AltitudeKind, 0);
     if (i > 0 && row.VerticalSpeed != 0) t[6] = PlanNumber(row.VerticalSpeed, 1);
     if (moving) {
         t[7] = IasText(row, in);

@@ -7,6 +7,7 @@
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
 #include "core/text/number_format.h"
+#include "core/units/length_units.h"
 #include "output/own_plan_format.h"
 #include "output/plan_file_geometry.h"
 #include "output/plan_file_text.h"
@@ -48,7 +49,7 @@ std::string Position(float lat, float lon) {
 
 std::string RunwayLine(const RunwayRecord& r, const PlanFileData& data, bool isDeparture) {
     GeoPoint threshold;
-    RhumbDestination(threshold, r.Lon, r.Lat, double(r.Length) * 0.3048 / 2,
+    RhumbDestination(threshold, r.Lon, r.Lat, double(r.Length) * kFeetToMetres / 2,
                      Normalize360(r.Heading - 180));
     std::string ils = "000.00,NO ILS";
     const ChartNavaid& approach = data.Plan.Route.Navaid;
@@ -102,7 +103,7 @@ std::string FormatProFlightAirport(const AirportRecord& airport,
     std::string s = airport.Icao + kCrLf + airport.Name + "-" + airport.Icao + kCrLf +
                     FormatLatLonDegMinSpaced(float(airport.Lat), false) + kCrLf +
                     FormatLatLonDegMinSpaced(float(airport.Lon), true) + kCrLf +
-                    std::to_string(Whole(airport.Elevation * double(kFeetPerMetre))) + kCrLf +
+                    std::to_string(Whole(airport.Elevation * double(kMetresToFeetSingle))) + kCrLf +
                     (uncontrolled ? "Uncontrolled" : "Controlled") + kCrLf +
                     FormatVariationField(Variation(data, airport.Lon, airport.Lat)) + kCrLf +
                     std::to_string(static_cast<long long>(runways.size()) - 1);
@@ -131,7 +132,7 @@ std::string FormatProFlightRow(const PlanWaypoint& row, const PlanFileData& data
         p = GetEarlyTurnPoint(row, data.Plan.Airplane.TurnRate, data.Plan.Airplane.TurnSpeed,
                               data.Targets.EarlyTurn, data.Targets.AtcLeadSeconds);
     s += Position(p.Lat, p.Lon) + ",";
-    const double feet = Finite(row.Altitude * kFeetPerMetre);
+    const double feet = Finite(row.Altitude * kMetresToFeetSingle);
     double shown = feet;
     if (row.AltitudeKind == 10)
         shown = double(Whole(feet));
@@ -156,12 +157,12 @@ std::string WriteProFlightHeader(const PlanFileData& data) {
     AddLine(s, std::to_string(t.PilotVoice));
     const long long seconds = data.Rows.empty() ? 0 : Whole(data.Rows[0].TimeToDest);
     const long long hours = seconds / 3600;
-    const bool longRunway = plan.Airplane.MinTakeoffRunway * 3.28084 >= 5000 ||
-                            plan.Airplane.MinLandingRunway * 3.28084 >= 5000;
+    const bool longRunway = plan.Airplane.MinTakeoffRunway * kMetresToFeet >= 5000 ||
+                            plan.Airplane.MinLandingRunway * kMetresToFeet >= 5000;
     AddLine(s, t.DepartureTime + "," + FormatWhole(hours, 2) + ":" +
                    FormatWhole((seconds - hours * 3600) / 60, 2) + ", " + (longRunway ? "1" : "0"));
     AddLine(s, std::to_string(t.Season));
-    AddLine(s, Picture(plan.Route.CruiseAltitude * kFeetPerMetre, 1));
+    AddLine(s, Picture(plan.Route.CruiseAltitude * kMetresToFeetSingle, 1));
     AddLine(s, chart.DepAirport.Icao);
     AddLine(s, chart.DepAirport.Name + "-" + chart.DepAirport.Icao);
     AddLine(s, chart.DestAirport.Icao);
@@ -187,7 +188,7 @@ std::string WriteProFlightWeather(const PlanFileData& data) {
     const AreaWeather& first = areas.empty() ? none : areas.front();
     const AreaWeather& middle = areas.empty() ? none : areas[(areas.size() - 1) / 2];
     const AreaWeather& last = areas.empty() ? none : areas.back();
-    const float cruiseFt = data.Plan.Route.CruiseAltitude * kFeetPerMetre;
+    const float cruiseFt = data.Plan.Route.CruiseAltitude * kMetresToFeetSingle;
     // The surface wind of an airport lies along its runway's magnetic heading.
     const float depHeading =
         FirstRunway(chart.DepRunways).Heading + Variation(data, dep.Lon, dep.Lat);

@@ -3,13 +3,12 @@
 
 #include <cmath>
 
+#include "core/units/angle_units.h"
 #include "mainwindow/map/map_painters.h"
 
 namespace vp {
 
 namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519944444;
 
 // (forward, right) of the points each part's builder writes before mirroring.
 struct TemplatePoint {
@@ -75,7 +74,7 @@ void DrawPlaneSymbol(MapDrawContext& ctx, PlaneSymbol& symbol, float lon, float 
     s.SetDrawMode(DrawMode::XorPen);
     if (erase) DrawParts(ctx, symbol);
     if (draw) {
-        const double h = heading * kRadiansPerDegree;
+        const double h = heading * kDegToRad;
         const double sn = std::sin(h), cs = std::cos(h);
         const double a = MmToScaleUnits(s, kPlaneSymbolMm) / 100.0;
         const double b = a / ctx.view.MapCosLat;

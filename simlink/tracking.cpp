@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/geo/geodesy.h"
+#include "core/units/angle_units.h"
 #include "core/world/date_line.h"
 #include "mainwindow/map/map_geometry.h"
 #include "platform/message_service.h"
@@ -11,8 +12,6 @@
 namespace vp {
 
 namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519944444;
 
 void Call(const std::function<void()>& f) {
     if (f) f();
@@ -175,7 +174,7 @@ void SimTracking::RecordPosition(Canvas& pane) {
 
 void SimTracking::FollowPlane(Canvas& pane) {
     if (PointInRect(link_.PlaneLon, link_.PlaneLat, GetMapViewRect(pane))) return;
-    const double h = link_.PlaneHeading * kRadiansPerDegree;
+    const double h = link_.PlaneHeading * kDegToRad;
     const double lon = link_.PlaneLon + pane.ScaleWidth() * std::sin(h) / kFollowLead;
     // The centre stays in the map's longitude range, also across the date line.
     const LonRange range = LonRangeOf(state_.DateLineMode);

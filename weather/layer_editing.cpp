@@ -8,6 +8,7 @@
 #include "core/geo/surface_geometry.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
+#include "core/units/length_units.h"
 #include "core/units/weather_units.h"
 #include "weather/weather_text.h"
 
@@ -66,19 +67,20 @@ Colour GustShearColour(float gust, float shear) {
 float VisibilityPositionMiles(int position) {
     const double v = position / 1000.0;
     const double feet = v * v * kVisibilitySpanFt + kVisibilityFloorFt;
-    const float metres = static_cast<float>(feet * 0.3048);
-    return static_cast<float>(metres * 0.0006213711922373339);
+    const float metres = static_cast<float>(feet * kFeetToMetres);
+    return static_cast<float>(metres * kMetresToStatuteMiles);
 }
 
 int VisibilityMilesPosition(float miles) {
-    const double above = (miles * 1609.344 * 3.28084 - kVisibilityFloorFt) / kVisibilitySpanFt;
+    const double above =
+        (miles * kStatuteMileToMetres * kMetresToFeet - kVisibilityFloorFt) / kVisibilitySpanFt;
     if (!(above > 0)) return 0;  // below 300 ft there is no position
     return std::min(1000, static_cast<int>(RoundHalfEven(1000 * std::sqrt(above))));
 }
 
 std::string VisibilityCaption(float miles, bool metric) {
     if (metric) {
-        const double m = miles * 1609.344;
+        const double m = miles * kStatuteMileToMetres;
         if (m >= 10000) return FormatDecimal(m / 1000, 1, 0, 0) + " km";
         if (m >= 1000) return FormatDecimal(m / 1000, 1, 1, 1) + " km";
         return FormatDecimal(m, 1, 0, 0) + " m";

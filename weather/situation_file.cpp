@@ -9,6 +9,7 @@
 #include "core/geo/geodesy.h"
 #include "core/start/program_settings.h"
 #include "core/store/record_stream.h"
+#include "core/units/length_units.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
@@ -26,7 +27,6 @@ constexpr int32_t kCoverUnit = 8192;
 constexpr int32_t kThunderstormCoverUnit = 21845;
 constexpr uint16_t kFullCoverWord = 65535;
 constexpr float kNoDetailsVisibilitySm = 40;
-constexpr float kMetresPerStatuteMile = 1609.344f;
 
 uint16_t U16At(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
@@ -235,8 +235,8 @@ void SituationWeatherToStation(WxStation& report, const SituationRecord& record,
     report.TempCount = 1;
 
     // Without cloud details the visibility is unknown: take the clear-day value.
-    report.Visibility.Visibility = details ? d[kDetailVisibility] * kMetresPerStatuteMile / 100
-                                           : kNoDetailsVisibilitySm * kMetresPerStatuteMile;
+    report.Visibility.Visibility = details ? d[kDetailVisibility] * kStatuteMileToMetresSingle / 100
+                                           : kNoDetailsVisibilitySm * kStatuteMileToMetresSingle;
     report.Visibility.Spare2 = 3048;
     report.Qnh = w[wxword::kQnh] / 16.0f;
     report.SurfaceTemp = 15;
@@ -334,9 +334,9 @@ void BuildSituationArea(SituationArea& area, const StationPosition& station,
                            Normalize360(course - 90));
     IntersectCourseWithArc(second, station.Lon, station.Lat, size, station.Lon, station.Lat,
                            Normalize360(course + 90));
-    area.Lat1 = HexLong(std::llrint(first[0].Lat * kSituationLatMetres));
+    area.Lat1 = HexLong(std::llrint(first[0].Lat * kMetresPerDegreeRounded));
     area.Lon1 = HexLong(std::llrint(first[0].Lon * kSituationLonUnits));
-    area.Lat2 = HexLong(std::llrint(second[0].Lat * kSituationLatMetres));
+    area.Lat2 = HexLong(std::llrint(second[0].Lat * kMetresPerDegreeRounded));
     area.Lon2 = HexLong(std::llrint(second[0].Lon * kSituationLonUnits));
     area.DoubleSize = HexLong(std::llrint(2 * size));
     area.Fixed10000 = 10000;

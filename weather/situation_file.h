@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/scenery_records.h"
+#include "core/units/length_units.h"
 #include "weather/area_weather.h"
 #include "weather/situation_record.h"
 #include "weather/station_records.h"
@@ -20,7 +21,6 @@
 namespace vp {
 
 inline constexpr double kSituationLonUnits = 11930464.71110912;  // per degree
-inline constexpr double kSituationLatMetres = 111130.5556;       // per degree
 inline constexpr double kSituationDegreesPerMetre = 0.000008998425275576774;
 inline constexpr double kDirectionUnits = 182.0444444;        // per degree
 inline constexpr double kMaxSituationAreaSize = 555555.5625;  // metres

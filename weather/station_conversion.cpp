@@ -5,14 +5,13 @@
 #include <cmath>
 
 #include "core/geo/geodesy.h"
+#include "core/units/length_units.h"
 #include "weather/standard_atmosphere.h"
 
 namespace vp {
 
 namespace {
 
-constexpr float kMetresPerStatuteMile = 1609.344f;
-constexpr double kStatuteMilesPerMetre = 0.0006213711922373339;
 constexpr float kThunderstormLimitM = 4572;  // 15000 ft
 constexpr int16_t kMaxVisibilitySm = 150;
 
@@ -130,7 +129,7 @@ void AreaWeatherToStation(WxStation& report, const AreaWeather& a, int32_t repor
     t.DewPoint = a.Temperature - 6;
     report.Temps.push_back(t);
 
-    report.Visibility.Visibility = a.Visibility * kMetresPerStatuteMile;
+    report.Visibility.Visibility = a.Visibility * kStatuteMileToMetresSingle;
     report.Qnh = a.Qnh;
     report.SurfaceTemp = 15;
     report.Time = reportTime;
@@ -214,7 +213,7 @@ void StationTempVisToArea(AreaWeather& a, const WxStation& report) {
         a.Temperature = report.SurfaceTemp;
     }
     a.Visibility = static_cast<float>(
-        std::min<double>(kMaxVisibilitySm, report.Visibility.Visibility * kStatuteMilesPerMetre));
+        std::min<double>(kMaxVisibilitySm, report.Visibility.Visibility * kMetresToStatuteMiles));
     a.Qnh = report.Qnh;
 }
 

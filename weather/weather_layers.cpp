@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units/length_units.h"
+
 namespace vp {
 
 const std::array<const char*, kCloudTypeCount> kCloudTypeNames = {
@@ -70,12 +72,12 @@ int16_t RoundedAverage(int32_t x, int32_t y) {
 }  // namespace
 
 int16_t FlightLevelToMetres(int32_t flightLevel) {
-    float metres = static_cast<float>(flightLevel) * 0.3048f * 100.0f;
+    float metres = static_cast<float>(flightLevel) * kFeetToMetresSingle * 100.0f;
     return ToInteger(static_cast<int32_t>(std::nearbyint(metres)));
 }
 
 int16_t MetresToFlightLevel(int32_t metres) {
-    auto feet = static_cast<int32_t>(std::nearbyint(metres * 3.28084 + 50.0));
+    auto feet = static_cast<int32_t>(std::nearbyint(metres * kMetresToFeet + 50.0));
     return ToInteger(feet / 100);
 }
 

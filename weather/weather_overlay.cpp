@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/units/angle_units.h"
 #include "weather/weather_layers.h"
 
 namespace vp {
@@ -14,7 +15,6 @@ namespace {
 constexpr Colour kStationColour = MakeColour(0, 128, 0);
 constexpr Colour kStormColour = MakeColour(255, 255, 0);
 constexpr double kWindScaleTopM = 27431.99912217603;  // 90000 ft
-constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kTwipsDrawWidth = 15;
 
 int ColourPart(double v) {
@@ -63,7 +63,7 @@ void DrawThunderstormSymbol(Canvas& surface, DevicePoint p, double u, double v) 
 
 void DrawWindStroke(Canvas& surface, const PixelScale& ps, float lon, float lat,
                     const WxWindLayer& wind, float sizeX, float sizeY, double scale) {
-    const double a = wind.Direction * kDegToRad;
+    const double a = wind.Direction * kDegToRadExact;
     const double dx = sizeX * std::sin(a) * scale;
     const double dy = sizeY * std::cos(a) * scale;
     const double factor = wind.Speed <= 200 ? wind.Speed / 4.0 : 50.0;

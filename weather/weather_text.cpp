@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/text/number_format.h"
+#include "core/units/length_units.h"
 #include "core/units/weather_units.h"
 #include "weather/area_weather.h"
 
@@ -13,7 +14,6 @@ namespace vp {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr double kMilesPerMetre = 0.0006213711922373339;
 
 // A number as the display patterns write it ("00", "#00", "##0"): rounded half away from zero,
 // at least minDigits digits, "-" before negatives.
@@ -59,7 +59,7 @@ std::string SurfaceWindGroup(const WxStation& r) {
 
 std::string VisibilityGroup(float metres, bool metric) {
     if (metric) return Digits(std::min(metres, 9999.0f), 4);
-    const double miles = metres * kMilesPerMetre;
+    const double miles = metres * kMetresToStatuteMiles;
     if (miles < 0.9375) return VisibilityFractionText(miles, "");
     if (miles > 6) return "P6SM";
     return Digits(miles, 1) + "SM";
@@ -128,7 +128,7 @@ std::string WindsAloftList(const WxStation& r) {
 }  // namespace
 
 double MetresAsFlightLevel(double metres) {
-    return metres * 3.28084 / 100.0;
+    return metres * kMetresToFeet / 100.0;
 }
 
 std::string FlightLevelBandText(float lowerM, float upperM) {

@@ -9,20 +9,14 @@
 #include <cstdint>
 
 #include "core/records/scenery_records.h"
+#include "core/units/angle_units.h"
+#include "core/units/length_units.h"
 
 namespace vp {
 
-inline constexpr double kEarthRadius = 6367311.808277038;       // metres
-inline constexpr double kEarthCircumference = 40007000.0;       // metres
-inline constexpr double kHalfCircumference = 20003500.0;        // metres
-inline constexpr double kMetresPerDegree = 111130.55555555556;  // along any great circle
-inline constexpr double kDegreesPerMetre = 8.998425275576774e-6;
-inline constexpr double kPi = 3.14159265359;  // the program's value of pi
-inline constexpr double kDegToRad = 0.017453292519944444;
-inline constexpr double kRadToDeg = 57.29577951307855;
-inline constexpr double kNmPerDegree = 60.01049355356026;  // flat course helper
-inline constexpr double kMetresToNm = 0.00054;
-inline constexpr double kMetresToFeet = 3.28084;
+inline constexpr double kEarthRadius = 6367311.808277038;  // metres
+inline constexpr double kEarthCircumference = 40007000.0;  // metres
+inline constexpr double kHalfCircumference = 20003500.0;   // metres
 
 // A point record: two Singles, longitude then latitude.
 struct GeoPoint {

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "core/units/angle_units.h"
+
 namespace vp {
 
 namespace {
-
-constexpr double kDegToRadian = 0.017453292519943295;
 
 // Font of labels along a course: 170 twips high, 85 twips average width.
 FontSpec RotatedLabelFont(double escapement) {
@@ -54,7 +54,7 @@ void DrawRotatedLabel(Canvas& s, float course, std::string& text, Colour colour,
     s.SetFont(RotatedLabelFont(e));
     const double tw = s.TextWidth(text) / 2;
     const double th = -s.TextHeight(text) / 2;
-    const double C = std::cos(e * kDegToRadian), S = std::sin(e * kDegToRadian);
+    const double C = std::cos(e * kDegToRadExact), S = std::sin(e * kDegToRadExact);
     const double x0 = x - (tw * C + th * S);
     const double y0 = y - (tw * S - th * C) * cosLat;
     if (PointInRect(static_cast<float>(x0), static_cast<float>(y0), view)) {

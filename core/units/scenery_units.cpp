@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/units/length_units.h"
+
 namespace vp {
 
 namespace {
@@ -109,7 +111,7 @@ double ReadBglLat32(ByteView field) {
     const ByteView f = NeedField(field, 4);
     double v = LoadU32(f.data());
     if (v > 2147483648.0) v -= 4294967296.0;
-    return v * kDegreesPerMetreLat;
+    return v * kDegreesPerMetre;
 }
 
 double ReadBglCoord32(ByteView field, bool isLatitude) {
@@ -160,7 +162,7 @@ int32_t ReadLongAfterSkip(RecordReader& file, int32_t skip) {
 }
 
 int32_t LatToBglUnits(float latitude) {
-    return RoundClampToInt32(latitude * kMetresPerDegreeLat);
+    return RoundClampToInt32(latitude * kMetresPerDegree);
 }
 
 int32_t CoordToBglFixed(float degrees, bool isLatitude) {

@@ -18,11 +18,9 @@
 namespace vp {
 
 // Units of the scenery coordinates.
-inline constexpr double kLatUnit = 55565.27777777;  // units per degree of latitude
-inline constexpr double kLonUnit = 46603.37777777;  // units per degree of longitude
-inline constexpr double kMetresPerDegreeLat = 111130.55555555556;
-inline constexpr double kDegreesPerMetreLat = 8.998425275576774e-6;  // 90 / 10001750
-inline constexpr double kHeadingUnitsPerDegree = 182.044444444;      // 65536 = 360 degrees
+inline constexpr double kLatUnit = 55565.27777777;               // units per degree of latitude
+inline constexpr double kLonUnit = 46603.37777777;               // units per degree of longitude
+inline constexpr double kHeadingUnitsPerDegree = 182.044444444;  // 65536 = 360 degrees
 
 // A position or field outside the bytes of a scenery file.
 class ByteRangeError : public RecordReadError {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "core/units/angle_units.h"
+#include "core/units/length_units.h"
+
 namespace vp {
 
 namespace {
-constexpr double kDegToRadian = 0.017453292519943295;
-constexpr double kMetresPerDegree = 111130.5556;
-constexpr double kDegreesPerMetre = 8.998425275576774e-6;
 constexpr double kMinMarginMetres = 5000;
 }  // namespace
 
@@ -26,11 +26,12 @@ ViewRect GetMapViewRect(const Canvas& s) {
 ViewRect GetExtendedViewRect(const Canvas& s) {
     const double L = s.ScaleLeft(), T = s.ScaleTop(), SW = s.ScaleWidth(), SH = s.ScaleHeight();
     const double cx = L + SW / 2, cy = T + SH / 2;
-    const double c = std::cos(cy * kDegToRadian);
+    const double c = std::cos(cy * kDegToRadExact);
     double w = 2 * std::fabs(SW);
-    if (w * kMetresPerDegree / c < kMinMarginMetres) w = kMinMarginMetres / c * kDegreesPerMetre;
+    if (w * kMetresPerDegreeRounded / c < kMinMarginMetres)
+        w = kMinMarginMetres / c * kDegreesPerMetre;
     double h = 2 * std::fabs(SH);
-    if (h * kMetresPerDegree < kMinMarginMetres) h = kMinMarginMetres * kDegreesPerMetre;
+    if (h * kMetresPerDegreeRounded < kMinMarginMetres) h = kMinMarginMetres * kDegreesPerMetre;
     return MakeRect(static_cast<float>(cx - w), static_cast<float>(cy - h),
                     static_cast<float>(cx + w), static_cast<float>(cy + h));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text/text_formats.h"
+#include "mainwindow/map/map_measure.h"
 #include "mainwindow/map/map_painters.h"
 
 namespace vp {
@@ -10,7 +11,6 @@ namespace vp {
 namespace {
 // A grid never needs more lines than this; it guards the walk against a degenerate scale.
 constexpr int kMaxGridLines = 2000;
-constexpr double kGreatCircleFromNm = 120;
 constexpr double kBandWithoutExtentZoom = 524289;
 
 }  // namespace

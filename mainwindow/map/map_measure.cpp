@@ -9,7 +9,6 @@ namespace vp {
 
 namespace {
 constexpr float kNmUnitsFrom = 5000;  // metres: below, feet or metres
-constexpr double kGreatCircleFromNm = 120;
 
 struct Unit {
     double factor;

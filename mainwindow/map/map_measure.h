@@ -14,6 +14,9 @@ namespace vp {
 inline constexpr int kShiftKey = 1;
 inline constexpr int kCtrlKey = 2;
 
+// Lines from this length on are drawn along, and measured on, the great circle.
+inline constexpr double kGreatCircleFromNm = 120;
+
 // Text for status panel 4 for the line from (X1, Y1) to (X2, Y2). Shift: metres or kilometres
 // instead of feet or nautical miles; Ctrl: true courses followed by the variations.
 std::string ShowMeasureText(const ViewRect& line, int shift, const MagVarGrid& grid);

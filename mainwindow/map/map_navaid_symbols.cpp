@@ -5,13 +5,13 @@
 #include "core/records/navaid_kinds.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
+#include "core/units/angle_units.h"
 #include "mainwindow/map/map_labels.h"
 #include "mainwindow/map/map_painters.h"
 
 namespace vp {
 
 namespace {
-constexpr double kDegToRadian = 0.017453292519943295;
 constexpr double kFeatherMetres = 18518.52;           // 10 NM
 constexpr double kFeatherNotchMetres = 17592.592594;  // 9.5 NM
 constexpr float kFeatherHalfAngle = 2.5f;
@@ -99,7 +99,7 @@ void DrawVors(MapDrawContext& ctx, const Table1<VorRecord>& vors, int percent) {
         if (VorHasBearing(v)) {
             s.Circle(v.Lon, v.Lat, R);
             for (int n = 0; n < 360; n += 30) {
-                const double t = (n + v.MagVar - 90) * kDegToRadian;
+                const double t = (n + v.MagVar - 90) * kDegToRadExact;
                 const double inner = (n % 90 == 0 ? 0.7 : 0.85) * R;
                 const double c = std::cos(t), sn = std::sin(t);
                 s.Line(v.Lon + inner * c, v.Lat + inner * sn * cosLat, v.Lon + R * c,

@@ -3,12 +3,12 @@
 // detail the runway in its surface colour with displaced thresholds and overruns.
 #include <cmath>
 
+#include "core/units/angle_units.h"
 #include "mainwindow/map/map_painters.h"
 
 namespace vp {
 
 namespace {
-constexpr double kDegToRadian = 0.017453292519943295;
 constexpr double kDesignatorGapFeet = 300;
 constexpr int kOutlineWidening = 7;  // levels 2 and 3 show the runway seven times as wide
 constexpr double kWideOutlineZoom = 4000;
@@ -68,7 +68,7 @@ void DrawRunwayNumber(Canvas& s, std::string_view text, float heading, double x,
 
 RunwayQuad RunwayOutline(const RunwayRecord& r, float lengthDeg, float widthDeg, float cosLat,
                          const PixelScale& ps) {
-    const double h = r.Heading * kDegToRadian;
+    const double h = r.Heading * kDegToRadExact;
     const double sinH = std::sin(h), cosH = std::cos(h);
     const double dLx = lengthDeg * sinH / cosLat, dLy = lengthDeg * cosH;
     const double dWx = widthDeg * cosH / cosLat, dWy = -widthDeg * sinH;
@@ -89,7 +89,7 @@ void DrawRunwayEndAreas(MapDrawContext& ctx, const RunwayRecord& r, int end, con
         t.Overrun = -t.Overrun;
     }
     Canvas& s = ctx.surface;
-    const double h = r.Heading * kDegToRadian;
+    const double h = r.Heading * kDegToRadExact;
     const double sinH = std::sin(h), cosH = std::cos(h);
     const DevicePoint A = end == 0 ? q.P[2] : q.P[0];
     const DevicePoint B = end == 0 ? q.P[3] : q.P[1];
@@ -140,7 +140,7 @@ void DrawRunways(MapDrawContext& ctx, const Table1<RunwayRecord>& runways, int p
         if (!PointInRect(lon, lat, ctx.extRect)) continue;
         const float L = static_cast<float>(r.Length * kDegreesPerFoot);
         const float W = static_cast<float>(r.Width * kDegreesPerFoot);
-        const double h = r.Heading * kDegToRadian;
+        const double h = r.Heading * kDegToRadExact;
         const double sinH = std::sin(h), cosH = std::cos(h);
         if (level <= 3) {
             s.SetDrawStyle(DrawStyle::Solid);

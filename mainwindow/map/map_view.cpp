@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/units/angle_units.h"
 #include "platform/message_service.h"
 
 namespace vp {
 
 namespace {
-constexpr double kDegToRadian = 0.017453292519943295;
 constexpr float kHalfLonWorld = 179.95f;
 constexpr float kHalfLatWorld = 89.95f;
 }  // namespace
@@ -29,9 +29,9 @@ AppliedView ApplyMapView(MapView& view, Canvas& pane, double paneWidth, double p
 
     float c;
     if (view.MapCentreLat + halfLat <= 89.95 && view.MapCentreLat - halfLat >= -89.95)
-        c = static_cast<float>(std::cos(view.MapCentreLat * kDegToRadian));
+        c = static_cast<float>(std::cos(view.MapCentreLat * kDegToRadExact));
     else
-        c = static_cast<float>(std::cos((90.0 - halfLat) * kDegToRadian));
+        c = static_cast<float>(std::cos((90.0 - halfLat) * kDegToRadExact));
 
     bool lonGiven;
     if (view.FitMode == 1)
@@ -78,7 +78,7 @@ AppliedView ApplyMapView(MapView& view, Canvas& pane, double paneWidth, double p
     }
     pane.SetScale(west, north, east, south);
 
-    view.MapCosLat = static_cast<float>(std::cos((north + south) / 2 * kDegToRadian));
+    view.MapCosLat = static_cast<float>(std::cos((north + south) / 2 * kDegToRadExact));
     if (view.MapCosLat == 0) {
         ShowMessage(kCosineWarning, MsgButtons::Ok, MsgIcon::Warning);
         out.CosineWarning = true;
@@ -91,7 +91,7 @@ AppliedView ApplyMapView(MapView& view, Canvas& pane, double paneWidth, double p
 void FitViewToRect(MapView& view, ViewRect& rect, double paneWidth, double paneHeight) {
     view.MapCentreLon = (static_cast<double>(rect.X1) + rect.X2) / 2;
     view.MapCentreLat = (static_cast<double>(rect.Y1) + rect.Y2) / 2;
-    const double c = std::cos(view.MapCentreLat * kDegToRadian);
+    const double c = std::cos(view.MapCentreLat * kDegToRadExact);
     const double dx = std::fabs(static_cast<double>(rect.X1) - rect.X2);
     const double dy = std::fabs(static_cast<double>(rect.Y1) - rect.Y2);
     if (dx == 0 && dy == 0) return;  // nothing to fit: keep the zoom

@@ -6,6 +6,7 @@
 
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
+#include "core/units/length_units.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
@@ -17,7 +18,6 @@
 namespace vp {
 namespace {
 
-constexpr double kNmPerDegree = 60.01049355356026;
 constexpr double kSizeMargin = 0.1;
 
 struct KindLetter {

@@ -8,13 +8,12 @@
 #include "core/geo/geodesy.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
+#include "core/units/length_units.h"
 #include "platform/message_service.h"
 
 namespace vp {
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
-constexpr double kExtentMetresPerDegree = 111130.5556;
 constexpr float kFlatAltitude = 1;
 constexpr double kScaleCenterMargin = 1.25;
 constexpr double kNoFittingZoom = 524289;
@@ -45,14 +44,14 @@ SurfaceMeasure MeasureSurface(const SceneryTables& t, int32_t index) {
         m.MinLat = std::min(m.MinLat, p.Lat);
         m.MaxLat = std::max(m.MaxLat, p.Lat);
     }
-    m.PerimeterFeet = metres * kFeetPerMetre;
+    m.PerimeterFeet = metres * kMetresToFeet;
     return m;
 }
 
 std::string SurfaceItemText(const SurfaceRecord& s, const SurfaceMeasure& m,
                             bool degreesAndMinutes) {
-    const double lonFeet = (m.MaxLon - m.MinLon) * kExtentMetresPerDegree * kFeetPerMetre;
-    const double latFeet = (m.MaxLat - m.MinLat) * kExtentMetresPerDegree * kFeetPerMetre;
+    const double lonFeet = (m.MaxLon - m.MinLon) * kMetresPerDegreeRounded * kMetresToFeet;
+    const double latFeet = (m.MaxLat - m.MinLat) * kMetresPerDegreeRounded * kMetresToFeet;
     return LeftChars(WholeFeet(m.PerimeterFeet) + "ft         ", 9) + " \t" + "  " +
            FormatWhole(s.PointCount) + " \t" + "(" + WholeFeet(lonFeet) + "ft * " +
            LeftChars(WholeFeet(latFeet) + "ft)            ", 12) + " \t" + "(" +

@@ -7,6 +7,7 @@
 
 #include "core/geo/geodesy.h"
 #include "core/text/text_formats.h"
+#include "core/units/length_units.h"
 #include "scenery/bgl/record_bounds.h"
 #include "scenery/bgl/runway_names.h"
 #include "scenery/bgl/text_case.h"
@@ -31,7 +32,6 @@ constexpr int kMaxFrequencies = 20;
 constexpr int32_t kCombatSimType = 2;
 constexpr double kAirportHalfDiagonalM = 152.4;  // 500 ft
 constexpr double kHeadingUnitsPerDegree = 11930464.711081984;
-constexpr double kFeetToMetres = 0.3048;
 constexpr float kCheckDistanceM = 200;
 constexpr int32_t kLitRunwayLights = 127;
 

@@ -99,8 +99,8 @@ void AddRibbonSegment(SceneryWalk& walk, RibbonKind kind, int32_t x, int32_t y, 
     const float plon = static_cast<float>(p.Lon), plat = static_cast<float>(p.Lat);
     const float c = RhumbCourse(s.LastLon, s.LastLat, plon, plat);
     const double a = Normalize360(c + 90) * kDegToRad;
-    const Offset o{std::sin(a) * s.Width / kSceneryMetresPerDegree * walk.File.Code.LonFactor,
-                   std::cos(a) * s.Width / kSceneryMetresPerDegree};
+    const Offset o{std::sin(a) * s.Width / kMetresPerDegreeRounded * walk.File.Code.LonFactor,
+                   std::cos(a) * s.Width / kMetresPerDegreeRounded};
     PolylineHeader& line = t.lines.back();
     if (first) {
         t.points.push_back(Shifted(s.LastLon, s.LastLat, o, 1));

@@ -21,7 +21,9 @@ constexpr RunwayFields kClassic{4, 10, 16, 20, 22, 24, 26, 27, 30, 32, 36, true}
 constexpr RunwayFields kLater{7, 13, 19, 23, 25, 27, 29, 33, 31, 36, 40, false};
 constexpr int kLastFieldEnd = 42;  // the later layout's last field ends here
 
-constexpr double kFeetToMetres = 0.3047999902464;
+// 1 / kMetresToFeet to thirteen digits, not kFeetToMetres: the runway ends have always been placed
+// with it.
+constexpr double kRunwayFeetToMetres = 0.3047999902464;
 constexpr int32_t kLightsBit0 = 0x01;
 constexpr int32_t kLightsBit3 = 0x08;
 constexpr int32_t kHighestSurface = 9;
@@ -57,7 +59,7 @@ bool ReadRunwayCommand(ByteView band, int64_t pos, int64_t limit, Table1<Airport
     r.FileIndex = fileIndex;
 
     std::array<GeoPoint, 2> ends{};
-    IntersectCourseWithArc(ends, r.Lon, r.Lat, r.Length * kFeetToMetres / 2, r.Lon, r.Lat,
+    IntersectCourseWithArc(ends, r.Lon, r.Lat, r.Length * kRunwayFeetToMetres / 2, r.Lon, r.Lat,
                            r.Heading);
     const GeoPoint a = ends[0];
     const float bLon = static_cast<float>(2 * r.Lon - a.Lon),

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "core/units/length_units.h"
+
 namespace vp {
 
-// Metres per degree of latitude used by the scenery code's placement rule.
-inline constexpr double kSceneryMetresPerDegree = 111130.5556;
 // RefAlt of a reference point whose altitude is taken relative to the ground.
 inline constexpr double kRefAltAboveGround = -100000.0;
 
@@ -58,8 +58,8 @@ struct PlacedPoint {
 };
 inline PlacedPoint PlaceLocalPoint(const CodeState& code, const LocalFrame& frame, double east,
                                    double north, double scale) {
-    const double e = east * scale / kSceneryMetresPerDegree;
-    const double n = north * scale / kSceneryMetresPerDegree;
+    const double e = east * scale / kMetresPerDegreeRounded;
+    const double n = north * scale / kMetresPerDegreeRounded;
     return {code.RefLon + frame.OffsetLon + (e * frame.RotCos + n * frame.RotSin) * code.LonFactor,
             code.RefLat + frame.OffsetLat + (n * frame.RotCos - e * frame.RotSin)};
 }

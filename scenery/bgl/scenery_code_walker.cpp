@@ -6,14 +6,13 @@
 #include <numbers>
 
 #include "core/geo/geodesy.h"
+#include "core/units/angle_units.h"
 #include "scenery/bgl/opcode_rules.h"
 #include "scenery/bgl/scenery_code_handlers.h"
 
 namespace vp {
 
 namespace {
-
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // The 16.16 value of four bytes is zero: its reciprocal has no scale.
 bool IsZeroFixed(ByteView band, int64_t pos) {
@@ -28,15 +27,15 @@ LocalFrame Rotated(const LocalFrame& frame, ByteView band, int64_t headingPos) {
     LocalFrame out = frame;
     const double heading = ReadBglHeading(band.Field(headingPos, 2), 360);
     out.Rotation = Normalize360(static_cast<float>(frame.Rotation + heading));
-    out.RotSin = static_cast<float>(std::sin(out.Rotation * kDegToRad));
-    out.RotCos = static_cast<float>(std::cos(out.Rotation * kDegToRad));
+    out.RotSin = static_cast<float>(std::sin(out.Rotation * kDegToRadExact));
+    out.RotCos = static_cast<float>(std::cos(out.Rotation * kDegToRadExact));
     return out;
 }
 
 // Sets the reference latitude and its longitude factor; false at a pole, where the factor
 // has no value.
 bool SetReferenceLatitude(CodeState& code, double lat) {
-    const double c = std::cos(lat * kDegToRad);
+    const double c = std::cos(lat * kDegToRadExact);
     if (!std::isfinite(c) || std::fabs(c) < 1e-9) return false;
     code.RefLat = lat;
     code.LonFactor = 1.0 / c;
@@ -155,9 +154,9 @@ void WalkSceneryCode(BglFileContext& file, ByteView band, int64_t bandFileOffset
                         rule == OpcodeRule::Call ? frame : Rotated(frame, band, i + cf.HeadingAt);
                     if (rule == OpcodeRule::MovedCall) {
                         const double e =
-                            ReadInt16At(band, i + 4) * code.CodeScale / kSceneryMetresPerDegree;
+                            ReadInt16At(band, i + 4) * code.CodeScale / kMetresPerDegreeRounded;
                         const double n =
-                            ReadInt16At(band, i + 8) * code.CodeScale / kSceneryMetresPerDegree;
+                            ReadInt16At(band, i + 8) * code.CodeScale / kMetresPerDegreeRounded;
                         const double u = ReadInt16At(band, i + 6) * code.CodeScale;
                         callee.OffsetLon = static_cast<float>(
                             frame.OffsetLon +

@@ -209,8 +209,8 @@ void HandleBuilding(const SceneryCommand& c, SceneryWalk& walk) {
         const int32_t flags = ReadWordAt(c.Band, c.At(2));
         b.Corners = ((flags & 0x08) && (flags & 0x10)) ? 8.0f : 4.0f;
     }
-    a /= kSceneryMetresPerDegree;
-    bb /= kSceneryMetresPerDegree;
+    a /= kMetresPerDegreeRounded;
+    bb /= kMetresPerDegreeRounded;
     b.Footprint = {
         static_cast<float>(a * f.RotCos * code.LonFactor), static_cast<float>(-a * f.RotSin),
         static_cast<float>(bb * f.RotSin * code.LonFactor), static_cast<float>(bb * f.RotCos)};

@@ -168,8 +168,8 @@ void EmitLakePoint(ScanState& scan, double lon, double lat) {
 
 // A point in scenery units from the reference point (the walk's frame does not act on lakes).
 PlacedPoint PlaceUnits(const CodeState& code, double x, double y) {
-    return {code.RefLon + x * code.CodeScale / kSceneryMetresPerDegree * code.LonFactor,
-            code.RefLat + y * code.CodeScale / kSceneryMetresPerDegree};
+    return {code.RefLon + x * code.CodeScale / kMetresPerDegreeRounded * code.LonFactor,
+            code.RefLat + y * code.CodeScale / kMetresPerDegreeRounded};
 }
 
 struct GridFrame {
@@ -204,8 +204,8 @@ void AddWaterRectangle(SceneryWalk& walk, double x, double y, bool start, int32_
     const float c =
         RhumbCourse(s.LastLon, s.LastLat, static_cast<float>(p.Lon), static_cast<float>(p.Lat));
     const double a = Normalize360(c + 90) * kDegToRad;
-    const double dLon = std::sin(a) * s.Width / kSceneryMetresPerDegree * code.LonFactor;
-    const double dLat = std::cos(a) * s.Width / kSceneryMetresPerDegree;
+    const double dLon = std::sin(a) * s.Width / kMetresPerDegreeRounded * code.LonFactor;
+    const double dLat = std::cos(a) * s.Width / kMetresPerDegreeRounded;
     EmitLakePoint(scan, s.LastLon + dLon, s.LastLat + dLat);
     EmitLakePoint(scan, p.Lon + dLon, p.Lat + dLat);
     EmitLakePoint(scan, p.Lon - dLon, p.Lat - dLat);

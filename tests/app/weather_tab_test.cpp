@@ -278,7 +278,7 @@ class WeatherTabFs98 : public WeatherTab {
         }
         const auto area = [](double lat, double lon, const std::string& name) {
             fixtures::HandArea a;
-            a.Lat1 = a.Lat2 = static_cast<int32_t>(lat * kSituationLatMetres);
+            a.Lat1 = a.Lat2 = static_cast<int32_t>(lat * kMetresPerDegreeRounded);
             a.Lon1 = a.Lon2 = static_cast<int32_t>(lon * kSituationLonUnits);
             a.Name = name;
             return a;

@@ -143,9 +143,9 @@ TEST(Bgl2Geometry, SurfaceAltitudeFromHighestVertex) {
         EXPECT_EQ(r.FirstPoint, 1);
         EXPECT_EQ(r.Kind, 5);
         EXPECT_EQ(r.Index, 1);
-        EXPECT_NEAR(r.CentreLon, 200.0 / 3 / kSceneryMetresPerDegree, 1e-7);
-        EXPECT_NEAR(r.CentreLat, 100.0 / 3 / kSceneryMetresPerDegree, 1e-7);
-        EXPECT_NEAR(s.scan().ScanSurfacePoints[2].Lon, 100 / kSceneryMetresPerDegree, 1e-7);
+        EXPECT_NEAR(r.CentreLon, 200.0 / 3 / kMetresPerDegreeRounded, 1e-7);
+        EXPECT_NEAR(r.CentreLat, 100.0 / 3 / kMetresPerDegreeRounded, 1e-7);
+        EXPECT_NEAR(s.scan().ScanSurfacePoints[2].Lon, 100 / kMetresPerDegreeRounded, 1e-7);
     }
 }
 
@@ -178,7 +178,7 @@ TEST(Bgl2Geometry, VertexRowAndPolygons) {
     ASSERT_EQ(s.scan().ScanSurfaces.Count(), 1);
     EXPECT_EQ(s.scan().ScanSurfaces[1].Kind, 0x27);
     EXPECT_FLOAT_EQ(s.scan().ScanSurfaces[1].Altitude, 150 + 30);
-    EXPECT_NEAR(s.scan().ScanSurfacePoints[3].Lat, 20 / kSceneryMetresPerDegree, 1e-7);
+    EXPECT_NEAR(s.scan().ScanSurfacePoints[3].Lat, 20 / kMetresPerDegreeRounded, 1e-7);
 }
 
 TEST(Bgl2Geometry, BuildingCornersAndAxes) {
@@ -191,21 +191,21 @@ TEST(Bgl2Geometry, BuildingCornersAndAxes) {
     ASSERT_EQ(s.scan().ScanBuildings.Count(), 3);
     const BuildingRecord& b = s.scan().ScanBuildings[1];
     EXPECT_FLOAT_EQ(b.Corners, 8);
-    EXPECT_NEAR(b.Lon, 100 / kSceneryMetresPerDegree, 1e-7);
-    EXPECT_NEAR(b.Lat, 200 / kSceneryMetresPerDegree, 1e-7);
-    EXPECT_NEAR(b.Footprint[0], 30 / kSceneryMetresPerDegree, 1e-8);
+    EXPECT_NEAR(b.Lon, 100 / kMetresPerDegreeRounded, 1e-7);
+    EXPECT_NEAR(b.Lat, 200 / kMetresPerDegreeRounded, 1e-7);
+    EXPECT_NEAR(b.Footprint[0], 30 / kMetresPerDegreeRounded, 1e-8);
     EXPECT_NEAR(b.Footprint[1], 0, 1e-9);
-    EXPECT_NEAR(b.Footprint[3], 10 / kSceneryMetresPerDegree, 1e-8);
+    EXPECT_NEAR(b.Footprint[3], 10 / kMetresPerDegreeRounded, 1e-8);
     EXPECT_FLOAT_EQ(s.scan().ScanBuildings[2].Corners, 4);
     const BuildingRecord& a0 = s.scan().ScanBuildings[3];
     EXPECT_FLOAT_EQ(a0.Corners, 8);
-    EXPECT_NEAR(a0.Footprint[0], 30 / kSceneryMetresPerDegree, 1e-8);
-    EXPECT_NEAR(a0.Footprint[3], 30 / kSceneryMetresPerDegree, 1e-8);  // square
+    EXPECT_NEAR(a0.Footprint[0], 30 / kMetresPerDegreeRounded, 1e-8);
+    EXPECT_NEAR(a0.Footprint[3], 30 / kMetresPerDegreeRounded, 1e-8);  // square
 }
 
 // Point k of a line, as metres east and north of the origin.
 std::pair<double, double> Metres(const Table1<PolylinePoint>& pts, int32_t k) {
-    return {pts[k].Lon * kSceneryMetresPerDegree, pts[k].Lat * kSceneryMetresPerDegree};
+    return {pts[k].Lon * kMetresPerDegreeRounded, pts[k].Lat * kMetresPerDegreeRounded};
 }
 
 TEST(Bgl2Geometry, RibbonBecomesClosedRectangleAndMitres) {
@@ -237,7 +237,7 @@ TEST(Bgl2Geometry, RibbonBecomesClosedRectangleAndMitres) {
     EXPECT_NEAR(Metres(pts, 7).second, 590, 0.05);
     EXPECT_NEAR(Metres(pts, 9).first, 490, 0.05);  // left-hand corner, mitred outward
     EXPECT_NEAR(Metres(pts, 9).second, 610, 0.05);
-    EXPECT_NEAR(lines[2].MaxLat * kSceneryMetresPerDegree, 610, 0.05);
+    EXPECT_NEAR(lines[2].MaxLat * kMetresPerDegreeRounded, 610, 0.05);
     EXPECT_EQ(s.scan().RibbonSidePoints[kRibbonRoad].Count(), 0);
 }
 
@@ -260,7 +260,7 @@ TEST(Bgl2Geometry, RibbonWidthsAndOptions) {
         s.Read(code);
         // Closed at the file's end: two right-hand points, then two left-hand ones.
         ASSERT_EQ(s.scan().ScanTaxiwayPoints.Count(), 4);
-        EXPECT_NEAR(s.scan().ScanTaxiwayPoints[1].Lon * kSceneryMetresPerDegree,
+        EXPECT_NEAR(s.scan().ScanTaxiwayPoints[1].Lon * kMetresPerDegreeRounded,
                     scale == 0.25 ? 4 : 8, 0.01);
     }
     {
@@ -274,7 +274,7 @@ TEST(Bgl2Geometry, RibbonWidthsAndOptions) {
         s.Read(code);
         EXPECT_EQ(s.scan().ScanRiverLines.Count(), 0);
         ASSERT_EQ(s.scan().ScanRoadPoints.Count(), 4);
-        EXPECT_NEAR(s.scan().ScanRoadPoints[1].Lon * kSceneryMetresPerDegree, 10, 0.01);
+        EXPECT_NEAR(s.scan().ScanRoadPoints[1].Lon * kMetresPerDegreeRounded, 10, 0.01);
     }
     {
         Scene s;  // 79 draws its own segment with the old width
@@ -285,8 +285,8 @@ TEST(Bgl2Geometry, RibbonWidthsAndOptions) {
         s.Read(code);
         const auto& pts = s.scan().ScanRiverPoints;
         ASSERT_EQ(pts.Count(), 6);
-        EXPECT_NEAR(pts[2].Lon * kSceneryMetresPerDegree, 10, 0.01);
-        EXPECT_NEAR(pts[3].Lon * kSceneryMetresPerDegree, 20, 0.01);
+        EXPECT_NEAR(pts[2].Lon * kMetresPerDegreeRounded, 10, 0.01);
+        EXPECT_NEAR(pts[3].Lon * kMetresPerDegreeRounded, 20, 0.01);
     }
 }
 

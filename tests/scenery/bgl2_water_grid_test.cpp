@@ -112,10 +112,10 @@ TEST(Bgl2WaterGrid, GridCommandPlacesOutlineWithEachAxisOwnCellSize) {
     s.Read(code);
     ASSERT_EQ(s.reader.scan.ScanLakeLines.Count(), 1);
     ASSERT_EQ(s.points().Count(), 7);
-    EXPECT_NEAR(s.points()[1].Lon * kSceneryMetresPerDegree, 240, 0.01);  // grid (3, 3)
-    EXPECT_NEAR(s.points()[1].Lat * kSceneryMetresPerDegree, 120, 0.01);
-    EXPECT_NEAR(s.points()[3].Lon * kSceneryMetresPerDegree, 320, 0.01);  // grid (4, 3.5)
-    EXPECT_NEAR(s.points()[3].Lat * kSceneryMetresPerDegree, 140, 0.01);
+    EXPECT_NEAR(s.points()[1].Lon * kMetresPerDegreeRounded, 240, 0.01);  // grid (3, 3)
+    EXPECT_NEAR(s.points()[1].Lat * kMetresPerDegreeRounded, 120, 0.01);
+    EXPECT_NEAR(s.points()[3].Lon * kMetresPerDegreeRounded, 320, 0.01);  // grid (4, 3.5)
+    EXPECT_NEAR(s.points()[3].Lat * kMetresPerDegreeRounded, 140, 0.01);
     EXPECT_EQ(s.points()[7].Level, 5);
     EXPECT_EQ(s.reader.scan.ScanLakeLines[1].LastPoint, 7);
 }
@@ -130,8 +130,8 @@ TEST(Bgl2WaterGrid, GroupCommandDrawsRectangleOverTheGroup) {
     ASSERT_EQ(s.points().Count(), 4);
     const std::pair<double, double> corners[] = {{640, -320}, {640, 320}, {0, 320}, {0, -320}};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(s.points()[k + 1].Lon * kSceneryMetresPerDegree, corners[k].first, 0.05) << k;
-        EXPECT_NEAR(s.points()[k + 1].Lat * kSceneryMetresPerDegree, corners[k].second, 0.05) << k;
+        EXPECT_NEAR(s.points()[k + 1].Lon * kMetresPerDegreeRounded, corners[k].first, 0.05) << k;
+        EXPECT_NEAR(s.points()[k + 1].Lat * kMetresPerDegreeRounded, corners[k].second, 0.05) << k;
     }
 }
 

@@ -36,8 +36,8 @@ TEST(BglFileEnd, LastRibbonOfEachFileIsAClosedOutline) {
     EXPECT_EQ(lines[1].LastPoint, 4);
     const double east[] = {10, 10, -10, -10}, north[] = {0, 100, 100, 0};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(pts[k + 1].Lon * kSceneryMetresPerDegree, east[k], 0.01) << k;
-        EXPECT_NEAR(pts[k + 1].Lat * kSceneryMetresPerDegree, north[k], 0.01) << k;
+        EXPECT_NEAR(pts[k + 1].Lon * kMetresPerDegreeRounded, east[k], 0.01) << k;
+        EXPECT_NEAR(pts[k + 1].Lat * kMetresPerDegreeRounded, north[k], 0.01) << k;
     }
     EXPECT_EQ(reader.scan.RibbonSidePoints[kRibbonRoad].Count(), 0);
 
@@ -47,8 +47,8 @@ TEST(BglFileEnd, LastRibbonOfEachFileIsAClosedOutline) {
     EXPECT_EQ(lines[1].LastPoint, 4);
     EXPECT_EQ(lines[2].FirstPoint, 5);
     EXPECT_EQ(lines[2].LastPoint, 8);
-    EXPECT_NEAR(pts[8].Lon * kSceneryMetresPerDegree, 990, 0.01);
-    EXPECT_NEAR(pts[8].Lat * kSceneryMetresPerDegree, 0, 0.01);
+    EXPECT_NEAR(pts[8].Lon * kMetresPerDegreeRounded, 990, 0.01);
+    EXPECT_NEAR(pts[8].Lat * kMetresPerDegreeRounded, 0, 0.01);
 }
 
 TEST(BglFileEnd, RibbonStartedAtTheReferencePointWithoutWidthIsStillStarted) {
@@ -63,8 +63,8 @@ TEST(BglFileEnd, RibbonStartedAtTheReferencePointWithoutWidthIsStillStarted) {
     const auto& pts = reader.scan.ScanRoadPoints;
     ASSERT_EQ(reader.scan.ScanRoadLines.Count(), 1);
     ASSERT_EQ(pts.Count(), 4);
-    EXPECT_NEAR(pts[2].Lat * kSceneryMetresPerDegree, 100, 0.01);
-    EXPECT_NEAR(pts[2].Lon * kSceneryMetresPerDegree, 0, 0.01);
+    EXPECT_NEAR(pts[2].Lat * kMetresPerDegreeRounded, 100, 0.01);
+    EXPECT_NEAR(pts[2].Lon * kMetresPerDegreeRounded, 0, 0.01);
 }
 
 Bytes RunwayListFile(double heading) {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/units/angle_units.h"
 #include "platform/message_service.h"
 #include "platform/system_beep.h"
 #include "platform/ui/gauge_control.h"
@@ -34,7 +35,6 @@ namespace vp {
 
 namespace {
 
-constexpr double kCompassDegToRad = 0.017453292519943295;
 constexpr const char* kCloudCaptions[] = {"Upper Layer", "Thunderstorms", "Lower Layer"};
 constexpr const char* kWindCaptions[] = {"Upper Layer", "Middle Layer", "Lower Layer",
                                          "Surface Winds"};
@@ -127,7 +127,7 @@ void WindCompass::paintEvent(QPaintEvent*) {
     p.restore();
     if (!editor_.WindBox[layer_]) return;
     // The arrow: a shaft and its outline, lit from the upper left.
-    const double a = editor_.CompassAngle[layer_] * kCompassDegToRad;
+    const double a = editor_.CompassAngle[layer_] * kDegToRadExact;
     const double s = std::sin(a), c = std::cos(a);
     p.setPen(PixelPen(QColor(128, 128, 0), 10));
     p.drawLine(QPointF(-8 * c, 8 * s), QPointF(6 * c, -6 * s));
