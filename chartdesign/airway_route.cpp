@@ -17,9 +17,8 @@ namespace vp {
 
 namespace {
 
-constexpr float kAtTheFix = 300;      // metres: a navaid standing at the fix
-constexpr float kFarAway = 74074072;  // start distance of the nearest-navaid scan
-constexpr double kQuestionAfterSeconds = 15;
+constexpr float kAtTheFix = 300;          // metres: a navaid standing at the fix
+constexpr float kFarAway = 74074072;      // start distance of the nearest-navaid scan
 constexpr float kNoMove = -10000;         // longitude meaning "do not move the fix"
 constexpr float kFixOnAirwayPoint = 200;  // metres: a fix this near an intersection stands on it
 

@@ -12,8 +12,6 @@ namespace vp {
 
 namespace {
 
-// Seconds between two long-search questions.
-constexpr double kQuestionAfterSeconds = 15;
 // Nodes settled between two looks at the clock.
 constexpr int64_t kClockEvery = 64;
 // Lower bound of the rest: a rhumb line is never shorter than the great circle, and the

@@ -22,6 +22,8 @@ enum AutoRouteMode : int { kRouteLower = 1, kRouteUpper = 2, kRouteBoth = 3 };
 inline constexpr float kAirwayPointReach = 277777.78125f;
 // The distance within which the route's ends are trimmed (RouteEntryDistanceNm).
 inline constexpr double kRouteEntryDistanceNm = 80;
+// Seconds between two questions whether a long airway search or route build goes on.
+inline constexpr double kQuestionAfterSeconds = 15;
 
 // What the search needs of the window: status panel 4, the Yes/No question, the clock.
 class AutoRouteHost {

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kIcptInterval = 300, kSpinInterval = 200;
 
-std::string Degrees(float course) {
-    return FormatWhole(RoundHalfEven(Normalize360(course)) % 360, 3);
-}
-
 float WholeDegrees(float course) {
     return Normalize360(static_cast<float>(RoundHalfEven(course)));
 }
@@ -102,7 +98,7 @@ void SpinInterceptRadial(DesignWindow& w, int32_t row, float step) {
     const ChartWaypoint& f = PoolAt(chart.Waypoints, s->ToFix);
     const ChartNavaid& n = PoolAt(chart.Navaids, s->RefNavaid);
     const float v = w.Env().StationVariation(f.Lon, f.Lat, n.MagVar, n.Kind);
-    w.Controls().SegType.RadialLabel.Caption = Degrees(s->InterceptRadial + v);
+    w.Controls().SegType.RadialLabel.Caption = WholeDegreesText(s->InterceptRadial + v);
     w.ControlsChanged();
     w.ArmSpinTimer("ICPT", kIcptInterval);
 }
@@ -113,7 +109,7 @@ void SpinInterceptCourse(DesignWindow& w, int32_t row, float step) {
     s->InterceptCourse = WholeDegrees(Normalize360(s->InterceptCourse + step));
     const ChartWaypoint& f = PoolAt(w.ChartOf().Waypoints, s->ToFix);
     w.Controls().SegType.CourseLabel.Caption =
-        Degrees(s->InterceptCourse + w.Env().GridVariation(f.Lon, f.Lat));
+        WholeDegreesText(s->InterceptCourse + w.Env().GridVariation(f.Lon, f.Lat));
     w.ControlsChanged();
     w.ArmSpinTimer("ICPT", kIcptInterval);
 }
@@ -213,7 +209,7 @@ void SpinHoldCourse(DesignWindow& w, int32_t row, int32_t step) {
     if (d.SpinPreviewShown && s->ToFix > 0) w.DrawHoldingPreview(seg);
     s->HoldCourse = Normalize360(s->HoldCourse + static_cast<float>(step));
     const ChartWaypoint& f = PoolAt(w.ChartOf().Waypoints, s->ToFix);
-    w.Controls().HoldCourse = Degrees(s->HoldCourse + w.Env().GridVariation(f.Lon, f.Lat));
+    w.Controls().HoldCourse = WholeDegreesText(s->HoldCourse + w.Env().GridVariation(f.Lon, f.Lat));
     w.ControlsChanged();
     if (s->ToFix <= 0) return;
     w.DrawHoldingPreview(seg);

@@ -9,11 +9,11 @@
 
 namespace vp {
 
-namespace {
-
-std::string Degrees(float course) {
+std::string WholeDegreesText(float course) {
     return FormatWhole(RoundHalfEven(Normalize360(course)) % 360, 3);
 }
+
+namespace {
 
 // The lock boxes' enabled states and the grid's navaid cell after a lock change.
 void UpdateLockLabels(DesignWindow& w, int32_t segment, const std::array<bool, 2>& tooClose) {
@@ -86,7 +86,7 @@ void ShowHoldFrame(DesignWindow& w, int32_t segment) {
     c.HoldChecked = s.Hold != 0;
     if (!c.HoldChecked) return;
     const ChartWaypoint& f = PoolAt(chart.Waypoints, s.ToFix);
-    c.HoldCourse = Degrees(s.HoldCourse + w.Env().GridVariation(f.Lon, f.Lat));
+    c.HoldCourse = WholeDegreesText(s.HoldCourse + w.Env().GridVariation(f.Lon, f.Lat));
     c.HoldTurn = s.HoldTurn;
     c.HoldMandatory = s.HoldMandatory != 0;
 }

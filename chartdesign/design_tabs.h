@@ -5,12 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "charts/design_window.h"
 
 namespace vp {
 
 // Refills the visible tab; DesignFormFilling is the filling flag meanwhile and 0 afterwards.
+// A course as three whole degrees, 0 to 359 ("005").
+std::string WholeDegreesText(float course);
+
 void RefreshDesignTab(DesignWindow& w, int32_t row, bool filling);
 void ShowNavaidTab(DesignWindow& w, int32_t segment);
 void ShowHoldFrame(DesignWindow& w, int32_t segment);

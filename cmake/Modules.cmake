@@ -9,11 +9,12 @@ function(vp_glob_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# A test or window file spends most of its compile time reading and instantiating the same Qt,
+# A source file spends much of its compile time reading and instantiating the same standard, Qt,
 # GoogleTest and project headers as its neighbours: compiled in batches, each batch does that once
-# (a test binary or a window library builds in well under half the time). The files of a batch see
-# each other's file-local helpers, so those carry names of their own or come from a shared header.
-option(VP_UNITY_BUILD "Compile the files of each test binary and window library in batches" ON)
+# (a test binary or a window library builds in well under half the time, the engine libraries
+# too). The files of a batch see each other's file-local helpers, so those carry names of their
+# own or come from a shared header.
+option(VP_UNITY_BUILD "Compile the files of each library and test binary in batches" ON)
 set(VP_UNITY_BATCH_SIZE 8 CACHE STRING "Source files compiled together in one batch")
 function(vp_unity_build target)
     if(VP_UNITY_BUILD)
@@ -48,6 +49,7 @@ function(vp_add_module folder)
         target_compile_options(vp_${folder} PRIVATE -Wall -Wextra)
         target_link_libraries(vp_${folder} PUBLIC ${arg_USES})
         set_target_properties(vp_${folder} PROPERTIES AUTOMOC OFF)
+        vp_unity_build(vp_${folder})
     endif()
 
     set(cpp_ui ${ui})

@@ -13,7 +13,7 @@ namespace vp {
 
 namespace {
 
-constexpr const char* kPackageWhat = "Flight Package";
+constexpr const char* kFlightPackageWhat = "Flight Package";
 
 template <typename Record, typename WriteFile>
 void WriteBody(RecordWriter& w, const Table1<ChartHeader>& list,
@@ -48,7 +48,7 @@ bool DecodeAsFlightPackage(std::span<const uint8_t> bytes, const std::string& pa
     RecordReader r(bytes);
     try {
         float version = 0;
-        if (!ReadFileEnvelopeStart(r, path, kPackageWhat, &version)) return false;
+        if (!ReadFileEnvelopeStart(r, path, kFlightPackageWhat, &version)) return false;
         ReadCatalogueList(r, read.Plans);
         ReadCatalogueList(r, read.UsedCharts);
         ReadCatalogueList(r, read.ChosenCharts);

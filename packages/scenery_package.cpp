@@ -17,7 +17,7 @@ namespace vp {
 
 namespace {
 
-constexpr const char* kPackageWhat = "Scenery Package";
+constexpr const char* kSceneryPackageWhat = "Scenery Package";
 
 void WriteStringArray(RecordWriter& w, const std::vector<std::string>& a) {
     w.WriteDescriptor1(static_cast<int32_t>(a.size()), 0);
@@ -62,7 +62,7 @@ bool DecodeAsSceneryPackage(std::span<const uint8_t> bytes, const std::string& p
     RecordReader r(bytes);
     try {
         float version = 0;
-        if (!ReadFileEnvelopeStart(r, path, kPackageWhat, &version)) return false;
+        if (!ReadFileEnvelopeStart(r, path, kSceneryPackageWhat, &version)) return false;
         read.Source = r.ReadPlainText(ReadLength(r));
         read.Area = ReadPackedArea(r);
         const auto data = r.ReadBytes(ReadLength(r));

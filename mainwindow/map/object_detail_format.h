@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/text/number_format.h"
 #include "mainwindow/map/object_details.h"
@@ -19,6 +21,10 @@ inline std::string Fixed(double value, int minInt, int decimals) {
     const std::string digits = FormatDecimal(value, minInt, decimals, decimals);
     const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
     return (negative ? "-" : "") + digits;
+}
+
+inline void AddDetailLine(std::vector<DetailLine>& lines, std::string text, int32_t segment = 0) {
+    lines.push_back({std::move(text), segment});
 }
 
 // The last two hex digits of a value written with a leading "0" (upper case).

@@ -16,10 +16,6 @@ namespace vp {
 
 namespace {
 
-void Add(std::vector<DetailLine>& lines, std::string text, int32_t segment = 0) {
-    lines.push_back({std::move(text), segment});
-}
-
 float StationVariation(const ObjectDetailSources& src, float lon, float lat) {
     return MagVarAt(src.MagVar, lon, lat, kGivenFromGrid);
 }
@@ -35,14 +31,14 @@ void AirwayDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailTe
     const AirwayRecord& airway = w.AirwayTable[index];
     out.HasCaption = true;
     out.Caption = "Airway " + airway.Name;
-    Add(out.Lines,
-        std::string("  ") + (airway.Kind == 1 ? "Lower" : "Upper") + " Airway " + airway.Name);
+    AddDetailLine(out.Lines, std::string("  ") + (airway.Kind == 1 ? "Lower" : "Upper") +
+                                 " Airway " + airway.Name);
     const auto& names = w.Intersections.Records;
     auto nameOf = [&](int32_t p) {
         return p >= 1 && p <= names.UpperBound() ? names[p].Name : std::string();
     };
     for (const AirwayChain& chain : AirwayChains(w.AirwaySegmentTable, index)) {
-        Add(out.Lines, "");
+        AddDetailLine(out.Lines, "");
         for (const AirwayStep& step : chain) {
             const AirwaySegment& s = w.AirwaySegmentTable[step.Segment];
             const char* arrow = s.OneWay == 0 ? "  <-> " : (step.Forward ? " -> " : " <- ");
@@ -52,13 +48,13 @@ void AirwayDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailTe
                 nm = RhumbDistance(names[step.From].Lon, names[step.From].Lat, names[step.To].Lon,
                                    names[step.To].Lat) *
                      static_cast<float>(kMetresToNm);
-            Add(out.Lines,
-                "    " + nameOf(step.From) + arrow + nameOf(step.To) + ", " + Fixed(nm, 1, 0) +
-                    " NM, " + Fixed(s.Mea, 1, 0) + "ft MEA",
-                step.Segment);
+            AddDetailLine(out.Lines,
+                          "    " + nameOf(step.From) + arrow + nameOf(step.To) + ", " +
+                              Fixed(nm, 1, 0) + " NM, " + Fixed(s.Mea, 1, 0) + "ft MEA",
+                          step.Segment);
         }
     }
-    Add(out.Lines, "");
+    AddDetailLine(out.Lines, "");
 }
 
 void IntersectionDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailText& out) {
@@ -67,38 +63,41 @@ void IntersectionDetails(const ObjectDetailSources& src, int32_t index, ObjectDe
     const IntersectionRecord& r = table[index];
     out.HasCaption = true;
     out.Caption = "Intersection " + r.Name;
-    Add(out.Lines, "  Intersection: " + r.Name);
+    AddDetailLine(out.Lines, "  Intersection: " + r.Name);
     const auto& countries = src.World.CountryTable;
     if (countries.UpperBound() >= 1) {
         const bool known = r.Country >= 1 && r.Country <= countries.UpperBound();
-        Add(out.Lines, "  Country ID:  " + (known ? countries[r.Country].Id : std::string()));
-        Add(out.Lines, "  Country   :  " + (known ? countries[r.Country].Name : std::string()));
+        AddDetailLine(out.Lines,
+                      "  Country ID:  " + (known ? countries[r.Country].Id : std::string()));
+        AddDetailLine(out.Lines,
+                      "  Country   :  " + (known ? countries[r.Country].Name : std::string()));
     }
-    Add(out.Lines, "  Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
-    Add(out.Lines, "  Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
-    Add(out.Lines, "  Type: " + std::to_string(r.Kind));
+    AddDetailLine(out.Lines, "  Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
+    AddDetailLine(out.Lines, "  Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
+    AddDetailLine(out.Lines, "  Type: " + std::to_string(r.Kind));
 }
 
 void RunwayOfAirportLines(const ObjectDetailSources& src, const RunwayRecord& r, float mv,
                           std::vector<DetailLine>& lines) {
     const RunwayRecord rev = ReverseRunway(r);
-    Add(lines, "Runway " + r.Designator[0] + "/" + r.Designator[1]);
-    Add(lines, "  Name:  " + r.Text);
-    Add(lines, "  Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
-    Add(lines, "  Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
-    Add(lines, "  Mag. Heading  " + Fixed(Normalize360(r.Heading + mv), 3, 0) + kDegreeSign + "/" +
-                   Fixed(Normalize360(mv + rev.Heading), 3, 0) + kDegreeSign + " magnetic");
-    Add(lines, "  True Heading: " + Fixed(r.Heading, 3, 0) + kDegreeSign + "/" +
-                   Fixed(rev.Heading, 3, 0) + kDegreeSign + " true");
-    Add(lines, "  Width:    " + Fixed(r.Width, 1, 0) + " ft");
-    Add(lines, "  Length:   " + Fixed(r.Length, 1, 0) + " ft");
-    Add(lines, "  Altitude: " + Fixed(r.Elevation * kMetresToFeet, 1, 0) + " ft");
+    AddDetailLine(lines, "Runway " + r.Designator[0] + "/" + r.Designator[1]);
+    AddDetailLine(lines, "  Name:  " + r.Text);
+    AddDetailLine(lines, "  Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "  Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "  Mag. Heading  " + Fixed(Normalize360(r.Heading + mv), 3, 0) +
+                             kDegreeSign + "/" + Fixed(Normalize360(mv + rev.Heading), 3, 0) +
+                             kDegreeSign + " magnetic");
+    AddDetailLine(lines, "  True Heading: " + Fixed(r.Heading, 3, 0) + kDegreeSign + "/" +
+                             Fixed(rev.Heading, 3, 0) + kDegreeSign + " true");
+    AddDetailLine(lines, "  Width:    " + Fixed(r.Width, 1, 0) + " ft");
+    AddDetailLine(lines, "  Length:   " + Fixed(r.Length, 1, 0) + " ft");
+    AddDetailLine(lines, "  Altitude: " + Fixed(r.Elevation * kMetresToFeet, 1, 0) + " ft");
     const auto& surfaces = src.World.RunwaySurfaces;
     const bool known = r.Surface >= 0 && r.Surface < static_cast<int32_t>(surfaces.size());
-    Add(lines, "  Surface:  " + (known ? surfaces[r.Surface].Name : std::string()));
-    Add(lines, "  Markings: &H" + HexTail(r.Lights));
+    AddDetailLine(lines, "  Surface:  " + (known ? surfaces[r.Surface].Name : std::string()));
+    AddDetailLine(lines, "  Markings: &H" + HexTail(r.Lights));
     ListSceneryOrigin(lines, "  ", src.Areas, r.AreaId, r.FileIndex, true);
-    Add(lines, "  Scenery Level: " + AirportFacilityText(r.Source));
+    AddDetailLine(lines, "  Scenery Level: " + AirportFacilityText(r.Source));
 }
 
 void AirportDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailText& out) {
@@ -109,24 +108,24 @@ void AirportDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailT
     out.HasCaption = true;
     out.Caption = "Info : " + TrimBlanks(a.Name);
     auto& lines = out.Lines;
-    Add(lines, "Type:  Airport");
-    Add(lines, "Name:   " + TrimBlanks(a.Name));
-    Add(lines, "ICAO: " + (a.Icao.empty() ? std::string("[unknown]") : a.Icao));
+    AddDetailLine(lines, "Type:  Airport");
+    AddDetailLine(lines, "Name:   " + TrimBlanks(a.Name));
+    AddDetailLine(lines, "ICAO: " + (a.Icao.empty() ? std::string("[unknown]") : a.Icao));
     for (int32_t kind = 1; kind <= 12; ++kind) {
         const std::string list = AirportFrequencyList(a, kind);
-        if (!list.empty()) Add(lines, " " + src.ComTypeNames[kind] + ": \t" + list);
+        if (!list.empty()) AddDetailLine(lines, " " + src.ComTypeNames[kind] + ": \t" + list);
     }
-    Add(lines, "Lon:    " + FormatLon(a.Lon, 1, src.DegreesAndMinutes));
-    Add(lines, "Lat:    " + FormatLat(a.Lat, 1, src.DegreesAndMinutes));
-    Add(lines, "Alt:    " + Fixed(a.Elevation * kMetresToFeet, 1, 0) + " ft");
-    Add(lines, "MagVar: " + SignedVariation(mv));
+    AddDetailLine(lines, "Lon:    " + FormatLon(a.Lon, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Lat:    " + FormatLat(a.Lat, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Alt:    " + Fixed(a.Elevation * kMetresToFeet, 1, 0) + " ft");
+    AddDetailLine(lines, "MagVar: " + SignedVariation(mv));
     ListSceneryOrigin(lines, "", src.Areas, a.AreaId, a.FileIndex, true);
-    Add(lines, "Scenery Level: " + AirportFacilityText(a.Source));
+    AddDetailLine(lines, "Scenery Level: " + AirportFacilityText(a.Source));
     const Table1<RunwayRecord> runways = GetAirportRunways(a, src.Scenery.RunwayTable);
-    Add(lines, std::string(100, '='));
+    AddDetailLine(lines, std::string(100, '='));
     for (int32_t i = 1; i <= runways.UpperBound(); ++i) {
         RunwayOfAirportLines(src, runways[i], mv, lines);
-        Add(lines, std::string(100, '-'));
+        AddDetailLine(lines, std::string(100, '-'));
     }
 }
 
@@ -140,20 +139,20 @@ void RunwayDetails(const ObjectDetailSources& src, int32_t id, int32_t index,
     out.HasCaption = true;
     out.Caption = "Info : Runway " + r.Designator[0] + "/" + r.Designator[1];
     auto& lines = out.Lines;
-    Add(lines, "Runway " + r.Designator[0] + " / " + r.Designator[1]);
-    Add(lines, "  Name:  " + r.Text);
-    Add(lines, "  Index:  " + StrOf(id));
-    Add(lines, "  Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
-    Add(lines, "  Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
-    Add(lines, "  Mag. Heading  " + Fixed(Normalize360(r.Heading + mv), 3, 0) + " / " +
-                   Fixed(Normalize360(mv + rev.Heading), 3, 0) + " deg magnetic");
-    Add(lines, "  True Heading: " + Fixed(r.Heading, 3, 0) + " / " + Fixed(rev.Heading, 3, 0) +
-                   " deg true");
-    Add(lines, "  Width:    " + Fixed(r.Width, 1, 0) + " ft");
-    Add(lines, "  Length:   " + Fixed(r.Length, 1, 0) + " ft");
-    Add(lines, "  Altitude: " + Fixed(r.Elevation * kMetresToFeet, 1, 0) + " ft");
+    AddDetailLine(lines, "Runway " + r.Designator[0] + " / " + r.Designator[1]);
+    AddDetailLine(lines, "  Name:  " + r.Text);
+    AddDetailLine(lines, "  Index:  " + StrOf(id));
+    AddDetailLine(lines, "  Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "  Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "  Mag. Heading  " + Fixed(Normalize360(r.Heading + mv), 3, 0) + " / " +
+                             Fixed(Normalize360(mv + rev.Heading), 3, 0) + " deg magnetic");
+    AddDetailLine(lines, "  True Heading: " + Fixed(r.Heading, 3, 0) + " / " +
+                             Fixed(rev.Heading, 3, 0) + " deg true");
+    AddDetailLine(lines, "  Width:    " + Fixed(r.Width, 1, 0) + " ft");
+    AddDetailLine(lines, "  Length:   " + Fixed(r.Length, 1, 0) + " ft");
+    AddDetailLine(lines, "  Altitude: " + Fixed(r.Elevation * kMetresToFeet, 1, 0) + " ft");
     ListSceneryOrigin(lines, "  ", src.Areas, r.AreaId, r.FileIndex, true);
-    Add(lines, "  Scenery Level: " + AirportFacilityText(r.Source));
+    AddDetailLine(lines, "  Scenery Level: " + AirportFacilityText(r.Source));
 }
 
 void NdbDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailText& out) {
@@ -164,15 +163,15 @@ void NdbDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailText&
     out.HasCaption = true;
     out.Caption = "Info : NDB " + n.Ident + " " + n.Name;
     auto& lines = out.Lines;
-    Add(lines, "Type: NDB");
-    Add(lines, "Id  : " + n.Ident);
-    Add(lines, "Name: " + n.Name);
-    Add(lines, "Lon:  " + FormatLon(n.Lon, 1, src.DegreesAndMinutes));
-    Add(lines, "Lat:  " + FormatLat(n.Lat, 1, src.DegreesAndMinutes));
-    Add(lines, "Frequency: " + Fixed(n.Frequency, 3, 1) + " kHz");
-    Add(lines, "FS-MagVar: " + FormatMagVar(mv));
-    Add(lines, "Altitude:  " + Fixed(n.Elevation * kMetresToFeet, 1, 0) + " ft");
-    Add(lines, "Range:     " + Fixed(n.Range * kMetresToNm, 1, 0) + " NM");
+    AddDetailLine(lines, "Type: NDB");
+    AddDetailLine(lines, "Id  : " + n.Ident);
+    AddDetailLine(lines, "Name: " + n.Name);
+    AddDetailLine(lines, "Lon:  " + FormatLon(n.Lon, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Lat:  " + FormatLat(n.Lat, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Frequency: " + Fixed(n.Frequency, 3, 1) + " kHz");
+    AddDetailLine(lines, "FS-MagVar: " + FormatMagVar(mv));
+    AddDetailLine(lines, "Altitude:  " + Fixed(n.Elevation * kMetresToFeet, 1, 0) + " ft");
+    AddDetailLine(lines, "Range:     " + Fixed(n.Range * kMetresToNm, 1, 0) + " NM");
     ListSceneryOrigin(lines, "", src.Areas, n.AreaId, n.FileIndex, true);
 }
 
@@ -215,17 +214,17 @@ void ListSceneryOrigin(std::vector<DetailLine>& lines, const std::string& prefix
                        const AreaState& areas, int32_t areaId, int32_t fileIndex, bool withFile) {
     const int32_t a = areas.FindAreaById(areaId);
     if (a < 1) {
-        Add(lines, prefix + "Scenery Information not found");
+        AddDetailLine(lines, prefix + "Scenery Information not found");
         return;
     }
     const SceneryArea& area = areas.AreaList[a];
-    Add(lines, prefix + "Scenery Area: " + area.Name);
+    AddDetailLine(lines, prefix + "Scenery Area: " + area.Name);
     if (!withFile) return;
     if (fileIndex < 1 || fileIndex >= static_cast<int32_t>(area.FileNames.size()) ||
         fileIndex >= static_cast<int32_t>(area.Directories.size()))
         return;
-    Add(lines, prefix + "Scenery File: " + area.FileNames[fileIndex]);
-    Add(lines, prefix + "Scenery Dir:   " + area.Directories[fileIndex]);
+    AddDetailLine(lines, prefix + "Scenery File: " + area.FileNames[fileIndex]);
+    AddDetailLine(lines, prefix + "Scenery Dir:   " + area.Directories[fileIndex]);
 }
 
 ObjectDetailText FillObjectDetails(const ObjectDetailSources& src, int32_t id) {

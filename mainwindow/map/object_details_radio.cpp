@@ -9,14 +9,6 @@
 
 namespace vp {
 
-namespace {
-
-void Add(std::vector<DetailLine>& lines, std::string text) {
-    lines.push_back({std::move(text), 0});
-}
-
-}  // namespace
-
 std::string HexTail(int32_t value) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "0%X", static_cast<unsigned>(value));
@@ -32,21 +24,22 @@ void IlsDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailText&
     out.HasCaption = true;
     out.Caption = "Info : " + kind + " " + r.Ident + " " + r.Name;
     auto& lines = out.Lines;
-    Add(lines, "Type: " + kind);
-    Add(lines, "Id:   " + r.Ident);
-    Add(lines, "Name: " + r.Name);
-    Add(lines, "Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
-    Add(lines, "Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
-    Add(lines, "Frequency:      " + Fixed(r.Frequency, 3, 2) + " Mhz");
+    AddDetailLine(lines, "Type: " + kind);
+    AddDetailLine(lines, "Id:   " + r.Ident);
+    AddDetailLine(lines, "Name: " + r.Name);
+    AddDetailLine(lines, "Lon:  " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Lat:  " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Frequency:      " + Fixed(r.Frequency, 3, 2) + " Mhz");
     // The approach course is a bearing: brought into 0..360 after the variation.
-    Add(lines, "Mag. AppCourse: " + Fixed(Normalize360(mv + r.Course), 3, 2) + " deg magnetic");
-    Add(lines, "True AppCourse: " + Fixed(r.Course, 3, 2) + " deg true");
-    Add(lines, "ILS-MagVar:     " + FormatMagVar(r.MagVar));
-    Add(lines, "FS-MagVar:      " + FormatMagVar(mv));
-    Add(lines, "Glideslope:     " + Fixed(r.GlideSlope, 1, 2) + kDegreeSign);
-    Add(lines, "Altitude:       " + Fixed(r.Elevation * kMetresToFeet, 1, 0) + " ft");
-    Add(lines, "Range:          " + Fixed(r.Range * kMetresToNm, 1, 0) + " NM");
-    Add(lines, "FS-Code:        [" + HexTail(r.Flags) + "]");
+    AddDetailLine(lines,
+                  "Mag. AppCourse: " + Fixed(Normalize360(mv + r.Course), 3, 2) + " deg magnetic");
+    AddDetailLine(lines, "True AppCourse: " + Fixed(r.Course, 3, 2) + " deg true");
+    AddDetailLine(lines, "ILS-MagVar:     " + FormatMagVar(r.MagVar));
+    AddDetailLine(lines, "FS-MagVar:      " + FormatMagVar(mv));
+    AddDetailLine(lines, "Glideslope:     " + Fixed(r.GlideSlope, 1, 2) + kDegreeSign);
+    AddDetailLine(lines, "Altitude:       " + Fixed(r.Elevation * kMetresToFeet, 1, 0) + " ft");
+    AddDetailLine(lines, "Range:          " + Fixed(r.Range * kMetresToNm, 1, 0) + " NM");
+    AddDetailLine(lines, "FS-Code:        [" + HexTail(r.Flags) + "]");
     ListSceneryOrigin(lines, "", src.Areas, r.AreaId, r.FileIndex, true);
 }
 
@@ -59,17 +52,17 @@ void VorDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailText&
     out.HasCaption = true;
     out.Caption = "Info : " + kind + " " + r.Ident + " " + r.Name;
     auto& lines = out.Lines;
-    Add(lines, "Type: " + kind);
-    Add(lines, "Id  : " + r.Ident);
-    Add(lines, "Name: " + r.Name);
-    Add(lines, "Lon: " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
-    Add(lines, "Lat: " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
-    Add(lines, "Frequency:   " + Fixed(r.Frequency, 3, 2) + " Mhz");
-    Add(lines, "VOR-MagVar:  " + FormatMagVar(r.MagVar));
-    Add(lines, "FS-MagVar:   " + FormatMagVar(mv));
-    Add(lines, "Altitude:    " + Fixed(r.Elevation * kMetresToFeet, 1, 0) + " ft");
-    Add(lines, "Range:       " + Fixed(r.Range * kMetresToNm, 1, 0) + " NM");
-    Add(lines, "FS-Code:     [" + HexTail(r.Flags) + "]");
+    AddDetailLine(lines, "Type: " + kind);
+    AddDetailLine(lines, "Id  : " + r.Ident);
+    AddDetailLine(lines, "Name: " + r.Name);
+    AddDetailLine(lines, "Lon: " + FormatLon(r.Lon, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Lat: " + FormatLat(r.Lat, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Frequency:   " + Fixed(r.Frequency, 3, 2) + " Mhz");
+    AddDetailLine(lines, "VOR-MagVar:  " + FormatMagVar(r.MagVar));
+    AddDetailLine(lines, "FS-MagVar:   " + FormatMagVar(mv));
+    AddDetailLine(lines, "Altitude:    " + Fixed(r.Elevation * kMetresToFeet, 1, 0) + " ft");
+    AddDetailLine(lines, "Range:       " + Fixed(r.Range * kMetresToNm, 1, 0) + " NM");
+    AddDetailLine(lines, "FS-Code:     [" + HexTail(r.Flags) + "]");
     ListSceneryOrigin(lines, "", src.Areas, r.AreaId, r.FileIndex, true);
 }
 

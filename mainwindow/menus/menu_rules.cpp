@@ -7,9 +7,9 @@ namespace vp {
 
 namespace {
 
-using C = MenuConditions;
+using Conditions = MenuConditions;
 
-bool AnyAwaitingAirport(const C& c) {
+bool AnyAwaitingAirport(const Conditions& c) {
     for (bool b : c.DesignAwaitingAirport)
         if (b) return true;
     return false;
@@ -18,59 +18,59 @@ bool AnyAwaitingAirport(const C& c) {
 // A New-chart item: only with scenery loaded (also after Unload all Areas) and while its
 // design window is closed and not waiting for its airport.
 template <int kind>
-bool NewChart(const C& c) {
+bool NewChart(const Conditions& c) {
     return c.AreaLoaded && !c.DesignWindowOpen[kind] && !c.DesignAwaitingAirport[kind];
 }
 
-bool SaveChart(const C& c) {
+bool SaveChart(const Conditions& c) {
     const int k = c.ActiveDesignKind;
     if (k < 0 || k >= static_cast<int>(c.DesignWindowOpen.size())) return false;
     return c.DesignWindowOpen[k] && !c.DesignAwaitingAirport[k];
 }
 
-bool PlanCommands(const C& c) {
+bool PlanCommands(const Conditions& c) {
     return !c.PlanShown;
 }
 
-bool FileMenu(const C& c) {
+bool FileMenu(const Conditions& c) {
     return !(c.InfoListOpen || c.DetailWindowOpen || c.SurfaceEditorOpen || c.ExclusionEditorOpen ||
              c.PackageWindowOpen);
 }
 
-bool SceneryMenu(const C& c) {
+bool SceneryMenu(const Conditions& c) {
     return !AnyAwaitingAirport(c) && !c.SurfaceEditorOpen && !c.ExclusionEditorOpen;
 }
 
-bool NoListOpen(const C& c) {
+bool NoListOpen(const Conditions& c) {
     return !c.InfoListOpen && !c.DetailWindowOpen;
 }
 
-bool AreaLoaded(const C& c) {
+bool AreaLoaded(const Conditions& c) {
     return c.AreaLoaded;
 }
 
-bool UnloadAll(const C& c) {
+bool UnloadAll(const Conditions& c) {
     return c.AreaLoaded && NoListOpen(c);
 }
 
-bool EditSurfaces(const C& c) {
+bool EditSurfaces(const Conditions& c) {
     return c.AreaLoaded && c.SurfacesEditable;
 }
 
-bool ZoomIn(const C& c) {
+bool ZoomIn(const Conditions& c) {
     if (c.SelectionRectShown) return c.SelectionZoom <= kMaxZoomFactor;
     return c.ZoomFactor <= kMaxZoomInFrom;
 }
 
-bool ZoomSelection(const C& c) {
+bool ZoomSelection(const Conditions& c) {
     return !c.SelectionRectShown || c.SelectionZoom <= kMaxZoomFactor;
 }
 
-bool Weather(const C& c) {
+bool Weather(const Conditions& c) {
     return c.WeatherLoaded;
 }
 
-bool PackageCommands(const C& c) {
+bool PackageCommands(const Conditions& c) {
     return !c.PackageWindowOpen;
 }
 
