@@ -9,11 +9,9 @@
 
 #include "chartdesign/terminal_chart.h"
 #include "charts/design_window.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
-
-// The route leg of an en-route chart (between the two airport legs).
-inline constexpr int32_t kEnRouteRouteLeg = 2;
 
 inline constexpr const char* kSameAirportsMessage =
     "Please select different Airports for Departure and Destination !";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/chart_lookups.h"
+#include "core/charts/chart_record.h"
 #include "core/store/number_text.h"
 #include "platform/message_service.h"
 
@@ -102,9 +103,8 @@ std::vector<Line> SidLines(const Chart& chart) {
 // The to-fixes of the route leg's segments but the last, five to a line.
 std::vector<Line> EnRouteLines(const Chart& chart) {
     std::vector<Line> lines;
-    constexpr int32_t kRouteLeg = 2;
-    if (!LegListed(chart, kRouteLeg)) return lines;
-    const ChartLeg& route = chart.Legs[kRouteLeg];
+    if (!LegListed(chart, kEnRouteRouteLeg)) return lines;
+    const ChartLeg& route = chart.Legs[kEnRouteRouteLeg];
     const int32_t shown = route.Segments.UpperBound() - 1;
     std::string text;
     for (int32_t j = 1; j <= shown; ++j) {
@@ -113,11 +113,11 @@ std::vector<Line> EnRouteLines(const Chart& chart) {
         text += w ? w->Ident : "";
         if (j < shown) text += " - ";
         if (j % kIdentsPerRouteLine == 0 && j < shown) {
-            lines.push_back({text, kImageRouteLine, kRouteLeg});
+            lines.push_back({text, kImageRouteLine, kEnRouteRouteLeg});
             text = " -> ";
         }
     }
-    if (shown >= 1) lines.push_back({text, kImageRouteLine, kRouteLeg});
+    if (shown >= 1) lines.push_back({text, kImageRouteLine, kEnRouteRouteLeg});
     return lines;
 }
 

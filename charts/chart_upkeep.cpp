@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "charts/chart_pools.h"
+#include "core/charts/chart_record.h"
 
 namespace vp {
 
@@ -101,17 +102,16 @@ void FillChartHeader(Chart& chart) {
 }
 
 std::string DescribeEnRouteRoute(const Chart& chart, bool icaoFirst) {
-    constexpr int32_t kRouteLeg = 2;
     if (chart.Legs.UpperBound() < 1) return "";
     const std::string dep =
         FormatAirportName(chart.DepAirport.Name, chart.DepAirport.Icao, icaoFirst);
     const std::string dest =
         FormatAirportName(chart.DestAirport.Name, chart.DestAirport.Icao, icaoFirst);
-    if (!InPool(chart.Legs, kRouteLeg)) return dep + kCrLf + dest;
+    if (!InPool(chart.Legs, kEnRouteRouteLeg)) return dep + kCrLf + dest;
     std::string text = dep + kCrLf;
     std::string line = " ";
     std::string prev;
-    const ChartLeg& route = chart.Legs[kRouteLeg];
+    const ChartLeg& route = chart.Legs[kEnRouteRouteLeg];
     for (int32_t i = 1; i < route.Segments.UpperBound(); ++i) {
         if (line.size() > kRouteLineWidth) {
             text += line + kCrLf;

@@ -4,14 +4,13 @@
 #include "charts/chart_pools.h"
 #include "charts/chart_renderer.h"
 #include "core/charts/chart_codes.h"
+#include "core/charts/chart_record.h"
 #include "core/geo/geodesy.h"
 #include "platform/message_service.h"
 
 namespace vp {
 
 namespace {
-
-constexpr int32_t kRouteLeg = 2;  // en-route charts: departure leg, route leg, destination leg
 
 struct VectorsPlace {
     GeoPoint Label;
@@ -83,8 +82,8 @@ void DrawVectorsLabel(ChartDrawView& v, int slot, const FlightPlan& plan,
     const Chart& e = routeCharts[kSlotEnRoute];
     if (e.Header.Kind <= 0 || v.Level < 1) return;
     // Without a route leg with segments there is no fix to place the label by.
-    if (!InPool(e.Legs, kRouteLeg)) return;
-    const ChartLeg& leg = e.Legs[kRouteLeg];
+    if (!InPool(e.Legs, kEnRouteRouteLeg)) return;
+    const ChartLeg& leg = e.Legs[kEnRouteRouteLeg];
     if (leg.Segments.UpperBound() < 1) return;
     const GeoPoint dep = AirportPoint(plan.Route.Departure);
     const GeoPoint dest = AirportPoint(plan.Route.Destination);

@@ -32,7 +32,6 @@
 namespace vp {
 namespace {
 
-constexpr int32_t kRouteLeg = kEnRouteRouteLeg;
 constexpr int kAltitudeColumn = 3;
 const QColor kAltitudeBelowMinimum(128, 0, 0);
 
@@ -303,12 +302,12 @@ void EnRouteDesignWindow::CB_BuildAutoRoute_Click() {
         ShowBusyPointer(true);
         Chart& chart = ChartOf();
         const AirwayRouteResult r =
-            RunBuildRoute(chart, kRouteLeg, position, mode, choice, *this, Env());
+            RunBuildRoute(chart, kEnRouteRouteLeg, position, mode, choice, *this, Env());
         ShowBusyPointer(false);
         if (r.Edges > 0) {
             // The inserted fixes stay selected (the row itself when none was inserted).
             const int32_t last = row + std::max(r.Inserted - 1, 0);
-            RenameLegFixes(chart, kRouteLeg);
+            RenameLegFixes(chart, kEnRouteRouteLeg);
             FillGridForLeg(*this, RowIndex()[1].Leg);
             SelectGridRow(*this, last, true);
             Controls().Grid.Row = last;

@@ -23,6 +23,9 @@ inline constexpr int16_t kFalse = 0;
 // A latitude or longitude of 500 means no position.
 inline constexpr float kNoPosition = 500.0f;
 
+// The route leg of an en-route chart, between the departure and destination legs.
+inline constexpr int32_t kEnRouteRouteLeg = 2;
+
 struct LegPosition {
     int32_t Leg = 0;
     int32_t Position = 0;  // 1-based position in that leg's Segments

@@ -10,6 +10,9 @@ namespace vp {
 
 inline constexpr const char* kDegreeSign = "\xB0";
 
+// From this map zoom factor on, positions are shown with seconds.
+inline constexpr double kSecondsFromZoom = 512;
+
 // Latitude "N"/"S" and longitude "E"/"W". degreesAndMinutes is the coordinate display setting
 // (LatLonMinDegree not 0); otherwise decimal degrees "00.0#####" / "000.0#####". It has no
 // default: every caller passes the pilot's setting. A longitude above 180 first loses 360.

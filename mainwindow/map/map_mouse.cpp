@@ -13,8 +13,6 @@ namespace vp {
 
 namespace {
 
-constexpr double kSecondsFromZoom = 512;
-
 template <typename F, typename... A>
 void Call(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);

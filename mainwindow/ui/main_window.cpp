@@ -57,7 +57,6 @@ constexpr int kInitialHeight = 7290;
 constexpr int kWatchIntervalMs = 5000;
 constexpr int kTrackingIntervalMs = 1000;
 constexpr float kNoVariationGiven = 5000;
-constexpr double kSecondsFromZoom = 512;
 constexpr int kStatusPanelWidth = 120;       // pixels, panels 1 to 3
 constexpr double kAltitudeGaugeWidth = 525;  // twips
 constexpr int kAltitudeGaugeMaxFL = 450;

@@ -24,8 +24,6 @@
 namespace vp {
 namespace {
 
-constexpr double kSecondsFromZoom = 512;
-
 QLineEdit* LockedText(QWidget* parent) {
     auto* t = new QLineEdit(parent);
     t->setReadOnly(true);
