@@ -117,7 +117,8 @@ TEST_F(ServiceRoads, ReplacingTheDestinationAsksWithThePositionsInThePilotsForma
     const AirportRecord destination = route.Destination;
     ASSERT_EQ(destination.Icao, "EDDM");
     const fixtures::FixtureAirport zurich{route.Departure.Name, route.Departure.Icao,
-                                          route.Departure.Lon, route.Departure.Lat};
+                                          static_cast<float>(route.Departure.Lon),
+                                          static_cast<float>(route.Departure.Lat)};
     const fixtures::FixtureAirport lake{"Lake", "LAKE", 9.5f, 47.8f};
     std::vector<Chart> charts{fixtures::RouteChart("LSZH - LAKE", zurich, lake, {})};
     ASSERT_TRUE(fixtures::StoreCharts(main->State().Store, charts));
