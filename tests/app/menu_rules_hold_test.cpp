@@ -118,13 +118,9 @@ TEST_F(MenuRulesHold, TheOpenDesignsNewItemStaysGreyThroughASceneryLoad) {
     Open("MnuFileNewSID", {}, true);
     auto* sid = dynamic_cast<TerminalDesignWindow*>(wiring->Designs->Window(kChartSid));
     ASSERT_NE(sid, nullptr);
-    auto* combo = sid->findChild<QComboBox*>("CB_ApDept");
-    ASSERT_NE(combo, nullptr);
-    const int zurich = combo->findText("LSZH", Qt::MatchContains);
-    ASSERT_GE(zurich, 0);
-    combo->setCurrentIndex(zurich);
-    emit combo->activated(zurich);
+    ChooseAirport(*sid, "CB_ApDept", "LSZH");
     QApplication::processEvents();
+    ASSERT_EQ(main->State().Design.ChartDesigns[kChartSid].DepAirport.Icao, "LSZH");
     ASSERT_TRUE(Enabled("MnuScenery")) << "the SID still waits for its airport";
 
     ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
