@@ -95,7 +95,7 @@ Main::Main(std::string commandLine, QWidget* parent)
     renderer_ =
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     // Every window of the program opens on the screen, however its owner placed it.
-    KeepWindowsOnScreen();
+    KeepWindowsOnScreen(this);
     BuildWindow();
     BuildSceneryLoadHooks();
     InstallSceneryAreaWindows(*this);

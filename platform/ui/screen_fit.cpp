@@ -102,10 +102,12 @@ void OpenAtDesignedSize(QWidget* window) {
     window->resize(designed);
 }
 
-void KeepWindowsOnScreen() {
+void KeepWindowsOnScreen(QObject* owner) {
     static QPointer<ScreenKeeper> keeper;
-    if (keeper || !qApp) return;
-    keeper = new ScreenKeeper(qApp);
+    if (keeper || !qApp || !owner) return;
+    // Owned by the main window, so that it goes with it (a deleted filter leaves the
+    // application's list by itself).
+    keeper = new ScreenKeeper(owner);
     qApp->installEventFilter(keeper);
 }
 

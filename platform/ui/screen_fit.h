@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+class QObject;
 class QWidget;
 
 namespace vp {
@@ -36,8 +37,8 @@ void UseAvailableHeight(QWidget* window, const QWidget* owner);
 // shows; it is then kept on the screen as any other window.
 void OpenAtDesignedSize(QWidget* window);
 
-// From now on every top-level window of the program is kept on the screen when it is shown
-// and whenever its size changes. Once per program; later calls do nothing.
-void KeepWindowsOnScreen();
+// From now on, while owner lives, every top-level window of the program is kept on the screen
+// when it is shown and whenever its size changes. Later calls while one keeper lives do nothing.
+void KeepWindowsOnScreen(QObject* owner);
 
 }  // namespace vp

@@ -129,6 +129,7 @@ TEST(ChartDump, ResizeKeepsTheButtonsBelowTheText) {
     QPlainTextEdit* t = w->Text();
     QPushButton* refresh = rig.Button("C_Refresh");
     const int left = t->x(), top = t->y();
+    ASSERT_EQ(w->size(), QSize(800, 600));
     EXPECT_EQ(t->width(), 800 - 2 * left);
     EXPECT_EQ(t->height(), 600 - 3 * top - refresh->height());
     EXPECT_EQ(refresh->x() + refresh->width(), left + t->width());

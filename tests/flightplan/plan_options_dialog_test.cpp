@@ -68,6 +68,8 @@ class PlanOptionsDialog : public ::testing::Test {
 
     testing::TempFolder home;
     testing::TempFolder sim;
+    // The start moves into the home folder; the tests after this one start where it did.
+    testing::CurrentFolderGuard workingFolder;
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
     testing::ModalWindowScript script;

@@ -116,6 +116,8 @@ class PlanWindow : public ::testing::Test {
 
     testing::TempFolder home;
     testing::TempFolder sim;
+    // The start moves into the home folder; the tests after this one start where it did.
+    testing::CurrentFolderGuard workingFolder;
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
     std::unique_ptr<Main> main;

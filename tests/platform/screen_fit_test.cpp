@@ -49,7 +49,8 @@ class TallList : public QWidget {
 
 TEST(ScreenFit, ADesignedDialogTallerThanTheScreenIsShrunkToIt) {
     testing::EnsureQtApplication();
-    KeepWindowsOnScreen();
+    QObject owner;
+    KeepWindowsOnScreen(&owner);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);

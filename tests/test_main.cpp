@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main of every test binary: GoogleTest's, with a watch that each test leaves the process as
+// it found it. A test that changes the working folder, the environment or a global service and
+// does not put it back makes the tests after it pass or fail by the order they run in; ctest runs
+// one test a process and would never see it. The watch names such a test, puts the working
+// folder and the environment back for the tests after it, and fails the run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_chooser.h"
+#include "platform/message_service.h"
+
+extern char** environ;
+
+namespace {
+
+std::map<std::string, std::string> Environment() {
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry(*e);
+        const auto eq = entry.find('=');
+        vars[entry.substr(0, eq)] = eq == std::string::npos ? "" : entry.substr(eq + 1);
+    }
+    return vars;
+}
+
+std::string WorkingFolder() {
+    std::error_code ec;
+    const auto path = std::filesystem::current_path(ec);
+    return ec ? "(gone: " + ec.message() + ")" : path.string();
+}
+
+std::string Address(const void* p) {
+    std::ostringstream out;
+    out << p;
+    return out.str();
+}
+
+// What one test may change only for itself, read before and after it.
+struct ProcessState {
+    std::string workingFolder;
+    std::map<std::string, std::string> environment;
+    std::string messageService;
+    std::string fileChooser;
+
+    static ProcessState Now() {
+        return {WorkingFolder(), Environment(), Address(&vp::Messages()),
+                Address(&vp::FileChoosers())};
+    }
+};
+
+std::vector<std::string> Differences(const ProcessState& before, const ProcessState& after) {
+    std::vector<std::string> found;
+    if (before.workingFolder != after.workingFolder)
+        found.push_back("the working folder is " + after.workingFolder + ", was " +
+                        before.workingFolder);
+    for (const auto& [name, value] : after.environment) {
+        const auto was = before.environment.find(name);
+        if (was == before.environment.end())
+            found.push_back("the environment gained " + name);
+        else if (was->second != value)
+            found.push_back("the environment's " + name + " changed");
+    }
+    for (const auto& [name, value] : before.environment)
+        if (!after.environment.contains(name)) found.push_back("the environment lost " + name);
+    if (before.messageService != after.messageService)
+        found.push_back("another message service is installed");
+    if (before.fileChooser != after.fileChooser)
+        found.push_back("another file chooser is installed");
+    return found;
+}
+
+void Restore(const ProcessState& state) {
+    std::error_code ec;
+    std::filesystem::current_path(state.workingFolder, ec);
+    const auto now = Environment();
+    for (const auto& [name, value] : now)
+        if (!state.environment.contains(name)) ::unsetenv(name.c_str());
+    for (const auto& [name, value] : state.environment) ::setenv(name.c_str(), value.c_str(), 1);
+}
+
+class ProcessStateWatch : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override { before_ = ProcessState::Now(); }
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        const auto found = Differences(before_, ProcessState::Now());
+        if (found.empty()) return;
+        const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        for (const auto& what : found) {
+            std::fprintf(stderr, "%s leaves the process changed: %s\n", name.c_str(), what.c_str());
+            offences_.push_back(name + ": " + what);
+        }
+        Restore(before_);
+    }
+    bool Clean() const { return offences_.empty(); }
+    void Report() const {
+        std::fprintf(stderr, "\n%zu change(s) left behind by tests:\n", offences_.size());
+        for (const auto& o : offences_) std::fprintf(stderr, "  %s\n", o.c_str());
+    }
+
+  private:
+    ProcessState before_;
+    std::vector<std::string> offences_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    auto* watch = new ProcessStateWatch;
+    ::testing::UnitTest::GetInstance()->listeners().Append(watch);
+    const int result = RUN_ALL_TESTS();
+    if (!watch->Clean()) {
+        watch->Report();
+        return 1;
+    }
+    return result;
+}
