@@ -94,8 +94,4 @@ int32_t SegmentOfRow(const Chart& chart, const GridRowList& gridRowIndex, int32_
     return segments[static_cast<size_t>(at.Position)];
 }
 
-void ClearGridRowIndex(GridRowIndexTable& table) {
-    for (auto& rows : table) rows.Reset();
-}
-
 }  // namespace vp

@@ -165,7 +165,4 @@ std::string JoinIdAndName(const std::string& ident, const std::string& name);
 // The segment shown in a grid row; 0 for a row outside the list.
 int32_t SegmentOfRow(const Chart& chart, const GridRowList& gridRowIndex, int32_t row);
 
-// Every kind's row list back to element 0 only.
-void ClearGridRowIndex(GridRowIndexTable& table);
-
 }  // namespace vp

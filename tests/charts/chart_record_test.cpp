@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/charts/chart_codes.h"
+#include "core/charts/design_state.h"
 
 namespace vp {
 namespace {
@@ -113,11 +114,9 @@ TEST(ChartRecord, SegmentOfRowOutsideTheGridIsZero) {
     EXPECT_EQ(SegmentOfRow(c, rows, 3), 0);
 }
 
-TEST(ChartRecord, ClearGridRowIndexEmptiesEveryKind) {
-    GridRowIndexTable table;
-    for (auto& rows : table) rows.resize(3);
-    ClearGridRowIndex(table);
-    for (const auto& rows : table) EXPECT_EQ(rows.size(), 1u);
+TEST(ChartRecord, ANewDesignStateHasAnEmptyRowListForEveryKind) {
+    const ChartDesignState design;
+    for (const auto& rows : design.GridRowIndex) EXPECT_EQ(rows.size(), 1u);
 }
 
 TEST(ChartRecord, InitSegmentKeepsCourseAndHoldingDetails) {
