@@ -12,8 +12,7 @@ class ScopedAffinity {
     // The first count processors of those allowed now; fewer when fewer are allowed (Kept()).
     explicit ScopedAffinity(int count) {
         CPU_ZERO(&before_);
-        read_ = sched_getaffinity(0, sizeof before_, &before_) == 0;
-        if (!read_) return;
+        if (sched_getaffinity(0, sizeof before_, &before_) != 0) return;
         cpu_set_t kept;
         CPU_ZERO(&kept);
         for (int cpu = 0; cpu < CPU_SETSIZE && kept_ < count; ++cpu) {
@@ -21,22 +20,20 @@ class ScopedAffinity {
             CPU_SET(cpu, &kept);
             ++kept_;
         }
-        set_ = sched_setaffinity(0, sizeof kept, &kept) == 0;
+        changed_ = sched_setaffinity(0, sizeof kept, &kept) == 0;
     }
     ~ScopedAffinity() {
-        if (set_) sched_setaffinity(0, sizeof before_, &before_);
+        if (changed_) sched_setaffinity(0, sizeof before_, &before_);
     }
     ScopedAffinity(const ScopedAffinity&) = delete;
     ScopedAffinity& operator=(const ScopedAffinity&) = delete;
 
     // The processors kept, 0 when the affinity could not be set.
-    int Kept() const { return set_ ? kept_ : 0; }
-    // The processors allowed before.
-    int Before() const { return read_ ? CPU_COUNT(&before_) : 0; }
+    int Kept() const { return changed_ ? kept_ : 0; }
 
   private:
     cpu_set_t before_;
-    bool read_ = false, set_ = false;
+    bool changed_ = false;
     int kept_ = 0;
 };
 
