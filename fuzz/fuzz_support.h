@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: a scripted message service that answers every question with
-// its first button (and forgets what it showed after each input), a private scratch folder for
+// its first button (and forgets what it showed after each input), refusing boxes off the
+// message thread loudly, a private scratch folder for
 // readers that take a path, and the round-trip check.
 #pragma once
 
@@ -19,11 +20,13 @@
 
 namespace vp::fuzz {
 
-// Installs the scripted message service once and empties it for the next input.
+// Installs the scripted message service once and empties it for the next input. A box asked for
+// off the message thread stops the run like a crash does.
 inline ScriptedMessages& Messages() {
     static ScriptedMessages* messages = [] {
         auto* m = new ScriptedMessages;
         SetMessageService(m);
+        SetOffThreadMessageHandler(AbortOnOffThreadMessage);
         return m;
     }();
     messages->Clear();

@@ -30,11 +30,29 @@ MessageService& Messages();
 // Installs a service (not owned); nullptr goes back to the default.
 void SetMessageService(MessageService* service);
 
-// Shortcut for Messages().Show(...).
+// Shortcut for Messages().Show(...). On a thread that holds its messages (HoldingMessages) the
+// box is held instead; on any other thread but the message thread it is refused.
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None);
 
-// Records every box and answers from a queue (or with the first button when it is empty).
+// Boxes are shown on one thread only: the one the program started on (the thread of its
+// windows). A box asked for on any other thread is never built: the refusal goes to a handler
+// (the program notes it on stderr; tests and fuzzing stop the process) and the caller gets the
+// answer of a box closed unanswered.
+bool OnMessageThread();
+// The answer of a box closed without a button: its Cancel, else its last button.
+MsgAnswer ClosedBoxAnswer(MsgButtons buttons);
+// Told of every box refused off the message thread, with its text; called on that thread.
+// nullptr: the program's handler, a line on stderr. Returns the handler before.
+using OffThreadMessageHandler = void (*)(const std::string& text);
+OffThreadMessageHandler SetOffThreadMessageHandler(OffThreadMessageHandler handler);
+// A box asked for off the message thread: the handler is told, nothing is shown.
+MsgAnswer RefuseOffThreadMessage(const std::string& text, MsgButtons buttons);
+// The handler of tests and fuzzing: says so on stderr and aborts, so the fault cannot pass.
+void AbortOnOffThreadMessage(const std::string& text);
+
+// Records every box and answers from a queue (or with the first button when it is empty). A box
+// asked for off the message thread is refused (RefuseOffThreadMessage), never recorded.
 class ScriptedMessages : public MessageService {
   public:
     struct Shown {
@@ -59,11 +77,20 @@ class ScriptedMessages : public MessageService {
     std::deque<MsgAnswer> answers_;
 };
 
-// Installs a ScriptedMessages for the lifetime of the guard (tests).
+// Installs a ScriptedMessages for the lifetime of the guard (tests); meanwhile a box asked for
+// off the message thread aborts the process.
 class ScopedScriptedMessages : public ScriptedMessages {
   public:
-    ScopedScriptedMessages() { SetMessageService(this); }
-    ~ScopedScriptedMessages() override { SetMessageService(nullptr); }
+    ScopedScriptedMessages() : refusal_(SetOffThreadMessageHandler(AbortOnOffThreadMessage)) {
+        SetMessageService(this);
+    }
+    ~ScopedScriptedMessages() override {
+        SetMessageService(nullptr);
+        SetOffThreadMessageHandler(refusal_);
+    }
+
+  private:
+    OffThreadMessageHandler refusal_;
 };
 
 // Answers every box with its first button without showing it, for the lifetime of the guard

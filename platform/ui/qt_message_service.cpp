@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QThread>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -58,6 +59,10 @@ std::vector<ButtonPair> ButtonsOf(MsgButtons buttons) {
 
 MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                  const std::string& title) {
+    // A box is a window: built on the thread of the windows only.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!OnMessageThread() || !app || QThread::currentThread() != app->thread())
+        return RefuseOffThreadMessage(text, buttons);
     // Texts break lines with CR LF; the label wants LF alone.
     QString shown = FromCp1252(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -79,11 +84,8 @@ MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     for (const auto& [button, answer] : pairs) {
         if (chosen == button) return answer;
     }
-    // Closed with the window's close button or Escape: the box's cancelling answer.
-    for (const auto& [button, answer] : pairs) {
-        if (answer == MsgAnswer::Cancel) return answer;
-    }
-    return pairs.back().second;
+    // Closed with the window's close button or Escape.
+    return ClosedBoxAnswer(buttons);
 }
 
 }  // namespace vp

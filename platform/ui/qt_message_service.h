@@ -1,4 +1,5 @@
-// The message service shown as Qt message boxes, modal over the active window.
+// The message service shown as Qt message boxes, modal over the active window; a box asked for
+// off the thread of the windows is refused (RefuseOffThreadMessage), never built.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 

@@ -25,8 +25,9 @@ struct ScanContext {
     DecompressSettings decompress;                  // home folder and the decompressor's timing
     const SceneryCodeHandlers* handlers = nullptr;  // the reader's default when null
     const MagVarGrid* magVar = nullptr;  // the program's variation grid; kept in the scan
-    // Threads the files are read on: 0 as many as the hardware runs (ReadingThreadCount); 1 each
-    // file in turn on the calling thread. The tables come out the same either way.
+    // Threads the files are read on: 0 one per processor the program may run on
+    // (ReadingThreadCount); 1 each file in turn on the calling thread. The tables and the
+    // messages come out the same either way.
     int readingThreads = 0;
 };
 

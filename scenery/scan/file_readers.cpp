@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
+#include "platform/usable_cores.h"
+
 namespace vp {
 
 int ReadingThreadCount() {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return std::clamp(static_cast<int>(hardware), 1, kMaxReadingThreads);
+    return std::clamp(UsableCoreCount(), 1, kMaxReadingThreads);
 }
 
 FileReaders::FileReaders(int32_t count, int threads, std::function<void(int32_t, int)> read)

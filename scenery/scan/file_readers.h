@@ -14,7 +14,8 @@
 
 namespace vp {
 
-// The threads a scan reads its files on: the hardware's threads, at most kMaxReadingThreads.
+// The threads a scan reads its files on: one per processor the program may run on (its
+// affinity, UsableCoreCount), at most kMaxReadingThreads.
 inline constexpr int kMaxReadingThreads = 8;
 // How many files the threads read ahead of the one waited for: what they read is kept until it
 // is taken.
@@ -37,6 +38,8 @@ class FileReaders {
     bool WaitFor(int32_t index);
     // No further file is started (a cancelled scan).
     void Stop();
+    // The threads the files are read on, the waiting one among them.
+    int Threads() const { return waiter_ + 1; }
 
   private:
     // Reads the next file not yet started, once it is no further ahead than allowed (waiting

@@ -40,6 +40,10 @@ void ReadFileSections(const std::string& path, int32_t areaId, int32_t fileIndex
     reading.scan.Options = settings.Options;
     reading.scan.ScanSimType = settings.SimType;
     reading.scan.MagVar = settings.MagVar;
+    reading.scan.Progress = nullptr;  // the progress window is the scan's own thread's
+    // Each side's messages wait for the scan's thread, which shows them around the scenery
+    // code as a reading in turn would.
+    HoldingMessages holding(out.tables.Before.Messages);
     out.readable = ReadWholeFile(std::filesystem::path(path), reading.bytes);
     if (!out.readable) return;
     const ByteView bytes(reading.bytes);
@@ -50,6 +54,7 @@ void ReadFileSections(const std::string& path, int32_t areaId, int32_t fileIndex
     try {
         ReadSectionsBeforeObjects(file);
         out.objects = SectionInFile(file, kSlotObjects);
+        holding.Into(out.tables.After.Messages);
         ReadSectionsAfterObjects(file);
     } catch (const RecordReadError&) {
         // A damaged file ends here; what was read stays.

@@ -12,20 +12,24 @@
 #include <vector>
 
 #include "core/records/scenery_tables.h"
+#include "platform/held_messages.h"
 #include "scenery/bgl/scenery_code_handlers.h"
 #include "scenery/scan/scan_tables.h"
 
 namespace vp {
 
 // The tables the sections other than the scenery code fill, by the side of the object section
-// their sections lie on.
+// their sections lie on, and the messages their readers gave, held for the scan's own thread
+// to show when it takes the file.
 struct SectionTables {
     struct BeforeObjects {  // the radio sections
+        HeldMessages Messages;
         Table1<NdbRecord> Ndbs;
         Table1<VorRecord> Vors;
         Table1<IlsRecord> Ils;
     } Before;
     struct AfterObjects {  // runway list, markers, exclusions and facility section
+        HeldMessages Messages;
         Table1<MarkerRecord> Markers;
         Table1<ExclusionRecord> Exclusions;
         std::array<Table1<AirportRecord>, 2> Airports;  // runway-list and facility sources
@@ -57,13 +61,14 @@ struct SectionReading {
     ScanState scan;
 };
 
-// Reads the file at path and its sections other than the scenery code into out.
+// Reads the file at path and its sections other than the scenery code into out, on any thread:
+// what the readers would show is held in out's tables, never shown here.
 void ReadFileSections(const std::string& path, int32_t areaId, int32_t fileIndex,
                       const SectionSettings& settings, const SceneryCodeHandlers& handlers,
                       SectionReading& reading, FileSections& out);
 
-// Empties what the sections after the object section gave (its scenery code ended in a damaged
-// record, so a scan reading the file in turn would not have read them).
+// Empties what the sections after the object section gave, their messages too (its scenery code
+// ended in a damaged record, so a scan reading the file in turn would not have read them).
 void DropSectionsAfterObjects(FileSections& file);
 
 // Moves the files' section tables, in their order, behind those of tables and scan; each table

@@ -96,9 +96,10 @@ void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<
 
 // Second pass with the files read side by side: threads threads (this one among them, while it
 // waits) read the files and their sections other than the scenery code, each into tables of
-// its own; this thread takes the files in their order, walks their scenery code (whose state
-// runs from file to file) and at the end appends their tables in file order, so the tables
-// come out as ReadFilesInTurn fills them. Stops before a file once the scan is cancelled.
+// its own, holding back what their readers would show; this thread takes the files in their
+// order, shows what each held back, walks their scenery code (whose state runs from file to
+// file) and at the end appends their tables in file order, so the tables and the messages come
+// out as ReadFilesInTurn gives them. Stops before a file once the scan is cancelled.
 std::jthread ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
                                  const std::vector<ScanFile>& found, int threads) {
     c.window.SetLabel2("Blocks");
@@ -118,15 +119,20 @@ std::jthread ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
             }
             sections[static_cast<size_t>(i)] = std::move(file);
         });
+        c.scan.ReadingThreads = readers.Threads();
         for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
             ShowFileStarted(c, area, i);
             if (!readers.WaitFor(i)) break;
             const std::string& path = found[static_cast<size_t>(i)].path;
             FileSections& file = *sections[static_cast<size_t>(i)];
+            // What the readers of the file held back is shown here, one box at a time, where
+            // the reading in turn shows it: around the scenery code.
+            file.tables.Before.Messages.ShowAll();
             if (file.objects && !ReadSceneryCode(ByteView(file.bytes), path, area.AreaId, i,
                                                  c.tables, c.scan, handlers)) {
                 DropSectionsAfterObjects(file);
             }
+            file.tables.After.Messages.ShowAll();
             file.bytes = {};
             if (!file.header || file.damaged) c.scan.DamagedFiles.Note(i, path);
             taken = i;
@@ -172,6 +178,7 @@ std::jthread ReadScanFiles(ScanContext& c, const SceneryArea& area,
                            const std::vector<ScanFile>& found) {
     const int threads = c.readingThreads > 0 ? c.readingThreads : ReadingThreadCount();
     if (threads > 1) return ReadFilesSideBySide(c, area, found, threads);
+    c.scan.ReadingThreads = 1;
     ReadFilesInTurn(c, area, found);
     return {};
 }

@@ -104,6 +104,9 @@ struct ScanState {
     // Files of this scan that could not be read whole (reported when the scan ends).
     DamagedFileList DamagedFiles;
 
+    // The threads the last scan read its files on (1: each in turn on the scan's own thread).
+    int32_t ReadingThreads = 0;
+
     // Kept for the whole run: shown on the block panel, never reset.
     float BlockIndicator = 0;
 

@@ -154,7 +154,8 @@ TEST_F(ScanThreads, DamagedAndMissingFilesGiveTheSameAreaFile) {
 }
 
 // Files whose scenery code ends in a damaged record: the sections after the object section are
-// not read by the scan in turn, so the side-by-side scan must drop what it read of them.
+// not read by the scan in turn, so the side-by-side scan must drop what it read of them, and
+// what their readers would have said.
 class SceneryCodeDamage : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -176,13 +177,14 @@ class SceneryCodeDamage : public ::testing::Test {
         auto ndb = [](const std::string& ident, double lat) {
             return NdbSpec{lat, 8, 100, 25, 350, ident, ident + " BEACON"};
         };
-        // Two NDB before the object section; a marker and an exclusion after it.
+        // Two NDB before the object section; a marker, whose list ends at the file's last byte
+        // with a length byte missing (a message), and an exclusion after it.
         auto codeFile = [&](const std::string& prefix) {
             return BglFileBuilder()
                 .SetSection(kNdb, BuildNdbSection({{ndb(prefix + "A", 50), ndb(prefix + "B", 51)}}))
                 .SetSection(kObjects, BuildObjectSection({band}))
-                .SetSection(kMarkers, BuildMarkerSection({{{4, 10, 50.3, 8.3, 100}}}))
                 .SetSection(kExclusions, BuildExclusionSection({{3, 1, 51, 50.9, 9.1, 9}, {0}}))
+                .SetSection(kMarkers, BuildMarkerSectionCutAtItsEnd({{4, 10, 50.3, 8.3, 100}}))
                 .Build();
         };
         const std::vector<std::pair<std::string, Bytes>> files = {
@@ -207,6 +209,7 @@ class SceneryCodeDamage : public ::testing::Test {
 
     struct Counts {
         int32_t ndbs = 0, markers = 0, exclusions = 0, runways = 0, damaged = 0;
+        size_t markerMessages = 0;
         bool operator==(const Counts&) const = default;
     };
     Counts Scan(int threads, const SceneryCodeHandlers& handlers) {
@@ -220,8 +223,12 @@ class SceneryCodeDamage : public ::testing::Test {
         c.decompress.home = home_.path();
         c.readingThreads = threads;
         EXPECT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
-        return {tables.NdbTable.Count(), tables.MarkerTable.Count(), tables.ExclusionTable.Count(),
-                tables.RunwayTable.Count(), scan.DamagedFiles.Count()};
+        size_t markerMessages = 0;
+        for (const auto& box : messages.shown())
+            markerMessages += box.text == "LoadAPT16MRKArea: ReclenError, Reclenchar NULL";
+        return {tables.NdbTable.Count(),       tables.MarkerTable.Count(),
+                tables.ExclusionTable.Count(), tables.RunwayTable.Count(),
+                scan.DamagedFiles.Count(),     markerMessages};
     }
 
     test::TempHome home_;
@@ -241,8 +248,8 @@ TEST_F(SceneryCodeDamage, SectionsAfterADamagedObjectSectionAreNotRead) {
         Counts expected;
     };
     const Row rows[] = {
-        {"whole", &DefaultSceneryCodeHandlers(), {5, 2, 2, 2, 0}},
-        {"damaged code", &damaging, {5, 0, 0, 0, 2}},
+        {"whole", &DefaultSceneryCodeHandlers(), {5, 2, 2, 2, 0, 2}},
+        {"damaged code", &damaging, {5, 0, 0, 0, 2, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -99,6 +99,10 @@ struct MarkerSpec {
     int Elevation = 0;
 };
 Bytes BuildMarkerSection(const std::vector<std::vector<MarkerSpec>>& bands);
+// One list of markers followed by a record cut after its type byte, unclosed: set as the file's
+// last section, the list ends at the file's last byte with the record's length byte missing
+// (its reader warns "LoadAPT16MRKArea: ReclenError, Reclenchar NULL").
+Bytes BuildMarkerSectionCutAtItsEnd(const std::vector<MarkerSpec>& list);
 
 // ---- Exclusions ----
 

@@ -62,6 +62,14 @@ Bytes BuildMarkerSection(const std::vector<std::vector<MarkerSpec>>& bands) {
     return w.Take();
 }
 
+Bytes BuildMarkerSectionCutAtItsEnd(const std::vector<MarkerSpec>& list) {
+    ByteWriter w;
+    w.U8(0x15).Zeros(4).U32(kDirectoryEntry + 1).U8(0);
+    for (const MarkerSpec& m : list) WriteMarker(w, m);
+    w.U8(4);
+    return w.Take();
+}
+
 Bytes BuildVorIlsSection(const std::vector<ChannelSpec>& channels) {
     ByteWriter w;
     for (size_t k = 0; k < channels.size(); ++k) w.U8(1).U32(0);

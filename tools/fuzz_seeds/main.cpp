@@ -20,9 +20,11 @@
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_files.h"
 #include "flightplan/template_files.h"
+#include "fuzz/scan_files_input.h"
 #include "packages/flight_package.h"
 #include "packages/scenery_package.h"
 #include "platform/sim_protocol.h"
+#include "tools/bglbuilder/bgl_builder.h"
 #include "tools/bglbuilder/bgl_samples.h"
 #include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/demostore/demo_airlines.h"
@@ -66,6 +68,29 @@ void SceneryFiles() {
     exclusion.Rect = vp::ViewRect{8.25f, 50.5f, 8.75f, 50.0f};
     exclusion.Kinds = 5;
     Put("bgl_probes", "exclusion.bgl", vp::ExclusionBglBytes(exclusion));
+}
+
+// Areas of two to four sample files scanned side by side, each with a file whose marker list
+// ends at its last byte (the reader's message) among them.
+void SideBySideScans() {
+    namespace b = vp::bglbuild;
+    const b::NdbSpec ndb{50, 8, 100, 25, 350, "CUT", "CUT BEACON"};
+    const Bytes cut =
+        b::BglFileBuilder()
+            .SetSection(b::kNdb, b::BuildNdbSection({{ndb}}))
+            .SetSection(b::kMarkers, b::BuildMarkerSectionCutAtItsEnd({{4, 10, 50, 8, 100}}))
+            .Build();
+    std::vector<std::pair<std::string, Bytes>> samples;
+    for (auto& [name, bytes] : b::SampleSceneryFiles())
+        if (bytes.size() < 0x10000) samples.emplace_back(name, bytes);
+    for (size_t k = 0; k < samples.size(); ++k) {
+        vp::fuzz::ScanFilesInput in;
+        in.threads = 2 + static_cast<int>(k % 3);
+        in.files = {samples[k].second, cut};
+        for (size_t extra = 0; extra < k % 3; ++extra)
+            in.files.push_back(samples[(k + extra + 1) % samples.size()].second);
+        Put("scan_side_by_side", samples[k].first, vp::fuzz::JoinScanFiles(in));
+    }
 }
 
 // The data server's answers to the link, each with the number of its request: the object
@@ -266,6 +291,7 @@ int main(int argc, char** argv) {
     }
     g_root = argv[1];
     SceneryFiles();
+    SideBySideScans();
     SimLinkAnswers();
     AreaFiles();
     StoreFiles();

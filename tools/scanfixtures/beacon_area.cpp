@@ -16,6 +16,12 @@ std::string BeaconIdent(int n) {
 
 std::vector<std::string> WriteBeaconFolder(const std::filesystem::path& folder, int first,
                                            int last) {
+    return WriteDamagedBeaconFolder(folder, first, last, {});
+}
+
+std::vector<std::string> WriteDamagedBeaconFolder(const std::filesystem::path& folder, int first,
+                                                  int last,
+                                                  const std::map<int, BeaconDamage>& damaged) {
     using namespace bglbuild;
     std::filesystem::create_directories(folder);
     std::vector<std::string> names;
@@ -25,10 +31,17 @@ std::vector<std::string> WriteBeaconFolder(const std::filesystem::path& folder, 
         const NdbSpec ndb{45.0 + (i % 10) * 0.5, 6.0 + (i / 10) * 0.5,         400, 25, 200.0 + i,
                           BeaconIdent(i),        "BEACON " + std::to_string(i)};
         const std::string name = "BEACON" + BeaconIdent(i).substr(1) + ".BGL";
-        BglFileBuilder()
-            .Bounds(ndb.Lat + 0.1, ndb.Lat - 0.1, ndb.Lon + 0.1, ndb.Lon - 0.1)
-            .SetSection(kNdb, BuildNdbSection({{ndb}}))
-            .WriteTo(folder / name);
+        BglFileBuilder file;
+        file.Bounds(ndb.Lat + 0.1, ndb.Lat - 0.1, ndb.Lon + 0.1, ndb.Lon - 0.1)
+            .SetSection(kNdb, BuildNdbSection({{ndb}}));
+        const auto damage = damaged.find(i);
+        if (damage != damaged.end() && damage->second == BeaconDamage::MarkerLengthMissing) {
+            const MarkerSpec inner{4, 10, ndb.Lat + 0.01, ndb.Lon, ndb.Elevation};
+            file.SetSection(kMarkers, BuildMarkerSectionCutAtItsEnd({inner}));
+        }
+        file.WriteTo(folder / name);
+        if (damage != damaged.end() && damage->second == BeaconDamage::HeaderCut)
+            std::filesystem::resize_file(folder / name, kHeaderSize / 2);
         names.push_back(name);
     }
     return names;

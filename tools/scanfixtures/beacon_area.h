@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,20 @@ std::string BeaconIdent(int n);
 // (up to number 999). Returns the file names in order.
 std::vector<std::string> WriteBeaconFolder(const std::filesystem::path& folder, int first,
                                            int last);
+
+// How a beacon file is damaged.
+enum class BeaconDamage {
+    // An inner marker by the beacon, then a marker list ending at the file's last byte with a
+    // record's length byte missing: its reader warns "LoadAPT16MRKArea: ReclenError, Reclenchar
+    // NULL" and keeps what came before.
+    MarkerLengthMissing,
+    // The file cut inside its header: a damaged file, nothing read.
+    HeaderCut,
+};
+// As WriteBeaconFolder, the beacons named in damaged written damaged as said there.
+std::vector<std::string> WriteDamagedBeaconFolder(const std::filesystem::path& folder, int first,
+                                                  int last,
+                                                  const std::map<int, BeaconDamage>& damaged);
 
 // Adds an area of these files in folder, named name, for Flight Simulator 98 scenery (plain
 // files), to home/db/areas.cfg. Returns its AreaList index, 0 with the reason in *error.
