@@ -139,6 +139,7 @@ TEST_F(PlanWindowCloseBox, WithoutExitTheCloseIsCancelWithoutAQuestion) {
 TEST_F(PlanWindowCloseBox, TheProgramsEndAfterwardsAsksNothing) {
     ASSERT_TRUE(NewPlanWithChart());
     CloseByTitleBar(MsgAnswer::No);
+    EXPECT_EQ(Questions(), 1);
     ASSERT_FALSE(plan->isVisible());
     messages.Clear();
     main->RunMenuItem("MnuFileExit");

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <filesystem>
@@ -137,6 +138,20 @@ class WindowsCloseByTitleBar : public testing::DemoPlanProgram {
 };
 
 TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
+    // A stored plan, so Open Flightplan has one to list.
+    ASSERT_TRUE(NewPlanWithChart());
+    testing::ModalWindowScript saving;
+    saving.onWindow = [](QWidget& w) {
+        if (auto* box = w.findChild<QLineEdit*>()) box->setText("Stored Before");
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == "&Save" && b->isVisible() && b->isEnabled()) b->click();
+    };
+    saving.Start();
+    wiring->PlanWindow->C_SaveAs->click();
+    saving.Stop();
+    wiring->PlanWindow->C_Cancel->click();
+    ASSERT_EQ(main->State().Store.FlightPlanCatalog.UpperBound(), 1);
+
     for (const CloseCase& c : kCases) {
         SCOPED_TRACE(c.item);
         const auto menusBefore = MenuStates();
