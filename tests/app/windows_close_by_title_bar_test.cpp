@@ -66,6 +66,7 @@ const CloseCase kCases[] = {
     {"MnuExtrasShow",            "",                        true,  true,  nullptr},
     {"MnuSceneryLoadArea",       "Select Area",             false, true,  nullptr},
     {"MnuSceneryAddArea",        "Select Area",             false, true,  nullptr},
+    {"MnuSceneryEditArea",       "Select Area",             false, true,  nullptr},
     {"MnuSceneryDelArea",        "Select Area",             false, true,  nullptr},
     {"MnuSceneryBGLCoverage",    "",                        true,  true,  nullptr},
     {"MnuSceneryCreateArea",     "",                        true,  true,  TypeIntoFirstBox},
@@ -78,8 +79,8 @@ const CloseCase kCases[] = {
     {"MnuExtrasOptionsFltPln",   "Flighplan Options",       false, true,  MoveFirstSlider},
     {"MnuExtrasOptionsColor",    "Select Colors",           true,  true,  nullptr},
     {"MnuExtrasExport",          "",                        true,  true,  nullptr},
-    // Extras > Import opens nothing without a package to import; its close handler is the
-    // window's own (package window tests).
+    // Scenery > Import and Extras > Import open nothing without a package file to import; their
+    // close handlers are the windows' own (package window tests).
     {"MnuHelpInfo",              "About",                   false, true,  nullptr},
     {"MnuHelpContents",          "",                        true,  true,  nullptr},
     {"MnuExtrasMaps",            "",                        true,  true,  nullptr},
