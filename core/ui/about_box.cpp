@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/ui/close_request.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -38,6 +39,8 @@ FInfo::FInfo(const QPixmap& picture, QWidget* parent)
     exit_->adjustSize();
     exit_->move(width() - exit_->width() - 10, height() - exit_->height() - 10);
     connect(exit_, &QPushButton::clicked, this, &QDialog::accept);
+    // No control box; a close request that still comes is Exit, the one way out.
+    RemoveCloseBox(*this, *exit_);
 }
 
 QString FInfo::VersionText() const {

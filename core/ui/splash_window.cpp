@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "core/ui/start_picture.h"
+#include "platform/ui/close_request.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -41,6 +42,8 @@ FStartup::FStartup(QWidget* parent)
     labelPal.setColor(QPalette::WindowText, Qt::red);
     version_->setPalette(labelPal);
     version_->move(6, 4);
+    // No control box: the window leaves when the start is done, never by a close request.
+    RemoveCloseBox(*this);
 }
 
 void FStartup::paintEvent(QPaintEvent*) {

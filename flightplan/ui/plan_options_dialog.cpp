@@ -16,6 +16,7 @@
 #include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/close_request.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -34,7 +35,6 @@ QSlider* MakeSlider(int min, int max, int small, int large) {
 
 FOptionsFltPln::FOptionsFltPln(CoreState& core, QWidget* parent) : QDialog(parent), core_(core) {
     setWindowTitle(QStringLiteral("Flighplan Options"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     BuildControls();
     FormLoad();
 }
@@ -97,6 +97,8 @@ void FOptionsFltPln::BuildControls() {
     layout->addLayout(buttons);
     connect(C_Exit, &QPushButton::clicked, this, [this] { C_Exit_Click(); });
     connect(C_Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    // No close box; a close request that still comes is Cancel.
+    RemoveCloseBox(*this, *C_Cancel);
 }
 
 // Settings edited by hand beyond a control's range show at its limit.

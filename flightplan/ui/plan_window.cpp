@@ -37,6 +37,7 @@
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/message_service.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/close_request.h"
 #include "platform/ui/enter_presses_button.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
@@ -122,6 +123,8 @@ void FitPlanGridColumns(QTableWidget* grid) {
 FAdventure::FAdventure(Main& main, QWidget* parent) : QWidget(parent, Qt::Window), main_(main) {
     setWindowTitle("Flight Planner");
     BuildWindow();
+    // The close box leaves the plan as the program's closing does; Cancel there keeps it open.
+    SetCloseCommand(*this, [this] { LeavePlanWindow(*this); });
 }
 
 void FAdventure::BuildWindow() {

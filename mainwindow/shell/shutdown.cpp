@@ -15,13 +15,15 @@ constexpr int kFirstDesignKind = 1;
 constexpr int kLastDesignKind = 5;
 }  // namespace
 
+void LeavePlanWindow(PlanWindowCloser& plan) {
+    if (plan.ExitEnabled())
+        plan.Exit();
+    else
+        plan.Cancel();
+}
+
 bool CloseOpenWindows(MainState& state, PlanWindowCloser* plan, DesignWindowCloser* designs) {
-    if (plan && plan->Visible()) {
-        if (plan->ExitEnabled())
-            plan->Exit();
-        else
-            plan->Cancel();
-    }
+    if (plan && plan->Visible()) LeavePlanWindow(*plan);
     bool refused = false;
     if (designs) {
         for (int kind = kFirstDesignKind; kind <= kLastDesignKind && !refused; ++kind) {

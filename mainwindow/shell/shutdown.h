@@ -36,6 +36,10 @@ class DesignWindowCloser {
     virtual CloseAnswer Exit(int kind) = 0;
 };
 
+// The plan window left as the program's closing leaves it: its Exit (which asks whether to save
+// and may leave the window open), or its Cancel while Exit is disabled. Its own close box too.
+void LeavePlanWindow(PlanWindowCloser& plan);
+
 // Form_QueryUnload's window steps: true when the shutdown goes on. Windows not built yet are
 // passed as nullptr.
 bool CloseOpenWindows(MainState& state, PlanWindowCloser* plan, DesignWindowCloser* designs);

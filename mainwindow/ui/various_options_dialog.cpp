@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/ui/close_request.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
@@ -45,7 +46,6 @@ FOptionsVarious::FOptionsVarious(MainState& state, VariousOptionsHooks hooks, QW
       choices_(CurrentVariousChoices(state.Core)) {
     setObjectName("FOptionsVarious");
     setWindowTitle(QStringLiteral("Other Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     auto* simFrame = new QGroupBox(QStringLiteral("Select preferred Flight Simulator"), this);
@@ -121,6 +121,8 @@ FOptionsVarious::FOptionsVarious(MainState& state, VariousOptionsHooks hooks, QW
     cancel->setAutoDefault(false);
     connect(exit, &QPushButton::clicked, this, [this] { C_Exit_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
+    // No close box; a close request that still comes is Cancel.
+    RemoveCloseBox(*this, *cancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(exit);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/options/visual_options.h"
+#include "platform/ui/close_request.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
@@ -51,6 +52,8 @@ FVisualOptions::FVisualOptions(ViewsSettings& views, QWidget* parent) : QDialog(
     auto* exit = new QPushButton(QStringLiteral("&Exit"), this);
     exit->setObjectName("CB_Exit");
     connect(exit, &QPushButton::clicked, this, [this] { CB_Exit_Click(); });
+    // No control box; a close request that still comes is Exit, the one way out.
+    RemoveCloseBox(*this, *exit);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(exit);

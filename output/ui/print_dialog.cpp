@@ -15,6 +15,7 @@
 #include "output/printer_orientation.h"
 #include "platform/message_service.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/close_request.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -99,6 +100,8 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     connect(print_, &QPushButton::clicked, this, [this] { C_Print_Click(); });
     connect(preview_, &QPushButton::clicked, this, [this] { C_Preview_Click(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
+    // The close box is Cancel: the choices made are kept and the map drawn again.
+    SetCloseButton(*this, *cancel_);
     OPT_Orientation_Click(PaperOrientation::Landscape);
     Form_Load();
 }

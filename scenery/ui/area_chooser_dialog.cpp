@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/ui/close_request.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text_note.h"
 
@@ -20,8 +21,6 @@ SelArea::SelArea(AreaChooserCommand command, const std::filesystem::path& home, 
     : QDialog(parent), chooser_(home, areas), loader_(std::move(loader)) {
     setObjectName(QStringLiteral("SelArea"));
     setWindowTitle(QStringLiteral("Select Area"));
-    // No close box, no minimise or maximise box: the buttons close the chooser.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     L_Area = new QListWidget(this);
@@ -82,6 +81,9 @@ SelArea::SelArea(AreaChooserCommand command, const std::filesystem::path& home, 
     connect(CB_Edit, &QPushButton::clicked, this, [this] { CB_Edit_Click(); });
     connect(CB_Del, &QPushButton::clicked, this, [this] { CB_Del_Click(); });
     connect(CB_Exit, &QPushButton::clicked, this, &QDialog::reject);
+    // No close box, no minimise or maximise box: the buttons close the chooser, a close request
+    // as Exit.
+    RemoveCloseBox(*this, *CB_Exit);
 
     chooser_.Open();
     FillList();

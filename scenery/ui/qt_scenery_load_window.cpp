@@ -99,7 +99,11 @@ void QtSceneryLoadWindow::OpenProgress(const std::string& caption) {
 }
 
 void QtSceneryLoadWindow::CloseProgress() {
-    if (progress_) progress_->close();
+    if (progress_) {
+        // The scan's own end: hidden first, so the close is no close request (that cancels).
+        progress_->hide();
+        progress_->close();
+    }
     progress_ = nullptr;
 }
 

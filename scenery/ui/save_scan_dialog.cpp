@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/close_request.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/scan/save_scan_texts.h"
 
@@ -45,7 +46,8 @@ int32_t FlagOf(Qt::CheckState state) {
 SaveScanDialog::SaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags, QWidget* parent)
     : QDialog(parent), choice_(choice), flags_(flags) {
     setWindowTitle(QStringLiteral("Save scanned Scenery"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No close box: only Save or Don't Save answers the question.
+    RemoveCloseBox(*this);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "platform/ui/close_request.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -31,7 +32,6 @@ QCheckBox* Box(const char* text, int32_t& value, QWidget* parent) {
 ScanOptionsDialog::ScanOptionsDialog(ScanDefaults& options, QWidget* parent)
     : QDialog(parent), options_(options) {
     setWindowTitle(QStringLiteral("Set Scan Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     auto* scanFor = new QGroupBox(QStringLiteral("Scan Options: Scan for .."), this);
@@ -74,6 +74,8 @@ ScanOptionsDialog::ScanOptionsDialog(ScanDefaults& options, QWidget* parent)
     start->setDefault(true);
     connect(start, &QPushButton::clicked, this, [this] { C_Start_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
+    // No close box; a close request that still comes is Cancel.
+    RemoveCloseBox(*this, *cancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(start);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/ui/close_request.h"
+
 namespace vp {
 
 ScanProgressWindow::ScanProgressWindow(QWidget* parent)
@@ -26,6 +28,9 @@ ScanProgressWindow::ScanProgressWindow(QWidget* parent)
     for (QProgressBar* bar : {PNL_Lat, PNL_Block}) bar->setRange(0, 100);
     C_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
     connect(C_Cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
+    // No close box: a close request that the window manager still sends cancels the scan, which
+    // then ends and hides the window itself.
+    RemoveCloseBox(*this, *C_Cancel);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(IMG_Bg, 0, 0, 1, 2);

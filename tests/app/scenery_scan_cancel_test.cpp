@@ -17,6 +17,7 @@
 
 #include "core/areas/area_file.h"
 #include "platform/paths.h"
+#include "platform/ui/close_request.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/ui/area_chooser_dialog.h"
 #include "scenery/ui/save_scan_dialog.h"
@@ -50,17 +51,25 @@ void Click(QWidget* button) {
     MouseClick(button);
 }
 
-// Once the progress window shows file `at` of the reading, the mouse clicks its Cancel. The
-// scan lets window events run after every file: a zero timer looks at each of those turns.
+// How a pilot stops the scan: Cancel clicked, or the window's close request (its title bar's
+// close button where the window manager shows one anyway, or Alt+F4).
+enum class StopBy { CancelClick, CloseRequest };
+
+// Once the progress window shows file `at` of the reading, the mouse clicks its Cancel (or the
+// window gets a close request). The scan lets window events run after every file: a zero timer
+// looks at each of those turns.
 class CancelWhileReading {
   public:
-    explicit CancelWhileReading(int at) : at_(at) {
+    explicit CancelWhileReading(int at, StopBy by = StopBy::CancelClick) : at_(at), by_(by) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
         timer_.start();
     }
     bool clicked = false;
-    bool buttonOff = false;  // Cancel was disabled by the click
+    bool buttonOff = false;              // Cancel was disabled by the click
+    bool shownAfter = false;             // the window still showed after the click or close request
+    bool closeAskedNoButton = false;     // the window asked for no close button
+    bool shownAfterSecondClose = false;  // a second close request while the scan ends
     std::set<ScanProgressWindow*> seen;
 
   private:
@@ -72,12 +81,23 @@ class CancelWhileReading {
             const QString showing = progress->PNL_Fname->text();
             if (clicked || !showing.contains(QStringLiteral(" (%1 of ").arg(at_))) continue;
             clicked = true;
-            MouseClick(progress->C_Cancel);
+            closeAskedNoButton = !AsksForCloseButton(*progress);
+            if (by_ == StopBy::CancelClick) {
+                MouseClick(progress->C_Cancel);
+            } else {
+                progress->close();
+            }
             buttonOff = !progress->C_Cancel->isEnabled();
+            shownAfter = progress->isVisible();
+            if (by_ == StopBy::CloseRequest) {
+                progress->close();
+                shownAfterSecondClose = progress->isVisible();
+            }
             timer_.stop();
         }
     }
     int at_;
+    StopBy by_;
     QTimer timer_;
 };
 
@@ -117,9 +137,17 @@ class SceneryScanCancel : public testing::DemoProgramTest {
         } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&w)) {
             ++scans;
             chooserOnScreenAtOptions = chooserShown && chooserShown->isVisible();
-            Click(options->findChild<QPushButton*>(cancelOptions ? "C_Cancel" : "C_Start"));
+            optionsAskedNoButton = !AsksForCloseButton(*options);
+            if (cancelOptions && closeOptions)
+                options->close();
+            else
+                Click(options->findChild<QPushButton*>(cancelOptions ? "C_Cancel" : "C_Start"));
         } else if (auto* save = qobject_cast<SaveScanDialog*>(&w)) {
             ++saves;
+            // No close box: a close request leaves the question open.
+            saveAskedNoButton = !AsksForCloseButton(*save);
+            save->close();
+            saveShownAfterClose = save->isVisible();
             save->C_Save_Click();
         }
     }
@@ -157,17 +185,22 @@ class SceneryScanCancel : public testing::DemoProgramTest {
         return a.DbFileNumber != 0 || fs::exists(AreaFilePath(home.path(), index));
     }
 
+    void LoadManyStoppedBy(StopBy by);
+
     int32_t few = 0, many = 0;
     testing::ModalWindowScript script;
     std::string chosen;
     bool cancelOptions = false;
+    bool closeOptions = false;  // cancelled by the dialog's close request, not its Cancel
+    bool optionsAskedNoButton = false, saveAskedNoButton = false, saveShownAfterClose = false;
     QPointer<QWidget> chooserShown;
     bool chooserOnScreenAtOptions = true;
     int choosers = 0, scans = 0, saves = 0;
 };
 
-TEST_F(SceneryScanCancel, CancelInTheProgressWindowStopsANewScanAtTheNextFile) {
-    CancelWhileReading cancel(kCancelAt);
+// A Load Area of the many beacons, stopped at file kCancelAt.
+void SceneryScanCancel::LoadManyStoppedBy(StopBy by) {
+    CancelWhileReading cancel(kCancelAt, by);
     Run("MnuSceneryLoadArea", "Many Beacons");
     EXPECT_EQ(choosers, 1);
     EXPECT_EQ(scans, 1);
@@ -176,6 +209,10 @@ TEST_F(SceneryScanCancel, CancelInTheProgressWindowStopsANewScanAtTheNextFile) {
     ASSERT_TRUE(cancel.clicked) << "the progress window never showed file " << kCancelAt;
     EXPECT_TRUE(cancel.buttonOff) << "the click on Cancel did not reach the button";
     EXPECT_EQ(cancel.seen.size(), 1u);
+    // The window has no close box; it stays until the scan has stopped.
+    EXPECT_TRUE(cancel.closeAskedNoButton);
+    EXPECT_TRUE(cancel.shownAfter);
+    if (by == StopBy::CloseRequest) EXPECT_TRUE(cancel.shownAfterSecondClose);
 
     // The files up to the one shown at the click were read and merged; nothing was stored.
     EXPECT_EQ(LoadedNdbs(), Beacons(1, kCancelAt));
@@ -194,9 +231,22 @@ TEST_F(SceneryScanCancel, CancelInTheProgressWindowStopsANewScanAtTheNextFile) {
             << w->windowTitle().toStdString();
 }
 
+TEST_F(SceneryScanCancel, CancelInTheProgressWindowStopsANewScanAtTheNextFile) {
+    LoadManyStoppedBy(StopBy::CancelClick);
+}
+
+// The window manager's close request (Alt+F4, or a close button shown anyway) is Cancel: the
+// window stays while the scan stops, and a second request changes nothing.
+TEST_F(SceneryScanCancel, ClosingTheProgressWindowCancelsTheScan) {
+    LoadManyStoppedBy(StopBy::CloseRequest);
+}
+
 TEST_F(SceneryScanCancel, CancelInTheProgressWindowStopsAnAddAndKeepsTheLoadedArea) {
     Run("MnuSceneryLoadArea", "Few Beacons");
     ASSERT_EQ(saves, 1);
+    EXPECT_TRUE(saveAskedNoButton);
+    EXPECT_TRUE(saveShownAfterClose);
+    EXPECT_TRUE(optionsAskedNoButton);
     ASSERT_TRUE(AreaFileOf(few));
     ASSERT_EQ(LoadedNdbs(), Beacons(kFirstFew, kLastFew));
 
@@ -227,21 +277,24 @@ TEST_F(SceneryScanCancel, CancelInTheOptionsDialogStartsNoScan) {
     const std::vector<int32_t> loadedBefore(main->State().Areas.LoadedAreas.begin(),
                                             main->State().Areas.LoadedAreas.end());
 
-    for (const char* item : {"MnuSceneryLoadArea", "MnuSceneryAddArea"}) {
-        SCOPED_TRACE(item);
-        CancelWhileReading cancel(1);
-        cancelOptions = true;
-        const int scansBefore = scans;
-        Run(item, "Many Beacons");
-        EXPECT_EQ(scans, scansBefore + 1);
-        EXPECT_TRUE(cancel.seen.empty()) << "a progress window was shown";
-        EXPECT_EQ(LoadedNdbs(), Beacons(kFirstFew, kLastFew));
-        EXPECT_EQ(std::vector<int32_t>(main->State().Areas.LoadedAreas.begin(),
-                                       main->State().Areas.LoadedAreas.end()),
-                  loadedBefore);
-        EXPECT_FALSE(AreaFileOf(many));
-        EXPECT_EQ(saves, 1);
-    }
+    // Cancel clicked, then the dialog's close request (it has no close box) in its place.
+    for (bool byClose : {false, true})
+        for (const char* item : {"MnuSceneryLoadArea", "MnuSceneryAddArea"}) {
+            SCOPED_TRACE(std::string(item) + (byClose ? " closed" : " cancelled"));
+            CancelWhileReading cancel(1);
+            cancelOptions = true;
+            closeOptions = byClose;
+            const int scansBefore = scans;
+            Run(item, "Many Beacons");
+            EXPECT_EQ(scans, scansBefore + 1);
+            EXPECT_TRUE(cancel.seen.empty()) << "a progress window was shown";
+            EXPECT_EQ(LoadedNdbs(), Beacons(kFirstFew, kLastFew));
+            EXPECT_EQ(std::vector<int32_t>(main->State().Areas.LoadedAreas.begin(),
+                                           main->State().Areas.LoadedAreas.end()),
+                      loadedBefore);
+            EXPECT_FALSE(AreaFileOf(many));
+            EXPECT_EQ(saves, 1);
+        }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/ui/about_box.h"
 #include "core/ui/splash_window.h"
+#include "platform/ui/close_request.h"
 #include "tools/testsupport/qt_app.h"
 
 namespace vp {
@@ -38,6 +39,28 @@ TEST(StartWindows, AboutBoxCaptionVersionAndExit) {
     EXPECT_EQ(exit->text(), QStringLiteral("Exit"));
     about.show();
     exit->click();
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// Neither window has a control box: a close request that a window manager sends anyway leaves
+// the splash on the screen until the start is done, and runs the about box's Exit.
+TEST(StartWindows, CloseRequestsFollowTheMissingControlBox) {
+    testing::EnsureQtApplication();
+    FStartup splash;
+    bool closed = true, visibleAfterClose = false;
+    splash.Load([&] {
+        closed = splash.close();
+        visibleAfterClose = splash.isVisible();
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_FALSE(splash.isVisible());
+
+    FInfo about(splash.StartupPicture());
+    EXPECT_FALSE(AsksForCloseButton(about));
+    about.show();
+    EXPECT_TRUE(about.close());
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every top-level window the menus open, closed by its title bar: opened from its menu item,
+// changed where a pilot would change it, then given the close request a window manager sends
+// (the close button, Alt+F4: the same QCloseEvent as QWidget::close()). Each window asks for a
+// close button exactly when it has a close box, the request closes it as its Exit or Cancel
+// does, the main window's menus are back as they were before it opened, and a window whose close
+// is its Cancel leaves every file of the home folder as it was.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "flightplan/ui/plan_window.h"
+#include "output/ui/print_dialog.h"
+#include "platform/ui/close_request.h"
+#include "tests/app/demo_plan_program.h"
+#include "tools/testsupport/modal_window_script.h"
+
+namespace vp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A change a pilot makes in the window before closing it.
+using Change = void (*)(QWidget&);
+
+void MoveFirstSlider(QWidget& w) {
+    if (auto* slider = w.findChild<QSlider*>()) slider->setValue(slider->value() + 1);
+}
+void TickFirstBox(QWidget& w) {
+    if (auto* box = w.findChild<QCheckBox*>()) box->click();
+}
+void ChooseOtherRadio(QWidget& w) {
+    for (QRadioButton* r : w.findChildren<QRadioButton*>())
+        if (r->isVisible() && r->isEnabled() && !r->isChecked()) {
+            r->click();
+            return;
+        }
+}
+void TypeIntoFirstBox(QWidget& w) {
+    if (auto* box = w.findChild<QLineEdit*>()) box->setText("Closed By Its Title Bar");
+}
+
+struct CloseCase {
+    const char* item;   // the menu item that opens the window
+    const char* title;  // the start of the window's caption
+    bool closeBox;      // the window has a close box (asks the window manager for one)
+    bool asCancel;      // its close is its Cancel (or Exit without a store): no file changes
+    Change change;
+};
+
+// clang-format off
+const CloseCase kCases[] = {
+    {"MnuExtrasShow",            "",                        true,  true,  nullptr},
+    {"MnuSceneryLoadArea",       "Select Area",             false, true,  nullptr},
+    {"MnuSceneryAddArea",        "Select Area",             false, true,  nullptr},
+    {"MnuSceneryEditArea",       "Select Area",             false, true,  nullptr},
+    {"MnuSceneryDelArea",        "Select Area",             false, true,  nullptr},
+    {"MnuSceneryBGLCoverage",    "",                        true,  true,  nullptr},
+    {"MnuSceneryCreateArea",     "",                        true,  true,  TypeIntoFirstBox},
+    {"MnuSceneryEditSurfaces",   "",                        true,  true,  nullptr},
+    {"MnuSceneryEditExclusions", "Edit Exclude Areas",      true,  true,  nullptr},
+    {"MnuSceneryExport",         "",                        true,  true,  nullptr},
+    {"MnuViewVisuals",           "Select visible Items",    false, true,  TickFirstBox},
+    {"MnuExtrasWeather",         "Weather Forcasts",        true,  false, nullptr},
+    {"MnuExtrasOptionsVarious",  "Other Options",           false, true,  ChooseOtherRadio},
+    {"MnuExtrasOptionsFltPln",   "Flighplan Options",       false, true,  MoveFirstSlider},
+    {"MnuExtrasOptionsColor",    "Select Colors",           true,  true,  nullptr},
+    {"MnuExtrasExport",          "",                        true,  true,  nullptr},
+    // Scenery > Import and Extras > Import open nothing without a package file to import; their
+    // close handlers are the windows' own (package window tests).
+    {"MnuHelpInfo",              "About",                   false, true,  nullptr},
+    {"MnuHelpContents",          "",                        true,  true,  nullptr},
+    {"MnuExtrasMaps",            "",                        true,  true,  nullptr},
+    {"MnuFileOpenChart",         "",                        true,  true,  nullptr},
+    {"MnuFileNewSID",            "",                        true,  true,  nullptr},
+    {"MnuFileNewSTAR",           "",                        true,  true,  nullptr},
+    {"MnuFileNewApp",            "",                        true,  true,  nullptr},
+    {"MnuFileNewEnRoute",        "",                        true,  true,  nullptr},
+    {"MnuFilePrint",             "Print",                   true,  true,  TypeIntoFirstBox},
+    {"MnuFileNewAdv",            "Flightplan",              true,  true,  nullptr},
+    {"MnuFileOpenAdv",           "",                        true,  true,  nullptr},
+    {"MnuDevWriteChart",         "",                        true,  true,  nullptr},
+    {"MenuDevBGLStat",           "",                        true,  true,  nullptr},
+};
+// clang-format on
+
+class WindowsCloseByTitleBar : public testing::DemoPlanProgram {
+  protected:
+    void SetUp() override {
+        DemoPlanProgram::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        std::string error;
+        ASSERT_TRUE(demo::InstallHelpPages(testing::kDemoPlanRepo, home.path(), &error)) << error;
+        // No browser on this desktop: help shows in the program's own window.
+        main->SetDesktopHelpOpener([](const fs::path&) { return false; });
+    }
+    // Every item of the main window's menus with whether it is enabled and shown.
+    std::map<std::string, std::pair<bool, bool>> MenuStates() const {
+        std::map<std::string, std::pair<bool, bool>> states;
+        std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+            for (QAction* a : actions) {
+                const std::string key =
+                    (a->objectName().isEmpty() ? a->text() : a->objectName()).toStdString();
+                states[key] = {a->isEnabled(), a->isVisible()};
+                if (a->menu()) walk(a->menu()->actions());
+            }
+        };
+        walk(main->menuBar()->actions());
+        return states;
+    }
+    // Every file of the home folder with its size and time of writing.
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> HomeFiles() const {
+        std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+        for (const auto& e : fs::recursive_directory_iterator(home.path()))
+            if (e.is_regular_file())
+                files[e.path().string()] = {e.file_size(), e.last_write_time()};
+        return files;
+    }
+    // A window the test did not ask for (a question's follow-up): closed as its Cancel.
+    static void Dismiss(QWidget& w) {
+        if (auto* d = qobject_cast<QDialog*>(&w))
+            d->reject();
+        else
+            w.hide();
+    }
+};
+
+TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
+    // A stored plan, so Open Flightplan has one to list.
+    ASSERT_TRUE(NewPlanWithChart());
+    testing::ModalWindowScript saving;
+    saving.onWindow = [](QWidget& w) {
+        if (auto* box = w.findChild<QLineEdit*>()) box->setText("Stored Before");
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == "&Save" && b->isVisible() && b->isEnabled()) b->click();
+    };
+    saving.Start();
+    wiring->PlanWindow->C_SaveAs->click();
+    saving.Stop();
+    wiring->PlanWindow->C_Cancel->click();
+    ASSERT_EQ(main->State().Store.FlightPlanCatalog.UpperBound(), 1);
+
+    for (const CloseCase& c : kCases) {
+        SCOPED_TRACE(c.item);
+        const auto menusBefore = MenuStates();
+        const auto filesBefore = HomeFiles();
+        std::set<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) before.insert(w);
+        QPointer<QWidget> target;
+        bool found = false, askedForButton = false, shownAfterClose = true;
+        std::string title;
+        const auto closeIt = [&](QWidget& w) {
+            if (before.count(&w)) return;
+            if (found || !w.windowTitle().startsWith(QString::fromLatin1(c.title))) {
+                if (&w != target) Dismiss(w);
+                return;
+            }
+            found = true;
+            target = &w;
+            title = w.windowTitle().toStdString();
+            if (c.change) c.change(w);
+            askedForButton = AsksForCloseButton(w);
+            w.close();
+            QApplication::processEvents();
+            shownAfterClose = w.isVisible();
+        };
+        testing::ModalWindowScript script;
+        script.onWindow = closeIt;
+        script.Start();
+        main->RunMenuItem(c.item);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.count(w) && !found) closeIt(*w);
+        script.Stop();
+        QApplication::processEvents();
+
+        ASSERT_TRUE(found) << "no window opened";
+        EXPECT_EQ(askedForButton, c.closeBox) << title;
+        EXPECT_FALSE(shownAfterClose) << title;
+        EXPECT_TRUE(main->isEnabled()) << title;
+        EXPECT_EQ(MenuStates(), menusBefore) << title;
+        if (c.asCancel) EXPECT_EQ(HomeFiles(), filesBefore) << title;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && !before.count(w)) << w->windowTitle().toStdString();
+    }
+}
+
+// Counts the paint events of a widget: the map drawn again on the screen.
+class PaintCount : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The print dialog's close box is its Cancel, which takes its choices and draws the map again
+// (a print choice shows on the map); a mere hiding of the dialog draws nothing.
+TEST_F(WindowsCloseByTitleBar, ThePrintDialogsCloseIsItsCancel) {
+    PaintCount count;
+    main->Map()->installEventFilter(&count);
+    bool opened = false, shownAfterClose = true;
+    int paintsAtClose = 0;
+    testing::ModalWindowScript script;
+    script.onWindow = [&](QWidget& w) {
+        auto* print = dynamic_cast<FPrint*>(&w);
+        if (!print) return Dismiss(w);
+        opened = true;
+        QApplication::processEvents();
+        count.paints = 0;
+        print->close();
+        QApplication::processEvents();
+        paintsAtClose = count.paints;
+        shownAfterClose = print->isVisible();
+    };
+    script.Start();
+    main->RunMenuItem("MnuFilePrint");
+    script.Stop();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(shownAfterClose);
+    EXPECT_GE(paintsAtClose, 1);
+}
+
+}  // namespace
+}  // namespace vp
