@@ -14,6 +14,7 @@
 #include "platform/ui/qt_beep.h"
 #include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/qt_message_service.h"
+#include "platform/ui/termination_request.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ std::string CommandLineText(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A request to end that comes during the start waits for the event loop.
+    vp::CatchTerminationRequests();
     QApplication app(argc, argv);
     vp::InstallFontAnswers();
     vp::QtMessageService messages;
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     splash.Load([&] { mainWindow.FormLoad(); });
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
+    vp::OnTerminationRequest(mainWindow, [&mainWindow] { mainWindow.EndOnSystemRequest(); });
     int code = app.exec();
     vp::SetSystemBeepHandler(nullptr);
     vp::SetMessageService(nullptr);

@@ -39,8 +39,8 @@ void BM_MergeAirportsAndRunways(benchmark::State& state) {
         state.ResumeTiming();
         RemoveDuplicateRunways(runways[kSourceOfRunwayList]);
         RemoveDuplicateAirports(airports[kSourceOfRunwayList]);
-        MergeAirportTables(masterAirports, airports, 20, 15, true, false);
-        MergeRunwayTables(masterRunways, runways, 35, 15, false);
+        MergeAirportTables(masterAirports, airports, 20, 15, true, false, nullptr);
+        MergeRunwayTables(masterRunways, runways, 35, 15, false, nullptr);
         benchmark::DoNotOptimize(airports[kSourceOfSceneryCode].data());
         benchmark::DoNotOptimize(runways[kSourceOfSceneryCode].data());
     }

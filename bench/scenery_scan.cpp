@@ -141,7 +141,7 @@ void BM_LoadDemoAreaFile(benchmark::State& state) {
     SceneryTables scanned;
     ScanDemoInto(d, scanned, 0);
     std::filesystem::create_directories(d.home / "db" / "Areas");
-    WriteFileAtomically(AreaFilePath(d.home, 1), WriteAreaFile(scanned, true));
+    WriteFileAtomically(AreaFilePath(d.home, 1), WriteAreaFile(scanned, true, SilentProgress()));
     const int64_t records = scanned.AirportTable.Count() + scanned.RunwayTable.Count() +
                             scanned.NdbTable.Count() + scanned.VorTable.Count() +
                             scanned.IlsTable.Count() + scanned.MarkerTable.Count();
@@ -149,7 +149,8 @@ void BM_LoadDemoAreaFile(benchmark::State& state) {
         SceneryTables tables;
         ScanState scan;
         AreaState areas = d.areas;
-        benchmark::DoNotOptimize(LoadAndMergeArea(d.home, 1, tables, areas, scan, false, true));
+        benchmark::DoNotOptimize(
+            LoadAndMergeArea(d.home, 1, tables, areas, scan, false, true, SilentProgress()));
     }
     state.counters["records"] = static_cast<double>(records);
     state.SetItemsProcessed(state.iterations() * records);

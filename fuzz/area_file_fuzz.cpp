@@ -14,7 +14,8 @@ namespace {
 bool ReadInto(std::span<const uint8_t> bytes, vp::SceneryTables& tables) {
     vp::Table1<vp::AirportRecord> airports;
     vp::Table1<vp::RunwayRecord> runways;
-    if (vp::ReadAreaFile(bytes, airports, runways, tables, false, true) != vp::AreaFileRead::Read)
+    if (vp::ReadAreaFile(bytes, airports, runways, tables, false, true, vp::SilentProgress()) !=
+        vp::AreaFileRead::Read)
         return false;
     tables.AirportTable = std::move(airports);
     tables.RunwayTable = std::move(runways);
@@ -27,9 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vp::fuzz::Messages();
     vp::SceneryTables first;
     if (!ReadInto({data, size}, first)) return 0;
-    const auto written = vp::WriteAreaFile(first, true);
+    const auto written = vp::WriteAreaFile(first, true, vp::SilentProgress());
     vp::SceneryTables second;
     if (!ReadInto(written, second)) std::abort();
-    vp::fuzz::RequireSame(written, vp::WriteAreaFile(second, true), "an area file");
+    vp::fuzz::RequireSame(written, vp::WriteAreaFile(second, true, vp::SilentProgress()),
+                          "an area file");
     return 0;
 }

@@ -37,12 +37,14 @@ size_t ReadLength(RecordReader& r) {
     return static_cast<size_t>(n);
 }
 
-// The carried area file must be one this installation's reader accepts.
+// The carried area file must be one this installation's reader accepts. Only a check: the
+// package window holds the hourglass over it, and the tables read are thrown away, so the main
+// window's gauge is left alone.
 bool CarriedAreaFileReadable(std::span<const uint8_t> data, const std::string& path) {
     Table1<AirportRecord> airports;
     Table1<RunwayRecord> runways;
     SceneryTables tables;
-    switch (ReadAreaFile(data, airports, runways, tables, false, true)) {
+    switch (ReadAreaFile(data, airports, runways, tables, false, true, SilentProgress())) {
         case AreaFileRead::Read:
             return true;
         case AreaFileRead::VersionRefused:

@@ -30,7 +30,7 @@ std::string InvalidAreaVersionText(float version);
 // WriteAreaFile: version, the fifteen counts, the tables from index 1; with scenery set also the
 // scenery tables and the exclusions.
 std::vector<uint8_t> WriteAreaFile(const SceneryTables& tables, bool scenery,
-                                   LoadProgress& progress = SilentProgress());
+                                   LoadProgress& progress);
 
 enum class AreaFileRead {
     Read,
@@ -46,6 +46,6 @@ enum class AreaFileRead {
 // nothing.
 AreaFileRead ReadAreaFile(std::span<const uint8_t> bytes, Table1<AirportRecord>& airports,
                           Table1<RunwayRecord>& runways, SceneryTables& tables, bool adding,
-                          bool scenery, LoadProgress& progress = SilentProgress());
+                          bool scenery, LoadProgress& progress);
 
 }  // namespace vp

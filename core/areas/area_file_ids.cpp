@@ -21,7 +21,9 @@ std::optional<int32_t> HighestAreaIdInAreaFile(std::span<const uint8_t> bytes) {
     Table1<AirportRecord> airports;
     Table1<RunwayRecord> runways;
     SceneryTables t;
-    if (ReadAreaFile(bytes, airports, runways, t, false, true) != AreaFileRead::Read)
+    // Only the ids are looked at, before the main window shows: nothing to show a gauge on.
+    if (ReadAreaFile(bytes, airports, runways, t, false, true, SilentProgress()) !=
+        AreaFileRead::Read)
         return std::nullopt;
     return std::max(
         {HighestOf(airports, &AirportRecord::AreaId), HighestOf(runways, &RunwayRecord::AreaId),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What long engine operations tell the main window while they run: the progress gauge and the
-// busy pointer. The window implements it; tests and tools use the silent default.
+// busy pointer. The window implements it; tests, tools and checks no pilot waits for name the
+// silent one where they call (no operation takes it by default).
 #pragma once
 
 #include <string>
@@ -23,7 +24,7 @@ class LoadProgress {
     void ClearGauge() { StartGauge("", false); }
 };
 
-// A progress that shows nothing.
+// A progress that shows nothing: for tests, tools and quick checks of a file's contents.
 LoadProgress& SilentProgress();
 
 }  // namespace vp

@@ -38,6 +38,7 @@
 #include "mainwindow/ui/toolbar_strip.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/program_end.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/colour_number.h"
 #include "platform/ui/painter_canvas.h"
@@ -597,6 +598,15 @@ void Main::closeEvent(QCloseEvent* event) {
     event->accept();
     // Windows still open are discarded with the program.
     QCoreApplication::quit();
+}
+
+void Main::EndOnSystemRequest() {
+    if (loaded_ && !unloaded_) {
+        unloaded_ = true;
+        watch_->stop();
+        Unload();
+    }
+    RequestProgramEnd();
 }
 
 void Main::WatchTimerTick() {

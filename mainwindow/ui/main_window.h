@@ -229,6 +229,9 @@ class Main : public QMainWindow {
     // The watch timer's tick (TIM_WatchF9).
     void WatchTimerTick();
     QTimer* WatchTimer() const { return watch_; }
+    // The system asks the program to end (a logout, a service manager): nobody can be asked, so
+    // what the run changed is written as at every end, then the program's end is requested.
+    void EndOnSystemRequest();
     // TIM_FSLink: the tracking tick (1000 ms, stopped); the simulator link connects to it.
     QTimer* TrackingTimer() const { return tracking_; }
 

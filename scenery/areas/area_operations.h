@@ -37,10 +37,11 @@ void DeleteAreaFile(const std::filesystem::path& home, int32_t number);
 // LoadAndMergeArea: reads the area file of AreaList(index) and merges it with the areas already
 // loaded (or replaces them unless adding). Returns true when the area was loaded and recorded in
 // LoadedAreas. A missing, unreadable or refused file is reported and changes nothing; a damaged
-// file is reported and the area is not recorded as loaded.
+// file is reported and the area is not recorded as loaded. The progress shows the pilot the
+// hourglass and the gauge's "Reading..." and "Merging..." meanwhile.
 bool LoadAndMergeArea(const std::filesystem::path& home, int32_t index, SceneryTables& tables,
                       AreaState& state, ScanState& scan, bool adding, bool scenery,
-                      LoadProgress& progress = SilentProgress());
+                      LoadProgress& progress);
 
 enum class SaveAreaResult {
     Saved,     // the area file was written and DbFileNumber set
@@ -53,10 +54,10 @@ enum class SaveAreaResult {
 using AskWhatToStore = std::function<void(SaveScanChoice&, SaveScanFlags&)>;
 
 // SaveArea: with ask set, estimates the sizes, asks which categories to keep (the others are
-// emptied from the tables too) and raises the save counter; writes the tables as the area's file.
+// emptied from the tables too) and raises the save counter; writes the tables as the area's file
+// under the hourglass, with "Writing..." on the progress's gauge.
 SaveAreaResult SaveArea(const std::filesystem::path& home, int32_t index, SceneryTables& tables,
                         AreaState& state, SaveScanFlags& flags, bool scenery, bool ask,
-                        const AskWhatToStore& askWhatToStore,
-                        LoadProgress& progress = SilentProgress());
+                        const AskWhatToStore& askWhatToStore, LoadProgress& progress);
 
 }  // namespace vp

@@ -118,12 +118,13 @@ bool SurfaceEditor::OneAreaLoaded() const {
     return areas_.LoadedAreas.Count() == 1;
 }
 
-void SurfaceEditor::Open() {
+void SurfaceEditor::Open(LoadProgress& progress) {
     cancelled_ = true;
     CopyGroundSurfaces(backupSurfaces_, backupPoints_, tables_.SurfaceTable,
                        tables_.SurfacePointTable);
     if (OneAreaLoaded()) {
-        LoadAndMergeArea(home_, areas_.LoadedAreas[1], tables_, areas_, scan_, false, true);
+        LoadAndMergeArea(home_, areas_.LoadedAreas[1], tables_, areas_, scan_, false, true,
+                         progress);
     } else {
         ShowMessage(kSurfaceLoadOneArea, MsgButtons::Ok, MsgIcon::Information);
     }
@@ -136,11 +137,11 @@ bool SurfaceEditor::ToggleHidden(int32_t index) {
     return true;
 }
 
-SaveAreaResult SurfaceEditor::Exit(const AskWhatToStore& ask) {
+SaveAreaResult SurfaceEditor::Exit(const AskWhatToStore& ask, LoadProgress& progress) {
     SaveAreaResult result = SaveAreaResult::Declined;
     if (OneAreaLoaded())
-        result =
-            SaveArea(home_, areas_.LoadedAreas[1], tables_, areas_, keepFlags_, true, true, ask);
+        result = SaveArea(home_, areas_.LoadedAreas[1], tables_, areas_, keepFlags_, true, true,
+                          ask, progress);
     cancelled_ = false;
     return result;
 }

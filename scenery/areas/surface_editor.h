@@ -77,13 +77,14 @@ class SurfaceEditor {
                   ScanState& scan, SaveScanFlags& keepFlags);
 
     // Backup, then the one loaded area again from its area file (or the message), so the list
-    // that follows names the surfaces now in the tables.
-    void Open();
+    // that follows names the surfaces now in the tables. The load shows on the progress.
+    void Open(LoadProgress& progress);
     bool OneAreaLoaded() const;
     // Hides a shown surface and shows a hidden one; false when there is no such surface.
     bool ToggleHidden(int32_t index);
-    // Exit: with one area loaded, asks which categories to keep and writes its area file.
-    SaveAreaResult Exit(const AskWhatToStore& ask);
+    // Exit: with one area loaded, asks which categories to keep and writes its area file,
+    // showing the write on the progress.
+    SaveAreaResult Exit(const AskWhatToStore& ask, LoadProgress& progress);
     void Cancel() { cancelled_ = true; }
     // Closing (also the close box): true when the surfaces were restored from the backup.
     bool Close();

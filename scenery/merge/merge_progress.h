@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the merges report while they run: the main window's gauge and the progress window's
-// panels. The scan passes its window's implementation; tests and tools pass none.
+// panels. The scan and the area load pass their window's; a caller that shows nothing (tests,
+// tools, the scan's runway thread, which may touch no window) passes null where it calls: no
+// merge takes "none" by default.
 #pragma once
 
 #include <string>

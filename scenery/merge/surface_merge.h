@@ -37,7 +37,7 @@ void MergeGroundSurfaces(Table1<SurfaceRecord>& master, Table1<SurfacePoint>& ma
                          Table1<PolylineHeader>& roadLines, Table1<PolylinePoint>& roadPoints,
                          const Table1<AirportRecord>& airports,
                          const Table1<AirportBox>& innerBoxes, const SurfaceMergeOptions& options,
-                         MergeProgress* progress = nullptr);
+                         MergeProgress* progress);
 
 // Appends the surface's outline as one open line of level-5 points.
 void AddSurfaceAsLine(const SurfaceRecord& surface, const Table1<SurfacePoint>& points,
@@ -45,11 +45,11 @@ void AddSurfaceAsLine(const SurfaceRecord& surface, const Table1<SurfacePoint>& 
 
 // Appends the scan buildings that stand inside an airport's box.
 void KeepAirportBuildings(Table1<BuildingRecord>& master, const Table1<BuildingRecord>& scan,
-                          const Table1<AirportRecord>& airports, MergeProgress* progress = nullptr);
+                          const Table1<AirportRecord>& airports, MergeProgress* progress);
 
 // Appends scan lines and their points behind the master's.
 void AppendLines(Table1<PolylineHeader>& masterLines, const Table1<PolylineHeader>& scanLines,
                  Table1<PolylinePoint>& masterPoints, const Table1<PolylinePoint>& scanPoints,
-                 MergeProgress* progress = nullptr);
+                 MergeProgress* progress);
 
 }  // namespace vp

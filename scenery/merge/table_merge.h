@@ -30,17 +30,16 @@ void JoinRunwayListEnds(Table1<RunwayRecord>& runways, Table1<AirportRecord>& ai
 // always marked, also when its data won (otherwise it would be appended a second time);
 // `always` is kept for the callers' sake and makes no difference.
 void MarkDuplicateAirports(Table1<AirportRecord>& base, Table1<AirportRecord>& other, bool always,
-                           GaugeStepper* gauge = nullptr, double step = 0);
+                           GaugeStepper* gauge, double step);
 void MarkDuplicateRunways(Table1<RunwayRecord>& base, Table1<RunwayRecord>& other, bool always,
-                          GaugeStepper* gauge = nullptr, double step = 0);
+                          GaugeStepper* gauge, double step);
 
 // Appends the unmarked records of src behind dest; count is dest's running record count.
 void AppendAirports(Table1<AirportRecord>& dest, const Table1<AirportRecord>& src, int32_t& count,
-                    GaugeStepper* gauge = nullptr, double step = 0, const std::string& label = {},
-                    int32_t labelOffset = 0);
+                    GaugeStepper* gauge, double step, const std::string& label,
+                    int32_t labelOffset);
 void AppendRunways(Table1<RunwayRecord>& dest, const Table1<RunwayRecord>& src, int32_t& count,
-                   GaugeStepper* gauge = nullptr, double step = 0, const std::string& label = {},
-                   int32_t labelOffset = 0);
+                   GaugeStepper* gauge, double step, const std::string& label, int32_t labelOffset);
 
 // The four source tables of one kind, indexed by ScanSource.
 template <typename T>
@@ -51,10 +50,9 @@ using SourceTables = std::array<Table1<T>, kScanSourceCount>;
 // and facility tables are emptied.
 void MergeAirportTables(Table1<AirportRecord>& master, SourceTables<AirportRecord>& sources,
                         double gaugeStart, double gaugeSpan, bool widen, bool adding,
-                        MergeProgress* progress = nullptr);
+                        MergeProgress* progress);
 void MergeRunwayTables(Table1<RunwayRecord>& master, SourceTables<RunwayRecord>& sources,
-                       double gaugeStart, double gaugeSpan, bool adding,
-                       MergeProgress* progress = nullptr);
+                       double gaugeStart, double gaugeSpan, bool adding, MergeProgress* progress);
 
 // Moves every side of each box out by 0.4 of its size plus 600 m.
 void WidenAirportBoxes(Table1<AirportRecord>& airports);

@@ -38,7 +38,8 @@ ScanOptions OptionsForReader(const ScanDefaults& d) {
     return o;
 }
 
-// Joins the scenery-code tables into the loaded ones when the source merge did not.
+// Joins the scenery-code tables into the loaded ones when the source merge did not. The scan's
+// hourglass is on; the gauge keeps its fixed stages, so the join steps none.
 void JoinSceneryCodeTables(ScanContext& c, bool adding) {
     auto& scAirports = c.scan.SourceAirportTables[kSourceOfSceneryCode];
     auto& scRunways = c.scan.SourceRunwayTables[kSourceOfSceneryCode];
@@ -49,17 +50,17 @@ void JoinSceneryCodeTables(ScanContext& c, bool adding) {
         scAirports.Reset();
     } else if (adding && !merged) {
         // Without the source merge the new area's airports would be lost when adding.
-        MarkDuplicateAirports(t.AirportTable, scAirports, true);
+        MarkDuplicateAirports(t.AirportTable, scAirports, true, nullptr, 0);
         int32_t count = t.AirportTable.Count();
-        AppendAirports(t.AirportTable, scAirports, count);
+        AppendAirports(t.AirportTable, scAirports, count, nullptr, 0, {}, 0);
     }
     if (t.RunwayTable.Count() == 0) {
         t.RunwayTable = std::move(scRunways);
         scRunways.Reset();
     } else if (adding && !merged) {
-        MarkDuplicateRunways(t.RunwayTable, scRunways, true);
+        MarkDuplicateRunways(t.RunwayTable, scRunways, true, nullptr, 0);
         int32_t count = t.RunwayTable.Count();
-        AppendRunways(t.RunwayTable, scRunways, count);
+        AppendRunways(t.RunwayTable, scRunways, count, nullptr, 0, {}, 0);
     }
 }
 

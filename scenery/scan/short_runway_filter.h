@@ -14,6 +14,6 @@ namespace vp {
 // with sceneryOnly, comes from the scenery code); a runway stays when it lies in a kept
 // airport's box. Airports must be sorted by north edge.
 void FilterShortRunways(Table1<AirportRecord>& airports, Table1<RunwayRecord>& runways,
-                        int32_t minimumFt, bool sceneryOnly, MergeProgress* progress = nullptr);
+                        int32_t minimumFt, bool sceneryOnly, MergeProgress* progress);
 
 }  // namespace vp

@@ -73,10 +73,11 @@ FSrfcEdit::FSrfcEdit(SceneryMapHost& host, const std::filesystem::path& home, Ar
     connect(C_Exit, &QPushButton::clicked, this, [this] { C_Exit_Click(); });
     connect(C_Cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
 
-    // Opening: the stored area first, so that the list names the surfaces in the tables.
+    // Opening: the stored area first, so that the list names the surfaces in the tables. The
+    // load shows on the main window (hourglass and gauge) as every area load does.
     host_.SetSurfaceEditorOpen(true);
     SetEdited(0);
-    editor_.Open();
+    host_.WithSceneryLoad([this](SceneryLoadContext& c) { editor_.Open(c.window); });
     {
         const QSignalBlocker quiet(O_Len[kOpeningSurfaceClass]);
         O_Len[kOpeningSurfaceClass]->setChecked(true);
@@ -167,7 +168,12 @@ void FSrfcEdit::C_ScaleCenter_Click() {
 }
 
 void FSrfcEdit::C_Exit_Click() {
-    editor_.Exit([this](SaveScanChoice& c, SaveScanFlags& f) { host_.AskSaveScan(c, f); });
+    // The write shows on the main window as the area's other saves do.
+    host_.WithSceneryLoad([this](SceneryLoadContext& c) {
+        editor_.Exit([this](SaveScanChoice& choice,
+                            SaveScanFlags& flags) { host_.AskSaveScan(choice, flags); },
+                     c.window);
+    });
     close();
 }
 

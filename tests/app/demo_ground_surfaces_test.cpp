@@ -11,19 +11,23 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/program_wiring.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/progress_gauge_widget.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/surface_editor_window.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/gauge_watch.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/testsupport/modal_window_script.h"
 
@@ -63,6 +67,9 @@ class DemoGroundSurfaces : public testing::DemoProgramTest {
     }
     FSrfcEdit* OpenEditor() {
         main->RunMenuItem("MnuSceneryEditSurfaces");
+        return ShownEditor();
+    }
+    static FSrfcEdit* ShownEditor() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* e = dynamic_cast<FSrfcEdit*>(w); e && e->isVisible()) return e;
         return nullptr;
@@ -75,6 +82,22 @@ class DemoGroundSurfaces : public testing::DemoProgramTest {
             if (t[i].CentreLon == r.CentreLon && t[i].CentreLat == r.CentreLat)
                 return t[i].PointCount;
         return 0;
+    }
+    // Exit, and Save in the save dialog that asks what to keep; how often it asked.
+    static int ExitSavingTheArea(FSrfcEdit& editor) {
+        int asked = 0;
+        testing::ModalWindowScript script;
+        script.onWindow = [&](QWidget& w) {
+            if (auto* save = dynamic_cast<SaveScanDialog*>(&w)) {
+                ++asked;
+                save->C_Save_Click();
+            }
+        };
+        script.Start();
+        QTest::mouseClick(editor.C_Exit, Qt::LeftButton);
+        script.Stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return asked;
     }
     // The surface of the editor's largest class (one at each demo airport) chosen in its list.
     const SurfaceRecord* ChooseTheLargestSurface(FSrfcEdit& editor) {
@@ -103,6 +126,21 @@ class DemoGroundSurfaces : public testing::DemoProgramTest {
         return out;
     }
 };
+
+// The task texts the gauge stepped under, in order, each with the bands painted under it.
+struct GaugeTask {
+    std::string Task;
+    std::vector<float> Bands;
+};
+std::vector<GaugeTask> TasksOf(const std::vector<testing::GaugeSeen>& seen) {
+    std::vector<GaugeTask> tasks;
+    for (const testing::GaugeSeen& s : seen) {
+        if (s.Band < 0) continue;
+        if (tasks.empty() || tasks.back().Task != s.Task) tasks.push_back({s.Task, {}});
+        tasks.back().Bands.push_back(s.Band);
+    }
+    return tasks;
+}
 
 // The leading number of a list entry: the perimeter in feet.
 double PerimeterOf(const QString& entry) {
@@ -173,19 +211,7 @@ TEST_F(DemoGroundSurfaces, AHiddenSurfaceStaysHiddenAfterExitAndComesBackAfterCa
     EXPECT_EQ(editor->C_HideShow->text(), QStringLiteral("Show"));
 
     // Exit: asked what to keep; Save rewrites the area file.
-    int asked = 0;
-    testing::ModalWindowScript script;
-    script.onWindow = [&](QWidget& w) {
-        if (auto* save = dynamic_cast<SaveScanDialog*>(&w)) {
-            ++asked;
-            save->C_Save_Click();
-        }
-    };
-    script.Start();
-    QTest::mouseClick(editor->C_Exit, Qt::LeftButton);
-    script.Stop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ExitSavingTheArea(*editor), 1);
     EXPECT_FALSE(main->State().Conditions.SurfaceEditorOpen);
     EXPECT_TRUE(main->State().Menus.Enabled("MnuFile"));
     EXPECT_EQ(PointCountOfSurfaceAt(surface), -surface.PointCount);
@@ -206,6 +232,62 @@ TEST_F(DemoGroundSurfaces, AHiddenSurfaceStaysHiddenAfterExitAndComesBackAfterCa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(PointCountOfSurfaceAt(surface), -surface.PointCount);
     EXPECT_FALSE(main->State().Conditions.SurfaceEditorOpen);
+}
+
+// Opening the editor loads the pilot's one area again from its file and Exit writes the file:
+// each under the hourglass, the main window's gauge stepping to the end under its task texts
+// ("Reading..." and "Merging...", then "Writing..."), and emptied under the default pointer
+// afterwards.
+// On the screens of the screen-size runs, where the gauge has room for its task text beside the
+// tool buttons.
+class SurfaceEditorGauge : public DemoGroundSurfaces {};
+
+TEST_F(SurfaceEditorGauge, OpeningAndExitShowTheHourglassAndStepTheGauge) {
+    // The main window as wide as the screen, as a pilot keeps it.
+    main->resize(main->screen()->availableGeometry().width(), main->height());
+    QApplication::processEvents();
+    ASSERT_TRUE(ShowAirport("LSZH"));
+    auto* gauge = main->findChild<ProgressGaugeWidget*>();
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_TRUE(gauge->isVisible());
+    ASSERT_GT(main->State().Gauge.WidthTwips, kGaugeTextMinWidth);
+    int asked = 0;
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::string> tasks;
+    } commands[] = {
+        {"Scenery > Edit Surfaces",
+         [this] { ASSERT_NE(OpenEditor(), nullptr); },
+         {"Reading...", "Merging..."}},
+        {"Exit, the save dialog's Save",
+         [&asked] {
+             FSrfcEdit* editor = ShownEditor();
+             ASSERT_NE(editor, nullptr);
+             asked += ExitSavingTheArea(*editor);
+         },
+         {"Writing..."}},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.what);
+        testing::GaugeWatch watch(*gauge, main->State().Gauge);
+        c.run();
+        std::vector<std::string> tasks;
+        for (const GaugeTask& t : TasksOf(watch.seen)) {
+            tasks.push_back(t.Task);
+            SCOPED_TRACE(t.Task);
+            ASSERT_GE(t.Bands.size(), 3u) << "the gauge was not stepped";
+            EXPECT_TRUE(std::is_sorted(t.Bands.begin(), t.Bands.end()));
+            EXPECT_FLOAT_EQ(t.Bands.back(), 100);
+        }
+        EXPECT_EQ(tasks, c.tasks);
+        for (const testing::GaugeSeen& s : watch.seen)
+            if (s.Band >= 0) EXPECT_TRUE(s.Hourglass) << s.Task << " " << s.Percent;
+        ASSERT_FALSE(watch.seen.empty());
+        EXPECT_LT(watch.seen.back().Band, 0) << "the gauge was not emptied";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window's progress gauge showed each time it was painted, and whether the pointer
-// was the hourglass then.
+// What the main window's progress gauge showed each time it was painted (band, percentage, task
+// text), and whether the pointer was the hourglass then.
 #pragma once
 
 #include <QApplication>
@@ -19,6 +19,7 @@ struct GaugeSeen {
     float Band = -1;      // the band's end in percent; -1 empty
     std::string Percent;  // the percentage caption ("42%")
     bool Hourglass = false;
+    std::string Task;  // the task text ("Reading..."); empty on a narrow gauge
 };
 
 class GaugeWatch : public QObject {
@@ -32,8 +33,8 @@ class GaugeWatch : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             const QCursor* c = QApplication::overrideCursor();
-            seen.push_back(
-                {model_.BandStop, model_.Captions[1].Text, c && c->shape() == Qt::WaitCursor});
+            seen.push_back({model_.BandStop, model_.Captions[1].Text,
+                            c && c->shape() == Qt::WaitCursor, model_.Captions[0].Text});
         }
         return false;
     }

@@ -87,7 +87,8 @@ TEST(AreaExclusions, AddedAreaInsideEarlierExclusionsLosesThoseRecordsOnly) {
     SceneryTables loaded;
     Table1<AirportRecord> airportsA;
     Table1<RunwayRecord> runwaysA;
-    ASSERT_EQ(ReadAreaFile(WriteAreaFile(AreaA(), true), airportsA, runwaysA, loaded, false, true),
+    ASSERT_EQ(ReadAreaFile(WriteAreaFile(AreaA(), true, SilentProgress()), airportsA, runwaysA,
+                           loaded, false, true, SilentProgress()),
               AreaFileRead::Read);
     // A's own records are never filtered by A's rectangles.
     ASSERT_EQ(airportsA.Count(), 1);
@@ -97,7 +98,8 @@ TEST(AreaExclusions, AddedAreaInsideEarlierExclusionsLosesThoseRecordsOnly) {
 
     Table1<AirportRecord> airportsB;
     Table1<RunwayRecord> runwaysB;
-    ASSERT_EQ(ReadAreaFile(WriteAreaFile(AreaB(), true), airportsB, runwaysB, loaded, true, true),
+    ASSERT_EQ(ReadAreaFile(WriteAreaFile(AreaB(), true, SilentProgress()), airportsB, runwaysB,
+                           loaded, true, true, SilentProgress()),
               AreaFileRead::Read);
     ASSERT_EQ(airportsB.Count(), 1);
     EXPECT_EQ(airportsB[1].Icao, "BOUT");
@@ -135,7 +137,8 @@ TEST(AreaExclusions, AddedLineKeepsItsShapeBehindLoadedPoints) {
     test::AddLine(b.RoadLines, b.RoadPoints, 32, 32, 33, 33);
     Table1<AirportRecord> airports;
     Table1<RunwayRecord> runways;
-    ASSERT_EQ(ReadAreaFile(WriteAreaFile(b, true), airports, runways, loaded, true, true),
+    ASSERT_EQ(ReadAreaFile(WriteAreaFile(b, true, SilentProgress()), airports, runways, loaded,
+                           true, true, SilentProgress()),
               AreaFileRead::Read);
     ASSERT_EQ(loaded.RoadLines.Count(), 4);
     for (int k = 3; k <= 4; ++k) {

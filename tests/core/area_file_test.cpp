@@ -26,7 +26,7 @@ TEST(AreaFileName, EightDigitsAndDbf) {
 
 TEST(AreaFile, HeaderHoldsVersionAndFifteenCountsInOrder) {
     const SceneryTables t = test::FullTables(8.5f, 50.0f);
-    const auto bytes = WriteAreaFile(t, true);
+    const auto bytes = WriteAreaFile(t, true, SilentProgress());
     // Single 1.1 = 0x3F8CCCCD, little-endian.
     ASSERT_GE(bytes.size(), 64u);
     EXPECT_EQ(bytes[0], 0xCD);
@@ -45,7 +45,7 @@ TEST(AreaFile, HeaderHoldsVersionAndFifteenCountsInOrder) {
 
 TEST(AreaFile, SizeIsTheSumOfTheStoredRecordSizes) {
     const SceneryTables t = test::FullTables(8.5f, 50.0f);
-    const auto bytes = WriteAreaFile(t, true);
+    const auto bytes = WriteAreaFile(t, true, SilentProgress());
     // Strings: airport "EDDF", "EDDF Field", "Town" and "EDDS", "EDDS Field", "Town".
     const size_t airports = 2 * (220 + 3 * 2) + (4 + 10 + 4) * 2;
     const size_t runways = 82 + 3 * 2 + 2 + 2;  // designators "09" and "27"
@@ -58,18 +58,19 @@ TEST(AreaFile, SizeIsTheSumOfTheStoredRecordSizes) {
     EXPECT_EQ(bytes.size(),
               64 + airports + runways + markers + ndb + vor + ils + scenery + exclusions);
     // Without the scenery flag the counts stay in the header but the scenery part is left out.
-    const auto small = WriteAreaFile(t, false);
+    const auto small = WriteAreaFile(t, false, SilentProgress());
     EXPECT_EQ(small.size(), 64 + airports + runways + markers + ndb + vor + ils);
     EXPECT_EQ(LongAt(small, 4 + 4 * 10), 4);
 }
 
 TEST(AreaFile, RoundTripOfAllFifteenTablesAndExclusions) {
     const SceneryTables t = test::FullTables(8.5f, 50.0f);
-    const auto bytes = WriteAreaFile(t, true);
+    const auto bytes = WriteAreaFile(t, true, SilentProgress());
     SceneryTables read;
     Table1<AirportRecord> airports;
     Table1<RunwayRecord> runways;
-    ASSERT_EQ(ReadAreaFile(bytes, airports, runways, read, false, true), AreaFileRead::Read);
+    ASSERT_EQ(ReadAreaFile(bytes, airports, runways, read, false, true, SilentProgress()),
+              AreaFileRead::Read);
     ASSERT_EQ(airports.Count(), 2);
     EXPECT_EQ(airports[2].Icao, "EDDS");
     EXPECT_DOUBLE_EQ(airports[2].Lon, 9.5);
@@ -101,7 +102,7 @@ TEST(AreaFile, RoundTripOfAllFifteenTablesAndExclusions) {
     // Everything read writes back to the same bytes.
     read.AirportTable = airports;
     read.RunwayTable = runways;
-    EXPECT_EQ(WriteAreaFile(read, true), bytes);
+    EXPECT_EQ(WriteAreaFile(read, true, SilentProgress()), bytes);
 }
 
 // A file with a given version and no records.
@@ -133,8 +134,8 @@ TEST_P(AreaFileVersion, AcceptedOrRefusedWithTheWarning) {
     const int32_t ndbBefore = t.NdbTable.Count();
     Table1<AirportRecord> airports;
     Table1<RunwayRecord> runways;
-    const auto result =
-        ReadAreaFile(EmptyFileWithVersion(c.bits), airports, runways, t, true, true);
+    const auto result = ReadAreaFile(EmptyFileWithVersion(c.bits), airports, runways, t, true, true,
+                                     SilentProgress());
     if (c.accepted) {
         EXPECT_EQ(result, AreaFileRead::Read);
         EXPECT_TRUE(messages.shown().empty());
@@ -160,14 +161,15 @@ INSTANTIATE_TEST_SUITE_P(Versions, AreaFileVersion,
 
 TEST(AreaFile, TruncatedFileChangesNothing) {
     const SceneryTables source = test::FullTables(8.5f, 50.0f);
-    const auto bytes = WriteAreaFile(source, true);
+    const auto bytes = WriteAreaFile(source, true, SilentProgress());
     // Cut at every length from just after the header to one byte short of the end.
     for (size_t cut = 64; cut < bytes.size(); cut += 7) {
         SceneryTables t = test::FullTables(-20, -20);
         Table1<AirportRecord> airports;
         Table1<RunwayRecord> runways;
         std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
-        ASSERT_EQ(ReadAreaFile(part, airports, runways, t, true, true), AreaFileRead::Damaged)
+        ASSERT_EQ(ReadAreaFile(part, airports, runways, t, true, true, SilentProgress()),
+                  AreaFileRead::Damaged)
             << cut;
         EXPECT_EQ(t.NdbTable.Count(), 1);
         EXPECT_EQ(t.RoadPoints.Count(), 4);
@@ -183,7 +185,8 @@ TEST(AreaFile, HugeCountsAreRefusedBeforeAnyAllocation) {
     SceneryTables t;
     Table1<AirportRecord> airports;
     Table1<RunwayRecord> runways;
-    EXPECT_EQ(ReadAreaFile(w.Bytes(), airports, runways, t, false, true), AreaFileRead::Damaged);
+    EXPECT_EQ(ReadAreaFile(w.Bytes(), airports, runways, t, false, true, SilentProgress()),
+              AreaFileRead::Damaged);
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ void StoreOldAreas(const fs::path& home, const std::vector<int32_t>& ids, int32_
         ndb.Ident = "OLD";
         ndb.AreaId = ids[i];
         tables.NdbTable.push_back(ndb);
-        ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home, k), WriteAreaFile(tables, true)));
+        ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home, k),
+                                        WriteAreaFile(tables, true, SilentProgress())));
         SceneryArea a;
         a.Name = "Old " + std::to_string(k);
         a.AreaId = ids[i];

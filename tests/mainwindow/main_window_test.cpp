@@ -482,7 +482,7 @@ TEST_F(MainWindowTest, LoadedAreaEnablesItsCommandsAndUnloadDisablesThemAgain) {
     SceneryTables tables;
     BuildSyntheticArea(tables, 5, 5, 9, ViewRect{5, 50, 10, 45});
     SaveScanFlags flags{};
-    ASSERT_EQ(SaveArea(home.path(), 1, tables, areas, flags, true, false, {}),
+    ASSERT_EQ(SaveArea(home.path(), 1, tables, areas, flags, true, false, {}, SilentProgress()),
               SaveAreaResult::Saved);
     ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
 

@@ -109,7 +109,8 @@ TEST_F(SceneryPackage, TheImportedAreaLoadsWithTheExportedOnesCounts) {
     auto counts = [&](int32_t index) {
         SceneryTables tables;
         ScanState scan;
-        EXPECT_TRUE(LoadAndMergeArea(a.home.path(), index, tables, a.state, scan, false, true));
+        EXPECT_TRUE(LoadAndMergeArea(a.home.path(), index, tables, a.state, scan, false, true,
+                                     SilentProgress()));
         return std::vector<int32_t>{tables.AirportTable.Count(), tables.RunwayTable.Count(),
                                     tables.VorTable.Count(),     tables.NdbTable.Count(),
                                     tables.IlsTable.Count(),     tables.RoadLines.Count(),
@@ -127,7 +128,8 @@ TEST_F(SceneryPackage, RecordsOfTheImportedAreaTakeItsOwnAreaIdAndTheFileStaysAs
     ASSERT_EQ(id, 7);
     SceneryTables tables;
     ScanState scan;
-    ASSERT_TRUE(LoadAndMergeArea(a.home.path(), k, tables, a.state, scan, false, true));
+    ASSERT_TRUE(
+        LoadAndMergeArea(a.home.path(), k, tables, a.state, scan, false, true, SilentProgress()));
     ASSERT_GE(tables.AirportTable.Count(), 1);
     for (int32_t i = 1; i <= tables.AirportTable.Count(); ++i)
         EXPECT_EQ(tables.AirportTable[i].AreaId, id);

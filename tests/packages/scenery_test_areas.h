@@ -30,7 +30,8 @@ struct SceneryTestAreas {
         unscanned.Name = "Not scanned";
         state.AreaList.push_back(unscanned);
         state.AreaIdCounter = 6;
-        WriteBytes(AreaFilePath(home.path(), 1), WriteAreaFile(test::FullTables(8.5f, 50), true));
+        WriteBytes(AreaFilePath(home.path(), 1),
+                   WriteAreaFile(test::FullTables(8.5f, 50), true, SilentProgress()));
         WriteAreaCatalogue(home.path(), state);
     }
     std::vector<uint8_t> AreaFileBytes(int32_t n) const {

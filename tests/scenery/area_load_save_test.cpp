@@ -37,7 +37,7 @@ struct AreaFixture : ::testing::Test {
         state.AreaIdCounter = 12;
     }
     void WriteFile(int32_t index, const SceneryTables& t) {
-        const auto bytes = WriteAreaFile(t, true);
+        const auto bytes = WriteAreaFile(t, true, SilentProgress());
         ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home.path(), index), bytes));
     }
 };
@@ -45,14 +45,17 @@ struct AreaFixture : ::testing::Test {
 TEST_F(AreaFixture, LoadWithoutAddingReplacesTablesAndListsExactlyThatArea) {
     WriteFile(1, test::FullTables(10, 40));
     WriteFile(2, test::FullTables(-70, -30));
-    ASSERT_TRUE(LoadAndMergeArea(home.path(), 1, tables, state, scan, false, true));
-    ASSERT_TRUE(LoadAndMergeArea(home.path(), 2, tables, state, scan, true, true));
+    ASSERT_TRUE(
+        LoadAndMergeArea(home.path(), 1, tables, state, scan, false, true, SilentProgress()));
+    ASSERT_TRUE(
+        LoadAndMergeArea(home.path(), 2, tables, state, scan, true, true, SilentProgress()));
     EXPECT_EQ(tables.AirportTable.Count(), 4);
     EXPECT_EQ(tables.NdbTable.Count(), 2);
     ASSERT_EQ(state.LoadedAreas.Count(), 2);
     EXPECT_EQ(AreaCaption(state), " - [Alpha] [Beta]");
 
-    ASSERT_TRUE(LoadAndMergeArea(home.path(), 2, tables, state, scan, false, true));
+    ASSERT_TRUE(
+        LoadAndMergeArea(home.path(), 2, tables, state, scan, false, true, SilentProgress()));
     ASSERT_EQ(state.LoadedAreas.Count(), 1);
     EXPECT_EQ(state.LoadedAreas[1], 2);
     EXPECT_EQ(tables.AirportTable.Count(), 2);
@@ -65,12 +68,14 @@ TEST_F(AreaFixture, LoadWithoutAddingReplacesTablesAndListsExactlyThatArea) {
 
 TEST_F(AreaFixture, AddingTheSameAreaTwiceDoesNotDuplicateRadioAids) {
     WriteFile(1, test::FullTables(10, 40));
-    ASSERT_TRUE(LoadAndMergeArea(home.path(), 1, tables, state, scan, false, true));
+    ASSERT_TRUE(
+        LoadAndMergeArea(home.path(), 1, tables, state, scan, false, true, SilentProgress()));
     // Same file under a second index: its navaids repeat the loaded ones exactly. Its
     // exclusions are not in the way (the rectangle excludes airports only).
     WriteFile(2, test::FullTables(10, 40));
     tables.ExclusionTable.Reset();
-    ASSERT_TRUE(LoadAndMergeArea(home.path(), 2, tables, state, scan, true, true));
+    ASSERT_TRUE(
+        LoadAndMergeArea(home.path(), 2, tables, state, scan, true, true, SilentProgress()));
     EXPECT_EQ(tables.NdbTable.Count(), 1);
     EXPECT_EQ(tables.VorTable.Count(), 1);
     EXPECT_EQ(tables.IlsTable.Count(), 1);
@@ -80,9 +85,11 @@ TEST_F(AreaFixture, AddingTheSameAreaTwiceDoesNotDuplicateRadioAids) {
 
 TEST_F(AreaFixture, MissingAreaFileIsReportedAndChangesNothing) {
     WriteFile(1, test::FullTables(10, 40));
-    ASSERT_TRUE(LoadAndMergeArea(home.path(), 1, tables, state, scan, false, true));
+    ASSERT_TRUE(
+        LoadAndMergeArea(home.path(), 1, tables, state, scan, false, true, SilentProgress()));
     messages.Clear();
-    EXPECT_FALSE(LoadAndMergeArea(home.path(), 2, tables, state, scan, false, true));
+    EXPECT_FALSE(
+        LoadAndMergeArea(home.path(), 2, tables, state, scan, false, true, SilentProgress()));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_NE(messages.shown()[0].text.find("00000002.dbf"), std::string::npos);
     EXPECT_EQ(tables.AirportTable.Count(), 2);
@@ -93,13 +100,15 @@ TEST_F(AreaFixture, MissingAreaFileIsReportedAndChangesNothing) {
 
 TEST_F(AreaFixture, RefusedVersionIsNotLoadedAndKeepsTheLoadedScenery) {
     WriteFile(1, test::FullTables(10, 40));
-    ASSERT_TRUE(LoadAndMergeArea(home.path(), 1, tables, state, scan, false, true));
-    auto bytes = WriteAreaFile(test::FullTables(0, 0), true);
+    ASSERT_TRUE(
+        LoadAndMergeArea(home.path(), 1, tables, state, scan, false, true, SilentProgress()));
+    auto bytes = WriteAreaFile(test::FullTables(0, 0), true, SilentProgress());
     const float v12 = 1.2f;
     std::memcpy(bytes.data(), &v12, 4);
     ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home.path(), 2), bytes));
     messages.Clear();
-    EXPECT_FALSE(LoadAndMergeArea(home.path(), 2, tables, state, scan, false, true));
+    EXPECT_FALSE(
+        LoadAndMergeArea(home.path(), 2, tables, state, scan, false, true, SilentProgress()));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text.rfind("Error: Invalid Version ", 0), 0u);
     EXPECT_FALSE(IsAreaLoaded(state, 2));
@@ -152,7 +161,7 @@ TEST_F(AreaFixture, SaveWithRunwaysOffStoresNoRunwaysAndDropsThemFromTheTables) 
         f[kSaveRunways] = 0;
         c.SaveScanAccepted = true;
     };
-    ASSERT_EQ(SaveArea(home.path(), 1, tables, state, flags, true, true, dialog),
+    ASSERT_EQ(SaveArea(home.path(), 1, tables, state, flags, true, true, dialog, SilentProgress()),
               SaveAreaResult::Saved);
     EXPECT_TRUE(asked);
     EXPECT_EQ(tables.RunwayTable.Count(), 0);
@@ -169,7 +178,7 @@ TEST_F(AreaFixture, DontSaveWritesNothing) {
     tables = test::FullTables(5, 5);
     SaveScanFlags flags{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     auto dialog = [](SaveScanChoice& c, SaveScanFlags&) { c.SaveScanAccepted = false; };
-    EXPECT_EQ(SaveArea(home.path(), 1, tables, state, flags, true, true, dialog),
+    EXPECT_EQ(SaveArea(home.path(), 1, tables, state, flags, true, true, dialog, SilentProgress()),
               SaveAreaResult::Declined);
     EXPECT_FALSE(std::filesystem::exists(AreaFilePath(home.path(), 1)));
     EXPECT_EQ(state.AreaList[1].DbFileNumber, 0);
@@ -182,8 +191,9 @@ TEST_F(AreaFixture, FailedSaveIsReportedAndKeepsTheAreaWithoutFile) {
     std::filesystem::create_directories(blocked / "keep");
     tables = test::FullTables(0, 0);
     SaveScanFlags flags{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    EXPECT_EQ(SaveArea(home.path(), 1, tables, state, flags, true, false, nullptr),
-              SaveAreaResult::Failed);
+    EXPECT_EQ(
+        SaveArea(home.path(), 1, tables, state, flags, true, false, nullptr, SilentProgress()),
+        SaveAreaResult::Failed);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text.rfind("Error: ", 0), 0u);
     EXPECT_EQ(state.AreaList[1].DbFileNumber, 0);

@@ -81,7 +81,8 @@ struct AreaHomeFixture {
         tables.SurfaceTable.push_back(s);
         for (auto [x, y] : {std::pair{0.f, 0.f}, {0.f, 0.03f}, {0.03f, 0.03f}, {0.03f, 0.f}})
             tables.SurfacePointTable.push_back({x, y});
-        ASSERT_EQ(SaveArea(home.path(), k, tables, areas, options.KeepFlags, true, false, {}),
+        ASSERT_EQ(SaveArea(home.path(), k, tables, areas, options.KeepFlags, true, false, {},
+                           SilentProgress()),
                   SaveAreaResult::Saved);
         areas.LoadedAreas.push_back(k);
     }

@@ -196,19 +196,19 @@ TEST(MergeMatch, RecordMergedIntoBaseIsNotAppendedAgainEvenWhenItsDataWon) {
     base[1].Name = "Listed";
     other.push_back(SquareAirport(0, 0.001, 2000, 16));
     other[1].Name = "Scenery";
-    MarkDuplicateAirports(base, other, false);
+    MarkDuplicateAirports(base, other, false, nullptr, 0);
     EXPECT_EQ(base[1].Source, 17);
     EXPECT_EQ(base[1].Name, "Listed");  // the loser's name: its source bits 1 beat 0
     int32_t count = base.Count();
-    AppendAirports(base, other, count);
+    AppendAirports(base, other, count, nullptr, 0, {}, 0);
     EXPECT_EQ(base.Count(), 1);
 
     Table1<RunwayRecord> rbase, rother;
     rbase.push_back(Runway(0, 0, 90, 1));
     rother.push_back(Runway(0, 0, 90, 16));
-    MarkDuplicateRunways(rbase, rother, false);
+    MarkDuplicateRunways(rbase, rother, false, nullptr, 0);
     count = rbase.Count();
-    AppendRunways(rbase, rother, count);
+    AppendRunways(rbase, rother, count, nullptr, 0, {}, 0);
     EXPECT_EQ(rbase.Count(), 1);
     EXPECT_EQ(rbase[1].Source, 17);
 }
@@ -231,7 +231,7 @@ TEST(MergeMatch, AirportTablesOfThreeSourcesBecomeOne) {
     before.West = std::min(before.West, listed.Box.West);
     before.East = std::max(before.East, sources[kSourceOfFacility][1].Box.East);
     Table1<AirportRecord> master;
-    MergeAirportTables(master, sources, 20, 15, true, false);
+    MergeAirportTables(master, sources, 20, 15, true, false, nullptr);
     EXPECT_EQ(master.Count(), 0);
     EXPECT_EQ(sources[kSourceOfRunwayList].Count(), 0);
     EXPECT_EQ(sources[kSourceOfFacility].Count(), 0);
@@ -253,7 +253,7 @@ TEST(MergeMatch, AirportTablesOfThreeSourcesBecomeOne) {
     loaded.push_back(SquareAirport(11.78, 48.35, 3000, 16));
     SourceTables<AirportRecord> more;
     more[kSourceOfSceneryCode] = sc;
-    MergeAirportTables(loaded, more, 20, 15, false, true);
+    MergeAirportTables(loaded, more, 20, 15, false, true, nullptr);
     EXPECT_EQ(loaded.Count(), 2);  // the second airport was already loaded
     EXPECT_EQ(more[kSourceOfSceneryCode].Count(), 2);
 }
@@ -286,7 +286,7 @@ TEST_P(MergeFront, SceneryCodeAirportsInFrontOfTheUnmergedFacilityOnes) {
         sc.back().FileIndex = 101 + static_cast<int32_t>(k);
     }
     Table1<AirportRecord> master;
-    MergeAirportTables(master, sources, 20, 15, false, false);
+    MergeAirportTables(master, sources, 20, 15, false, false, nullptr);
     std::vector<int> order;
     for (size_t i = 1; i < sc.size(); ++i) order.push_back(sc[i].FileIndex);
     EXPECT_EQ(order, GetParam().order);

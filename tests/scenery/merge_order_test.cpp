@@ -58,7 +58,7 @@ TEST_P(MergeOrder, MarkDuplicateAirportsMatchesPairwiseSearch) {
     auto strong = fixtures::RandomAirports(500, 31, Dense(GetParam()));
     other.insert(other.end(), strong.begin() + 1, strong.end());
     auto baseRef = base, otherRef = other;
-    MarkDuplicateAirports(base, other, false);
+    MarkDuplicateAirports(base, other, false, nullptr, 0);
     testref::MarkDuplicateAirports(baseRef, otherRef);
     int marked = 0;
     for (int32_t i = 1; i <= other.Count(); ++i) marked += (other[i].Source & 32) != 0;
@@ -71,7 +71,7 @@ TEST_P(MergeOrder, MarkDuplicateRunwaysMatchesPairwiseSearch) {
     auto base = fixtures::RandomRunways(2000, 16, Dense(GetParam()));
     auto other = fixtures::RandomRunways(2000, 1, Dense(GetParam()));
     auto baseRef = base, otherRef = other;
-    MarkDuplicateRunways(base, other, false);
+    MarkDuplicateRunways(base, other, false, nullptr, 0);
     testref::MarkDuplicateRunways(baseRef, otherRef);
     int marked = 0;
     for (int32_t i = 1; i <= other.Count(); ++i) marked += (other[i].Source & 32) != 0;

@@ -57,7 +57,7 @@ struct SurfaceScene {
         SurfaceMergeOptions o;
         o.RestrictToAirports = restrict;
         MergeGroundSurfaces(master, masterPoints, scan, points, rivers, riverPoints, roads,
-                            roadPoints, airports, inner, o);
+                            roadPoints, airports, inner, o, nullptr);
     }
 };
 
@@ -178,7 +178,7 @@ TEST(MergeSurface, BuildingsOutsideAirportsAreDropped) {
     Table1<BuildingRecord> scan, master;
     scan.push_back({0.05f, 0.05f, {}, 4});  // Lat, Lon
     scan.push_back({0.5f, 0.05f, {}, 8});
-    KeepAirportBuildings(master, scan, airports);
+    KeepAirportBuildings(master, scan, airports, nullptr);
     ASSERT_EQ(master.Count(), 1);
     EXPECT_FLOAT_EQ(master[1].Corners, 4);
 }
@@ -192,7 +192,7 @@ TEST(MergeSurface, AppendLinesShiftsPointIndices) {
     h.LastPoint = 3;
     scanLines.push_back(h);
     scanPoints.resize(4);
-    AppendLines(lines, scanLines, points, scanPoints);
+    AppendLines(lines, scanLines, points, scanPoints, nullptr);
     ASSERT_EQ(lines.Count(), 1);
     EXPECT_EQ(lines[1].FirstPoint, 11);
     EXPECT_EQ(lines[1].LastPoint, 13);

@@ -41,7 +41,7 @@ class AirportSort : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(AirportSort, OrderWithTheTieRules) {
     auto t = WithNorths(GetParam().norths);
-    SortAirportsByNorth(t);
+    SortAirportsByNorth(t, nullptr);
     EXPECT_EQ(Order(t), GetParam().order);
 }
 
@@ -73,7 +73,7 @@ TEST(AirportSort, LargeTableIsAscendingAndKeepsEveryAirport) {
         a.Elevation = static_cast<int32_t>(i);
         t.push_back(a);
     }
-    SortAirportsByNorth(t);
+    SortAirportsByNorth(t, nullptr);
     ASSERT_EQ(t.Count(), 3001);
     std::vector<int32_t> seen;
     for (size_t i = 1; i < t.size(); ++i) {
@@ -103,8 +103,8 @@ TEST(AirportSort, EqualEdgesInTheOrderOfTheRecursiveMergeSort) {
             if (spread == 100000) t[static_cast<size_t>(count / 2 + 1)].Box.North = std::nanf("");
             Table1<AirportRecord> merged = t;
             Table1<AirportRecord> work = t;
-            MergeSortAirports(merged, work, 1, merged.Count(), "Airports");
-            SortAirportsByNorth(t);
+            MergeSortAirports(merged, work, 1, merged.Count(), "Airports", nullptr);
+            SortAirportsByNorth(t, nullptr);
             ASSERT_EQ(t.size(), merged.size());
             for (size_t i = 1; i < t.size(); ++i) {
                 ASSERT_EQ(t[i].Icao, merged[i].Icao)

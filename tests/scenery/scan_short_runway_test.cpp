@@ -74,7 +74,7 @@ class ShortRunwayFilter : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(ShortRunwayFilter, KeepsAirportsWithALongEnoughRunway) {
     ShortRunwayScene s = Make();
     const FilterCase& c = GetParam();
-    FilterShortRunways(s.airports, s.runways, c.minimum, c.sceneryOnly);
+    FilterShortRunways(s.airports, s.runways, c.minimum, c.sceneryOnly, nullptr);
     EXPECT_EQ(Icaos(s.airports), c.airports);
     EXPECT_EQ(Tags(s.runways), c.runways);
 }

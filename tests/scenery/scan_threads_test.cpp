@@ -85,7 +85,7 @@ class ScanThreads : public ::testing::Test {
         c.readingThreads = threads;
         ScanResult r;
         r.outcome = ScanSceneryArea(c, 1, false);
-        r.areaFile = WriteAreaFile(tables, true);
+        r.areaFile = WriteAreaFile(tables, true, SilentProgress());
         r.damaged = DamagedFilesText(scan.DamagedFiles);
         r.damagedCount = scan.DamagedFiles.Count();
         r.airports = tables.AirportTable.Count();

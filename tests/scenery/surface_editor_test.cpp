@@ -55,7 +55,8 @@ struct SurfaceEditor : ::testing::Test, test::AreaHomeFixture {
         AddSquare(tables, 0.0, 0.005f, 100, 5);  // 5: 400 ft, but above the ground
         AddSquare(tables, 0.5f, 0.5f, 100);      // 6: 400 ft, out of view
         // Stored as the area's file, and loaded.
-        ASSERT_EQ(SaveArea(home.path(), area, tables, areas, options.KeepFlags, true, false, {}),
+        ASSERT_EQ(SaveArea(home.path(), area, tables, areas, options.KeepFlags, true, false, {},
+                           SilentProgress()),
                   SaveAreaResult::Saved);
         areas.LoadedAreas.push_back(area);
     }
@@ -100,7 +101,7 @@ TEST_F(SurfaceEditor, BelowOneToThousandTheMessage) {
 
 TEST_F(SurfaceEditor, HideAndShowThenCancelRestores) {
     auto e = Editor();
-    e.Open();
+    e.Open(SilentProgress());
     EXPECT_TRUE(messages.shown().empty());
     ASSERT_TRUE(e.ToggleHidden(1));
     ASSERT_TRUE(e.ToggleHidden(2));
@@ -121,7 +122,7 @@ TEST_F(SurfaceEditor, HideAndShowThenCancelRestores) {
 
 TEST_F(SurfaceEditor, TheCloseBoxRestoresToo) {
     auto e = Editor();
-    e.Open();
+    e.Open(SilentProgress());
     e.ToggleHidden(3);
     EXPECT_TRUE(e.Close());
     EXPECT_EQ(tables.SurfaceTable[3].PointCount, 4);
@@ -131,23 +132,25 @@ TEST_F(SurfaceEditor, OpeningReloadsTheAreaBeforeListing) {
     // A surface in memory that the area file does not hold.
     AddSquare(tables, 0.004f, 0.004f, 100);
     auto e = Editor();
-    e.Open();
+    e.Open(SilentProgress());
     EXPECT_EQ(tables.SurfaceTable.Count(), 6);
     EXPECT_EQ(Listed(tables, 1), (std::vector<int32_t>{1}));
 }
 
 TEST_F(SurfaceEditor, ExitWithOneAreaStoresTheHiddenSurfaces) {
     auto e = Editor();
-    e.Open();
+    e.Open(SilentProgress());
     e.ToggleHidden(4);
-    EXPECT_EQ(e.Exit([](SaveScanChoice& c, SaveScanFlags&) { c.SaveScanAccepted = true; }),
+    EXPECT_EQ(e.Exit([](SaveScanChoice& c, SaveScanFlags&) { c.SaveScanAccepted = true; },
+                     SilentProgress()),
               SaveAreaResult::Saved);
     EXPECT_FALSE(e.Close());
     EXPECT_EQ(tables.SurfaceTable[4].PointCount, -4);
     // Loaded again: hidden, with its points where they were.
     const auto pointsBefore = tables.SurfacePointTable;
     tables.ResetSceneryArrays();
-    ASSERT_TRUE(LoadAndMergeArea(home.path(), area, tables, areas, scan, false, true));
+    ASSERT_TRUE(
+        LoadAndMergeArea(home.path(), area, tables, areas, scan, false, true, SilentProgress()));
     ASSERT_EQ(tables.SurfaceTable.Count(), 6);
     EXPECT_EQ(tables.SurfaceTable[4].PointCount, -4);
     const int32_t first = tables.SurfaceTable[4].FirstPoint;
@@ -170,12 +173,12 @@ TEST_F(SurfaceEditor, TwoAreasKeepTheChangesInMemoryOnly) {
     areas.LoadedAreas.push_back(second);
     const auto fileBefore = std::filesystem::last_write_time(AreaFilePath(home.path(), area));
     auto e = Editor();
-    e.Open();
+    e.Open(SilentProgress());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, kSurfaceLoadOneArea);
     e.ToggleHidden(1);
     e.ToggleHidden(2);
-    EXPECT_EQ(e.Exit({}), SaveAreaResult::Declined);
+    EXPECT_EQ(e.Exit({}, SilentProgress()), SaveAreaResult::Declined);
     EXPECT_FALSE(e.Close());
     EXPECT_EQ(tables.SurfaceTable[1].PointCount, -4);
     EXPECT_EQ(tables.SurfaceTable[2].PointCount, -4);

@@ -125,7 +125,7 @@ TEST_F(ForecastsWindow, StationsAreListedWithoutRegardToCase) {
     main = std::make_unique<Main>(home.str());
     weather = std::make_unique<SimulatorWeather>(*main);
     ASSERT_TRUE(main->FormLoad());
-    RegisterForecastsWindow(*main, *weather);
+    RegisterForecastsWindow(*main, *weather, {});
     main->RunMenuItem("MnuExtrasWeather");
     auto* opened = main->findChild<FWeatherCast*>("FWeatherCast");
     ASSERT_NE(opened, nullptr);
@@ -186,7 +186,7 @@ TEST_F(ForecastsWindow, CenterMapMovesTheMap) {
 TEST_F(ForecastsWindow, TheMenuOpensItAndLosingTheWeatherClosesIt) {
     Main m(home.str());
     SimulatorWeather w(m);
-    RegisterForecastsWindow(m, w);
+    RegisterForecastsWindow(m, w, {});
     ASSERT_TRUE(m.FormLoad());
     m.RunMenuItem("MnuExtrasWeather");
     auto* opened = m.findChild<FWeatherCast*>("FWeatherCast");

@@ -115,7 +115,7 @@ void SimLinkAnswers() {
 void AreaFiles() {
     vp::SceneryTables tables;
     vp::BuildSyntheticArea(tables, 6, 9, 9, vp::ViewRect{8.0f, 48.0f, 9.0f, 47.0f});
-    Put("area_file", "synthetic.dbf", vp::WriteAreaFile(tables, true));
+    Put("area_file", "synthetic.dbf", vp::WriteAreaFile(tables, true, vp::SilentProgress()));
 
     vp::AreaState state;
     state.AreaIdCounter = 3;
@@ -223,7 +223,7 @@ void PackageFiles() {
     area.Name = "Synthetic";
     area.SimType = 4;
     s.Area = vp::PackagedArea(area, "An area of every kind of record");
-    s.Data = vp::WriteAreaFile(tables, true);
+    s.Data = vp::WriteAreaFile(tables, true, vp::SilentProgress());
     Put("scenery_package", "synthetic.sca", vp::EncodeSceneryPackage(s));
 
     // The import target: the first byte chooses the kind.

@@ -96,6 +96,6 @@ class FWeatherCast : public QDialog {
 // closes it when the simulator has no weather. refreshWeatherTab is the window's refresher of
 // the flight-plan window's weather tab.
 void RegisterForecastsWindow(Main& main, SimulatorWeather& weather,
-                             std::function<bool()> refreshWeatherTab = {});
+                             std::function<bool()> refreshWeatherTab);
 
 }  // namespace vp
