@@ -85,6 +85,8 @@ void AtcPage::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildCallSign());
     layout->addWidget(BuildFrequencies());
+    // The frames keep their heights; the room left stays above the buttons.
+    layout->addStretch(1);
     // Two by two, so that the page stays as narrow as its window.
     auto* buttons = new QGridLayout;
     C_ATCReset = new QPushButton(QStringLiteral("Reset all frequencies"));
