@@ -49,6 +49,25 @@ void SetFrequencyBoxColours(QLineEdit* box, int32_t platform) {
     box->setPalette(p);
 }
 
+// The frequency frames in two columns: the departure's beside the destination's, the en-route
+// frame below the destination's, so that the page stays as narrow as its window.
+struct AtcFramePlace {
+    const char* Frame;
+    int Row;
+    int Column;
+    int Rows;
+};
+constexpr AtcFramePlace kAtcFramePlaces[] = {
+    {"Departure  Airport", 0, 0, 2}, {"Destination Airport", 0, 1, 1}, {"En Route", 1, 1, 1}};
+
+const AtcFramePlace& AtcFramePlaceOf(const std::string& frame) {
+    // A frame of no place goes below the others.
+    static constexpr AtcFramePlace kBelow{"", 2, 0, 1};
+    for (const AtcFramePlace& p : kAtcFramePlaces)
+        if (frame == p.Frame) return p;
+    return kBelow;
+}
+
 constexpr const char* kSpacingQuestion =
     "This action might permanenetly destroy some golden frequencies !\r\n\r\n"
     "Do you really want to do this ?";
@@ -66,14 +85,18 @@ void AtcPage::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildCallSign());
     layout->addWidget(BuildFrequencies());
-    auto* buttons = new QHBoxLayout;
+    // The frames keep their heights; the room left stays above the buttons.
+    layout->addStretch(1);
+    // Two by two, so that the page stays as narrow as its window.
+    auto* buttons = new QGridLayout;
     C_ATCReset = new QPushButton(QStringLiteral("Reset all frequencies"));
     C_ATCSetDefault = new QPushButton(QStringLiteral("Set as default Frequencies"));
     C_ATCRestoreSystemDef = new QPushButton(QStringLiteral("Restore system defaults"));
     CHK_Use025Incremet = new QCheckBox(QStringLiteral("Use 0.025 Incement"));
-    for (QWidget* w : std::initializer_list<QWidget*>{C_ATCReset, C_ATCSetDefault,
-                                                      C_ATCRestoreSystemDef, CHK_Use025Incremet})
-        buttons->addWidget(w);
+    buttons->addWidget(C_ATCReset, 0, 0);
+    buttons->addWidget(C_ATCSetDefault, 0, 1);
+    buttons->addWidget(C_ATCRestoreSystemDef, 1, 0);
+    buttons->addWidget(CHK_Use025Incremet, 1, 1);
     layout->addLayout(buttons);
     connect(C_ATCReset, &QPushButton::clicked, this, [this] { C_ATCReset_Click(); });
     connect(C_ATCSetDefault, &QPushButton::clicked, this, [this] { C_ATCSetDefault_Click(); });
@@ -133,14 +156,16 @@ QWidget* AtcPage::BuildCallSign() {
 
 QWidget* AtcPage::BuildFrequencies() {
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
+    auto* frameGrid = new QGridLayout(box);
+    frameGrid->setContentsMargins(0, 0, 0, 0);
     std::map<std::string, QGridLayout*> frames;
     for (const AtcSlot& slot : kAtcSlots) {
         QGridLayout*& grid = frames[slot.Frame];
         if (!grid) {
             auto* frame = new QGroupBox(FromCp1252(slot.Frame));
             grid = new QGridLayout(frame);
-            row->addWidget(frame);
+            const AtcFramePlace& place = AtcFramePlaceOf(slot.Frame);
+            frameGrid->addWidget(frame, place.Row, place.Column, place.Rows, 1, Qt::AlignTop);
         }
         const int line = grid->rowCount();
         auto* edit = new QLineEdit;

@@ -57,6 +57,21 @@ constexpr CalcRow kRows[] = {
 
 constexpr int kSpinStepsFt[] = {10000, 1000};  // the spins' tags
 
+// A caption longer than this breaks onto a second line at its middle blank, so that the tab
+// stays as narrow as the flight-plan window.
+constexpr int kCaptionLineChars = 24;
+
+QString CaptionLines(const char* caption) {
+    QString text = QString::fromLatin1(caption);
+    if (text.size() <= kCaptionLineChars) return text;
+    const int middle = static_cast<int>(text.size()) / 2;
+    const int before = static_cast<int>(text.lastIndexOf(' ', middle));
+    const int after = static_cast<int>(text.indexOf(' ', middle));
+    const int at = before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
+    if (at >= 0) text[at] = '\n';
+    return text;
+}
+
 }  // namespace
 
 CalculatorTab::CalculatorTab(bool metric, QWidget* parent) : QWidget(parent), model_(metric) {
@@ -66,6 +81,8 @@ CalculatorTab::CalculatorTab(bool metric, QWidget* parent) : QWidget(parent), mo
         edit->setObjectName(b.name);
         edit->setReadOnly(!b.input);
         MarkTextNotStored(edit);  // numbers to reckon with, kept nowhere
+        // Wide enough for a whole number of the calculator's, sign and decimals included.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("-0000.00") + 8);
         const CalcBox box = b.box;
         if (b.input)
             connect(edit, &QLineEdit::textEdited, this,
@@ -100,7 +117,7 @@ CalculatorTab::CalculatorTab(bool metric, QWidget* parent) : QWidget(parent), mo
     pressUnit_->setObjectName("L_CalcPressUnit");
     int r = 0;
     for (const CalcRow& row : kRows) {
-        grid->addWidget(new QLabel(row.caption, io), r, 0);
+        grid->addWidget(new QLabel(CaptionLines(row.caption), io), r, 0);
         grid->addWidget(Box(row.input), r, 1);
         grid->addWidget(Box(row.result1), r, 2);
         if (row.result2 != row.result1) grid->addWidget(Box(row.result2), r, 3);

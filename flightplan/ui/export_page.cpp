@@ -104,10 +104,11 @@ QWidget* ExportPage::BuildTarget(ExportTarget target, const char* frameCaption,
     t.File->setMinimumWidth(t.File->fontMetrics().averageCharWidth() * 20);
     t.Change = new QPushButton(QStringLiteral("Change"));
     t.Change->setEnabled(false);
-    grid->addWidget(t.Check, 0, 0);
-    grid->addWidget(t.File, 0, 1);
-    grid->addWidget(t.Change, 0, 2);
-    grid->addWidget(t.Dir, 1, 0, 1, 3);
+    // The switch above the file's folder and name: the frame stays as narrow as the window.
+    grid->addWidget(t.Check, 0, 0, 1, 3);
+    grid->addWidget(t.Dir, 1, 0);
+    grid->addWidget(t.File, 1, 1);
+    grid->addWidget(t.Change, 1, 2);
     connect(t.Check, &QCheckBox::clicked, this, [this, target] { CHK_Target_Click(target); });
     connect(t.Change, &QPushButton::clicked, this, [this, target] { C_ChangeName_Click(target); });
 
@@ -156,24 +157,26 @@ QWidget* ExportPage::BuildProFlightData() {
     SP_PROFLTMin = MakeSpinArrows();
     CB_PROFLTSeason = new QComboBox;
     for (int i = 0; i < 4; ++i) CB_PROFLTSeason->addItem(FromCp1252(kSeasons[i]), i);
+    // Captions left of their boxes, the airline and the call sign a line each.
     grid->addWidget(new QLabel(QStringLiteral("Airline")), 0, 0);
-    grid->addWidget(CB_PROFLTAirCraft, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Callsign / Flight Nr")), 0, 2);
-    grid->addWidget(T_PROFLTCallSignTxt, 0, 3);
-    grid->addWidget(L_PROFLTPilotInd, 1, 0);
-    grid->addWidget(CB_PROFLTPilotInd, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Dept.")), 1, 2);
+    grid->addWidget(CB_PROFLTAirCraft, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Callsign / Flight Nr")), 1, 0);
+    grid->addWidget(T_PROFLTCallSignTxt, 1, 1, 1, 3);
+    grid->addWidget(L_PROFLTPilotInd, 2, 0);
+    grid->addWidget(CB_PROFLTPilotInd, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Season")), 2, 2);
+    grid->addWidget(CB_PROFLTSeason, 2, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Dept.")), 3, 0);
     auto* time = new QHBoxLayout;
     time->addWidget(SP_PROFLTHr.Box);
     time->addWidget(T_PROFLTDepTime);
     time->addWidget(SP_PROFLTMin.Box);
-    grid->addLayout(time, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Season")), 2, 0);
-    grid->addWidget(CB_PROFLTSeason, 2, 1);
+    time->addStretch(1);
+    grid->addLayout(time, 3, 1, 1, 3);
     // The call sign goes into the plan as typed.
     auto* note = new StoredTextNote(box);
     note->KeepOut(T_PROFLTCallSignTxt);
-    grid->addWidget(note, 3, 0, 1, 4);
+    grid->addWidget(note, 4, 0, 1, 4);
     for (QWidget* w : std::initializer_list<QWidget*>{
              CB_PROFLTAirCraft, T_PROFLTCallSignTxt, CB_PROFLTPilotInd, T_PROFLTDepTime,
              SP_PROFLTHr.Box, SP_PROFLTMin.Box, CB_PROFLTSeason}) {

@@ -30,6 +30,7 @@
 #include "flightplan/ui/calculator_tab.h"
 #include "flightplan/ui/copilot_page.h"
 #include "flightplan/ui/export_page.h"
+#include "flightplan/ui/plan_window_placement.h"
 #include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
 #include "mainwindow/ui/main_window.h"
@@ -92,17 +93,16 @@ void ShowTab(QTabWidget* tabs, FAdventure::Tab tab, bool shown) {
     tabs->tabBar()->setTabEnabled(tab, shown);
 }
 
-// The weather page widens the window by the difference of the two widths, to the right and
-// only as far as the screen has room: a tab never moves the window (the window beside the main
-// window would cover its menus), and the narrow width already holds the page.
-int WeatherTabWidth(const QWidget& window, int narrow) {
-    const QScreen* screen = window.screen();
-    const int wide = narrow + TwipsToPixels(kWeatherWidthTwips - kNarrowWidthTwips, screen);
-    const QRect available = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    const int room =
-        available.x() + available.width() - frame.x() - (frame.width() - window.width());
-    return std::max(narrow, std::min(wide, room));
+// Only the page shown asks the window for its width: the weather page is wider than the
+// others, which share the narrow width. Every page keeps asking for its height, so that the
+// window's height holds each of them and no page changes it.
+void LetPageSetWidth(QTabWidget& tabs, int tab, bool sets) {
+    QWidget& page = *tabs.widget(tab);
+    QSizePolicy policy = page.sizePolicy();
+    policy.setHorizontalPolicy(sets ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    page.setSizePolicy(policy);
+    // A hidden page tells no one of its change.
+    tabs.updateGeometry();
 }
 
 // The untrimmed header's blanks give a column its width, its widest text where that is wider
@@ -141,6 +141,8 @@ void FAdventure::BuildWindow() {
     PlacePage(kRoutes, Routes);
 
     auto* airplane = new QVBoxLayout(TAB_Main->widget(kAirplane));
+    // The templates and the folder reach the page's edges, as the other pages do.
+    airplane->setContentsMargins(0, 0, 0, 0);
     TB_AP = new QTabWidget;
     Calculator = new CalculatorTab(main_.State().Core.Settings.Various.UseMetricWeatherScales == 1);
     Calculator->SetFillingFlag([this] { return filling_; });
@@ -152,8 +154,8 @@ void FAdventure::BuildWindow() {
     Atc = new AtcPage(main_.State(), TAB_Main->widget(kAtc));
     Copilot = new CopilotPage(main_.State(), TAB_Main->widget(kCopilot));
 
-    BuildGeneratePage();
     Export = new ExportPage(main_.State(), TAB_Main->widget(kGenerate), Atc);
+    BuildGeneratePage();
     BuildFpPage();
 
     auto* foot = new QHBoxLayout;
@@ -183,12 +185,14 @@ void FAdventure::BuildWindow() {
     EnterPressesFocusedButton(this);
 }
 
+// The three buttons in a row below the export targets.
 void FAdventure::BuildGeneratePage() {
-    auto* page = new QHBoxLayout(TAB_Main->widget(kGenerate));
+    auto* row = new QHBoxLayout;
     C_Save = new QPushButton("Save");
     C_SaveAs = new QPushButton("Save As");
     C_Generate = new QPushButton("Generate");
-    for (QPushButton* b : {C_Save, C_SaveAs, C_Generate}) page->addWidget(b);
+    for (QPushButton* b : {C_Save, C_SaveAs, C_Generate}) row->addWidget(b);
+    static_cast<QBoxLayout*>(TAB_Main->widget(kGenerate)->layout())->addLayout(row);
 }
 
 void FAdventure::BuildFpPage() {
@@ -232,6 +236,18 @@ void FAdventure::FormLoad() {
     filling_ = true;
     Calculator->Load(s.Core.Settings.Various.UseMetricWeatherScales == 1);
     filling_ = false;
+}
+
+// Every page asks afresh for the room it needs. A hidden page's controls do not tell their
+// layouts when they change (a caption filled, the style's polish): the window would learn of
+// it, and grow, only when the page is first shown.
+void FAdventure::RefreshPageSizes() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->ensurePolished();
+        w->updateGeometry();
+    }
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    layout()->activate();
 }
 
 // At program end.
@@ -282,6 +298,7 @@ bool FAdventure::LoadFAdventure(int fileNumber) {
     EnablePlanButtons();
     C_PreviewDirect->setEnabled(false);
     if (PlanButtonsEnabled(plan)) FitMapToAirports();
+    RefreshPageSizes();
     TAB_Main->setCurrentIndex(kRoutes);
     show();
     main_.StartProgressGauge(0, "", false);
@@ -397,17 +414,33 @@ void FAdventure::C_GenerateMain_Click() {
     C_Generate_Click();
 }
 
+// The frame's width for the page shown: the narrow pages' common width, at least the narrow
+// width in twips; the weather page's in the same proportion to it, at least what the page needs.
+int FAdventure::PageFrameWidth(bool weather) {
+    const int border = frameGeometry().width() - width();
+    LetPageSetWidth(*TAB_Main, kWeather, false);
+    layout()->activate();
+    const int narrow =
+        std::max(TwipsToPixels(kNarrowWidthTwips, screen()), minimumSizeHint().width()) + border;
+    if (!weather) return narrow;
+    LetPageSetWidth(*TAB_Main, kWeather, true);
+    const int wide = narrow * kWeatherWidthTwips / kNarrowWidthTwips;
+    return std::max(wide, minimumSizeHint().width() + border);
+}
+
 void FAdventure::TAB_Main_Click(int previousTab) {
     const int tab = TAB_Main->currentIndex();
     if (tab == previousTab || isMinimized() || isMaximized()) return;
-    // The layout's minimum, which holds every page, may be wider than the narrow width.
-    const int narrow =
-        std::max(TwipsToPixels(kNarrowWidthTwips, screen()), minimumSizeHint().width());
+    const QRect frame = frameGeometry();
+    const QRect available = screen()->availableGeometry();
     if (tab == kWeather) {
-        resize(WeatherTabWidth(*this, narrow), height());
+        const int width = PageFrameWidth(true);
+        layout()->activate();
+        SetFrame(*this, placement_.Widened(frame, width, available));
         if (seams_.Weather.LB_WeArea_Click) seams_.Weather.LB_WeArea_Click();
     } else {
-        resize(narrow, height());
+        const int width = PageFrameWidth(false);
+        SetFrame(*this, placement_.Narrowed(frame, width, available));
     }
     if (previousTab == kWeather) StoreWeatherArea();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "flightplan/ui/plan_window_placement.h"
 #include "mainwindow/shell/shutdown.h"
 #include "platform/hook_list.h"
 
@@ -162,6 +163,8 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void ClearChartCache();
     void ShowCaption();
     void StoreWeatherArea();
+    int PageFrameWidth(bool weather);
+    void RefreshPageSizes();
     // A chart brought an airport: its published frequencies into the plan, shown on the ATC page.
     void TakeFrequencies(bool departure);
 
@@ -169,6 +172,7 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     bool filling_ = false;  // PlanFormFilling
     int shownTab_ = 0;      // the tab before a tab click
     PlanWindowSeams seams_;
+    PlanWindowPlacement placement_;
 };
 
 // Creates the window (owned by the main window), registers its load, unload and the New and

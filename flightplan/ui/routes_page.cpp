@@ -90,6 +90,9 @@ RoutesPage::RoutesPage(Main& main, Hooks hooks, QWidget* parent)
     App.ListCaption = "select Approach from List";
     auto* layout = new QVBoxLayout(this);
     TAB_Charts = new QTabWidget;
+    // Every slot's tab in view: the page is never narrower than the strip.
+    TAB_Charts->setUsesScrollButtons(false);
+    TAB_Charts->setElideMode(Qt::ElideNone);
     layout->addWidget(TAB_Charts);
     BuildSlotPages();
     BuildTreeArea();
@@ -184,16 +187,22 @@ void RoutesPage::BuildProcedurePage(ProcedureSlot& slot, const std::array<const 
 }
 
 void RoutesPage::BuildTreeArea() {
-    auto* row = new QHBoxLayout;
     C_ChartSel = new QPushButton("Select");
     C_ChartRefresh = new QPushButton("Refresh");
     CHK_PreviewChart = new QCheckBox("Preview Charts");
     CHK_PreviewRoutes = new QCheckBox("Preview Selected");
     CHK_PreviewATCRoutes = new QCheckBox("Preview ATC");
-    for (QWidget* w : std::initializer_list<QWidget*>{C_ChartSel, C_ChartRefresh, CHK_PreviewChart,
-                                                      CHK_PreviewRoutes, CHK_PreviewATCRoutes})
-        row->addWidget(w);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    // The buttons above the preview switches: the page stays as narrow as its window.
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{C_ChartSel, C_ChartRefresh})
+        buttons->addWidget(w);
+    buttons->addStretch(1);
+    auto* switches = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CHK_PreviewChart, CHK_PreviewRoutes, CHK_PreviewATCRoutes})
+        switches->addWidget(w);
+    for (QHBoxLayout* row : {buttons, switches})
+        static_cast<QVBoxLayout*>(layout())->addLayout(row);
     TV_Charts = new QTreeWidget;
     TV_Charts->setHeaderLabel("Available Charts");
     C_ChartSel->setEnabled(false);

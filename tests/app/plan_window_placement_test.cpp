@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The flight-plan window opened by New Flightplan beside the main window keeps its place on
-// every tab: a tab never moves it, it stays inside the screen, the main window's menus left of
-// where it opened stay uncovered, and the weather tab widens it only into the room the screen
-// has to its right. Every page fits the window, the plan grid's cells show their texts whole.
+// The flight-plan window opened by New Flightplan at the screen edge beside the main window, on
+// every tab, before and after the first weather tab and after a generation: every page but the
+// weather page fits one narrow window, the weather page a wider one that grows toward the
+// screen's centre from the edge the window stands at; the window stays inside the screen, its
+// height never changes, and a narrow page brings back exactly the frame it opened with. On every
+// narrow page the main window's menu titles and at least half of its map stay uncovered. Every
+// page fits the window, the plan grid's cells show their texts whole.
 //
 // CTest runs it on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen platform's
-// screens in tests/data/screens); by hand:
+// screens in tests/data/screens), under the tests' own fonts and under the machine's; by hand:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/1024x768.json \
 //       build/tests/test_app --gtest_filter='PlanWindowPlacement*'
 #include <gtest/gtest.h>
@@ -17,7 +20,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <cstdlib>
 
+#include "mainwindow/ui/map_widget.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/testsupport/window_fit.h"
 
@@ -42,14 +47,21 @@ std::vector<std::string> TableCellProblems(const QWidget& window) {
     return problems;
 }
 
+// The narrow and the weather frame at most as wide as the window's designed widths of 5580 and
+// 9525 twips, scaled for today's fonts.
+constexpr int kNarrowFrameMost = 480;
+constexpr int kWeatherFrameMost = 820;
+
+int Area(const QRect& r) {
+    return r.isEmpty() ? 0 : r.width() * r.height();
+}
+
 class PlanWindowPlacement : public testing::DemoPlanProgram {
   protected:
     void SetUp() override {
         DemoPlanProgram::SetUp();
         plan = &NewPlan();
-        std::string missing;
-        ASSERT_TRUE(plansteps::GenerateDemoPlan(*plan, &missing)) << "no tree entry " << missing;
-        QApplication::processEvents();
+        ASSERT_TRUE(plan->isVisible());
     }
     // The tab clicked on the strip, as a pilot does.
     void ClickTab(int tab) {
@@ -69,44 +81,79 @@ class PlanWindowPlacement : public testing::DemoPlanProgram {
         }
         return titles;
     }
-    FAdventure* plan = nullptr;
-};
-
-TEST_F(PlanWindowPlacement, NoTabMovesTheWindowOrCoversTheMenus) {
-    const QRect available = plan->screen()->availableGeometry();
-    SCOPED_TRACE("screen " + testing::RectText(plan->screen()->geometry()));
-    ClickTab(FAdventure::kRoutes);
-    const QRect opened = plan->frameGeometry();
-    ASSERT_TRUE(available.contains(opened)) << testing::RectText(opened);
-    // The menus left of the opened window: at least the first one, File.
-    std::vector<std::pair<std::string, QRect>> uncovered;
-    for (const auto& title : MenuTitles())
-        if (title.second.right() < opened.left()) uncovered.push_back(title);
-    ASSERT_FALSE(uncovered.empty()) << "the window opened over every menu";
-    EXPECT_EQ(uncovered.front().first, "&File");
-
-    // Every tab the strip shows, there and back, twice over.
-    for (int round = 0; round < 2; ++round)
+    QRect MapOnScreen() const {
+        const QWidget* map = main->Map();
+        return QRect(map->mapToGlobal(QPoint(0, 0)), map->size());
+    }
+    // Every tab the strip shows, in turn, the weather tab among them: each frame checked
+    // against the one the window opened with.
+    void VisitEveryTab(const QRect& opened) {
+        const QRect available = plan->screen()->availableGeometry();
+        const bool atRightEdge = opened.right() == available.right();
         for (int tab = 0; tab < plan->TAB_Main->count(); ++tab) {
             if (!plan->TAB_Main->isTabVisible(tab)) continue;
             ClickTab(tab);
             SCOPED_TRACE(plan->TAB_Main->tabText(tab).toStdString());
             ASSERT_EQ(plan->TAB_Main->currentIndex(), tab);
             const QRect frame = plan->frameGeometry();
-            EXPECT_EQ(frame.topLeft(), opened.topLeft()) << testing::RectText(frame);
-            // A page may need a little more height once filled; the window grows down then.
-            EXPECT_GE(frame.height(), opened.height());
-            EXPECT_TRUE(available.contains(frame)) << testing::RectText(frame);
-            if (tab == FAdventure::kWeather)
-                EXPECT_GE(frame.width(), opened.width());
-            else
-                EXPECT_EQ(frame.width(), opened.width());
-            for (const auto& [text, rect] : uncovered)
-                EXPECT_FALSE(frame.intersects(rect)) << text << " covered";
+            SCOPED_TRACE(testing::RectText(frame));
+            EXPECT_TRUE(available.contains(frame));
+            EXPECT_EQ(frame.top(), opened.top());
+            EXPECT_EQ(frame.height(), opened.height());
+            if (tab == FAdventure::kWeather) {
+                EXPECT_LE(frame.width(), kWeatherFrameMost);
+                EXPECT_GT(frame.width(), opened.width());
+                // Grown toward the screen's centre from the edge the window stands at.
+                if (atRightEdge)
+                    EXPECT_EQ(frame.right(), opened.right());
+                else
+                    EXPECT_EQ(frame.left(), opened.left());
+            } else {
+                EXPECT_EQ(frame, opened);
+                for (const auto& [text, rect] : MenuTitles())
+                    EXPECT_FALSE(frame.intersects(rect)) << text << " covered";
+                const QRect map = MapOnScreen();
+                EXPECT_LE(2 * Area(frame & map), Area(map))
+                    << "map " << testing::RectText(map) << " covered";
+            }
+            // Never over the main window: on the side it opened at.
+            EXPECT_EQ(frame.center().x() > main->frameGeometry().center().x(),
+                      opened.center().x() > main->frameGeometry().center().x());
             // The page fits the window: nothing squeezed, cut or clipped.
             for (const std::string& p : testing::WindowFitProblems(*plan)) ADD_FAILURE() << p;
             for (const std::string& p : TableCellProblems(*plan)) ADD_FAILURE() << p;
         }
+    }
+    FAdventure* plan = nullptr;
+};
+
+TEST_F(PlanWindowPlacement, NarrowPagesKeepTheFrameTheWeatherPageWidensInward) {
+    const char* fonts = std::getenv("FONTCONFIG_FILE");
+    SCOPED_TRACE(std::string("screen ") + testing::RectText(plan->screen()->geometry()) +
+                 (fonts ? " tests' fonts" : " machine's fonts"));
+    const QRect available = plan->screen()->availableGeometry();
+    ASSERT_EQ(plan->TAB_Main->currentIndex(), FAdventure::kRoutes);
+    const QRect opened = plan->frameGeometry();
+    SCOPED_TRACE("opened " + testing::RectText(opened));
+    ASSERT_TRUE(available.contains(opened));
+    EXPECT_LE(opened.width(), kNarrowFrameMost);
+    // At a screen edge, level with the main window's top.
+    EXPECT_TRUE(opened.left() == available.left() || opened.right() == available.right());
+    // (its frame or, where the window is placed before its frame is known, its body)
+    const int top = main->frameGeometry().top();
+    EXPECT_TRUE(opened.top() == top || plan->geometry().top() == top) << "main window top " << top;
+
+    // Before and after the first weather tab, then after a generation shows the FP tab.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_NO_FATAL_FAILURE(VisitEveryTab(opened));
+    }
+    std::string missing;
+    ASSERT_TRUE(plansteps::GenerateDemoPlan(*plan, &missing)) << "no tree entry " << missing;
+    QApplication::processEvents();
+    ASSERT_TRUE(plan->TAB_Main->isTabVisible(FAdventure::kFp));
+    SCOPED_TRACE("generated");
+    ASSERT_NO_FATAL_FAILURE(VisitEveryTab(opened));
 }
 
 }  // namespace

@@ -414,24 +414,31 @@ TEST_F(PlanWindow, RoutePageClicksWriteIntoThePlanAndShowingStoresNothing) {
     EXPECT_EQ(route.SidCharts[1].Selected, -1);
 }
 
-TEST_F(PlanWindow, TheWeatherTabWidensTheWindowToTheRightUnlessMinimised) {
+TEST_F(PlanWindow, TheWeatherTabWidensTheWindowTowardTheScreensCentreUnlessMinimised) {
     main->RunMenuItem("MnuFileNewAdv");
     const QRect available = window->screen()->availableGeometry();
-    // Where New Flightplan placed it, and at the screen's left edge: widened by the weather
-    // page's extra width as far as the screen has room right of the window, never moved.
+    window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
+    // Where New Flightplan placed it, and at the screen's left edge: widened in the designed
+    // proportion of the two widths from the edge it stands at, inside the screen; back on a
+    // narrow page at the frame it had.
     for (const int left : {window->frameGeometry().x(), available.x()}) {
         SCOPED_TRACE(left);
-        window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
         window->move(left, window->frameGeometry().y());
-        const int narrow = window->width();
         const QRect frame = window->frameGeometry();
         window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
-        const int room = available.x() + available.width() - (frame.x() + frame.width());
-        EXPECT_EQ(window->width() - narrow, std::clamp(room, 0, (9525 - 5580) / 15));
-        EXPECT_EQ(window->frameGeometry().topLeft(), frame.topLeft());
+        const QRect wide = window->frameGeometry();
+        EXPECT_GE(wide.width(), std::min(frame.width() * 9525 / 5580, available.width()));
+        EXPECT_TRUE(available.contains(wide));
+        EXPECT_EQ(wide.top(), frame.top());
+        EXPECT_EQ(wide.height(), frame.height());
+        // The edge kept, unless the screen is too narrow for the wide window from there.
+        const int kept = frame.center().x() > available.center().x()
+                             ? frame.right() + 1 - wide.width()
+                             : frame.left();
+        EXPECT_EQ(wide.left(),
+                  std::clamp(kept, available.left(), available.right() + 1 - wide.width()));
         window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
-        EXPECT_EQ(window->width(), narrow);
-        EXPECT_EQ(window->frameGeometry().topLeft(), frame.topLeft());
+        EXPECT_EQ(window->frameGeometry(), frame);
     }
     const int narrow = window->width();
     window->showMinimized();
