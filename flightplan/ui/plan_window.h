@@ -161,6 +161,8 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void FitMapToAirports();
     void ClearChartCache();
     void ShowCaption();
+    // The plan went into its file: the caption names it and the notes of typed names go.
+    void Saved();
     void StoreWeatherArea();
     // A chart brought an airport: its published frequencies into the plan, shown on the ATC page.
     void TakeFrequencies(bool departure);

@@ -135,6 +135,7 @@ void FPrint::TakeModel() {
         optPortrait_->isChecked() ? PaperOrientation::Portrait : PaperOrientation::Landscape;
     m.UseColour = useColour_->isChecked();
     m.ColourEnabled = useColour_->isEnabled();
+    TextsStored(*this);
 }
 
 void FPrint::ShowModel() {
