@@ -5,7 +5,7 @@
 #
 # The procedure of a sentence is the one whose heading is its own line or the nearest above it
 # within its section (HEADING and CAPTION below); a sentence before any heading has none. It is found in the code (everything but tests/, tools/, bench/, fuzz/ and build*/):
-#   - a function of that name (for "Form.Name" the part after the dot), whose body is read;
+#   - a function of that name (for "Form.Name" the name after the dot), whose body is read;
 #   - else, for a handler "Control_Click" or a menu item, the string "Control": the lambda given
 #     with it, or the lambda or method that connect() hands the control's variable to.
 # A body turns the pointer on when it holds BusyWork, BusyScope, BusyPointer, ShowBusyPointer(true),
