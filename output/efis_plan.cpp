@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/geo/geodesy.h"
 #include "output/own_plan_format.h"
@@ -28,10 +29,26 @@ bool InSection(const PlanWaypoint& row, int32_t section) {
 }  // namespace
 
 std::string PlainNumber(float value) {
-    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(value) || value == 0) return "0";
+    // Seven significant digits and the power of ten of the first one, then written out without
+    // an exponent: the EFIS reader takes only plain decimals.
     char text[32];
-    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
-    return text;
+    std::snprintf(text, sizeof text, "%.6e", static_cast<double>(std::fabs(value)));
+    std::string digits{text[0]};
+    digits.append(text + 2, 6);
+    const int exponent = std::atoi(text + 9);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string whole, fraction;
+    if (exponent < 0) {
+        whole = "0";
+        fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
+        whole = digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+        whole = digits.substr(0, static_cast<size_t>(exponent) + 1);
+        fraction = digits.substr(static_cast<size_t>(exponent) + 1);
+    }
+    return (value < 0 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
 int FindRowBySection(const PlanWaypointList& rows, int32_t section) {

@@ -11,7 +11,8 @@ namespace vp {
 
 inline constexpr const char* kEfisTarget = "Flightplan for EFIS 98 will not be available.";
 
-// A value "as a number": shortest form to seven significant digits (47.45833, 8.5, -0.25).
+// A value "as a number": shortest form to seven significant digits, a plain decimal with a
+// leading zero and no exponent (47.45833, 8.5, -0.25, 0.00005).
 std::string PlainNumber(float value);
 
 // First row from row 1 on with that plan section / altitude kind, or -1.

@@ -110,6 +110,7 @@ std::string WeatherAreaPage::LoadReportIntoArea(const WeatherTransferContext& c)
 
 std::string WeatherAreaPage::LoadReportsIntoAllAreas(const WeatherTransferContext& c) {
     if (!plan_.Departure.IsSet() || !plan_.Destination.IsSet()) return kCouldNotReadFsWeather;
+    BusyWork busy;
     StoreWorkingCopy();
     const PlanWeatherInput input = Input();
     for (int32_t i = 0; i <= LastArea(); ++i) {

@@ -28,6 +28,7 @@
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/paths.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/stored_text_note.h"
 
 namespace vp {
 
@@ -426,6 +427,7 @@ std::unique_ptr<DesignWindows> InstallDesignWindows(Main& main,
         w->Controls().Caption =
             DesignWindowCaption(w->ChartOf(), kChartKindNames[static_cast<size_t>(kind)]);
         w->ControlsChanged();
+        TextsStored(*w);
         UpdateChartFileMenus(windows, kind);
     });
     // While an approach is designed the map shows only the approach chart's own ILS.

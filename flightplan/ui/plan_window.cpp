@@ -41,6 +41,7 @@
 #include "platform/ui/close_request.h"
 #include "platform/ui/enter_presses_button.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
 
 namespace vp {
@@ -368,7 +369,7 @@ void FAdventure::C_Save_Click() {
     const int result = SaveFlightPlanCommand(
         PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
         [this](FlightPlan& p) { SyncPlanHeader(p); }, seams_.FileDialog);
-    if (result > 0) ShowCaption();
+    if (result > 0) Saved();
 }
 
 void FAdventure::C_SaveAs_Click() {
@@ -376,7 +377,12 @@ void FAdventure::C_SaveAs_Click() {
     PlanOf(s).CurrentPlan.Header.FileNumber = 0;
     SyncPlanHeader(PlanOf(s).CurrentPlan);
     if (ShowSaveFlightPlanAsDialog(PlanOf(s).CurrentPlan, PlanOf(s), seams_.FileDialog) > 0)
-        ShowCaption();
+        Saved();
+}
+
+void FAdventure::Saved() {
+    ShowCaption();
+    TextsStored(*this);
 }
 
 void FAdventure::C_Exit_Click() {

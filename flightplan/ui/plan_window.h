@@ -162,6 +162,8 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void FitMapToAirports();
     void ClearChartCache();
     void ShowCaption();
+    // The plan went into its file: the caption names it and the notes of typed names go.
+    void Saved();
     void StoreWeatherArea();
     int PageFrameWidth(bool weather);
     void RefreshPageSizes();

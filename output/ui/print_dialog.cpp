@@ -34,7 +34,10 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     printerName_ = new QLineEdit(this);
     printerName_->setReadOnly(true);
     setup_ = new QPushButton("Printer ...", this);
-    grid->addWidget(new QLabel("Title:", this), 0, 0);
+    // The caption stays beside the box, above the note's kept place.
+    auto* titleCaption = new QLabel("Title:", this);
+    titleCaption->setMinimumHeight(title_->sizeHint().height());
+    grid->addWidget(titleCaption, 0, 0, Qt::AlignTop);
     // The title is printed in the pages' one-byte letters; Print and Preview keep their own
     // rules, so letters those cannot hold stay out of the box.
     auto* titleNote = new StoredTextNote(this);
@@ -138,6 +141,7 @@ void FPrint::TakeModel() {
         optPortrait_->isChecked() ? PaperOrientation::Portrait : PaperOrientation::Landscape;
     m.UseColour = useColour_->isChecked();
     m.ColourEnabled = useColour_->isEnabled();
+    TextsStored(*this);
 }
 
 void FPrint::ShowModel() {

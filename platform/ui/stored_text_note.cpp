@@ -88,21 +88,40 @@ void StoredTextNote::KeepOut(QComboBox* box) {
 
 void StoredTextNote::KeepOutOf(QLineEdit* edit, QWidget* box) {
     boxes_.push_back({box, {}});
+    ReserveItsPlace();
+    // Letters refused one after another (an input method commits them one at a time) are all
+    // named, not only the last.
     edit->setValidator(new StorableLettersOnly(
         [this](const QString& letters, const QString& kept) {
-            keptOut_ = letters;
+            keptOut_ = UnstorableLetters(keptOut_ + letters);
             keptText_ = kept;
             Update();
         },
         this));
-    // The validator runs before the box reports the edit (if the text changed at all): an edit
-    // that leads to another text ends the note.
-    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // The validator runs before the box reports the change (if the text changed at all): any
+    // other text, typed or set by the window, ends the note.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text == keptText_) return;
-        keptOut_.clear();
-        keptText_.clear();
-        Update();
+        ForgetRefused();
     });
+}
+
+void StoredTextNote::ReserveItsPlace() {
+    if (reserved_) return;
+    reserved_ = true;
+    // The window keeps the note's lines free while it is hidden, so that nothing moves when it
+    // shows: two lines hold the words and a good many letters.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    setMinimumHeight(2 * fontMetrics().lineSpacing() + 2 * margin());
+}
+
+void StoredTextNote::ForgetRefused() {
+    if (keptOut_.isEmpty() && keptText_.isEmpty()) return;
+    keptOut_.clear();
+    keptText_.clear();
+    Update();
 }
 
 QString StoredTextNote::UnstorableInBoxes() const {
@@ -114,8 +133,14 @@ QString StoredTextNote::UnstorableInBoxes() const {
 void StoredTextNote::Update() {
     const QString letters = UnstorableLetters(UnstorableInBoxes() + keptOut_);
     setText(letters.isEmpty() ? QString() : UnstorableLettersText(letters));
+    setToolTip(text());
     setVisible(!letters.isEmpty());
     if (changed_) changed_();
+}
+
+void TextsStored(const QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>(QStringLiteral("L_UnstorableLetters")))
+        if (auto* note = dynamic_cast<StoredTextNote*>(label)) note->ForgetRefused();
 }
 
 std::vector<StoredTextBox> StoredTextBoxes(const QWidget& window) {

@@ -36,7 +36,8 @@ class StoredTextNote : public QLabel {
     void Watch(QPlainTextEdit* box, std::initializer_list<QAbstractButton*> store);
     void Watch(QComboBox* box, std::initializer_list<QAbstractButton*> store);
     // A box whose text is taken as it is typed: letters that cannot be stored never get in, and
-    // the note names them until the box's next edit.
+    // the note names every letter refused until the box gets another text or the window stores
+    // it (TextsStored). The window keeps the note's place free while it is hidden.
     void KeepOut(QLineEdit* box);
     void KeepOut(QComboBox* box);
     // Called after each change of a watched box, once the note shows its new state.
@@ -46,23 +47,29 @@ class StoredTextNote : public QLabel {
     bool Storable() const { return UnstorableInBoxes().isEmpty(); }
     // Looks at the boxes again (a window that filled them with signals blocked).
     void Update();
+    // The refused letters of the keep-out boxes are no longer named (their text was stored).
+    void ForgetRefused();
 
     const std::vector<StoredTextBox>& Boxes() const { return boxes_; }
 
   private:
     QString UnstorableInBoxes() const;
     void KeepOutOf(QLineEdit* edit, QWidget* box);
+    void ReserveItsPlace();
 
     std::vector<StoredTextBox> boxes_;
     std::vector<std::function<QString()>> texts_;
     std::function<void()> changed_;
-    QString keptOut_;   // the letters the last edit of a keep-out box dropped
+    QString keptOut_;   // the letters the edits of a keep-out box dropped since its last text
     QString keptText_;  // what that edit left in the box
+    bool reserved_ = false;
 };
 
 // The note's text for the letters UnstorableLetters found.
 QString UnstorableLettersText(const QString& letters);
 
+// The window stored its texts: its notes no longer name the letters their boxes refused.
+void TextsStored(const QWidget& window);
 // Every box of window whose text a stored file keeps, as the window's notes watch them.
 std::vector<StoredTextBox> StoredTextBoxes(const QWidget& window);
 // Marks a box whose text no file keeps (a number to reckon with, a scale, a text only shown), so

@@ -8,6 +8,7 @@
 
 #include "scenery/bgl/record_bounds.h"
 #include "scenery/merge/airport_match.h"
+#include "scenery/scan/scan_progress.h"
 
 namespace vp {
 
@@ -200,7 +201,7 @@ void AppendLines(Table1<PolylineHeader>& masterLines, const Table1<PolylineHeade
     std::string previous;
     if (progress) {
         previous = progress->FileText();
-        progress->SetFileText("Reserving Memory ...");
+        progress->SetFileText(kReservingMemoryText);
     }
     AppendPolylines(masterLines, masterPoints, scanLines, scanPoints);
     if (progress) progress->SetFileText(previous);

@@ -7,6 +7,9 @@
 
 namespace vp {
 
+// The file panel's note while a table of the scan is given more room.
+inline constexpr const char* kReservingMemoryText = "Reserving Memory ...";
+
 class ScanProgress {
   public:
     virtual ~ScanProgress() = default;
@@ -16,6 +19,8 @@ class ScanProgress {
     virtual void SetBlockPercent(int /*percent*/) {}
     // File panel (PNL_Fname) text; an empty text gives the panel its previous text back.
     virtual void SetFileText(const std::string& /*text*/) {}
+    // The file panel's text now (given back after a note).
+    virtual std::string FileText() const { return {}; }
     // Brings the progress window to the front after a band.
     virtual void BringToFront() {}
 };

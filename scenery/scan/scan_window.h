@@ -49,6 +49,7 @@ class ScanWindow : public ScanProgress, public MergeProgress, public LoadProgres
 
     // The two bases both name the top line; one text serves both.
     void SetFileText(const std::string& text) override { (void)text; }
+    std::string FileText() const override { return {}; }
     void SetGauge(double percent) override { StepGauge(static_cast<float>(percent)); }
 };
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -465,8 +466,10 @@ TEST_F(StoredNames, AWaypointNameKeepsOutLettersTheStoredFilesCannotHold) {
     };
     EXPECT_EQ(namedFix(), 1);
 
-    // Saved, closed and opened again: the stored name is the one shown.
+    // Saved, closed and opened again: the stored name is the one shown. The save stored the
+    // name the box shows, so the note is gone.
     main->RunMenuItem("MnuFileSave");
+    EXPECT_TRUE(ShownNotes(name).empty());
     sid->close();
     ASSERT_FALSE(sid->isVisible());
     ASSERT_TRUE(OpenZurichSid());
@@ -550,11 +553,26 @@ class StoredNamesInEveryWindow : public MenuWindowsTour {
                box->objectName().toStdString() + "\" in " +
                box->window()->windowTitle().toStdString();
     }
-    // Types the refused name into the box, then its text back.
+    // Where every control of the window shown sits, in the window.
+    static std::map<QWidget*, QRect> Placements(QWidget& window) {
+        std::map<QWidget*, QRect> placed;
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (w->isVisible() && w->objectName() != "L_UnstorableLetters")
+                placed[w] = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+        placed[&window] = QRect(QPoint(0, 0), window.size());
+        return placed;
+    }
+    // Types the refused name into the box, then its text back. Where the box keeps the letters
+    // out as they are typed, the window kept the note's place: nothing moves when it shows.
     void RefuseAName(const StoredTextBox& b, std::vector<std::string>& found) {
         const std::string where = Name(b.Box);
         const QString before = TextOf(b.Box);
+        QApplication::processEvents();
+        const std::map<QWidget*, QRect> placed = Placements(*b.Box->window());
         Type(b.Box, QString::fromUtf8(kRefusedName));
+        QApplication::processEvents();
+        if (b.Store.empty() && Placements(*b.Box->window()) != placed)
+            found.push_back(where + ": the window's controls moved for the note");
         const std::vector<QLabel*> notes = ShownNotes(b.Box);
         if (notes.size() != 1 || notes[0]->text() != QString::fromUtf8(kRefusedNote))
             found.push_back(where + ": " + std::to_string(notes.size()) + " notes shown");

@@ -122,5 +122,32 @@ TEST(EfisPlanFile, ShortNamesAndNumbers) {
     for (const auto& [v, text] : numbers) EXPECT_EQ(PlainNumber(v), text) << v;
 }
 
+// Points beside the equator and the prime meridian, the ends of the coordinates and the ends of
+// what a single can hold: always a plain decimal with a leading zero, never an exponent.
+TEST(EfisPlanFile, NumbersNearZeroAndAtTheLimitsArePlainDecimals) {
+    const std::pair<float, const char*> numbers[] = {
+        {0.00005f, "0.00005"},
+        {-0.0000305f, "-0.0000305"},
+        {0.0001f, "0.0001"},
+        {-0.000001f, "-0.000001"},
+        {0.0000001f, "0.0000001"},
+        {0.12345678f, "0.1234568"},
+        {-0.0f, "0"},
+        {90, "90"},
+        {-90, "-90"},
+        {180, "180"},
+        {-180, "-180"},
+        {179.9999f, "179.9999"},
+        {-179.99999f, "-180"},
+        {1234567, "1234567"},
+        {12345678, "12345680"},
+        {1e10f, "10000000000"},
+        {3.4028235e38f, "340282300000000000000000000000000000000"},
+        {1.17549435e-38f, "0.00000000000000000000000000000000000001175494"},
+        {-1.17549435e-38f, "-0.00000000000000000000000000000000000001175494"},
+    };
+    for (const auto& [v, text] : numbers) EXPECT_EQ(PlainNumber(v), text) << text;
+}
+
 }  // namespace
 }  // namespace vp

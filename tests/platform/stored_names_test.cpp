@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
 
@@ -55,7 +56,7 @@ void Commit(QLineEdit* box, const char* utf8) {
 }
 
 // A box taken as it is typed: refused letters never get in, the cursor stays where the pilot
-// types, and the note names them until an edit that keeps every letter.
+// types, and the note names every one refused until an edit that keeps every letter.
 TEST(StoredNames, AKeepOutBoxDropsTheLettersAsTheyAreTyped) {
     testing::EnsureQtApplication();
     QWidget window;
@@ -72,10 +73,11 @@ TEST(StoredNames, AKeepOutBoxDropsTheLettersAsTheyAreTyped) {
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), QString::fromUtf8("These letters cannot be stored: \u6771 \u4eac"));
     EXPECT_GT(changes, 0);
-    // Only refused letters: the box keeps its text, the note names them.
+    // Only refused letters: the box keeps its text, the note names them with the earlier ones.
     Commit(box, "\U0001F6E9");
     EXPECT_EQ(box->text(), "Fiix");
-    EXPECT_EQ(note->text(), QString::fromUtf8("These letters cannot be stored: \U0001F6E9"));
+    EXPECT_EQ(note->text(),
+              QString::fromUtf8("These letters cannot be stored: \u6771 \u4eac \U0001F6E9"));
     QTest::keyClicks(box, "X");
     EXPECT_EQ(box->text(), "FiXix");
     EXPECT_TRUE(note->isHidden());
@@ -85,6 +87,46 @@ TEST(StoredNames, AKeepOutBoxDropsTheLettersAsTheyAreTyped) {
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].Box, box);
     EXPECT_TRUE(listed[0].Store.empty());
+}
+
+// Letters an input method commits one at a time are all named; the note's place stays free
+// while it is hidden, so nothing beside it moves when it shows; it goes when the window stores
+// the text and when the window gives the box another text.
+TEST(StoredNames, AKeepOutNoteNamesEveryLetterKeepsItsPlaceAndGoesWhenStored) {
+    testing::EnsureQtApplication();
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    auto* note = new StoredTextNote(&window);
+    auto* below = new QPushButton("Save", &window);
+    column->addWidget(box);
+    column->addWidget(note);
+    column->addWidget(below);
+    column->addStretch(1);
+    note->KeepOut(box);
+    window.resize(320, 240);
+    window.show();
+    QApplication::processEvents();
+    const QRect placed = below->geometry();
+    QTest::keyClicks(box, "Tokyo ");
+    for (const char* letter : {"\u6771", "\u4eac"}) Commit(box, letter);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), "Tokyo ");
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QString::fromUtf8("These letters cannot be stored: \u6771 \u4eac"));
+    EXPECT_EQ(below->geometry(), placed);
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+
+    TextsStored(window);
+    QApplication::processEvents();
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_EQ(box->text(), "Tokyo ");
+    EXPECT_EQ(below->geometry(), placed);
+
+    Commit(box, "\u6771");
+    ASSERT_TRUE(note->isVisible());
+    box->setText("Osaka");
+    EXPECT_TRUE(note->isHidden());
 }
 
 // A box stored by a button keeps what is typed; the window lists it with its button.

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "bgl_test_support.h"
 #include "scenery/bgl/ribbon_commands.h"
 #include "scenery/bgl/scenery_code_state.h"
+#include "scenery/scan/scan_progress.h"
 #include "tools/bglbuilder/bgl_geometry_code.h"
 
 namespace vp {
@@ -179,6 +182,40 @@ TEST(Bgl2Geometry, VertexRowAndPolygons) {
     EXPECT_EQ(s.scan().ScanSurfaces[1].Kind, 0x27);
     EXPECT_FLOAT_EQ(s.scan().ScanSurfaces[1].Altitude, 150 + 30);
     EXPECT_NEAR(s.scan().ScanSurfacePoints[3].Lat, 20 / kMetresPerDegreeRounded, 1e-7);
+}
+
+// The scan's file panel, with the text of the file being read.
+struct FilePanel : ScanProgress {
+    std::string text = "CODE.BGL (1 of 1)  ";
+    std::vector<std::string> shown;
+    void SetFileText(const std::string& t) override {
+        shown.push_back(t);
+        if (!t.empty()) text = t;
+    }
+    std::string FileText() const override { return text; }
+};
+
+// While a surface table of the walk is given room, the file panel shows "Reserving Memory ..."
+// and then the file's text again; surfaces that fit the room show nothing.
+TEST(Bgl2Geometry, GrowingTheSurfaceTablesShowsReservingMemory) {
+    Scene s;
+    FilePanel panel;
+    const std::string file = panel.text;
+    s.scan().Progress = &panel;
+    s.scan().ScanSurfaces.shrink_to_fit();
+    s.scan().ScanSurfacePoints.shrink_to_fit();
+    auto code = AtOrigin();
+    VertexList(code, 0, {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+    Polygon(code, 0x27, {0, 1, 2}, 5);
+    Surface(code, {0, 1, 2});
+    Polygon(code, 0x27, {0, 1, 2}, 5);
+    s.Read(code);
+    ASSERT_EQ(s.scan().ScanSurfaces.Count(), 3);
+    EXPECT_EQ(s.scan().ScanSurfacePoints.Count(), 9);
+    EXPECT_EQ(panel.shown,
+              (std::vector<std::string>{kReservingMemoryText, file, kReservingMemoryText, file}));
+    EXPECT_EQ(panel.text, file);
+    EXPECT_GE(s.scan().ScanSurfacePoints.capacity(), 50000u);
 }
 
 TEST(Bgl2Geometry, BuildingCornersAndAxes) {

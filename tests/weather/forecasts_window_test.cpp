@@ -9,12 +9,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <fstream>
 
 #include "core/start/settings_file.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/map_widget.h"
 #include "tests/weather/weather_window_rig.h"
 #include "weather/ui/simulator_weather.h"
+#include "weather/wx_file.h"
 
 namespace vp {
 namespace {
@@ -94,10 +97,34 @@ TEST_F(ForecastsWindow, ADeletedFileWarnsAndIsDeselected) {
     messages.Clear();
     Child<QPushButton>("C_STXRefresh")->click();
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "WX-FileToday no longer exists !");
+    EXPECT_EQ(messages.shown()[0].text, "WX-File Today no longer exists !");
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
     EXPECT_EQ(Child<QComboBox>("CB_FS2kWX")->currentIndex(), -1);
     EXPECT_FALSE(Child<QPushButton>("C_DefWXSetUnst")->isEnabled());
+}
+
+// "Newest as Deafult" with the newest file damaged: Reload WX File List reads it once, warns
+// once and shows its readable reports.
+TEST_F(ForecastsWindow, ReloadingTheListReadsADamagedNewestFileOnce) {
+    Open();
+    ASSERT_TRUE(main->Core()
+                    .Settings.FlightPlanner.DefaultWxFiles[main->Core().PreferredSimulator]
+                    .empty());
+    {
+        std::ofstream tail(sim.path() / "Pilots" / "Today.WX", std::ios::binary | std::ios::app);
+        tail << "damaged";
+    }
+    messages.Clear();
+    Child<QPushButton>("C_WxRefresh")->click();
+    const auto& shown = messages.shown();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const auto& m) { return m.text == InvalidWxFileMessage("Today"); }),
+              1);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(Reread());
+    EXPECT_EQ(weather->State().CurrentWxFileName, "Today");
+    EXPECT_TRUE(Child<QComboBox>("CB_FS2kWX")->currentText().startsWith("Today"));
+    EXPECT_TRUE(StationTexts().join(" ").contains("Wien"));
 }
 
 TEST_F(ForecastsWindow, OnMapOnlyKeepsTheGlobalReport) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -19,6 +20,7 @@
 
 #include "platform/message_service.h"
 #include "platform/system_beep.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/widget_names.h"
 #include "tests/weather/weather_page_rig.h"
@@ -280,6 +282,75 @@ TEST(WeatherPage, WithoutAnFs2000FolderOnlyMakeAreaIsOffAndTheReportStaysReadabl
     });
     ASSERT_NE(caption, labels.end());
     EXPECT_TRUE((*caption)->isEnabled());
+}
+
+// Reports 1 global, 2 a station half-way along the plan, 3 Zurich, each with a QNH of its own.
+void ThreeReports(WeatherState& s) {
+    s.StationPositions = {{}, {"AAAA", 0, 5}, {"LSZH", 47.46f, 8.55f}};
+    s.StationNameIndex = {0, 0, 0};
+    s.StationWxIndex = {0, 2, 3};
+    s.WxStations.resize(1);
+    for (const auto& [station, qnh] : {std::pair{-1, 1019.0f}, {1, 1021.0f}, {2, 1022.0f}}) {
+        WxStation r;
+        r.StationIndex = station;
+        r.Qnh = qnh;
+        s.WxStations.push_back(r);
+    }
+}
+
+// Flight Simulator 2000: the map's pop-up sends Zurich's report while the en-route area (whose
+// own report is the station half-way) is picked. "<----" puts Zurich's weather into the area,
+// and the report box and the chosen report stay Zurich's, so that "--->" (Make Area off) writes
+// the area back into Zurich's report and leaves the area's own report alone.
+TEST(WeatherPage, AReportLoadedIntoAnAreaStaysTheOneThatIsWrittenBack) {
+    PageRig rig;
+    rig.core.PreferredSimulator = kSimFs2000;
+    ThreeReports(rig.state);
+    rig.page->EnableTransfers(true);
+    rig.Child<QCheckBox>("CHK_WriteArea")->setChecked(false);
+    rig.Child<QListWidget>("LB_WeArea")->setCurrentRow(1);
+    ASSERT_EQ(rig.state.SelectedWxStation, 2);
+    auto* report = rig.Child<QPlainTextEdit>("T_FS2kMetar");
+    ASSERT_TRUE(report->toPlainText().startsWith("AAAA")) << report->toPlainText().toStdString();
+
+    rig.page->ShowSentReport(PopUpReportText(rig.state, 3, false));
+    rig.state.SelectedWxStation = 3;
+    QTest::mouseClick(rig.Child<QPushButton>("C_WxToFm"), Qt::LeftButton);
+    EXPECT_TRUE(rig.messages.shown().empty());
+    EXPECT_EQ(rig.weather.Qnh, 1022);  // the area shows Zurich's weather
+    EXPECT_EQ(rig.state.SelectedWxStation, 3);
+    EXPECT_TRUE(report->toPlainText().startsWith("LSZH")) << report->toPlainText().toStdString();
+
+    rig.weather.Qnh = 990;  // as the pressure gauge sets it
+    QTest::mouseClick(rig.Child<QPushButton>("C_VPToWx"), Qt::LeftButton);
+    EXPECT_TRUE(rig.messages.shown().empty());
+    EXPECT_EQ(rig.state.WxStations[3].Qnh, 990);
+    EXPECT_EQ(rig.state.WxStations[1].Qnh, 1019);
+    EXPECT_EQ(rig.state.WxStations[2].Qnh, 1021);
+}
+
+// "<==" fills every area under the busy pointer and ends on the default one.
+TEST(WeatherPage, LoadingEveryAreaShowsTheBusyPointer) {
+    PageRig rig;
+    ThreeReports(rig.state);
+    rig.page->EnableTransfers(true);
+    InstallBusyPointer();
+    std::vector<std::vector<float>> filledWhenBusyEnded;
+    SetBusyPointerWatch([&](bool busy) {
+        if (busy) return;
+        std::vector<float> qnhs;
+        for (const AreaWeather& a : rig.areas) qnhs.push_back(a.Qnh);
+        filledWhenBusyEnded.push_back(qnhs);
+    });
+    const BusyPointerCalls before = BusyPointerCallCount();
+    QTest::mouseClick(rig.Child<QPushButton>("C_WxToFmAll"), Qt::LeftButton);
+    SetBusyPointerWatch(nullptr);
+    const BusyPointerCalls after = BusyPointerCallCount();
+    EXPECT_GT(after.On, before.On);
+    EXPECT_EQ(after.On - before.On, after.Off - before.Off);
+    ASSERT_FALSE(filledWhenBusyEnded.empty());
+    EXPECT_EQ(filledWhenBusyEnded.front(), (std::vector<float>{1021, 1019, 1022}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The compass picture: a black disc with its lit ring and letters; the olive arrow only for a

@@ -201,7 +201,7 @@ void FWeatherCast::CB_FS2kWX_Click() {
         return;
     }
     if (!std::filesystem::exists(NativePath(WeatherFilePath(core, name)))) {
-        ShowMessage("WX-File" + name + " no longer exists !", MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage("WX-File " + name + " no longer exists !", MsgButtons::Ok, MsgIcon::Warning);
         files_->setCurrentIndex(-1);
         setDefault_->setEnabled(false);
         return;
@@ -249,7 +249,9 @@ void FWeatherCast::C_WxRefresh_Click() {
     weather_.Load();
     const CoreState& core = main_.Core();
     const std::string& wanted = core.Settings.FlightPlanner.DefaultWxFiles[core.PreferredSimulator];
-    FillWeatherFileCombo(true, true, wanted.empty() ? chosen : wanted);
+    // The file the load just read is not read again (a damaged one would warn twice); another
+    // wanted file is read when the combo picks it.
+    FillWeatherFileCombo(false, true, wanted.empty() ? chosen : wanted);
 }
 
 void FWeatherCast::C_DefWXSetUnst_Click() {

@@ -296,8 +296,13 @@ void WeatherPage::BuildAreasFrame() {
         if (!warning.empty()) return Warn(warning);
         ShowRecord();
     });
-    connect(transfers_[0], &QPushButton::clicked, this,
-            [this] { AfterTransfer(areas_.LoadReportIntoArea(Transfer()), false); });
+    // The report goes into the edited area and the area shows it; the report box and the chosen
+    // report stay as they are, so that "--->" writes back into that same report.
+    connect(transfers_[0], &QPushButton::clicked, this, [this] {
+        const std::string warning = areas_.LoadReportIntoArea(Transfer());
+        if (!warning.empty()) return Warn(warning);
+        ShowRecord();
+    });
     connect(transfers_[1], &QPushButton::clicked, this,
             [this] { AfterTransfer(areas_.LoadReportsIntoAllAreas(Transfer()), false); });
     connect(transfers_[2], &QPushButton::clicked, this, [this] {
