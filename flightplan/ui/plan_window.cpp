@@ -339,6 +339,7 @@ void FAdventure::StoreWeatherArea() {
 
 void FAdventure::SyncPlanHeader(FlightPlan& plan) {
     RefreshPlanHeader(plan);
+    Export->StoreShownTargets(plan);
     StoreWeatherArea();
 }
 
