@@ -419,6 +419,7 @@ bool FAdventure::RefreshWeatherTab() {
 void FAdventure::LeavePlan(bool clearCache) {
     MainState& s = main_.State();
     PlanOf(s).PlanWaypoints.clear();
+    PlanOf(s).GeneratedAirplane.reset();
     SetPlanShown(false);
     if (clearCache) ClearChartCache();
     ClearChart(PlanOf(s).PlanChart);
