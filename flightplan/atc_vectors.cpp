@@ -20,8 +20,9 @@ namespace {
 constexpr double kGlideTangent = 0.0524078;
 constexpr double kAirborneBeforeEndFt = 100;
 constexpr double kTouchdownInsideFt = 300;
-// The take-off vectors' fixes, the first one on the runway heading included, are named alike.
 constexpr const char* kSidVectorPrefix = "SID ";
+// The climb-out fix on the runway heading; the vectors after it are named by their prefix.
+constexpr const char* kClimbOutFixName = "SIDVector";
 
 std::string VectorFixName(const std::string& prefix) {
     return prefix + "Vector";
@@ -181,6 +182,9 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
     step = -std::fabs(u) / static_cast<float>(m) * static_cast<float>(g.SideB);
     p = {c.Waypoints[static_cast<size_t>(fixB)].Lon, c.Waypoints[static_cast<size_t>(fixB)].Lat};
     const float back = Normalize360(g.CourseB + 180);
+    // Each try starts from the vector fix built last, forward or backward: a try too close to
+    // the forward chain's end goes on from there, not from the point it was turned at.
+    GeoPoint lastBuilt = end;
     while (std::fabs(u) > std::fabs(step)) {
         const GeoPoint q = Along(p.Lon, p.Lat, back + step, length);
         if (RhumbDistance(q.Lon, q.Lat, end.Lon, end.Lat) > length) {
@@ -188,8 +192,9 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
                 Insert(gen, section, at, VectorFix("ATC", name, q, 0, kAltitudeNone, kReportNever),
                        marker);
             if (Seg(c, s).FromFix == 0) Seg(c, s).FromFix = fixA;
-            p = q;
+            lastBuilt = q;
         }
+        p = lastBuilt;
         step -= static_cast<float>(g.SideB) * maxTurn;
     }
     c.Legs[static_cast<size_t>(section)].LegType = kSectionVectors;
@@ -216,8 +221,8 @@ void BuildSidAirborneVectors(PlanGen& gen) {
         Along(p1.Lon, p1.Lat, runway.Heading, gen.Settings.ATCVectorsMinSegLen * kNmToMetres);
     const int32_t second =
         Insert(gen, kSectionDeparture, 2,
-               VectorFix("ATC", VectorFixName(kSidVectorPrefix), p2,
-                         ClimbOutAltitude(runway.Elevation), kAltitudeAtOrAbove, kReportOnRequest),
+               VectorFix("ATC", kClimbOutFixName, p2, ClimbOutAltitude(runway.Elevation),
+                         kAltitudeAtOrAbove, kReportOnRequest),
                kLegRunwayDeparture);
     Seg(c, first).FromFix = Seg(c, second).FromFix;
     Seg(c, first).ToFix = Seg(c, second).ToFix;

@@ -37,7 +37,7 @@ std::vector<float> ForwardTurnSteps(float turn, int side, float maxTurn);
 void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t toSegment,
                      const std::string& prefix, int32_t marker);
 
-// Take-off vectors: "SID Airborne" to "SID Vector" on the runway heading, then vectors to the
+// Take-off vectors: "SID Airborne" to "SIDVector" on the runway heading, then vectors to the
 // first en-route fix.
 void BuildSidAirborneVectors(PlanGen& gen);
 // STAR vectors from the en-route exit to the first fix of the approach.

@@ -2,6 +2,7 @@
 #include "flightplan/plan_generation.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "chartdesign/enroute_default.h"
@@ -25,11 +26,13 @@ struct GeneratedPlan {
     int16_t PlanChartGenerated = 0;
     PlanWaypointList PlanWaypoints;
     PlanNavaidList PlanNavaids;
+    std::optional<AirplaneData> Airplane;
 };
 
 GeneratedPlan KeepGeneratedPlan(const PlanState& state) {
     if (state.PlanChartGenerated == 0) return {};
-    return {state.PlanChart, state.PlanChartGenerated, state.PlanWaypoints, state.PlanNavaids};
+    return {state.PlanChart, state.PlanChartGenerated, state.PlanWaypoints, state.PlanNavaids,
+            state.GeneratedAirplane};
 }
 
 // After a failure the plan generated before stands whole: the rows on show, the preview, the
@@ -40,12 +43,14 @@ void PutBackGeneratedPlan(PlanState& state, GeneratedPlan&& kept) {
         state.PlanChartGenerated = 0;
         state.PlanWaypoints.clear();
         state.PlanNavaids.assign(1, PlanNavaid{});
+        state.GeneratedAirplane.reset();
         return;
     }
     state.PlanChart = std::move(kept.PlanChart);
     state.PlanChartGenerated = kept.PlanChartGenerated;
     state.PlanWaypoints = std::move(kept.PlanWaypoints);
     state.PlanNavaids = std::move(kept.PlanNavaids);
+    state.GeneratedAirplane = std::move(kept.Airplane);
 }
 
 bool LinksCircle(const Chart& chart, int32_t leg, bool alongNext) {
@@ -135,6 +140,7 @@ bool GenerateFlightPlan(PlanGen& gen) {
     try {
         BuildPlanChart(gen);
         BuildPlanWaypoints(gen);
+        s.GeneratedAirplane = gen.Plan().Airplane;
         if (hooks.FillGrid) hooks.FillGrid(s);
         gridFilled = true;
         if (hooks.WriteExternalPlans) hooks.WriteExternalPlans(s);

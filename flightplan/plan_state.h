@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/charts/chart_record.h"
@@ -56,6 +57,9 @@ struct PlanState {
     int16_t ListUpdateGuard = 0;
     PlanWaypointList PlanWaypoints;
     PlanNavaidList PlanNavaids;
+    // The airplane the rows were generated with (none while no rows are): the printed plan
+    // describes it, whatever the Airplane page was changed to since.
+    std::optional<AirplaneData> GeneratedAirplane;
     // The one random source of generation; shared so the state stays copyable.
     std::shared_ptr<PlanRandom> Random = std::make_shared<FixedStartRandom>();
     PlanGenerationHooks Hooks;

@@ -9,10 +9,13 @@
 namespace vp {
 
 void WriteExternalFlightPlans(const PlanFileData& data) {
+    auto wanted = [&data](ExportTarget target) {
+        return !data.Targets.NotFound[static_cast<size_t>(target)];
+    };
     WriteOwnFlightPlan(data);
-    WriteFs2000Plan(data);
-    WriteEfisPlan(data);
-    WriteProFlightPlan(data);
+    if (wanted(ExportTarget::Fs2000)) WriteFs2000Plan(data);
+    if (wanted(ExportTarget::Efis98)) WriteEfisPlan(data);
+    if (wanted(ExportTarget::ProFlight)) WriteProFlightPlan(data);
 }
 
 }  // namespace vp

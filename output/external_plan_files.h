@@ -7,7 +7,8 @@
 namespace vp {
 
 // Own format, FS2000, EFIS 98 and ProFlight in this order; each decides whether its file is wanted,
-// and one that fails reports it without stopping the next.
+// and one that fails reports it without stopping the next. A target the plan window shows greyed
+// (its program not found here) is left out.
 void WriteExternalFlightPlans(const PlanFileData& data);
 
 }  // namespace vp

@@ -3,6 +3,7 @@
 // settings, as plain values so the writers need no window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/charts/chart_record.h"
 #include "core/world/world_records.h"
 #include "flightplan/com_frequency.h"
+#include "flightplan/export_target_rules.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/plan_rows.h"
 #include "mainwindow/map/map_view.h"
@@ -27,6 +29,9 @@ struct PlanFileTargets {
     bool IcaoFirst = false;    // airport labels "ICAO (Name)"
     MapWorldBounds WorldBounds;
     AtcComDefaults AtcDefaults;  // the stored ATC channel defaults
+    // By target: shown greyed in the plan window, its program not found here: not written,
+    // whatever the plan holds.
+    std::array<bool, kExportTargets> NotFound{};
 };
 
 struct PlanFileData {

@@ -39,7 +39,7 @@ float AreaTemperature(const FlightPlan& p, int32_t index) {
 
 std::array<std::string, 7> SpeedRow(const PlanPageInputs& in, bool tas) {
     const FlightPlan& p = in.P().CurrentPlan;
-    const AirplaneData& a = p.Airplane;
+    const AirplaneData& a = in.Airplane();
     const double h = p.Route.CruiseAltitude * kMetresToFeet;
     const double f = a.OptimalFlightLevel * 100.0;
     const double e = p.Route.Destination.Elevation * kMetresToFeet;
@@ -77,11 +77,11 @@ std::string HoursMinutes(float seconds) {
 
 }  // namespace
 
-std::string CallsignText(const FlightPlan& plan) {
+std::string CallsignText(const FlightPlan& plan, const AirplaneData& airplane) {
     const AtcSetup& atc = plan.Atc;
     std::string s =
         IsNoCallsign(atc.Callsign) ? atc.FlightNumber : atc.Callsign + " " + atc.FlightNumber;
-    if (plan.Airplane.Heavy) s += " Heavy";
+    if (airplane.Heavy) s += " Heavy";
     return s;
 }
 
@@ -127,7 +127,8 @@ bool PrintFlightInfoSection(Canvas& c, double limit, const PlanPageInputs& in, P
         PrintCell(c, heads[i], x + (3 + i) * col, col, figures.Top, figures.Bottom,
                   CellAlign::Centre, true);
     const double valueY = figures.Top + t9;
-    PrintCell(c, CallsignText(plan), x, 3 * col, valueY, valueY, CellAlign::Left, false);
+    PrintCell(c, CallsignText(plan, in.Airplane()), x, 3 * col, valueY, valueY, CellAlign::Left,
+              false);
     c.SetFontBold(false);
     const long long cruiseFl = std::llrint(plan.Route.CruiseAltitude * kMetresToFeet + 50) / 100;
     const std::string values[] = {PlanNumber(takeOff.RemainingNm, 1, 1, 1) + " NM",
@@ -140,7 +141,7 @@ bool PrintFlightInfoSection(Canvas& c, double limit, const PlanPageInputs& in, P
 
     // Airplane.
     SetFontPoints(c, HeadPoints(r));
-    const AirplaneData& a = plan.Airplane;
+    const AirplaneData& a = in.Airplane();
     const Box plane{figures.Bottom + 1.5, figures.Bottom + 1.5 + t9 + 0.5};
     PrintLabelAndValue(c, plane.Top, plane.Bottom, x, 3 * col, "Airplane:", a.Name, false);
     PrintLabelAndValue(c, plane.Top, plane.Bottom, x + 3 * col, 2 * col,

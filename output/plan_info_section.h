@@ -16,6 +16,6 @@ bool PrintFlightInfoSection(Canvas& c, double limit, const PlanPageInputs& in, P
 
 // The call sign cell: "Callsign FlightNumber", the number alone without a call sign ("(none)"
 // or empty), and " Heavy" for a heavy airplane.
-std::string CallsignText(const FlightPlan& plan);
+std::string CallsignText(const FlightPlan& plan, const AirplaneData& airplane);
 
 }  // namespace vp

@@ -36,6 +36,11 @@ const PlanState& PlanPageInputs::P() const {
     return Plans ? *Plans : kEmpty;
 }
 
+const AirplaneData& PlanPageInputs::Airplane() const {
+    const PlanState& p = P();
+    return p.GeneratedAirplane ? *p.GeneratedAirplane : p.CurrentPlan.Airplane;
+}
+
 double PageRight(const Canvas& c) {
     return c.ScaleLeft() + c.ScaleWidth() - 10;
 }

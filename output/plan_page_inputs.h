@@ -53,6 +53,9 @@ struct PlanPageInputs {
     int FontReduction = 0;  // 1: all sizes a point smaller
 
     const PlanState& P() const;
+    // The airplane the printed plan describes: the one its rows were generated with (the open
+    // plan's when none was kept, as for rows made elsewhere).
+    const AirplaneData& Airplane() const;
 };
 
 }  // namespace vp

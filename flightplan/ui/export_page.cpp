@@ -218,8 +218,11 @@ void ExportPage::SetFolderBox(TargetControls& c, const std::string& folder) {
 
 ExportPageBoxes ExportPage::Boxes() const {
     auto dir = [this](ExportTarget t) { return Targets[static_cast<size_t>(t)].Folder; };
-    return {ToCp1252(T_OrvenstackFltPlnFile->text()), dir(ExportTarget::Fs2000),
-            dir(ExportTarget::Efis98), dir(ExportTarget::ProFlight)};
+    ExportPageBoxes boxes{ToCp1252(T_OrvenstackFltPlnFile->text()), dir(ExportTarget::Fs2000),
+                          dir(ExportTarget::Efis98), dir(ExportTarget::ProFlight)};
+    for (size_t i = 0; i < Targets.size(); ++i)
+        boxes.NotFound[i] = Targets[i].Value == kTargetNotFound;
+    return boxes;
 }
 
 void ExportPage::SetTargetBox(ExportTarget target, int32_t value) {
@@ -247,23 +250,36 @@ void ExportPage::ReadAirlines() {
 
 void ExportPage::ShowExportTargets() {
     if (!airlinesRead_) ReadAirlines();
-    const ExportTargets& t = PlanOf(s_).CurrentPlan.Targets;
+    const FlightPlan& plan = PlanOf(s_).CurrentPlan;
+    const ExportTargets& t = plan.Targets;
     T_OrvenstackFltPlnFile->clear();
     const ExportFolders folders = Folders();
     for (const ExportTargetRow& row : kExportTargetTable) {
         TargetControls& c = Target(row.Target);
-        const int32_t value = TargetOn(t, row.Target);
-        // The folder box keeps its text unless the box's value changes.
-        if (value != c.Value) {
-            const bool known = TargetFolderKnown(row.Target, folders);
-            SetFolderBox(
-                c, value == kTargetOn && known ? TargetFolder(row.Target, folders) : std::string());
-            SetTextColour(c.File, value == kTargetOn && !known ? kDarkRed : QColor(Qt::black));
-            SetTextColour(c.Dir, value == kTargetOn && !known ? kDarkRed : QColor(Qt::black));
-        }
+        int32_t value = TargetOn(t, row.Target);
+        std::string file = TargetFile(t, row.Target);
         c.Tag.clear();
+        c.Unsaved = false;
+        if (value == kTargetOn && !TargetFolderKnown(row.Target, folders)) {
+            // Stored on where its program was: here the check handling greys it and says why.
+            // It runs on a copy, so the open plan changes only when it is saved.
+            ExportTargets shown = t;
+            value = CheckExportTarget(shown, row.Target, kTargetOn, folders, plan.Route.Departure,
+                                      plan.Route.Destination)
+                        .On;
+            file = TargetFile(shown, row.Target);
+            c.Unsaved = true;
+            SetFolderBox(c, std::string());
+            SetTextColour(c.File, kDarkRed);
+            SetTextColour(c.Dir, kDarkRed);
+        } else if (value != c.Value) {
+            // The folder box keeps its text unless the box's value changes.
+            SetFolderBox(c, value == kTargetOn ? TargetFolder(row.Target, folders) : std::string());
+            SetTextColour(c.File, Qt::black);
+            SetTextColour(c.Dir, Qt::black);
+        }
         SetTargetBox(row.Target, value);
-        ShowNameText(c.File, FromCp1252(TargetFile(t, row.Target)));
+        ShowNameText(c.File, FromCp1252(file));
         EnableTarget(row.Target, value == kTargetOn, value);
     }
     OPT_FS2000IFR_VFR[t.Fs2000Ifr == 0 ? 0 : 1]->setChecked(true);
@@ -282,9 +298,20 @@ void ExportPage::ShowExportTargets() {
     CB_PROFLTSeason->setCurrentIndex(CB_PROFLTSeason->findData(t.Season));
 }
 
+void ExportPage::StoreShownTargets(FlightPlan& plan) {
+    for (const ExportTargetRow& row : kExportTargetTable) {
+        TargetControls& c = Target(row.Target);
+        if (!c.Unsaved) continue;
+        TargetOn(plan.Targets, row.Target) = c.Value;
+        TargetFile(plan.Targets, row.Target).clear();
+        c.Unsaved = false;
+    }
+}
+
 void ExportPage::ApplyTarget(ExportTarget target, int32_t value) {
     TargetControls& c = Target(target);
     FlightPlan& plan = PlanOf(s_).CurrentPlan;
+    c.Unsaved = false;  // the pilot's own choice is stored at once
     if (!c.Tag.empty()) {
         // Folder and name were chosen with "Change".
         c.Tag.clear();

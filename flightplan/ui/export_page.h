@@ -31,6 +31,8 @@ struct ExportPageBoxes {
     std::string Fs2000Folder;
     std::string EfisFolder;
     std::string ProFlightFolder;
+    // By target: shown greyed, its program not found here; no file is written for it.
+    std::array<bool, kExportTargets> NotFound{};
 };
 
 // Without signals or slots of its own (controls connect to lambdas), so it needs no moc.
@@ -43,8 +45,12 @@ class ExportPage : public QWidget {
     // The ProFlight airline list from its file into the combo (the window's load; warns when
     // the file is missing).
     void ReadAirlines();
-    // ShowExportTargets of the open plan (the airline list read first if the load did not).
+    // ShowExportTargets of the open plan (the airline list read first if the load did not). A
+    // target stored on whose program is not found here is shown greyed with its message; the
+    // plan keeps it until it is saved.
     void ShowExportTargets();
+    // Before a save: the targets shown greyed on showing go into the plan as they are shown.
+    void StoreShownTargets(FlightPlan& plan);
     ExportPageBoxes Boxes() const;
 
     struct TargetControls {
@@ -53,9 +59,10 @@ class ExportPage : public QWidget {
         QLineEdit* Dir = nullptr;
         QPushButton* Change = nullptr;
         std::vector<QWidget*> Others;  // enabled with the target
-        std::string Folder;  // the program path Dir shows in this system's form; read by Boxes
-        std::string Tag;     // "X" after "Change": the next check keeps folder and name
-        int32_t Value = 0;   // 0 off, 1 on, 2 not found
+        std::string Folder;    // the program path Dir shows in this system's form; read by Boxes
+        std::string Tag;       // "X" after "Change": the next check keeps folder and name
+        int32_t Value = 0;     // 0 off, 1 on, 2 not found
+        bool Unsaved = false;  // greyed on showing; the plan still holds it on
     };
     std::array<TargetControls, kExportTargets> Targets;
     TargetControls& Target(ExportTarget t) { return Targets[static_cast<size_t>(t)]; }

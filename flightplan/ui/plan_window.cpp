@@ -360,6 +360,7 @@ void FAdventure::StoreWeatherArea() {
 
 void FAdventure::SyncPlanHeader(FlightPlan& plan) {
     RefreshPlanHeader(plan);
+    Export->StoreShownTargets(plan);
     StoreWeatherArea();
 }
 
@@ -460,6 +461,7 @@ bool FAdventure::RefreshWeatherTab() {
 void FAdventure::LeavePlan(bool clearCache) {
     MainState& s = main_.State();
     PlanOf(s).PlanWaypoints.clear();
+    PlanOf(s).GeneratedAirplane.reset();
     SetPlanShown(false);
     if (clearCache) ClearChartCache();
     ClearChart(PlanOf(s).PlanChart);

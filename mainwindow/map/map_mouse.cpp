@@ -342,6 +342,8 @@ void MapMouse::MouseUp(int button, int shift, float x, float y) {
 }
 
 void MapMouse::DoubleClick() {
+    // The placing's presses take the aircraft's target, not the map's selection: the map stays.
+    if (setPlaneState_ > 0) return;
     const ViewRect& sel = state_.MapSelection;
     state_.View.MapCentreLon = sel.X1;
     state_.View.MapCentreLat = sel.Y1;

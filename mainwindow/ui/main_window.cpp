@@ -254,6 +254,8 @@ StartSequenceHooks Main::StartHooks() {
     hooks.SetCaption = [this](const std::string& c) { setWindowTitle(FromCp1252(c)); };
     hooks.DrawMap = [this] {
         drawingReady_ = true;
+        // The pane is still hidden: the first view is fitted to the size it will show at.
+        map_->FitCanvasToPane();
         ApplyMapView();
     };
     hooks.ShowMapPane = [this] { map_->show(); };

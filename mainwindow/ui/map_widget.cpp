@@ -17,6 +17,10 @@ void MapWidget::resizeEvent(QResizeEvent* event) {
     if (handlers_.Resize) handlers_.Resize();
 }
 
+void MapWidget::FitCanvasToPane() {
+    canvas_.Resize(width(), height());
+}
+
 void MapWidget::Refresh() {
     if (handlers_.Repaint)
         handlers_.Repaint();

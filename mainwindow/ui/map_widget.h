@@ -41,6 +41,9 @@ class MapWidget : public QWidget {
     MapPaneHandlers& Handlers() { return handlers_; }
     // Repaints the screen image (without a handler: the persistent image) and shows it.
     void Refresh();
+    // The canvas takes the size the layout gave the pane, also while the pane is hidden (a
+    // hidden pane gets its resize only when it shows).
+    void FitCanvasToPane();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,6 +18,7 @@ PlanFileTargets PlanFileTargetsOf(const MainState& state, const ExportPageBoxes&
     t.Fs2000Folder = boxes.Fs2000Folder;
     t.EfisFolder = boxes.EfisFolder;
     t.ProFlightFolder = boxes.ProFlightFolder;
+    t.NotFound = boxes.NotFound;
     t.HomeFolder = state.Core.HomeFolder;
     t.EarlyTurn = state.Core.Settings.FlightPlanner.PROFLTEarlyTurn;
     t.AtcLeadSeconds = static_cast<float>(state.Core.Settings.FlightPlanner.PROFLTATCTime);

@@ -5,19 +5,33 @@
 // printer, which asks for the file.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "flightplan/airplane_page_rules.h"
+#include "flightplan/main_plan_state.h"
+#include "flightplan/ui/airplane_page.h"
+#include "flightplan/ui/atc_page.h"
 #include "mainwindow/ui/map_widget.h"
+#include "output/plan_info_section.h"
+#include "output/plan_page_cells.h"
 #include "output/ui/chart_preview_window.h"
 #include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
+#include "platform/canvas_scale.h"
 #include "platform/file_chooser.h"
+#include "platform/recording_canvas.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/map_drag.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -70,6 +84,32 @@ class PlanPrinting : public testing::DemoPlanProgram {
         script.Stop();
         EXPECT_TRUE(offered);
         return title;
+    }
+
+    // The texts of the plan's "Flight Information" as the plan preview that start opens draws
+    // it, from the inputs that preview draws its pages from.
+    std::vector<std::string> FlightInformationOfThePreview(const std::function<void()>& start) {
+        std::vector<std::string> texts;
+        script.onWindow = [&](QWidget& w) {
+            if (auto* preview = dynamic_cast<FPrintFP*>(&w)) {
+                RecordingCanvas page(737, 1047);
+                page.SetTextFollowsPointSize();
+                ScaleToMillimetres(page);
+                page.SetCurrentY(25);
+                PlanPageState state{kPrintFlightInfo, 0};
+                PrintFlightInfoSection(page, 250, preview->Inputs(), state);
+                texts = page.Texts();
+                preview->reject();
+            } else if (auto* d = dynamic_cast<FPrint*>(&w)) {
+                d->OPT_PrintFP()->click();
+                d->C_Preview()->click();
+                d->C_Cancel_Click();
+            }
+        };
+        script.Start();
+        start();
+        script.Stop();
+        return texts;
     }
 
     testing::ModalWindowScript script;
@@ -173,6 +213,52 @@ TEST_F(PlanPrinting, PreviewInThePrintDialogShowsTheChartAndThePlanAndCancelRepa
                         "Franz-Josef Strauss. 1"}));
     EXPECT_TRUE(bandBeforeCancel);
     EXPECT_FALSE(main->State().Figures.SelectionRectShown);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// The printed plan describes the plan it prints: with every airplane value its header gives
+// changed on the plan window's pages and not generated again, the header still gives the
+// airplane the rows were generated with, in the plan window's preview and in the print
+// dialog's.
+TEST_F(PlanPrinting, TheHeaderGivesTheAirplaneTheRowsWereGeneratedWith) {
+    FAdventure& plan = GeneratedPlan();
+    const auto preview = [&plan] { plan.C_PreviewDirect->click(); };
+    const auto printDialog = [this] { main->RunMenuItem("MnuFilePrint"); };
+    const std::vector<std::string> generated = FlightInformationOfThePreview(preview);
+    const AirplaneData flown = PlanOf(main->State()).CurrentPlan.Airplane;
+    const auto shows = [&generated](const std::string& text) {
+        return std::find(generated.begin(), generated.end(), text) != generated.end();
+    };
+    EXPECT_TRUE(shows(flown.Name)) << flown.Name;
+    EXPECT_TRUE(shows(PlanNumber(flown.ClimbRate * 1000.0, 1) + " FPM"));
+    EXPECT_TRUE(shows(PlanNumber(flown.DescentRate * 1000.0, 1) + " FPM"));
+    EXPECT_EQ(FlightInformationOfThePreview(printDialog), generated);
+
+    plan.Airplane->T_PlaneName->setText("Another Plane");
+    for (float AirplaneData::*field :
+         {&AirplaneData::StallSpeed, &AirplaneData::ClimbSpeed, &AirplaneData::ClimbRate,
+          &AirplaneData::CruiseSpeed, &AirplaneData::OptimalFlightLevel,
+          &AirplaneData::DescentSpeed, &AirplaneData::DescentRate}) {
+        const auto row =
+            std::find_if(kPlaneSliderTable.begin(), kPlaneSliderTable.end(),
+                         [field](const PlaneSliderRow& r) { return r.Field == field; });
+        ASSERT_NE(row, kPlaneSliderTable.end());
+        QSlider* slider =
+            plan.Airplane->SL_PlVal[static_cast<size_t>(row - kPlaneSliderTable.begin())];
+        const int step = slider->pageStep();
+        slider->setValue(slider->value() +
+                         (slider->value() + step <= slider->maximum() ? step : -step));
+    }
+    plan.Airplane->CHK_ApSupersonic->click();
+    plan.Atc->CHK_ApHeavy->click();
+    const AirplaneData& edited = PlanOf(main->State()).CurrentPlan.Airplane;
+    ASSERT_NE(edited.Name, flown.Name);
+    ASSERT_NE(edited.ClimbRate, flown.ClimbRate);
+    ASSERT_NE(edited.MachSpeeds, flown.MachSpeeds);
+    ASSERT_NE(edited.Heavy, flown.Heavy);
+
+    EXPECT_EQ(FlightInformationOfThePreview(preview), generated);
+    EXPECT_EQ(FlightInformationOfThePreview(printDialog), generated);
     EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QImage>
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -111,6 +112,16 @@ TEST_F(ProgramStart, EveryStepOfTheStartShowsInTheStartedProgram) {
     EXPECT_EQ(pane->palette().color(QPalette::Window), ColourFromNumber(Rgb(40, 90, 160)));
     EXPECT_GT(ColoursShown(*pane), 2) << "no map drawn";
     EXPECT_EQ(s.Menus.Checked("MnuViewMap"), s.Core.Settings.Views.Map != 0);
+    // At 1:1 the whole world fits the shown pane: every latitude, or every longitude where the
+    // pane is more than twice as wide as high, the other way as the pane's shape gives.
+    EXPECT_EQ(main->Toolbar().ScaleCombo()->currentText(), "1:1");
+    const Canvas& c = main->Map()->Canvas();
+    ASSERT_EQ(c.DrawingPixelsX(), pane->width());
+    const double shape = c.DrawingPixelsX() / c.DrawingPixelsY();
+    // (Within a degree: the world's edges stop at 89.95 degrees.)
+    EXPECT_NEAR(-c.ScaleHeight(), std::min(180.0, 360 / shape), 1);
+    EXPECT_NEAR(c.ScaleWidth(), std::min(360.0, 180 * shape), 1);
+    EXPECT_NEAR(c.ScaleLeft() + c.ScaleWidth() / 2, 0, 0.1);
     EXPECT_FALSE(s.Menus.Checked("MnuViewGrid"));
     // The stored catalogues read into fresh tables, no area loaded, no design, no search.
     EXPECT_GT(s.Store.ChartCatalog.Count(), 0);

@@ -16,6 +16,7 @@
 #include <set>
 
 #include "core/areas/area_file.h"
+#include "mainwindow/ui/main_menu_bar.h"
 #include "platform/paths.h"
 #include "platform/ui/close_request.h"
 #include "scenery/areas/area_operations.h"
@@ -198,8 +199,14 @@ class SceneryScanCancel : public testing::DemoProgramTest {
     int choosers = 0, scans = 0, saves = 0;
 };
 
+// The items that need a loaded area, off before the first load.
+constexpr const char* kAreaItems[] = {"MnuFileNewSID", "MnuFileNewEnRoute", "MnuFileNewSTAR",
+                                      "MnuFileNewApp", "MnuSceneryAddArea", "MnuSceneryUnloadAll"};
+
 // A Load Area of the many beacons, stopped at file kCancelAt.
 void SceneryScanCancel::LoadManyStoppedBy(StopBy by) {
+    for (const char* item : kAreaItems)
+        ASSERT_FALSE(main->Menus().Action(item)->isEnabled()) << item;
     CancelWhileReading cancel(kCancelAt, by);
     Run("MnuSceneryLoadArea", "Many Beacons");
     EXPECT_EQ(choosers, 1);
@@ -224,6 +231,12 @@ void SceneryScanCancel::LoadManyStoppedBy(StopBy by) {
     EXPECT_EQ(main->StatusPanel(4)->text().toStdString(),
               " 0 Airports, 0 Runways, 0 ILS, 0 Markers, 3 NDB and 0 VOR available");
     EXPECT_EQ(main->windowTitle().toStdString(), "Vantorplanner - [Many Beacons]");
+    // The area is listed as loaded with what was read: the menus offer what they offer on any
+    // loaded area, the new charts on it, adding to it and unloading it. Edit Surfaces stays off
+    // (the area was not read from an area file).
+    for (const char* item : kAreaItems)
+        EXPECT_TRUE(main->Menus().Action(item)->isEnabled()) << item;
+    EXPECT_FALSE(main->Menus().Action("MnuSceneryEditSurfaces")->isEnabled());
     // Every window of the load is gone.
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w != main.get() && w->isVisible() &&

@@ -328,6 +328,51 @@ TEST_F(SimulatorLinkRoads, SetPlanePositionPlacesTheAircraftWhereTheMouseLetsGo)
     EXPECT_EQ(main->Map()->cursor().shape(), Qt::ArrowCursor);
 }
 
+// A double click that places the aircraft leaves the map where it is: the earlier click's point
+// stays the map's selection, but neither the armed placing's press nor the running placing
+// recentres on it or says so in the status line.
+TEST_F(SimulatorLinkRoads, ADoubleClickThatPlacesTheAircraftLeavesTheMapWhereItIs) {
+    StartWithTheStandIn("100");
+    const float clickLon = kPlaceLon + 0.6f, clickLat = kPlaceLat + 0.2f;
+    ASSERT_TRUE(QRectF(main->Map()->rect()).contains(Pixel(clickLon, clickLat)));
+    ASSERT_TRUE(QRectF(main->Map()->rect()).contains(Pixel(kPlaceLon, kPlaceLat)));
+    MouseAt(QEvent::MouseButtonPress, clickLon, clickLat, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonRelease, clickLon, clickLat, Qt::LeftButton, Qt::NoButton);
+    const MapView& view = main->State().View;
+    const float centreLon = view.MapCentreLon, centreLat = view.MapCentreLat;
+    const QString status = main->StatusPanel(4)->text();
+    ASSERT_GT(std::hypot(centreLon - clickLon, centreLat - clickLat), 0.1);
+
+    main->RunMenuItem("MnuTrackSetPlane");
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateArmed);
+    // A double click as the window system delivers it: press, release, double click, release.
+    MouseAt(QEvent::MouseButtonPress, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonRelease, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(link->Placing().Running());
+    MouseAt(QEvent::MouseButtonDblClick, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonRelease, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(view.MapCentreLon, centreLon);
+    EXPECT_EQ(view.MapCentreLat, centreLat);
+    EXPECT_EQ(main->StatusPanel(4)->text(), status);
+
+    ASSERT_TRUE(RunUntil([&] { return !link->Placing().Running(); }));
+    EXPECT_EQ(view.MapCentreLon, centreLon);
+    EXPECT_EQ(view.MapCentreLat, centreLat);
+    EXPECT_EQ(main->StatusPanel(4)->text(), status);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateIdle);
+
+    // Armed again, a double click alone (its press went to another window) leaves the placing
+    // armed and the map where it is as well.
+    main->RunMenuItem("MnuTrackSetPlane");
+    ASSERT_EQ(main->Mouse().SetPlaneState(), kPlaneStateArmed);
+    MouseAt(QEvent::MouseButtonDblClick, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(QEvent::MouseButtonRelease, kPlaceLon, kPlaceLat, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(main->Mouse().SetPlaneState(), kPlaneStateArmed);
+    EXPECT_EQ(view.MapCentreLon, centreLon);
+    EXPECT_EQ(view.MapCentreLat, centreLat);
+    EXPECT_TRUE(Shown().empty());
+}
+
 // While the placing moves the aircraft, the pane ignores the mouse even where the greyed main
 // window does not hold it: a right click on the pane in another window leaves the placing
 // running to its end at Zurich.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "charts/chart_pools.h"
 #include "flightplan/plan_chart_assembly.h"
@@ -112,6 +113,43 @@ TEST(AtcVectors, TurnBackBuildsVectorFixesOfFiveMilesTurningAtMostSixtyDegrees) 
     EXPECT_EQ(SegmentAtPosition(c, kSectionArrival, n)->ToFix, SegmentAtPosition(c, 7, 1)->FromFix);
 }
 
+// A backward try too close to the forward chain's end is not built, and the next try turns
+// from the vector fix built last, not from the point it was turned at: the approach starting
+// 4 NM behind the en-route end and flying west gets one vector fix, then its first fix, where
+// turning on from the skipped point gave four with a leg far west past it.
+TEST(AtcVectors, BackwardTriesTurnFromTheVectorFixBuiltLast) {
+    struct Case {
+        std::vector<double> approach;
+        double north;
+        int32_t vectorFixes;
+    };
+    const Case cases[] = {
+        {{60, 80}, 0, 0},   // straight on
+        {{-4, -14}, 0, 1},  // behind, flying west
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.approach.front());
+        VectorScene s;
+        s.Fill(kSectionEnRoute, kLegEnRouteRoute, {-20, 0});
+        s.Fill(kSectionApproach, kLegFinalApproach, k.approach, k.north);
+        PlanGen gen = s.scene->Gen();
+        BuildAtcVectors(gen, kSectionArrival, SegmentAt(s.Plan(), 3, 1), SegmentAt(s.Plan(), 7, 1),
+                        "STAR ", 8);
+        const Chart& c = s.Plan();
+        const int32_t n = LegLength(c, kSectionArrival);
+        ASSERT_EQ(n, k.vectorFixes + 1);
+        for (int32_t p = 1; p < n; ++p) {
+            const ChartSegment& seg = *SegmentAtPosition(c, kSectionArrival, p);
+            const ChartWaypoint& from = c.Waypoints[static_cast<size_t>(seg.FromFix)];
+            const ChartWaypoint& to = c.Waypoints[static_cast<size_t>(seg.ToFix)];
+            EXPECT_EQ(to.Name, "STAR Vector");
+            EXPECT_NEAR(RhumbDistance(from.Lon, from.Lat, to.Lon, to.Lat), 9259.26, 1) << p;
+        }
+        EXPECT_EQ(SegmentAtPosition(c, kSectionArrival, n)->ToFix,
+                  SegmentAtPosition(c, 7, 1)->FromFix);
+    }
+}
+
 TEST(AtcVectors, NothingBetweenEndsAtOnePositionOrWithoutASegment) {
     VectorScene s;
     s.Fill(kSectionEnRoute, kLegEnRouteRoute, {-20, 0});
@@ -168,7 +206,7 @@ TEST(AtcVectors, TakeoffVectorsClimbToTheFieldElevationPlusAThousandFeet) {
     const ChartWaypoint& vector = c.Waypoints[static_cast<size_t>(first.ToFix)];
     EXPECT_EQ(airborne.Name, "SID Airborne");
     EXPECT_NEAR(MetresBetween(airborne, East((4900 * 0.3048) / planfix::kNmMetres)), 0, 0.5);
-    EXPECT_EQ(vector.Name, "SID Vector");
+    EXPECT_EQ(vector.Name, "SIDVector");
     EXPECT_NEAR(vector.Altitude, 396.24, 0.001);
     // 5 NM of 1851.851852 m beyond "SID Airborne" on the runway heading.
     EXPECT_NEAR(MetresBetween(vector, East((4900 * 0.3048 + 5 * 1851.851852) / planfix::kNmMetres)),

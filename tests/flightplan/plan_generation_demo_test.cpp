@@ -99,10 +99,10 @@ TEST(PlanGenerationDemo, ZurichToMunichOnVectorsAndTheIls26R) {
     // end of runway 28, which is the threshold of 10.
     EXPECT_EQ(rows[0].Ident, "RWY28");
     EXPECT_NEAR(Metres(rows[0], 47.458942, 8.537475), 30.48, 1.0);
-    // "SID Vector" 5 NM (9259.26 m) on: field 1416 ft is 432 m, 432 m is 1417.3 ft, + 50 is
+    // "SIDVector" 5 NM (9259.26 m) on: field 1416 ft is 432 m, 432 m is 1417.3 ft, + 50 is
     // 1467 ft, to the hundred below 1400 ft, + 1000 ft: 2400 ft = 731.52 m.
     ASSERT_GE(rows.size(), 3u);
-    EXPECT_EQ(rows[1].Name, "SID Vector");
+    EXPECT_EQ(rows[1].Name, "SIDVector");
     EXPECT_NEAR(Metres(rows[1], rows[0].Lat, rows[0].Lon), 9259.26, 1);
     EXPECT_NEAR(rows[1].ConstraintAltitude, 731.52, 0.01);
     EXPECT_EQ(rows[1].AltitudeType, kAltitudeAtOrAbove);

@@ -164,7 +164,7 @@ TEST(PrintSections, CallsignCell) {
         p.Atc.Callsign = c.callsign;
         p.Atc.FlightNumber = c.number;
         p.Airplane.Heavy = c.heavy;
-        EXPECT_EQ(CallsignText(p), c.expected);
+        EXPECT_EQ(CallsignText(p, p.Airplane), c.expected);
     }
 }
 

@@ -39,14 +39,45 @@ TEST(StandInSimulator, AnswersTheServerProperties) {
         {"HELLO", "ERR"},
     };
     for (const Case& c : cases) EXPECT_EQ(sim.Answer(c.request, 0), c.answer) << c.request;
-    // Southern latitudes in the raw form, the ground of the airport within 10 km.
+    // Southern latitudes in the raw form, the ground of the airport nearby.
     EXPECT_NEAR(Value(sim.Answer("GET Lat", 0)), -40 + kRawSouthOffset, 1e-6);
     EXPECT_NEAR(Value(sim.Answer("GET Lon", 0)), 170, 1e-9);
     EXPECT_NEAR(Value(sim.Answer("GET GroundAltM", 0)), 120, 1e-9);
     EXPECT_NEAR(Value(sim.Answer("GET Hdg", 0)), 90, 0.5);
-    // 150 s later the aircraft is 15 km east: out of the airport's reach, over the sea.
-    EXPECT_GT(Value(sim.Answer("GET Lon", 150)), 170.15);
-    EXPECT_EQ(sim.Answer("GET GroundAltM", 150), "OK 0");
+    // 600 s later the aircraft is 60 km east: out of the airports' reach, over the sea.
+    EXPECT_GT(Value(sim.Answer("GET Lon", 600)), 170.6);
+    EXPECT_EQ(sim.Answer("GET GroundAltM", 600), "OK 0");
+}
+
+// The ground under the aircraft is that of the nearest airport within 50 km, as the land around
+// it; farther out it is the sea. The aircraft is put at each place as the program's placing
+// puts it.
+TEST(StandInSimulator, TheGroundIsTheNearestAirportsWithinItsReach) {
+    Options o = Flight();
+    o.GroundSettleReads = 0;
+    Simulator sim(o);
+    struct Case {
+        double lat, lon;
+        double ground;
+    };
+    // A degree of longitude is 85.3 km at 40 S, 84.6 km at 40.5 S.
+    const Case cases[] = {
+        {-40, 170, 120},       // on ZZZA
+        {-40, 170.2, 120},     // 17 km east of it, beyond the old 10 km
+        {-40, 170.55, 120},    // 47 km east
+        {-40, 170.65, 0},      // 55 km east: the sea
+        {-40.5, 174.5, 300},   // ZZZB is the nearer
+        {-40.5, 175.55, 300},  // 47 km east of ZZZB
+        {-40.25, 172.5, 0},    // between them, far from both
+        {10, -30, 0},          // mid-ocean
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lat) + " " + std::to_string(c.lon));
+        ASSERT_EQ(sim.Answer("PUT Lat " + SimNumberText(c.lat), 1), "OK");
+        ASSERT_EQ(sim.Answer("PUT Lon " + SimNumberText(c.lon), 1), "OK");
+        EXPECT_NEAR(Value(sim.Answer("GET GroundAltM", 2)), c.ground, 1e-9);
+        EXPECT_NEAR(sim.GroundUnder(c.lat, c.lon), c.ground, 1e-9);
+    }
 }
 
 TEST(StandInSimulator, WritesHoldAndMoveTheAircraftAndTheGroundSettlesLate) {

@@ -11,8 +11,9 @@
 //   Lon         degrees east, -180..180
 //   Hdg         degrees true: the course of the leg flown, or the heading written
 //   AltM        metres: the route altitude, or the altitude written
-//   GroundAltM  metres: the elevation of the nearest airport within 10 km, else 0 (sea level);
-//               after the aircraft was moved the old ground is answered for a few more reads
+//   GroundAltM  metres: the elevation of the nearest airport within 50 km, the land around the
+//               airports as a simulator's scenery gives it, else 0 (sea level); after the
+//               aircraft was moved the old ground is answered for a few more reads
 //   SlewMode    0, or what was written; writing 1 (or moving the aircraft) holds it in place
 // Without a simulator attached every property but IsValid answers an empty value.
 #pragma once
@@ -43,7 +44,9 @@ struct Options {
     std::vector<Airport> Airports;
 };
 
-inline constexpr double kGroundRadiusMetres = 10000;
+// How far the ground of an airport reaches. Over most land the demo's airports lie a few tens
+// of kilometres apart, so a placing there finds ground and settles within seconds.
+inline constexpr double kGroundRadiusMetres = 50000;
 inline constexpr double kRawSouthOffset = 4294967296.0 * 45 / 5000875;
 
 class Simulator {
