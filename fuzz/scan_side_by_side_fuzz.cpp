@@ -38,7 +38,7 @@ Scanned ScanArea(const vp::AreaState& areaState, int threads) {
     }
     Scanned s;
     for (const auto& box : messages.shown()) s.boxes.push_back(box.text);
-    s.tables = vp::WriteAreaFile(tables, true);
+    s.tables = vp::WriteAreaFile(tables, true, vp::SilentProgress());
     return s;
 }
 

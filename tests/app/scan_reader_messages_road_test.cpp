@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 #include <map>
 #include <string>
@@ -104,7 +105,7 @@ class ScanReaderMessagesRoad : public testing::DemoProgramTest {
         script.Stop();
         SetMessageService(&messages);
         scan.readingThreads = main->State().Scan.ReadingThreads;
-        scan.tables = WriteAreaFile(main->State().Scenery, true);
+        scan.tables = WriteAreaFile(main->State().Scenery, true, SilentProgress());
         return scan;
     }
 

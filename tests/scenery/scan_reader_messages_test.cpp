@@ -92,7 +92,7 @@ class ScanReaderMessages : public ::testing::Test {
         ReaderMessagesScan r;
         r.outcome = ScanSceneryArea(c, 1, false);
         r.boxes = messages.boxes;
-        r.areaFile = WriteAreaFile(tables, true);
+        r.areaFile = WriteAreaFile(tables, true, SilentProgress());
         r.markers = tables.MarkerTable.Count();
         r.ndbs = tables.NdbTable.Count();
         r.readingThreads = scan.ReadingThreads;
