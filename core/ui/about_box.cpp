@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 
 namespace vp {
 
@@ -51,10 +52,7 @@ void FInfo::paintEvent(QPaintEvent*) {
 
 void ShowAboutBox(const QPixmap& picture, QWidget* owner) {
     FInfo box(picture, owner);
-    if (owner) {
-        QRect o = owner->frameGeometry();
-        box.move(o.x() + (o.width() - box.width()) / 2, o.y() + (o.height() - box.height()) / 2);
-    }
+    CentreFrameOn(&box, owner);
     box.exec();
 }
 

@@ -40,6 +40,7 @@
 #include "platform/ui/enter_presses_button.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 
 namespace vp {
 
@@ -98,7 +99,7 @@ int WeatherTabWidth(const QWidget& window, int narrow) {
     const QScreen* screen = window.screen();
     const int wide = narrow + TwipsToPixels(kWeatherWidthTwips - kNarrowWidthTwips, screen);
     const QRect available = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
+    const QRect frame = SeenFrameGeometry(&window);
     const int room =
         available.x() + available.width() - frame.x() - (frame.width() - window.width());
     return std::max(narrow, std::min(wide, room));

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
@@ -133,8 +134,8 @@ FOptionsVarious::FOptionsVarious(MainState& state, VariousOptionsHooks hooks, QW
     layout->addWidget(vor);
     layout->addLayout(buttons);
     const QScreen* s = screen();
-    resize(TwipsToPixels(kVariousOptionsWidthTwips, s),
-           TwipsToPixels(kVariousOptionsHeightTwips, s));
+    FixDesignedSize(this, QSize(TwipsToPixels(kVariousOptionsWidthTwips, s),
+                                TwipsToPixels(kVariousOptionsHeightTwips, s)));
 }
 
 void FOptionsVarious::CB_PrimFlightSim_Click() {

@@ -44,6 +44,7 @@
 #include "platform/registry_store.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"
@@ -417,19 +418,21 @@ TEST_F(PlanWindow, TheWeatherTabWidensTheWindowToTheRightUnlessMinimised) {
     const QRect available = window->screen()->availableGeometry();
     // Where New Flightplan placed it, and at the screen's left edge: widened by the weather
     // page's extra width as far as the screen has room right of the window, never moved.
-    for (const int left : {window->frameGeometry().x(), available.x()}) {
+    // Its frame as the pilot sees it, with a desktop's borders and title bar.
+    for (const int left : {SeenFrameGeometry(window).x(), available.x()}) {
         SCOPED_TRACE(left);
         window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
-        window->move(left, window->frameGeometry().y());
+        SetFrameGeometry(
+            window, SeenFrameGeometry(window).translated(left - SeenFrameGeometry(window).x(), 0));
         const int narrow = window->width();
-        const QRect frame = window->frameGeometry();
+        const QRect frame = SeenFrameGeometry(window);
         window->TAB_Main->setCurrentIndex(FAdventure::kWeather);
         const int room = available.x() + available.width() - (frame.x() + frame.width());
         EXPECT_EQ(window->width() - narrow, std::clamp(room, 0, (9525 - 5580) / 15));
-        EXPECT_EQ(window->frameGeometry().topLeft(), frame.topLeft());
+        EXPECT_EQ(SeenFrameGeometry(window).topLeft(), frame.topLeft());
         window->TAB_Main->setCurrentIndex(FAdventure::kAtc);
         EXPECT_EQ(window->width(), narrow);
-        EXPECT_EQ(window->frameGeometry().topLeft(), frame.topLeft());
+        EXPECT_EQ(SeenFrameGeometry(window).topLeft(), frame.topLeft());
     }
     const int narrow = window->width();
     window->showMinimized();
