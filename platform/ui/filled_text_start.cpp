@@ -43,13 +43,12 @@ void SelectFromTheStart(QLineEdit* box) {
 }
 
 void ShowStart(QLineEdit* box) {
-    if (!box || box->hasFocus() || box->property(kShowsEnd).toBool() ||
-        box->property(kPilotActing).toBool())
-        return;
-    // A text the program selected stays selected.
+    if (!box || box->property(kShowsEnd).toBool() || box->property(kPilotActing).toBool()) return;
+    // A text the program selected stays selected; a cursor it put inside the text stays.
+    const int length = static_cast<int>(box->text().size());
     if (box->hasSelectedText())
         SelectFromTheStart(box);
-    else if (box->cursorPosition() != 0)
+    else if (length > 0 && box->cursorPosition() == length)
         box->setCursorPosition(0);
 }
 
@@ -85,7 +84,7 @@ class FilledTextStarts : public QObject {
         if (box->property(kWatched).toBool()) return false;
         box->setProperty(kWatched, true);
         ShowStart(box);
-        // Filling a box moves its cursor to the end (also when the text stays the same).
+        // Filling a box moves its cursor to its end (also when the text stays the same).
         connect(box, &QLineEdit::cursorPositionChanged, box, [box] { ShowStart(box); });
         return false;
     }

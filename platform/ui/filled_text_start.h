@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A box the program fills shows the start of its text, as a name is read, also when the text is
 // longer than the box: a line edit otherwise scrolls to its end, where filling it leaves the
-// cursor. The box the pilot is typing in (the one with the keyboard) is left alone, and one
-// that gets the keyboard with its whole text selected keeps the selection from its start.
+// cursor. What the pilot types, clicks or drops into a box is left as the box handles it, and
+// a box that gets the keyboard with its whole text selected keeps the selection from its start.
 #pragma once
 
 class QLineEdit;

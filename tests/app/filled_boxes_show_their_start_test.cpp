@@ -2,7 +2,7 @@
 // Every box the program fills shows the start of its text, also a text longer than the box (the
 // print dialog's chart title, a design window's waypoint name, a plan's file names): every text
 // box and editable combo box of every window the menus reach on the demo world, on every page,
-// is looked at as it opens. A box the pilot is typing in is left to the pilot.
+// is looked at as it opens.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -17,9 +17,10 @@ namespace {
 std::vector<std::string> BoxesNotShowingTheirStart(QWidget& window) {
     std::vector<std::string> problems;
     for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        // Nothing is typed on the tour: also the box with the keyboard shows what the program
+        // wrote into it from the start.
         if (!box->isVisible() || box->text().isEmpty()) continue;
-        const bool typing = box->hasFocus() && !box->hasSelectedText();
-        if (typing || box->property("vpShowsItsEnd").toBool()) continue;
+        if (box->property("vpShowsItsEnd").toBool()) continue;
         const int room = box->contentsRect().width();
         if (box->fontMetrics().horizontalAdvance(box->text()) <= room) continue;
         if (box->cursorPosition() != 0)

@@ -58,9 +58,11 @@ TEST(FilledTextStart, BoxesTheProgramFillsShowTheStartOfTheirText) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.box->cursorPosition(), row.cursor);
     }
-    // The same text again.
+    // The same text again; a cursor the program puts inside the text stays there.
     filledAfter->setText(kLong);
     EXPECT_EQ(filledAfter->cursorPosition(), 0);
+    filledAfter->setCursorPosition(5);
+    EXPECT_EQ(filledAfter->cursorPosition(), 5);
     // Reached with Tab: its whole text selected, from the start.
     filledAfter->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -68,7 +70,7 @@ TEST(FilledTextStart, BoxesTheProgramFillsShowTheStartOfTheirText) {
     EXPECT_EQ(filledAfter->selectedText(), filledAfter->text());
     EXPECT_EQ(filledAfter->cursorPosition(), 0);
     // The pilot typing: at the end, where the keys put the letters.
-    filledAfter->end(false);
+    QTest::keyClick(filledAfter, Qt::Key_End);
     QTest::keyClicks(filledAfter, "xy");
     EXPECT_EQ(filledAfter->text(), QString(kLong) + "xy");
     EXPECT_EQ(filledAfter->cursorPosition(), filledAfter->text().size());
