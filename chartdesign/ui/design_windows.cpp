@@ -142,6 +142,8 @@ void DesignWindows::Open(int kind) {
     window->FormLoad();
     // As tall as the screen allows: the grid of fixes gets the room.
     UseAvailableHeight(window, &main_);
+    // A design window has a fixed border: the pilot cannot resize it.
+    window->setFixedSize(window->size());
     PlaceDialog(&main_, window, kBesideMainWindow);
     window->show();
     windows_[static_cast<size_t>(kind)] = window;

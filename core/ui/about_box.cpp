@@ -9,6 +9,7 @@
 
 #include "platform/ui/close_request.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 
 namespace vp {
 
@@ -54,10 +55,7 @@ void FInfo::paintEvent(QPaintEvent*) {
 
 void ShowAboutBox(const QPixmap& picture, QWidget* owner) {
     FInfo box(picture, owner);
-    if (owner) {
-        QRect o = owner->frameGeometry();
-        box.move(o.x() + (o.width() - box.width()) / 2, o.y() + (o.height() - box.height()) / 2);
-    }
+    CentreFrameOn(&box, owner);
     box.exec();
 }
 

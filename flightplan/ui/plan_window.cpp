@@ -43,6 +43,7 @@
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 
 namespace vp {
 

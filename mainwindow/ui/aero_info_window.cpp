@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include "core/records/navaid_kinds.h"
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/aero_info_model.h"
@@ -16,12 +17,21 @@
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/message_service.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/column_width.h"
 
 namespace vp {
 
 namespace {
 
 constexpr int kAeroInfoMargin = 6;
+
+// Every text of the Type column: the radio aids' kinds, NDB, airport, intersection, airway.
+QStringList AeroInfoTypeTexts() {
+    QStringList texts{"LOC/DME", "NDB", "APT", "ISC", "AWY"};
+    for (int32_t kind = kNavLoc; kind <= kNavVorDme; ++kind)
+        texts << QString::fromStdString(NavaidKindText(kind));
+    return texts;
+}
 
 }  // namespace
 
@@ -39,9 +49,10 @@ AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* paren
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->header()->setSectionsClickable(true);
-    const QFontMetrics fm(list_->font());
-    list_->setColumnWidth(0, fm.horizontalAdvance("MMMMM"));
-    list_->setColumnWidth(1, fm.horizontalAdvance("LOC/DME"));
+    // The columns hold their texts whole, with the cells' margins: an identifier of five wide
+    // letters, and the longest of the kinds the list names.
+    list_->setColumnWidth(0, ColumnWidthForText(*list_, "MMMMM"));
+    list_->setColumnWidth(1, ColumnWidthForTexts(*list_, AeroInfoTypeTexts()));
     list_->header()->setStretchLastSection(true);
 
     auto button = [this](const char* name, const char* caption) {

@@ -14,6 +14,7 @@
 #include "mainwindow/options/color_options.h"
 #include "mainwindow/ui/color_picker.h"
 #include "platform/ui/colour_number.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
@@ -89,7 +90,8 @@ FOptionsColor::FOptionsColor(CoreState& core, ColorPicker& picker, ColorOptionsH
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     const QScreen* s = screen();
-    resize(TwipsToPixels(kColourOptionsWidthTwips, s), TwipsToPixels(kColourOptionsHeightTwips, s));
+    FixDesignedSize(this, QSize(TwipsToPixels(kColourOptionsWidthTwips, s),
+                                TwipsToPixels(kColourOptionsHeightTwips, s)));
 }
 
 void FOptionsColor::ShowSample(size_t index) {

@@ -58,6 +58,7 @@ void RegisterOptionDialogs(Main& main, std::shared_ptr<ColorPicker> picker) {
     // The handler of View > Visuals draws the map after the dialog.
     main.SetMenuTarget(MainTarget::MnuViewVisuals, [&main] {
         FVisualOptions dialog(main.Core().Settings.Views, &main);
+        PlaceDialog(&main, &dialog, kPlaceCentred);
         dialog.exec();
     });
     auto colorDialog = std::make_shared<QPointer<FOptionsColor>>();

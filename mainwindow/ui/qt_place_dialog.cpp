@@ -1,41 +1,112 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/ui/qt_place_dialog.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <functional>
 
 #include "mainwindow/services/place_dialog.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 
 namespace vp {
+
+namespace {
+
+// A window not yet shown nor sized gets its layout's size only when it shows.
+bool HasItsSize(const QWidget* window) {
+    return window->isVisible() || window->testAttribute(Qt::WA_Resized);
+}
+
+QSize BodySize(const QWidget* window) {
+    if (HasItsSize(window)) return window->size();
+    return window->sizeHint()
+        .expandedTo(window->minimumSizeHint())
+        .boundedTo(window->maximumSize());
+}
+
+// The owner as the pilot sees it: a window with its frame, a pane inside one where it shows.
+QRect OwnerRect(const QWidget* owner) {
+    if (owner->isWindow()) return SeenFrameGeometry(owner);
+    return {owner->mapToGlobal(QPoint(0, 0)), owner->size()};
+}
+
+// Runs once when the window it belongs to shows, at the window's final size.
+class PlaceWhenShown : public QObject {
+  public:
+    PlaceWhenShown(QWidget* window, std::function<void()> place)
+        : QObject(window), place_(std::move(place)) {
+        setObjectName(kName);
+        window->installEventFilter(this);
+    }
+    static constexpr const char* kName = "PlaceWhenShown";
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show || object != parent()) return false;
+        object->removeEventFilter(this);
+        const std::function<void()> place = std::move(place_);
+        deleteLater();
+        place();
+        return false;
+    }
+
+  private:
+    std::function<void()> place_;
+};
+
+// The frame's new upper left corner by the mode, in screen coordinates.
+QPoint FrameCorner(const QWidget* owner, const QWidget* window, const QScreen* s, int mode,
+                   int openDesignWindows) {
+    auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
+    const QRect screen = s->geometry();
+    TwipRect o;
+    if (owner) {
+        const QRect g = OwnerRect(owner);
+        o = {tw(g.x() - screen.x()), tw(g.y() - screen.y()), tw(g.width()), tw(g.height())};
+    }
+    const PlaceScreen sc{tw(screen.width()), tw(screen.height()), TwipsPerPixel(s),
+                         TwipsPerPixel(s)};
+    const QSize frame = FrameSizeFor(window, BodySize(window));
+    const TwipPoint p =
+        PlaceDialog(o, tw(frame.width()), tw(frame.height()), mode, sc, openDesignWindows);
+    return {TwipsToPixels(p.Left, s) + screen.x(), TwipsToPixels(p.Top, s) + screen.y()};
+}
+
+}  // namespace
 
 void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesignWindows) {
     if (!window) return;
     const QScreen* s = owner ? owner->screen() : window->screen();
     if (!s) return;
-    auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
-    // The owner by its place on the screen (a pane inside a window counts where it shows).
-    TwipRect o;
-    if (owner) {
-        const QRect g = owner->isWindow() ? owner->frameGeometry()
-                                          : QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
-        o = {tw(g.x() - s->geometry().x()), tw(g.y() - s->geometry().y()), tw(g.width()),
-             tw(g.height())};
+    delete window->findChild<PlaceWhenShown*>(PlaceWhenShown::kName, Qt::FindDirectChildrenOnly);
+    const QPoint corner = FrameCorner(owner, window, s, mode, openDesignWindows);
+    if (window->isVisible()) {
+        SetFrameGeometry(window, QRect(corner, FrameSizeFor(window, window->size())));
+        KeepOnScreen(window);
+        BringToFront(window);
+        return;
     }
-    const QRect screen = s->geometry();
-    PlaceScreen sc{tw(screen.width()), tw(screen.height()), TwipsPerPixel(s), TwipsPerPixel(s)};
-    // A window not yet shown nor sized gets its layout's size when it shows.
-    const bool sized = window->isVisible() || window->testAttribute(Qt::WA_Resized);
-    const QSize size = sized ? window->frameGeometry().size()
-                             : window->sizeHint()
-                                   .expandedTo(window->minimumSizeHint())
-                                   .boundedTo(window->maximumSize());
-    const TwipPoint p =
-        PlaceDialog(o, tw(size.width()), tw(size.height()), mode, sc, openDesignWindows);
-    window->move(TwipsToPixels(p.Left, s) + screen.x(), TwipsToPixels(p.Top, s) + screen.y());
-    // One not yet shown is kept on the screen when it shows, at its final size.
-    if (sized) KeepOnScreen(window);
+    // Until it shows, the window stands where its frame will; it is placed again at the size
+    // it shows at (its layout's, for one not sized yet), kept on the screen with its frame and
+    // brought to the front.
+    if (HasItsSize(window))
+        SetFrameGeometry(window, QRect(corner, FrameSizeFor(window, window->size())));
+    else
+        window->move(corner);
+    new PlaceWhenShown(window, [owner = QPointer<const QWidget>(owner),
+                                window = QPointer<QWidget>(window), mode, openDesignWindows] {
+        if (!window) return;
+        const QScreen* screen = owner ? owner->screen() : window->screen();
+        if (!screen) return;
+        const QPoint at = FrameCorner(owner, window, screen, mode, openDesignWindows);
+        SetFrameGeometry(window, QRect(at, FrameSizeFor(window, window->size())));
+        KeepOnScreen(window);
+        BringToFront(window);
+    });
 }
 
 }  // namespace vp

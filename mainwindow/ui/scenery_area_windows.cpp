@@ -9,6 +9,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/paths.h"
+#include "platform/ui/screen_fit.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/exclusion_editor_window.h"
 #include "scenery/ui/quick_finder_window.h"
@@ -103,7 +104,7 @@ class SceneryAreaWindows : public QObject {
     }
     void QuickFinder() {
         if (finder_) {
-            finder_->raise();
+            BringToFront(finder_);
             return;
         }
         CoreState& core = main_.Core();
@@ -114,7 +115,10 @@ class SceneryAreaWindows : public QObject {
         finder_->show();
     }
     void EditSurfaces() {
-        if (surfaces_) return;
+        if (surfaces_) {
+            BringToFront(surfaces_);
+            return;
+        }
         MainState& s = main_.State();
         surfaces_ = new FSrfcEdit(host_, NativePath(s.Core.HomeFolder), s.Areas, s.Scenery, s.Scan,
                                   s.Core.Settings.Scan.KeepFlags, &main_);
@@ -123,7 +127,10 @@ class SceneryAreaWindows : public QObject {
         surfaces_->show();
     }
     void EditExclusions() {
-        if (exclusions_) return;
+        if (exclusions_) {
+            BringToFront(exclusions_);
+            return;
+        }
         MainState& s = main_.State();
         exclusions_ = new FExclEdit(host_, s.Areas, s.Scenery, &main_);
         exclusions_->setAttribute(Qt::WA_DeleteOnClose);

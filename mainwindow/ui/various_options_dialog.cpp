@@ -15,6 +15,7 @@
 
 #include "platform/ui/close_request.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
@@ -135,8 +136,8 @@ FOptionsVarious::FOptionsVarious(MainState& state, VariousOptionsHooks hooks, QW
     layout->addWidget(vor);
     layout->addLayout(buttons);
     const QScreen* s = screen();
-    resize(TwipsToPixels(kVariousOptionsWidthTwips, s),
-           TwipsToPixels(kVariousOptionsHeightTwips, s));
+    FixDesignedSize(this, QSize(TwipsToPixels(kVariousOptionsWidthTwips, s),
+                                TwipsToPixels(kVariousOptionsHeightTwips, s)));
 }
 
 void FOptionsVarious::CB_PrimFlightSim_Click() {

@@ -10,6 +10,7 @@
 
 #include "mainwindow/options/visual_options.h"
 #include "platform/ui/close_request.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 
@@ -62,7 +63,8 @@ FVisualOptions::FVisualOptions(ViewsSettings& views, QWidget* parent) : QDialog(
     layout->addLayout(frames);
     layout->addLayout(buttons);
     const QScreen* s = screen();
-    resize(TwipsToPixels(kVisualOptionsWidthTwips, s), TwipsToPixels(kVisualOptionsHeightTwips, s));
+    FixDesignedSize(this, QSize(TwipsToPixels(kVisualOptionsWidthTwips, s),
+                                TwipsToPixels(kVisualOptionsHeightTwips, s)));
 }
 
 }  // namespace vp

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/window_frame.h"
+
 namespace vp {
 
 namespace {
@@ -42,12 +44,14 @@ class ScreenKeeper : public QObject {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Resize) return false;
+        if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::WindowStateChange)
+            return false;
         auto* w = qobject_cast<QWidget*>(object);
-        if (!IsPlacedWindow(w) || !w->isVisible()) return false;
-        KeepOnScreen(w);
-        // The desktop's frame is known once the window shows: fit again with it.
-        if (type == QEvent::Show)
+        if (!w || !w->isWindow() || !w->isVisible()) return false;
+        if (type != QEvent::WindowStateChange) KeepOnScreen(w);
+        // The desktop's frame is known once the window shows, and a window restored from
+        // maximised gets its normal size back after its state has changed: fit again then.
+        if (type != QEvent::Resize)
             QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { KeepOnScreen(p); });
         return false;
     }
@@ -64,15 +68,12 @@ QRect FitFrameInside(const QRect& frame, const QRect& available, const QSize& mi
 
 void KeepOnScreen(QWidget* window) {
     if (!IsPlacedWindow(window)) return;
-    const QRect frame = window->frameGeometry();
+    const QRect frame = SeenFrameGeometry(window);
     const QScreen* screen = ScreenOf(window, frame);
     if (!screen) return;
-    // The frame's border and title bar around the client area.
-    const QSize border = frame.size() - window->geometry().size();
-    const QRect fitted =
-        FitFrameInside(frame, screen->availableGeometry(), window->minimumSize() + border);
-    if (fitted.size() != frame.size()) window->resize(fitted.size() - border);
-    if (fitted.topLeft() != frame.topLeft()) window->move(fitted.topLeft());
+    const QRect fitted = FitFrameInside(frame, screen->availableGeometry(),
+                                        FrameSizeFor(window, window->minimumSize()));
+    if (fitted != frame) SetFrameGeometry(window, fitted);
 }
 
 void FillTheScreen(QWidget* window, const QWidget* owner) {
@@ -91,15 +92,32 @@ void UseAvailableHeight(QWidget* window, const QWidget* owner) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QSize hint = window->sizeHint().expandedTo(window->minimumSizeHint());
-    const int height = std::max(hint.height(), screen->availableGeometry().height());
+    const int frame = FrameSizeFor(window, QSize(0, 0)).height();
+    const int height =
+        std::max(window->minimumSizeHint().height(), screen->availableGeometry().height() - frame);
     window->resize(QSize(hint.width(), height).boundedTo(window->maximumSize()));
 }
 
 void OpenAtDesignedSize(QWidget* window) {
     if (!window) return;
-    const QSize designed = window->sizeHint().expandedTo(window->minimumSizeHint());
-    window->setMaximumSize(designed);
-    window->resize(designed);
+    const QSize smallest = window->minimumSizeHint();
+    QSize size = window->sizeHint().expandedTo(smallest);
+    if (const QScreen* screen = window->screen()) {
+        const QSize frame = FrameSizeFor(window, QSize(0, 0));
+        size = size.boundedTo(screen->availableGeometry().size() - frame).expandedTo(smallest);
+    }
+    window->setFixedSize(size);
+}
+
+void FixDesignedSize(QWidget* window, const QSize& designed) {
+    if (!window) return;
+    window->setFixedSize(designed.expandedTo(window->minimumSizeHint()));
+}
+
+void BringToFront(QWidget* window) {
+    if (!window) return;
+    window->raise();
+    window->activateWindow();
 }
 
 void KeepWindowsOnScreen(QObject* owner) {

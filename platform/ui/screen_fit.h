@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows open where their owners place them and are then kept on the screen: the frame is
-// moved inside the screen's available area (the desktop's panels left out) and made no larger
-// than it. A stored or computed position off the screen is pulled in the same way.
+// Windows open where their owners place them and are then kept on the screen: the frame the
+// desktop adds (platform/ui/window_frame.h) is moved inside the screen's available area (the
+// desktop's panels left out) and made no larger than it. A stored or computed position off the
+// screen is pulled in the same way.
 #pragma once
 
 #include <QRect>
@@ -26,16 +27,24 @@ void KeepOnScreen(QWidget* window);
 void FillTheScreen(QWidget* window, const QWidget* owner);
 
 // A window whose list grows with the room it gets (a chart design window's grid of fixes): its
-// layout's width and the whole available height of the owner's screen, so that the list shows
-// as many rows as the screen allows. Call before it shows; it is then kept on the screen as any
-// other window (its frame taken off that height).
+// layout's width and the whole available height of the owner's screen less the frame the
+// desktop adds, so that the list shows as many rows as the screen allows. Call before it shows;
+// it is then kept on the screen as any other window.
 void UseAvailableHeight(QWidget* window, const QWidget* owner);
 
-// A dialog of a fixed design: it opens at its layout's size and grows no larger, but a screen
-// too small for it (or a desktop font too tall) shrinks it down to the layout's minimum, its
-// lists and text boxes scrolling in less room. Call once its contents are filled, before it
-// shows; it is then kept on the screen as any other window.
+// A dialog of a fixed design: it opens at its layout's size, but a screen too small for it (or a
+// desktop font too tall) shrinks it, frame included, down to the layout's minimum, its lists and
+// text boxes scrolling in less room. The pilot cannot resize it. Call once its contents are
+// filled, before it shows; it is then kept on the screen as any other window.
 void OpenAtDesignedSize(QWidget* window);
+
+// A window of a fixed size, which the pilot cannot resize: its designed size, or the size its
+// layout needs where that is larger (a larger font). Call once its controls are laid out.
+void FixDesignedSize(QWidget* window, const QSize& designed);
+
+// A window the pilot opens comes to the front and takes the keyboard, also when it was open
+// already behind another one (or a message box before it opened left another one active).
+void BringToFront(QWidget* window);
 
 // From now on, while owner lives, every top-level window of the program is kept on the screen
 // when it is shown and whenever its size changes. Later calls while one keeper lives do nothing.

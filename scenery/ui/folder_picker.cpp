@@ -15,6 +15,8 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/filled_text_start.h"
+#include "platform/ui/whole_rows_holder.h"
 
 namespace vp {
 namespace {
@@ -84,7 +86,8 @@ FolderPicker::FolderPicker(int& guard, const FolderAnswer& changed, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Drive);
-    layout->addWidget(Tree, 1);
+    // The tree shows whole rows, none cut at its foot.
+    layout->addWidget(HoldWithWholeRows(Tree), 1);
 
     connect(Drive, &QComboBox::currentTextChanged, this, [this] {
         std::string path;
@@ -116,6 +119,7 @@ void FolderPicker::ShowInBox(const QString& path) {
         Drive->setItemData(i, path, Qt::ToolTipRole);
     }
     Drive->setCurrentIndex(i);
+    LetBoxShowItsEnd(Drive->lineEdit());
     Drive->lineEdit()->setCursorPosition(static_cast<int>(path.size()));
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/window_frame.h"
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
 #include "scenery/ui/scan_progress_window.h"
@@ -71,6 +72,8 @@ void QtSceneryLoadWindow::UnloadAreaChooser() {
 
 bool QtSceneryLoadWindow::ShowScanOptions(ScanDefaults& options) {
     ScanOptionsDialog dialog(options, main_);
+    dialog.adjustSize();
+    CentreFrameOn(&dialog, main_);
     dialog.exec();
     return dialog.started();
 }
@@ -90,10 +93,7 @@ void QtSceneryLoadWindow::OpenProgress(const std::string& caption) {
     if (!picture_.isNull()) progress_->IMG_Bg->setPixmap(picture_);
     progress_->IMG_Bg->show();
     progress_->adjustSize();
-    if (main_) {
-        const QRect r = main_->frameGeometry();
-        progress_->move(r.center() - progress_->rect().center());
-    }
+    CentreFrameOn(progress_, main_);
     progress_->show();
     progress_->repaint();
 }
@@ -145,6 +145,8 @@ void QtSceneryLoadWindow::ShowSaveScanDialog(SaveScanChoice& choice, SaveScanFla
     {
         PointerAtRest atRest;
         SaveScanDialog dialog(choice, flags, main_);
+        dialog.adjustSize();
+        CentreFrameOn(&dialog, main_);
         dialog.exec();
     }
     if (main_) main_->activateWindow();

@@ -80,6 +80,8 @@ SaveScanDialog::SaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags, QWi
     buttons->addWidget(save);
     buttons->addWidget(dontSave);
     layout->addLayout(buttons);
+    // A fixed dialog: as large as its controls, and the pilot cannot resize it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowTotal(false);
     choice_.SaveScanAccepted = false;

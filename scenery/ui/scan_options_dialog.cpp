@@ -85,6 +85,8 @@ ScanOptionsDialog::ScanOptionsDialog(ScanDefaults& options, QWidget* parent)
     layout->addWidget(scanFor);
     layout->addWidget(limits);
     layout->addLayout(buttons);
+    // A fixed dialog: as large as its controls, and the pilot cannot resize it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     ShowLength();
 }
 

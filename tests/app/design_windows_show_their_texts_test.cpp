@@ -203,8 +203,8 @@ TEST(DesignWindowTexts, EveryGridCellAndHeaderFitsItsColumn) {
             ASSERT_NE(grid, nullptr);
             ASSERT_GE(grid->rowCount(), 1);
             for (const std::string& p : GridTextsCut(*grid)) ADD_FAILURE() << p;
-            EXPECT_TRUE(screen.contains(w->frameGeometry()))
-                << testing::RectText(w->frameGeometry()) << " on " << testing::RectText(screen);
+            EXPECT_TRUE(screen.contains(SeenFrameGeometry(w)))
+                << testing::RectText(SeenFrameGeometry(w)) << " on " << testing::RectText(screen);
             CloseWithoutSaving(rig, w);
         }
     }

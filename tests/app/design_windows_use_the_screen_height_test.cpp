@@ -48,8 +48,8 @@ TEST(DesignWindowsUseTheScreenHeight, TheGridShowsAtLeastSixRows) {
         EXPECT_GE(grid->viewport()->height(), 6 * rowHeight)
             << "grid " << testing::RectText(grid->geometry()) << " in window "
             << testing::RectText(window->geometry()) << " on screen " << testing::RectText(screen);
-        EXPECT_TRUE(screen.contains(window->frameGeometry()))
-            << testing::RectText(window->frameGeometry());
+        EXPECT_TRUE(screen.contains(SeenFrameGeometry(window)))
+            << testing::RectText(SeenFrameGeometry(window));
         for (const std::string& p : testing::WindowFitProblems(*window)) ADD_FAILURE() << p;
     }
 }

@@ -104,8 +104,8 @@ class PackageLists : public MenuWindowsTour {
                     << index.data().toString().toStdString() << "\"";
             }
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(list.window()->frameGeometry()))
-            << testing::RectText(list.window()->frameGeometry()) << " on "
+        EXPECT_TRUE(screen.contains(SeenFrameGeometry(list.window())))
+            << testing::RectText(SeenFrameGeometry(list.window())) << " on "
             << testing::RectText(screen);
     }
     static bool Enabled(Main& main, const char* item) {

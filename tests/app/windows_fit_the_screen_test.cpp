@@ -19,8 +19,16 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "chartdesign/ui/design_window_base.h"
+#include "charts/ui/file_chart_dialog.h"
+#include "core/ui/about_box.h"
+#include "mainwindow/ui/color_options_dialog.h"
+#include "mainwindow/ui/various_options_dialog.h"
+#include "mainwindow/ui/visual_options_dialog.h"
+#include "output/ui/print_dialog.h"
 #include "tests/app/menu_windows_tour.h"
 #include "tools/testsupport/window_fit.h"
+#include "weather/ui/forecasts_window.h"
 
 namespace vp {
 namespace {
@@ -42,6 +50,45 @@ class WindowsFitTheScreen : public MenuWindowsTour {
 
 TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
     Tour();
+}
+
+template <class Window>
+bool Is(const QWidget& w) {
+    return dynamic_cast<const Window*>(&w) != nullptr;
+}
+
+// The windows of a fixed size or a fixed border: the pilot cannot resize them, not even below
+// their designed size.
+TEST_F(WindowsFitTheScreen, FixedWindowsCannotBeResized) {
+    const struct {
+        const char* item;
+        const char* window;
+        bool (*is)(const QWidget&);
+    } rows[] = {
+        {"MnuViewVisuals", "visual options", Is<FVisualOptions>},
+        {"MnuExtrasOptionsColor", "colour options", Is<FOptionsColor>},
+        {"MnuExtrasOptionsVarious", "other options", Is<FOptionsVarious>},
+        {"MnuExtrasWeather", "weather forecasts", Is<FWeatherCast>},
+        {"MnuFileOpenChart", "chart file dialog", Is<FileChart>},
+        {"MnuHelpInfo", "about box", Is<FInfo>},
+        {"MnuFilePrint", "print dialog", Is<FPrint>},
+        {"MnuFileNewSID", "SID design window", Is<DesignWindowBase>},
+        {"MnuFileNewSTAR", "STAR design window", Is<DesignWindowBase>},
+        {"MnuFileNewApp", "approach design window", Is<DesignWindowBase>},
+        {"MnuFileNewEnRoute", "en-route design window", Is<DesignWindowBase>},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.window);
+        int seen = 0;
+        Open(row.item, [&](QWidget& w) {
+            if (!row.is(w)) return;
+            ++seen;
+            EXPECT_EQ(w.minimumSize(), w.maximumSize())
+                << testing::RectText(w.geometry()) << " between " << w.minimumWidth() << "x"
+                << w.minimumHeight() << " and " << w.maximumWidth() << "x" << w.maximumHeight();
+        });
+        EXPECT_EQ(seen, 1);
+    }
 }
 
 // Line spacings of the two fonts per unit of size.

@@ -44,6 +44,7 @@
 #include "platform/registry_store.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/mainwindowfixtures/test_home.h"

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <set>
 #include <string>
 
@@ -41,6 +43,7 @@
 #include "platform/registry_store.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "scenery/areas/area_operations.h"
 #include "tools/demo/demo_install.h"
 #include "tools/mainwindowfixtures/test_home.h"
@@ -596,15 +599,41 @@ TEST_F(MainWindowTest, DialogsArePlacedOnTheScreenByMode) {
     main.setGeometry(300, 200, 600, 400);
     QWidget dialog(nullptr, Qt::Window);
     dialog.resize(200, 100);
-    const QRect owner = main.frameGeometry();
+    // Owner and dialog as the pilot sees them: with the frames the desktop adds.
+    const QRect owner = SeenFrameGeometry(&main);
     const QRect screen = main.screen()->geometry();
     PlaceDialog(&main, &dialog, kPlaceCentreOnOwner);
-    EXPECT_NEAR(dialog.x(), owner.x() + (owner.width() - dialog.frameGeometry().width()) / 2, 1);
-    EXPECT_NEAR(dialog.y(), owner.y() + (owner.height() - dialog.frameGeometry().height()) / 2, 1);
+    QRect frame = SeenFrameGeometry(&dialog);
+    EXPECT_NEAR(frame.x(), owner.x() + (owner.width() - frame.width()) / 2, 1);
+    EXPECT_NEAR(frame.y(), owner.y() + (owner.height() - frame.height()) / 2, 1);
     // The fixed top left place: 400 and 330 twips from the screen's corner.
     PlaceDialog(&main, &dialog, kPlaceTopLeft);
-    EXPECT_NEAR(dialog.x() - screen.x(), 400 / TwipsPerPixel(main.screen()), 1);
-    EXPECT_NEAR(dialog.y() - screen.y(), 330 / TwipsPerPixel(main.screen()), 1);
+    frame = SeenFrameGeometry(&dialog);
+    EXPECT_NEAR(frame.x() - screen.x(), 400 / TwipsPerPixel(main.screen()), 1);
+    EXPECT_NEAR(frame.y() - screen.y(), 330 / TwipsPerPixel(main.screen()), 1);
+    // At the right screen edge, the right border included.
+    PlaceDialog(&main, &dialog, kPlaceRightEdge);
+    EXPECT_NEAR(SeenFrameGeometry(&dialog).right(), screen.right(), 1);
+}
+
+// A dialog placed before it shows is placed at the size its layout gives it then, its frame
+// centred on the owner's.
+TEST_F(MainWindowTest, ADialogPlacedBeforeItShowsIsCentredWithItsFrame) {
+    Main main(home.str());
+    ASSERT_TRUE(main.FormLoad());
+    main.setGeometry(100, 100, 800, 600);
+    main.show();
+    QDialog dialog(&main);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel("A dialog whose size its layout gives", &dialog));
+    PlaceDialog(&main, &dialog, kPlaceCentreOnOwner);
+    dialog.show();
+    QApplication::processEvents();
+    const QRect owner = SeenFrameGeometry(&main), frame = SeenFrameGeometry(&dialog);
+    EXPECT_NEAR(frame.center().x(), owner.center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), owner.center().y(), 1);
+    dialog.hide();
+    main.hide();
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/ui/window_frame.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/window_fit.h"
 
 namespace vp {
 namespace {
@@ -56,18 +58,50 @@ TEST(ScreenFit, ADesignedDialogTallerThanTheScreenIsShrunkToIt) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new TallList(&dialog));
     OpenAtDesignedSize(&dialog);
-    EXPECT_EQ(dialog.size(), dialog.sizeHint());
-    EXPECT_EQ(dialog.maximumSize(), dialog.sizeHint());
+    // As tall as the screen has room for with the frame, as wide as designed, and fixed.
+    EXPECT_EQ(dialog.width(), dialog.sizeHint().width());
+    EXPECT_EQ(SeenFrameGeometry(&dialog).height(), available.height());
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 
     dialog.show();
     QApplication::processEvents();
-    EXPECT_TRUE(available.contains(dialog.frameGeometry()))
-        << dialog.frameGeometry().height() << " high on " << available.height();
+    EXPECT_TRUE(available.contains(SeenFrameGeometry(&dialog)))
+        << SeenFrameGeometry(&dialog).height() << " high on " << available.height();
     EXPECT_GE(dialog.height(), dialog.minimumSizeHint().height());
     EXPECT_EQ(dialog.width(), dialog.sizeHint().width());
-    // Never larger than designed.
-    dialog.resize(dialog.sizeHint() + QSize(100, 100));
-    EXPECT_LE(dialog.width(), dialog.sizeHint().width());
+    // The pilot cannot resize it.
+    const QSize opened = dialog.size();
+    dialog.resize(opened + QSize(100, 100));
+    EXPECT_EQ(dialog.size(), opened);
+    dialog.resize(opened - QSize(50, 50));
+    EXPECT_EQ(dialog.size(), opened);
+}
+
+// The tests' screens have no window manager: a usual desktop's frame is assumed, and a window
+// is kept on the screen with it, its title bar below the screen's top edge and its lower border
+// above the bottom edge, also after it was maximised and restored.
+TEST(ScreenFit, WindowsAreKeptOnTheScreenWithTheFrameADesktopAdds) {
+    testing::EnsureQtApplication();
+    KeepWindowsOnScreen();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window(nullptr, Qt::Window);
+    EXPECT_EQ(WindowFrameMargins(&window), kUsualWindowFrame);
+    window.setGeometry(available.x() + 10, available.y(), 300, available.height());
+    window.show();
+    QApplication::processEvents();
+    const QRect frame = SeenFrameGeometry(&window);
+    EXPECT_TRUE(available.contains(frame)) << testing::RectText(frame);
+    EXPECT_EQ(frame.top(), available.top());
+    EXPECT_EQ(frame.bottom(), available.bottom());
+    window.showMaximized();
+    QApplication::processEvents();
+    window.showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(SeenFrameGeometry(&window)))
+        << testing::RectText(SeenFrameGeometry(&window));
+    // Placed by its frame.
+    SetFrameGeometry(&window, QRect(available.x() + 20, available.y() + 40, 200, 150));
+    EXPECT_EQ(SeenFrameGeometry(&window), QRect(available.x() + 20, available.y() + 40, 200, 150));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a user would see wrong in an open window: its frame beyond the screen's available area,
-// a visible control smaller than its minimum size hint (cut short or squeezed), a text cut, or a
-// control clipped by the widget it lies in. Window tests list the problems per window.
+// What a user would see wrong in an open window: its frame (with the title bar and borders a
+// window manager adds) beyond the screen's available area, a visible control smaller than its
+// minimum size hint (cut short or squeezed), a text cut, or a control clipped by the widget it
+// lies in. Window tests list the problems per window.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,11 +18,14 @@
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTableView>
 #include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/ui/window_frame.h"
 
 namespace vp::testing {
 
@@ -141,20 +146,59 @@ inline std::vector<std::string> TabCaptionProblems(const QTabBar& tabs) {
 inline std::vector<std::string> TreeRowProblems(const QTreeView& tree) {
     std::vector<std::string> problems;
     const QAbstractItemModel* model = tree.model();
-    if (!model || model->columnCount(tree.rootIndex()) != 1 ||
-        model->rowCount(tree.rootIndex()) == 0)
-        return problems;
+    if (!model || model->rowCount(tree.rootIndex()) == 0) return problems;
+    // One column shown (a folder tree hides its files' other columns).
+    int shown = 0;
+    for (int c = 0; c < model->columnCount(tree.rootIndex()); ++c)
+        if (!tree.isColumnHidden(c)) ++shown;
+    if (shown != 1 || tree.isColumnHidden(0)) return problems;
     const std::string name = ControlName(tree) + " " + RectText(tree.geometry());
     const int row = tree.visualRect(model->index(0, 0, tree.rootIndex())).height();
     const int rows = tree.viewport()->height();
     if (row > 0 && rows % row != 0)
         problems.push_back(name + " shows a cut row: " + std::to_string(rows) + " px of rows " +
                            std::to_string(row) + " px high");
+    // (A folder tree, a model of several columns, keeps its column to the tree's width.)
     const int widest = static_cast<const QAbstractItemView&>(tree).sizeHintForColumn(0);
-    if (tree.columnWidth(0) < widest)
+    if (model->columnCount(tree.rootIndex()) == 1 && tree.columnWidth(0) < widest)
         problems.push_back(name + " shortens its names: column " +
                            std::to_string(tree.columnWidth(0)) + " wide, its widest row needs " +
                            std::to_string(widest));
+    return problems;
+}
+
+// A list's cells show their texts whole: a column the list sizes itself (not one that takes the
+// rest of the list's width) is as wide as each cell in view needs, its margins included.
+inline std::vector<std::string> ElidedCellProblems(const QAbstractItemView& view) {
+    std::vector<std::string> problems;
+    const QAbstractItemModel* model = view.model();
+    const auto* tree = qobject_cast<const QTreeView*>(&view);
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    const QHeaderView* header = tree ? tree->header() : table ? table->horizontalHeader() : nullptr;
+    if (!model || !header || model->columnCount(view.rootIndex()) < 2) return problems;
+    const int columns = model->columnCount(view.rootIndex());
+    int lastShown = -1;
+    for (int c = 0; c < columns; ++c)
+        if (!header->isSectionHidden(c)) lastShown = std::max(lastShown, c);
+    const int rows = std::min(model->rowCount(view.rootIndex()), 500);
+    for (int c = 0; c < columns; ++c) {
+        if (header->isSectionHidden(c) || header->sectionResizeMode(c) == QHeaderView::Stretch ||
+            (c == lastShown && header->stretchLastSection()))
+            continue;
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex index = model->index(r, c, view.rootIndex());
+            const QRect cell = view.visualRect(index);
+            if (cell.top() > view.viewport()->height()) break;
+            if (cell.bottom() < 0) continue;
+            const int needed = view.sizeHintForIndex(index).width();
+            if (cell.width() >= needed) continue;
+            problems.push_back(ControlName(view) + " cuts the cell \"" +
+                               index.data().toString().toStdString() + "\" of column " +
+                               std::to_string(c) + ": " + std::to_string(cell.width()) +
+                               " wide, needs " + std::to_string(needed));
+            break;
+        }
+    }
     return problems;
 }
 
@@ -162,8 +206,10 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
     std::vector<std::string> problems;
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
-    if (!available.contains(window.frameGeometry()))
-        problems.push_back("frame " + RectText(window.frameGeometry()) + " beyond the screen " +
+    // With the frame a window manager adds (a usual one where none runs).
+    const QRect frame = SeenFrameGeometry(&window);
+    if (!available.contains(frame))
+        problems.push_back("frame " + RectText(frame) + " beyond the screen " +
                            RectText(available));
     const auto children = window.findChildren<QWidget*>();
     for (const QWidget* w : children) {
@@ -198,6 +244,8 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
             for (const std::string& p : TabCaptionProblems(*tabs)) problems.push_back(p);
         if (const auto* tree = qobject_cast<const QTreeView*>(w))
             for (const std::string& p : TreeRowProblems(*tree)) problems.push_back(p);
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(w))
+            for (const std::string& p : ElidedCellProblems(*list)) problems.push_back(p);
         // Controls of one parent showing text do not lie over each other.
         if (!ShowsText(*w)) continue;
         for (const QWidget* other : children) {
