@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -58,8 +59,9 @@ std::vector<ButtonPair> ButtonsOf(MsgButtons buttons) {
 
 MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                  const std::string& title) {
-    // Texts break lines with CR LF; the label wants LF alone.
-    QString shown = FromCp1252(text);
+    // Texts break lines with CR LF; the label wants LF alone. Paths in them are shown in the
+    // pilot's letters.
+    QString shown = FromShownText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton,
                     QApplication::activeWindow());
