@@ -53,7 +53,7 @@ bool CommitImport(DataStore& store, const FlightPackageImport& im) {
         std::string error;
         if (!WriteNewStoreFile(path, file.Bytes, &error)) {
             RemoveFiles(written);
-            ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+            ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
             return false;
         }
         written.push_back(path);

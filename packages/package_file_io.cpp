@@ -32,7 +32,7 @@ bool ReadPackageBytes(const std::filesystem::path& path, std::vector<uint8_t>& b
 bool WritePackageBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     std::string error;
     if (WriteNewStoreFile(path, bytes, &error)) return true;
-    ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 

@@ -162,7 +162,7 @@ bool ExportSceneryArea(const std::filesystem::path& home, const std::filesystem:
     std::vector<uint8_t> bytes;
     if (p.Data.size() <= kMaxPackageBytes) bytes = EncodeSceneryPackage(p);
     if (bytes.empty() || bytes.size() > kMaxPackageBytes) {
-        ShowMessage(WriteFailedText(path.string(), kPackageTooLargeReason), MsgButtons::Ok,
+        ShowMessage(WriteFailedText(path, kPackageTooLargeReason), MsgButtons::Ok,
                     MsgIcon::Warning);
         return false;
     }
@@ -193,7 +193,7 @@ int32_t ImportSceneryPackage(const std::filesystem::path& home, AreaState& state
     const auto areaFile = AreaFilePath(home, k);
     std::string error;
     if (!WriteNewStoreFile(areaFile, package.Data, &error)) {
-        ShowMessage(WriteFailedText(areaFile.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(WriteFailedText(areaFile, error), MsgButtons::Ok, MsgIcon::Warning);
         state.AreaIdCounter = keptCounter;
         return 0;
     }

@@ -87,7 +87,7 @@ bool IniWriteString(const std::filesystem::path& file, std::string_view section,
 
 IniFileEdit::IniFileEdit(std::filesystem::path file, IniSaving saving)
     : file_(std::move(file)), saving_(saving) {
-    if (saving_ == IniSaving::AtSave) readable_ = IniDocument::Load(file_, doc_);
+    if (saving_ == IniSaving::AtSave) readable_ = IniDocument::Load(file_, doc_, &readError_);
 }
 
 int32_t IniFileEdit::ReadInt(std::string_view section, std::string_view key, int32_t def) const {
@@ -115,11 +115,16 @@ void IniFileEdit::WriteString(std::string_view section, std::string_view key,
     doc_.SetValue(section, key, OneLine(text));
 }
 
-bool IniFileEdit::Save() {
+bool IniFileEdit::Save(std::string* error) {
     if (!written_) return true;
     written_ = false;
     if (saving_ == IniSaving::EachKey) return !std::exchange(failed_, false);
-    return readable_ && doc_.Save(file_);
+    if (!readable_) {
+        // A file that could not be read is not overwritten with the keys alone.
+        if (error) *error = readError_;
+        return false;
+    }
+    return doc_.Save(file_, error);
 }
 
 }  // namespace vp

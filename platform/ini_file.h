@@ -51,14 +51,16 @@ class IniFileEdit {
     void WriteInt(std::string_view section, std::string_view key, int32_t value);
     void WriteString(std::string_view section, std::string_view key, std::string_view text);
 
-    // Writes the file when a key was written. False when it could not be read or written.
-    bool Save();
+    // Writes the file when a key was written. False when it could not be read or written, with
+    // the system's reason in *error (kept only for the whole-file rewrite).
+    bool Save(std::string* error = nullptr);
 
   private:
     std::filesystem::path file_;
     IniSaving saving_;
     IniDocument doc_;
     bool readable_ = false;
+    std::string readError_;
     bool written_ = false;
     bool failed_ = false;
 };

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/whole_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "platform/write_refusal.h"
 
 namespace vp {
 
@@ -40,36 +46,73 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
     return true;
 }
 
+namespace {
+
+// The system's text of an errno value ("No space left on device").
+bool Fail(std::string* error, int err) {
+    if (error) *error = std::generic_category().message(err);
+    return false;
+}
+
+// Writes the bytes; 0 or the errno of the failed write. A refused write stops half-way, as a
+// disk that fills up does.
+int WriteAll(int fd, const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const int refused = RefusedWrite(path, WriteStep::Bytes);
+    const size_t wanted = refused ? bytes.size() / 2 : bytes.size();
+    size_t done = 0;
+    while (done < wanted) {
+        const ssize_t n = ::write(fd, bytes.data() + done, wanted - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return refused;
+}
+
+// Writes the temporary file with the given permission bits; 0 or the errno of the failure
+// (the temporary file is then removed).
+int WriteTemporary(const std::filesystem::path& temp, const std::filesystem::path& path,
+                   std::span<const uint8_t> bytes, const struct stat* previous) {
+    // A link planted at the temporary name is removed, never written through.
+    std::error_code stale;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(temp, stale)))
+        std::filesystem::remove(temp, stale);
+    if (int refused = RefusedWrite(path, WriteStep::Create)) return refused;
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return errno;
+    int err = WriteAll(fd, path, bytes);
+    // The new file keeps the permissions the pilot gave the old one.
+    if (!err && previous && ::fchmod(fd, previous->st_mode & 07777) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+    }
+    return err;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string* error) {
+    struct stat previous {};
+    const bool hadFile = ::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
+    // A file its owner may not write was made read-only: it is not replaced (the rename
+    // would go through, as the folder is writable).
+    if (hadFile && !(previous.st_mode & S_IWUSR)) return Fail(error, EACCES);
     std::filesystem::path temp = path;
     temp += ".tmp";
-    {
-        // A link planted at the temporary name is removed, never written through.
-        std::error_code stale;
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(temp, stale)))
-            std::filesystem::remove(temp, stale);
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = std::strerror(errno);
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "Cannot write the file";
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        if (error) *error = ec.message();
+    if (int err = WriteTemporary(temp, path, bytes, hadFile ? &previous : nullptr))
+        return Fail(error, err);
+    int err = RefusedWrite(path, WriteStep::Replace);
+    if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err) {
+        std::error_code ec;
         std::filesystem::remove(temp, ec);
-        return false;
+        return Fail(error, err);
     }
     return true;
 }

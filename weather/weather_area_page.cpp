@@ -153,29 +153,39 @@ std::string WeatherAreaPage::WriteWxWeather(const WeatherTransferContext& c, int
 int32_t AddWeatherTemplate(std::vector<WeatherTemplate>& templates, const std::string& name,
                            const AreaWeather& weather,
                            const std::function<bool(const std::string&)>& confirm,
-                           const std::function<void()>& write) {
+                           const std::function<bool()>& write) {
     int32_t index = 0;
     for (size_t i = 1; i < templates.size(); ++i)
         if (templates[i].Name == name) index = static_cast<int32_t>(i);
     if (index > 0) {
         if (!confirm || !confirm(TemplateExistsQuestion(name))) return 0;
-    } else {
+    }
+    // A template the file could not take is not kept: the list stays as the file holds it.
+    std::vector<WeatherTemplate> before = templates;
+    if (index == 0) {
         if (templates.empty()) templates.resize(1);
         templates.emplace_back();
         index = static_cast<int32_t>(templates.size()) - 1;
     }
     templates[static_cast<size_t>(index)] = {name, weather};
-    if (write) write();
+    if (write && !write()) {
+        templates = std::move(before);
+        return 0;
+    }
     return index;
 }
 
 bool DeleteWeatherTemplate(std::vector<WeatherTemplate>& templates, int32_t d,
-                           const std::function<void()>& write) {
+                           const std::function<bool()>& write) {
     const int32_t last = static_cast<int32_t>(templates.size()) - 1;
     if (d < 1 || d > last) return false;
+    std::vector<WeatherTemplate> before = templates;
     if (d != last) templates[static_cast<size_t>(d)] = templates.back();
     templates.pop_back();
-    if (write) write();
+    if (write && !write()) {
+        templates = std::move(before);
+        return false;
+    }
     return true;
 }
 

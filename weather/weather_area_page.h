@@ -120,15 +120,16 @@ class WeatherAreaPage {
 
 // ---- Templates (index from 1; 0 means none) ----
 // C_WeTemplAdd: an existing name (case-sensitive) is replaced only when confirm says so; a
-// new one is appended. write rewrites the template file; returns the template's index, 0 when
-// cancelled.
+// new one is appended. write rewrites the template file (false when it could not, having said
+// so); returns the template's index, 0 when cancelled or not stored, the list then as it was.
 int32_t AddWeatherTemplate(std::vector<WeatherTemplate>& templates, const std::string& name,
                            const AreaWeather& weather,
                            const std::function<bool(const std::string& question)>& confirm,
-                           const std::function<void()>& write);
-// C_WeTemplDelete: the last template moves into the gap. False for an index out of range.
+                           const std::function<bool()>& write);
+// C_WeTemplDelete: the last template moves into the gap. False for an index out of range, or
+// when the file could not be written (the list then as it was).
 bool DeleteWeatherTemplate(std::vector<WeatherTemplate>& templates, int32_t index,
-                           const std::function<void()>& write);
+                           const std::function<bool()>& write);
 // Apply: the template's weather (its model included) into the working copy; a warning or "".
 std::string ApplyWeatherTemplate(const std::vector<WeatherTemplate>& templates, int32_t index,
                                  AreaWeather& weather);

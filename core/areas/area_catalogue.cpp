@@ -137,7 +137,7 @@ bool WriteAreaCatalogue(const std::filesystem::path& home, const AreaState& stat
     const auto bytes = EncodeAreaCatalogue(state);
     std::string error;
     if (WriteFileAtomically(path, bytes, &error)) return true;
-    ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 

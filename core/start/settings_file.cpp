@@ -322,9 +322,10 @@ bool SaveAllSettings(const CoreState& state) {
     IniFileEdit ini(file);
     WriteAllSettings(ini, state);
     // The user hears once that the file could not be written; nothing of it has changed then.
-    if (!ini.Save()) {
-        ShowMessage("Error: File '" + file.string() + "' could not be written !\r\n" +
-                        "The settings of this session have not been saved.",
+    std::string reason;
+    if (!ini.Save(&reason)) {
+        ShowMessage("Error: File '" + file.string() + "' could not be written !\r\nReason: " +
+                        reason + "\r\nThe settings of this session have not been saved.",
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }

@@ -37,9 +37,14 @@ std::string DamagedFileText(const std::string& path, const std::string& detail) 
     return "Error: File '" + path + "' is damaged !" + kNewLine + "Reason: " + detail;
 }
 
-std::string WriteFailedText(const std::string& path, const std::string& reason) {
-    return "Error: File '" + path + "' could not be written !" + kNewLine + "Reason: " + reason +
-           kNewLine + "The previous file has been kept.";
+std::string WriteFailedText(const std::filesystem::path& path, const std::string& reason) {
+    std::string text = "Error: File '" + path.string() + "' could not be written !" + kNewLine +
+                       "Reason: " + reason;
+    // A failed atomic write never touches the file it was to replace.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec))
+        text += std::string(kNewLine) + "The previous file has been kept.";
+    return text;
 }
 
 bool WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
@@ -47,7 +52,7 @@ bool WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> 
     std::filesystem::create_directories(path.parent_path(), ec);
     std::string error;
     if (WriteFileAtomically(path, bytes, &error)) return true;
-    ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 

@@ -33,8 +33,9 @@ std::string InvalidSignatureText(const std::string& path);
 std::string InvalidVersionText(const std::string& what, float version);
 // The text of a file that is truncated or holds impossible values.
 std::string DamagedFileText(const std::string& path, const std::string& detail);
-// The text of a write that failed (the previous file is kept).
-std::string WriteFailedText(const std::string& path, const std::string& reason);
+// The text of a write that failed, with the system's reason; "The previous file has been
+// kept." ends it when a file stands at path (a failed write leaves it as it was).
+std::string WriteFailedText(const std::filesystem::path& path, const std::string& reason);
 
 void WriteFileSignature(RecordWriter& w);
 

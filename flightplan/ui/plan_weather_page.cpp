@@ -68,7 +68,7 @@ WeatherPage& InstallPlanWeatherPage(FAdventure& window, Main& main, SimulatorWea
                                weather.State(),
                                s.Core,
                                TemplatesOf(s).WeatherTemplates,
-                               {[&s] { WriteTemplates(s.Store, TemplatesOf(s)); },
+                               {[&s] { return WriteTemplates(s.Store, TemplatesOf(s)); },
                                 [&main] {
                                     if (main.State().Menus.Checked("MnuViewShowWX")) main.DrawMap();
                                 },

@@ -44,6 +44,7 @@
 #include "platform/ui/filled_text_start.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 #include "scenery/ui/qt_scenery_load_window.h"
 
@@ -505,7 +506,8 @@ void Main::StartShowNavaid(float, float, int32_t objectId) {
 }
 
 void Main::SetStatusText(const std::string& text) {
-    panels_[3]->setText(FromCp1252(text));
+    // The line names files being read ("Checking File '...'") in the pilot's letters.
+    panels_[3]->setText(FromShownText(text));
 }
 
 void Main::StartProgressGauge(float value, const std::string& text, bool showPercent) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
@@ -63,8 +64,9 @@ MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     const QCoreApplication* app = QCoreApplication::instance();
     if (!OnMessageThread() || !app || QThread::currentThread() != app->thread())
         return RefuseOffThreadMessage(text, buttons);
-    // Texts break lines with CR LF; the label wants LF alone.
-    QString shown = FromCp1252(text);
+    // Texts break lines with CR LF; the label wants LF alone. Paths in them are shown in the
+    // pilot's letters.
+    QString shown = FromShownText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton,
                     QApplication::activeWindow());

@@ -7,7 +7,7 @@
 namespace vp {
 
 QString ShownPathText(std::string_view programPath) {
-    return FromCp1252(ShownPath(programPath));
+    return FromShownText(ShownPath(programPath));
 }
 
 }  // namespace vp

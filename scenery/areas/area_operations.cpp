@@ -222,7 +222,7 @@ SaveAreaResult SaveArea(const std::filesystem::path& home, int32_t index, Scener
     const auto bytes = WriteAreaFile(tables, scenery, progress);
     std::string error;
     if (!WriteFileAtomically(path, bytes, &error)) {
-        ShowMessage(WriteFailedText(path.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
         return SaveAreaResult::Failed;
     }
     SceneryArea& area = state.AreaList[static_cast<size_t>(index)];

@@ -96,6 +96,16 @@ bool QuickFinder::AddSearchFolder(const std::string& path) {
     return true;
 }
 
+void QuickFinder::ClearSearchFolders() {
+    folders_.clear();
+    paths_.clear();
+}
+
+void QuickFinder::SetSubFolders(int32_t index, bool subFolders) {
+    for (auto& f : folders_)
+        if (f.Index == index) f.SubFolders = subFolders;
+}
+
 bool QuickFinder::MeetsRect(const CoverageRecord& r) const {
     const CoverageBox file{r.South, r.North, r.West, r.East};
     return std::any_of(rect_.begin(), rect_.end(),

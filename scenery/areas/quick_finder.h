@@ -89,7 +89,11 @@ class QuickFinder {
 
     // Adds a folder once; false when empty or there already.
     bool AddSearchFolder(const std::string& path);
-    void ClearSearchFolders() { folders_.clear(); }
+    // Empties the folders and their paths: a folder added next is a new one, numbered from 1.
+    void ClearSearchFolders();
+    // Whether the folder of that index (from 1) is searched with its subfolders; an index no
+    // folder has changes nothing.
+    void SetSubFolders(int32_t index, bool subFolders);
     std::vector<SearchFolderItem>& SearchFolders() { return folders_; }
     const std::vector<SearchFolderItem>& SearchFolders() const { return folders_; }
     const std::string& FolderPath(int32_t index) const {

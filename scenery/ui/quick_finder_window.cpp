@@ -197,7 +197,7 @@ void FShowBGLCoverage::C_AddDir_Click() {
     if (p.empty()) return;
     if (finder_.AddSearchFolder(p)) {
         const SearchFolderItem& f = finder_.SearchFolders().back();
-        auto* item = new QListWidgetItem(QString::fromStdString(f.Text));
+        auto* item = new QListWidgetItem(FromShownText(f.Text));
         item->setData(Qt::UserRole, f.Index);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -225,9 +225,8 @@ void FShowBGLCoverage::C_Search_Click() {
     if (C_Search->isHidden()) return;
     // The check boxes say which folders are searched with their subfolders.
     for (int i = 0; i < L_SearchDir->count(); ++i) {
-        const int32_t index = L_SearchDir->item(i)->data(Qt::UserRole).toInt();
-        finder_.SearchFolders()[static_cast<size_t>(index - 1)].SubFolders =
-            L_SearchDir->item(i)->checkState() == Qt::Checked;
+        finder_.SetSubFolders(L_SearchDir->item(i)->data(Qt::UserRole).toInt(),
+                              L_SearchDir->item(i)->checkState() == Qt::Checked);
     }
     const bool canSearch = finder_.HasRect() && !finder_.SearchFolders().empty();
     if (canSearch) {

@@ -32,14 +32,19 @@ class DemoPlanProgram : public DemoProgramTest {
   protected:
     void SetUp() override {
         DemoProgramTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
+        ASSERT_NO_FATAL_FAILURE(InstallAndStart(home.path()));
+    }
+    // The demo installation with its charts and weather written with the program's home in
+    // homeFolder, and the program started on it.
+    void InstallAndStart(const std::filesystem::path& homeFolder) {
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation(homeFolder));
         std::string error;
-        ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
+        ASSERT_TRUE(demo::AddDemoCharts(homeFolder, &error)) << error;
         std::ostringstream report;
         ASSERT_TRUE(
-            fixtures::WriteDemoWeather(kDemoPlanRepo, home.path(), sim.path(), report, &error))
+            fixtures::WriteDemoWeather(kDemoPlanRepo, homeFolder, sim.path(), report, &error))
             << error;
-        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
+        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea(homeFolder));
     }
 
     // File > New Flightplan: the plan window shows.

@@ -49,18 +49,21 @@ class DemoProgramTest : public ::testing::Test {
 
     // The demo installation of the repository's data (home, simulator, registry) written into
     // the test's folders.
-    void WriteTheDemoInstallation() {
+    void WriteTheDemoInstallation() { WriteTheDemoInstallation(home.path()); }
+    // The same with the program's home in another folder (one below the test's home).
+    void WriteTheDemoInstallation(const std::filesystem::path& homeFolder) {
         std::string error;
         ASSERT_TRUE(
             demo::WriteDemoInstallation(std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..",
-                                        home.path(), sim.path(), registry, &error))
+                                        homeFolder, sim.path(), registry, &error))
             << error;
     }
     // The program started on the installation written so far: the main window and its wiring
     // made and loaded, the demo area loaded from the menu and the map on Switzerland and
     // Bavaria, where a new plan's tree lists the demo airports.
-    void StartOnTheDemoArea() {
-        main = std::make_unique<Main>(home.str());
+    void StartOnTheDemoArea() { StartOnTheDemoArea(home.path()); }
+    void StartOnTheDemoArea(const std::filesystem::path& homeFolder) {
+        main = std::make_unique<Main>(homeFolder.string());
         wiring = std::make_unique<ProgramWiring>(*main);
         ASSERT_TRUE(LoadTheProgram());
         ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));

@@ -123,5 +123,48 @@ TEST_F(QuickFinderRoad, SearchAroundZurichThenPickAndAddFilesByHand) {
     for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
 }
 
+// Search page: a folder added, the paths cleared and the same folder added again is listed
+// once more; after a second clear the scenery folder above it is added with its SubDirs box
+// unticked, so a search finds nothing there, and ticked finds the demo's files below it.
+TEST_F(QuickFinderRoad, ClearedPathsCanBeAddedAgainAndKeepTheirSubDirsBox) {
+    main->RunMenuItem("MnuSceneryBGLCoverage");
+    finder = main->findChild<FShowBGLCoverage*>("FShowBGLCoverage");
+    ASSERT_NE(finder, nullptr);
+    finder->TAB_Mode->setCurrentIndex(kFinderTabSearch);
+    FolderPicker& find = *finder->CXPL_Find;
+    ASSERT_NO_FATAL_FAILURE(ClickFolder(find, demoFolder));
+    finder->C_AddDir->click();
+    ASSERT_EQ(finder->L_SearchDir->count(), 1);
+    finder->C_RemoveDir->click();
+    EXPECT_EQ(finder->L_SearchDir->count(), 0);
+    EXPECT_FALSE(finder->C_RemoveDir->isEnabled());
+    EXPECT_FALSE(finder->C_Search->isEnabled());
+    finder->C_AddDir->click();
+    ASSERT_EQ(finder->L_SearchDir->count(), 1);
+    EXPECT_TRUE(finder->C_Search->isEnabled());
+
+    finder->C_RemoveDir->click();
+    const std::filesystem::path scenery = demoFolder.parent_path();
+    ASSERT_NO_FATAL_FAILURE(ClickFolder(find, scenery));
+    finder->C_AddDir->click();
+    ASSERT_EQ(finder->L_SearchDir->count(), 1);
+    EXPECT_EQ(finder->L_SearchDir->item(0)->text().toStdString(),
+              SearchFolderText(scenery.string()));
+    finder->L_SearchDir->item(0)->setCheckState(Qt::Unchecked);
+    testing::DragOverMap(main->Map(), Pixel(8.3, 47.7), Pixel(8.8, 47.2));
+    ASSERT_TRUE(main->State().Figures.SelectionRectShown);
+    finder->C_GetBounds->click();
+    finder->C_Search->click();
+    EXPECT_EQ(main->StatusPanel(4)->text().toStdString(), "Search finished");
+    EXPECT_EQ(finder->L_Sel->count(), 0);
+
+    finder->TAB_Mode->setCurrentIndex(kFinderTabSearch);
+    finder->L_SearchDir->item(0)->setCheckState(Qt::Checked);
+    finder->C_Search->click();
+    EXPECT_EQ(Texts(*finder->L_Sel),
+              (std::set<std::string>{"APN40E000.BGL", "CODELSZH.BGL", "NVN40E000.BGL"}));
+    for (const auto& m : messages.shown()) ADD_FAILURE() << m.text;
+}
+
 }  // namespace
 }  // namespace vp

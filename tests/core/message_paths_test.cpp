@@ -2,12 +2,15 @@
 // Messages about a file name it by its full path as this system writes it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/areas/area_catalogue.h"
 #include "core/magvar/mag_var.h"
 #include "core/start/settings_file.h"
 #include "core/store/numbered_items.h"
 #include "core/world/world_files.h"
 #include "platform/message_service.h"
+#include "platform/write_refusal.h"
 #include "tests/core/world_fixtures.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/worlddata/world_writers.h"
@@ -23,17 +26,16 @@ struct MessagePaths : ::testing::Test {
 };
 
 TEST_F(MessagePaths, AreaCatalogueThatCannotBeWrittenIsNamedAndKept) {
-    // A file where the db folder should be: nothing below it can be written.
+    // A file where the db folder should be: nothing below it can be written, and there was no
+    // previous catalogue to keep.
     test::WriteBytes(home.path() / "db", {1});
     AreaState areas;
     EXPECT_FALSE(WriteAreaCatalogue(home.path(), areas));
     ASSERT_EQ(messages.shown().size(), 1u);
-    const std::string& text = messages.shown()[0].text;
-    EXPECT_EQ(text.rfind("Error: File '" + (home.path() / "db" / "areas.cfg").string() +
-                             "' could not be written !\r\nReason: ",
-                         0),
-              0u);
-    EXPECT_NE(text.find("\r\nThe previous file has been kept."), std::string::npos);
+    EXPECT_EQ(messages.shown()[0].text, "Error: File '" +
+                                            (home.path() / "db" / "areas.cfg").string() +
+                                            "' could not be written !\r\nReason: Not a directory");
+    EXPECT_EQ(testing::ReadText(home.path() / "db"), std::string(1, '\1'));
 }
 
 TEST_F(MessagePaths, SettingsFileThatCannotBeWrittenIsReportedOnce) {
@@ -43,10 +45,69 @@ TEST_F(MessagePaths, SettingsFileThatCannotBeWrittenIsReportedOnce) {
     state.HomeFolder = home.path().string();
     EXPECT_FALSE(SaveAllSettings(state));
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text,
-              "Error: File '" + (home.path() / kSettingsFileName).string() +
-                  "' could not be written !\r\nThe settings of this session have not been saved.");
+    EXPECT_EQ(messages.shown()[0].text, "Error: File '" +
+                                            (home.path() / kSettingsFileName).string() +
+                                            "' could not be written !\r\nReason: Is a directory\r\n"
+                                            "The settings of this session have not been saved.");
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+}
+
+// The pilot made the settings file read-only: it stays as it is, with its mode, and the exit's
+// save says so once with the system's reason.
+TEST_F(MessagePaths, ASettingsFileMadeReadOnlyIsKeptAndReportedOnce) {
+    const fs::path file = home.path() / kSettingsFileName;
+    const std::string before = "[Various]\r\nPreferredSimIndex=1\r\n";
+    test::WriteBytes(file, std::vector<uint8_t>(before.begin(), before.end()));
+    fs::permissions(file, fs::perms(0444));
+    CoreState state;
+    state.HomeFolder = home.path().string();
+    state.PreferredSimulator = 2;
+    EXPECT_FALSE(SaveAllSettings(state));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "Error: File '" + file.string() +
+                  "' could not be written !\r\nReason: Permission denied\r\n"
+                  "The settings of this session have not been saved.");
+    EXPECT_EQ(testing::ReadText(file), before);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+    fs::permissions(file, fs::perms(0644));
+}
+
+// A write the disk refuses names the file and the system's reason; "The previous file has been
+// kept." only when there was one.
+TEST_F(MessagePaths, RefusedWriteGivesTheReasonAndKeepsOnlyAPreviousFile) {
+    const fs::path file = home.path() / "db" / "areas.cfg";
+    const struct {
+        int error;
+        WriteStep step;
+        const char* reason;
+    } refusals[] = {
+        {ENOSPC, WriteStep::Bytes, "No space left on device"},
+        {EROFS, WriteStep::Create, "Read-only file system"},
+        {EACCES, WriteStep::Create, "Permission denied"},
+    };
+    for (const auto& r : refusals) {
+        for (const bool hadFile : {false, true}) {
+            SCOPED_TRACE(std::string(r.reason) + (hadFile ? ", old file" : ", new file"));
+            fs::remove_all(home.path() / "db");
+            AreaState areas;
+            if (hadFile) ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
+            const std::string before = hadFile ? testing::ReadText(file) : "";
+            messages.Clear();
+            areas.AreaIdCounter = 7;
+            {
+                const ScopedWriteRefusal disk({r.error, r.step, "areas.cfg"});
+                EXPECT_FALSE(WriteAreaCatalogue(home.path(), areas));
+            }
+            ASSERT_EQ(messages.shown().size(), 1u);
+            const std::string expected =
+                "Error: File '" + file.string() + "' could not be written !\r\nReason: " + r.reason;
+            EXPECT_EQ(messages.shown()[0].text,
+                      hadFile ? expected + "\r\nThe previous file has been kept." : expected);
+            EXPECT_EQ(fs::exists(file), hadFile);
+            if (hadFile) EXPECT_EQ(testing::ReadText(file), before);
+        }
+    }
 }
 
 TEST_F(MessagePaths, SlotOutsideTheCatalogueNamesTheCatalogue) {
@@ -54,9 +115,8 @@ TEST_F(MessagePaths, SlotOutsideTheCatalogueNamesTheCatalogue) {
     store.HomeFolder = home.path();
     EXPECT_FALSE(NextSaveCountOfSlot(store, CatalogueKind::Charts, 3, "zero").has_value());
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text,
-              "Error: File Number 3 is not in the catalogue '" +
-                  (home.path() / "db" / "charts.cfg").string() + "' !");
+    EXPECT_EQ(messages.shown()[0].text, "Error: File Number 3 is not in the catalogue '" +
+                                            (home.path() / "db" / "charts.cfg").string() + "' !");
 }
 
 TEST_F(MessagePaths, MissingSimulatorSceneryFolderIsNamedNatively) {

@@ -70,6 +70,26 @@ TEST_F(QuickFinder, WithoutSubfoldersOnlyTheFolder) {
     EXPECT_EQ(Names(shared), (std::vector<std::string>{"INSIDE.BGL", "edge.bgl"}));
 }
 
+// Clear Pathes empties the stored folders too: the same folder is taken again, numbered anew,
+// and its SubDirs box is the one the search goes by.
+TEST_F(QuickFinder, ClearedFoldersCanBeAddedAgainWithTheirOwnSubDirsBox) {
+    ASSERT_TRUE(finder.AddSearchFolder((root / "Sub").string()));
+    finder.ClearSearchFolders();
+    EXPECT_TRUE(finder.SearchFolders().empty());
+    ASSERT_TRUE(finder.AddSearchFolder((root / "Sub").string()));
+    finder.ClearSearchFolders();
+    ASSERT_TRUE(finder.AddSearchFolder(root.string()));
+    ASSERT_EQ(finder.SearchFolders().size(), 1u);
+    const int32_t index = finder.SearchFolders()[0].Index;
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(finder.FolderPath(index), root.string());
+    finder.SetSubFolders(index + 1, true);  // no such folder: nothing changes
+    finder.SetSubFolders(index, false);
+    std::vector<int32_t> found;
+    ASSERT_TRUE(finder.Search(events, found));
+    EXPECT_EQ(Names(shared), (std::vector<std::string>{"INSIDE.BGL", "edge.bgl"}));
+}
+
 TEST_F(QuickFinder, TheSameFolderTwiceAndTwoSearchesListEachFileOnce) {
     EXPECT_TRUE(finder.AddSearchFolder(root.string()));
     EXPECT_FALSE(finder.AddSearchFolder(root.string()));

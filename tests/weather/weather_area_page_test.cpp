@@ -114,6 +114,7 @@ TEST(WeatherAreas, TemplateReplaceAsksFirstAndCancelChangesNothing) {
         std::string bytes;
         for (const auto& t : templates) bytes += t.Name + "=" + std::to_string(t.Weather.Qnh) + ";";
         folder.Write("FlpTpl.dat", bytes);
+        return true;
     };
     EXPECT_EQ(AddWeatherTemplate(templates, "Storm", w, nullptr, write), 1);
     const std::string before = testing::ReadText(file);
@@ -152,6 +153,32 @@ TEST(WeatherAreas, TemplateReplaceAsksFirstAndCancelChangesNothing) {
     EXPECT_EQ(TemplateButtonStates("x", false, 0), (TemplateButtons{true, false, false}));
     EXPECT_EQ(TemplateButtonStates("x", true, 1), (TemplateButtons{true, true, true}));
     EXPECT_EQ(TemplateButtonStates("", true, 0), (TemplateButtons{false, false, false}));
+}
+
+// A template file that cannot be written keeps the list as the file holds it: an added, a
+// replaced and a deleted template all come back as they were, and nothing claims success.
+TEST(WeatherAreas, TemplatesTheFileCouldNotTakeAreNotKept) {
+    AreaWeather w;
+    InitAreaWeather(w, 0);
+    AreaWeather other = w;
+    other.Qnh = 970;
+    std::vector<WeatherTemplate> templates(1);
+    bool diskFull = false;
+    const auto write = [&] { return !diskFull; };
+    ASSERT_EQ(AddWeatherTemplate(templates, "Storm", w, nullptr, write), 1);
+    ASSERT_EQ(AddWeatherTemplate(templates, "Fog", w, nullptr, write), 2);
+    const auto before = FillWeatherTemplateCombo(templates);
+    diskFull = true;
+    EXPECT_EQ(AddWeatherTemplate(templates, "Foehn", other, nullptr, write), 0);
+    EXPECT_EQ(FillWeatherTemplateCombo(templates), before);
+    EXPECT_EQ(AddWeatherTemplate(
+                  templates, "Storm", other, [](const std::string&) { return true; }, write),
+              0);
+    EXPECT_EQ(templates[1].Weather.Qnh, w.Qnh);
+    EXPECT_FALSE(DeleteWeatherTemplate(templates, 1, write));
+    EXPECT_EQ(FillWeatherTemplateCombo(templates), before);
+    ASSERT_EQ(templates.size(), 3u);
+    EXPECT_EQ(templates[1].Name, "Storm");
 }
 
 // Reports 1 global, 2 departure, 3 destination of a situation.

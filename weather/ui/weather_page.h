@@ -60,7 +60,7 @@ class WindCompass : public QWidget {
 
 // What the page asks of the program around it.
 struct WeatherPageHooks {
-    std::function<void()> WriteTemplates;  // rewrites the template file
+    std::function<bool()> WriteTemplates;  // rewrites the template file; false when it could not
     std::function<void()> RedrawWeatherMap;
     // Centres the map on a point and applies the view (an area's double-click).
     std::function<void(float lon, float lat)> CentreMap;
