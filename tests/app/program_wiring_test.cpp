@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,9 +25,11 @@
 #include "packages/ui/import_flight_package_window.h"
 #include "platform/file_chooser.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "scenery/ui/scan_progress_window.h"
 #include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/program_hook_lists.h"
+#include "tools/demoarea/demo_area.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "weather/ui/weather_page.h"
 
@@ -76,7 +79,7 @@ TEST_F(ProgramWiring, EveryHookIsSet) {
         ++lists;
         ExpectFilled(where, walk);
     });
-    EXPECT_EQ(lists, 22);
+    EXPECT_EQ(lists, 23);
 }
 
 // The services the dialogs get as they open from the menus.
@@ -190,6 +193,26 @@ TEST_F(ProgramWiring, TheQuickFindersSeamsAreSet) {
     ASSERT_NE(finder, nullptr);
     ExpectFilled("FShowBGLCoverage", [&](EmptyHooks& v) { finder->ForEachSeam(v); });
     finder->close();
+}
+
+// Scenery > Load Area on the demo area: the scan's progress window, looked at while it shows
+// (the scan lets window events run after every file), has its seams set.
+TEST_F(ProgramWiring, TheScanProgressWindowsSeamsAreSet) {
+    bool seen = false;
+    QTimer duringScan;
+    duringScan.setInterval(0);
+    QObject::connect(&duringScan, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<ScanProgressWindow*>(w);
+            if (seen || !progress || !progress->isVisible()) continue;
+            seen = true;
+            ExpectFilled("ScanProgressWindow", [&](EmptyHooks& v) { progress->ForEachSeam(v); });
+        }
+    });
+    duringScan.start();
+    ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
+    duringScan.stop();
+    EXPECT_TRUE(seen) << "no progress window while the demo area was scanned";
 }
 
 // The windows that hold an open chart or plan follow the store's deletes, and the chart cache
