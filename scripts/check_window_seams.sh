@@ -50,10 +50,10 @@ GaugeControl chooser_: optional (without it the pointer nearest the press moves)
 StoredTextNote changed_: optional listener, set by the dialog that holds the note as it builds it
 StoredTextNote texts_: the texts of the boxes the note watches, which it reads itself
 FileReaders read_: the scan worker, given to the constructor by the scan
-MapPickHook Picker: an engine hook struct, set and checked through MapMouse seams
+MapPickHook Picker: made with its hook struct and handed to the listed MapMouse SetObjectPicker
 RoutePreviewInput Candidates: a call argument, filled by its one caller
 DecompressSettings yieldEvents: a call setting, filled by its one caller
-SimLinkState Factory: the server factory, set at the start before the link runs
+SimLinkState Factory: the server factory, set by the link window as it is made
 '
 
 mapfile -d '' files < <(find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
@@ -100,7 +100,8 @@ function statement(s, line,   t, d, name, type) {
     }
     if (s ~ /^(typedef|friend|static_assert|template|enum|namespace|return|#)/) return
     # A virtual the class declares itself (an override of a base one names override or final).
-    if (kind[depth] == "class" && s ~ /^virtual[ \t\n]/ && s !~ /[ \t\n)](override|final)([^A-Za-z0-9_]|$)/ &&
+    if (kind[depth] == "class" && s ~ /^virtual[ \t\n]/ &&
+        s !~ /[ \t\n)](override|final)([^A-Za-z0-9_]|$)/ &&
         match(s, /[A-Za-z_~][A-Za-z0-9_]*[ \t\n]*\(/)) {
         t = substr(s, RSTART, RLENGTH); sub(/[ \t\n]*\($/, "", t)
         if (t !~ /^~/) {
