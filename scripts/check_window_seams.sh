@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# check_window_seams.sh [source folder]: fails when a window that keeps its seams in a struct
-# (a class with VP_FOR_EACH_SEAM) holds a seam outside it. The struct's size check
-# (VP_SEAMS_LISTED / VP_HOOKS_LISTED) only sees the struct itself; a hook added beside it, on
-# the window or one of its base classes, would be set and called but named by no list, so the
-# program's wiring check could never find it empty. Flagged, in the window and its bases:
-#   - a std::function member (or a container of them, or a type alias of one);
+# check_window_seams.sh [source folder]: fails when a seam of the program is kept where no list
+# names it, so the program's wiring check could never find it empty. Flagged:
+#   - in every class of the program's folders, a held std::function member (or a container of
+#     them, or a type alias of one) outside a hook struct with a ForEachHook list
+#     (VP_HOOKS_LISTED / VP_SEAMS_LISTED); a reference or pointer to one borrows a hook kept
+#     elsewhere and is not flagged;
+#   - in every window and widget class (one deriving from a Qt widget, directly or through the
+#     program's own classes) and its bases, a virtual it declares itself (not an override of
+#     Qt's): a test could override it to stand in for wiring no list names;
+# and in a window that keeps its seams in a struct (a class with VP_FOR_EACH_SEAM) and its bases:
 #   - a member of a type that holds hooks but has no ForEachHook list;
 #   - a std::function variable at namespace scope in the window's own header or source file;
 #   - a VisitSeams that walks anything but one listed struct: ForEachHook(self.member, visit).
@@ -19,10 +23,37 @@ for f in "${folders[@]}"; do
     [ -d "$f" ] || { echo "no folder $f in $(pwd)" >&2; exit 2; }
 done
 
-# "Class member: why it is no seam".
+# "Class member: why it is no seam"; "Class *" for every virtual a class declares.
 allowed='
+CatalogueFileDialog C_Load_Click: abstract, each of the two file dialogs loads its own kind
+DesignWindowBase *: the steps each of the four design windows takes in its own way
+DesignWindow *: the view of the design engine on its window, answered by the design windows
+AirwayRouteHost *: the view of the airway engine on the en-route window, which answers it
+AutoRouteHost *: the view of the route search on the en-route window, which answers it
+PlanWindowCloser *: the view of the program end on the plan window, which answers it
 SimulatorWeather clock_: the clock the reports are dated by, the system clock from the start
 Main targets_: the menu items targets, checked item by item by ProgramWiring
+AeroInfoWindow clock_: the clock of the fill, the system clock the window sets itself
+DataStore SlotChangeListeners: listeners, checked by ProgramWiring.TheDataStoreHasItsListeners
+DataStore ChartSavedListeners: listeners, checked by ProgramWiring.TheDataStoreHasItsListeners
+DesignGridSelection select_: the handler of the grid window, given to the constructor
+DesignGridSelection doubleClick_: the handler of the grid window, given to the constructor
+DesignGridSelection released_: the handler of the grid window, given to the constructor
+TreeWidgetBinding images_: the pictures of the tree, given to the constructor by its window
+TreeWidgetBinding onClick_: the click handler of the tree, given to the constructor by its window
+MainMenuBar onClick_: the menu handler of the main window, given to the constructor
+FPrintPreview printChart_: the chart painter, given to the constructor by the print road
+FPrintFP inputs_: the plan pages source, given to the constructor by the print road
+StorableLettersOnly dropped_: the answer of the note itself, given to the constructor by the note
+SelArea loader_: the area load, given to the constructor by the scenery menu
+GaugeControl chooser_: optional (without it the pointer nearest the press moves), its page sets it
+StoredTextNote changed_: optional listener, set by the dialog that holds the note as it builds it
+StoredTextNote texts_: the texts of the boxes the note watches, which it reads itself
+FileReaders read_: the scan worker, given to the constructor by the scan
+MapPickHook Picker: made with its hook struct and handed to the listed MapMouse SetObjectPicker
+RoutePreviewInput Candidates: a call argument, filled by its one caller
+DecompressSettings yieldEvents: a call setting, filled by its one caller
+SimLinkState Factory: the server factory, set by the link window as it is made
 '
 
 mapfile -d '' files < <(find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
@@ -55,8 +86,8 @@ function classOf(head,   h, name) {
 function statement(s, line,   t, d, name, type) {
     s = trim(s)
     if (s == "") return
-    if (match(s, /VP_(HOOKS|SEAMS)_LISTED[ \t\n]*\([ \t\n]*[A-Za-z_][A-Za-z0-9_]*/)) {
-        t = substr(s, RSTART, RLENGTH); sub(/.*\([ \t\n]*/, "", t); listed[t] = 1
+    if (match(s, /VP_(HOOKS|SEAMS)_LISTED[ \t\n]*\([ \t\n]*[A-Za-z_][A-Za-z0-9_:]*/)) {
+        t = substr(s, RSTART, RLENGTH); sub(/.*[(:][ \t\n]*/, "", t); listed[t] = 1
     }
     if (s ~ /VP_FOR_EACH_SEAM/ && kind[depth] == "class") seamy[name_[depth]] = file
     gsub(/VP_FOR_EACH_SEAM|Q_OBJECT|Q_GADGET/, "", s)
@@ -68,6 +99,17 @@ function statement(s, line,   t, d, name, type) {
         return
     }
     if (s ~ /^(typedef|friend|static_assert|template|enum|namespace|return|#)/) return
+    # A virtual the class declares itself (an override of a base one names override or final).
+    if (kind[depth] == "class" && s ~ /^virtual[ \t\n]/ &&
+        s !~ /[ \t\n)](override|final)([^A-Za-z0-9_]|$)/ &&
+        match(s, /[A-Za-z_~][A-Za-z0-9_]*[ \t\n]*\(/)) {
+        t = substr(s, RSTART, RLENGTH); sub(/[ \t\n]*\($/, "", t)
+        if (t !~ /^~/) {
+            k = ++virtualCount[name_[depth]]
+            virtualName[name_[depth], k] = t; virtualWhere[name_[depth], k] = file ":" line
+        }
+        return
+    }
     d = s; sub(/=.*/, "", d); d = trim(d)
     if (bare(d) ~ /[()]/ || d !~ /[A-Za-z_][A-Za-z0-9_]*$/) return
     name = d; sub(/.*[^A-Za-z0-9_]/, "", name)
@@ -159,14 +201,43 @@ function checkClass(c, window,   k, type, held, key, b, bw, n) {
         type = memberType[c, k]; key = c " " memberName[c, k]
         if (key in allow) continue
         where = memberWhere[c, k] ": " window (c == window ? "" : " (base " c ")")
-        if (isFunctionType(type))
-            fail(where, "hook member " memberName[c, k] " outside the seam struct")
-        else if ((held = holdsHooks(type)) != "" && !(held in listed))
+        if (!isFunctionType(type) && (held = holdsHooks(type)) != "" && !(held in listed))
             fail(where, "member " memberName[c, k] " holds hooks of " held \
                         ", which has no ForEachHook list")
     }
     delete bw; words(bare(bases[c]), bw)
     for (b in bw) { n = b; sub(/.*::/, "", n); if (n in classFile) checkClass(n, window) }
+}
+# A function member held by the class itself: not one borrowed through a pointer or reference.
+function holdsFunction(type,   t) {
+    if (!isFunctionType(type)) return 0
+    t = type; while (gsub(/<[^<>]*>/, "", t)) {}
+    return t !~ /[*&]/
+}
+# A class deriving from a Qt widget, directly or through classes of the program.
+function isWidget(c,   bw, b, n, found) {
+    if (c in widgetSeen) return widgetSeen[c]
+    widgetSeen[c] = 0; found = 0
+    delete bw; words(bare(bases[c]), bw)
+    for (b in bw) {
+        n = b; sub(/.*::/, "", n)
+        if (n ~ /^Q[A-Z]/ && n !~ nonWidget) found = 1
+        else if (n in classFile && isWidget(n)) found = 1
+    }
+    return widgetSeen[c] = found
+}
+# A widget class and its program bases: each virtual the class declares itself.
+function checkVirtuals(c, widget,   k, key, bw, b, n) {
+    if (c in virtualsChecked) return
+    virtualsChecked[c] = 1
+    for (k = 1; k <= virtualCount[c]; k++) {
+        key = c " " virtualName[c, k]
+        if (!(key in allow) && !((c " *") in allow))
+            fail(virtualWhere[c, k] ": " widget (c == widget ? "" : " (base " c ")"),
+                 "virtual " virtualName[c, k] " of a window class is in no seam list")
+    }
+    delete bw; words(bare(bases[c]), bw)
+    for (b in bw) { n = b; sub(/.*::/, "", n); if (n in classFile) checkVirtuals(n, widget) }
 }
 FNR == 1 && NR > 1 { parse(text); text = "" }
 FNR == 1 { file = FILENAME }
@@ -184,6 +255,13 @@ END {
             for (k = 1; k <= memberCount[c]; k++)
                 if (holdsHooks(memberType[c, k]) != "") { hookHolder[c] = 1; grown = 1; break }
     } while (grown)
+    # Every class: a hook it holds is in a listed hook struct.
+    for (c in memberCount) if (!(c in listed)) for (k = 1; k <= memberCount[c]; k++)
+        if (holdsFunction(memberType[c, k]) && !((c " " memberName[c, k]) in allow))
+            fail(memberWhere[c, k] ": " c, "hook member " memberName[c, k] \
+                 " outside a listed hook struct")
+    nonWidget = "^(QObject|QValidator|QAbstract(Table|List|Item)Model|QStyledItemDelegate)$"
+    for (c in classFile) if (isWidget(c)) { widgets++; checkVirtuals(c, c) }
     windows = 0
     for (w in seamy) {
         windows++
@@ -208,8 +286,9 @@ END {
     }
     if (windows == 0) { print "no window with VP_FOR_EACH_SEAM found"; exit 2 }
     if (failures) {
-        print failures " seam(s) outside their window'"'"'s seam struct: keep every seam in the struct its list names"
+        print failures " seam(s) outside a listed struct: keep every seam in a struct its list names"
         exit 1
     }
-    print windows " windows keep every seam in their listed seam struct"
+    print "every class keeps its hooks in a listed struct, " widgets " window classes declare " \
+          "no virtual but those allowed, " windows " windows keep every seam in their seam struct"
 }' "${files[@]}"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # check_window_seams_test.sh [source folder]: the seam check on a copy of the program's sources,
-# clean and with a seam planted outside a window's struct in each place it looks (a member of
-# the window, a member of a base class, a variable in the window's source file, a second walk
-# in VisitSeams). Each planted copy must fail naming the plant; the clean copy must pass.
+# clean and with a seam planted outside a listed struct in each place it looks (a member of a
+# window with a seam struct, of a base class, of a window without one and of an engine class, a
+# virtual a window or a widget declares itself, a variable in the window's source file, a second
+# walk in VisitSeams). Each planted copy must fail naming the plant; the clean copy must pass.
 set -euo pipefail
 source_dir="$(cd "${1:-$(dirname "$0")/..}" && pwd)"
 check="$source_dir/scripts/check_window_seams.sh"
@@ -20,7 +21,12 @@ fresh_copy() {
 # plant <file> <after this line> <line to add> <text the check must name>
 cases=(
     "weather/ui/forecasts_window.h|    WeatherCastSeams seams_;|    std::function<void()> stationsFilled_;|stationsFilled_"
-    "chartdesign/ui/design_window_base.h|  private:|    std::vector<std::function<void(int)>> rowListeners_;|(base DesignWindowBase)"
+    "chartdesign/ui/design_window_base.h|  private:|    std::vector<std::function<void(int)>> rowListeners_;|DesignWindowBase: hook member rowListeners_"
+    "packages/ui/export_flight_package_window.h|  private:|    std::function<void()> chartsListed_;|FExport: hook member chartsListed_"
+    "weather/ui/weather_page.h|    explicit WeatherPage(WeatherPageContext context, QWidget* parent = nullptr);|    virtual void RefreshStations();|WeatherPage: virtual RefreshStations"
+    "weather/ui/weather_page.h|    QPointF WidgetOf(QPointF picture) const;|    virtual bool Dragging() const { return false; }|WindCompass: virtual Dragging"
+    "flightplan/ui/calculator_tab.h|    CalculatorTabSeams seams_;|    std::function<bool()> filling_;|CalculatorTab: hook member filling_"
+    "scenery/scan/scenery_decompress.h|    std::function<void()> yieldEvents;  // lets windows repaint once before the start|    std::function<void(int)> fileDone;|DecompressSettings: hook member fileDone"
     "weather/ui/forecasts_window.cpp|namespace vp {|static std::function<void(int)> g_filled;|g_filled"
     "weather/ui/forecasts_window.h|        ForEachHook(self.seams_, visit);|        visit(\"Extra\", self.seams_.RefreshWeatherTab);|VisitSeams walks more"
 )

@@ -152,14 +152,14 @@ void CalculatorTab::ApplyWeatherScales(bool metric, const std::string& tempAtMsl
 }
 
 void CalculatorTab::Edited(CalcBox box, const QString& text) {
-    model_.Filling = filling_ && filling_();
+    model_.Filling = seams_.Filling && seams_.Filling();
     model_.SetText(box, ToCp1252(text));
     model_.Filling = false;
     Show();
 }
 
 void CalculatorTab::Spin(int stepFt) {
-    model_.Filling = filling_ && filling_();
+    model_.Filling = seams_.Filling && seams_.Filling();
     model_.SpinAltitude(stepFt);
     model_.Filling = false;
     Show();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "flightplan/calculator.h"
+#include "platform/hook_list.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +20,18 @@ namespace vp {
 
 inline constexpr QRgb kCalcInvalidRgb = 0x800000;  // RGB 128, 0, 0
 
+// What the plan window lends its calculator tab.
+struct CalculatorTabSeams {
+    // The window's flag "filling its controls" (PlanFormFilling).
+    std::function<bool()> Filling;
+};
+
+template <HooksOf<CalculatorTabSeams> Seams, typename Visit>
+void ForEachHook(Seams& s, Visit&& visit) {
+    visit("Filling", s.Filling);
+}
+VP_HOOKS_LISTED(CalculatorTabSeams, 1);
+
 class CalculatorTab : public QWidget {
     Q_OBJECT
   public:
@@ -26,7 +39,13 @@ class CalculatorTab : public QWidget {
 
     // The window's flag "filling its controls" (PlanFormFilling); while it is set the
     // altitude, temperature and pressure boxes do not recompute.
-    void SetFillingFlag(std::function<bool()> filling) { filling_ = std::move(filling); }
+    void SetFillingFlag(std::function<bool()> filling) { seams_.Filling = std::move(filling); }
+    // The window's flag, by name (the check of the wiring).
+    VP_FOR_EACH_SEAM
+    template <typename Self, typename Visit>
+    static void VisitSeams(Self& self, Visit& visit) {
+        ForEachHook(self.seams_, visit);
+    }
     // The window's load: the starting texts, then every result.
     void Load();
     // The same in the units of the setting as it is at the load (read after the tab is built).
@@ -53,7 +72,7 @@ class CalculatorTab : public QWidget {
     void Show();
 
     Calculator model_;
-    std::function<bool()> filling_;
+    CalculatorTabSeams seams_;
     std::array<QLineEdit*, kCalcBoxCount> boxes_{};
     QLabel* tempUnit_ = nullptr;
     QLabel* pressUnit_ = nullptr;

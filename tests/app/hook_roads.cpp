@@ -77,6 +77,8 @@ const std::vector<HookRoad>& HookRoads() {
         {"VariousOptionsHooks: DrawMap",
          "MapDrawingRoads.AirportNamesChosenInTheOtherOptionsShowOnTheMap",
          "the map picture changes after Exit with the other airport names chosen"},
+        {"CalculatorTab: Filling", "WeatherScalesSwitch.OpenPlanFollowsTheOptionsBothWays",
+         "the sea-level temperature and pressure typed into the calculator's boxes are taken"},
         {"VariousOptionsHooks: PlanWeather.Apply",
          "WeatherScalesSwitch.OpenPlanFollowsTheOptionsBothWays",
          "the weather editor's scales switch to the chosen units"},

@@ -15,6 +15,7 @@
 #include "charts/ui/file_chart_dialog.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/atc_page.h"
+#include "flightplan/ui/calculator_tab.h"
 #include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_window.h"
 #include "flightplan/ui/routes_page.h"
@@ -70,6 +71,7 @@ void ForEachProgramHookList(Main& main, ProgramWiring& wiring, List&& list) {
     list("ChartSelectionServices", [&](auto& v) { ForEachHook(routes.Selection().Services(), v); });
     list("ChartTreeServices", [&](auto& v) { ForEachHook(routes.Selection().TreeServices(), v); });
     list("AtcPage", [&](auto& v) { wiring.PlanWindow->Atc->ForEachSeam(v); });
+    list("CalculatorTab", [&](auto& v) { wiring.PlanWindow->Calculator->ForEachSeam(v); });
     if (auto* aeroInfo = ChildOfType<AeroInfoWindow>(main))
         list("AeroInfoFillHooks", [&](auto& v) { ForEachHook(aeroInfo->FillHooks(), v); });
     if (auto* weatherPage = ChildOfType<WeatherPage>(*wiring.PlanWindow))

@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,10 +25,12 @@
 #include "packages/ui/import_flight_package_window.h"
 #include "platform/file_chooser.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "scenery/ui/scan_progress_window.h"
 #include "simlink/ui/simulator_link_window.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/program_hook_lists.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/qt_app.h"
 #include "weather/ui/weather_page.h"
 
 namespace vp {
@@ -60,6 +63,23 @@ class EmptyHooks {
 
 class ProgramWiring : public testing::DemoPlanProgram {
   protected:
+    // The start loads the demo area from the Scenery menu: its scan's progress window is looked
+    // at while it shows (the scan lets window events run after every file).
+    void SetUp() override {
+        testing::EnsureQtApplication();
+        QTimer duringScan;
+        duringScan.setInterval(0);
+        QObject::connect(&duringScan, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<ScanProgressWindow*>(w);
+                if (scanSeen || !progress || !progress->isVisible()) continue;
+                scanSeen = true;
+                progress->ForEachSeam(scanSeams);
+            }
+        });
+        duringScan.start();
+        DemoPlanProgram::SetUp();
+    }
     // The empty hooks of every list, after the lists were seen to name hooks at all.
     template <typename Walk>
     void ExpectFilled(const std::string& where, Walk walk) {
@@ -68,6 +88,9 @@ class ProgramWiring : public testing::DemoPlanProgram {
         EXPECT_GT(check.visited, 0) << where;
         for (const std::string& e : check.empty) ADD_FAILURE() << "left empty: " << e;
     }
+
+    bool scanSeen = false;
+    EmptyHooks scanSeams{"ScanProgressWindow"};
 };
 
 TEST_F(ProgramWiring, EveryHookIsSet) {
@@ -76,7 +99,7 @@ TEST_F(ProgramWiring, EveryHookIsSet) {
         ++lists;
         ExpectFilled(where, walk);
     });
-    EXPECT_EQ(lists, 22);
+    EXPECT_EQ(lists, 23);
 }
 
 // The services the dialogs get as they open from the menus.
@@ -190,6 +213,14 @@ TEST_F(ProgramWiring, TheQuickFindersSeamsAreSet) {
     ASSERT_NE(finder, nullptr);
     ExpectFilled("FShowBGLCoverage", [&](EmptyHooks& v) { finder->ForEachSeam(v); });
     finder->close();
+}
+
+// Scenery > Load Area of the demo area, as the fixture starts: its scan's progress window has
+// its seams set.
+TEST_F(ProgramWiring, TheScanProgressWindowsSeamsAreSet) {
+    ASSERT_TRUE(scanSeen) << "no progress window while the demo area was scanned";
+    EXPECT_GT(scanSeams.visited, 0);
+    for (const std::string& e : scanSeams.empty) ADD_FAILURE() << "left empty: " << e;
 }
 
 // The windows that hold an open chart or plan follow the store's deletes, and the chart cache
