@@ -82,7 +82,8 @@ TEST(ScreenFit, ADesignedDialogTallerThanTheScreenIsShrunkToIt) {
 // above the bottom edge, also after it was maximised and restored.
 TEST(ScreenFit, WindowsAreKeptOnTheScreenWithTheFrameADesktopAdds) {
     testing::EnsureQtApplication();
-    KeepWindowsOnScreen();
+    QObject owner;
+    KeepWindowsOnScreen(&owner);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window(nullptr, Qt::Window);
     EXPECT_EQ(WindowFrameMargins(&window), kUsualWindowFrame);
