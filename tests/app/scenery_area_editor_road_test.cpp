@@ -25,6 +25,7 @@
 #include "scenery/ui/area_chooser_dialog.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
+#include "tests/app/area_editor_steps.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoscenery/demo_scenery.h"
 #include "tools/store_fixtures/file_bytes.h"
@@ -108,16 +109,9 @@ TEST_F(SceneryAreaEditorRoad, CreateAreaAddDirectoryAndFinishStoreTheNewArea) {
         }
         ++editors;
         EXPECT_FALSE(editor->C_Finish->isEnabled());
-        // The demo's folder clicked in the tree: its files are listed.
-        auto* model = dynamic_cast<QFileSystemModel*>(editor->CXPL->Tree->model());
-        ASSERT_NE(model, nullptr);
-        const QModelIndex folder = model->index(QString::fromStdString(demoFolder.string()));
-        ASSERT_TRUE(folder.isValid());
-        editor->CXPL->Tree->setFocus();
-        editor->CXPL->Tree->setCurrentIndex(folder);
-        QApplication::processEvents();
+        // The demo's folder clicked in the tree and added.
+        ASSERT_NO_FATAL_FAILURE(testing::AddDirectoryOf(*editor, demoFolder));
         EXPECT_EQ(static_cast<size_t>(editor->File1->count()), demoFiles.size());
-        QTest::mouseClick(editor->C_AddDir, Qt::LeftButton);
         EXPECT_EQ(static_cast<size_t>(editor->L_SelBgl->count()), demoFiles.size());
         editor->T_AreaName->selectAll();
         QTest::keyClicks(editor->T_AreaName, kRoadArea);
