@@ -132,6 +132,7 @@ TEST_F(PlanFileContentsRoad, TheEfisFileHoldsTheBlocksAndRowsOfThePlan) {
         const std::string h = s.Head;
         const size_t first = h == "[ENROUTE]" ? 2 : h == "[APPROACH]" ? 4 : 3;
         if (h == "[APPROACH]") {
+            // The demo approach is the ILS 26R.
             EXPECT_EQ(block[1], "ILS" + chart.DestRunways[1].Designator[0]);
             EXPECT_EQ(block[2], "");
         } else if (first == 3) {
