@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/plansteps/plan_steps.h"
+#include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -63,13 +65,27 @@ class DemoProgramTest : public ::testing::Test {
     // Bavaria, where a new plan's tree lists the demo airports.
     void StartOnTheDemoArea() { StartOnTheDemoArea(home.path()); }
     void StartOnTheDemoArea(const std::filesystem::path& homeFolder) {
-        main = std::make_unique<Main>(homeFolder.string());
-        wiring = std::make_unique<ProgramWiring>(*main);
-        ASSERT_TRUE(LoadTheProgram());
+        ASSERT_NO_FATAL_FAILURE(StartTheProgram(homeFolder));
         ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
         ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
         FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
         main->ApplyMapView();
+    }
+    // The program started on the installation written so far, no area loaded: the main window
+    // and its wiring made and loaded.
+    void StartTheProgram() { StartTheProgram(home.path()); }
+    void StartTheProgram(const std::filesystem::path& homeFolder) {
+        main = std::make_unique<Main>(homeFolder.string());
+        wiring = std::make_unique<ProgramWiring>(*main);
+        ASSERT_TRUE(LoadTheProgram());
+    }
+    // Runs a menu item; each modal window it opens is handed to act.
+    void RunMenuWithWindows(const char* item, const std::function<void(QWidget&)>& act) {
+        ModalWindowScript script;
+        script.onWindow = act;
+        script.Start();
+        main->RunMenuItem(item);
+        script.Stop();
     }
     // The main window's load, every hook of the program counted from its start on.
     bool LoadTheProgram() { return hookTrace.Load(*main, *wiring); }

@@ -86,14 +86,6 @@ class FolderPickers : public testing::DemoProgramTest {
         EXPECT_EQ(s.selected, folder);
         EXPECT_TRUE(s.inSight) << "the tree does not show " << folder;
     }
-    // Runs a menu item; each modal window it opens is handed to act.
-    void RunMenu(const char* item, const std::function<void(QWidget&)>& act) {
-        testing::ModalWindowScript script;
-        script.onWindow = act;
-        script.Start();
-        main->RunMenuItem(item);
-        script.Stop();
-    }
 
     fs::path simFolder;
     std::string scenery;
@@ -101,7 +93,7 @@ class FolderPickers : public testing::DemoProgramTest {
 
 TEST_F(FolderPickers, CreateAreaOpensOnTheSceneryFolder) {
     int editors = 0;
-    RunMenu("MnuSceneryCreateArea", [&](QWidget& w) {
+    RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
         auto* editor = dynamic_cast<SelBglForm*>(&w);
         if (!editor) {
             w.close();
@@ -117,7 +109,7 @@ TEST_F(FolderPickers, CreateAreaOpensOnTheSceneryFolder) {
 TEST_F(FolderPickers, EditOfTheDemoAreaOpensOnTheFolderOfItsFirstFile) {
     const std::string demoFolder = (fs::path(scenery) / "DemoWorld").string();
     int editors = 0;
-    RunMenu("MnuSceneryEditArea", [&](QWidget& w) {
+    RunMenuWithWindows("MnuSceneryEditArea", [&](QWidget& w) {
         if (auto* chooser = dynamic_cast<SelArea*>(&w)) {
             const auto found =
                 chooser->L_Area->findItems(FromCp1252(demo::kDemoAreaName), Qt::MatchExactly);
@@ -156,7 +148,7 @@ TEST_F(FolderPickers, TheGenerateTabShowsItsFoldersInThisSystemsForm) {
     ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
     FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
     main->ApplyMapView();
-    RunMenu("MnuFileNewAdv", [](QWidget&) {});
+    RunMenuWithWindows("MnuFileNewAdv", [](QWidget&) {});
     FAdventure& plan = *wiring->PlanWindow;
     ASSERT_TRUE(plan.isVisible());
     std::string missing;

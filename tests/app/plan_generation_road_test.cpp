@@ -18,12 +18,15 @@
 #include "flightplan/ui/export_page.h"
 #include "platform/paths.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/plan_file_lines.h"
 #include "tools/plansteps/plan_steps.h"
 
 namespace vp {
 namespace {
 
 class PlanGenerationRoad : public testing::DemoPlanProgram {};
+
+using testing::PlanFileLines;
 
 std::set<std::filesystem::path> FilesUnder(const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;
@@ -52,18 +55,6 @@ TEST_F(PlanGenerationRoad, TheGeneratedPlanFillsTheGridAndIsWrittenForTheSimulat
     for (const auto& file : FilesUnder(home.path()))
         fms = fms || file.filename().string().rfind(kFmsExportName, 0) == 0;
     EXPECT_TRUE(fms) << "no flight-management file";
-}
-
-// The lines of a text file written with CR LF.
-std::vector<std::string> LinesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 std::string Padded(std::string text, size_t width) {
@@ -96,7 +87,8 @@ TEST_F(PlanGenerationRoad, TheOwnFormatAndProFlightFilesHoldThePlansRows) {
     ASSERT_GT(rows.size(), 3u);
 
     // The own format: the airports, then every row by name, ident and position.
-    const std::vector<std::string> own = LinesOf(home.path() / "FlightPlans" / (ownName + ".ovp"));
+    const std::vector<std::string> own =
+        PlanFileLines(home.path() / "FlightPlans" / (ownName + ".ovp"));
     ASSERT_GT(own.size(), rows.size());
     const FlightPlan& flown = plans.CurrentPlan;
     EXPECT_EQ(own[2].rfind("From: " + flown.Route.Departure.Name, 0), 0u) << own[2];
@@ -120,7 +112,7 @@ TEST_F(PlanGenerationRoad, TheOwnFormatAndProFlightFilesHoldThePlansRows) {
     // its NAV1 frequency, in the plan's order.
     const std::filesystem::path proFlightFile =
         NativePath(JoinProgramPath(page.Boxes().ProFlightFolder, flown.Targets.ProFlightFile));
-    const std::vector<std::string> pfp = LinesOf(proFlightFile);
+    const std::vector<std::string> pfp = PlanFileLines(proFlightFile);
     ASSERT_GT(pfp.size(), 12u) << proFlightFile;
     EXPECT_EQ(pfp[2], flown.Targets.ProFlightIfr ? "IFR" : "VFR");
     EXPECT_EQ(pfp[9], plans.PlanChart.DepAirport.Icao);

@@ -178,6 +178,49 @@ TEST_F(SimulatorLinkRoads, TrackPlaneFollowsTheAircraftUntilTheSimulatorGoes) {
     EXPECT_EQ(Shown(), std::vector<std::string>{kTrackingStoppedMessage});
 }
 
+// Follow Plane: while it is off the map stays where the pilot put it, also when the aircraft
+// has flown out of the view; once it is on, the next tick re-centres the map ahead of the
+// aircraft along its heading, so that it flies on into the view from its trailing edge.
+TEST_F(SimulatorLinkRoads, FollowPlaneMovesTheMapOnceTheAircraftLeavesTheView) {
+    StartWithTheStandIn("3000");
+    main->RunMenuItem("MnuTrackSpeed1");
+    main->RunMenuItem("MnuTrackPlane");
+    ASSERT_TRUE(Checked("MnuTrackPlane"));
+    ASSERT_TRUE(Enabled("MnuTrackFollow"));
+    EXPECT_FALSE(Checked("MnuTrackFollow"));
+
+    // A small view just ahead of the aircraft, flying east.
+    const float startLon = Link().PlaneLon;
+    ViewRect box{startLon - 0.05f, 46.9f, startLon + 0.2f, 47.1f};
+    FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
+    main->ApplyMapView();
+    const Canvas& pane = main->Map()->Canvas();
+    const float east = pane.ScaleLeft() + pane.ScaleWidth();
+    const float centreLon = main->State().View.MapCentreLon;
+    const float centreLat = main->State().View.MapCentreLat;
+    ASSERT_LT(Link().PlaneLon, east);
+
+    // Without following the aircraft leaves the view and the map stays.
+    ASSERT_TRUE(RunUntil([&] { return Link().PlaneLon > east + 0.01f; }));
+    EXPECT_EQ(main->State().View.MapCentreLon, centreLon);
+    EXPECT_EQ(main->State().View.MapCentreLat, centreLat);
+
+    main->RunMenuItem("MnuTrackFollow");
+    ASSERT_TRUE(Checked("MnuTrackFollow"));
+    ASSERT_TRUE(RunUntil([&] { return main->State().View.MapCentreLon != centreLon; }));
+    const MapView& view = main->State().View;
+    const float plane = Link().PlaneLon;
+    // Ahead of the aircraft by less than half the view's width, on its latitude (heading 90).
+    EXPECT_GT(view.MapCentreLon, plane);
+    EXPECT_LT(view.MapCentreLon - plane, pane.ScaleWidth() / 2);
+    EXPECT_NEAR(view.MapCentreLat, Link().PlaneLat, 0.01);
+    // The pane shows the new view with the aircraft inside it, near its western edge.
+    EXPECT_NEAR(pane.ScaleLeft() + pane.ScaleWidth() / 2, view.MapCentreLon, 0.01);
+    EXPECT_GT(plane, pane.ScaleLeft());
+    EXPECT_LT(plane, pane.ScaleLeft() + pane.ScaleWidth() / 2);
+    EXPECT_GT(SymbolPixelsAt(plane, Link().PlaneLat), 40);
+}
+
 // Track Route: the route flown is recorded as one line while the ticks keep pace, and the full
 // drawing draws it into the map when Show Route is on, not when it is off.
 TEST_F(SimulatorLinkRoads, TrackRouteDrawsTheFlownRouteIntoTheMap) {

@@ -29,6 +29,7 @@
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
+#include "tools/testsupport/tree_clicks.h"
 
 namespace vp {
 namespace {
@@ -176,11 +177,6 @@ QList<QTreeWidgetItem*> TreeItems(QTreeWidget* tree, const QString& text) {
     return tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
 }
 
-void Click(QTreeWidget* tree, QTreeWidgetItem* item) {
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-}
-
 TEST_F(PlanFileDialogWindow, RenameToAnEmptyOrBlankNameIsRefusedAndChangesNothing) {
     NewZurichMunich();
     ASSERT_EQ(SaveAs("Zurich Munich"), 1);
@@ -198,7 +194,7 @@ TEST_F(PlanFileDialogWindow, RenameToAnEmptyOrBlankNameIsRefusedAndChangesNothin
     for (const char* blank : {"", "   "}) {
         SCOPED_TRACE(std::string("name '") + blank + "'");
         messages.Clear();
-        Click(dialog->TV_Main, items[0]);
+        testing::ClickTreeItem(dialog->TV_Main, items[0]);
         ASSERT_TRUE(dialog->C_Rename->isEnabled());
         EXPECT_EQ(dialog->T_AdvName->text(), "Zurich Munich");
         // Cleared and typed as the user does.
@@ -216,7 +212,7 @@ TEST_F(PlanFileDialogWindow, RenameToAnEmptyOrBlankNameIsRefusedAndChangesNothin
 
     // A name is still taken.
     messages.Clear();
-    Click(dialog->TV_Main, items[0]);
+    testing::ClickTreeItem(dialog->TV_Main, items[0]);
     dialog->T_AdvName->setText(QStringLiteral("Zurich Munich 2"));
     dialog->C_Rename->click();
     EXPECT_TRUE(messages.shown().empty());

@@ -36,11 +36,14 @@ bool WriteDemoInstallation(const std::filesystem::path& repoRoot, const std::fil
 }
 
 bool LoadDemoAreaFromTheMenu(Main& main) {
+    return LoadAreaFromTheMenu(main, kDemoAreaName);
+}
+
+bool LoadAreaFromTheMenu(Main& main, const std::string& name) {
     testing::ModalWindowScript script;
-    script.onWindow = [](QWidget& modal) {
+    script.onWindow = [&name](QWidget& modal) {
         if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
-            const auto found =
-                chooser->L_Area->findItems(FromCp1252(kDemoAreaName), Qt::MatchExactly);
+            const auto found = chooser->L_Area->findItems(FromCp1252(name), Qt::MatchExactly);
             if (found.size() != 1) return chooser->CB_Exit->click();
             chooser->L_Area->setCurrentItem(found[0]);
             chooser->CB_Load->click();

@@ -27,6 +27,8 @@ bool WriteDemoInstallation(const std::filesystem::path& repoRoot, const std::fil
 // Scenery > Load Area: the chooser takes "Demo World" in the mode it offers, a scan is started
 // with its options and its area file saved. True when the area is loaded.
 bool LoadDemoAreaFromTheMenu(Main& main);
+// The same for the area of that name.
+bool LoadAreaFromTheMenu(Main& main, const std::string& name);
 
 // Centres the map on the loaded airport with this ICAO code and returns its index, 0 (the view
 // unchanged) when the loaded scenery lacks it.

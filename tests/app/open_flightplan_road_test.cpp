@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File > Open Flightplan as a pilot takes it: a plan saved from the plan window is listed in
+// the dialog's tree under its airports; a click of the mouse on it makes Load, Delete and
+// Rename usable and names it, a click on a folder of the tree does not; Load opens it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "flightplan/ui/plan_file_dialog.h"
+#include "flightplan/ui/plan_window.h"
+#include "tests/app/demo_plan_program.h"
+#include "tools/plansteps/plan_steps.h"
+#include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/tree_clicks.h"
+#include "tools/testsupport/tree_items.h"
+
+namespace vp {
+namespace {
+
+constexpr const char* kRoadPlan = "Road Plan";
+
+class OpenFlightplanRoad : public testing::DemoPlanProgram {
+  protected:
+    // A generated plan saved under kRoadPlan, its window closed.
+    void SaveARoadPlan() {
+        FAdventure& plan = NewPlan();
+        std::string missing;
+        ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
+        testing::ModalWindowScript script;
+        script.onWindow = [](QWidget& w) {
+            auto* dialog = dynamic_cast<FileAdv*>(&w);
+            if (!dialog) return;
+            dialog->T_AdvName->selectAll();
+            QTest::keyClicks(dialog->T_AdvName, kRoadPlan);
+            dialog->C_Save->click();
+        };
+        script.Start();
+        plan.C_Save->click();
+        script.Stop();
+        plan.C_Exit->click();
+        ASSERT_FALSE(plan.isVisible());
+    }
+    static FileAdv* ShownDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<FileAdv*>(w); d && d->isVisible()) return d;
+        return nullptr;
+    }
+};
+
+TEST_F(OpenFlightplanRoad, AClickOnAPlanMakesLoadDeleteAndRenameUsableAndLoadOpensIt) {
+    ASSERT_NO_FATAL_FAILURE(SaveARoadPlan());
+    main->RunMenuItem("MnuFileOpenAdv");
+    FileAdv* dialog = ShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    QApplication::processEvents();
+    const auto usable = [dialog] {
+        return std::vector<bool>{dialog->C_Load->isEnabled(), dialog->C_Del->isEnabled(),
+                                 dialog->C_Rename->isEnabled()};
+    };
+    const std::vector<bool> none{false, false, false}, all{true, true, true};
+    EXPECT_EQ(usable(), none);
+
+    QTreeWidgetItem* item = nullptr;
+    for (const char* part : {"LSZH", "Departures to", "EDDM", kRoadPlan}) {
+        item = testing::FindTreeItem(dialog->TV_Main, item, part);
+        ASSERT_NE(item, nullptr) << part;
+    }
+    // A folder of the tree is no plan.
+    testing::ClickTreeItem(dialog->TV_Main, item->parent());
+    EXPECT_EQ(usable(), none);
+    testing::ClickTreeItem(dialog->TV_Main, item);
+    EXPECT_EQ(usable(), all);
+    EXPECT_EQ(dialog->T_AdvName->text(), kRoadPlan);
+
+    QTest::mouseClick(dialog->C_Load, Qt::LeftButton);
+    FAdventure& plan = *wiring->PlanWindow;
+    EXPECT_TRUE(plan.isVisible());
+    EXPECT_EQ(plan.windowTitle(), QString("Flightplan: ") + kRoadPlan);
+    EXPECT_EQ(ShownDialog(), nullptr);
+}
+
+}  // namespace
+}  // namespace vp
