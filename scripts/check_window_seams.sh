@@ -54,6 +54,8 @@ MapPickHook Picker: made with its hook struct and handed to the listed MapMouse 
 RoutePreviewInput Candidates: a call argument, filled by its one caller
 DecompressSettings yieldEvents: a call setting, filled by its one caller
 SimLinkState Factory: the server factory, set by the link window as it is made
+PlaceWhenShown place_: the placing of its one dialog, given to the constructor by PlaceDialog
+CloseRequestFilter command_: the Exit or Cancel of its window, given to the constructor by it
 '
 
 mapfile -d '' files < <(find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)

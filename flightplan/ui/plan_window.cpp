@@ -425,7 +425,7 @@ void FAdventure::C_GenerateMain_Click() {
 // The frame's width for the page shown: the narrow pages' common width, at least the narrow
 // width in twips; the weather page's in the same proportion to it, at least what the page needs.
 int FAdventure::PageFrameWidth(bool weather) {
-    const int border = frameGeometry().width() - width();
+    const int border = SeenFrameGeometry(this).width() - width();
     LetPageSetWidth(*TAB_Main, kWeather, false);
     layout()->activate();
     const int narrow =
@@ -439,7 +439,7 @@ int FAdventure::PageFrameWidth(bool weather) {
 void FAdventure::TAB_Main_Click(int previousTab) {
     const int tab = TAB_Main->currentIndex();
     if (tab == previousTab || isMinimized() || isMaximized()) return;
-    const QRect frame = frameGeometry();
+    const QRect frame = SeenFrameGeometry(this);
     const QRect available = screen()->availableGeometry();
     if (tab == kWeather) {
         const int width = PageFrameWidth(true);

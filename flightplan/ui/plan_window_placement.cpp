@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/window_frame.h"
+
 namespace vp {
 
 QRect FrameAtWidth(const QRect& frame, int width, const QRect& available) {
@@ -28,9 +30,7 @@ QRect PlanWindowPlacement::Narrowed(const QRect& current, int width, const QRect
 }
 
 void SetFrame(QWidget& window, const QRect& frame) {
-    const QSize border = window.frameGeometry().size() - window.size();
-    window.move(frame.topLeft());
-    window.resize(frame.size() - border);
+    SetFrameGeometry(&window, frame);
 }
 
 }  // namespace vp

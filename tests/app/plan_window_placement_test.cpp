@@ -20,9 +20,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
+#include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/map_widget.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/testsupport/window_fit.h"
 
@@ -139,9 +143,12 @@ TEST_F(PlanWindowPlacement, NarrowPagesKeepTheFrameTheWeatherPageWidensInward) {
     EXPECT_LE(opened.width(), kNarrowFrameMost);
     // At a screen edge, level with the main window's top.
     EXPECT_TRUE(opened.left() == available.left() || opened.right() == available.right());
-    // (its frame or, where the window is placed before its frame is known, its body)
-    const int top = main->frameGeometry().top();
-    EXPECT_TRUE(opened.top() == top || plan->geometry().top() == top) << "main window top " << top;
+    // Frames as the pilot sees them (the tests' screens have no window manager: a usual
+    // desktop's frame is assumed); no frame above the corner rule's least top.
+    const int top =
+        std::max(SeenFrameGeometry(main.get()).top(), TwipsToPixels(kPlaceMinTop, plan->screen()));
+    EXPECT_EQ(SeenFrameGeometry(plan).top(), top)
+        << "main window frame top " << SeenFrameGeometry(main.get()).top();
 
     // Before and after the first weather tab, then after a generation shows the FP tab.
     for (int round = 0; round < 2; ++round) {
