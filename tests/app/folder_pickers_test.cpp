@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folder pickers on the demo home, each opened from the menus as a pilot opens it: Create
 // Area, Edit of the demo area, and the quick finder's Select Files and Search tabs. The
-// drive-and-folder box shows the folder, the tree selects it and has it in sight. Then the
+// drive-and-folder box shows the folder, the tree selects it and has it in sight; a click in
+// Create Area's tree selects the folder under the pointer and the tree stays still. Then the
 // Generate tab of a new plan shows its folders in this system's form.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "tools/demoscenery/demo_scenery.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/tree_click.h"
 
 namespace vp {
 namespace {
@@ -109,6 +111,49 @@ TEST_F(FolderPickers, CreateAreaOpensOnTheSceneryFolder) {
         }
         ++editors;
         ExpectOn(*editor->CXPL, scenery);
+        editor->C_Cancel->click();
+    });
+    EXPECT_EQ(editors, 1);
+}
+
+TEST_F(FolderPickers, CreateAreaClicksSelectTheFolderUnderThePointerAndTheTreeStaysStill) {
+    // The simulator's folder holds many folders around its scenery folder, as add-ons leave.
+    for (int i = 0; i < 30; ++i)
+        for (const char* kind : {"Addon", "Texture"})
+            fs::create_directories(simFolder / (kind + std::to_string(100 + i)));
+    int editors = 0;
+    RunMenu("MnuSceneryCreateArea", [&](QWidget& w) {
+        auto* editor = dynamic_cast<SelBglForm*>(&w);
+        if (!editor) {
+            w.close();
+            return;
+        }
+        ++editors;
+        FolderPicker& picker = *editor->CXPL;
+        ExpectOn(picker, scenery);
+        QTreeView& tree = *picker.Tree;
+        const QRect area = tree.viewport()->rect();
+        // Rows from the top of the view to its last, partly shown, one; the last click while a
+        // folder that sorts above them comes on disk.
+        const struct {
+            int y;
+            const char* added;
+        } clicks[] = {{area.top() + 5, nullptr},
+                      {area.bottom() - 2, nullptr},
+                      {area.center().y(), nullptr},
+                      {area.center().y(), "Aaa"}};
+        for (const auto& click : clicks) {
+            SCOPED_TRACE(click.y);
+            const testing::TreeClick c =
+                testing::ClickAndSettle(tree, QPoint(area.center().x(), click.y), 2000, [&] {
+                    if (click.added) fs::create_directories(simFolder / click.added);
+                });
+            ASSERT_FALSE(c.clicked.empty());
+            EXPECT_EQ(c.current, c.clicked);
+            EXPECT_EQ(c.underAfter, c.clicked);
+            EXPECT_EQ(c.topAfter, c.topAtClick);
+            EXPECT_EQ(picker.Folder(), (simFolder / c.clicked).string());
+        }
         editor->C_Cancel->click();
     });
     EXPECT_EQ(editors, 1);
