@@ -97,23 +97,28 @@ class FolderPickers : public testing::DemoProgramTest {
         script.Stop();
     }
 
+    // Scenery > Create Area; the area editor is handed to act, then cancelled.
+    void RunCreateArea(const std::function<void(SelBglForm&)>& act) {
+        int editors = 0;
+        RunMenu("MnuSceneryCreateArea", [&](QWidget& w) {
+            auto* editor = dynamic_cast<SelBglForm*>(&w);
+            if (!editor) {
+                w.close();
+                return;
+            }
+            ++editors;
+            act(*editor);
+            editor->C_Cancel->click();
+        });
+        EXPECT_EQ(editors, 1);
+    }
+
     fs::path simFolder;
     std::string scenery;
 };
 
 TEST_F(FolderPickers, CreateAreaOpensOnTheSceneryFolder) {
-    int editors = 0;
-    RunMenu("MnuSceneryCreateArea", [&](QWidget& w) {
-        auto* editor = dynamic_cast<SelBglForm*>(&w);
-        if (!editor) {
-            w.close();
-            return;
-        }
-        ++editors;
-        ExpectOn(*editor->CXPL, scenery);
-        editor->C_Cancel->click();
-    });
-    EXPECT_EQ(editors, 1);
+    RunCreateArea([&](SelBglForm& editor) { ExpectOn(*editor.CXPL, scenery); });
 }
 
 TEST_F(FolderPickers, CreateAreaClicksSelectTheFolderUnderThePointerAndTheTreeStaysStill) {
@@ -121,42 +126,16 @@ TEST_F(FolderPickers, CreateAreaClicksSelectTheFolderUnderThePointerAndTheTreeSt
     for (int i = 0; i < 30; ++i)
         for (const char* kind : {"Addon", "Texture"})
             fs::create_directories(simFolder / (kind + std::to_string(100 + i)));
-    int editors = 0;
-    RunMenu("MnuSceneryCreateArea", [&](QWidget& w) {
-        auto* editor = dynamic_cast<SelBglForm*>(&w);
-        if (!editor) {
-            w.close();
-            return;
-        }
-        ++editors;
-        FolderPicker& picker = *editor->CXPL;
+    RunCreateArea([&](SelBglForm& editor) {
+        FolderPicker& picker = *editor.CXPL;
         ExpectOn(picker, scenery);
-        QTreeView& tree = *picker.Tree;
-        const QRect area = tree.viewport()->rect();
-        // Rows from the top of the view to its last, partly shown, one; the last click while a
-        // folder that sorts above them comes on disk.
-        const struct {
-            int y;
-            const char* added;
-        } clicks[] = {{area.top() + 5, nullptr},
-                      {area.bottom() - 2, nullptr},
-                      {area.center().y(), nullptr},
-                      {area.center().y(), "Aaa"}};
-        for (const auto& click : clicks) {
-            SCOPED_TRACE(click.y);
-            const testing::TreeClick c =
-                testing::ClickAndSettle(tree, QPoint(area.center().x(), click.y), 2000, [&] {
-                    if (click.added) fs::create_directories(simFolder / click.added);
-                });
-            ASSERT_FALSE(c.clicked.empty());
-            EXPECT_EQ(c.current, c.clicked);
-            EXPECT_EQ(c.underAfter, c.clicked);
-            EXPECT_EQ(c.topAfter, c.topAtClick);
-            EXPECT_EQ(picker.Folder(), (simFolder / c.clicked).string());
-        }
-        editor->C_Cancel->click();
+        const auto clicks = testing::ClickRowsOfTheView(
+            *picker.Tree, [&] { fs::create_directories(simFolder / "Aaa"); });
+        for (const testing::TreeClick& c : clicks) EXPECT_TRUE(c.Still()) << c.Told();
+        // The box shows the tree's folder.
+        EXPECT_EQ(picker.Folder(), (simFolder / clicks.back().current).string());
+        EXPECT_EQ(picker.Drive->currentText().toStdString(), picker.Folder());
     });
-    EXPECT_EQ(editors, 1);
 }
 
 TEST_F(FolderPickers, EditOfTheDemoAreaOpensOnTheFolderOfItsFirstFile) {

@@ -87,27 +87,10 @@ TEST_F(FolderPickers, AClickSelectsTheRowUnderThePointerAndTheTreeStaysStill) {
     const QRect area = tree.viewport()->rect();
     const QModelIndex last = tree.indexAt(QPoint(area.center().x(), area.bottom() - 2));
     ASSERT_GT(tree.visualRect(last).bottom(), area.bottom()) << "the last row is shown whole";
-    // Rows from the top of the view to the partly shown last one; the last click while a
-    // folder that sorts above them all comes on disk.
-    const struct {
-        int y;
-        const char* added;
-    } clicks[] = {{area.top() + 5, nullptr},
-                  {area.center().y(), nullptr},
-                  {area.bottom() - 2, nullptr},
-                  {area.center().y(), "Aardvark"}};
-    for (const auto& click : clicks) {
-        SCOPED_TRACE(click.y);
-        const testing::TreeClick c =
-            testing::ClickAndSettle(tree, QPoint(area.center().x(), click.y), 2000, [&] {
-                if (click.added) fs::create_directories(scenery / click.added);
-            });
-        ASSERT_FALSE(c.clicked.empty());
-        EXPECT_EQ(c.current, c.clicked);
-        EXPECT_EQ(c.underAfter, c.clicked);
-        EXPECT_EQ(c.topAfter, c.topAtClick);
-        EXPECT_EQ(picker.Folder(), (scenery / c.clicked).string());
-    }
+    const auto clicks =
+        testing::ClickRowsOfTheView(tree, [&] { fs::create_directories(scenery / "Aardvark"); });
+    for (const testing::TreeClick& c : clicks) EXPECT_TRUE(c.Still()) << c.Told();
+    EXPECT_EQ(picker.Folder(), (scenery / clicks.back().current).string());
     // The keys still bring the row they move to into sight.
     for (int i = 0; i < 8; ++i) QTest::keyClick(&tree, Qt::Key_Down);
     EXPECT_TRUE(area.contains(tree.visualRect(tree.currentIndex())));
