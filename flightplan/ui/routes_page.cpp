@@ -214,8 +214,10 @@ void RoutesPage::BuildTreeArea() {
     connect(C_ChartSel, &QPushButton::clicked, this, [this] { C_ChartSel_Click(); });
     connect(C_ChartRefresh, &QPushButton::clicked, this, [this] { C_ChartRefresh_Click(); });
     ViewsSettings& views = main_.Core().Settings.Views;
+    // The map draws from its own copy of the switches: it takes each change before it repaints.
     connect(CHK_PreviewChart, &QCheckBox::clicked, this, [this, &views](bool on) {
         views.PreviewCharts = on ? 1 : 0;
+        main_.State().SyncMapStyle();
         if (on) {
             TV_Charts_NodeClick(selection_->Tree().Selected());
         } else {
@@ -225,10 +227,12 @@ void RoutesPage::BuildTreeArea() {
     });
     connect(CHK_PreviewRoutes, &QCheckBox::clicked, this, [this, &views](bool on) {
         views.PreviewRoutes = on ? 1 : 0;
+        main_.State().SyncMapStyle();
         main_.RefreshMap();
     });
     connect(CHK_PreviewATCRoutes, &QCheckBox::clicked, this, [this, &views](bool on) {
         views.PreviewATCRoutes = on ? 1 : 0;
+        main_.State().SyncMapStyle();
         main_.RefreshMap();
     });
 }

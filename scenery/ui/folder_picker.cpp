@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/message_service.h"
@@ -63,6 +64,22 @@ void ShowFolderError(const std::string& reason) {
     ShowMessage("Error: " + reason, MsgButtons::Ok, MsgIcon::Warning);
 }
 
+// A folder tree that a click does not scroll: the view would bring a partly shown row fully into
+// sight half a second after the click (once it is no double click), moving the rows under the
+// pointer before the next click. The keys still scroll to the row they move to.
+class StillTree : public QTreeView {
+  public:
+    using QTreeView::QTreeView;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const bool autoScroll = hasAutoScroll();
+        setAutoScroll(false);
+        QTreeView::mousePressEvent(event);
+        setAutoScroll(autoScroll);
+    }
+};
+
 }  // namespace
 
 FolderPicker::FolderPicker(int& guard, const FolderAnswer& changed, QWidget* parent)
@@ -79,7 +96,14 @@ FolderPicker::FolderPicker(int& guard, const FolderAnswer& changed, QWidget* par
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
     model_->setRootPath(QString());
-    Tree = new QTreeView(this);
+    // Rows that come, go or are sorted above the chosen folder while the model reads the file
+    // system would move it from under the pointer: it is held where it is shown. Connected
+    // before the tree's own handlers, so that its place is read before the tree lays out anew.
+    auto hold = [this] { HoldCurrentRow(); };
+    connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, hold);
+    connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, hold);
+    connect(model_, &QAbstractItemModel::layoutAboutToBeChanged, this, hold);
+    Tree = new StillTree(this);
     Tree->setModel(model_);
     Tree->setHeaderHidden(true);
     for (int c = 1; c < model_->columnCount(); ++c) Tree->hideColumn(c);
@@ -99,9 +123,15 @@ FolderPicker::FolderPicker(int& guard, const FolderAnswer& changed, QWidget* par
     });
     // The tree's folders arrive one by one, and the model sorts them later: each step may move
     // the selected one out of sight. The view lays itself out first, then it is scrolled back.
-    auto later = [this] { QTimer::singleShot(0, this, [this] { KeepInSight(); }); };
+    auto later = [this] {
+        QTimer::singleShot(0, this, [this] {
+            KeepInSight();
+            PutBackCurrentRow();
+        });
+    };
     connect(model_, &QFileSystemModel::directoryLoaded, this, later);
     connect(model_, &QAbstractItemModel::rowsInserted, this, later);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, later);
     connect(model_, &QAbstractItemModel::layoutChanged, this, later);
     // Once the pilot scrolls or clicks in the tree, it is theirs.
     Tree->viewport()->installEventFilter(this);
@@ -144,6 +174,29 @@ void FolderPicker::KeepInSight() {
         return;
     }
     Tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void FolderPicker::HoldCurrentRow() {
+    // While the picker keeps the set folder in sight it centres it anyway; one hold at a time,
+    // taken before the first of the changes that the tree lays out together.
+    if (!inSight_.isEmpty() || held_.isValid() || !Tree->isVisible()) return;
+    const QModelIndex current = Tree->currentIndex();
+    if (!current.isValid()) return;
+    held_ = current;
+    heldTop_ = Tree->visualRect(current).top();
+}
+
+void FolderPicker::PutBackCurrentRow() {
+    if (!held_.isValid()) return;
+    const QModelIndex row = held_;
+    held_ = QPersistentModelIndex();
+    if (Tree->currentIndex() != row) return;
+    // The tree scrolls by whole rows, all of one height.
+    const QRect now = Tree->visualRect(row);
+    if (now.height() <= 0) return;
+    const int rows = static_cast<int>(std::lround(double(now.top() - heldTop_) / now.height()));
+    QScrollBar* bar = Tree->verticalScrollBar();
+    bar->setValue(bar->value() + rows);
 }
 
 bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 // current folder of the program never changes.
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -44,11 +45,17 @@ class FolderPicker : public QWidget {
     void ShowInBox(const QString& path);
     // Keeps the selected folder in sight while the tree is being filled.
     void KeepInSight();
+    // Before the model changes rows: notes where the tree shows the pilot's folder; after it,
+    // scrolls the tree so that the folder is shown there again.
+    void HoldCurrentRow();
+    void PutBackCurrentRow();
 
     QFileSystemModel* model_;
     int& guard_;
     const FolderAnswer& changed_;
-    QString inSight_;  // the folder set last, until the user picks another one
+    QString inSight_;             // the folder set last, until the user picks another one
+    QPersistentModelIndex held_;  // the pilot's folder while the model changes rows
+    int heldTop_ = 0;             // its top in the tree's viewport before the change
     friend void SyncFolderFromDrive(std::string& path, FolderPicker& picker);
     friend void SyncDriveFromFolder(std::string& path, FolderPicker& picker);
 };

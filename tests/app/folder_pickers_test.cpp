@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folder pickers on the demo home, each opened from the menus as a pilot opens it: Create
 // Area, Edit of the demo area, and the quick finder's Select Files and Search tabs. The
-// drive-and-folder box shows the folder, the tree selects it and has it in sight. Then the
+// drive-and-folder box shows the folder, the tree selects it and has it in sight; a click in
+// Create Area's tree selects the folder under the pointer and the tree stays still. Then the
 // Generate tab of a new plan shows its folders in this system's form.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "tools/demoscenery/demo_scenery.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/tree_click.h"
 
 namespace vp {
 namespace {
@@ -87,23 +89,45 @@ class FolderPickers : public testing::DemoProgramTest {
         EXPECT_TRUE(s.inSight) << "the tree does not show " << folder;
     }
 
+    // Scenery > Create Area; the area editor is handed to act, then cancelled.
+    void RunCreateArea(const std::function<void(SelBglForm&)>& act) {
+        int editors = 0;
+        RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
+            auto* editor = dynamic_cast<SelBglForm*>(&w);
+            if (!editor) {
+                w.close();
+                return;
+            }
+            ++editors;
+            act(*editor);
+            editor->C_Cancel->click();
+        });
+        EXPECT_EQ(editors, 1);
+    }
+
     fs::path simFolder;
     std::string scenery;
 };
 
 TEST_F(FolderPickers, CreateAreaOpensOnTheSceneryFolder) {
-    int editors = 0;
-    RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
-        auto* editor = dynamic_cast<SelBglForm*>(&w);
-        if (!editor) {
-            w.close();
-            return;
-        }
-        ++editors;
-        ExpectOn(*editor->CXPL, scenery);
-        editor->C_Cancel->click();
+    RunCreateArea([&](SelBglForm& editor) { ExpectOn(*editor.CXPL, scenery); });
+}
+
+TEST_F(FolderPickers, CreateAreaClicksSelectTheFolderUnderThePointerAndTheTreeStaysStill) {
+    // The simulator's folder holds many folders around its scenery folder, as add-ons leave.
+    for (int i = 0; i < 30; ++i)
+        for (const char* kind : {"Addon", "Texture"})
+            fs::create_directories(simFolder / (kind + std::to_string(100 + i)));
+    RunCreateArea([&](SelBglForm& editor) {
+        FolderPicker& picker = *editor.CXPL;
+        ExpectOn(picker, scenery);
+        const auto clicks = testing::ClickRowsOfTheView(
+            *picker.Tree, [&] { fs::create_directories(simFolder / "Aaa"); });
+        for (const testing::TreeClick& c : clicks) EXPECT_TRUE(c.Still()) << c.Told();
+        // The box shows the tree's folder.
+        EXPECT_EQ(picker.Folder(), (simFolder / clicks.back().current).string());
+        EXPECT_EQ(picker.Drive->currentText().toStdString(), picker.Folder());
     });
-    EXPECT_EQ(editors, 1);
 }
 
 TEST_F(FolderPickers, EditOfTheDemoAreaOpensOnTheFolderOfItsFirstFile) {

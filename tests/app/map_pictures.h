@@ -51,4 +51,14 @@ inline int ChangedAround(const QImage& a, const QImage& b, QPointF centre, int r
     return changed;
 }
 
+// Pixels of the colour within radius of a point.
+inline int ColouredAround(const QImage& image, QRgb colour, QPointF centre, int radius) {
+    int found = 0;
+    const int cx = static_cast<int>(centre.x()), cy = static_cast<int>(centre.y());
+    for (int y = cy - radius; y <= cy + radius; ++y)
+        for (int x = cx - radius; x <= cx + radius; ++x)
+            if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++found;
+    return found;
+}
+
 }  // namespace vp::testing

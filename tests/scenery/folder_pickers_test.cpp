@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFileSystemModel>
+#include <QTest>
 #include <QTreeView>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "scenery/ui/folder_picker.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
+#include "tools/testsupport/tree_click.h"
 
 namespace vp {
 namespace {
@@ -63,6 +65,35 @@ TEST_F(FolderPickers, AFolderThatCannotBeReadShowsTheSystemsErrorText) {
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
     EXPECT_EQ(chosen.size(), 1u);  // nothing chosen: the windows go on with an empty path
     EXPECT_EQ(reentry, 0);
+}
+
+TEST_F(FolderPickers, AClickSelectsTheRowUnderThePointerAndTheTreeStaysStill) {
+    // A scenery folder of many sibling folders, as the simulators' are.
+    const fs::path scenery = root.path() / "sim" / "Scenery";
+    for (int i = 0; i < 60; ++i)
+        fs::create_directories(scenery / ("Area" + std::to_string(100 + i)));
+    for (const char* name : {"Bad", "Big", "DemoWorld"}) fs::create_directories(scenery / name);
+    FolderPicker picker(reentry, answer);
+    picker.resize(300, 240);
+    picker.SetFolder((scenery / "Area130").string());
+    picker.show();
+    QTreeView& tree = *picker.Tree;
+    auto currentShown = [&tree] {
+        const QModelIndex current = tree.currentIndex();
+        return current.isValid() && tree.viewport()->rect().contains(tree.visualRect(current));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(currentShown, 10000));
+    QTest::qWait(2000);  // the model has read and sorted the folders on the way
+    const QRect area = tree.viewport()->rect();
+    const QModelIndex last = tree.indexAt(QPoint(area.center().x(), area.bottom() - 2));
+    ASSERT_GT(tree.visualRect(last).bottom(), area.bottom()) << "the last row is shown whole";
+    const auto clicks =
+        testing::ClickRowsOfTheView(tree, [&] { fs::create_directories(scenery / "Aardvark"); });
+    for (const testing::TreeClick& c : clicks) EXPECT_TRUE(c.Still()) << c.Told();
+    EXPECT_EQ(picker.Folder(), (scenery / clicks.back().current).string());
+    // The keys still bring the row they move to into sight.
+    for (int i = 0; i < 8; ++i) QTest::keyClick(&tree, Qt::Key_Down);
+    EXPECT_TRUE(area.contains(tree.visualRect(tree.currentIndex())));
 }
 
 }  // namespace
