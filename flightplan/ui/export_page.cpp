@@ -57,6 +57,13 @@ Qt::CheckState StateOf(int32_t value) {
 
 }  // namespace
 
+namespace {
+
+// Pixels between the rows of the page's frames.
+constexpr int kExportRowSpacing = 2;
+
+}  // namespace
+
 ExportPage::ExportPage(MainState& state, QWidget* page, AtcPage* atc) : QWidget(page), s_(state) {
     if (page->layout())
         page->layout()->addWidget(this);
@@ -70,9 +77,13 @@ ExportPage::ExportPage(MainState& state, QWidget* page, AtcPage* atc) : QWidget(
 }
 
 void ExportPage::BuildControls() {
+    // Rows close together, so that the four frames and the call sign's note fit the window's
+    // height also under a taller desktop font.
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(kExportRowSpacing);
     auto* own = new QGroupBox(QStringLiteral("Orvenstack Systems"));
     auto* ownGrid = new QGridLayout(own);
+    ownGrid->setVerticalSpacing(kExportRowSpacing);
     T_OrvenstackFltPlnFile = ReadOnlyBox();
     C_OrvenstackSetName = new QPushButton(QStringLiteral("Set"));
     ownGrid->addWidget(new QLabel(QStringLiteral("Exported Flightplan Filename")), 0, 0);
@@ -97,6 +108,7 @@ QWidget* ExportPage::BuildTarget(ExportTarget target, const char* frameCaption,
     TargetControls& t = Target(target);
     auto* frame = new QGroupBox(FromCp1252(frameCaption));
     auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(kExportRowSpacing);
     t.Check = new QCheckBox(FromCp1252(checkCaption));
     t.File = ReadOnlyBox();
     t.Dir = ReadOnlyBox();
@@ -141,6 +153,7 @@ QWidget* ExportPage::BuildProFlightData() {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(kExportRowSpacing);
     CB_PROFLTAirCraft = new QComboBox;
     // Room for an airline's name, however long the longest in the list.
     CB_PROFLTAirCraft->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
