@@ -48,6 +48,9 @@ namespace vp {
 
 namespace {
 
+// Pixels between the rows of the waypoint tab.
+constexpr int kWaypointRowSpacing = 2;
+
 constexpr int kLoadTimerInterval = 500;
 
 void FillCombo(QComboBox* box, const ComboList& list) {
@@ -179,6 +182,9 @@ void DesignWindowBase::BuildLayout() {
     // "&Waypoint"
     auto* wp = new QWidget;
     auto* wg = new QGridLayout(wp);
+    // Rows close together: the tab keeps room for the note of refused letters, and the grid
+    // above it its six rows.
+    wg->setVerticalSpacing(kWaypointRowSpacing);
     fixId_ = Named(new QLineEdit("<none>"), "T_SelFixId");
     fixName_ = Named(new QLineEdit("<none>"), "T_SelFixName");
     course_ = Bordered("L_Hdg", Qt::AlignHCenter);
@@ -202,6 +208,7 @@ void DesignWindowBase::BuildLayout() {
     wg->addWidget(altType_, 1, 6);
     auto* segType = Named(new QGroupBox("Segment Type"), "F_SegType");
     auto* sg = new QGridLayout(segType);
+    sg->setVerticalSpacing(kWaypointRowSpacing);
     flyOver_ = Named(new QCheckBox("Fly Over Point of Entry"), "CHK_FlyOverWP1");
     sg->addWidget(flyOver_, 0, 0, 1, 4);
     const char* lineTexts[] = {"Standard", "Intercept Crs", "DME Arc"};
