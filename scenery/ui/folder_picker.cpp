@@ -122,17 +122,18 @@ FolderPicker::FolderPicker(int& guard, const FolderAnswer& changed, QWidget* par
         SyncDriveFromFolder(path, *this);
     });
     // The tree's folders arrive one by one, and the model sorts them later: each step may move
-    // the selected one out of sight. The view lays itself out first, then it is scrolled back.
-    auto later = [this] {
-        QTimer::singleShot(0, this, [this] {
-            KeepInSight();
-            PutBackCurrentRow();
-        });
+    // the selected one out of sight. The held row is put back at once, connected after the
+    // tree's own handlers, so that no turn of the event loop (no paint, no click) sees it
+    // moved: other programs add and remove folders beside the chosen one all the time. The
+    // folder set is brought into sight once the view has laid itself out.
+    auto now = [this] {
+        PutBackCurrentRow();
+        QTimer::singleShot(0, this, [this] { KeepInSight(); });
     };
-    connect(model_, &QFileSystemModel::directoryLoaded, this, later);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, later);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, later);
-    connect(model_, &QAbstractItemModel::layoutChanged, this, later);
+    connect(model_, &QFileSystemModel::directoryLoaded, this, now);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, now);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, now);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, now);
     // Once the pilot scrolls or clicks in the tree, it is theirs.
     Tree->viewport()->installEventFilter(this);
     Tree->verticalScrollBar()->installEventFilter(this);

@@ -96,5 +96,51 @@ TEST_F(FolderPickers, AClickSelectsTheRowUnderThePointerAndTheTreeStaysStill) {
     EXPECT_TRUE(area.contains(tree.visualRect(tree.currentIndex())));
 }
 
+// Other programs add and remove folders beside the chosen one at any time (a temporary folder's
+// neighbours come and go by the second): the clicked row stays where the pilot clicked it at
+// every step, not only once the tree has settled.
+TEST_F(FolderPickers, FoldersComingAndGoingAboveTheChosenOneNeverMoveItsRow) {
+    const fs::path scenery = root.path() / "sim" / "Scenery";
+    for (int i = 0; i < 60; ++i)
+        fs::create_directories(scenery / ("Area" + std::to_string(100 + i)));
+    FolderPicker picker(reentry, answer);
+    picker.resize(300, 240);
+    picker.SetFolder((scenery / "Area130").string());
+    picker.show();
+    QTreeView& tree = *picker.Tree;
+    const auto* model = static_cast<const QFileSystemModel*>(tree.model());
+    const QPersistentModelIndex folder = model->index(QString::fromStdString(scenery.string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == 60; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tree.viewport()->rect().contains(tree.visualRect(tree.currentIndex())); },
+        10000));
+    // The pilot takes the row in the middle of the tree, among the scenery folder's.
+    const QPoint middle = tree.viewport()->rect().center();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, middle);
+    const QPersistentModelIndex clicked = tree.currentIndex();
+    ASSERT_TRUE(clicked.isValid());
+    ASSERT_EQ(clicked.parent(), QModelIndex(folder));
+    const int top = tree.visualRect(clicked).top();
+    // Whatever looks at the tree once the model has told of a change sees the row in place.
+    std::vector<int> seen;
+    auto look = [&] { seen.push_back(tree.visualRect(clicked).top()); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &picker, look);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &picker, look);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &picker, look);
+    // Folders far above it go and come back.
+    for (int i = 0; i < 4; ++i) {
+        const fs::path above = scenery / ("Area" + std::to_string(100 + i));
+        const QString name = QString::fromStdString(above.string());
+        fs::remove(above);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !model->index(name).isValid(); }, 10000));
+        fs::create_directories(above);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->index(name).isValid(); }, 10000));
+    }
+    EXPECT_GE(seen.size(), 8u);
+    for (int at : seen) EXPECT_EQ(at, top);
+    EXPECT_EQ(tree.visualRect(clicked).top(), top);
+    EXPECT_EQ(tree.currentIndex(), QModelIndex(clicked));
+}
+
 }  // namespace
 }  // namespace vp
