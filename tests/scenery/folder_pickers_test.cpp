@@ -111,12 +111,15 @@ TEST_F(FolderPickers, FoldersComingAndGoingAboveTheChosenOneNeverMoveItsRow) {
     const auto* model = static_cast<const QFileSystemModel*>(tree.model());
     const QPersistentModelIndex folder = model->index(QString::fromStdString(scenery.string()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == 60; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return tree.viewport()->rect().contains(tree.visualRect(tree.currentIndex())); },
-        10000));
-    // The pilot takes the row in the middle of the tree, among the scenery folder's.
-    const QPoint middle = tree.viewport()->rect().center();
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, middle);
+    // Read, sorted (Area130 is the 31st folder) and shown.
+    auto chosenShown = [&] {
+        const QModelIndex c = tree.currentIndex();
+        return c.row() == 30 && tree.viewport()->rect().contains(tree.visualRect(c));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(chosenShown, 10000));
+    // The pilot clicks the chosen folder.
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      tree.visualRect(tree.currentIndex()).center());
     const QPersistentModelIndex clicked = tree.currentIndex();
     ASSERT_TRUE(clicked.isValid());
     ASSERT_EQ(clicked.parent(), QModelIndex(folder));
