@@ -12,6 +12,7 @@
 #include <QTreeWidgetItem>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/map/map_view.h"
