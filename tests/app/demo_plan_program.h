@@ -12,6 +12,7 @@
 #include <QTreeWidgetItem>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/map/map_view.h"
@@ -30,6 +31,9 @@ inline const std::filesystem::path kDemoPlanRepo =
 
 class DemoPlanProgram : public DemoProgramTest {
   protected:
+    // Charts a suite stores besides the demo's (set in its constructor), before the start.
+    std::vector<Chart> extraCharts;
+
     void SetUp() override {
         DemoProgramTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(InstallAndStart(home.path()));
@@ -40,6 +44,8 @@ class DemoPlanProgram : public DemoProgramTest {
         ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation(homeFolder));
         std::string error;
         ASSERT_TRUE(demo::AddDemoCharts(homeFolder, &error)) << error;
+        if (!extraCharts.empty())
+            ASSERT_TRUE(demo::AddChartsToHome(homeFolder, extraCharts, &error)) << error;
         std::ostringstream report;
         ASSERT_TRUE(
             fixtures::WriteDemoWeather(kDemoPlanRepo, homeFolder, sim.path(), report, &error))

@@ -269,3 +269,94 @@ TEST(ProcedureChoice, EnRouteEndsFromTheSegmentsThatExist) {
 
 }  // namespace
 }  // namespace vp
+
+namespace vp {
+namespace {
+
+// STAR M along the axis (180, 200, 220, 240 NM) with a via VN branching at 220 to 10 NM north
+// (230, 250, 265) and a via VS to 10 NM south; approach chart with two initial approaches that
+// start where the vias end, TN (265 to 280 NM, north) and TS (south), the final approach 290,
+// 300, 305 NM.
+struct ViaScene {
+    std::unique_ptr<planfix::PlanScene> scene = planfix::MakePlanScene();
+    Chart star, approach;
+    int32_t main = 0, north = 0, south = 0, toNorth = 0, toSouth = 0;
+    ViaScene() {
+        const ChartEnv env = scene->Env();
+        ClearChart(star);
+        star.Header.Kind = kChartStar;
+        main = planfix::AddAxisLeg(star, kLegStarMain, "M", {180, 200, 220, 240}, env);
+        north = AddVia("VN", 10);
+        south = AddVia("VS", -10);
+        ClearChart(approach);
+        approach.Header.Kind = kChartApproach;
+        approach.Header.Name = "ILS 09";
+        planfix::AddAxisLeg(approach, kLegMissedApproach, "MA", {320}, env);
+        planfix::AddAxisLeg(approach, kLegFinalApproach, "FA", {290, 300, 305}, env);
+        toNorth = planfix::AddAxisLeg(approach, kLegInitialApproach, "TN", {265, 280}, env, 0, 10);
+        toSouth = planfix::AddAxisLeg(approach, kLegInitialApproach, "TS", {265, 280}, env, 0, -10);
+        planfix::StartPlanChart(scene->State.PlanChart);
+    }
+    int32_t AddVia(const std::string& ident, double northNm) {
+        const ChartEnv env = scene->Env();
+        const int32_t via =
+            planfix::AddAxisLeg(star, kLegStarVia, ident, {230, 250, 265}, env, 0, northNm);
+        star.Segments[static_cast<size_t>(SegmentAt(star, via, 1))].FromFix =
+            planfix::FixAt(star, main, 3);
+        star.Legs[static_cast<size_t>(via)].PrevLeg = {main, 1};
+        RecomputeLegCourses(star, via, 1, false, env);
+        return via;
+    }
+    const ChartWaypoint& Fix(int32_t section, int32_t position) {
+        const Chart& c = scene->State.PlanChart;
+        return PoolAt(c.Waypoints, SegmentAtPosition(c, section, position)->ToFix);
+    }
+};
+
+TEST(ProcedureChoice, ViaAndApproachTransitionChosenAsTheOneContinuingTheOther) {
+    struct Case {
+        std::vector<bool> viaNorth;  // the vias offered, north or south
+        std::vector<bool> transitionNorth;
+        bool viaChosenNorth, transitionChosenNorth;
+    };
+    for (const Case& c :
+         {Case{{true}, {true, false}, true, true}, Case{{false}, {true, false}, false, false},
+          Case{{true, false}, {false}, false, false}, Case{{true, false}, {true}, true, true},
+          Case{{true}, {false}, true, false}}) {
+        ViaScene s;
+        const std::string trace = ::testing::PrintToString(c.viaNorth) + " " +
+                                  ::testing::PrintToString(c.transitionNorth);
+        SCOPED_TRACE(trace);
+        Table1<int32_t> vias;
+        vias[0] = s.main;
+        for (bool n : c.viaNorth) vias.push_back(n ? s.north : s.south);
+        Table1<ChoiceEntry> transitions;
+        transitions.push_back({2, 0});  // the final approach, not chosen
+        for (bool n : c.transitionNorth) transitions.push_back({n ? s.toNorth : s.toSouth, -1});
+        PlanGen gen = s.scene->Gen();
+        const int32_t via = MatchApproachToStarExit(gen, s.approach, transitions, vias, s.star);
+        EXPECT_EQ(via, c.viaChosenNorth ? s.north : s.south);
+        const Chart& plan = s.scene->State.PlanChart;
+        const std::string iaf = c.transitionChosenNorth ? "IAF TN TN" : "IAF TS TS";
+        EXPECT_EQ(plan.Legs[kSectionApproach].Name, iaf);
+        EXPECT_EQ(plan.Legs[kSectionApproach].DisplayName, "ILS 09, " + iaf);
+        ASSERT_GE(LegLength(plan, kSectionApproach), 1);
+        EXPECT_NEAR(s.Fix(kSectionApproach, 1).Lat,
+                    East(280, c.transitionChosenNorth ? 10 : -10).Lat, 1e-6);
+
+        // The via without its last fix (where the approach starts), the STAR up to the fix
+        // before the one the via branches at.
+        LinkStarToApproach(gen, s.star, s.main, via);
+        EXPECT_EQ(plan.Legs[kSectionStarVia].Ident, c.viaChosenNorth ? "VN" : "VS");
+        ASSERT_EQ(LegLength(plan, kSectionStarVia), 2);
+        const double side = c.viaChosenNorth ? 10 : -10;
+        EXPECT_NEAR(s.Fix(kSectionStarVia, 1).Lat, East(230, side).Lat, 1e-6);
+        EXPECT_NEAR(s.Fix(kSectionStarVia, 2).Lon, East(250, side).Lon, 1e-6);
+        EXPECT_EQ(plan.Legs[kSectionArrival].Ident, "M");
+        ASSERT_EQ(LegLength(plan, kSectionArrival), 1);
+        EXPECT_NEAR(s.Fix(kSectionArrival, 1).Lon, East(200).Lon, 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace vp

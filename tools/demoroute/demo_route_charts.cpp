@@ -337,15 +337,21 @@ bool AddToCatalogue(DataStore& store, Chart& chart) {
 }
 
 bool AddDemoCharts(const std::filesystem::path& home, std::string* error) {
+    DemoChartWorld world;
+    BuildDemoChartWorld(world);
+    return AddChartsToHome(home, {BuildDemoEnRouteChart(world), BuildDemoApproachChart(world)},
+                           error);
+}
+
+bool AddChartsToHome(const std::filesystem::path& home, std::vector<Chart> charts,
+                     std::string* error) {
     DataStore store;
     store.HomeFolder = home;
     if (ReadChartCatalogue(store) == StoreReadResult::EndProgram) {
         if (error) *error = "the chart catalogue of " + home.string() + " cannot be read";
         return false;
     }
-    DemoChartWorld world;
-    BuildDemoChartWorld(world);
-    for (Chart chart : {BuildDemoEnRouteChart(world), BuildDemoApproachChart(world)}) {
+    for (Chart& chart : charts) {
         bool listed = false;
         for (int32_t i = 1; i <= store.ChartCatalog.UpperBound(); ++i)
             listed = listed || store.ChartCatalog[static_cast<size_t>(i)].Name == chart.Header.Name;

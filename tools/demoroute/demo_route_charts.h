@@ -96,5 +96,9 @@ bool AddToCatalogue(DataStore& store, Chart& chart);
 // Saves both charts into the catalogue of the home's data store (once: charts of the same name
 // already listed are kept). False with the reason in *error.
 bool AddDemoCharts(const std::filesystem::path& home, std::string* error);
+// The same for any charts: each saved into the home's catalogue unless one of its name is
+// listed already.
+bool AddChartsToHome(const std::filesystem::path& home, std::vector<Chart> charts,
+                     std::string* error);
 
 }  // namespace vp::demo
