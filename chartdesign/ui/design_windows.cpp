@@ -423,13 +423,14 @@ std::unique_ptr<DesignWindows> InstallDesignWindows(Main& main,
     });
     // The flight-plan window joins the shutdown here too once it exists.
     main.SetShutdownWindows(nullptr, &windows);
-    main.SetAfterChartSaved([&windows](int kind) {
+    main.SetAfterChartSaved([&windows](int kind, bool saved) {
         DesignWindowBase* w = windows.Window(kind);
         if (!w) return;
         w->Controls().Caption =
             DesignWindowCaption(w->ChartOf(), kChartKindNames[static_cast<size_t>(kind)]);
         w->ControlsChanged();
-        TextsStored(*w);
+        // A save that failed stored nothing: the refused letters stay named.
+        if (saved) TextsStored(*w);
         UpdateChartFileMenus(windows, kind);
     });
     // While an approach is designed the map shows only the approach chart's own ILS.

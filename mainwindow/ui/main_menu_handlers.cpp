@@ -154,15 +154,15 @@ void Main::MnuFileOpenChart_Click() {
 
 void Main::MnuFileSave_Click() {
     const int k = state_->Design.ActiveDesignKind;
-    SaveActiveChart(*state_, seams_.SaveCommand);
+    const bool saved = SaveActiveChart(*state_, seams_.SaveCommand);
     // The design window shows the saved chart whatever the save gave.
-    if (seams_.AfterChartSaved) seams_.AfterChartSaved(k);
+    if (seams_.AfterChartSaved) seams_.AfterChartSaved(k, saved);
 }
 
 void Main::MnuFileSaveAs_Click() {
     const int k = state_->Design.ActiveDesignKind;
     const bool saved = SaveActiveChartAs(*state_, seams_.SaveAsDialog);
-    if (saved && seams_.AfterChartSaved) seams_.AfterChartSaved(k);
+    if (saved && seams_.AfterChartSaved) seams_.AfterChartSaved(k, true);
 }
 
 void Main::MnuFilePrint_Click() {

@@ -52,7 +52,7 @@ struct MainSeams {
     std::function<void(int32_t objectId, bool besideList)> DetailOpener;
     std::function<int(Chart&)> SaveAsDialog;
     std::function<int(Chart&)> SaveCommand;
-    std::function<void(int kind)> AfterChartSaved;
+    std::function<void(int kind, bool saved)> AfterChartSaved;
     PlanWindowCloser* PlanCloser = nullptr;
     DesignWindowCloser* DesignCloser = nullptr;
     std::function<void(const std::filesystem::path&)> HelpOpener;
@@ -197,7 +197,8 @@ class Main : public QMainWindow {
     void SetSaveChartCommand(std::function<int(Chart&)> save) {
         seams_.SaveCommand = std::move(save);
     }
-    void SetAfterChartSaved(std::function<void(int kind)> f) {
+    // After Save Chart (whether it wrote the chart or not) and a Save Chart As that saved.
+    void SetAfterChartSaved(std::function<void(int kind, bool saved)> f) {
         seams_.AfterChartSaved = std::move(f);
     }
     // Runs work with the window disabled and the hourglass shown (loading a chart); both are
@@ -311,7 +312,7 @@ class Main : public QMainWindow {
     MainWindowHooks sceneryLoadHooks_;
     HelpWindow* helpWindow_ = nullptr;
     QPointer<QDialog> areaChooser_;  // the area chooser while it is open
-    bool drawingReady_ = false;  // the first full drawing has run
+    bool drawingReady_ = false;      // the first full drawing has run
     bool loaded_ = false;
     bool unloaded_ = false;
 };

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -42,6 +43,7 @@
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/windows_1252.h"
+#include "platform/write_refusal.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
@@ -465,6 +467,16 @@ TEST_F(StoredNames, AWaypointNameKeepsOutLettersTheStoredFilesCannotHold) {
         return named;
     };
     EXPECT_EQ(namedFix(), 1);
+
+    // A save the full disk refuses stores nothing: the refused letters stay named.
+    messages.Clear();
+    {
+        const ScopedWriteRefusal disk({ENOSPC, WriteStep::Bytes, ""});
+        main->RunMenuItem("MnuFileSave");
+    }
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_NE(messages.shown()[0].text.find("No space left on device"), std::string::npos);
+    ExpectTheRefusedLettersNoted(name);
 
     // Saved, closed and opened again: the stored name is the one shown. The save stored the
     // name the box shows, so the note is gone.
