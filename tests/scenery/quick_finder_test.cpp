@@ -122,6 +122,14 @@ TEST_F(QuickFinder, FolderTexts) {
         {std::string(30, 'a'), std::string(30, 'a')},
         {"b" + std::string(30, 'a'), "..." + std::string(29, 'a')},
         {"/scenery/europe/germany/frankfurt/x", "...ry/europe/germany/frankfurt/x"},
+        // Folders the system names in UTF-8 are counted and cut by letters: the cut falls
+        // before a letter of two bytes, and 30 letters of 31 bytes are shown whole.
+        {"/aaaaaaaaaaa\xC3\xBC" + std::string(28, 'b'), "...\xC3\xBC" + std::string(28, 'b')},
+        {"/aaaaaaaaaaa\xC3\xBC" + std::string(29, 'b'), "..." + std::string(29, 'b')},
+        {"/sz\xC3\xBCrich" + std::string(22, 'c'), "/sz\xC3\xBCrich" + std::string(22, 'c')},
+        // 8-bit text keeps a letter a byte (0xFC, the u-umlaut of Windows-1252, is no UTF-8).
+        {"/aaaaaaaaaaa\xFC" + std::string(28, 'b'), "...\xFC" + std::string(28, 'b')},
+        {"/aaaaaaaaaaa\xFC\xBC" + std::string(27, 'b'), "...\xFC\xBC" + std::string(27, 'b')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
