@@ -50,6 +50,7 @@
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/pointer_at_messages.h"
+#include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/tree_items.h"
 #include "weather/ui/forecasts_window.h"
 
@@ -190,14 +191,6 @@ std::function<void(Witness&)> Looking(std::function<std::string()> look) {
     return [look = std::move(look)](Witness& w) { w.WatchState(look); };
 }
 
-// The first shown top-level window of type W, or null.
-template <typename W>
-W* ShownWindowOf() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = dynamic_cast<W*>(w); found && found->isVisible()) return found;
-    return nullptr;
-}
-
 TEST_F(BusyPointerRoads, LongCommandsShowTheBusyPointerAndEndOnTheDefault) {
     const auto menu = [this](const char* item) {
         return [this, item] { main->RunMenuItem(item); };
@@ -292,11 +285,11 @@ TEST_F(BusyPointerRoads, DialogsAndSceneryWindowsShowTheBusyPointerWhileTheyWork
         return seen;
     });
     const auto areaPickerBox = Looking([] {
-        const SelBglForm* editor = ShownWindowOf<SelBglForm>();
+        const SelBglForm* editor = testing::ShownWindowOf<SelBglForm>();
         return editor ? editor->CXPL->Drive->currentText().toStdString() : std::string();
     });
     const auto areaPickerFolder = Looking([] {
-        const SelBglForm* editor = ShownWindowOf<SelBglForm>();
+        const SelBglForm* editor = testing::ShownWindowOf<SelBglForm>();
         return editor ? editor->CXPL->Folder() : std::string();
     });
     const auto surfaceRows = Looking([] {
@@ -316,14 +309,10 @@ TEST_F(BusyPointerRoads, DialogsAndSceneryWindowsShowTheBusyPointerWhileTheyWork
     const auto clickTheEnRouteChartAndDelete = [this](QWidget& w) {
         auto* dialog = dynamic_cast<FileChart*>(&w);
         if (!dialog) return;
-        QTreeWidgetItem* item = nullptr;
-        for (const char* part : {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName}) {
-            item = testing::FindTreeItem(dialog->TV_Main, item, part);
-            if (!item) {
-                ADD_FAILURE() << "no tree item " << part;
-                break;
-            }
-        }
+        std::string missing;
+        QTreeWidgetItem* item = testing::FindTreePath(
+            dialog->TV_Main, {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName}, &missing);
+        if (!item) ADD_FAILURE() << "no tree item " << missing;
         if (item) {
             emit dialog->TV_Main->itemClicked(item, 0);
             EXPECT_TRUE(dialog->C_Del->isEnabled());
@@ -351,13 +340,12 @@ TEST_F(BusyPointerRoads, DialogsAndSceneryWindowsShowTheBusyPointerWhileTheyWork
     };
     const auto deleteThePlan = [this] {
         main->RunMenuItem("MnuFileOpenAdv");
-        FileAdv* dialog = ShownWindowOf<FileAdv>();
+        FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
         ASSERT_NE(dialog, nullptr);
-        QTreeWidgetItem* item = nullptr;
-        for (const char* part : {"LSZH", "Departures to", "EDDM", kPlanToDelete}) {
-            item = testing::FindTreeItem(dialog->TV_Main, item, part);
-            ASSERT_NE(item, nullptr) << part;
-        }
+        std::string missing;
+        QTreeWidgetItem* item = testing::FindTreePath(
+            dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kPlanToDelete}, &missing);
+        ASSERT_NE(item, nullptr) << missing;
         emit dialog->TV_Main->itemClicked(item, 0);
         ASSERT_TRUE(dialog->C_Del->isEnabled());
         boxes.QueueAnswer(MsgAnswer::Yes);
@@ -395,7 +383,7 @@ TEST_F(BusyPointerRoads, DialogsAndSceneryWindowsShowTheBusyPointerWhileTheyWork
     // The quick finder on its Select Files page with the demo's files listed.
     const auto finderOnTheDemoFiles = [this, demoFolder] {
         main->RunMenuItem("MnuSceneryBGLCoverage");
-        FShowBGLCoverage* finder = ShownWindowOf<FShowBGLCoverage>();
+        FShowBGLCoverage* finder = testing::ShownWindowOf<FShowBGLCoverage>();
         ASSERT_NE(finder, nullptr);
         finder->TAB_Mode->setCurrentIndex(kFinderTabSelect);
         const QModelIndex index = FolderIndex(*finder->CXPL_Sel, demoFolder);
@@ -404,7 +392,7 @@ TEST_F(BusyPointerRoads, DialogsAndSceneryWindowsShowTheBusyPointerWhileTheyWork
         QApplication::processEvents();
     };
     const auto fileClicked = [] {
-        FShowBGLCoverage* finder = ShownWindowOf<FShowBGLCoverage>();
+        FShowBGLCoverage* finder = testing::ShownWindowOf<FShowBGLCoverage>();
         ASSERT_NE(finder, nullptr);
         const auto found = finder->File1->findItems("CODELSZH.BGL", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
@@ -422,7 +410,7 @@ TEST_F(BusyPointerRoads, DialogsAndSceneryWindowsShowTheBusyPointerWhileTheyWork
         QTest::keyClick(scale->lineEdit(), Qt::Key_Return);
     };
     const auto otherSurfaceClass = [] {
-        FSrfcEdit* editor = ShownWindowOf<FSrfcEdit>();
+        FSrfcEdit* editor = testing::ShownWindowOf<FSrfcEdit>();
         ASSERT_NE(editor, nullptr);
         QRadioButton* option = editor->O_Len[2];
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));

@@ -15,6 +15,7 @@
 #include "tests/app/demo_plan_program.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/tree_clicks.h"
 #include "tools/testsupport/tree_items.h"
 
@@ -44,17 +45,12 @@ class OpenFlightplanRoad : public testing::DemoPlanProgram {
         plan.C_Exit->click();
         ASSERT_FALSE(plan.isVisible());
     }
-    static FileAdv* ShownDialog() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = dynamic_cast<FileAdv*>(w); d && d->isVisible()) return d;
-        return nullptr;
-    }
 };
 
 TEST_F(OpenFlightplanRoad, AClickOnAPlanMakesLoadDeleteAndRenameUsableAndLoadOpensIt) {
     ASSERT_NO_FATAL_FAILURE(SaveARoadPlan());
     main->RunMenuItem("MnuFileOpenAdv");
-    FileAdv* dialog = ShownDialog();
+    FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
     ASSERT_NE(dialog, nullptr);
     QApplication::processEvents();
     const auto usable = [dialog] {
@@ -64,11 +60,10 @@ TEST_F(OpenFlightplanRoad, AClickOnAPlanMakesLoadDeleteAndRenameUsableAndLoadOpe
     const std::vector<bool> none{false, false, false}, all{true, true, true};
     EXPECT_EQ(usable(), none);
 
-    QTreeWidgetItem* item = nullptr;
-    for (const char* part : {"LSZH", "Departures to", "EDDM", kRoadPlan}) {
-        item = testing::FindTreeItem(dialog->TV_Main, item, part);
-        ASSERT_NE(item, nullptr) << part;
-    }
+    std::string missing;
+    QTreeWidgetItem* item = testing::FindTreePath(
+        dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kRoadPlan}, &missing);
+    ASSERT_NE(item, nullptr) << missing;
     // A folder of the tree is no plan.
     testing::ClickTreeItem(dialog->TV_Main, item->parent());
     EXPECT_EQ(usable(), none);
@@ -80,7 +75,7 @@ TEST_F(OpenFlightplanRoad, AClickOnAPlanMakesLoadDeleteAndRenameUsableAndLoadOpe
     FAdventure& plan = *wiring->PlanWindow;
     EXPECT_TRUE(plan.isVisible());
     EXPECT_EQ(plan.windowTitle(), QString("Flightplan: ") + kRoadPlan);
-    EXPECT_EQ(ShownDialog(), nullptr);
+    EXPECT_EQ(testing::ShownWindowOf<FileAdv>(), nullptr);
 }
 
 }  // namespace

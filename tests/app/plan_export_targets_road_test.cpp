@@ -21,6 +21,7 @@
 #include "flightplan/ui/plan_file_dialog.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/testsupport/tree_items.h"
 
@@ -52,15 +53,12 @@ class PlanExportTargetsRoad : public testing::DemoPlanProgram {
     // File > Open Flightplan, the saved plan clicked under Zurich's departures and loaded.
     void OpenTheSavedPlan() {
         main->RunMenuItem("MnuFileOpenAdv");
-        FileAdv* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = dynamic_cast<FileAdv*>(w); d && d->isVisible()) dialog = d;
+        FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
         ASSERT_NE(dialog, nullptr);
-        QTreeWidgetItem* item = nullptr;
-        for (const char* part : {"LSZH", "Departures to", "EDDM", kPlanName}) {
-            item = testing::FindTreeItem(dialog->TV_Main, item, part);
-            ASSERT_NE(item, nullptr) << part;
-        }
+        std::string missing;
+        QTreeWidgetItem* item = testing::FindTreePath(
+            dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kPlanName}, &missing);
+        ASSERT_NE(item, nullptr) << missing;
         emit dialog->TV_Main->itemClicked(item, 0);
         dialog->C_Load->click();
         ASSERT_TRUE(wiring->PlanWindow->isVisible());

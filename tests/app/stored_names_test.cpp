@@ -55,6 +55,7 @@
 #include "tools/plansteps/plan_steps.h"
 #include "tools/store_fixtures/file_bytes.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/tree_items.h"
 
 namespace vp {
@@ -360,15 +361,12 @@ TEST_F(StoredNames, FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterAResta
     plan = wiring->PlanWindow;
     // Open Flightplan's dialog stays beside the program's windows (not modal).
     main->RunMenuItem("MnuFileOpenAdv");
-    FileAdv* dialog = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = dynamic_cast<FileAdv*>(w); d && d->isVisible()) dialog = d;
+    FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
     ASSERT_NE(dialog, nullptr);
-    QTreeWidgetItem* item = nullptr;
-    for (const char* part : {"LSZH", "Departures to", "EDDM", kFileName}) {
-        item = testing::FindTreeItem(dialog->TV_Main, item, part);
-        ASSERT_NE(item, nullptr) << part;
-    }
+    std::string absent;
+    QTreeWidgetItem* item = testing::FindTreePath(
+        dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kFileName}, &absent);
+    ASSERT_NE(item, nullptr) << absent;
     EXPECT_EQ(item->text(0), typed);
     emit dialog->TV_Main->itemClicked(item, 0);
     dialog->C_Load->click();

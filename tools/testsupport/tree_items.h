@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTreeWidget>
+#include <initializer_list>
 #include <string>
 
 namespace vp::testing {
@@ -18,6 +19,20 @@ inline QTreeWidgetItem* FindTreeItem(QTreeWidget* tree, QTreeWidgetItem* parent,
         if (item->text(0).toStdString().find(part) != std::string::npos) return item;
     }
     return nullptr;
+}
+
+// The item down the path of parts from the top level, each found as FindTreeItem finds it; null
+// when a part is not found, *missing then naming that part.
+inline QTreeWidgetItem* FindTreePath(QTreeWidget* tree, std::initializer_list<std::string> parts,
+                                     std::string* missing = nullptr) {
+    QTreeWidgetItem* item = nullptr;
+    for (const std::string& part : parts) {
+        item = FindTreeItem(tree, item, part);
+        if (item) continue;
+        if (missing) *missing = part;
+        return nullptr;
+    }
+    return item;
 }
 
 }  // namespace vp::testing
