@@ -136,7 +136,10 @@ TEST_F(MissingSceneryFileRoad, AbortReadsNothingMoreAndShowsNoSaveDialog) {
     EXPECT_EQ(scan.saveDialogs, 0);
     EXPECT_EQ(Airports(), 0);
     EXPECT_EQ(main->State().Scenery.NdbTable.Count(), 0);
+    // The stopped scan counts as loaded: the area is listed, with nothing in it.
     EXPECT_EQ(scan.statusCounts.rfind(" 0 Airports, 0 Runways,", 0), 0u) << scan.statusCounts;
+    EXPECT_NE(main->windowTitle().indexOf(QStringLiteral("[Demo World]")), -1)
+        << main->windowTitle().toStdString();
 }
 
 TEST_F(MissingSceneryFileRoad, RetryAsksAgainWhileTheFileIsMissingAndReadsItOnceItIsBack) {
