@@ -82,6 +82,10 @@ MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     auto pairs = ButtonsOf(buttons);
     for (const auto& [button, answer] : pairs) box.addButton(button);
     box.setDefaultButton(pairs.front().first);
+    // Escape and the title bar's close button give the answer of a box closed unanswered; left
+    // to itself Qt would take a box's Abort for them.
+    for (const auto& [button, answer] : pairs)
+        if (answer == ClosedBoxAnswer(buttons)) box.setEscapeButton(box.button(button));
     int chosen = box.exec();
     for (const auto& [button, answer] : pairs) {
         if (chosen == button) return answer;

@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "tools/testsupport/qt_app.h"
 
@@ -61,6 +64,68 @@ TEST(QtMessageService, ShowsTitleIconTextAndReturnsTheAnswer) {
         EXPECT_EQ(seen.text, QString::fromUtf8("First\nSecond \u201Equoted\u201C"));
         EXPECT_EQ(seen.icon, c.qtIcon);
         EXPECT_EQ(seen.buttonCount, c.count);
+    }
+}
+
+// How a pilot closes a box without choosing a button.
+struct BoxClosing {
+    const char* name;
+    std::function<void(QMessageBox&)> close;
+};
+
+const BoxClosing kClosings[] = {
+    // Escape typed where the keyboard is: the box's focused button hands it on to the box.
+    {"Escape",
+     [](QMessageBox& box) {
+         QWidget* focused = box.focusWidget();
+         QTest::keyClick(focused ? focused : &box, Qt::Key_Escape);
+     }},
+    // The title bar's close button (or Alt+F4): the window manager's close request.
+    {"close request", [](QMessageBox& box) { box.close(); }},
+};
+
+// Escape and the close button give the answer of a box closed unanswered on every button set:
+// its Cancel, else its last button, never Abort.
+TEST(QtMessageService, EscapeAndTheCloseButtonGiveTheClosedBoxAnswer) {
+    testing::EnsureQtApplication();
+    QtMessageService service;
+    struct Case {
+        MsgButtons buttons;
+        MsgAnswer closed;
+    };
+    const Case cases[] = {
+        {MsgButtons::Ok, MsgAnswer::Ok},
+        {MsgButtons::OkCancel, MsgAnswer::Cancel},
+        {MsgButtons::YesNo, MsgAnswer::No},
+        {MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+        {MsgButtons::AbortRetryIgnore, MsgAnswer::Ignore},
+        {MsgButtons::RetryCancel, MsgAnswer::Cancel},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ClosedBoxAnswer(c.buttons), c.closed);
+        for (const BoxClosing& closing : kClosings) {
+            SCOPED_TRACE(::testing::Message()
+                         << closing.name << ", buttons " << static_cast<int>(c.buttons));
+            bool shown = false, stayedOpen = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                shown = box->isVisible();
+                closing.close(*box);
+                // A box that stays open would keep the test waiting: noted, then answered.
+                QTimer::singleShot(0, [&stayedOpen, still = QPointer<QMessageBox>(box)] {
+                    if (!still || !still->isVisible()) return;
+                    stayedOpen = true;
+                    still->buttons().front()->click();
+                });
+            });
+            const MsgAnswer answer = service.Show("Scenery file or directory 'x' not found.",
+                                                  c.buttons, MsgIcon::Warning, "Vantorplanner");
+            EXPECT_TRUE(shown);
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_EQ(answer, c.closed);
+            EXPECT_NE(answer, MsgAnswer::Abort);
+        }
     }
 }
 

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scenery > Load Area of the demo world with one of its airport files gone, as a pilot scans it
+// and answers the program's own box "Scenery file or directory '...' not found." (Abort, Retry,
+// Ignore) with a button, with Escape or with the box's close button: Abort stops the scan before
+// it reads anything, with no further box and no save dialog; Retry asks again while the file is
+// missing and reads it once it is back; Ignore goes on without it, and so do Escape and the close
+// button, which never count as Abort.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ui/qt_message_service.h"
+#include "scenery/ui/area_chooser_dialog.h"
+#include "scenery/ui/save_scan_dialog.h"
+#include "scenery/ui/scan_options_dialog.h"
+#include "tests/app/demo_program_test.h"
+#include "tools/demoscenery/demo_scenery.h"
+
+namespace vp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stuttgart's airport file: an airport of the demo that no other demo file holds.
+constexpr double kStuttgartLat = 48.690, kStuttgartLon = 9.222;
+
+// What the pilot does at one missing-file box.
+enum class AtBox { Abort, Retry, Ignore, Escape, CloseButton, PutBackAndRetry };
+
+// What one scan from the menus showed and left.
+struct MissingFileScan {
+    int missingBoxes = 0;             // the missing-file box, each time it came
+    std::vector<std::string> others;  // every other box, in order
+    int saveDialogs = 0;
+    std::string statusCounts;  // the status line's loaded counts
+};
+
+class MissingSceneryFileRoad : public testing::DemoProgramTest {
+  protected:
+    void SetUp() override {
+        DemoProgramTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
+        missing = sim.path() / "Scenery" / "DemoWorld" /
+                  demo::CellFileName("AP", kStuttgartLat, kStuttgartLon);
+        ASSERT_TRUE(fs::is_regular_file(missing)) << missing;
+        kept = home.path() / "kept.bgl";
+        fs::rename(missing, kept);
+        ASSERT_NO_FATAL_FAILURE(StartTheProgram());
+    }
+
+    // Scenery > Load Area > Demo World > Load > Start Scanning, the program's boxes shown as
+    // message boxes; the missing-file box is answered by acts in turn, every other box with OK,
+    // the save dialog with Don't Save (so the next load scans again).
+    MissingFileScan ScanFromTheMenu(const std::vector<AtBox>& acts) {
+        MissingFileScan scan;
+        QtMessageService boxes;
+        SetMessageService(&boxes);
+        size_t next = 0;
+        RunMenuWithWindows("MnuSceneryLoadArea", [&](QWidget& modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+                if (box->text().toStdString() != MissingText()) {
+                    scan.others.push_back(box->text().toStdString());
+                    return box->button(QMessageBox::Ok)->click();
+                }
+                ++scan.missingBoxes;
+                // More boxes than acts: the scan asks on and on; Abort ends it.
+                Answer(*box, next < acts.size() ? acts[next++] : AtBox::Abort);
+            } else if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
+                const auto found =
+                    chooser->L_Area->findItems(demo::kDemoAreaName, Qt::MatchExactly);
+                if (found.size() != 1) return chooser->CB_Exit->click();
+                chooser->L_Area->setCurrentItem(found[0]);
+                QTest::mouseClick(chooser->CB_Load, Qt::LeftButton);
+            } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&modal)) {
+                options->C_Start_Click();
+            } else if (auto* save = qobject_cast<SaveScanDialog*>(&modal)) {
+                ++scan.saveDialogs;
+                save->C_DontSave_Click();
+            }
+        });
+        SetMessageService(&messages);
+        scan.statusCounts = main->StatusPanel(4)->text().toStdString();
+        return scan;
+    }
+
+    void Answer(QMessageBox& box, AtBox act) {
+        switch (act) {
+            case AtBox::Abort:
+                return QTest::mouseClick(box.button(QMessageBox::Abort), Qt::LeftButton);
+            case AtBox::Retry:
+                return QTest::mouseClick(box.button(QMessageBox::Retry), Qt::LeftButton);
+            case AtBox::Ignore:
+                return QTest::mouseClick(box.button(QMessageBox::Ignore), Qt::LeftButton);
+            case AtBox::Escape: {
+                QWidget* focused = box.focusWidget();
+                return QTest::keyClick(focused ? focused : &box, Qt::Key_Escape);
+            }
+            case AtBox::CloseButton:
+                // The close request of the title bar's button.
+                box.close();
+                return;
+            case AtBox::PutBackAndRetry:
+                fs::rename(kept, missing);
+                return QTest::mouseClick(box.button(QMessageBox::Retry), Qt::LeftButton);
+        }
+    }
+
+    std::string MissingText() const {
+        return "Scenery file or directory '" + missing.string() + "' not found.";
+    }
+    // The loaded airport with this code, or null.
+    const AirportRecord* Airport(const std::string& icao) const {
+        const auto& airports = main->State().Scenery.AirportTable;
+        for (int32_t i = 1; i <= airports.UpperBound(); ++i)
+            if (airports[static_cast<size_t>(i)].Icao == icao)
+                return &airports[static_cast<size_t>(i)];
+        return nullptr;
+    }
+    int32_t Airports() const { return main->State().Scenery.AirportTable.Count(); }
+
+    fs::path missing, kept;
+};
+
+TEST_F(MissingSceneryFileRoad, AbortReadsNothingMoreAndShowsNoSaveDialog) {
+    const MissingFileScan scan = ScanFromTheMenu({AtBox::Abort});
+    EXPECT_EQ(scan.missingBoxes, 1);
+    EXPECT_TRUE(scan.others.empty()) << scan.others.front();
+    EXPECT_EQ(scan.saveDialogs, 0);
+    EXPECT_EQ(Airports(), 0);
+    EXPECT_EQ(main->State().Scenery.NdbTable.Count(), 0);
+    // The stopped scan counts as loaded: the area is listed, with nothing in it.
+    EXPECT_EQ(scan.statusCounts.rfind(" 0 Airports, 0 Runways,", 0), 0u) << scan.statusCounts;
+    EXPECT_NE(main->windowTitle().indexOf(QStringLiteral("[Demo World]")), -1)
+        << main->windowTitle().toStdString();
+}
+
+TEST_F(MissingSceneryFileRoad, RetryAsksAgainWhileTheFileIsMissingAndReadsItOnceItIsBack) {
+    const MissingFileScan scan =
+        ScanFromTheMenu({AtBox::Retry, AtBox::Retry, AtBox::PutBackAndRetry});
+    EXPECT_EQ(scan.missingBoxes, 3);
+    // Every file was read whole: no list of damaged files.
+    EXPECT_TRUE(scan.others.empty()) << scan.others.front();
+    EXPECT_EQ(scan.saveDialogs, 1);
+    EXPECT_NE(Airport("EDDS"), nullptr);
+    EXPECT_NE(Airport("EDDM"), nullptr);
+}
+
+// Ignore, and the two ways of closing the box unanswered, which count as Ignore.
+TEST_F(MissingSceneryFileRoad, IgnoreEscapeAndTheCloseButtonGoOnWithoutTheFile) {
+    struct Case {
+        const char* name;
+        AtBox act;
+    };
+    const Case cases[] = {
+        {"Ignore", AtBox::Ignore}, {"Escape", AtBox::Escape}, {"close button", AtBox::CloseButton}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MissingFileScan scan = ScanFromTheMenu({c.act});
+        EXPECT_EQ(scan.missingBoxes, 1);
+        // The scan went on: the list of files it could not read names the missing one, the
+        // save dialog came, and the other files' airports are loaded.
+        EXPECT_EQ(scan.others.size(), 1u);
+        const std::string damaged = scan.others.empty() ? "" : scan.others[0];
+        EXPECT_EQ(damaged.rfind("1 scenery file could not be read", 0), 0u) << damaged;
+        EXPECT_NE(damaged.find(missing.string()), std::string::npos) << damaged;
+        EXPECT_EQ(scan.saveDialogs, 1);
+        EXPECT_EQ(Airport("EDDS"), nullptr);
+        EXPECT_NE(Airport("EDDM"), nullptr);
+        EXPECT_EQ(scan.statusCounts.rfind(" " + std::to_string(Airports()) + " Airports,", 0), 0u)
+            << scan.statusCounts;
+        EXPECT_GT(Airports(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace vp
