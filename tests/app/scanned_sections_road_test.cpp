@@ -32,7 +32,6 @@
 #include "tools/bglbuilder/bgl_geometry_code.h"
 #include "tools/bglbuilder/bgl_runway_list.h"
 #include "tools/demoscenery/demo_scenery.h"
-#include "tools/mainwindowfixtures/test_home.h"
 #include "tools/worlddata/magdec.h"
 #include "tools/worlddata/world_writers.h"
 
@@ -50,9 +49,7 @@ class ScannedSectionsRoad : public testing::DemoProgramTest {
   protected:
     void SetUp() override {
         DemoProgramTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(WriteTheTestInstallation());
         const std::vector<int16_t> grid(static_cast<size_t>(kMagdecLonCount) * kMagdecLatCount,
                                         DeclinationToGridUnits(kVariationEast));
         WriteWorldFile(sim.path() / "Scenery" / "MAGDEC.BGL", SerializeMagdec(grid));
