@@ -6,6 +6,7 @@
 
 #include "core/geo/geodesy.h"
 #include "scenery/bgl/record_bounds.h"
+#include "scenery/scan/table_room.h"
 
 namespace vp {
 
@@ -15,22 +16,36 @@ constexpr int32_t kLevel = 5;
 constexpr float kNoCourse = -500;
 constexpr uint16_t kRiverOrRoadStart = 0xA8;
 constexpr int32_t kRiverKindWord = 5;
+// Room the ribbon tables gain at least when they are full.
+constexpr size_t kLineRoom = 5000;
+constexpr size_t kPointRoom = 50000;
+constexpr size_t kSidePointRoom = 500;
 
 struct RibbonTables {
     Table1<PolylineHeader>& lines;
     Table1<PolylinePoint>& points;
     Table1<PolylinePoint>& side;
+    ScanProgress* progress;  // shows the growing of the point table
 };
 
 RibbonTables TablesOf(ScanState& scan, RibbonKind kind) {
     switch (kind) {
         case kRibbonTaxiway:
-            return {scan.ScanTaxiwayLines, scan.ScanTaxiwayPoints, scan.RibbonSidePoints[kind]};
+            return {scan.ScanTaxiwayLines, scan.ScanTaxiwayPoints, scan.RibbonSidePoints[kind],
+                    scan.Progress};
         case kRibbonRoad:
-            return {scan.ScanRoadLines, scan.ScanRoadPoints, scan.RibbonSidePoints[kind]};
+            return {scan.ScanRoadLines, scan.ScanRoadPoints, scan.RibbonSidePoints[kind],
+                    scan.Progress};
         default:
-            return {scan.ScanRiverLines, scan.ScanRiverPoints, scan.RibbonSidePoints[kRibbonRiver]};
+            return {scan.ScanRiverLines, scan.ScanRiverPoints, scan.RibbonSidePoints[kRibbonRiver],
+                    scan.Progress};
     }
+}
+
+// Room for more points of the ribbons; the file panel shows "Reserving Memory ..." while the
+// point table grows. The line and side tables are small and grow without a note.
+void MakePointRoom(const RibbonTables& t, size_t more) {
+    MakeScanTableRoom(t.points, more, kPointRoom, t.progress);
 }
 
 void TakeIn(PolylineHeader& h, const PolylinePoint& p) {
@@ -43,6 +58,7 @@ void CloseRibbon(RibbonTables t) {
         t.side.Reset();
         return;
     }
+    MakePointRoom(t, static_cast<size_t>(t.side.Count()));
     for (int32_t j = t.side.Count(); j >= 1; --j) t.points.push_back(t.side[j]);
     t.side.Reset();
     PolylineHeader& line = t.lines.back();
@@ -86,6 +102,7 @@ void AddRibbonSegment(SceneryWalk& walk, RibbonKind kind, int32_t x, int32_t y, 
         s.LastCourse = kNoCourse;
         PolylineHeader line;
         line.FirstPoint = line.LastPoint = t.points.Count() + 1;
+        MakeScanTableRoom(t.lines, 1, kLineRoom, nullptr);
         t.lines.push_back(line);
         s.Width = static_cast<float>(width);
         s.LastLon = static_cast<float>(p.Lon);
@@ -101,6 +118,9 @@ void AddRibbonSegment(SceneryWalk& walk, RibbonKind kind, int32_t x, int32_t y, 
     const double a = Normalize360(c + 90) * kDegToRad;
     const Offset o{std::sin(a) * s.Width / kMetresPerDegreeRounded * walk.File.Code.LonFactor,
                    std::cos(a) * s.Width / kMetresPerDegreeRounded};
+    const size_t m = first ? 2 : 1;
+    MakePointRoom(t, m);
+    MakeScanTableRoom(t.side, m, kSidePointRoom, nullptr);
     PolylineHeader& line = t.lines.back();
     if (first) {
         t.points.push_back(Shifted(s.LastLon, s.LastLat, o, 1));

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "scenery/scan/scan_progress.h"
+#include "scenery/scan/table_room.h"
 
 namespace vp {
 
@@ -48,22 +48,6 @@ void MakeVertexRoom(std::vector<SceneryVertex>& table, int64_t first, int64_t n)
     const int64_t needed = first + n;
     if (static_cast<int64_t>(table.size()) < needed)
         table.resize(static_cast<size_t>(needed + kVertexRoom));
-}
-
-// Room for more entries in a surface table. A full table gains at least step entries (and at
-// least what it holds, so that a large scan copies its tables only a few times), the file panel
-// showing "Reserving Memory ..." meanwhile and its own text again afterwards. Only the scan's own
-// walk has a progress: the readers on other threads have none and show nothing.
-template <class T>
-void MakeSurfaceRoom(Table1<T>& table, size_t more, size_t step, ScanProgress* progress) {
-    if (table.size() + more <= table.capacity()) return;
-    std::string previous;
-    if (progress) {
-        previous = progress->FileText();
-        progress->SetFileText(kReservingMemoryText);
-    }
-    table.reserve(table.size() + std::max({more, step, table.size()}));
-    if (progress) progress->SetFileText(previous);
 }
 
 SceneryVertex VertexRecord(const SceneryCommand& c, int64_t offset) {
@@ -131,7 +115,7 @@ void HandleSurfaceBegin(const SceneryCommand&, SceneryWalk& walk) {
     ScanState& scan = walk.File.Scan;
     SurfaceRecord s;
     s.FirstPoint = scan.ScanSurfacePoints.Count() + 1;
-    MakeSurfaceRoom(scan.ScanSurfaces, 1, kSurfaceRoom, scan.Progress);
+    MakeScanTableRoom(scan.ScanSurfaces, 1, kSurfaceRoom, scan.Progress);
     scan.ScanSurfaces.push_back(s);
     walk.File.Code.SurfaceOpen = -1;
     walk.File.Code.SurfacePointsSoFar = 0;
@@ -144,7 +128,7 @@ void HandleSurfacePoint(const SceneryCommand& c, SceneryWalk& walk) {
     if (!v) return;  // an index the table does not hold is passed over
     const SurfacePoint p = Place(walk, *v);
     ScanState& scan = walk.File.Scan;
-    MakeSurfaceRoom(scan.ScanSurfacePoints, 1, kSurfacePointRoom, scan.Progress);
+    MakeScanTableRoom(scan.ScanSurfacePoints, 1, kSurfacePointRoom, scan.Progress);
     scan.ScanSurfacePoints.push_back(p);
     walk.Geometry.SurfaceSumLon += p.Lon;
     walk.Geometry.SurfaceSumLat += p.Lat;
@@ -206,8 +190,8 @@ void HandlePolygonSurface(const SceneryCommand& c, SceneryWalk& walk) {
     s.Kind = static_cast<int16_t>(c.Opcode);
     s.Color = walk.File.Code.CurrentColor;
     s.Index = scan.ScanSurfaces.Count() + 1;
-    MakeSurfaceRoom(scan.ScanSurfaces, 1, kSurfaceRoom, scan.Progress);
-    MakeSurfaceRoom(scan.ScanSurfacePoints, points.size(), kSurfacePointRoom, scan.Progress);
+    MakeScanTableRoom(scan.ScanSurfaces, 1, kSurfaceRoom, scan.Progress);
+    MakeScanTableRoom(scan.ScanSurfacePoints, points.size(), kSurfacePointRoom, scan.Progress);
     scan.ScanSurfacePoints.insert(scan.ScanSurfacePoints.end(), points.begin(), points.end());
     scan.ScanSurfaces.push_back(s);
 }

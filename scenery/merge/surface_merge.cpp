@@ -198,13 +198,8 @@ void KeepAirportBuildings(Table1<BuildingRecord>& master, const Table1<BuildingR
 void AppendLines(Table1<PolylineHeader>& masterLines, const Table1<PolylineHeader>& scanLines,
                  Table1<PolylinePoint>& masterPoints, const Table1<PolylinePoint>& scanPoints,
                  MergeProgress* progress) {
-    std::string previous;
-    if (progress) {
-        previous = progress->FileText();
-        progress->SetFileText(kReservingMemoryText);
-    }
+    ReservingMemoryNote note(progress);
     AppendPolylines(masterLines, masterPoints, scanLines, scanPoints);
-    if (progress) progress->SetFileText(previous);
 }
 
 }  // namespace vp

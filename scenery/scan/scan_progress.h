@@ -25,4 +25,26 @@ class ScanProgress {
     virtual void BringToFront() {}
 };
 
+// Shows "Reserving Memory ..." on the file panel while it lives and the panel's own text again
+// afterwards; without a progress it shows nothing. Progress is any sink with a file panel (the
+// scan's and the merges').
+template <class Progress>
+class ReservingMemoryNote {
+  public:
+    explicit ReservingMemoryNote(Progress* progress) : progress_(progress) {
+        if (!progress_) return;
+        previous_ = progress_->FileText();
+        progress_->SetFileText(kReservingMemoryText);
+    }
+    ~ReservingMemoryNote() {
+        if (progress_) progress_->SetFileText(previous_);
+    }
+    ReservingMemoryNote(const ReservingMemoryNote&) = delete;
+    ReservingMemoryNote& operator=(const ReservingMemoryNote&) = delete;
+
+  private:
+    Progress* progress_;
+    std::string previous_;
+};
+
 }  // namespace vp

@@ -27,6 +27,7 @@
 #include "tests/app/program_hook_trace.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/mainwindowfixtures/test_home.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
@@ -49,6 +50,12 @@ class DemoProgramTest : public ::testing::Test {
         ClearProgramEndRequest();
     }
 
+    // The test installation of the main-window fixtures (a small world, an empty data store and
+    // a simulator whose variation file gives no variation) written into the test's folders.
+    void WriteTheTestInstallation() {
+        std::string error;
+        ASSERT_TRUE(WriteTestInstallation(home.path(), sim.path(), registry, &error)) << error;
+    }
     // The demo installation of the repository's data (home, simulator, registry) written into
     // the test's folders.
     void WriteTheDemoInstallation() { WriteTheDemoInstallation(home.path()); }

@@ -66,9 +66,8 @@ class ScanReaderMessagesRoad : public testing::DemoProgramTest {
   protected:
     void SetUp() override {
         DemoProgramTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WriteTheTestInstallation());
         std::string error;
-        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
-            << error;
         const fs::path folder = sim.path() / "Scenery" / "Damaged";
         names = scanfixtures::WriteDamagedBeaconFolder(folder, 1, kDamagedAreaFiles, kBeaconDamage);
         area = scanfixtures::AddBeaconArea(home.path(), "Damaged Beacons", folder, names, &error);

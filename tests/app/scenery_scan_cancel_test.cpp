@@ -106,9 +106,8 @@ class SceneryScanCancel : public testing::DemoProgramTest {
   protected:
     void SetUp() override {
         DemoProgramTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WriteTheTestInstallation());
         std::string error;
-        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
-            << error;
         const fs::path scenery = sim.path() / "Scenery";
         few = scanfixtures::AddBeaconArea(
             home.path(), "Few Beacons", scenery / "Few",

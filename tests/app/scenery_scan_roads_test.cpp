@@ -6,20 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QListWidget>
-#include <QPushButton>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "core/areas/scenery_area.h"
-#include "platform/ui/stored_text.h"
-#include "scenery/ui/area_chooser_dialog.h"
-#include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
+#include "tests/app/area_scan_steps.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoscenery/demo_scenery.h"
-#include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
 namespace {
@@ -36,32 +31,11 @@ class SceneryScanRoads : public testing::DemoProgramTest {
     // Scenery > Load Area of the demo world, its scan options set by `tick`; the save dialog's
     // captions are kept and its Save clicked.
     void ScanTheDemoArea(const std::function<void(ScanOptionsDialog&)>& tick) {
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& modal) {
-            if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
-                const auto found =
-                    chooser->L_Area->findItems(FromCp1252(demo::kDemoAreaName), Qt::MatchExactly);
-                if (found.size() != 1) return chooser->CB_Exit->click();
-                chooser->L_Area->setCurrentItem(found[0]);
-                chooser->CB_Load->click();
-            } else if (auto* options = dynamic_cast<ScanOptionsDialog*>(&modal)) {
-                ++scans;
-                tick(*options);
-                options->C_Start_Click();
-            } else if (auto* save = dynamic_cast<SaveScanDialog*>(&modal)) {
-                for (QCheckBox* box : save->CHK_Save) saveCaptions.push_back(box->text());
-                save->C_Save_Click();
-            }
-        };
-        script.Start();
-        main->RunMenuItem("MnuSceneryLoadArea");
-        script.Stop();
+        seen =
+            testing::LoadAreaFromTheScenery(*main, "MnuSceneryLoadArea", demo::kDemoAreaName, tick);
+        scans = seen.scans;
     }
-    // The count a save-dialog caption starts with ("2 Rivers, (appr. 1 KB)").
-    int CountSaved(int category) const {
-        if (static_cast<size_t>(category) >= saveCaptions.size()) return -1;
-        return saveCaptions[static_cast<size_t>(category)].section(QLatin1Char(' '), 0, 0).toInt();
-    }
+    int CountSaved(int category) const { return seen.CountSaved(category); }
     const SceneryTables& Tables() const { return main->State().Scenery; }
     // The airport's position, or none.
     const AirportRecord* Airport(const std::string& icao) const {
@@ -72,12 +46,10 @@ class SceneryScanRoads : public testing::DemoProgramTest {
     }
 
     int scans = 0;
-    std::vector<QString> saveCaptions;
+    testing::AreaScanSeen seen;
 };
 
-void Tick(QCheckBox* box, bool on) {
-    if (box->isChecked() != on) box->click();
-}
+using testing::Tick;
 
 TEST_F(SceneryScanRoads, RiversTickedBringTheLakesOfTheWaterGroupsOntoTheMap) {
     ScanTheDemoArea([](ScanOptionsDialog& options) { Tick(options.CHK_ScanRivers, true); });

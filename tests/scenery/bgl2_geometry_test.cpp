@@ -218,6 +218,49 @@ TEST(Bgl2Geometry, GrowingTheSurfaceTablesShowsReservingMemory) {
     EXPECT_GE(s.scan().ScanSurfacePoints.capacity(), 50000u);
 }
 
+// A ribbon's point table grows while a segment or the closing of a ribbon needs more room than
+// it has: the file panel shows "Reserving Memory ..." and then the file's text again.
+struct RibbonRoomCase {
+    const char* name;
+    int start, next;
+    Table1<PolylinePoint> ScanState::*points;
+    size_t room;  // entries the point table has room for before the read
+    int notes;    // times the table grows
+};
+const RibbonRoomCase kRibbonRoomCases[] = {
+    {"road, first segment", 0x69, 0x6A, &ScanState::ScanRoadPoints, 1, 1},
+    {"river, closing", 0x6B, 0x6C, &ScanState::ScanRiverPoints, 3, 1},
+    {"taxiway, room enough", 0x6E, 0x6F, &ScanState::ScanTaxiwayPoints, 5, 0},
+};
+
+TEST(Bgl2Geometry, GrowingTheRibbonPointTablesShowsReservingMemory) {
+    for (const RibbonRoomCase& c : kRibbonRoomCases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        FilePanel panel;
+        const std::string file = panel.text;
+        s.scan().Progress = &panel;
+        Table1<PolylinePoint>& points = s.scan().*c.points;
+        points.shrink_to_fit();
+        points.reserve(c.room);
+        ASSERT_EQ(points.capacity(), c.room);
+        auto code = AtOrigin();
+        RibbonWide(code, c.start, 10, 0, 0);
+        RibbonContinue(code, c.next, 0, 100);     // two right-hand points
+        RibbonWide(code, c.start, 10, 500, 500);  // closes the first: two left-hand points
+        s.Read(code);
+        EXPECT_EQ(points.Count(), 4);
+        std::vector<std::string> expected;
+        for (int k = 0; k < c.notes; ++k)
+            expected.insert(expected.end(), {kReservingMemoryText, file});
+        EXPECT_EQ(panel.shown, expected);
+        EXPECT_EQ(panel.text, file);
+        if (c.notes > 0) {
+            EXPECT_GE(points.capacity(), 50000u);
+        }
+    }
+}
+
 TEST(Bgl2Geometry, BuildingCornersAndAxes) {
     Scene s;
     auto code = AtOrigin();
