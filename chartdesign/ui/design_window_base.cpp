@@ -95,6 +95,12 @@ QLabel* Bordered(const char* name, Qt::Alignment align) {
     return l;
 }
 
+// The window shows its controls again after each edit: a box already holding the chart's text
+// (the pilot's own letters) is left as it is, the cursor where the keys put it.
+void ShowBoxText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
 }  // namespace
 
 DesignWindowConfig DesignConfigForKind(int kind) {
@@ -622,8 +628,8 @@ void DesignWindowBase::SyncToWidgets() {
     exit_->setEnabled(c.ExitEnabled);
     tabs_->setCurrentIndex(c.Tab);
     shownTab_ = c.Tab;
-    fixId_->setText(FromCp1252(c.FixId));
-    fixName_->setText(FromCp1252(c.FixName));
+    ShowBoxText(fixId_, FromCp1252(c.FixId));
+    ShowBoxText(fixName_, FromCp1252(c.FixName));
     for (QLineEdit* box : {fixId_, fixName_}) SetBackColour(box, QPalette::Base, c.FixTextBack);
     course_->setText(FromCp1252(c.Course));
     altitude_->setText(FromCp1252(c.Altitude));

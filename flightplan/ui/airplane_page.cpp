@@ -120,6 +120,7 @@ QGroupBox* AirplanePage::BuildTemplates() {
     auto* row = new QHBoxLayout;
     rows->addLayout(row);
     CB_PlaneTemplate = new QComboBox;
+    CB_PlaneTemplate->setObjectName(QStringLiteral("CB_PlaneTemplate"));
     MakeNameCombo(*CB_PlaneTemplate);
     C_PlaneTemplAdd = new QPushButton(QStringLiteral("Add"));
     C_PlaneTemplUse = new QPushButton(QStringLiteral("Apply"));

@@ -109,6 +109,7 @@ QWidget* AtcPage::BuildCallSign() {
     auto* frame = new QGroupBox(QStringLiteral("Callsign"));
     auto* grid = new QGridLayout(frame);
     CB_CallSign = new QComboBox;
+    CB_CallSign->setObjectName(QStringLiteral("CB_CallSign"));
     MakeNameCombo(*CB_CallSign);
     T_CallSign = new QLineEdit;
     C_AddCallSign = new QPushButton(QStringLiteral("Add"));

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 
 namespace vp {
@@ -52,6 +53,30 @@ void ShowStart(QLineEdit* box) {
         box->setCursorPosition(0);
 }
 
+// The box handles the event once the filter returns; the mark goes after it has.
+void MarkPilotActing(QLineEdit* box) {
+    box->setProperty(kPilotActing, true);
+    QMetaObject::invokeMethod(
+        box,
+        [p = QPointer<QLineEdit>(box)] {
+            if (p) p->setProperty(kPilotActing, false);
+        },
+        Qt::QueuedConnection);
+}
+
+// The boxes an input event for object reaches: the box itself, or the box of a widget that takes
+// the keyboard for it and hands the keys straight to it, past the application's filters (an
+// editable combo box; its line is its focus proxy).
+QList<QLineEdit*> BoxesActedOn(QObject* object) {
+    if (auto* box = qobject_cast<QLineEdit*>(object)) return {box};
+    QList<QLineEdit*> boxes;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return boxes;
+    for (QLineEdit* line : widget->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (line->focusProxy() == widget) boxes << line;
+    return boxes;
+}
+
 class FilledTextStarts : public QObject {
   public:
     using QObject::QObject;
@@ -61,19 +86,12 @@ class FilledTextStarts : public QObject {
         const QEvent::Type type = event->type();
         const bool input = IsPilotInput(type);
         if (type != QEvent::Polish && type != QEvent::FocusIn && !input) return false;
-        auto* box = qobject_cast<QLineEdit*>(object);
-        if (!box) return false;
         if (input) {
-            // The box handles the event once this returns; the mark goes after it has.
-            box->setProperty(kPilotActing, true);
-            QMetaObject::invokeMethod(
-                box,
-                [p = QPointer<QLineEdit>(box)] {
-                    if (p) p->setProperty(kPilotActing, false);
-                },
-                Qt::QueuedConnection);
+            for (QLineEdit* box : BoxesActedOn(object)) MarkPilotActing(box);
             return false;
         }
+        auto* box = qobject_cast<QLineEdit*>(object);
+        if (!box) return false;
         if (type == QEvent::FocusIn) {
             // After the box's own handling, which selects the text.
             QMetaObject::invokeMethod(

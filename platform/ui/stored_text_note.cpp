@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/ui/stored_text.h"
 
@@ -59,6 +60,7 @@ StoredTextNote::StoredTextNote(QWidget* parent) : QLabel(parent) {
 
 void StoredTextNote::Watch(QLineEdit* box, std::initializer_list<QAbstractButton*> store) {
     boxes_.push_back({box, Buttons(store)});
+    ReserveItsPlace(1);
     texts_.push_back([box] { return box->text(); });
     connect(box, &QLineEdit::textChanged, this, [this] { Update(); });
     Update();
@@ -66,6 +68,7 @@ void StoredTextNote::Watch(QLineEdit* box, std::initializer_list<QAbstractButton
 
 void StoredTextNote::Watch(QPlainTextEdit* box, std::initializer_list<QAbstractButton*> store) {
     boxes_.push_back({box, Buttons(store)});
+    ReserveItsPlace(1);
     texts_.push_back([box] { return box->toPlainText(); });
     connect(box, &QPlainTextEdit::textChanged, this, [this] { Update(); });
     Update();
@@ -73,6 +76,7 @@ void StoredTextNote::Watch(QPlainTextEdit* box, std::initializer_list<QAbstractB
 
 void StoredTextNote::Watch(QComboBox* box, std::initializer_list<QAbstractButton*> store) {
     boxes_.push_back({box, Buttons(store)});
+    ReserveItsPlace(1);
     texts_.push_back([box] { return box->currentText(); });
     connect(box, &QComboBox::currentTextChanged, this, [this] { Update(); });
     Update();
@@ -88,7 +92,7 @@ void StoredTextNote::KeepOut(QComboBox* box) {
 
 void StoredTextNote::KeepOutOf(QLineEdit* edit, QWidget* box) {
     boxes_.push_back({box, {}});
-    ReserveItsPlace();
+    ReserveItsPlace(2);
     // Letters refused one after another (an input method commits them one at a time) are all
     // named, not only the last.
     edit->setValidator(new StorableLettersOnly(
@@ -98,26 +102,38 @@ void StoredTextNote::KeepOutOf(QLineEdit* edit, QWidget* box) {
             Update();
         },
         this));
-    // The validator runs before the box reports the change (if the text changed at all): any
-    // other text, typed or set by the window, ends the note.
+    // The pilot's own edits (keys, a paste, a drop) keep the note: it names every letter refused
+    // since the box's last text. The box reports an edit before the change; another text, set by
+    // the window, ends the note.
+    connect(edit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editedText_ = text; });
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text == keptText_) return;
+        if (text == keptText_ || text == editedText_) return;
         ForgetRefused();
     });
 }
 
-void StoredTextNote::ReserveItsPlace() {
-    if (reserved_) return;
-    reserved_ = true;
+void StoredTextNote::ReserveItsPlace(int lines) {
     // The window keeps the note's lines free while it is hidden, so that nothing moves when it
-    // shows: two lines hold the words and a good many letters.
+    // shows, and its height stays the same whatever it names (a narrow window's longer list is
+    // cut; the tip names every letter). A box stored by a button names the letters its text
+    // holds: one line. A keep-out box names every letter refused since its last text: two lines
+    // hold the words and a good many letters.
+    lines = std::max(lines, reservedLines_);
+    if (lines == reservedLines_) return;
+    reservedLines_ = lines;
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     setSizePolicy(policy);
-    setMinimumHeight(2 * fontMetrics().lineSpacing() + 2 * margin());
+    setFixedHeight(lines * fontMetrics().lineSpacing() + 2 * margin());
+}
+
+bool StoredTextNote::hasHeightForWidth() const {
+    return reservedLines_ == 0 && QLabel::hasHeightForWidth();
 }
 
 void StoredTextNote::ForgetRefused() {
+    editedText_.clear();
     if (keptOut_.isEmpty() && keptText_.isEmpty()) return;
     keptOut_.clear();
     keptText_.clear();

@@ -1,8 +1,9 @@
 // The line under a name box that names the letters the stored files cannot hold ("東京" in an
 // area name would come back as "??"). A box stored by a button (Save, Finish, Add) keeps its
 // letters while the window keeps that button off; a box whose text is taken as it is typed keeps
-// such letters out. Hidden while every letter can be stored. The notes of a window are its one
-// list of the boxes whose text a file keeps (StoredTextBoxes).
+// such letters out. Hidden while every letter can be stored; the window keeps its place free
+// meanwhile, so no control moves when it shows or goes. The notes of a window are its one list of
+// the boxes whose text a file keeps (StoredTextBoxes).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -36,8 +37,8 @@ class StoredTextNote : public QLabel {
     void Watch(QPlainTextEdit* box, std::initializer_list<QAbstractButton*> store);
     void Watch(QComboBox* box, std::initializer_list<QAbstractButton*> store);
     // A box whose text is taken as it is typed: letters that cannot be stored never get in, and
-    // the note names every letter refused until the box gets another text or the window stores
-    // it (TextsStored). The window keeps the note's place free while it is hidden.
+    // the note names every letter refused since the box's last text, the pilot's later edits
+    // included, until the window gives the box another text or stores it (TextsStored).
     void KeepOut(QLineEdit* box);
     void KeepOut(QComboBox* box);
     // Called after each change of a watched box, once the note shows its new state.
@@ -52,17 +53,23 @@ class StoredTextNote : public QLabel {
 
     const std::vector<StoredTextBox>& Boxes() const { return boxes_; }
 
+    // With its place kept, the note is as tall as its lines at any width: the window's layout
+    // never reckons heights by width for it (a tab folder would then count only the pages that
+    // do, and shrink when the note shows).
+    bool hasHeightForWidth() const override;
+
   private:
     QString UnstorableInBoxes() const;
     void KeepOutOf(QLineEdit* edit, QWidget* box);
-    void ReserveItsPlace();
+    void ReserveItsPlace(int lines);
 
     std::vector<StoredTextBox> boxes_;
     std::vector<std::function<QString()>> texts_;
     std::function<void()> changed_;
-    QString keptOut_;   // the letters the edits of a keep-out box dropped since its last text
-    QString keptText_;  // what that edit left in the box
-    bool reserved_ = false;
+    QString keptOut_;        // the letters the edits of a keep-out box dropped since its last text
+    QString keptText_;       // what that edit left in the box
+    QString editedText_;     // what the pilot's last edit of a keep-out box left in it
+    int reservedLines_ = 0;  // the lines the window keeps for the note
 };
 
 // The note's text for the letters UnstorableLetters found.

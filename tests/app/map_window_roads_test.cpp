@@ -151,6 +151,25 @@ TEST_F(MapWindowRoads, TheToolbarsZoomInAndScaleListZoomTheMap) {
         << chosen.toStdString();
 }
 
+// The scale typed into the toolbar's box, key by key as a pilot types it, is the map's scale
+// once Enter is pressed.
+TEST_F(MapWindowRoads, AScaleTypedIntoTheToolbarsBoxIsApplied) {
+    QComboBox* scale = main->Toolbar().ScaleCombo();
+    main->activateWindow();
+    scale->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(scale, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : std::string("1:50")) {
+        QTest::keyClick(scale, c);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(scale->currentText(), "1:50");
+    QTest::keyClick(scale, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_NEAR(main->State().View.ZoomFactor, 50, 1);
+    EXPECT_EQ(scale->currentText().toStdString(), "1:50");
+}
+
 TEST_F(MapWindowRoads, AlwaysOnTopInThePopUpKeepsTheMainWindowAboveTheOthers) {
     const QPointF zurich = Pixel(kZurichLon, kZurichLat);
     ASSERT_FALSE(main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

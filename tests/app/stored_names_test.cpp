@@ -5,6 +5,7 @@
 // restart. All from the menus of the whole program on the demo home.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -432,9 +433,17 @@ TEST_F(StoredNames, ThePlaneNameKeepsOutLettersTheStoredFilesCannotHold) {
     EXPECT_NE(stored.find("Jet Template"), std::string::npos);
     EXPECT_EQ(stored.find("Jet ?"), std::string::npos);
 
-    // The next edit that keeps everything ends the note.
+    // The pilot's next edits keep the note naming the letters refused since the box's last
+    // text; saving the plan stores the name and ends it.
     Type(page.T_PlaneName, "Jet 2");
     EXPECT_EQ(PlanOf(main->State()).CurrentPlan.Airplane.Name, "Jet 2");
+    ExpectTheRefusedLettersNoted(page.T_PlaneName);
+    EXPECT_TRUE(InModal([&] { plan.C_SaveAs->click(); },
+                        [&](QWidget& w) {
+                            auto& dialog = dynamic_cast<FileAdv&>(w);
+                            Type(dialog.T_AdvName, "Jet Plan");
+                            dialog.C_Save->click();
+                        }));
     EXPECT_TRUE(ShownNotes(page.T_PlaneName).empty());
 }
 
@@ -564,16 +573,36 @@ class StoredNamesInEveryWindow : public MenuWindowsTour {
                box->window()->windowTitle().toStdString();
     }
     // Where every control of the window shown sits, in the window.
+    // A list's inside (its viewport, its scroll bars) follows what the list holds, which a folder
+    // tree reads while the window is open: the list itself is the control that must not move.
+    static bool InsideAList(const QWidget* w, const QWidget& window) {
+        for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+        return false;
+    }
     static std::map<QWidget*, QRect> Placements(QWidget& window) {
         std::map<QWidget*, QRect> placed;
         for (QWidget* w : window.findChildren<QWidget*>())
-            if (w->isVisible() && w->objectName() != "L_UnstorableLetters")
+            if (w->isVisible() && w->objectName() != "L_UnstorableLetters" &&
+                !InsideAList(w, window))
                 placed[w] = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
         placed[&window] = QRect(QPoint(0, 0), window.size());
         return placed;
     }
-    // Types the refused name into the box, then its text back. Where the box keeps the letters
-    // out as they are typed, the window kept the note's place: nothing moves when it shows.
+    // The controls placed elsewhere than before, and where.
+    static std::vector<std::string> Moved(const std::map<QWidget*, QRect>& before,
+                                          const std::map<QWidget*, QRect>& after) {
+        std::vector<std::string> moved;
+        for (const auto& [w, was] : before) {
+            const auto now = after.find(w);
+            if (now == after.end() || now->second == was) continue;
+            moved.push_back(testing::ControlName(*w) + " " + testing::RectText(was) + " -> " +
+                            testing::RectText(now->second));
+        }
+        return moved;
+    }
+    // Types the refused name into the box, then its text back. The window kept the note's place:
+    // nothing moves when it shows, nor when it goes.
     void RefuseAName(const StoredTextBox& b, std::vector<std::string>& found) {
         const std::string where = Name(b.Box);
         const QString before = TextOf(b.Box);
@@ -581,8 +610,8 @@ class StoredNamesInEveryWindow : public MenuWindowsTour {
         const std::map<QWidget*, QRect> placed = Placements(*b.Box->window());
         Type(b.Box, QString::fromUtf8(kRefusedName));
         QApplication::processEvents();
-        if (b.Store.empty() && Placements(*b.Box->window()) != placed)
-            found.push_back(where + ": the window's controls moved for the note");
+        for (const std::string& moved : Moved(placed, Placements(*b.Box->window())))
+            found.push_back(where + ": " + moved + " moved for the note");
         const std::vector<QLabel*> notes = ShownNotes(b.Box);
         if (notes.size() != 1 || notes[0]->text() != QString::fromUtf8(kRefusedNote))
             found.push_back(where + ": " + std::to_string(notes.size()) + " notes shown");
@@ -592,6 +621,12 @@ class StoredNamesInEveryWindow : public MenuWindowsTour {
             if (store->isEnabled())
                 found.push_back(where + ": " + store->text().toStdString() + " is on");
         Type(b.Box, before);
+        QApplication::processEvents();
+        for (const std::string& moved : Moved(placed, Placements(*b.Box->window())))
+            found.push_back(where + ": " + moved + " stays moved after the note");
+        // A keep-out box's note names the refused letters until the window stores the text or
+        // gives the box another one; a box stored by a button loses the note with the letters.
+        if (b.Store.empty()) TextsStored(*b.Box->window());
         if (!ShownNotes(b.Box).empty()) found.push_back(where + ": the note stays");
         ++refused;
     }

@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "platform/ui/name_combo.h"
+#include "tools/testsupport/pilot_typing.h"
 #include "tools/testsupport/qt_app.h"
 
 namespace vp {
@@ -78,6 +82,65 @@ TEST(FilledTextStart, BoxesTheProgramFillsShowTheStartOfTheirText) {
     filledBefore->clear();
     QTest::keyClicks(filledBefore, "1:20");
     EXPECT_EQ(filledBefore->text(), "1:20");
+}
+
+// Drops text on the box's line after its last letter, as the mouse does.
+void DropAtTheEnd(QLineEdit* line, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF end(line->width() - 2, line->height() / 2.0);
+    QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    QDragMoveEvent move(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &move);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &drop);
+    QApplication::processEvents();
+}
+
+// What the pilot types, deletes, selects, pastes and drops into a box is what it holds, the
+// cursor where the keys left it: in a line edit and in every kind of editable combo box (which
+// takes the keys itself and hands them to its line), a short text and one longer than the box.
+TEST(FilledTextStart, TheBoxHoldsWhatThePilotTypes) {
+    testing::EnsureQtApplication();
+    ShowFilledTextsFromTheirStart();
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* line = new QLineEdit("Zurich", &window);
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    combo->addItems({"1:2000", "1:50000"});
+    // As the toolbar's scale box: a scale is taken as typed, not completed from the list.
+    combo->setCompleter(nullptr);
+    auto* names = new QComboBox(&window);
+    MakeNameCombo(*names);
+    names->addItems({"Airbus A320", "Cessna 172"});
+    for (QWidget* w : std::initializer_list<QWidget*>{line, combo, names}) {
+        w->setFixedWidth(90);
+        layout->addWidget(w);
+    }
+    window.show();
+    QApplication::processEvents();
+    const struct {
+        const char* name;
+        QWidget* box;
+    } rows[] = {{"a line edit", line}, {"an editable combo box", combo}, {"a name box", names}};
+    for (const auto& row : rows) {
+        QLineEdit* edit = testing::LineOf(row.box);
+        for (const QString& text :
+             {QString("Boeing"), testing::TextLongerThan(edit, "Edelweiss")}) {
+            SCOPED_TRACE(std::string(row.name) + ": " + text.toStdString());
+            const std::vector<std::string> problems = testing::PilotTyping(row.box).Problems(text);
+            for (const std::string& p : problems) ADD_FAILURE() << p;
+            EXPECT_TRUE(problems.empty());
+            DropAtTheEnd(edit, "xy");
+            EXPECT_EQ(edit->text(), text + "xy");
+            EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+        }
+    }
+    // The scale, as the toolbar's box is typed into.
+    EXPECT_TRUE(testing::PilotTyping(combo).Problems("1:50").empty());
+    EXPECT_EQ(combo->currentText(), "1:50");
 }
 
 }  // namespace

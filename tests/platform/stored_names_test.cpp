@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -56,7 +57,7 @@ void Commit(QLineEdit* box, const char* utf8) {
 }
 
 // A box taken as it is typed: refused letters never get in, the cursor stays where the pilot
-// types, and the note names every one refused until an edit that keeps every letter.
+// types, and the note names every one refused until the box gets another text.
 TEST(StoredNames, AKeepOutBoxDropsTheLettersAsTheyAreTyped) {
     testing::EnsureQtApplication();
     QWidget window;
@@ -78,8 +79,13 @@ TEST(StoredNames, AKeepOutBoxDropsTheLettersAsTheyAreTyped) {
     EXPECT_EQ(box->text(), "Fiix");
     EXPECT_EQ(note->text(),
               QString::fromUtf8("These letters cannot be stored: \u6771 \u4eac \U0001F6E9"));
+    // The pilot's next letters keep the note; another text from the window ends it.
     QTest::keyClicks(box, "X");
     EXPECT_EQ(box->text(), "FiXix");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(),
+              QString::fromUtf8("These letters cannot be stored: \u6771 \u4eac \U0001F6E9"));
+    box->setText("Fix");
     EXPECT_TRUE(note->isHidden());
     // Such a box needs no button: Storable() speaks of the boxes stored by one.
     EXPECT_TRUE(note->Storable());
@@ -87,6 +93,44 @@ TEST(StoredNames, AKeepOutBoxDropsTheLettersAsTheyAreTyped) {
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].Box, box);
     EXPECT_TRUE(listed[0].Store.empty());
+}
+
+// Each letter typed as a key, as a keyboard that has it sends it.
+void TypeLetters(QLineEdit* box, const char* utf8) {
+    for (const QChar letter : QString::fromUtf8(utf8)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// The note names every letter refused since the box's last text, also when storable letters
+// were typed between them; it goes when the window stores the text.
+TEST(StoredNames, AKeepOutNoteNamesEveryLetterRefusedSinceTheBoxsLastText) {
+    testing::EnsureQtApplication();
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* note;
+    } rows[] = {
+        {"x \u0142 y \u0105 z", "x  y  z", "These letters cannot be stored: \u0142 \u0105"},
+        {"\u0141\u00f3d\u017a", "\u00f3d", "These letters cannot be stored: \u0141 \u017a"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        auto* note = new StoredTextNote(&window);
+        note->KeepOut(box);
+        TypeLetters(box, row.typed);
+        EXPECT_EQ(box->text(), QString::fromUtf8(row.kept));
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_EQ(note->text(), QString::fromUtf8(row.note));
+        TextsStored(window);
+        EXPECT_TRUE(note->isHidden());
+        EXPECT_EQ(box->text(), QString::fromUtf8(row.kept));
+    }
 }
 
 // Letters an input method commits one at a time are all named; the note's place stays free
