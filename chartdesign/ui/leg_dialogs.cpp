@@ -25,7 +25,6 @@ void WholeTabs(QTabWidget& tabs) {
     tabs.setElideMode(Qt::ElideNone);
 }
 
-
 void SetText(QLineEdit* edit, const std::string& text) {
     const QSignalBlocker block(edit);
     edit->setText(FromCp1252(text));
