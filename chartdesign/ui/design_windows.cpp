@@ -159,8 +159,8 @@ void DesignWindows::Open(int kind) {
                                       std::move(map), this, stayOnTop, &main_);
     }
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->FormLoad();
     TightenVertically(*window);
+    window->FormLoad();
     // As tall as the screen allows: the grid of fixes gets the room.
     UseAvailableHeight(window, &main_);
     // A design window has a fixed border: the pilot cannot resize it.
