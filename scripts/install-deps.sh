@@ -2,9 +2,10 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 # fonts-liberation answers the families the pages are laid out for (Arial and its kin);
-# fonts-dejavu-core is the windows' own font.
+# fonts-dejavu-core is the windows' own font. The window-fit tests also run under the other sans
+# families desktops use as their default: Noto Sans, FreeSans and Nimbus Sans.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-pdf-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-          fonts-liberation fonts-dejavu-core "$@")
+          fonts-liberation fonts-dejavu-core fonts-noto-core fonts-freefont-ttf fonts-urw-base35 "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartdesign/ui/design_windows.h"
 
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +38,23 @@ namespace vp {
 namespace {
 
 constexpr int kBesideMainWindow = 5;
+// Pixels at most between a frame's rows and above and below its controls.
+constexpr int kDesignRowSpacing = 3;
+constexpr int kDesignEdgeMargin = 4;
+
+// Rows close together and frames close to their edges: the grid of fixes takes the height the
+// rest leaves, and keeps six rows on a small screen also under a desktop's taller font.
+void TightenVertically(QWidget& window) {
+    for (QLayout* layout : window.findChildren<QLayout*>()) {
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(m.left(), std::min(m.top(), kDesignEdgeMargin), m.right(),
+                                   std::min(m.bottom(), kDesignEdgeMargin));
+        if (auto* grid = qobject_cast<QGridLayout*>(layout))
+            grid->setVerticalSpacing(std::min(grid->verticalSpacing(), kDesignRowSpacing));
+        else if (auto* column = qobject_cast<QVBoxLayout*>(layout))
+            column->setSpacing(std::min(column->spacing(), kDesignRowSpacing));
+    }
+}
 constexpr float kNoReferencePoint = 600;  // the rubber band without a reference point
 
 // Draws an inverting feedback figure on the map pane's image and shows it.
@@ -139,6 +159,7 @@ void DesignWindows::Open(int kind) {
                                       std::move(map), this, stayOnTop, &main_);
     }
     window->setAttribute(Qt::WA_DeleteOnClose, false);
+    TightenVertically(*window);
     window->FormLoad();
     // As tall as the screen allows: the grid of fixes gets the room.
     UseAvailableHeight(window, &main_);

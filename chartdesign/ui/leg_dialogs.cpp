@@ -18,6 +18,13 @@
 namespace vp {
 namespace {
 
+// Every tab's caption whole on the strip, whatever the desktop's font: the dialog is as wide as
+// its tabs need.
+void WholeTabs(QTabWidget& tabs) {
+    tabs.setUsesScrollButtons(false);
+    tabs.setElideMode(Qt::ElideNone);
+}
+
 void SetText(QLineEdit* edit, const std::string& text) {
     const QSignalBlocker block(edit);
     edit->setText(FromCp1252(text));
@@ -47,6 +54,7 @@ SidLegDialogWindow::SidLegDialogWindow(SidLegValues& values, const Chart& chart,
     ToolWindow(this, kSidLegDialogCaption);
     auto* layout = new QVBoxLayout(this);
     tabs_ = Named(new QTabWidget, "TAB_Main");
+    WholeTabs(*tabs_);
     const TabPage runway = IdentificationTab("F_NameRWY");
     idRwy_ = Named(new QLineEdit, "T_IdRWY");
     nameRwy_ = Named(new QLineEdit, "T_NameRWY");
@@ -131,6 +139,7 @@ StarLegDialogWindow::StarLegDialogWindow(StarLegValues& values, const Chart& cha
     ToolWindow(this, kStarLegDialogCaption);
     auto* layout = new QVBoxLayout(this);
     tabs_ = Named(new QTabWidget, "TAB_Main");
+    WholeTabs(*tabs_);
     const TabPage trans = IdentificationTab("F_NameRWY");
     idTrans_ = Named(new QLineEdit, "T_IdTrans");
     nameTrans_ = Named(new QLineEdit, "T_NameTrans");

@@ -38,6 +38,8 @@ bool StoreTemplates(MainState& s) {
 
 AirplanePage::AirplanePage(MainState& state, QTabWidget* tabs) : QWidget(tabs), s_(state) {
     auto* layout = new QVBoxLayout(this);
+    // The frames' own box keeps the margins.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(BuildCharacteristics());
     tabs->insertTab(0, this, QStringLiteral("Flight Characteristics"));
     FlightPhases = BuildPhases();

@@ -81,6 +81,8 @@ void ExportPage::BuildControls() {
     // height also under a taller desktop font.
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kExportRowSpacing);
+    // The tab's page around it keeps the margins.
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* own = new QGroupBox(QStringLiteral("Orvenstack Systems"));
     auto* ownGrid = new QGridLayout(own);
     ownGrid->setVerticalSpacing(kExportRowSpacing);

@@ -52,6 +52,10 @@ namespace {
 constexpr int kPlaceBesideMain = 4;
 constexpr int kNarrowWidthTwips = 5580;
 constexpr int kWeatherWidthTwips = 9525;
+// Pixels between the window's edges and the tab strip and buttons inside.
+constexpr int kWindowMargin = 6;
+// Pixels between a tall page's frames and the tab's upper and lower edges.
+constexpr int kPageEdgeMargin = 4;
 constexpr const char* kSaveChangesQuestion = "Do you want to save the changes to this flightplan ?";
 
 struct TabEntry {
@@ -131,6 +135,9 @@ FAdventure::FAdventure(Main& main, QWidget* parent) : QWidget(parent, Qt::Window
 
 void FAdventure::BuildWindow() {
     auto* layout = new QVBoxLayout(this);
+    // Close to the frame: the window is as tall as its tallest page, and has to fit a small
+    // screen under a desktop's taller font with room to spare.
+    layout->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
     TAB_Main = new QTabWidget(this);
     for (const TabEntry& t : kTabs) TAB_Main->insertTab(t.Index, new QWidget, t.Caption);
     layout->addWidget(TAB_Main);
@@ -187,14 +194,18 @@ void FAdventure::BuildWindow() {
     EnterPressesFocusedButton(this);
 }
 
-// The three buttons in a row below the export targets.
+// The three buttons in a row below the export targets, the frames close to the tab's upper and
+// lower edges (the page is among the window's tallest).
 void FAdventure::BuildGeneratePage() {
+    QLayout* page = TAB_Main->widget(kGenerate)->layout();
+    const QMargins margins = page->contentsMargins();
+    page->setContentsMargins(margins.left(), kPageEdgeMargin, margins.right(), kPageEdgeMargin);
     auto* row = new QHBoxLayout;
     C_Save = new QPushButton("Save");
     C_SaveAs = new QPushButton("Save As");
     C_Generate = new QPushButton("Generate");
     for (QPushButton* b : {C_Save, C_SaveAs, C_Generate}) row->addWidget(b);
-    static_cast<QBoxLayout*>(TAB_Main->widget(kGenerate)->layout())->addLayout(row);
+    static_cast<QBoxLayout*>(page)->addLayout(row);
 }
 
 void FAdventure::BuildFpPage() {

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "core/magvar/mag_var.h"
 #include "core/start/window_placement.h"
@@ -193,9 +194,14 @@ void Main::BuildWindow() {
             // The last panel takes the rest of the line and wraps a longer message (the loaded
             // counts) onto a second line. It is two lines tall from the start, so the map pane
             // is laid out once and never shrinks under a message.
+            // Two lines as the font spaces them: a line's height and the spacing to the next,
+            // more than twice a line's height in a font with a wide leading.
             panels_[i]->setWordWrap(true);
             panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-            panels_[i]->setFixedHeight(2 * panels_[i]->minimumHeight());
+            panels_[i]->setText("0\n0");
+            panels_[i]->setFixedHeight(
+                std::max(2 * panels_[i]->minimumHeight(), panels_[i]->sizeHint().height()));
+            panels_[i]->clear();
             statusBar()->addWidget(panels_[i], 1);
         }
     }

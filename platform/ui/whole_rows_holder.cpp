@@ -42,7 +42,10 @@ class WholeRowsHolder : public QWidget {
         view->horizontalScrollBar()->installEventFilter(this);
         if (auto* tree = qobject_cast<QTreeView*>(view)) tree->header()->installEventFilter(this);
         QAbstractItemModel* model = view->model();
-        const auto refit = [this] { Fit(); };
+        const auto refit = [this] {
+            updateGeometry();  // the least height follows the rows' height
+            Fit();
+        };
         connect(model, &QAbstractItemModel::rowsInserted, this, refit);
         connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
         connect(model, &QAbstractItemModel::modelReset, this, refit);
@@ -58,7 +61,18 @@ class WholeRowsHolder : public QWidget {
         hint.setWidth(std::max(hint.width(), std::min(rows, room)));
         return hint;
     }
-    QSize minimumSizeHint() const override { return view_->minimumSizeHint(); }
+    // At least the view's own least height, made up to whole rows: the view is never cut below
+    // its least height to lose the part of a row.
+    QSize minimumSizeHint() const override {
+        QSize least = view_->minimumSizeHint();
+        const int row = RowHeight(*view_);
+        if (row > 0) {
+            const int beside = HeightBesideRows(*view_);
+            const int rows = std::max(1, (least.height() - beside + row - 1) / row);
+            least.setHeight(std::max(least.height(), beside + rows * row));
+        }
+        return least;
+    }
 
   protected:
     void resizeEvent(QResizeEvent*) override { Fit(); }

@@ -4,7 +4,8 @@
 // the screen.
 //
 // CTest runs the test on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen
-// platform's screens in tests/data/screens); by hand:
+// platform's screens in tests/data/screens), under the tests' own fonts and under each desktop's
+// default sans family (tests/CMakeLists.txt); by hand:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/1024x768.json \
 //       build/tests/test_app --gtest_filter='DesignWindowsUseTheScreenHeight.*'
 #include <gtest/gtest.h>

@@ -8,7 +8,8 @@
 // page fits the window, the plan grid's cells show their texts whole.
 //
 // CTest runs it on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen platform's
-// screens in tests/data/screens), under the tests' own fonts and under the machine's; by hand:
+// screens in tests/data/screens), under the tests' own fonts and under each desktop's default sans
+// family (tests/CMakeLists.txt); by hand:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/1024x768.json \
 //       build/tests/test_app --gtest_filter='PlanWindowPlacement*'
 #include <gtest/gtest.h>
@@ -132,9 +133,9 @@ class PlanWindowPlacement : public testing::DemoPlanProgram {
 };
 
 TEST_F(PlanWindowPlacement, NarrowPagesKeepTheFrameTheWeatherPageWidensInward) {
-    const char* fonts = std::getenv("FONTCONFIG_FILE");
+    const char* desktopSans = std::getenv("VP_DESKTOP_SANS");
     SCOPED_TRACE(std::string("screen ") + testing::RectText(plan->screen()->geometry()) +
-                 (fonts ? " tests' fonts" : " machine's fonts"));
+                 (desktopSans ? std::string(" under ") + desktopSans : " tests' fonts"));
     const QRect available = plan->screen()->availableGeometry();
     ASSERT_EQ(plan->TAB_Main->currentIndex(), FAdventure::kRoutes);
     const QRect opened = plan->frameGeometry();

@@ -3,8 +3,9 @@
 // changed where a pilot would change it, then given the close request a window manager sends
 // (the close button, Alt+F4: the same QCloseEvent as QWidget::close()). Each window asks for a
 // close button exactly when it has a close box, the request closes it as its Exit or Cancel
-// does, the main window's menus are back as they were before it opened, and a window whose close
-// is its Cancel leaves every file of the home folder as it was.
+// does, the main window's menus are back as they were before it opened, a window whose close
+// is its Cancel leaves every file of the home folder as it was, and a window that its close
+// unloads is gone, so that it loads afresh when it opens again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -53,47 +54,58 @@ void TypeIntoFirstBox(QWidget& w) {
     if (auto* box = w.findChild<QLineEdit*>()) box->setText("Closed By Its Title Bar");
 }
 
+// What a window's close leaves of it. A window that is unloaded is loaded afresh when it opens
+// again: built anew, it runs its load (reads its files and lists) once more.
+enum class Lifetime {
+    Unloaded,  // gone once its close is done
+    Replaced,  // hidden until its next opening, which unloads it and builds it anew
+    Kept,      // loaded from the program's start to its end; hidden by its close
+};
+constexpr Lifetime U = Lifetime::Unloaded, R = Lifetime::Replaced, K = Lifetime::Kept;
+
 struct CloseCase {
     const char* item;   // the menu item that opens the window
     const char* title;  // the start of the window's caption
     bool closeBox;      // the window has a close box (asks the window manager for one)
     bool asCancel;      // its close is its Cancel (or Exit without a store): no file changes
+    Lifetime lifetime;  // what its close leaves of it
     Change change;
 };
 
 // clang-format off
 const CloseCase kCases[] = {
-    {"MnuExtrasShow",            "",                        true,  true,  nullptr},
-    {"MnuSceneryLoadArea",       "Select Area",             false, true,  nullptr},
-    {"MnuSceneryAddArea",        "Select Area",             false, true,  nullptr},
-    {"MnuSceneryEditArea",       "Select Area",             false, true,  nullptr},
-    {"MnuSceneryDelArea",        "Select Area",             false, true,  nullptr},
-    {"MnuSceneryBGLCoverage",    "",                        true,  true,  nullptr},
-    {"MnuSceneryCreateArea",     "",                        true,  true,  TypeIntoFirstBox},
-    {"MnuSceneryEditSurfaces",   "",                        true,  true,  nullptr},
-    {"MnuSceneryEditExclusions", "Edit Exclude Areas",      true,  true,  nullptr},
-    {"MnuSceneryExport",         "",                        true,  true,  nullptr},
-    {"MnuViewVisuals",           "Select visible Items",    false, true,  TickFirstBox},
-    {"MnuExtrasWeather",         "Weather Forcasts",        true,  false, nullptr},
-    {"MnuExtrasOptionsVarious",  "Other Options",           false, true,  ChooseOtherRadio},
-    {"MnuExtrasOptionsFltPln",   "Flighplan Options",       false, true,  MoveFirstSlider},
-    {"MnuExtrasOptionsColor",    "Select Colors",           true,  true,  nullptr},
-    {"MnuExtrasExport",          "",                        true,  true,  nullptr},
+    // The information list stays built: its close empties it and each showing fills it anew.
+    {"MnuExtrasShow",            "",                        true,  true,  K, nullptr},
+    {"MnuSceneryLoadArea",       "Select Area",             false, true,  U, nullptr},
+    {"MnuSceneryAddArea",        "Select Area",             false, true,  U, nullptr},
+    {"MnuSceneryEditArea",       "Select Area",             false, true,  U, nullptr},
+    {"MnuSceneryDelArea",        "Select Area",             false, true,  U, nullptr},
+    {"MnuSceneryBGLCoverage",    "",                        true,  true,  U, nullptr},
+    {"MnuSceneryCreateArea",     "",                        true,  true,  U, TypeIntoFirstBox},
+    {"MnuSceneryEditSurfaces",   "",                        true,  true,  U, nullptr},
+    {"MnuSceneryEditExclusions", "Edit Exclude Areas",      true,  true,  U, nullptr},
+    {"MnuSceneryExport",         "",                        true,  true,  U, nullptr},
+    {"MnuViewVisuals",           "Select visible Items",    false, true,  U, TickFirstBox},
+    {"MnuExtrasWeather",         "Weather Forcasts",        true,  false, U, nullptr},
+    {"MnuExtrasOptionsVarious",  "Other Options",           false, true,  U, ChooseOtherRadio},
+    {"MnuExtrasOptionsFltPln",   "Flighplan Options",       false, true,  U, MoveFirstSlider},
+    {"MnuExtrasOptionsColor",    "Select Colors",           true,  true,  U, nullptr},
+    {"MnuExtrasExport",          "",                        true,  true,  U, nullptr},
     // Scenery > Import and Extras > Import open nothing without a package file to import; their
     // close handlers are the windows' own (package window tests).
-    {"MnuHelpInfo",              "About",                   false, true,  nullptr},
-    {"MnuHelpContents",          "",                        true,  true,  nullptr},
-    {"MnuExtrasMaps",            "",                        true,  true,  nullptr},
-    {"MnuFileOpenChart",         "",                        true,  true,  nullptr},
-    {"MnuFileNewSID",            "",                        true,  true,  nullptr},
-    {"MnuFileNewSTAR",           "",                        true,  true,  nullptr},
-    {"MnuFileNewApp",            "",                        true,  true,  nullptr},
-    {"MnuFileNewEnRoute",        "",                        true,  true,  nullptr},
-    {"MnuFilePrint",             "Print",                   true,  true,  TypeIntoFirstBox},
-    {"MnuFileNewAdv",            "Flightplan",              true,  true,  nullptr},
-    {"MnuFileOpenAdv",           "",                        true,  true,  nullptr},
-    {"MnuDevWriteChart",         "",                        true,  true,  nullptr},
-    {"MenuDevBGLStat",           "",                        true,  true,  nullptr},
+    {"MnuHelpInfo",              "About",                   false, true,  U, nullptr},
+    {"MnuHelpContents",          "",                        true,  true,  K, nullptr},
+    {"MnuExtrasMaps",            "",                        true,  true,  U, nullptr},
+    {"MnuFileOpenChart",         "",                        true,  true,  U, nullptr},
+    {"MnuFileNewSID",            "",                        true,  true,  R, nullptr},
+    {"MnuFileNewSTAR",           "",                        true,  true,  R, nullptr},
+    {"MnuFileNewApp",            "",                        true,  true,  R, nullptr},
+    {"MnuFileNewEnRoute",        "",                        true,  true,  R, nullptr},
+    {"MnuFilePrint",             "Print",                   true,  true,  U, TypeIntoFirstBox},
+    {"MnuFileNewAdv",            "Flightplan",              true,  true,  K, nullptr},
+    {"MnuFileOpenAdv",           "",                        true,  true,  U, nullptr},
+    {"MnuDevWriteChart",         "",                        true,  true,  U, nullptr},
+    {"MenuDevBGLStat",           "",                        true,  true,  U, nullptr},
 };
 // clang-format on
 
@@ -191,6 +203,27 @@ TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
         ASSERT_TRUE(found) << "no window opened";
         EXPECT_EQ(askedForButton, c.closeBox) << title;
         EXPECT_FALSE(shownAfterClose) << title;
+        // An unloaded window is gone once the deletions its close left are done; a replaced one
+        // once it opens again, in a window built anew; a kept one stays.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(target.isNull(), c.lifetime == Lifetime::Unloaded) << title << " after its close";
+        if (c.lifetime == Lifetime::Replaced) {
+            QPointer<QWidget> reopened;
+            testing::ModalWindowScript again;
+            again.onWindow = [&](QWidget& w) {
+                if (!before.count(&w) && !reopened) reopened = &w;
+            };
+            again.Start();
+            main->RunMenuItem(c.item);
+            QApplication::processEvents();
+            again.Stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.count(w) && !reopened) reopened = w;
+            EXPECT_TRUE(target.isNull()) << title << " opened again without being built anew";
+            ASSERT_FALSE(reopened.isNull()) << title << " not opened again";
+            reopened->close();
+            QApplication::processEvents();
+        }
         EXPECT_TRUE(main->isEnabled()) << title;
         EXPECT_EQ(MenuStates(), menusBefore) << title;
         if (c.asCancel) EXPECT_EQ(HomeFiles(), filesBefore) << title;

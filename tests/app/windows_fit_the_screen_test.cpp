@@ -9,7 +9,8 @@
 // its size, DejaVu Sans 1.16 times), stood in for by the tests' font at a larger size.
 //
 // CTest runs both on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen platform's
-// screens in tests/data/screens); by hand:
+// screens in tests/data/screens), and the first once more under each desktop's default sans
+// family (tests/CMakeLists.txt); by hand:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/1024x768.json \
 //       build/tests/test_app --gtest_filter='WindowsFitTheScreen*'
 #include <gtest/gtest.h>

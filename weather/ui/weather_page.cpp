@@ -35,6 +35,10 @@ namespace vp {
 
 namespace {
 
+// Pixels between the page's frames and the tab's upper and lower edges.
+constexpr int kPageEdgeMargin = 4;
+// Pixels between the rows of the forecasts frame.
+constexpr int kAreaRowSpacing = 3;
 constexpr const char* kCloudCaptions[] = {"Upper Layer", "Thunderstorms", "Lower Layer"};
 constexpr const char* kWindCaptions[] = {"Upper Layer", "Middle Layer", "Lower Layer",
                                          "Surface Winds"};
@@ -168,7 +172,11 @@ WeatherPage::WeatherPage(WeatherPageContext context, QWidget* parent)
       areas_(c_.Plan),
       editor_(c_.Plan.Weather, c_.Core.Settings.Various.UseMetricWeatherScales != 0) {
     setObjectName("WeatherPage");
-    new QVBoxLayout(this);
+    // The frames close to the tab's upper and lower edges: the page is the plan window's
+    // tallest and has to fit a small screen under a desktop's taller font.
+    auto* frames = new QVBoxLayout(this);
+    const QMargins margins = frames->contentsMargins();
+    frames->setContentsMargins(margins.left(), kPageEdgeMargin, margins.right(), kPageEdgeMargin);
     BuildAreasFrame();
     BuildLayerFrame();
     editor_.SetWeControlDefs();
@@ -178,6 +186,7 @@ WeatherPage::WeatherPage(WeatherPageContext context, QWidget* parent)
 void WeatherPage::BuildAreasFrame() {
     auto* frame = Named(new QGroupBox("Weather forecasts", this), "F_WeAreas");
     auto* g = new QGridLayout(frame);
+    g->setVerticalSpacing(kAreaRowSpacing);
     areaList_ = Named(new QListWidget(frame), "LB_WeArea");
     up_ = Named(new QPushButton("Up", frame), "C_WeAreaUp");
     down_ = Named(new QPushButton("Down", frame), "C_WeAreaDown");
@@ -235,9 +244,10 @@ void WeatherPage::BuildAreasFrame() {
     auto* fs2k = new QVBoxLayout(fs2kFrame_);
     fs2k->setContentsMargins(0, 0, 0, 0);
     fs2k->addWidget(writeArea_);
-    g->addWidget(fs2kFrame_, 5, 0, 1, 6);
-    g->addWidget(new QLabel("FS Weather Report (METAR) ", frame), 6, 0, 1, 6);
-    g->addWidget(metar_, 7, 0, 1, 6);
+    // The report's caption and the FS2000 switch share a row, saving a line of the height.
+    g->addWidget(new QLabel("FS Weather Report (METAR) ", frame), 5, 0, 1, 2);
+    g->addWidget(fs2kFrame_, 5, 2, 1, 4);
+    g->addWidget(metar_, 6, 0, 1, 6);
     layout()->addWidget(frame);
 
     connect(areaList_, &QListWidget::currentRowChanged, this, [this] { LB_WeArea_Click(); });
