@@ -93,25 +93,26 @@ class MessageBoxesOverTheirOwner : public testing::DemoPlanProgram {
         QApplication::processEvents();
     }
     // The map on the view's box.
-    void ViewOn(const ViewRect& box) {
+    void ViewOn(ViewRect box) {
         FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
         main->ApplyMapView();
     }
-    // File > Open Chart with the first SID of LSZH clicked in the tree; then, inside the
-    // dialog, then runs.
-    std::function<void(QWidget&)> OnTheFirstSid(const std::function<void(FileChart&)>& then) {
+    // In File > Open Chart, the demo's en-route chart LSZH - EDDM clicked in the tree; then,
+    // inside the dialog, then runs.
+    static std::function<void(QWidget&)> OnTheEnRouteChart(
+        const std::function<void(FileChart&)>& then) {
         return [then](QWidget& w) {
             auto* dialog = dynamic_cast<FileChart*>(&w);
             if (!dialog) return;
             std::string missing;
-            QTreeWidgetItem* sids =
-                testing::FindTreePath(dialog->TV_Main, {"LSZH", "SIDs"}, &missing);
-            if (!sids || sids->childCount() == 0) {
-                ADD_FAILURE() << "no SID in the chart tree " << missing;
+            QTreeWidgetItem* chart = testing::FindTreePath(
+                dialog->TV_Main, {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName},
+                &missing);
+            if (!chart) {
+                ADD_FAILURE() << "no tree entry " << missing;
                 return dialog->C_Cancel->click();
             }
-            sids->setExpanded(true);
-            testing::ClickTreeItem(dialog->TV_Main, sids->child(0));
+            testing::ClickTreeItem(dialog->TV_Main, chart);
             then(*dialog);
         };
     }
@@ -148,7 +149,7 @@ TEST_F(MessageBoxesOverTheirOwner, OpenChartsDeleteQuestion) {
     ActivateMain();
     const auto boxes = Boxes([&] { main->RunMenuItem("MnuFileOpenChart"); },
                              [] { return testing::ShownWindowOf<FileChart>(); }, QMessageBox::No,
-                             OnTheFirstSid([](FileChart& dialog) {
+                             OnTheEnRouteChart([](FileChart& dialog) {
                                  Click(dialog.C_Del);
                                  dialog.C_Cancel->click();
                              }));
