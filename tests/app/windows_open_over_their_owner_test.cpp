@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message boxes and questions, shown as the pilot sees them (the Qt message
 // service), on roads from the menus: each box opens with its frame centred on the frame of the
-// window that asked (the plan window, the chart file dialog, the main window, a design window)
-// and inside the screen, never in the screen's corner over the main window's menus.
+// window that asked (the plan window, the chart and plan file dialogs, the main window, a design
+// window) and inside the screen, never in the screen's corner over the main window's menus.
 //
 // CTest runs it on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen platform's
 // screens in tests/data/screens, a usual desktop's frame assumed); by hand:
@@ -27,6 +27,7 @@
 #include "chartdesign/ui/terminal_design_window.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "core/charts/chart_codes.h"
+#include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_window.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/ui/window_frame.h"
@@ -40,6 +41,9 @@
 
 namespace vp {
 namespace {
+
+// The name a road saves its plan under.
+constexpr const char* kPlanName = "Boxed Plan";
 
 // How far a box's centre may lie from its owner's (rounding of odd sizes).
 constexpr int kCentreSlack = 3;
@@ -154,6 +158,41 @@ TEST_F(MessageBoxesOverTheirOwner, OpenChartsDeleteQuestion) {
                                  dialog.C_Cancel->click();
                              }));
     ExpectCentredInside(boxes, 1);
+}
+
+TEST_F(MessageBoxesOverTheirOwner, OpenFlightplansDeleteQuestion) {
+    // A generated plan saved under a name, its window closed.
+    FAdventure& plan = NewPlan();
+    std::string missing;
+    ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
+    testing::ModalWindowScript save;
+    save.onWindow = [](QWidget& w) {
+        auto* dialog = dynamic_cast<FileAdv*>(&w);
+        if (!dialog) return;
+        dialog->T_AdvName->selectAll();
+        QTest::keyClicks(dialog->T_AdvName, kPlanName);
+        dialog->C_Save->click();
+    };
+    save.Start();
+    plan.C_Save->click();
+    save.Stop();
+    messages.QueueAnswer(MsgAnswer::No);
+    plan.C_Exit->click();
+    ASSERT_FALSE(plan.isVisible());
+
+    // File > Open Flightplan, the plan clicked, Delete.
+    ActivateMain();
+    main->RunMenuItem("MnuFileOpenAdv");
+    FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidgetItem* item = testing::FindTreePath(
+        dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kPlanName}, &missing);
+    ASSERT_NE(item, nullptr) << missing;
+    testing::ClickTreeItem(dialog->TV_Main, item);
+    const auto boxes =
+        Boxes([&] { Click(dialog->C_Del); }, [dialog] { return dialog; }, QMessageBox::No);
+    ExpectCentredInside(boxes, 1);
+    dialog->close();
 }
 
 TEST_F(MessageBoxesOverTheirOwner, NoItemsFoundForTheArea) {
