@@ -7,7 +7,7 @@
 // CTest runs it on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen platform's
 // screens in tests/data/screens, a usual desktop's frame assumed); by hand:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/1024x768.json \
-//       build/tests/test_app --gtest_filter='MessageBoxesOverTheirOwner*'
+//       build/tests/test_app --gtest_filter='*OverThe*'
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,9 +39,12 @@
 #include "tools/testsupport/tree_clicks.h"
 #include "tools/testsupport/tree_items.h"
 #include "tools/testsupport/window_fit.h"
+#include "weather/ui/forecasts_window.h"
 
 namespace vp {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The name a road saves its plan under.
 constexpr const char* kPlanName = "Boxed Plan";
@@ -236,6 +240,40 @@ TEST_F(MessageBoxesOverTheirOwner, ADesignWindowsSaveQuestion) {
     const auto boxes = Boxes([&] { Click(exit); }, [sid] { return sid; }, QMessageBox::No);
     ExpectCentredInside(boxes, 1);
     EXPECT_FALSE(sid->isVisible());
+}
+
+// Extras > Weather, the simulator's weather files changed by change behind the window's back,
+// then Reload Weather: the forecasts window's box about the chosen file, which begins with text.
+class WeatherFileBoxesOverTheForecasts : public MessageBoxesOverTheirOwner {
+  protected:
+    void ExpectTheBoxOverTheForecasts(const std::function<void(const fs::path&)>& change,
+                                      const std::string& text) {
+        ActivateMain();
+        main->RunMenuItem("MnuExtrasWeather");
+        QApplication::processEvents();
+        FWeatherCast* forecasts = testing::ShownWindowOf<FWeatherCast>();
+        ASSERT_NE(forecasts, nullptr);
+        int files = 0;
+        for (const auto& e : fs::directory_iterator(sim.path() / "Pilots"))
+            if (e.path().extension() == ".WX") change(e.path()), ++files;
+        ASSERT_GT(files, 0);
+        auto* reload = forecasts->findChild<QPushButton*>("C_STXRefresh");
+        ASSERT_NE(reload, nullptr);
+        const auto boxes =
+            Boxes([&] { Click(reload); }, [forecasts] { return forecasts; }, QMessageBox::Ok);
+        ASSERT_NO_FATAL_FAILURE(ExpectCentredInside(boxes, 1));
+        EXPECT_EQ(boxes[0].text.rfind(text, 0), 0u) << boxes[0].text;
+    }
+};
+
+TEST_F(WeatherFileBoxesOverTheForecasts, AWeatherFileNoLongerThere) {
+    ExpectTheBoxOverTheForecasts([](const fs::path& file) { fs::remove(file); }, "WX-File ");
+}
+
+TEST_F(WeatherFileBoxesOverTheForecasts, AnInvalidWeatherFile) {
+    ExpectTheBoxOverTheForecasts(
+        [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 3); },
+        "Invalid weather file '");
 }
 
 }  // namespace
