@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/owner_centred.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text.h"
 
@@ -68,8 +69,9 @@ MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     // pilot's letters.
     QString shown = FromShownText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QWidget* asking = AskingWindow();
+    QMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton, asking);
+    OpenCentredOn(&box, asking);
     box.setTextFormat(Qt::PlainText);
     // The texts break their own lines: keep the widest line whole (long registry paths).
     QFontMetrics metrics(box.font());

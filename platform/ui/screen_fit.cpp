@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/owner_centred.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -48,6 +49,8 @@ class ScreenKeeper : public QObject {
             return false;
         auto* w = qobject_cast<QWidget*>(object);
         if (!w || !w->isWindow() || !w->isVisible()) return false;
+        // A dialog the program gave no place opens over its owner, not in the screen's corner.
+        if (type == QEvent::Show) CentreUnplacedDialog(w);
         if (type != QEvent::WindowStateChange) KeepOnScreen(w);
         // The desktop's frame is known once the window shows, and a window restored from
         // maximised gets its normal size back after its state has changed: fit again then.
@@ -92,7 +95,8 @@ void UseAvailableHeight(QWidget* window, const QWidget* owner) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QSize hint = window->sizeHint().expandedTo(window->minimumSizeHint());
-    const int frame = FrameSizeFor(window, QSize(0, 0)).height();
+    // The window is fixed at this size once it is laid out.
+    const int frame = FixedFrameSizeFor(window, QSize(0, 0)).height();
     const int height =
         std::max(window->minimumSizeHint().height(), screen->availableGeometry().height() - frame);
     window->resize(QSize(hint.width(), height).boundedTo(window->maximumSize()));
@@ -103,7 +107,7 @@ void OpenAtDesignedSize(QWidget* window) {
     const QSize smallest = window->minimumSizeHint();
     QSize size = window->sizeHint().expandedTo(smallest);
     if (const QScreen* screen = window->screen()) {
-        const QSize frame = FrameSizeFor(window, QSize(0, 0));
+        const QSize frame = FixedFrameSizeFor(window, QSize(0, 0));
         size = size.boundedTo(screen->availableGeometry().size() - frame).expandedTo(smallest);
     }
     window->setFixedSize(size);

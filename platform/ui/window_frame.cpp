@@ -21,25 +21,61 @@ bool HasNoFrame(const QWidget* window) {
     return (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
-// The frame of the last window the window manager framed.
-QMargins& LastFrameSeen() {
-    static QMargins seen;
+// A window the pilot cannot resize: window managers often frame it without the grip along the
+// lower edge that a resizable window gets.
+bool HasFixedSize(const QWidget* window) {
+    return window->minimumSize() == window->maximumSize() ||
+           (window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+}
+
+// The frames the window manager last gave a resizable and a fixed window.
+struct FramesSeen {
+    QMargins resizable, fixed;
+};
+
+FramesSeen& LastFramesSeen() {
+    static FramesSeen seen;
     return seen;
+}
+
+// The frame a window not framed yet is going to get: the last one the window manager gave a
+// window of its kind; for the first of its kind, the one a window of the other kind got, a
+// fixed window's lower border as thin as its side borders; else a usual desktop's.
+QMargins ExpectedFrame(bool fixed) {
+    const FramesSeen& seen = LastFramesSeen();
+    const QMargins& same = fixed ? seen.fixed : seen.resizable;
+    if (!same.isNull()) return same;
+    QMargins other = fixed ? seen.resizable : seen.fixed;
+    if (other.isNull()) return kUsualWindowFrame;
+    if (fixed) other.setBottom(other.left());
+    return other;
+}
+
+// The window's frame, or the one it is going to get as a window of that kind.
+QMargins FrameOfKind(const QWidget* window, bool fixed) {
+    if (!window || !window->isWindow() || HasNoFrame(window)) return {};
+    if (PlatformAddsNoFrame()) return kUsualWindowFrame;
+    // Once the window manager has framed the window, its frame (_NET_FRAME_EXTENTS where the
+    // window manager sets it) is what the pilot sees.
+    const QRect body = window->geometry(), frame = window->frameGeometry();
+    if (window->isVisible() && frame != body) {
+        const QMargins real(body.left() - frame.left(), body.top() - frame.top(),
+                            frame.right() - body.right(), frame.bottom() - body.bottom());
+        (HasFixedSize(window) ? LastFramesSeen().fixed : LastFramesSeen().resizable) = real;
+        return real;
+    }
+    return ExpectedFrame(fixed);
 }
 
 }  // namespace
 
 QMargins WindowFrameMargins(const QWidget* window) {
-    if (!window || !window->isWindow() || HasNoFrame(window)) return {};
-    if (PlatformAddsNoFrame()) return kUsualWindowFrame;
-    const QRect body = window->geometry(), frame = window->frameGeometry();
-    if (window->isVisible() && frame != body) {
-        const QMargins real(body.left() - frame.left(), body.top() - frame.top(),
-                            frame.right() - body.right(), frame.bottom() - body.bottom());
-        LastFrameSeen() = real;
-        return real;
-    }
-    return LastFrameSeen().isNull() ? kUsualWindowFrame : LastFrameSeen();
+    return window ? FrameOfKind(window, HasFixedSize(window)) : QMargins();
+}
+
+QSize FixedFrameSizeFor(const QWidget* window, const QSize& body) {
+    const QMargins m = FrameOfKind(window, true);
+    return body + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
 QRect SeenFrameGeometry(const QWidget* window) {

@@ -2,7 +2,8 @@
 // The frame the desktop's window manager adds around a top-level window: its title bar and
 // borders. What the pilot sees of a window is its frame, so windows are placed and kept on the
 // screen by it. The window manager tells the frame only once a window shows; until then a window
-// is taken to get the frame the program's windows already shown got, else a usual desktop's.
+// is taken to get the frame the program's windows of its kind (fixed or resizable) already shown
+// got, else a usual desktop's.
 // Where no window manager adds one (the tests' offscreen screens), the usual frame is assumed,
 // so that what fits there fits on a desktop.
 #pragma once
@@ -25,6 +26,9 @@ QMargins WindowFrameMargins(const QWidget* window);
 QRect SeenFrameGeometry(const QWidget* window);
 // The frame of a window whose body would have the given size.
 QSize FrameSizeFor(const QWidget* window, const QSize& body);
+// The same for a window that is to be of a fixed size once it is laid out: the frame it is
+// going to get as such (many window managers give it no grip along its lower edge).
+QSize FixedFrameSizeFor(const QWidget* window, const QSize& body);
 // Moves and sizes the window so that its frame covers frame: the body is set, which every
 // window manager keeps where it is asked, whether it has framed the window yet or not.
 void SetFrameGeometry(QWidget* window, const QRect& frame);

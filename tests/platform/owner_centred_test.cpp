@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A message box opens with its frame centred on the frame of the window that asked and inside
+// the screen, also when that window stands at the screen's edge; a dialog the program gives no
+// place opens centred on its parent's window, not in the screen's corner, and again so when it
+// shows a second time after its owner moved.
+#include "platform/ui/owner_centred.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "platform/ui/qt_message_service.h"
+#include "platform/ui/screen_fit.h"
+#include "platform/ui/window_frame.h"
+#include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/window_fit.h"
+
+namespace vp {
+namespace {
+
+// The frames of the next modal window once it shows; then it is closed.
+void TakeModalFrame(QRect& frame) {
+    QTimer::singleShot(0, [&frame] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        frame = SeenFrameGeometry(modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) return box->buttons().front()->click();
+        modal->close();
+    });
+}
+
+void ExpectCentredOn(const QRect& frame, const QRect& owner) {
+    SCOPED_TRACE(testing::RectText(frame) + " on " + testing::RectText(owner));
+    EXPECT_LE(std::abs(frame.center().x() - owner.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - owner.center().y()), 1);
+}
+
+QRect Available() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+TEST(OwnerCentred, AMessageBoxOpensCentredOnTheActiveWindowAndInsideTheScreen) {
+    testing::EnsureQtApplication();
+    QtMessageService service;
+    const QRect available = Available();
+    const struct {
+        const char* name;
+        QRect frame;
+        bool centred;
+    } owners[] = {
+        {"in the middle", {available.x() + 150, available.y() + 120, 500, 400}, true},
+        {"in the lower right corner",
+         {available.right() - 200, available.bottom() - 60, 240, 100},
+         false},
+    };
+    for (const auto& o : owners) {
+        SCOPED_TRACE(o.name);
+        QWidget owner(nullptr, Qt::Window);
+        SetFrameGeometry(&owner, o.frame);
+        owner.show();
+        owner.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &owner);
+        QRect box;
+        TakeModalFrame(box);
+        service.Show("Do you really want to delete the chart 'ZUE 1A' ?", MsgButtons::YesNo,
+                     MsgIcon::Question, "Vantorplanner");
+        EXPECT_TRUE(available.contains(box)) << testing::RectText(box);
+        EXPECT_GT(box.top(), available.top()) << "in the screen's corner";
+        if (o.centred) ExpectCentredOn(box, SeenFrameGeometry(&owner));
+    }
+}
+
+TEST(OwnerCentred, ADialogGivenNoPlaceOpensCentredOnItsParentEachTime) {
+    testing::EnsureQtApplication();
+    QObject keeperOwner;
+    KeepWindowsOnScreen(&keeperOwner);
+    const QRect available = Available();
+    QWidget owner(nullptr, Qt::Window);
+    SetFrameGeometry(&owner, {available.x() + 100, available.y() + 80, 600, 450});
+    owner.show();
+    QApplication::processEvents();
+    QDialog dialog(&owner);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("A dialog with no place of its own")));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QRect frame;
+        TakeModalFrame(frame);
+        dialog.exec();
+        ExpectCentredOn(frame, SeenFrameGeometry(&owner));
+        // The owner moves before the dialog opens again.
+        SetFrameGeometry(&owner, {available.x() + 200, available.y() + 150, 600, 450});
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+}  // namespace vp
