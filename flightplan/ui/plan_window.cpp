@@ -40,6 +40,7 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/close_request.h"
 #include "platform/ui/enter_presses_button.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -174,7 +175,9 @@ void FAdventure::BuildWindow() {
     connect(C_Save, &QPushButton::clicked, this, [this] { C_Save_Click(); });
     connect(C_SaveAs, &QPushButton::clicked, this, [this] { C_SaveAs_Click(); });
     connect(C_PreviewDirect, &QPushButton::clicked, this, [this] {
-        if (seams_.PreviewFlightplan) seams_.PreviewFlightplan();
+        if (!seams_.PreviewFlightplan) return;
+        seams_.PreviewFlightplan();
+        ComeBackToFront();
     });
     connect(TAB_Main, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = shownTab_;
@@ -372,6 +375,7 @@ void FAdventure::C_Save_Click() {
         PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
         [this](FlightPlan& p) { SyncPlanHeader(p); }, seams_.FileDialog);
     if (result > 0) Saved();
+    ComeBackToFront();
 }
 
 void FAdventure::C_SaveAs_Click() {
@@ -380,6 +384,11 @@ void FAdventure::C_SaveAs_Click() {
     SyncPlanHeader(PlanOf(s).CurrentPlan);
     if (ShowSaveFlightPlanAsDialog(PlanOf(s).CurrentPlan, PlanOf(s), seams_.FileDialog) > 0)
         Saved();
+    ComeBackToFront();
+}
+
+void FAdventure::ComeBackToFront() {
+    if (isVisible()) BringToFront(this);
 }
 
 void FAdventure::Saved() {
@@ -397,7 +406,10 @@ void FAdventure::C_Exit_Click() {
             PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
             [this](FlightPlan& p) { SyncPlanHeader(p); }, seams_.FileDialog);
         // A cancelled Save As keeps the window open with the plan and its rows.
-        if (result < 0) return;
+        if (result < 0) {
+            ComeBackToFront();
+            return;
+        }
     }
     LeavePlan(true);
 }
