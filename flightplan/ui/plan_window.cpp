@@ -40,6 +40,7 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/close_request.h"
 #include "platform/ui/enter_presses_button.h"
+#include "platform/ui/restored_frame.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -128,6 +129,8 @@ FAdventure::FAdventure(Main& main, QWidget* parent) : QWidget(parent, Qt::Window
     BuildWindow();
     // The close box leaves the plan as the program's closing does; Cancel there keeps it open.
     SetCloseCommand(*this, [this] { LeavePlanWindow(*this); });
+    // Restored from maximised, it stands beside the main window again, not over its menus.
+    KeepFrameThroughMaximise(this);
 }
 
 void FAdventure::BuildWindow() {
