@@ -74,8 +74,8 @@ TEST_F(PlanWindowComesBackToFront, AfterTheDialogsItStarted) {
     };
     for (const FrontCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ClickTab(plan, c.button(plan) == plan.C_PreviewDirect ? FAdventure::kFp
-                                                               : FAdventure::kGenerate);
+        ClickTab(plan,
+                 c.button(plan) == plan.C_PreviewDirect ? FAdventure::kFp : FAdventure::kGenerate);
         plan.activateWindow();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), &plan);

@@ -164,15 +164,16 @@ TEST_F(PlanWindowPlacement, NarrowPagesKeepTheFrameTheWeatherPageWidensInward) {
 }
 
 // The main window on the screen's right half: the window opens at the left edge, and the
-// weather page widens it to the right, its left side kept where it opened.
+// weather page widens it to the right, its left side kept where it opened. Moved by the pilot
+// to stand right of the screen's centre, away from both edges, it keeps its right side instead.
 TEST_F(PlanWindowPlacement, BesideAMainWindowOnTheRightHalfTheLeftSideStays) {
     plan->C_Cancel->click();
     QApplication::processEvents();
     const QRect available = plan->screen()->availableGeometry();
     const QRect mainFrame = SeenFrameGeometry(main.get());
     const int left = available.center().x() + 1;
-    SetFrameGeometry(main.get(), QRect(left, mainFrame.top(), available.right() + 1 - left,
-                                       mainFrame.height()));
+    SetFrameGeometry(
+        main.get(), QRect(left, mainFrame.top(), available.right() + 1 - left, mainFrame.height()));
     QApplication::processEvents();
     ASSERT_GT(main->frameGeometry().left(), available.center().x());
     plan = &NewPlan();
@@ -187,6 +188,19 @@ TEST_F(PlanWindowPlacement, BesideAMainWindowOnTheRightHalfTheLeftSideStays) {
     EXPECT_EQ(SeenFrameGeometry(plan).top(), std::max(SeenFrameGeometry(main.get()).top(),
                                                       TwipsToPixels(kPlaceMinTop, plan->screen())));
     ASSERT_NO_FATAL_FAILURE(VisitEveryTab(opened));
+
+    ClickTab(FAdventure::kRoutes);
+    plan->move(plan->pos() + QPoint(available.center().x() - opened.center().x() + 100, 0));
+    QApplication::processEvents();
+    const QRect moved = plan->frameGeometry();
+    ASSERT_GT(moved.center().x(), available.center().x());
+    ASSERT_LT(moved.right(), available.right());
+    ClickTab(FAdventure::kWeather);
+    const QRect wide = plan->frameGeometry();
+    EXPECT_EQ(wide.right(), moved.right()) << "weather page " << testing::RectText(wide);
+    EXPECT_GT(wide.width(), moved.width());
+    ClickTab(FAdventure::kRoutes);
+    EXPECT_EQ(plan->frameGeometry(), moved);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ class ScriptedScanWindow : public ScanWindow {
     int redraws = 0;
     // The windows in the order they went or came: "chooser gone", "options", "progress".
     std::vector<std::string> windows;
-    std::vector<std::string> labels;  // texts of both label panels
-    int block = -1;                   // what the block panel's bar shows
+    std::vector<std::string> labels;   // texts of both label panels
+    int block = -1;                    // what the block panel's bar shows
     std::vector<int> blockAtFileText;  // the bar as each file text came
     int blockAtBlocksLabel = -1;       // the bar as the blocks pass was named
 
