@@ -81,4 +81,11 @@ void CatalogueFileModel::RetagItemNodes(const CatalogueSlotChange& change) {
         tree_.Node(id).Tag = std::to_string(change.movedTo);
 }
 
+void CatalogueFileModel::ShowDeleted(const CatalogueSlotChange& change) {
+    RetagItemNodes(change);
+    name_.clear();
+    NodeClick(tree_.Selected());
+    buttons_.CancelCaption = kExitCaption;
+}
+
 }  // namespace vp

@@ -15,6 +15,8 @@
 namespace vp {
 
 inline constexpr const char* kCancelCaption = "&Cancel";
+// Cancel's caption once a rename or delete has changed the catalogue.
+inline constexpr const char* kExitCaption = "E&xit";
 
 struct ButtonState {
     bool Visible = true;
@@ -80,6 +82,10 @@ class CatalogueFileModel {
     std::vector<TreeNodeId> ItemNodesOfSlot(int32_t slot) const;
     // After a delete: nodes of the deleted slot go, those of the moved slot take its number.
     void RetagItemNodes(const CatalogueSlotChange& change);
+    // After a delete: the tree as RetagItemNodes leaves it, the buttons and the name box as a
+    // click on the node now selected sets them (an empty box where that is no item: the
+    // deleted item's name names nothing any more), and Cancel reads "E&xit".
+    void ShowDeleted(const CatalogueSlotChange& change);
 
     TreeModel tree_;
     TreeAirportList airports_;

@@ -215,9 +215,7 @@ void FileChartModel::DeleteClicked() {
         return;
     const auto change = DeleteCatalogueEntry(store_, slot, CatalogueKind::Charts);
     if (!change) return;
-    RetagItemNodes(*change);
-    NodeClick(tree_.Selected());
-    buttons_.CancelCaption = kExitCaption;
+    ShowDeleted(*change);
 }
 
 void FileChartModel::Cancel() {

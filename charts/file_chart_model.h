@@ -20,7 +20,6 @@ namespace vp {
 inline constexpr const char* kFileChartCaption = "File Chart";
 inline constexpr const char* kOpenChartCaption = "Open Chart";
 inline constexpr const char* kSaveChartAsCaption = "Save Chart as";
-inline constexpr const char* kExitCaption = "E&xit";
 inline constexpr const char* kCatalogueItemWord = "Items";
 // FileNumber is a 16-bit slot.
 inline constexpr int32_t kMaxChartSlot = 32767;

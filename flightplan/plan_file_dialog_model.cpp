@@ -143,9 +143,7 @@ void FileAdvModel::DeleteClicked() {
         return;
     const auto change = DeleteCatalogueEntry(store_, slot, CatalogueKind::FlightPlans);
     if (!change) return;
-    RetagItemNodes(*change);
-    NodeClick(tree_.Selected());
-    buttons_.CancelCaption = kExitCaption;
+    ShowDeleted(*change);
 }
 
 void FileAdvModel::Cancel() {

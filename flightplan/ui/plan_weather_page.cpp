@@ -31,11 +31,13 @@ void JoinMapPopUp(FAdventure& window, Main& main, SimulatorWeather& weather, Wea
     main.Mouse().Weather().PlanWeatherTabShown = [&window] {
         return window.isVisible() && window.TAB_Main->currentIndex() == FAdventure::kWeather;
     };
-    main.SetMenuTarget(kPopUpWxToFp, [&main, &weather, &page] {
+    main.SetMenuTarget(kPopUpWxToFp, [&window, &main, &weather, &page] {
         const int32_t report = main.Mouse().PopUpWxStation();
         WeatherState& state = weather.State();
         page.ShowSentReport(PopUpReportText(state, report, MetricScales(main)));
         state.SelectedWxStation = report;
+        // The pilot clicked the map: the report is seen where it went.
+        window.ComeBackToFront();
     });
 }
 

@@ -40,6 +40,8 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/close_request.h"
 #include "platform/ui/enter_presses_button.h"
+#include "platform/ui/restored_frame.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -131,6 +133,8 @@ FAdventure::FAdventure(Main& main, QWidget* parent) : QWidget(parent, Qt::Window
     BuildWindow();
     // The close box leaves the plan as the program's closing does; Cancel there keeps it open.
     SetCloseCommand(*this, [this] { LeavePlanWindow(*this); });
+    // Restored from maximised, it stands beside the main window again, not over its menus.
+    KeepFrameThroughMaximise(this);
 }
 
 void FAdventure::BuildWindow() {
@@ -181,7 +185,9 @@ void FAdventure::BuildWindow() {
     connect(C_Save, &QPushButton::clicked, this, [this] { C_Save_Click(); });
     connect(C_SaveAs, &QPushButton::clicked, this, [this] { C_SaveAs_Click(); });
     connect(C_PreviewDirect, &QPushButton::clicked, this, [this] {
-        if (seams_.PreviewFlightplan) seams_.PreviewFlightplan();
+        if (!seams_.PreviewFlightplan) return;
+        seams_.PreviewFlightplan();
+        ComeBackToFront();
     });
     connect(TAB_Main, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = shownTab_;
@@ -383,6 +389,7 @@ void FAdventure::C_Save_Click() {
         PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
         [this](FlightPlan& p) { SyncPlanHeader(p); }, seams_.FileDialog);
     if (result > 0) Saved();
+    ComeBackToFront();
 }
 
 void FAdventure::C_SaveAs_Click() {
@@ -391,6 +398,11 @@ void FAdventure::C_SaveAs_Click() {
     SyncPlanHeader(PlanOf(s).CurrentPlan);
     if (ShowSaveFlightPlanAsDialog(PlanOf(s).CurrentPlan, PlanOf(s), seams_.FileDialog) > 0)
         Saved();
+    ComeBackToFront();
+}
+
+void FAdventure::ComeBackToFront() {
+    if (isVisible()) BringToFront(this);
 }
 
 void FAdventure::Saved() {
@@ -408,7 +420,10 @@ void FAdventure::C_Exit_Click() {
             PlanOf(s).CurrentPlan, s.Store, TemplatesOf(s), PlanOf(s),
             [this](FlightPlan& p) { SyncPlanHeader(p); }, seams_.FileDialog);
         // A cancelled Save As keeps the window open with the plan and its rows.
-        if (result < 0) return;
+        if (result < 0) {
+            ComeBackToFront();
+            return;
+        }
     }
     LeavePlan(true);
 }

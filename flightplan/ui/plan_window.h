@@ -112,6 +112,11 @@ class FAdventure : public QWidget, public PlanWindowCloser {
         seams_.FileDialog = std::move(opener);
     }
 
+    // After a dialog or command the window started (Save As, the plan's print preview, the
+    // map's weather sent to its weather page): the window is in front and active again. A
+    // dialog owned by the main window leaves the main window active when it closes.
+    void ComeBackToFront();
+
     void C_Generate_Click();
     void C_GenerateMain_Click();
     void C_Cancel_Click();

@@ -60,6 +60,14 @@ class NativePaths {
     std::map<std::string, Folder> folders_;
 };
 
+// The blocks pass starts its bar afresh: until its first block it would still show the library
+// pass's count of files.
+void StartBlocksPass(ScanContext& c) {
+    c.window.SetLabel2("Blocks");
+    c.scan.BlockIndicator = 0;
+    c.window.SetBlockPercent(0);
+}
+
 // The block pass's progress before and after file i.
 void ShowFileStarted(ScanContext& c, const SceneryArea& area, int32_t i) {
     c.window.SetFileText(area.FileNames[static_cast<size_t>(i)] + " (" + std::to_string(i) +
@@ -73,7 +81,7 @@ void ShowFileDone(ScanContext& c, const SceneryArea& area, int32_t i) {
 // Second pass, every file in turn on this thread: its library objects, then its blocks, from
 // one reading of it.
 void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<ScanFile>& found) {
-    c.window.SetLabel2("Blocks");
+    StartBlocksPass(c);
     std::vector<uint8_t> bytes;
     const auto n = static_cast<int32_t>(found.size()) - 1;
     for (int32_t i = 1; i <= n && !c.scan.ScanCancelled; ++i) {
@@ -102,7 +110,7 @@ void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<
 // out as ReadFilesInTurn gives them. Stops before a file once the scan is cancelled.
 std::jthread ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
                                  const std::vector<ScanFile>& found, int threads) {
-    c.window.SetLabel2("Blocks");
+    StartBlocksPass(c);
     const auto n = static_cast<int32_t>(found.size()) - 1;
     const SectionSettings settings{c.scan.Options, c.scan.ScanSimType, c.scan.MagVar};
     const SceneryCodeHandlers& handlers = HandlersOf(c);

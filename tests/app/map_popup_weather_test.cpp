@@ -2,9 +2,9 @@
 // The map pop-up's weather item as the program wires it: with a new plan on its Weather tab and
 // the weather map on, a right click on a station offers "Send <station> Weather to &FlightPlan",
 // and choosing it selects that report and shows it in the tab's report box on the tool-tip
-// colour; away from the weather tab, with the weather map off or no plan open the item and its
-// separator stay hidden. A left press on a station shows its report in the tip beside it, and
-// the tip goes as a band or a measuring line starts.
+// colour, the plan window in front and active again; away from the weather tab, with the weather
+// map off or no plan open the item and its separator stay hidden. A left press on a station shows
+// its report in the tip beside it, and the tip goes as a band or a measuring line starts.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -103,8 +103,16 @@ TEST_F(MapPopUpWeather, StationReportIsSentToTheWeatherTab) {
     const int32_t report = NearestStationReport(kZurichLon, kZurichLat, &station);
     ASSERT_GE(report, 2);
     ASSERT_EQ(station.Icao, "LSZH");
+    // The pilot's click on the map makes the main window the active one.
+    main->show();
+    main->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
 
     const WeatherPopUpSeen seen = RightClick(station.Lon, station.Lat, true);
+    QApplication::processEvents();
+    // The report is seen where it went: the plan window is in front again.
+    EXPECT_EQ(QApplication::activeWindow(), &plan);
     ASSERT_TRUE(seen.Shown);
     EXPECT_TRUE(seen.ItemShown);
     EXPECT_TRUE(seen.SeparatorShown);

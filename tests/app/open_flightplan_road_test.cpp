@@ -78,5 +78,33 @@ TEST_F(OpenFlightplanRoad, AClickOnAPlanMakesLoadDeleteAndRenameUsableAndLoadOpe
     EXPECT_EQ(testing::ShownWindowOf<FileAdv>(), nullptr);
 }
 
+// Delete answered Yes: the plan leaves the tree, every button is off and the name box names
+// nothing.
+TEST_F(OpenFlightplanRoad, DeleteEmptiesTheNameBox) {
+    ASSERT_NO_FATAL_FAILURE(SaveARoadPlan());
+    main->RunMenuItem("MnuFileOpenAdv");
+    FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
+    ASSERT_NE(dialog, nullptr);
+    QApplication::processEvents();
+    std::string missing;
+    QTreeWidgetItem* item = testing::FindTreePath(
+        dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kRoadPlan}, &missing);
+    ASSERT_NE(item, nullptr) << missing;
+    testing::ClickTreeItem(dialog->TV_Main, item);
+    ASSERT_EQ(dialog->T_AdvName->text(), kRoadPlan);
+    messages.Clear();
+    messages.QueueAnswer(MsgAnswer::Yes);
+    QTest::mouseClick(dialog->C_Del, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(testing::FindTreePath(dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kRoadPlan},
+                                    &missing),
+              nullptr);
+    for (QPushButton* b : {dialog->C_Load, dialog->C_Del, dialog->C_Rename})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_EQ(dialog->T_AdvName->text(), "");
+    dialog->close();
+}
+
 }  // namespace
 }  // namespace vp

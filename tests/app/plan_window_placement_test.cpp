@@ -164,5 +164,45 @@ TEST_F(PlanWindowPlacement, NarrowPagesKeepTheFrameTheWeatherPageWidensInward) {
     ASSERT_NO_FATAL_FAILURE(VisitEveryTab(opened));
 }
 
+// The main window on the screen's right half: the window opens at the left edge, and the
+// weather page widens it to the right, its left side kept where it opened. Moved by the pilot
+// to stand right of the screen's centre, away from both edges, it keeps its right side instead.
+TEST_F(PlanWindowPlacement, BesideAMainWindowOnTheRightHalfTheLeftSideStays) {
+    plan->C_Cancel->click();
+    QApplication::processEvents();
+    const QRect available = plan->screen()->availableGeometry();
+    const QRect mainFrame = SeenFrameGeometry(main.get());
+    const int left = available.center().x() + 1;
+    SetFrameGeometry(
+        main.get(), QRect(left, mainFrame.top(), available.right() + 1 - left, mainFrame.height()));
+    QApplication::processEvents();
+    ASSERT_GT(main->frameGeometry().left(), available.center().x());
+    plan = &NewPlan();
+    ASSERT_TRUE(plan->isVisible());
+    const QRect opened = plan->frameGeometry();
+    SCOPED_TRACE("opened " + testing::RectText(opened) + " beside the main window at " +
+                 testing::RectText(main->frameGeometry()));
+    ASSERT_TRUE(available.contains(opened));
+    EXPECT_LT(opened.center().x(), available.center().x());
+    EXPECT_LT(opened.right(), main->frameGeometry().left());
+    // Level with the main window's top, as at the right edge.
+    EXPECT_EQ(SeenFrameGeometry(plan).top(), std::max(SeenFrameGeometry(main.get()).top(),
+                                                      TwipsToPixels(kPlaceMinTop, plan->screen())));
+    ASSERT_NO_FATAL_FAILURE(VisitEveryTab(opened));
+
+    ClickTab(FAdventure::kRoutes);
+    plan->move(plan->pos() + QPoint(available.center().x() - opened.center().x() + 100, 0));
+    QApplication::processEvents();
+    const QRect moved = plan->frameGeometry();
+    ASSERT_GT(moved.center().x(), available.center().x());
+    ASSERT_LT(moved.right(), available.right());
+    ClickTab(FAdventure::kWeather);
+    const QRect wide = plan->frameGeometry();
+    EXPECT_EQ(wide.right(), moved.right()) << "weather page " << testing::RectText(wide);
+    EXPECT_GT(wide.width(), moved.width());
+    ClickTab(FAdventure::kRoutes);
+    EXPECT_EQ(plan->frameGeometry(), moved);
+}
+
 }  // namespace
 }  // namespace vp

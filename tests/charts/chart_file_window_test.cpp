@@ -213,6 +213,9 @@ TEST_F(ChartFileDialog, WindowDeleteAsksAndRetagsTheMovedChart) {
     QTest::mouseClick(d->C_Del, Qt::LeftButton);
     EXPECT_EQ(store.ChartCatalog.UpperBound(), 4);
     EXPECT_EQ(d->C_Cancel->text(), "E&xit");
+    // Nothing is selected: the name box names no chart any more.
+    EXPECT_EQ(d->T_ChartName->text(), "");
+    EXPECT_FALSE(d->C_Del->isEnabled());
     // Gone under both airports; Bravo's SID (slot 5 before) now carries slot 3.
     QTreeWidgetItem* from = ChildOf(ChildOf(bravo, "Arrivals from"), "Alpha (AAAA)");
     ASSERT_NE(from, nullptr);

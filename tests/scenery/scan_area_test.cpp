@@ -30,7 +30,10 @@ class ScriptedScanWindow : public ScanWindow {
     int redraws = 0;
     // The windows in the order they went or came: "chooser gone", "options", "progress".
     std::vector<std::string> windows;
-    std::vector<std::string> labels;  // texts of both label panels
+    std::vector<std::string> labels;   // texts of both label panels
+    int block = -1;                    // what the block panel's bar shows
+    std::vector<int> blockAtFileText;  // the bar as each file text came
+    int blockAtBlocksLabel = -1;       // the bar as the blocks pass was named
 
     void UnloadAreaChooser() override { windows.push_back("chooser gone"); }
     bool ShowScanOptions(ScanDefaults&) override {
@@ -42,11 +45,18 @@ class ScriptedScanWindow : public ScanWindow {
         progressCaption = c;
     }
     void SetLabel1(const std::string& t) override { labels.push_back(t); }
-    void SetLabel2(const std::string& t) override { labels.push_back(t); }
+    void SetLabel2(const std::string& t) override {
+        labels.push_back(t);
+        if (t == "Blocks") blockAtBlocksLabel = block;
+    }
     void YieldEvents() override {
         if (++yields == cancelAtYield) scan->ScanCancelled = true;
     }
-    void SetFileText(const std::string& t) override { fileTexts.push_back(t); }
+    void SetFileText(const std::string& t) override {
+        fileTexts.push_back(t);
+        blockAtFileText.push_back(block);
+    }
+    void SetBlockPercent(int percent) override { block = percent; }
     void SetMainCaption(const std::string& c) override { caption = c; }
     void RedrawMap() override { ++redraws; }
 };
@@ -175,6 +185,25 @@ TEST_F(ScanFixture, TheChooserGoesFirstAndTheLabelsAreThoseTheWindowMakesRoomFor
     window.windows.clear();
     EXPECT_EQ(ScanSceneryArea(c, 2, false), ScanOutcome::NotStarted);
     EXPECT_TRUE(window.windows.empty());
+}
+
+// The library pass counts its files on the block bar; the blocks pass starts it at 0, whether
+// the files are read in turn or side by side.
+TEST_F(ScanFixture, TheBlocksPassStartsTheBlockBarAtZero) {
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(std::to_string(threads) + " reading threads");
+        window.fileTexts.clear();
+        window.blockAtFileText.clear();
+        auto c = Context();
+        c.readingThreads = threads;
+        ASSERT_EQ(ScanSceneryArea(c, 1, false), ScanOutcome::Completed);
+        // The library pass left its count of files on the bar.
+        EXPECT_EQ(window.blockAtBlocksLabel, 2);
+        const auto& t = window.fileTexts;
+        const auto first = std::find(t.begin(), t.end(), "A.BGL (1 of 2)  ");
+        ASSERT_NE(first, t.end());
+        EXPECT_EQ(window.blockAtFileText[static_cast<size_t>(first - t.begin())], 0);
+    }
 }
 
 TEST_F(ScanFixture, CancelAfterTheFirstFileKeepsWhatWasRead) {
