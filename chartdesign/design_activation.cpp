@@ -16,6 +16,13 @@ bool AnyAwaitingAirport(const ChartDesignState& d) {
                        [](int16_t f) { return f != 0; });
 }
 
+// The window of the kind has a chart to save: open and no longer waiting for its airport.
+bool KindHasChart(const ChartDesignState& d, int kind) {
+    return kind >= 0 && kind < kChartKindCount &&
+           d.DesignWindowOpen[static_cast<size_t>(kind)] != 0 &&
+           d.DesignAwaitingAirport[static_cast<size_t>(kind)] == 0;
+}
+
 std::string AreaText(const std::string& name, int32_t version) {
     return name + ", Vs. " + std::to_string(version);
 }
@@ -55,7 +62,9 @@ void ActivateDesignWindow(DesignShell& shell, DesignWindow& w, int32_t row, int&
 
 void CloseDesignWindow(DesignShell& shell, bool& cancel, int kind, const std::string& caption) {
     ChartDesignState& d = shell.Design();
-    if (shell.SaveMenuEnabled()) {
+    // The closing window's own chart decides, not the Save item: that item follows the active
+    // window, and a close request can reach a window that is not the active one.
+    if (KindHasChart(d, kind)) {
         const MsgAnswer a =
             ShowMessage("Do you want to save the changes to chart '" + caption + "' ?",
                         MsgButtons::YesNoCancel, MsgIcon::Question);
@@ -95,10 +104,7 @@ std::string DesignWindowCaption(const Chart& chart, const std::string& kindName)
 
 void UpdateChartFileMenus(DesignShell& shell, int kind) {
     const ChartDesignState& d = shell.Design();
-    const bool ok = kind >= 0 && kind < kChartKindCount;
-    const bool save = ok && d.DesignWindowOpen[static_cast<size_t>(kind)] != 0 &&
-                      d.DesignAwaitingAirport[static_cast<size_t>(kind)] == 0;
-    shell.SetChartFileMenus(save, !AnyAwaitingAirport(d));
+    shell.SetChartFileMenus(KindHasChart(d, kind), !AnyAwaitingAirport(d));
 }
 
 void StoreLoadedAreasInChart(Chart& chart, const AreaState& areas) {

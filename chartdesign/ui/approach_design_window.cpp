@@ -82,7 +82,7 @@ LegNameDialogResult ApproachDesignWindow::RunLegNameDialog() {
     RunHandler([&] {
         result = RenameLegByDialog(*this, [&](LegNameValues& values) {
             LegNameDialogWindow dialog(values, ChartOf(), this);
-            PlaceDialog(this, &dialog, -1);
+            PlaceDialog(this, &dialog, -1, kNoDesignCascade);
             nameDialog_ = &dialog;
             const int answer = dialog.exec();
             nameDialog_ = nullptr;

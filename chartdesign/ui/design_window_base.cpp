@@ -779,21 +779,38 @@ bool DesignWindowBase::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
+void DesignWindowBase::TakeFocus() {
+    // The window system reports no activation for a window that is active already (another
+    // design window closed without having been in front): it becomes the design window again.
+    if (isActiveWindow()) activateEvent();
+    activateWindow();
+    raise();
+}
+
 void DesignWindowBase::activateEvent() {
     if (shell_) ActivateDesignWindow(*shell_, *this, Row(), activatedOnce_);
 }
 
 void DesignWindowBase::closeEvent(QCloseEvent* e) {
     if (!shell_) return QWidget::closeEvent(e);
+    // A close request may reach a window that is not the active one: a window kept open
+    // leaves the active one as it was.
+    DesignWindow* const active = shell_->ActiveDesignForm;
     shell_->ActiveDesignForm = this;
     bool cancel = false;
     CloseDesignWindow(*shell_, cancel, Kind(), ToCp1252(windowTitle()));
     if (cancel) {
+        shell_->ActiveDesignForm = active;
         e->ignore();
         return;
     }
     shell_->SetNewChartItem(Kind(), shell_->LoadedAreaCount() > 0);
     e->accept();
+    // No window with a chart was left to take the focus: the design window that was active
+    // while this one (in the back) closed, still waiting for its airport, gets it back.
+    auto* front = dynamic_cast<DesignWindowBase*>(active);
+    if (OpenDesignWindowCount(design_) == 0 && front && front != this && front->isVisible())
+        front->TakeFocus();
 }
 
 }  // namespace vp

@@ -109,6 +109,9 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     void DrawProcTurnPreview(int32_t segment, int32_t leg, int32_t position) override;
     void ControlsChanged() override;
 
+    // Brings the window to the front and makes it the active design window.
+    void TakeFocus();
+
     // Handlers the main window calls on the active window.
     virtual void CB_Del_Click();
     void CB_Exit_Click();

@@ -160,12 +160,14 @@ void DesignWindows::Open(int kind) {
     }
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     TightenVertically(*window);
+    // Counted before the window's load marks its own kind open: each open window shifts it.
+    const int openBefore = OpenDesignWindowCount(state.Design);
     window->FormLoad();
     // As tall as the screen allows: the grid of fixes gets the room.
     UseAvailableHeight(window, &main_);
     // A design window has a fixed border: the pilot cannot resize it.
     window->setFixedSize(window->size());
-    PlaceDialog(&main_, window, kBesideMainWindow);
+    PlaceDialog(&main_, window, kBesideMainWindow, openBefore);
     window->show();
     windows_[static_cast<size_t>(kind)] = window;
     main_.ApplyMenuStates();
@@ -205,10 +207,7 @@ void DesignWindows::HideDesignWindow(int kind) {
 }
 
 void DesignWindows::FocusDesignWindow(int kind) {
-    if (DesignWindowBase* w = Window(kind)) {
-        w->activateWindow();
-        w->raise();
-    }
+    if (DesignWindowBase* w = Window(kind)) w->TakeFocus();
 }
 
 void DesignWindows::SetDesignModeNone() {

@@ -117,7 +117,7 @@ void TerminalDesignWindow::RunLegDialog(bool add) {
         LoadSidLegDialog(sid, chart, add, leg);
         dialog = std::make_unique<SidLegDialogWindow>(sid, chart, this);
     }
-    PlaceDialog(this, dialog.get(), -1);
+    PlaceDialog(this, dialog.get(), -1, kNoDesignCascade);
     legDialog_ = dialog.get();
     answer = dialog->exec();
     legDialog_ = nullptr;

@@ -31,7 +31,7 @@ bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& desi
             design.ChartFileDialogResult = kDialogCancelled;
             return true;
         }
-        PlaceDialog(owner, &dialog, -1);
+        PlaceDialog(owner, &dialog, -1, kNoDesignCascade);
         if (design.ChartFileDialogMode == kChartDialogSaveAs)
             dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         dialog.exec();

@@ -51,4 +51,12 @@ struct ChartDesignState {
     int16_t ChartFileDialogResult = 0;
 };
 
+// How many chart kinds have their design window open (the cascade of a window opening now).
+inline int OpenDesignWindowCount(const ChartDesignState& d) {
+    int n = 0;
+    for (int16_t open : d.DesignWindowOpen)
+        if (open != 0) ++n;
+    return n;
+}
+
 }  // namespace vp

@@ -22,7 +22,7 @@ FileAdvServices ServicesOf(Main& main, FAdventure& planWindow) {
         return FormatAirportName(name, icao, main.Core().Settings.Various.ShowAptNamesType != 0);
     };
     services.OpenPlan = [&main, &planWindow](int32_t slot) {
-        PlaceDialog(&main, &planWindow, kPlaceScreenEdge);
+        PlaceDialog(&main, &planWindow, kPlaceScreenEdge, kNoDesignCascade);
         if (planWindow.LoadFAdventure(slot)) return true;
         planWindow.hide();
         return false;
@@ -45,7 +45,7 @@ FileAdv* LoadDialog(Main& main, FAdventure& planWindow, PlanState& plans, QWidge
         delete dialog;
         return nullptr;
     }
-    PlaceDialog(owner, dialog, kPlaceCentreOnOwner);
+    PlaceDialog(owner, dialog, kPlaceCentreOnOwner, kNoDesignCascade);
     return dialog;
 }
 

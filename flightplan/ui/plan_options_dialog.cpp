@@ -128,7 +128,7 @@ void FOptionsFltPln::C_Exit_Click() {
 void InstallPlanOptionsDialog(Main& main) {
     main.SetMenuTarget("MnuExtrasOptionsFltPln", [&main] {
         FOptionsFltPln dialog(main.State().Core, &main);
-        PlaceDialog(&main, &dialog, kPlaceCentreOnOwner);
+        PlaceDialog(&main, &dialog, kPlaceCentreOnOwner, kNoDesignCascade);
         dialog.exec();
     });
 }

@@ -547,7 +547,7 @@ FAdventure& InstallFlightPlanWindow(Main& main) {
     main.SetMenuTarget(MainTarget::FAdventureUnload, [window] { window->FormUnload(); });
     main.SetMenuTarget("MnuFileNewAdv", [window, &main] {
         BusyScope busy;
-        PlaceDialog(&main, window, kPlaceBesideMain);
+        PlaceDialog(&main, window, kPlaceBesideMain, kNoDesignCascade);
         window->LoadFAdventure(0);
     });
     main.SetMenuTarget("MnuFileOpenAdv", [window, &main] {

@@ -10,6 +10,8 @@ inline constexpr double kPlaceMinLeft = 400;
 inline constexpr double kPlaceMinTop = 330;
 // Mode 5 shifts by this many pixels per open chart design window.
 inline constexpr double kDesignWindowShiftPixels = 20;
+// The count of open design windows for the modes that do not shift by it.
+inline constexpr int kNoDesignCascade = 0;
 
 enum PlaceMode : int {
     kPlaceCentreOnOwner = -1,
@@ -35,8 +37,9 @@ struct TwipPoint {
 };
 
 // PlaceDialog: the new upper left corner of a window of the given size; its size is kept.
-// openDesignWindows counts the chart design windows already open (mode 5).
+// openDesignWindows counts the chart design windows already open (mode 5 shifts by it; the
+// other modes pass kNoDesignCascade).
 TwipPoint PlaceDialog(const TwipRect& owner, double width, double height, int mode,
-                      const PlaceScreen& screen, int openDesignWindows = 0);
+                      const PlaceScreen& screen, int openDesignWindows);
 
 }  // namespace vp

@@ -32,8 +32,8 @@ bool CloseOpenWindows(MainState& state, PlanWindowCloser* plan, DesignWindowClos
             if (!designs->ExitEnabled(kind)) continue;
             designs->Focus(kind);
             state.Design.ActiveDesignKind = static_cast<int16_t>(kind);
-            // Its Exit asks by the Save item of the active window; the focus makes it active
-            // only later, through the window system, so the menus follow it here.
+            // The focus makes it active only later, through the window system: the menus
+            // follow it here, as the pilot sees them while its question shows.
             state.ApplyMenuRules();
             refused = designs->Exit(kind) == CloseAnswer::Refused;
         }

@@ -97,9 +97,9 @@ AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* paren
 void AeroInfoWindow::Open() {
     if (!isVisible()) {
         if (main_.isVisible())
-            PlaceDialog(&main_, this, kPlaceRightEdge);
+            PlaceDialog(&main_, this, kPlaceRightEdge, kNoDesignCascade);
         else
-            PlaceDialog(main_.MapPane(), this, kPlaceScreenCentre);
+            PlaceDialog(main_.MapPane(), this, kPlaceScreenCentre, kNoDesignCascade);
         show();
     }
     raise();

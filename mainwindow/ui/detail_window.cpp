@@ -63,7 +63,7 @@ DetailWindow::DetailWindow(Main& main, QWidget* parent)
 void DetailWindow::ShowObject(int32_t objectId, const QWidget* opener) {
     navInd_->setText(QString::fromStdString(StrOf(objectId)));
     if (!isVisible()) {
-        PlaceDialog(opener, this, kPlaceBesideOwner);
+        PlaceDialog(opener, this, kPlaceBesideOwner, kNoDesignCascade);
         show();
     }
     ShowObjectDetails();

@@ -117,7 +117,7 @@ Main::Main(std::string commandLine, QWidget* parent)
         if (seams_.DesktopHelpOpener && seams_.DesktopHelpOpener(page)) return;
         if (!helpWindow_) {
             helpWindow_ = new HelpWindow(this);
-            PlaceDialog(this, helpWindow_, kPlaceCentreOnOwner);
+            PlaceDialog(this, helpWindow_, kPlaceCentreOnOwner, kNoDesignCascade);
         }
         helpWindow_->ShowPage(page);
     };

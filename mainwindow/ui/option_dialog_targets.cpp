@@ -31,7 +31,7 @@ void OpenColorOptions(Main& main, ColorPicker& picker, QPointer<FOptionsColor>& 
     auto* dialog = new FOptionsColor(main.Core(), picker, std::move(hooks), &main);
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     open = dialog;
-    PlaceDialog(&main, dialog, kPlaceBesideMain);
+    PlaceDialog(&main, dialog, kPlaceBesideMain, kNoDesignCascade);
     dialog->show();
 }
 
@@ -47,7 +47,7 @@ void JoinVariousOptions(Main& main) {
 
 void OpenVariousOptions(Main& main) {
     FOptionsVarious dialog(main.State(), main.OptionsHooks(), &main);
-    PlaceDialog(&main, &dialog, kPlaceCentred);
+    PlaceDialog(&main, &dialog, kPlaceCentred, kNoDesignCascade);
     dialog.exec();
 }
 
@@ -58,7 +58,7 @@ void RegisterOptionDialogs(Main& main, std::shared_ptr<ColorPicker> picker) {
     // The handler of View > Visuals draws the map after the dialog.
     main.SetMenuTarget(MainTarget::MnuViewVisuals, [&main] {
         FVisualOptions dialog(main.Core().Settings.Views, &main);
-        PlaceDialog(&main, &dialog, kPlaceCentred);
+        PlaceDialog(&main, &dialog, kPlaceCentred, kNoDesignCascade);
         dialog.exec();
     });
     auto colorDialog = std::make_shared<QPointer<FOptionsColor>>();

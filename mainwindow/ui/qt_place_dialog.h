@@ -2,10 +2,14 @@
 // PlaceDialog for windows: reads owner, window and screen in twips and moves the window.
 #pragma once
 
+#include "mainwindow/services/place_dialog.h"
+
 class QWidget;
 
 namespace vp {
 
-void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesignWindows = 0);
+// openDesignWindows: the chart design windows open before this one (mode 5 shifts by them);
+// kNoDesignCascade for the other modes.
+void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesignWindows);
 
 }  // namespace vp

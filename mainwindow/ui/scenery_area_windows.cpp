@@ -96,7 +96,7 @@ class SceneryAreaWindows : public QObject {
         {
             SelBglForm editor(NativePath(core.HomeFolder), main_.State().Areas, settings,
                               &main_.State().Finder, core.EditedAreaIndex, &main_);
-            PlaceDialog(&main_, &editor, kPlaceCentreOnOwner);
+            PlaceDialog(&main_, &editor, kPlaceCentreOnOwner, kNoDesignCascade);
             editor.exec();
         }
         core.EditedAreaIndex = 0;
@@ -111,7 +111,7 @@ class SceneryAreaWindows : public QObject {
         finder_ = new FShowBGLCoverage(main_.State().Finder, host_, SceneryFolder(),
                                        core.Settings.Options.BglFilePattern, &main_);
         finder_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceDialog(&main_, finder_, kPlaceBesideOwner);
+        PlaceDialog(&main_, finder_, kPlaceBesideOwner, kNoDesignCascade);
         finder_->show();
     }
     void EditSurfaces() {
@@ -123,7 +123,7 @@ class SceneryAreaWindows : public QObject {
         surfaces_ = new FSrfcEdit(host_, NativePath(s.Core.HomeFolder), s.Areas, s.Scenery, s.Scan,
                                   s.Core.Settings.Scan.KeepFlags, &main_);
         surfaces_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceDialog(&main_, surfaces_, kPlaceTopLeft);
+        PlaceDialog(&main_, surfaces_, kPlaceTopLeft, kNoDesignCascade);
         surfaces_->show();
     }
     void EditExclusions() {
@@ -135,10 +135,10 @@ class SceneryAreaWindows : public QObject {
         exclusions_ = new FExclEdit(host_, s.Areas, s.Scenery, &main_);
         exclusions_->setAttribute(Qt::WA_DeleteOnClose);
         exclusions_->seams.RunAddDialog = [this](FExclAdd& dialog) {
-            PlaceDialog(&main_, &dialog, kPlaceScreenCentre);
+            PlaceDialog(&main_, &dialog, kPlaceScreenCentre, kNoDesignCascade);
             dialog.exec();
         };
-        PlaceDialog(&main_, exclusions_, kPlaceTopLeft);
+        PlaceDialog(&main_, exclusions_, kPlaceTopLeft, kNoDesignCascade);
         exclusions_->show();
     }
     void DrawCoverage(Canvas& pane) const {

@@ -119,7 +119,7 @@ void Printing::OpenPrintDialog() {
     };
     links.PreviewPlan = [this] { ShowPlanPreview([this] { return state_.Dialog.Title; }); };
     FPrint dialog(*printer_, state_, std::move(links), &main_);
-    PlaceDialog(&main_, &dialog, kPlaceCentred);
+    PlaceDialog(&main_, &dialog, kPlaceCentred, kNoDesignCascade);
     dialog.exec();
 }
 

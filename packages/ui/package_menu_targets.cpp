@@ -36,7 +36,7 @@ PackageWindowHooks MainHooks(Main& main) {
 template <typename Window>
 void ShowModeless(Main& main, Window* w) {
     w->setAttribute(Qt::WA_DeleteOnClose, true);
-    PlaceDialog(&main, w, -1);
+    PlaceDialog(&main, w, -1, kNoDesignCascade);
     w->show();
 }
 
@@ -61,7 +61,7 @@ void InstallPackageWindows(Main& main) {
     });
     main.SetMenuTarget(MainTarget::MnuSceneryExport, [&main] {
         FExportScn w(main.State().Store.HomeFolder, main.State().Areas, &main);
-        PlaceDialog(&main, &w, -1);
+        PlaceDialog(&main, &w, -1, kNoDesignCascade);
         w.exec();
     });
     main.SetMenuTarget("MnuSceneryImport", [&main] {

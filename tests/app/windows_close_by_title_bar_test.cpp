@@ -5,7 +5,9 @@
 // close button exactly when it has a close box, the request closes it as its Exit or Cancel
 // does, the main window's menus are back as they were before it opened, a window whose close
 // is its Cancel leaves every file of the home folder as it was, and a window that its close
-// unloads is gone, so that it loads afresh when it opens again.
+// unloads is gone, so that it loads afresh when it opens again. A design window is also closed
+// while another one, opened after it, is the active window: the save question follows the
+// closing window's own chart, and the window in front stays the active design window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,11 +25,14 @@
 #include <set>
 #include <string>
 
+#include "chartdesign/ui/design_windows.h"
 #include "flightplan/ui/plan_window.h"
 #include "output/ui/print_dialog.h"
 #include "platform/ui/close_request.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/munich_design_charts.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -63,6 +68,14 @@ enum class Lifetime {
 };
 constexpr Lifetime U = Lifetime::Unloaded, R = Lifetime::Replaced, K = Lifetime::Kept;
 
+// A design window's airport: Munich, in the list the kind has; the window gets its chart.
+void ChooseMunich(QWidget& w) {
+    for (const char* list : {"CB_ApDept", "CB_ApDest"})
+        if (testing::ChooseInList(w, list, "EDDM")) return;
+}
+
+constexpr const char* kSaveQuestion = "Do you want to save the changes to chart '";
+
 struct CloseCase {
     const char* item;   // the menu item that opens the window
     const char* title;  // the start of the window's caption
@@ -70,6 +83,10 @@ struct CloseCase {
     bool asCancel;      // its close is its Cancel (or Exit without a store): no file changes
     Lifetime lifetime;  // what its close leaves of it
     Change change;
+    // A window opened after it and made the active one before the close request (then closed
+    // too), and whether the close asks to save the window's chart (answered No).
+    const char* activeBeside = nullptr;
+    bool asksToSave = false;
 };
 
 // clang-format off
@@ -101,6 +118,9 @@ const CloseCase kCases[] = {
     {"MnuFileNewSTAR",           "",                        true,  true,  R, nullptr},
     {"MnuFileNewApp",            "",                        true,  true,  R, nullptr},
     {"MnuFileNewEnRoute",        "",                        true,  true,  R, nullptr},
+    {"MnuFileNewSID",            "",                        true,  true,  R, ChooseMunich,  "MnuFileNewSTAR", true},
+    {"MnuFileNewSTAR",           "",                        true,  true,  R, ChooseMunich,  "MnuFileNewApp",  true},
+    {"MnuFileNewApp",            "",                        true,  true,  R, nullptr,       "MnuFileNewSID",  false},
     {"MnuFilePrint",             "Print",                   true,  true,  U, TypeIntoFirstBox},
     {"MnuFileNewAdv",            "Flightplan",              true,  true,  K, nullptr},
     {"MnuFileOpenAdv",           "",                        true,  true,  U, nullptr},
@@ -141,6 +161,28 @@ class WindowsCloseByTitleBar : public testing::DemoPlanProgram {
                 files[e.path().string()] = {e.file_size(), e.last_write_time()};
         return files;
     }
+    // The window a menu item opens beside the ones shown, made the active one.
+    QWidget* OpenActiveBeside(const char* item) {
+        std::set<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown.insert(w);
+        main->RunMenuItem(item);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !shown.count(w)) {
+                w->activateWindow();
+                testing::RunEventsUntil([w] { return w->isActiveWindow(); });
+                return w;
+            }
+        return nullptr;
+    }
+    // The save questions asked since the last Clear.
+    std::vector<std::string> SaveQuestions() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : messages.shown())
+            if (shown.text.rfind(kSaveQuestion, 0) == 0) texts.push_back(shown.text);
+        return texts;
+    }
     // A window the test did not ask for (a question's follow-up): closed as its Cancel.
     static void Dismiss(QWidget& w) {
         if (auto* d = qobject_cast<QDialog*>(&w))
@@ -174,6 +216,8 @@ TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
             if (w->isVisible()) before.insert(w);
         QPointer<QWidget> target;
         bool found = false, askedForButton = false, shownAfterClose = true;
+        bool besideLeft = false, besideActive = false;
+        std::vector<std::string> questions;
         std::string title;
         const auto closeIt = [&](QWidget& w) {
             if (before.count(&w)) return;
@@ -186,9 +230,20 @@ TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
             title = w.windowTitle().toStdString();
             if (c.change) c.change(w);
             askedForButton = AsksForCloseButton(w);
+            QPointer<QWidget> beside = c.activeBeside ? OpenActiveBeside(c.activeBeside) : nullptr;
+            messages.Clear();
+            if (c.asksToSave) messages.QueueAnswer(MsgAnswer::No);
             w.close();
             QApplication::processEvents();
             shownAfterClose = w.isVisible();
+            questions = SaveQuestions();
+            if (!c.activeBeside) return;
+            besideLeft = beside && beside->isVisible();
+            auto* design = qobject_cast<DesignWindowBase*>(beside.data());
+            besideActive = design && testing::RunEventsUntil(
+                                         [&] { return wiring->Designs->Active() == design; });
+            if (beside) beside->close();
+            QApplication::processEvents();
         };
         testing::ModalWindowScript script;
         script.onWindow = closeIt;
@@ -196,13 +251,20 @@ TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
         main->RunMenuItem(c.item);
         QApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !before.count(w) && !found) closeIt(*w);
+            // A window opened beside the closed one may have replaced one of this list.
+            if (!found && w->isVisible() && !before.count(w)) closeIt(*w);
         script.Stop();
         QApplication::processEvents();
 
         ASSERT_TRUE(found) << "no window opened";
         EXPECT_EQ(askedForButton, c.closeBox) << title;
         EXPECT_FALSE(shownAfterClose) << title;
+        EXPECT_EQ(questions.size(), c.asksToSave ? 1u : 0u) << title;
+        for (const std::string& q : questions) EXPECT_EQ(q, kSaveQuestion + title + "' ?");
+        if (c.activeBeside) {
+            EXPECT_TRUE(besideLeft) << c.activeBeside;
+            EXPECT_TRUE(besideActive) << c.activeBeside;
+        }
         // An unloaded window is gone once the deletions its close left are done; a replaced one
         // once it opens again, in a window built anew; a kept one stays.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -72,27 +72,32 @@ TEST(DesignWindow, FirstActivationDrawsNothingAKindChangeDrawsOnce) {
 TEST(DesignWindow, ClosingAsksUnlessTheChartAwaitsItsAirport) {
     DesignRig rig(kChartSid);
     RecordingShell shell(rig.design);
-    rig.design.DesignWindowOpen[kChartSid] = kTrue;
+    // saveMenu: the Save item as the active window (maybe another one) left it; the closing
+    // window's own chart decides.
     struct Case {
-        bool saveEnabled;
+        bool awaitingAirport;
+        bool saveMenu;
         std::vector<MsgAnswer> answers;
         int saveResult;
         bool cancel;
         size_t questions;
     };
     const Case cases[] = {
-        {false, {}, 0, false, 0},
-        {true, {MsgAnswer::Cancel}, 0, true, 1},
-        {true, {MsgAnswer::Yes}, -1, true, 1},  // the save dialog was cancelled
-        {true, {MsgAnswer::Yes}, 3, false, 1},
-        {true, {MsgAnswer::No}, 0, false, 1},
+        {true, false, {}, 0, false, 0},
+        {true, true, {}, 0, false, 0},  // the active window has a chart, this one has none
+        {false, true, {MsgAnswer::Cancel}, 0, true, 1},
+        {false, true, {MsgAnswer::Yes}, -1, true, 1},  // the save dialog was cancelled
+        {false, true, {MsgAnswer::Yes}, 3, false, 1},
+        {false, true, {MsgAnswer::No}, 0, false, 1},
+        {false, false, {MsgAnswer::No}, 0, false, 1},  // the active window waits for its airport
     };
     for (const Case& c : cases) {
         rig.messages.Clear();
         for (MsgAnswer a : c.answers) rig.messages.QueueAnswer(a);
-        rig.design.DesignWindowOpen[kChartSid] = kTrue;
+        rig.design.DesignWindowOpen[kChartSid] = c.awaitingAirport ? 0 : kTrue;
+        rig.design.DesignAwaitingAirport[kChartSid] = c.awaitingAirport ? kTrue : 0;
         shell.hidden.clear();
-        shell.saveEnabled = c.saveEnabled;
+        shell.saveEnabled = c.saveMenu;
         shell.saveResult = c.saveResult;
         bool cancel = false;
         CloseDesignWindow(shell, cancel, kChartSid, "SID: (New Chart)");

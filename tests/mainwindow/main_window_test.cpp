@@ -602,17 +602,17 @@ TEST_F(MainWindowTest, DialogsArePlacedOnTheScreenByMode) {
     // Owner and dialog as the pilot sees them: with the frames the desktop adds.
     const QRect owner = SeenFrameGeometry(&main);
     const QRect screen = main.screen()->geometry();
-    PlaceDialog(&main, &dialog, kPlaceCentreOnOwner);
+    PlaceDialog(&main, &dialog, kPlaceCentreOnOwner, kNoDesignCascade);
     QRect frame = SeenFrameGeometry(&dialog);
     EXPECT_NEAR(frame.x(), owner.x() + (owner.width() - frame.width()) / 2, 1);
     EXPECT_NEAR(frame.y(), owner.y() + (owner.height() - frame.height()) / 2, 1);
     // The fixed top left place: 400 and 330 twips from the screen's corner.
-    PlaceDialog(&main, &dialog, kPlaceTopLeft);
+    PlaceDialog(&main, &dialog, kPlaceTopLeft, kNoDesignCascade);
     frame = SeenFrameGeometry(&dialog);
     EXPECT_NEAR(frame.x() - screen.x(), 400 / TwipsPerPixel(main.screen()), 1);
     EXPECT_NEAR(frame.y() - screen.y(), 330 / TwipsPerPixel(main.screen()), 1);
     // At the right screen edge, the right border included.
-    PlaceDialog(&main, &dialog, kPlaceRightEdge);
+    PlaceDialog(&main, &dialog, kPlaceRightEdge, kNoDesignCascade);
     EXPECT_NEAR(SeenFrameGeometry(&dialog).right(), screen.right(), 1);
 }
 
@@ -626,7 +626,7 @@ TEST_F(MainWindowTest, ADialogPlacedBeforeItShowsIsCentredWithItsFrame) {
     QDialog dialog(&main);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel("A dialog whose size its layout gives", &dialog));
-    PlaceDialog(&main, &dialog, kPlaceCentreOnOwner);
+    PlaceDialog(&main, &dialog, kPlaceCentreOnOwner, kNoDesignCascade);
     dialog.show();
     QApplication::processEvents();
     const QRect owner = SeenFrameGeometry(&main), frame = SeenFrameGeometry(&dialog);

@@ -345,7 +345,7 @@ void RegisterForecastsWindow(Main& main, SimulatorWeather& weather,
             (*window)->FormLoad();
             OpenAtDesignedSize(*window);
         }
-        PlaceDialog(&main, *window, 4);
+        PlaceDialog(&main, *window, 4, kNoDesignCascade);
         (*window)->show();
         (*window)->raise();
     });

@@ -18,7 +18,7 @@ const PlaceScreen kScreen{28800, 16200, 15, 15};
 TEST(PlaceDialog, LargerThanTheScreenEndsAtTheCorner) {
     const TwipRect owner{345, 1095, 11265, 7290};
     for (int mode : {-1, 0, 1, 2, 3, 4, 5}) {
-        TwipPoint p = PlaceDialog(owner, 30000, 20000, mode, kScreen);
+        TwipPoint p = PlaceDialog(owner, 30000, 20000, mode, kScreen, kNoDesignCascade);
         EXPECT_DOUBLE_EQ(p.Left, 400) << mode;
         EXPECT_DOUBLE_EQ(p.Top, 330) << mode;
     }
@@ -27,21 +27,21 @@ TEST(PlaceDialog, LargerThanTheScreenEndsAtTheCorner) {
 TEST(PlaceDialog, BesideTheOwnerOnTheSideWithMoreRoom) {
     const double W = 3000, H = 2000;
     // Owner at the left edge: to its right.
-    TwipPoint p = PlaceDialog({0, 2000, 10000, 6000}, W, H, 0, kScreen);
+    TwipPoint p = PlaceDialog({0, 2000, 10000, 6000}, W, H, 0, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Left, 10000);
     EXPECT_DOUBLE_EQ(p.Top, 2000);
     // At the right edge: to its left.
-    p = PlaceDialog({18800, 2000, 10000, 6000}, W, H, 0, kScreen);
+    p = PlaceDialog({18800, 2000, 10000, 6000}, W, H, 0, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Left, 18800 - W);
     // Equal room on both sides (9000 each): the left side.
-    p = PlaceDialog({9000, 2000, 10800, 6000}, W, H, 0, kScreen);
+    p = PlaceDialog({9000, 2000, 10800, 6000}, W, H, 0, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Left, 9000 - W);
     EXPECT_DOUBLE_EQ(p.Top, 2000);
 }
 
 TEST(PlaceDialog, DesignWindowsShiftBy20PixelsEach) {
     const TwipRect owner{0, 2000, 10000, 6000};
-    const TwipPoint beside = PlaceDialog(owner, 3000, 2000, 0, kScreen);
+    const TwipPoint beside = PlaceDialog(owner, 3000, 2000, 0, kScreen, kNoDesignCascade);
     const TwipPoint third = PlaceDialog(owner, 3000, 2000, 5, kScreen, 2);
     EXPECT_DOUBLE_EQ(third.Left, beside.Left + 40 * 15);
     EXPECT_DOUBLE_EQ(third.Top, beside.Top + 40 * 15);
@@ -53,30 +53,30 @@ TEST(PlaceDialog, DesignWindowsShiftBy20PixelsEach) {
 
 TEST(PlaceDialog, ScreenModes) {
     const TwipRect owner{5000, 3000, 10000, 6000};
-    TwipPoint p = PlaceDialog(owner, 3000, 2000, 1, kScreen);
+    TwipPoint p = PlaceDialog(owner, 3000, 2000, 1, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Left, (28800 - 3000) / 2 + 400);
     EXPECT_DOUBLE_EQ(p.Top, (16200 - 2000) / 2 + 330);
-    p = PlaceDialog(owner, 3000, 2000, 2, kScreen);
+    p = PlaceDialog(owner, 3000, 2000, 2, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Left, 28800 - 3000);
     EXPECT_DOUBLE_EQ(p.Top, 330);
-    p = PlaceDialog(owner, 3000, 2000, 3, kScreen);
+    p = PlaceDialog(owner, 3000, 2000, 3, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Left, 400);
     EXPECT_DOUBLE_EQ(p.Top, 330);
-    p = PlaceDialog(owner, 3000, 2000, 4, kScreen);
+    p = PlaceDialog(owner, 3000, 2000, 4, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Left, 28800 - 3000);
     EXPECT_DOUBLE_EQ(p.Top, 3000);
-    p = PlaceDialog(owner, 3000, 2000, 7, kScreen);  // unknown mode
+    p = PlaceDialog(owner, 3000, 2000, 7, kScreen, kNoDesignCascade);  // unknown mode
     EXPECT_DOUBLE_EQ(p.Left, 400);
     EXPECT_DOUBLE_EQ(p.Top, 330);
 }
 
 TEST(PlaceDialog, CentredOnTheOwnerWithWholeNumberHalves) {
     // (10001 - 3000) \ 2 = 3500 (integer division drops the half).
-    TwipPoint p = PlaceDialog({5000, 3000, 10001, 6001}, 3000, 2000, -1, kScreen);
+    TwipPoint p = PlaceDialog({5000, 3000, 10001, 6001}, 3000, 2000, -1, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Left, 5000 + 3500);
     EXPECT_DOUBLE_EQ(p.Top, 3000 + 2000);
     // Kept on the screen: a window reaching past the bottom moves up.
-    p = PlaceDialog({5000, 14000, 4000, 4000}, 3000, 3000, -1, kScreen);
+    p = PlaceDialog({5000, 14000, 4000, 4000}, 3000, 3000, -1, kScreen, kNoDesignCascade);
     EXPECT_DOUBLE_EQ(p.Top, 16200 - 3000);
 }
 
