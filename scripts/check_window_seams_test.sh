@@ -35,11 +35,11 @@ cases=(
     "weather/ui/forecasts_window.h|        ForEachHook(self.seams_, visit);|        visit(\"Extra\", self.seams_.RefreshWeatherTab);|VisitSeams walks more"
 )
 
+# One copy: each case plants its line into one file and puts the file back after its check.
 fresh_copy
 "$check" "$work/src" >/dev/null || { echo "the clean sources fail the check"; exit 1; }
 for c in "${cases[@]}"; do
     IFS='|' read -r file after line named <<<"$c"
-    fresh_copy
     grep -qxF -- "$after" "$work/src/$file" || { echo "no line '$after' in $file"; exit 1; }
     awk -v after="$after" -v line="$line" '{ print } $0 == after && !done { print line; done = 1 }' \
         "$source_dir/$file" >"$work/src/$file"
@@ -48,5 +48,6 @@ for c in "${cases[@]}"; do
         exit 1
     fi
     grep -qF -- "$named" <<<"$out" || { echo "the check did not name '$named':"; echo "$out"; exit 1; }
+    cp "$source_dir/$file" "$work/src/$file"
 done
 echo "${#cases[@]} planted seams found, the clean sources pass"
