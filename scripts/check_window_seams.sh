@@ -13,7 +13,8 @@
 #   - a std::function variable at namespace scope in the window's own header or source file;
 #   - a VisitSeams that walks anything but one listed struct: ForEachHook(self.member, visit).
 # A plain scan of the program's sources (comments and string literals left out), not a C++
-# parser: a declaration it cannot read is not flagged. The few members that are no seams are
+# parser, reading declarations (each declarator of one, a virtual after an attribute or a macro):
+# a declaration it cannot read is not flagged. The few members that are no seams are
 # named in `allowed` below with the reason.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -41,6 +42,8 @@ DesignGridSelection doubleClick_: the handler of the grid window, given to the c
 DesignGridSelection released_: the handler of the grid window, given to the constructor
 TreeWidgetBinding images_: the pictures of the tree, given to the constructor by its window
 TreeWidgetBinding onClick_: the click handler of the tree, given to the constructor by its window
+TreeWidgetBinding onExpand_: the expand handler of the tree, set by its window as it builds it
+TreeWidgetBinding onCollapse_: the collapse handler of the tree, set by its window as it builds it
 MainMenuBar onClick_: the menu handler of the main window, given to the constructor
 FPrintPreview printChart_: the chart painter, given to the constructor by the print road
 FPrintFP inputs_: the plan pages source, given to the constructor by the print road
@@ -85,7 +88,7 @@ function classOf(head,   h, name) {
     return name
 }
 # A statement at class or namespace scope: a data member or variable, a type alias, a list.
-function statement(s, line,   t, d, name, type) {
+function statement(s, line,   t, d, name, type, n, k, part, shared) {
     s = trim(s)
     if (s == "") return
     if (match(s, /VP_(HOOKS|SEAMS)_LISTED[ \t\n]*\([ \t\n]*[A-Za-z_][A-Za-z0-9_:]*/)) {
@@ -93,6 +96,8 @@ function statement(s, line,   t, d, name, type) {
     }
     if (s ~ /VP_FOR_EACH_SEAM/ && kind[depth] == "class") seamy[name_[depth]] = file
     gsub(/VP_FOR_EACH_SEAM|Q_OBJECT|Q_GADGET/, "", s)
+    # Attributes ([[nodiscard]], [[deprecated("...")]]) say nothing of what is declared.
+    while (match(s, /\[\[[^]]*\]\]/)) s = substr(s, 1, RSTART - 1) " " substr(s, RSTART + RLENGTH)
     gsub(/(public|protected|private|signals|public slots|private slots)[ \t\n]*:/, "", s)
     s = trim(s)
     if (match(s, /^(using[ \t\n]+[A-Za-z_][A-Za-z0-9_]*[ \t\n]*=)/)) {
@@ -101,22 +106,39 @@ function statement(s, line,   t, d, name, type) {
         return
     }
     if (s ~ /^(typedef|friend|static_assert|template|enum|namespace|return|#)/) return
-    # A virtual the class declares itself (an override of a base one names override or final).
-    if (kind[depth] == "class" && s ~ /^virtual[ \t\n]/ &&
-        s !~ /[ \t\n)](override|final)([^A-Za-z0-9_]|$)/ &&
-        match(s, /[A-Za-z_~][A-Za-z0-9_]*[ \t\n]*\(/)) {
-        t = substr(s, RSTART, RLENGTH); sub(/[ \t\n]*\($/, "", t)
+    # A virtual the class declares itself (an override of a base one names override or final):
+    # the word may stand after an attribute or a macro ([[nodiscard]] virtual, Q_INVOKABLE
+    # virtual); the name is the first one called after it, template arguments left out.
+    if (kind[depth] == "class" && match(s, /(^|[^A-Za-z0-9_])virtual[ \t\n]/)) {
+        if (s ~ /[ \t\n)](override|final)([^A-Za-z0-9_]|$)/) return
+        t = bare(substr(s, RSTART + RLENGTH))
+        if (!match(t, /[A-Za-z_~][A-Za-z0-9_]*[ \t\n]*\(/)) return
+        t = substr(t, RSTART, RLENGTH); sub(/[ \t\n]*\($/, "", t)
         if (t !~ /^~/) {
             k = ++virtualCount[name_[depth]]
             virtualName[name_[depth], k] = t; virtualWhere[name_[depth], k] = file ":" line
         }
         return
     }
-    d = s; sub(/=.*/, "", d); d = trim(d)
+    # Each declarator of the statement: "T *a = nullptr, b;" declares a borrowed a and a held b.
+    n = declarators(s, part)
+    d = part[1]; sub(/=.*/, "", d); d = trim(d)
     if (bare(d) ~ /[()]/ || d !~ /[A-Za-z_][A-Za-z0-9_]*$/) return
     name = d; sub(/.*[^A-Za-z0-9_]/, "", name)
     type = substr(d, 1, length(d) - length(name))
     if (trim(type) == "") return
+    declared(name, type, line)
+    # The later declarators share the type of the first one, without its pointer or reference.
+    shared = type; sub(/[ \t\n*&]+$/, "", shared)
+    for (k = 2; k <= n; k++) {
+        d = part[k]; sub(/=.*/, "", d); d = trim(d)
+        if (d !~ /^[*& \t\n]*[A-Za-z_][A-Za-z0-9_]*$/) continue
+        name = d; sub(/.*[^A-Za-z0-9_]/, "", name)
+        declared(name, shared " " substr(d, 1, length(d) - length(name)), line)
+    }
+}
+# A variable or member of the scope being read.
+function declared(name, type, line,   k) {
     if (kind[depth] == "class") {
         k = ++memberCount[name_[depth]]
         memberName[name_[depth], k] = name; memberType[name_[depth], k] = type
@@ -125,6 +147,21 @@ function statement(s, line,   t, d, name, type) {
         k = ++globals; globalName[k] = name; globalType[k] = type
         globalWhere[k] = file ":" line; globalFile[k] = file
     }
+}
+# The declarators of a statement, split at the commas outside brackets and template arguments,
+# into out[1..n].
+function declarators(s, out,   n, i, c, open, angle) {
+    delete out; n = 1; out[1] = ""; open = 0; angle = 0
+    for (i = 1; i <= length(s); i++) {
+        c = substr(s, i, 1)
+        if (index("([{", c)) open++
+        else if (index(")]}", c) && open > 0) open--
+        else if (c == "<") angle++
+        else if (c == ">" && angle > 0 && substr(s, i - 1, 1) != "-") angle--
+        else if (c == "," && open == 0 && angle == 0) { out[++n] = ""; continue }
+        out[n] = out[n] c
+    }
+    return n
 }
 function parse(text,   n, i, c, c2, s, line, head, cls) {
     n = length(text); s = ""; line = 1; depth = 0; kind[0] = "namespace"; name_[0] = ""

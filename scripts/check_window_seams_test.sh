@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # check_window_seams_test.sh [source folder]: the seam check on a copy of the program's sources,
 # clean and with a seam planted outside a listed struct in each place it looks (a member of a
-# window with a seam struct, of a base class, of a window without one and of an engine class, a
-# virtual a window or a widget declares itself, a variable in the window's source file, a second
-# walk in VisitSeams). Each planted copy must fail naming the plant; the clean copy must pass.
+# window with a seam struct, of a base class, of a window without one and of an engine class, the
+# second declarator of a line, a virtual a window or a widget declares itself (also after an
+# attribute or a macro), a variable in the window's source file, a second walk in VisitSeams).
+# Each planted copy must fail naming the plant; the clean copy must pass.
 set -euo pipefail
 source_dir="$(cd "${1:-$(dirname "$0")/..}" && pwd)"
 check="$source_dir/scripts/check_window_seams.sh"
@@ -27,15 +28,18 @@ cases=(
     "weather/ui/weather_page.h|    QPointF WidgetOf(QPointF picture) const;|    virtual bool Dragging() const { return false; }|WindCompass: virtual Dragging"
     "flightplan/ui/calculator_tab.h|    CalculatorTabSeams seams_;|    std::function<bool()> filling_;|CalculatorTab: hook member filling_"
     "scenery/scan/scenery_decompress.h|    std::function<void()> yieldEvents;  // lets windows repaint once before the start|    std::function<void(int)> fileDone;|DecompressSettings: hook member fileDone"
+    "weather/ui/weather_page.h|    explicit WeatherPage(WeatherPageContext context, QWidget* parent = nullptr);|    [[nodiscard]] virtual bool StationsShown() const;|WeatherPage: virtual StationsShown"
+    "weather/ui/weather_page.h|    QPointF WidgetOf(QPointF picture) const;|    Q_INVOKABLE virtual void Spin(int degrees);|WindCompass: virtual Spin"
+    "packages/ui/export_flight_package_window.h|  private:|    std::function<void()> *borrowed_ = nullptr, listed_;|FExport: hook member listed_"
     "weather/ui/forecasts_window.cpp|namespace vp {|static std::function<void(int)> g_filled;|g_filled"
     "weather/ui/forecasts_window.h|        ForEachHook(self.seams_, visit);|        visit(\"Extra\", self.seams_.RefreshWeatherTab);|VisitSeams walks more"
 )
 
+# One copy: each case plants its line into one file and puts the file back after its check.
 fresh_copy
 "$check" "$work/src" >/dev/null || { echo "the clean sources fail the check"; exit 1; }
 for c in "${cases[@]}"; do
     IFS='|' read -r file after line named <<<"$c"
-    fresh_copy
     grep -qxF -- "$after" "$work/src/$file" || { echo "no line '$after' in $file"; exit 1; }
     awk -v after="$after" -v line="$line" '{ print } $0 == after && !done { print line; done = 1 }' \
         "$source_dir/$file" >"$work/src/$file"
@@ -44,5 +48,6 @@ for c in "${cases[@]}"; do
         exit 1
     fi
     grep -qF -- "$named" <<<"$out" || { echo "the check did not name '$named':"; echo "$out"; exit 1; }
+    cp "$source_dir/$file" "$work/src/$file"
 done
 echo "${#cases[@]} planted seams found, the clean sources pass"

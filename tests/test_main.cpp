@@ -2,8 +2,10 @@
 // The main of every test binary: GoogleTest's, with a watch that each test leaves the process as
 // it found it. A test that changes the working folder, the environment or a global service and
 // does not put it back makes the tests after it pass or fail by the order they run in; ctest runs
-// one test a process and would never see it. The watch names such a test, puts the working
-// folder and the environment back for the tests after it, and fails the run.
+// one test a process and would never see it. The watch looks at every boundary where such a
+// change can be made: each test (its fixture's SetUp and TearDown included), each suite (its
+// SetUpTestSuite and TearDownTestSuite) and the global environments. It names what left the
+// change, puts the process back for what runs after it, and fails the run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,22 +40,15 @@ std::string WorkingFolder() {
     return ec ? "(gone: " + ec.message() + ")" : path.string();
 }
 
-std::string Address(const void* p) {
-    std::ostringstream out;
-    out << p;
-    return out.str();
-}
-
 // What one test may change only for itself, read before and after it.
 struct ProcessState {
     std::string workingFolder;
     std::map<std::string, std::string> environment;
-    std::string messageService;
-    std::string fileChooser;
+    vp::MessageService* messageService = nullptr;
+    vp::FileChooser* fileChooser = nullptr;
 
     static ProcessState Now() {
-        return {WorkingFolder(), Environment(), Address(&vp::Messages()),
-                Address(&vp::FileChoosers())};
+        return {WorkingFolder(), Environment(), &vp::Messages(), &vp::FileChoosers()};
     }
 };
 
@@ -86,20 +80,26 @@ void Restore(const ProcessState& state) {
     for (const auto& [name, value] : now)
         if (!state.environment.contains(name)) ::unsetenv(name.c_str());
     for (const auto& [name, value] : state.environment) ::setenv(name.c_str(), value.c_str(), 1);
+    vp::SetMessageService(state.messageService);
+    vp::SetFileChooser(state.fileChooser);
 }
 
 class ProcessStateWatch : public ::testing::EmptyTestEventListener {
   public:
-    void OnTestStart(const ::testing::TestInfo&) override { before_ = ProcessState::Now(); }
+    void OnEnvironmentsSetUpStart(const ::testing::UnitTest&) override {
+        program_ = ProcessState::Now();
+    }
+    void OnEnvironmentsTearDownEnd(const ::testing::UnitTest&) override {
+        Compare(program_, "A global environment's SetUp or TearDown");
+    }
+    void OnTestSuiteStart(const ::testing::TestSuite&) override { suite_ = ProcessState::Now(); }
+    void OnTestSuiteEnd(const ::testing::TestSuite& suite) override {
+        Compare(suite_,
+                "Suite " + std::string(suite.name()) + "'s SetUpTestSuite or TearDownTestSuite");
+    }
+    void OnTestStart(const ::testing::TestInfo&) override { test_ = ProcessState::Now(); }
     void OnTestEnd(const ::testing::TestInfo& test) override {
-        const auto found = Differences(before_, ProcessState::Now());
-        if (found.empty()) return;
-        const std::string name = std::string(test.test_suite_name()) + "." + test.name();
-        for (const auto& what : found) {
-            std::fprintf(stderr, "%s leaves the process changed: %s\n", name.c_str(), what.c_str());
-            offences_.push_back(name + ": " + what);
-        }
-        Restore(before_);
+        Compare(test_, std::string(test.test_suite_name()) + "." + test.name());
     }
     bool Clean() const { return offences_.empty(); }
     void Report() const {
@@ -108,7 +108,18 @@ class ProcessStateWatch : public ::testing::EmptyTestEventListener {
     }
 
   private:
-    ProcessState before_;
+    // The state now against the one before, what differs named and put back.
+    void Compare(const ProcessState& before, const std::string& who) {
+        const auto found = Differences(before, ProcessState::Now());
+        if (found.empty()) return;
+        for (const auto& what : found) {
+            std::fprintf(stderr, "%s leaves the process changed: %s\n", who.c_str(), what.c_str());
+            offences_.push_back(who + ": " + what);
+        }
+        Restore(before);
+    }
+
+    ProcessState program_, suite_, test_;
     std::vector<std::string> offences_;
 };
 

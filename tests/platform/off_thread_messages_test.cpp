@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/message_service.h"
 #include "platform/ui/qt_message_service.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -84,15 +87,42 @@ TEST(OffThreadMessages, AreRefusedWithTheAnswerOfABoxClosedUnanswered) {
     EXPECT_EQ(messages.shown()[0].text, "here");
 }
 
+// A box built on a worker would wait there for an answer no one gives. A task queued to the
+// worker's own events runs only inside such a wait: it notes the box and closes it, while this
+// thread keeps its own events going for the closing; so the fault fails the test at once instead
+// of hanging it until the run's time limit.
 TEST(OffThreadMessages, TheQtServiceBuildsNoBoxOffTheMessageThread) {
     testing::EnsureQtApplication();
-    QtMessageService service;
     RefusalsTold refusals;
-    MsgAnswer answer = MsgAnswer::Ok;
-    OnAnotherThread([&] {
-        answer = service.Show("Reading a file", MsgButtons::YesNo, MsgIcon::Warning, "Title");
+    // Shared with the worker, which outlives the test if it never ends.
+    struct Call {
+        QtMessageService service;
+        MsgAnswer answer = MsgAnswer::Ok;
+        std::atomic<bool> boxWaited = false, done = false;
+    };
+    auto call = std::make_shared<Call>();
+    std::thread worker([call] {
+        QObject onThisThread;
+        QMetaObject::invokeMethod(
+            &onThisThread,
+            [&call] {
+                call->boxWaited = true;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QMessageBox*>(w)) box->done(0);
+            },
+            Qt::QueuedConnection);
+        call->answer =
+            call->service.Show("Reading a file", MsgButtons::YesNo, MsgIcon::Warning, "Title");
+        call->done = true;
     });
-    EXPECT_EQ(answer, MsgAnswer::No);
+    if (!testing::RunEventsUntil([&] { return call->done.load(); })) {
+        worker.detach();
+        FAIL() << "the service never came back from a box asked for on a worker";
+    }
+    worker.join();
+    EXPECT_FALSE(call->boxWaited)
+        << "a box was built on the worker and waited there for its answer";
+    EXPECT_EQ(call->answer, MsgAnswer::No);
     EXPECT_EQ(RefusalsTold::Taken(), std::vector<std::string>{"Reading a file"});
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<QMessageBox*>(w), nullptr);

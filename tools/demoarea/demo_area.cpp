@@ -3,7 +3,6 @@
 
 #include <QListWidget>
 #include <QPushButton>
-#include <sstream>
 
 #include "mainwindow/ui/main_window.h"
 #include "platform/ui/stored_text.h"
@@ -11,10 +10,10 @@
 #include "scenery/ui/save_scan_dialog.h"
 #include "scenery/ui/scan_options_dialog.h"
 #include "tools/demo/demo_install.h"
+#include "tools/demoarea/built_demo_files.h"
 #include "tools/demoscenery/demo_scenery.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/modal_window_script.h"
-#include "tools/worlddata/demo_world.h"
 
 namespace vp::demo {
 
@@ -24,15 +23,10 @@ bool WriteDemoInstallation(const std::filesystem::path& repoRoot, const std::fil
     if (!testing::WriteTestInstallation(home, sim, registry, error, simulator) ||
         !WriteDemoPlannerFolders(sim, registry, error))
         return false;
-    // The demo's world data replaces the small test world.
-    std::ostringstream report;
-    try {
-        BuildDemoWorld(repoRoot, home, sim, report, true);
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return false;
-    }
-    return BuildDemoScenery(repoRoot, home, sim, error);
+    // The demo's world data replaces the small test world; its scenery folder, current, is kept
+    // by the scenery build, which registers the area.
+    return CopyBuiltDemoFiles(repoRoot, home, sim, error) &&
+           BuildDemoScenery(repoRoot, home, sim, error);
 }
 
 bool LoadDemoAreaFromTheMenu(Main& main) {
