@@ -8,12 +8,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <sstream>
 #include <vector>
 
+#include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_window.h"
 #include "mainwindow/map/map_view.h"
 #include "tests/app/demo_program_test.h"
@@ -58,6 +61,21 @@ class DemoPlanProgram : public DemoProgramTest {
         main->RunMenuItem("MnuFileNewAdv");
         QApplication::processEvents();
         return *wiring->PlanWindow;
+    }
+    // The plan window's Save: "Save Flightplan as" opens, the pilot types name over the box's
+    // text and clicks Save.
+    static void SaveThePlanAs(FAdventure& plan, const char* name) {
+        ModalWindowScript save;
+        save.onWindow = [name](QWidget& w) {
+            auto* dialog = dynamic_cast<FileAdv*>(&w);
+            if (!dialog) return;
+            dialog->T_AdvName->selectAll();
+            QTest::keyClicks(dialog->T_AdvName, name);
+            dialog->C_Save->click();
+        };
+        save.Start();
+        plan.C_Save->click();
+        save.Stop();
     }
     // New Flightplan and the en-route chart LSZH - EDDM taken from the route tree.
     bool NewPlanWithChart() {

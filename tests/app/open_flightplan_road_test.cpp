@@ -31,17 +31,7 @@ class OpenFlightplanRoad : public testing::DemoPlanProgram {
         FAdventure& plan = NewPlan();
         std::string missing;
         ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
-        testing::ModalWindowScript script;
-        script.onWindow = [](QWidget& w) {
-            auto* dialog = dynamic_cast<FileAdv*>(&w);
-            if (!dialog) return;
-            dialog->T_AdvName->selectAll();
-            QTest::keyClicks(dialog->T_AdvName, kRoadPlan);
-            dialog->C_Save->click();
-        };
-        script.Start();
-        plan.C_Save->click();
-        script.Stop();
+        SaveThePlanAs(plan, kRoadPlan);
         plan.C_Exit->click();
         ASSERT_FALSE(plan.isVisible());
     }

@@ -80,17 +80,7 @@ TEST_F(PlanExportTargetsRoad, ATargetWhoseProgramIsNotFoundShowsGreyedAndIsNotWr
     std::string missing;
     ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
     ASSERT_EQ(FilesNamed(efis.path(), ".efpu").size(), 1u);
-    testing::ModalWindowScript save;
-    save.onWindow = [](QWidget& w) {
-        auto* dialog = dynamic_cast<FileAdv*>(&w);
-        if (!dialog) return;
-        dialog->T_AdvName->selectAll();
-        QTest::keyClicks(dialog->T_AdvName, kPlanName);
-        dialog->C_Save->click();
-    };
-    save.Start();
-    plan.C_Save->click();
-    save.Stop();
+    SaveThePlanAs(plan, kPlanName);
     const ExportTargets saved = Plan().Targets;
     ASSERT_EQ(saved.EfisOn, 1);
     ASSERT_FALSE(saved.EfisFile.empty());

@@ -169,17 +169,7 @@ TEST_F(MessageBoxesOverTheirOwner, OpenFlightplansDeleteQuestion) {
     FAdventure& plan = NewPlan();
     std::string missing;
     ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << missing;
-    testing::ModalWindowScript save;
-    save.onWindow = [](QWidget& w) {
-        auto* dialog = dynamic_cast<FileAdv*>(&w);
-        if (!dialog) return;
-        dialog->T_AdvName->selectAll();
-        QTest::keyClicks(dialog->T_AdvName, kPlanName);
-        dialog->C_Save->click();
-    };
-    save.Start();
-    plan.C_Save->click();
-    save.Stop();
+    SaveThePlanAs(plan, kPlanName);
     messages.QueueAnswer(MsgAnswer::No);
     plan.C_Exit->click();
     ASSERT_FALSE(plan.isVisible());
