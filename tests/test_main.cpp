@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -84,6 +86,35 @@ void Restore(const ProcessState& state) {
     vp::SetFileChooser(state.fileChooser);
 }
 
+// A crash names the test it happened in: the whole-binary runs print only failures, and a
+// process killed by a signal prints none. The name is copied when a test starts, so the handler
+// only writes bytes it already holds.
+char g_running[512] = "(before the first test)";
+
+void NoteRunning(const std::string& what) {
+    std::strncpy(g_running, what.c_str(), sizeof g_running - 1);
+    g_running[sizeof g_running - 1] = '\0';
+}
+
+void NameTheCrashedTest(int signal) {
+    const char* head = "\n*** fatal signal ";
+    const char* at = " while running ";
+    char number[4] = {static_cast<char>('0' + signal / 10 % 10),
+                      static_cast<char>('0' + signal % 10), '\0', '\0'};
+    [[maybe_unused]] ssize_t n = ::write(STDERR_FILENO, head, std::strlen(head));
+    n = ::write(STDERR_FILENO, number, std::strlen(number));
+    n = ::write(STDERR_FILENO, at, std::strlen(at));
+    n = ::write(STDERR_FILENO, g_running, std::strlen(g_running));
+    n = ::write(STDERR_FILENO, "\n", 1);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void NameCrashes() {
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(signal, NameTheCrashedTest);
+}
+
 class ProcessStateWatch : public ::testing::EmptyTestEventListener {
   public:
     void OnEnvironmentsSetUpStart(const ::testing::UnitTest&) override {
@@ -97,7 +128,10 @@ class ProcessStateWatch : public ::testing::EmptyTestEventListener {
         Compare(suite_,
                 "Suite " + std::string(suite.name()) + "'s SetUpTestSuite or TearDownTestSuite");
     }
-    void OnTestStart(const ::testing::TestInfo&) override { test_ = ProcessState::Now(); }
+    void OnTestStart(const ::testing::TestInfo& test) override {
+        NoteRunning(std::string(test.test_suite_name()) + "." + test.name());
+        test_ = ProcessState::Now();
+    }
     void OnTestEnd(const ::testing::TestInfo& test) override {
         Compare(test_, std::string(test.test_suite_name()) + "." + test.name());
     }
@@ -129,7 +163,9 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     auto* watch = new ProcessStateWatch;
     ::testing::UnitTest::GetInstance()->listeners().Append(watch);
+    NameCrashes();
     const int result = RUN_ALL_TESTS();
+    NoteRunning("(after the last test: the program's end)");
     if (!watch->Clean()) {
         watch->Report();
         return 1;
