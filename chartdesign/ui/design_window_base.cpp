@@ -39,6 +39,7 @@
 #include "core/geo/surface_geometry.h"
 #include "platform/system_beep.h"
 #include "platform/ui/colour_number.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -93,12 +94,6 @@ QLabel* Bordered(const char* name, Qt::Alignment align) {
     // One line of text: a tall row leaves it at its own height.
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
-}
-
-// The window shows its controls again after each edit: a box already holding the chart's text
-// (the pilot's own letters) is left as it is, the cursor where the keys put it.
-void ShowBoxText(QLineEdit* box, const QString& text) {
-    if (box->text() != text) box->setText(text);
 }
 
 }  // namespace
@@ -628,8 +623,8 @@ void DesignWindowBase::SyncToWidgets() {
     exit_->setEnabled(c.ExitEnabled);
     tabs_->setCurrentIndex(c.Tab);
     shownTab_ = c.Tab;
-    ShowBoxText(fixId_, FromCp1252(c.FixId));
-    ShowBoxText(fixName_, FromCp1252(c.FixName));
+    ShowNameText(fixId_, FromCp1252(c.FixId));
+    ShowNameText(fixName_, FromCp1252(c.FixName));
     for (QLineEdit* box : {fixId_, fixName_}) SetBackColour(box, QPalette::Base, c.FixTextBack);
     course_->setText(FromCp1252(c.Course));
     altitude_->setText(FromCp1252(c.Altitude));
@@ -677,7 +672,7 @@ void DesignWindowBase::SyncToWidgets() {
         item->setCheckState(a.Checked ? Qt::Checked : Qt::Unchecked);
     }
     areas_->setCurrentRow(c.AreaSelected);
-    scenAreaName_->setText(FromCp1252(c.ScenAreaName));
+    ShowNameText(scenAreaName_, FromCp1252(c.ScenAreaName));
     stayOnTopItem_->setChecked(c.StayOnTop);
     SyncKindControls();
     FitListsToTexts();

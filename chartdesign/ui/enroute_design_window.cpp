@@ -26,6 +26,7 @@
 #include "charts/chart_segments.h"
 #include "platform/message_service.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/widget_names.h"
 
@@ -283,8 +284,8 @@ void EnRouteDesignWindow::SyncRouteTab() {
     buildRoute_->setEnabled(b.Build);
     delRoute_->setEnabled(b.Remove);
     const bool show = b.Build && g.Row >= 2 && g.Row < g.Rows();
-    routeFrom_->setText(show ? FromCp1252(g.Text(g.Row - 1, 0)) : QString());
-    routeTo_->setText(show ? FromCp1252(g.Text(g.Row, 0)) : QString());
+    ShowNameText(routeFrom_, show ? FromCp1252(g.Text(g.Row - 1, 0)) : QString());
+    ShowNameText(routeTo_, show ? FromCp1252(g.Text(g.Row, 0)) : QString());
 }
 
 void EnRouteDesignWindow::CB_BuildAutoRoute_Click() {

@@ -14,6 +14,7 @@
 #include "chartdesign/ui/combo_list_box.h"
 #include "chartdesign/ui/leg_dialog_parts.h"
 #include "platform/ui/literal_caption.h"
+#include "platform/ui/name_box_text.h"
 
 namespace vp {
 namespace {
@@ -27,7 +28,7 @@ void WholeTabs(QTabWidget& tabs) {
 
 void SetText(QLineEdit* edit, const std::string& text) {
     const QSignalBlocker block(edit);
-    edit->setText(FromCp1252(text));
+    ShowNameText(edit, FromCp1252(text));
 }
 
 // A tab page: the "Identification" frame `frame` on top, its own rows below it.

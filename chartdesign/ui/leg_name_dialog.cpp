@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "chartdesign/ui/leg_dialog_parts.h"
+#include "platform/ui/name_box_text.h"
 
 namespace vp {
 
@@ -17,8 +18,10 @@ LegNameDialogWindow::LegNameDialogWindow(LegNameValues& values, const Chart& cha
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox("Identification");
     auto* form = new QFormLayout(frame);
-    id_ = Named(new QLineEdit(FromCp1252(v_.Ident)), "T_Id");
-    name_ = Named(new QLineEdit(FromCp1252(v_.Name)), "T_Name");
+    id_ = Named(new QLineEdit, "T_Id");
+    name_ = Named(new QLineEdit, "T_Name");
+    ShowNameText(id_, FromCp1252(v_.Ident));
+    ShowNameText(name_, FromCp1252(v_.Name));
     names_ = Named(new QComboBox, "CB_Name");
     for (const std::string& text : v_.Names.Texts) names_->addItem(FromCp1252(text));
     names_->setCurrentIndex(-1);
@@ -36,8 +39,8 @@ LegNameDialogWindow::LegNameDialogWindow(LegNameValues& values, const Chart& cha
     connect(names_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         v_.Names.Selected = index;
         LegNameFromFix(v_, chart_);
-        id_->setText(FromCp1252(v_.Ident));
-        name_->setText(FromCp1252(v_.Name));
+        ShowNameText(id_, FromCp1252(v_.Ident));
+        ShowNameText(name_, FromCp1252(v_.Name));
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/ui/catalogue_tree_images.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/whole_rows_holder.h"
@@ -98,7 +99,7 @@ void CatalogueFileDialog::LayOutControls() {
 void CatalogueFileDialog::FillName(const std::string& name) {
     const std::string mode = dialogMode_;
     dialogMode_ = fillingMode_;
-    name_->setText(FromCp1252(name));
+    ShowNameText(name_, FromCp1252(name));
     dialogMode_ = mode;
 }
 

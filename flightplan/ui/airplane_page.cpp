@@ -16,6 +16,7 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/template_files.h"
 #include "platform/message_service.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/name_combo.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -177,7 +178,7 @@ void AirplanePage::ShowAirplaneData() {
     const bool wasFilling = filling_;
     filling_ = true;
     const AirplaneData& plane = PlanOf(s_).CurrentPlan.Airplane;
-    T_PlaneName->setText(FromCp1252(plane.Name));
+    ShowNameText(T_PlaneName, FromCp1252(plane.Name));
     CHK_ApSupersonic->setChecked(plane.MachSpeeds != 0);
     PNL_PlMinRwyLen[0]->setText(FromCp1252(RunwayFeetText(plane.MinTakeoffRunway)));
     PNL_PlMinRwyLen[1]->setText(FromCp1252(RunwayFeetText(plane.MinLandingRunway)));
@@ -219,7 +220,7 @@ void AirplanePage::FillPlaneTemplateCombo(int index) {
     for (int i = 1; i <= templates.UpperBound(); ++i)
         CB_PlaneTemplate->addItem(FromCp1252(templates[static_cast<size_t>(i)].Name), i);
     const int item = CB_PlaneTemplate->findData(index);
-    CB_PlaneTemplate->setCurrentIndex(item);
+    ShowChosenEntry(CB_PlaneTemplate, item);
     if (item < 0) CB_PlaneTemplate->setEditText(QString());
     CB_PlaneTemplate_Click();
 }

@@ -20,6 +20,7 @@
 #include "flightplan/template_files.h"
 #include "platform/message_service.h"
 #include "platform/text_compare.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/name_combo.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -217,7 +218,7 @@ std::string AtcPage::FreqText(int slot) const {
 
 void AtcPage::SetFreqText(int slot, const std::string& text, bool store) {
     QLineEdit* box = T_Freq.at(slot);
-    box->setText(FromCp1252(text));
+    ShowNameText(box, FromCp1252(text));
     box->deselect();
     const FlightPlan& plan = PlanOf(s_).CurrentPlan;
     const AtcFreqCheck check = CheckAtcFrequency(
@@ -236,7 +237,7 @@ void AtcPage::FillCallSigns(int selectIndex) {
     });
     CB_CallSign->clear();
     for (int i : order) CB_CallSign->addItem(FromCp1252(list[static_cast<size_t>(i)]), i);
-    CB_CallSign->setCurrentIndex(CB_CallSign->findData(selectIndex));
+    ShowChosenEntry(CB_CallSign, CB_CallSign->findData(selectIndex));
     C_DelCallSign->setEnabled(selectIndex > 0);
     C_AddCallSign->setEnabled(false);
 }
@@ -248,7 +249,7 @@ void AtcPage::ShowAtcPage() {
     const AtcSetup& atc = PlanOf(s_).CurrentPlan.Atc;
     // "(none)" and an empty call sign both mean none.
     FillCallSigns(FindListItemOrZero(CallSigns(s_), atc.Callsign));
-    T_CallSign->setText(FromCp1252(FlightNumberText(atc.FlightNumber)));
+    ShowNameText(T_CallSign, FromCp1252(FlightNumberText(atc.FlightNumber)));
     for (const AtcSlot& slot : kAtcSlots)
         SetFreqText(slot.Slot,
                     FormatComFrequency(atc.Freq[static_cast<size_t>(slot.Slot)], 0, Spacing()),

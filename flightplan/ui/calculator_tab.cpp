@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 
@@ -170,7 +171,7 @@ void CalculatorTab::Show() {
         QLineEdit* edit = Box(b.box);
         const QString text = FromCp1252(model_.Text(b.box));
         // Keeps the caret where the user types.
-        if (edit->text() != text) edit->setText(text);
+        ShowNameText(edit, text);
         QPalette p = edit->palette();
         p.setColor(QPalette::Text, model_.Invalid(b.box) ? QColor(kCalcInvalidRgb) : textColour_);
         edit->setPalette(p);

@@ -303,13 +303,13 @@ void ExportPage::ShowExportTargets() {
     const int airline = CB_PROFLTAirCraft->findData(
         airlines_[static_cast<size_t>(AirlineIndexOf(airlines_, t.ProFlightAirline))].Number);
     CB_PROFLTAirCraft->setCurrentIndex(std::max(airline, 0));
-    T_PROFLTCallSignTxt->setText(FromCp1252(t.ProFlightCallsign));
+    ShowNameText(T_PROFLTCallSignTxt, FromCp1252(t.ProFlightCallsign));
     CB_PROFLTPilotInd->setCurrentIndex(
         t.PilotVoice >= 1 && t.PilotVoice <= kPilotVoices ? t.PilotVoice - 1 : -1);
     SetTextColour(L_PROFLTPilotInd, t.PilotVoice <= kLastNormalVoice
                                         ? palette().color(QPalette::WindowText)
                                         : kDarkRed);
-    T_PROFLTDepTime->setText(FromCp1252(t.DepartureTime));
+    ShowNameText(T_PROFLTDepTime, FromCp1252(t.DepartureTime));
     CB_PROFLTSeason->setCurrentIndex(CB_PROFLTSeason->findData(t.Season));
 }
 
@@ -389,7 +389,7 @@ void ExportPage::SP_DepTime(bool hours, int step) {
     const std::string now = ToCp1252(T_PROFLTDepTime->text());
     const std::string next = hours ? SpinDepartureHour(now, step) : SpinDepartureMinute(now, step);
     PlanOf(s_).CurrentPlan.Targets.DepartureTime = next;
-    T_PROFLTDepTime->setText(FromCp1252(next));
+    ShowNameText(T_PROFLTDepTime, FromCp1252(next));
     QCoreApplication::processEvents();
 }
 

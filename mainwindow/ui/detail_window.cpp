@@ -11,6 +11,7 @@
 #include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 
 namespace vp {
@@ -61,7 +62,7 @@ DetailWindow::DetailWindow(Main& main, QWidget* parent)
 }
 
 void DetailWindow::ShowObject(int32_t objectId, const QWidget* opener) {
-    navInd_->setText(QString::fromStdString(StrOf(objectId)));
+    ShowNameText(navInd_, QString::fromStdString(StrOf(objectId)));
     if (!isVisible()) {
         PlaceDialog(opener, this, kPlaceBesideOwner, kNoDesignCascade);
         show();
@@ -79,7 +80,7 @@ void DetailWindow::ShowObjectDetails() {
                                   s.Core.ComTypeName,
                                   s.Core.Settings.Various.LatLonMinDegree != 0};
     const ObjectDetailText t = FillObjectDetails(src, ValOf(navInd_->text()));
-    navInd_->setText(QString::fromStdString(t.IdText));
+    ShowNameText(navInd_, QString::fromStdString(t.IdText));
     info_->clear();
     if (t.HasCaption) setWindowTitle(FromCp1252(t.Caption));
     for (const DetailLine& line : t.Lines) {

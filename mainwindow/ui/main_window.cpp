@@ -42,7 +42,6 @@
 #include "platform/program_end.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/colour_number.h"
-#include "platform/ui/filled_text_start.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
@@ -100,8 +99,6 @@ Main::Main(std::string commandLine, QWidget* parent)
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     // Every window of the program opens on the screen, however its owner placed it.
     KeepWindowsOnScreen(this);
-    // Every box the program fills shows the start of its text.
-    ShowFilledTextsFromTheirStart();
     BuildWindow();
     BuildSceneryLoadHooks();
     InstallSceneryAreaWindows(*this);

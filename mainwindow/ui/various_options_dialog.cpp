@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/close_request.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/shown_path_text.h"
@@ -72,7 +73,7 @@ FOptionsVarious::FOptionsVarious(MainState& state, VariousOptionsHooks hooks, QW
             [this] { CB_PrimFlightSim_Click(); });
     if (CB_PrimFlightSim->currentIndex() >= 0) {
         const size_t i = static_cast<size_t>(CB_PrimFlightSim->currentData().toInt());
-        T_PrimFlightSimPath->setText(ShownPathText(state.Core.SimulatorTable[i].InstallPath));
+        ShowNameText(T_PrimFlightSimPath, ShownPathText(state.Core.SimulatorTable[i].InstallPath));
     }
 
     const VariousSettings& v = state.Core.Settings.Various;
@@ -147,8 +148,10 @@ void FOptionsVarious::CB_PrimFlightSim_Click() {
         return;
     }
     choices_.Simulator = CB_PrimFlightSim->currentData().toInt();
-    T_PrimFlightSimPath->setText(ShownPathText(
-        state_.Core.SimulatorTable[static_cast<size_t>(choices_.Simulator)].InstallPath));
+    ShowNameText(
+        T_PrimFlightSimPath,
+        ShownPathText(
+            state_.Core.SimulatorTable[static_cast<size_t>(choices_.Simulator)].InstallPath));
 }
 
 void FOptionsVarious::C_Exit_Click() {

@@ -16,6 +16,7 @@
 #include "platform/message_service.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/close_request.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -112,9 +113,9 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
 void FPrint::Form_Load() {
     BusyScope busy;
     if (HasPrinter()) {
-        printerName_->setText(FromCp1252(printer_.DeviceName()));
+        ShowNameText(printerName_, FromCp1252(printer_.DeviceName()));
     } else {
-        printerName_->setText(kNoPrinterAvailable);
+        ShowNameText(printerName_, kNoPrinterAvailable);
         setup_->setEnabled(false);
         print_->setEnabled(false);
     }
@@ -146,7 +147,7 @@ void FPrint::TakeModel() {
 
 void FPrint::ShowModel() {
     const PrintDialogModel& m = state_.Dialog;
-    title_->setText(FromCp1252(m.Title));
+    ShowNameText(title_, FromCp1252(m.Title));
     useColour_->setEnabled(m.ColourEnabled);
     OPT_Orientation(m.Orientation)->setChecked(true);
     OPT_Orientation_Click(m.Orientation);
@@ -179,7 +180,7 @@ void FPrint::C_Setup_Click() {
     }
     OPT_Orientation(printer_.Orientation())->setChecked(true);
     OPT_Orientation_Click(printer_.Orientation());
-    printerName_->setText(FromCp1252(printer_.DeviceName()));
+    ShowNameText(printerName_, FromCp1252(printer_.DeviceName()));
     TakeModel();
 }
 

@@ -19,6 +19,7 @@
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/whole_rows_holder.h"
 
@@ -118,8 +119,8 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     connect(expFps_, &QPushButton::clicked, this, &FExport::AddSelectedTreeNode);
     connect(expCharts_, &QPushButton::clicked, this, &FExport::AddSelectedTreeNode);
     connect(listView_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        dest_->setText(
-            FromCp1252(RowName(store_, item->data(0, Qt::UserRole).toString().toStdString())));
+        ShowNameText(dest_, FromCp1252(RowName(
+                                store_, item->data(0, Qt::UserRole).toString().toStdString())));
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         listView_->TakeSelection();
@@ -192,8 +193,9 @@ void FExport::AddSelectedTreeNode() {
         QApplication::beep();
     (charts ? chartBinding_ : fpBinding_)->Sync();
     const int32_t row = FirstSelectedRow(list_);
-    dest_->setText(row < 0 ? QString()
-                           : FromCp1252(RowName(store_, list_.Rows[static_cast<size_t>(row)].Tag)));
+    ShowNameText(dest_,
+                 row < 0 ? QString()
+                         : FromCp1252(RowName(store_, list_.Rows[static_cast<size_t>(row)].Tag)));
     ListChanged();
 }
 

@@ -12,6 +12,7 @@
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -100,7 +101,7 @@ void FImport::ShowRowName(int32_t row) {
     const auto& entries = tag < 0 ? package_.Plans : package_.ChosenCharts;
     const int32_t i = tag < 0 ? -tag : tag;
     if (i >= 1 && i <= entries.UpperBound())
-        dest_->setText(FromCp1252(entries[static_cast<size_t>(i)].Name));
+        ShowNameText(dest_, FromCp1252(entries[static_cast<size_t>(i)].Name));
 }
 
 void FImport::RemoveSelected() {

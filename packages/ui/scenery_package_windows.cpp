@@ -13,6 +13,7 @@
 
 #include "packages/package_file_choice.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 
@@ -133,10 +134,10 @@ bool FImportScn::Load() {
         reject();
         return false;
     }
-    fileName_->setText(QString::fromStdString(path.string()));
-    name_->setText(FromCp1252("{I} " + package_.Area.Name));
+    ShowNameText(fileName_, QString::fromStdString(path.string()));
+    ShowNameText(name_, FromCp1252("{I} " + package_.Area.Name));
     description_->setPlainText(FromCp1252(package_.Area.Description));
-    author_->setText(FromCp1252(package_.Source));
+    ShowNameText(author_, FromCp1252(package_.Source));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/plain_button.h"
 #include "platform/ui/shown_path_text.h"
@@ -157,9 +158,9 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     });
 
     // Opening.
-    TPattern->setText(QString::fromStdString(editor_.Pattern()));
+    ShowNameText(TPattern, QString::fromStdString(editor_.Pattern()));
     const bool opened = editor_.Open(editedAreaIndex);
-    T_AreaName->setText(FromCp1252(editor_.OpeningName()));
+    ShowNameText(T_AreaName, FromCp1252(editor_.OpeningName()));
     T_Descr->setPlainText(FromCp1252(editor_.OpeningDescription()));
     SetSelectedList();
     if (!editor_.StartFolder().empty()) {
@@ -204,7 +205,7 @@ void SelBglForm::SetButtons() {
 }
 
 void SelBglForm::AfterListChange() {
-    T_Size->setText(QString::fromStdString(editor_.SizeText()));
+    ShowNameText(T_Size, QString::fromStdString(editor_.SizeText()));
     SetButtons();
 }
 
@@ -259,7 +260,7 @@ void SelBglForm::L_SelBgl_Click() {
     if (!item) return;
     const int32_t i = item->data(Qt::UserRole).toInt();
     const std::string folder = editor_.Area().Directories[static_cast<size_t>(i)];
-    T_Dir->setText(ShownPathText(folder));
+    ShowNameText(T_Dir, ShownPathText(folder));
     // The pickers and the file list show the file's folder.
     CXPL->SetFolder(folder);
     ShowFolder(folder);

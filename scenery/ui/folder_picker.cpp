@@ -16,7 +16,6 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/busy_pointer.h"
-#include "platform/ui/filled_text_start.h"
 #include "platform/ui/whole_rows_holder.h"
 
 namespace vp {
@@ -150,7 +149,6 @@ void FolderPicker::ShowInBox(const QString& path) {
         Drive->setItemData(i, path, Qt::ToolTipRole);
     }
     Drive->setCurrentIndex(i);
-    LetBoxShowItsEnd(Drive->lineEdit());
     Drive->lineEdit()->setCursorPosition(static_cast<int>(path.size()));
 }
 

@@ -17,6 +17,7 @@
 #include "core/text/text_formats.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/cancel_button.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/plain_button.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/ui/folder_picker.h"
@@ -217,8 +218,8 @@ void FShowBGLCoverage::C_GetBounds_Click() {
         return;
     const bool seconds = host_.ZoomFactor() >= kSecondsFromZoom;
     const bool dm = host_.DegreesAndMinutes();
-    T_Border[1]->setText(FromCp1252(finder_.NorthSouthText(seconds, dm)));
-    T_Border[3]->setText(FromCp1252(finder_.WestEastText(seconds, dm)));
+    ShowNameText(T_Border[1], FromCp1252(finder_.NorthSouthText(seconds, dm)));
+    ShowNameText(T_Border[3], FromCp1252(finder_.WestEastText(seconds, dm)));
 }
 
 void FShowBGLCoverage::C_Search_Click() {
@@ -268,8 +269,8 @@ void FShowBGLCoverage::L_Sel_Click() {
     if (i < 1 || i > list.UpperBound()) return;
     const CoverageRecord& r = list[static_cast<size_t>(i)];
     const bool dm = host_.DegreesAndMinutes();
-    T_Border[0]->setText(FromCp1252(NorthSouthText(r.North, r.South, false, dm)));
-    T_Border[2]->setText(FromCp1252(WestEastText(r.West, r.East, false, dm)));
+    ShowNameText(T_Border[0], FromCp1252(NorthSouthText(r.North, r.South, false, dm)));
+    ShowNameText(T_Border[2], FromCp1252(WestEastText(r.West, r.East, false, dm)));
 }
 
 void FShowBGLCoverage::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/close_request.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/scan/save_scan_texts.h"
 
@@ -89,8 +90,8 @@ SaveScanDialog::SaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags, QWi
 }
 
 void SaveScanDialog::ShowTotal(bool afterClick) {
-    T_DiskRequired->setText(
-        FromCp1252(SaveTotalText(GetSizeOfSelectedFiles(choice_, flags_), afterClick)));
+    ShowNameText(T_DiskRequired,
+                 FromCp1252(SaveTotalText(GetSizeOfSelectedFiles(choice_, flags_), afterClick)));
 }
 
 void SaveScanDialog::CHK_Save_Click(int index) {

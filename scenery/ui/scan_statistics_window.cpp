@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/bgl/opcode_names.h"
 
@@ -80,7 +81,7 @@ Form1::Form1(const std::array<int64_t, 256>& opcodeCounts, const SceneryTables& 
 void Form1::G_Stat_Click(int row, int column) {
     // A heading cell names no opcode.
     const std::optional<int> opcode = OpcodeOfCell(row, column);
-    T_Cmd->setText(opcode ? FromCp1252(GetSdlOpcodeName(*opcode)) : QString());
+    ShowNameText(T_Cmd, opcode ? FromCp1252(GetSdlOpcodeName(*opcode)) : QString());
 }
 
 }  // namespace vp

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "scenery/ui/folder_picker.h"
 #include "tests/app/menu_windows_tour.h"
 
 namespace vp {
@@ -20,7 +21,9 @@ std::vector<std::string> BoxesNotShowingTheirStart(QWidget& window) {
         // Nothing is typed on the tour: also the box with the keyboard shows what the program
         // wrote into it from the start.
         if (!box->isVisible() || box->text().isEmpty()) continue;
-        if (box->property("vpShowsItsEnd").toBool()) continue;
+        // A folder picker's box shows the end of its folder on purpose.
+        if (box->parentWidget() && dynamic_cast<FolderPicker*>(box->parentWidget()->parentWidget()))
+            continue;
         const int room = box->contentsRect().width();
         if (box->fontMetrics().horizontalAdvance(box->text()) <= room) continue;
         if (box->cursorPosition() != 0)

@@ -96,7 +96,10 @@ class MenuWindowsTour : public ::testing::Test {
         ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
         duringScan.stop();
         EXPECT_TRUE(lookedAtScan) << "no progress window while the demo area was scanned";
-        // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
+        ShowDemoView();
+    }
+    // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
+    void ShowDemoView() {
         ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
         FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
         main->ApplyMapView();
@@ -213,8 +216,8 @@ class MenuWindowsTour : public ::testing::Test {
         for (QWidget* w : opened)
             if (!before.count(w) && w->isVisible()) Close(*w);
     }
-    // The airport of a design window's list whose entry holds icao (else its first one), chosen
-    // as a user does.
+    // The airport (or runway) of a design window's list whose entry holds icao (else its first
+    // one), chosen as a user does.
     static void ChooseAirport(QWidget& window, const char* combo, const char* icao) {
         auto* list = window.findChild<QComboBox*>(combo);
         if (!list || list->count() == 0) return;
@@ -310,13 +313,18 @@ class MenuWindowsTour : public ::testing::Test {
                     ChooseAirport(w, "CB_ApDept", sid ? "EDDM" : "LSZH");
                     ChooseAirport(w, "CB_ApDest", "EDDM");
                     ChooseAirport(w, "CB_Ap", "EDDM");
+                    // The approach window's rows (its ID and Waypoint Name) come with a runway.
+                    ChooseAirport(w, "CB_Rwy", "26R");
                     Look(w);
-                    for (const char* button : {"CB_NewLeg", "CB_LegProp", "CB_AppName"})
+                    for (const char* button :
+                         {"CB_NewLeg", "CB_LegProp", "CB_NewIAF", "CB_AppName"})
                         Press(w.findChild<QPushButton*>(button));
                 },
                 true);
             Open("MnuFileSaveAs");
         }
+        // The approach window's runway took the map to Munich.
+        ShowDemoView();
 
         // The chart preview from File > Print.
         Open("MnuFilePrint", [&](QWidget& w) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names typed without an extension into the desktop's file dialog, in the whole program on the
 // demo world: a flight package and a scenery area package get theirs, so Import lists them and
-// imports them; a PDF printed without a system printer ends in ".pdf".
+// imports them; a PDF printed without a system printer ends in ".pdf", and one whose whole path
+// is typed, with the completion list showing the folders, is written there.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -13,13 +14,16 @@
 #include <filesystem>
 #include <functional>
 
+#include "flightplan/ui/plan_window.h"
 #include "output/ui/print_dialog.h"
 #include "packages/ui/export_flight_package_window.h"
 #include "packages/ui/import_flight_package_window.h"
 #include "packages/ui/scenery_package_windows.h"
 #include "tests/app/demo_plan_program.h"
+#include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/file_dialog_typing.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/pdf_file.h"
 
 namespace vp {
 namespace {
@@ -161,6 +165,52 @@ TEST_F(TypedFileNames, APdfPrintedToABareNameEndsInPdf) {
     ASSERT_EQ(fileDialogs, 1);
     EXPECT_TRUE(fs::is_regular_file(out.path() / "Chart.pdf"));
     EXPECT_FALSE(fs::exists(out.path() / "Chart"));
+}
+
+// File > Print of a generated plan, Flightplan, Print, without a system printer: in "Print to
+// PDF file" the pilot clicks File name, selects its text and types the whole path of a new file
+// in a folder of its own, the completion list showing the folders on the way, and presses Enter:
+// the plan is written there, and nothing is said.
+TEST_F(TypedFileNames, APdfPathTypedWithTheCompletionListShowingIsWrittenThere) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a system printer is installed";
+    FAdventure& plan = NewPlan();
+    std::string missing;
+    ASSERT_TRUE(plansteps::GenerateDemoPlan(plan, &missing)) << "no tree entry " << missing;
+    messages.Clear();
+    testing::TempFolder out;
+    fs::create_directories(out.path() / "x");
+    const fs::path pdf = out.path() / "x" / "plan.pdf";
+    bool printed = false, listShown = false;
+    std::string title;
+    script.onWindow = [&](QWidget& w) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(&w)) {
+            ++fileDialogs;
+            title = dialog->windowTitle().toStdString();
+            for (const std::string& p : testing::TypeIntoFileName(
+                     *dialog, QString::fromStdString(pdf.string()), &listShown))
+                ADD_FAILURE() << p;
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+            // Enter with the completion list showing closes the list; the next accepts.
+            if (dialog->isVisible()) QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        } else if (auto* print = dynamic_cast<FPrint*>(&w)) {
+            print->OPT_PrintFP()->click();
+            print->C_Print()->click();
+            printed = true;
+            print->C_Cancel_Click();
+        }
+    };
+    script.Start();
+    main->RunMenuItem("MnuFilePrint");
+    script.Stop();
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(fileDialogs, 1);
+    EXPECT_EQ(title, "Print to PDF file");
+    EXPECT_TRUE(listShown) << "the completion list never showed";
+    ASSERT_TRUE(fs::is_regular_file(pdf));
+    EXPECT_GE(testing::PdfPageCount(pdf), 2);
+    EXPECT_EQ(fs::directory_iterator(out.path() / "x")->path(), pdf) << "only the typed file";
+    EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
 #include "weather/area_weather_text.h"
@@ -154,7 +155,7 @@ void FWeatherCast::FormLoad() {
 void FWeatherCast::ShowDefaultFile() {
     const CoreState& core = main_.Core();
     const std::string& name = core.Settings.FlightPlanner.DefaultWxFiles[core.PreferredSimulator];
-    defaultFile_->setText(FromCp1252(name.empty() ? kNewestWxFileText : name));
+    ShowNameText(defaultFile_, FromCp1252(name.empty() ? kNewestWxFileText : name));
 }
 
 std::string FWeatherCast::ChosenName() const {
@@ -312,8 +313,8 @@ void FWeatherCast::L_FS2kWxFile_Click() {
         const StationPosition& pos = state.StationPositions[static_cast<size_t>(p)];
         stationName_->setPlainText(FromCp1252(pos.Icao + " - " + ReportStationName(state, r)));
         const bool dm = main_.Core().Settings.Various.LatLonMinDegree != 0;
-        centreLon_->setText(FromCp1252(FormatLon(pos.Lon, 0, dm)));
-        centreLat_->setText(FromCp1252(FormatLat(pos.Lat, 0, dm)));
+        ShowNameText(centreLon_, FromCp1252(FormatLon(pos.Lon, 0, dm)));
+        ShowNameText(centreLat_, FromCp1252(FormatLat(pos.Lat, 0, dm)));
     }
     centre_->setEnabled(station);
     const bool metric = main_.Core().Settings.Various.UseMetricWeatherScales != 0;

@@ -23,6 +23,7 @@
 #include "platform/system_beep.h"
 #include "platform/ui/gauge_control.h"
 #include "platform/ui/multi_line_tabs.h"
+#include "platform/ui/name_box_text.h"
 #include "platform/ui/name_combo.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text.h"
@@ -587,7 +588,7 @@ void WeatherPage::RefillTemplates(int selectIndex) {
         templates_->addItem(FromCp1252(e.Name), e.Index);
         if (e.Index == selectIndex) pick = templates_->count() - 1;
     }
-    templates_->setCurrentIndex(pick);
+    ShowChosenEntry(templates_, pick);
     const TemplateButtons b = TemplateButtonStates(ToCp1252(templates_->currentText()), pick >= 0,
                                                    pick >= 0 ? selectIndex : 0);
     templAdd_->setEnabled(b.Add && IsStorable(templates_->currentText()));
