@@ -49,6 +49,7 @@ class FilledBoxesShowTheirStart : public MenuWindowsTour {
 };
 
 TEST_F(FilledBoxesShowTheirStart, EveryWindowTheMenusReach) {
+    approachRows = true;
     Tour();
     // The tour meets texts longer than their boxes: the print dialog's chart title among them.
     bool printTitle = false;

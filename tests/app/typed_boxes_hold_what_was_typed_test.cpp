@@ -64,6 +64,7 @@ TEST_F(TypedBoxesHoldWhatWasTyped, EveryWindowTheMenusReach) {
     if (!testing::HasSelectionClipboard())
         std::cout << "no selection clipboard on this desktop: the middle-button paste is not "
                      "tried\n";
+    approachRows = true;
     Tour();
     // Every design window's ID and Waypoint Name.
     for (const char* window : {"SID", "STAR", "Approach", "En Route"})
