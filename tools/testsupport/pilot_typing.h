@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -176,14 +175,17 @@ class PilotTyping {
         Type("Z");
         Expect("right-click, Paste, \"Z\"", "abcCopZ", 7);
         Key(Qt::Key_Z, Qt::ControlModifier);
+        if (plain_.text() == "abcCopZ") problems_.push_back("Ctrl+Z undid nothing in a plain box");
         ExpectAsPlainBox("Ctrl+Z");
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         ExpectAsPlainBox("Ctrl+Shift+Z");
         Expect("Ctrl+Z, Ctrl+Shift+Z", "abcCopZ", 7);
-        ChooseFromContextMenu(line_, "&Undo");
+        if (!ChooseFromContextMenu(line_, "&Undo"))
+            problems_.push_back("no context menu with Undo");
         plain_.undo();
         ExpectAsPlainBox("right-click, Undo");
-        ChooseFromContextMenu(line_, "&Redo");
+        if (!ChooseFromContextMenu(line_, "&Redo"))
+            problems_.push_back("no context menu with Redo");
         plain_.redo();
         ExpectAsPlainBox("right-click, Redo");
         Expect("right-click, Undo, Redo", "abcCopZ", 7);
