@@ -2,6 +2,7 @@
 #include "chartdesign/ui/design_window_base.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -99,6 +101,15 @@ QLabel* Bordered(const char* name, Qt::Alignment align) {
 // (the pilot's own letters) is left as it is, the cursor where the keys put it.
 void ShowBoxText(QLineEdit* box, const QString& text) {
     if (box->text() != text) box->setText(text);
+}
+
+// The message box and the chart file dialog leave the activation to the window system, which
+// gives it to their owner: the window that had it and its box take it back.
+void GiveBackTheKeyboard(const QPointer<QWidget>& window, const QPointer<QWidget>& box) {
+    if (!window || !window->isVisible()) return;
+    if (!window->isActiveWindow()) window->activateWindow();
+    if (box && box->window() == window && box->isVisible() && box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -795,24 +806,27 @@ void DesignWindowBase::activateEvent() {
 
 void DesignWindowBase::closeEvent(QCloseEvent* e) {
     if (!shell_) return QWidget::closeEvent(e);
-    // A close request may reach a window that is not the active one: a window kept open
-    // leaves the active one as it was.
+    // A close request may reach a window that is not the active one (the window manager's close
+    // on a window in the back): that one stays active. The window and the box that had the
+    // keyboard get it back after the question and the save dialog, unless this window was in
+    // front and closes.
     DesignWindow* const active = shell_->ActiveDesignForm;
+    const bool inFront =
+        active == nullptr || active == this || design_.ActiveDesignKind == Kind();
+    const QPointer<QWidget> frontWindow = QApplication::activeWindow();
+    const QPointer<QWidget> keyboard = QApplication::focusWidget();
     shell_->ActiveDesignForm = this;
     bool cancel = false;
-    CloseDesignWindow(*shell_, cancel, Kind(), ToCp1252(windowTitle()));
+    CloseDesignWindow(*shell_, cancel, Kind(), ToCp1252(windowTitle()), inFront);
+    if (cancel || !inFront) shell_->ActiveDesignForm = active;
     if (cancel) {
-        shell_->ActiveDesignForm = active;
         e->ignore();
+        GiveBackTheKeyboard(frontWindow, keyboard);
         return;
     }
     shell_->SetNewChartItem(Kind(), shell_->LoadedAreaCount() > 0);
     e->accept();
-    // No window with a chart was left to take the focus: the design window that was active
-    // while this one (in the back) closed, still waiting for its airport, gets it back.
-    auto* front = dynamic_cast<DesignWindowBase*>(active);
-    if (OpenDesignWindowCount(design_) == 0 && front && front != this && front->isVisible())
-        front->TakeFocus();
+    if (!inFront) GiveBackTheKeyboard(frontWindow, keyboard);
 }
 
 }  // namespace vp
