@@ -421,7 +421,14 @@ void DesignWindowBase::Connect() {
     gridSelection_ = new DesignGridSelection(
         *grid_, controls_.Grid,
         [this](int32_t row, int32_t rowSel) { Handle([&] { GridSelectionChanged(row, rowSel); }); },
-        [this](int32_t row) { CenterMapOnRow(*this, row); }, [this] { ScrollGridToTopRow(); });
+        [this](int32_t row) { CenterMapOnRow(*this, row); },
+        [this](bool dragged) {
+            // A drag leaves the rows where the pilot saw them; a click scrolls as it asked.
+            if (dragged)
+                DesignGridSelection::TakeView(*grid_, controls_.Grid);
+            else
+                ScrollGridToTopRow();
+        });
     connect(grid_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popUp_->popup(grid_->viewport()->mapToGlobal(p)); });
     connect(stayOnTopItem_, &QAction::triggered, this, [this] {
@@ -811,8 +818,7 @@ void DesignWindowBase::closeEvent(QCloseEvent* e) {
     // keyboard get it back after the question and the save dialog, unless this window was in
     // front and closes.
     DesignWindow* const active = shell_->ActiveDesignForm;
-    const bool inFront =
-        active == nullptr || active == this || design_.ActiveDesignKind == Kind();
+    const bool inFront = active == nullptr || active == this || design_.ActiveDesignKind == Kind();
     const QPointer<QWidget> frontWindow = QApplication::activeWindow();
     const QPointer<QWidget> keyboard = QApplication::focusWidget();
     shell_->ActiveDesignForm = this;
