@@ -60,7 +60,8 @@ void ActivateDesignWindow(DesignShell& shell, DesignWindow& w, int32_t row, int&
     UpdateChartFileMenus(shell, kind);
 }
 
-void CloseDesignWindow(DesignShell& shell, bool& cancel, int kind, const std::string& caption) {
+void CloseDesignWindow(DesignShell& shell, bool& cancel, int kind, const std::string& caption,
+                       bool inFront) {
     ChartDesignState& d = shell.Design();
     // The closing window's own chart decides, not the Save item: that item follows the active
     // window, and a close request can reach a window that is not the active one.
@@ -80,6 +81,14 @@ void CloseDesignWindow(DesignShell& shell, bool& cancel, int kind, const std::st
     }
     d.DesignWindowOpen[static_cast<size_t>(kind)] = 0;
     shell.HideDesignWindow(kind);
+    if (!inFront) {
+        // Closed from behind: the pilot's design window stays the active one, with its
+        // selection and its map layers; only the closed chart leaves the map.
+        d.DesignAwaitingAirport[static_cast<size_t>(kind)] = 0;
+        shell.DrawMap();
+        UpdateChartFileMenus(shell, d.ActiveDesignKind);
+        return;
+    }
     shell.SetDesignModeNone();
     d.ActiveDesignKind = 0;
     shell.ActiveDesignForm = nullptr;

@@ -47,8 +47,11 @@ inline constexpr const char* kNewChartCaption = ": (New Chart)";
 inline constexpr const char* kAreaGoneText = "No longer available";
 
 void ActivateDesignWindow(DesignShell& shell, DesignWindow& w, int32_t row, int& activatedOnce);
-// The save question; cancel true keeps the window open.
-void CloseDesignWindow(DesignShell& shell, bool& cancel, int kind, const std::string& caption);
+// The save question; cancel true keeps the window open. inFront false: another design window
+// is the active one and stays so (a close from behind); otherwise the open window of the lowest
+// kind takes the focus.
+void CloseDesignWindow(DesignShell& shell, bool& cancel, int kind, const std::string& caption,
+                       bool inFront = true);
 std::string DesignWindowCaption(const Chart& chart, const std::string& kindName);
 void UpdateChartFileMenus(DesignShell& shell, int kind);
 

@@ -160,9 +160,13 @@ SegmentCourses GetSegmentCourses(const Chart& chart, int32_t segment, const Char
         case kSegmentInterceptFlyOver: {
             const float c0 = s.SegmentType == kSegmentIntercept ? s.InterceptCourse : s.Course;
             float r = InterceptLineCourse(e.Lon, e.Lat, n.Lon, n.Lat, s.InterceptRadial);
+            // Parallel lines never cross: the course from the from-fix is flown to the end (the
+            // line through the to-fix may point either way along it, toward the navaid).
             GeoPoint at;
             if (IntersectCourses(at, f.Lon, f.Lat, c0, e.Lon, e.Lat, r) != 0)
                 r = RhumbCourse(at.Lon, at.Lat, e.Lon, e.Lat);
+            else
+                r = c0;
             out.Variation = v;
             out.Inbound = Magnetic(c0, v);
             out.Outbound = Magnetic(r, v);

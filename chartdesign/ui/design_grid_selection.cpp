@@ -6,21 +6,32 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
 namespace vp {
 
+namespace {
+
+// A held pointer outside the grid scrolls it by a row this often.
+constexpr int kDragScrollMs = 100;
+
+}  // namespace
+
 DesignGridSelection::DesignGridSelection(QTableWidget& grid, const DesignGridState& state,
                                          std::function<void(int32_t, int32_t)> select,
                                          std::function<void(int32_t)> doubleClick,
-                                         std::function<void()> released)
+                                         std::function<void(bool)> released)
     : QObject(&grid),
       grid_(grid),
       state_(state),
       select_(std::move(select)),
       doubleClick_(std::move(doubleClick)),
-      released_(std::move(released)) {
+      released_(std::move(released)),
+      scrollTimer_(new QTimer(this)) {
+    scrollTimer_->setInterval(kDragScrollMs);
+    connect(scrollTimer_, &QTimer::timeout, this, [this] { ScrollOneRow(); });
     // The view selects nothing itself: the rows shown selected are always the state's.
     grid_.setSelectionMode(QAbstractItemView::NoSelection);
     grid_.viewport()->installEventFilter(this);
@@ -54,13 +65,46 @@ void DesignGridSelection::TakeView(const QTableWidget& grid, DesignGridState& st
     state.VisibleRows = std::max<int32_t>(whole, 1);
 }
 
-int32_t DesignGridSelection::RowAt(int y, bool clamp) const {
+int32_t DesignGridSelection::RowAt(int y) const {
+    if (y < 0 || y >= grid_.viewport()->height()) return 0;
+    return grid_.rowAt(y) + 1;
+}
+
+int32_t DesignGridSelection::DragRowAt(int y, int& step) const {
     const int rows = grid_.rowCount();
+    const int height = grid_.viewport()->height();
+    step = y < 0 ? -1 : (y >= height ? 1 : 0);
     if (rows == 0) return 0;
-    const int r = grid_.rowAt(y);
-    if (r >= 0) return r + 1;
-    if (!clamp) return 0;
-    return y < grid_.rowViewportPosition(0) ? 1 : rows;
+    // rowAt takes a position outside the viewport to the rows scrolled out of view: the edge.
+    const int r = grid_.rowAt(std::clamp(y, 0, height - 1));
+    return r >= 0 ? r + 1 : rows;
+}
+
+void DesignGridSelection::ScrollOneRow() {
+    const int rows = grid_.rowCount();
+    const int height = grid_.viewport()->height();
+    if (!dragging_ || scrollStep_ == 0 || rows == 0) return scrollTimer_->stop();
+    int row = 0;
+    if (scrollStep_ < 0) {
+        const int top = std::max(grid_.rowAt(0), 0);
+        row = grid_.rowViewportPosition(top) < 0 ? top : top - 1;
+        if (row < 0) return scrollTimer_->stop();
+        grid_.scrollToItem(grid_.item(row, 0), QAbstractItemView::PositionAtTop);
+    } else {
+        const int shown = grid_.rowAt(height - 1);
+        if (shown < 0) return scrollTimer_->stop();
+        row =
+            grid_.rowViewportPosition(shown) + grid_.rowHeight(shown) > height ? shown : shown + 1;
+        if (row >= rows) return scrollTimer_->stop();
+        grid_.scrollToItem(grid_.item(row, 0), QAbstractItemView::PositionAtBottom);
+    }
+    DragTo(row + 1);
+}
+
+void DesignGridSelection::DragTo(int32_t row) {
+    if (row < 1 || row == state_.RowSel) return;
+    dragged_ = true;
+    select_(state_.Row, row);
 }
 
 bool DesignGridSelection::eventFilter(QObject* watched, QEvent* e) {
@@ -77,10 +121,11 @@ bool DesignGridSelection::MouseEvent(QEvent* e) {
             // A right press opens the pop-up menu and leaves the selection as it is.
             if (m->button() != Qt::LeftButton) return m->button() == Qt::RightButton;
             grid_.setFocus(Qt::MouseFocusReason);
-            const int32_t row = RowAt(m->position().toPoint().y(), false);
+            const int32_t row = RowAt(m->position().toPoint().y());
             if (row < 1) return true;
             // The view's own scroll to its current cell waits for the release as well.
             held_ = true;
+            dragged_ = false;
             grid_.setAutoScroll(false);
             if ((m->modifiers() & Qt::ShiftModifier) && state_.Row >= 1) {
                 select_(state_.Row, row);
@@ -94,16 +139,21 @@ bool DesignGridSelection::MouseEvent(QEvent* e) {
         case QEvent::MouseMove: {
             auto* m = static_cast<QMouseEvent*>(e);
             if (!dragging_ || !(m->buttons() & Qt::LeftButton)) return false;
-            const int32_t row = RowAt(m->position().toPoint().y(), true);
-            if (row >= 1 && row != state_.RowSel) select_(state_.Row, row);
+            DragTo(DragRowAt(m->position().toPoint().y(), scrollStep_));
+            if (scrollStep_ == 0)
+                scrollTimer_->stop();
+            else if (!scrollTimer_->isActive())
+                scrollTimer_->start();
             return true;
         }
         case QEvent::MouseButtonRelease: {
             if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
             dragging_ = false;
+            scrollStep_ = 0;
+            scrollTimer_->stop();
             const bool held = std::exchange(held_, false);
             grid_.setAutoScroll(true);
-            if (held && released_) released_();
+            if (held && released_) released_(std::exchange(dragged_, false));
             return true;
         }
         default:

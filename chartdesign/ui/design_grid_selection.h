@@ -2,8 +2,10 @@
 // The selection of a design window's grid of fixes as the pilot makes it: a click makes a row
 // the current one (Row) and the whole selection; a shift-click or a drag moves the other end
 // (RowSel), shift with the arrow keys likewise. The grid shows rows Row .. RowSel selected.
-// While the button is held the grid does not scroll, so that a drag selects the rows the
-// pointer crosses; the scroll the selection asks for follows the release.
+// A drag selects only rows the pilot sees: inside the grid the row under the pointer, the grid
+// holding still; with the pointer above or below the grid the edge row shown, and while the
+// pointer stays there the grid scrolls one row at a time, the selection following. The scroll a
+// click asks for follows the release; a drag leaves the grid where the pilot saw it.
 #pragma once
 
 #include <QObject>
@@ -13,17 +15,19 @@
 #include "charts/design_window.h"
 
 class QTableWidget;
+class QTimer;
 
 namespace vp {
 
 class DesignGridSelection : public QObject {
   public:
     // select(row, rowSel) when the pilot selects; doubleClick(row) after the double click's
-    // selection; released() when the button is let go. Rows count from 1 as in the grid's state.
+    // selection; released(dragged) when the button is let go, dragged when the pointer moved
+    // the selection's end. Rows count from 1 as in the grid's state.
     DesignGridSelection(QTableWidget& grid, const DesignGridState& state,
                         std::function<void(int32_t row, int32_t rowSel)> select,
                         std::function<void(int32_t row)> doubleClick,
-                        std::function<void()> released);
+                        std::function<void(bool dragged)> released);
 
     // The left button went down on the grid and is still held.
     bool Held() const { return held_; }
@@ -39,9 +43,16 @@ class DesignGridSelection : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    // The data row under a viewport position; a drag beyond the first or last row takes that
-    // row, 0 when the grid has none.
-    int32_t RowAt(int y, bool clamp) const;
+    // The data row under a viewport position, 0 when there is none.
+    int32_t RowAt(int y) const;
+    // The row a drag reaches at a viewport position: the row under the pointer; the last row
+    // when the pointer is below the rows inside the grid; the first or last row shown (maybe
+    // in part) when it is above or below the grid. step: -1 above the grid, 1 below, else 0.
+    int32_t DragRowAt(int y, int& step) const;
+    // One row further in the direction of the held pointer: the next row shown whole at the
+    // grid's edge, the selection's end on it.
+    void ScrollOneRow();
+    void DragTo(int32_t row);
     bool MouseEvent(QEvent* e);
     bool KeyEvent(QEvent* e);
 
@@ -49,8 +60,11 @@ class DesignGridSelection : public QObject {
     const DesignGridState& state_;
     std::function<void(int32_t, int32_t)> select_;
     std::function<void(int32_t)> doubleClick_;
-    std::function<void()> released_;
+    std::function<void(bool)> released_;
+    QTimer* scrollTimer_;
+    int scrollStep_ = 0;
     bool dragging_ = false;
+    bool dragged_ = false;
     bool held_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "chartdesign/ui/design_window_base.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -94,6 +96,15 @@ QLabel* Bordered(const char* name, Qt::Alignment align) {
     // One line of text: a tall row leaves it at its own height.
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
+}
+
+// The message box and the chart file dialog leave the activation to the window system, which
+// gives it to their owner: the window that had it and its box take it back.
+void GiveBackTheKeyboard(const QPointer<QWidget>& window, const QPointer<QWidget>& box) {
+    if (!window || !window->isVisible()) return;
+    if (!window->isActiveWindow()) window->activateWindow();
+    if (box && box->window() == window && box->isVisible() && box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -405,7 +416,14 @@ void DesignWindowBase::Connect() {
     gridSelection_ = new DesignGridSelection(
         *grid_, controls_.Grid,
         [this](int32_t row, int32_t rowSel) { Handle([&] { GridSelectionChanged(row, rowSel); }); },
-        [this](int32_t row) { CenterMapOnRow(*this, row); }, [this] { ScrollGridToTopRow(); });
+        [this](int32_t row) { CenterMapOnRow(*this, row); },
+        [this](bool dragged) {
+            // A drag leaves the rows where the pilot saw them; a click scrolls as it asked.
+            if (dragged)
+                DesignGridSelection::TakeView(*grid_, controls_.Grid);
+            else
+                ScrollGridToTopRow();
+        });
     connect(grid_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popUp_->popup(grid_->viewport()->mapToGlobal(p)); });
     connect(stayOnTopItem_, &QAction::triggered, this, [this] {
@@ -457,6 +475,8 @@ void DesignWindowBase::Connect() {
         });
     connect(flyOver_, &QCheckBox::clicked, this, [this](bool checked) {
         Handle([&] {
+            // Kept in the window's state, or the next showing of the controls unticks it.
+            controls_.SegType.FlyOverChecked = checked;
             std::array<bool, 3> values{};
             for (size_t i = 0; i < 3; ++i) values[i] = lineType_[i]->isChecked();
             SetSegmentType(*this, Row(), SelectedLineType(values), checked ? 1 : 0,
@@ -788,24 +808,26 @@ void DesignWindowBase::activateEvent() {
 
 void DesignWindowBase::closeEvent(QCloseEvent* e) {
     if (!shell_) return QWidget::closeEvent(e);
-    // A close request may reach a window that is not the active one: a window kept open
-    // leaves the active one as it was.
+    // A close request may reach a window that is not the active one (the window manager's close
+    // on a window in the back): that one stays active. The window and the box that had the
+    // keyboard get it back after the question and the save dialog, unless this window was in
+    // front and closes.
     DesignWindow* const active = shell_->ActiveDesignForm;
+    const bool inFront = active == nullptr || active == this || design_.ActiveDesignKind == Kind();
+    const QPointer<QWidget> frontWindow = QApplication::activeWindow();
+    const QPointer<QWidget> keyboard = QApplication::focusWidget();
     shell_->ActiveDesignForm = this;
     bool cancel = false;
-    CloseDesignWindow(*shell_, cancel, Kind(), ToCp1252(windowTitle()));
+    CloseDesignWindow(*shell_, cancel, Kind(), ToCp1252(windowTitle()), inFront);
+    if (cancel || !inFront) shell_->ActiveDesignForm = active;
     if (cancel) {
-        shell_->ActiveDesignForm = active;
         e->ignore();
+        GiveBackTheKeyboard(frontWindow, keyboard);
         return;
     }
     shell_->SetNewChartItem(Kind(), shell_->LoadedAreaCount() > 0);
     e->accept();
-    // No window with a chart was left to take the focus: the design window that was active
-    // while this one (in the back) closed, still waiting for its airport, gets it back.
-    auto* front = dynamic_cast<DesignWindowBase*>(active);
-    if (OpenDesignWindowCount(design_) == 0 && front && front != this && front->isVisible())
-        front->TakeFocus();
+    if (!inFront) GiveBackTheKeyboard(frontWindow, keyboard);
 }
 
 }  // namespace vp

@@ -130,6 +130,29 @@ TEST(DesignWindow, ClosingFocusesTheLowestOpenKindOrLeavesSelectFix) {
     EXPECT_FALSE(shell.saveEnabled);
 }
 
+// A window closed while another one is the active design window: that one keeps its kind, its
+// selection and its map layers, nothing takes the focus, and the closed chart leaves the map.
+TEST(DesignWindow, ClosingFromBehindLeavesTheActiveWindowAsItWas) {
+    DesignRig rig(kChartSid);
+    RecordingShell shell(rig.design);
+    rig.design.DesignWindowOpen = {0, 0, kTrue, kTrue, kTrue, kTrue};
+    rig.design.ActiveDesignKind = kChartEnRoute;
+    rig.design.Selection = DesignSelection{kChartEnRoute, 1, 2, 3};
+    rig.messages.QueueAnswer(MsgAnswer::No);
+    bool cancel = false;
+    CloseDesignWindow(shell, cancel, kChartStar, "STAR", false);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(rig.design.DesignWindowOpen[kChartStar], 0);
+    EXPECT_EQ(shell.hidden, std::vector<int>{kChartStar});
+    EXPECT_TRUE(shell.focused.empty());
+    EXPECT_EQ(shell.modeNone, 0);
+    EXPECT_EQ(shell.leftSelectFix, 0);
+    EXPECT_EQ(shell.drawings, 1);
+    EXPECT_EQ(rig.design.ActiveDesignKind, kChartEnRoute);
+    EXPECT_EQ(rig.design.Selection.Segment, 3);
+    EXPECT_TRUE(shell.saveEnabled);  // the en-route window's chart
+}
+
 TEST(DesignWindow, CaptionsAndMenus) {
     Chart c;
     c.Header.Name = "RNAV 1A";

@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The en-route window's grid selection under the mouse, on a route built over the demo world's
 // airways from the menus of a real main window: the grid shows the rows Remove Route takes, a
-// click, a shift-click or a drag select them (a drag the rows the pointer crossed: the grid
-// stays still under the held button), and Remove Route is enabled only on a run of route fixes.
+// click, a shift-click or a drag select them (a drag only rows the pilot sees: the rows the
+// pointer crossed while the grid stays still, and with the pointer held above or below the grid
+// the rows it scrolls into view one by one), and Remove Route is enabled only on a run of route
+// fixes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo_design_steps.h"
 #include "demo_main_rig.h"
 #include "tools/designsteps/design_steps.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -73,6 +80,23 @@ struct RouteOnTheGrid {
         return rows;
     }
     std::vector<std::string> Idents() { return designsteps::GridIdents(*w); }
+    // The first and last data rows the grid shows, whole or in part.
+    std::pair<int32_t, int32_t> InView() const {
+        const int height = grid->viewport()->height();
+        const int last = grid->rowAt(height - 1);
+        return {grid->rowAt(0) + 1, last < 0 ? grid->rowCount() : last + 1};
+    }
+    // The pilot's mouse wheel turned over the grid until it is at its top (up) or end.
+    void WheelTo(bool up) {
+        QScrollBar* bar = grid->verticalScrollBar();
+        const QPointF at(10, 10);
+        for (int i = 0; i < 50 && bar->value() != (up ? bar->minimum() : bar->maximum()); ++i) {
+            QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(),
+                              QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid->viewport(), &wheel);
+        }
+    }
     // Builds the route on row 3; the number of fixes it inserted before "WP/2"'s successor.
     int32_t BuildOnRow3() {
         Click(3);
@@ -162,7 +186,7 @@ TEST(RouteGridSelection, AShiftClickOrADraggedRangeIsRemovedWhole) {
 
 // Scrolled to the top, the pilot presses on the row above the first one the grid shows only in
 // part and drags up two rows: the grid stays still while the button is held, so the three rows
-// the pointer crossed are selected; after the release it scrolls to keep the next row in view.
+// the pointer crossed are selected, and after the release it stays where the pilot saw them.
 // Remove Route takes those three.
 TEST(RouteGridSelection, ADragAbovePartlyShownRowsSelectsTheRowsThePointerCrossed) {
     RouteOnTheGrid t;
@@ -196,17 +220,98 @@ TEST(RouteGridSelection, ADragAbovePartlyShownRowsSelectsTheRowsThePointerCrosse
     EXPECT_EQ(t.ShownSelected(), Rows(reached, pressed));
     EXPECT_EQ(t.w->Controls().Grid.Row, pressed);
     EXPECT_EQ(t.w->Controls().Grid.RowSel, reached);
-    // Released: the grid asks for the row before the pressed one at the top and has scrolled,
-    // the row below the pressed one in view (how far a grid whose last rows are few can scroll
-    // depends on its height).
-    EXPECT_EQ(t.w->Controls().Grid.TopRow, pressed - 1);
-    EXPECT_GT(t.grid->rowAt(0), 0);
-    EXPECT_LE(t.grid->rowViewportPosition(pressed) + t.grid->rowHeight(pressed), height);
+    // Released: the grid stays still, every selected row in view, and the window's state
+    // knows the rows shown, so the next click lands where the pilot sees.
+    EXPECT_EQ(t.grid->rowAt(0), 0);
+    EXPECT_EQ(t.w->Controls().Grid.TopRow, 1);
+    EXPECT_LE(t.InView().first, reached);
+    EXPECT_GE(t.InView().second, pressed);
 
     ASSERT_TRUE(t.remove->isEnabled());
     QTest::mouseClick(t.remove, Qt::LeftButton);
     EXPECT_EQ(Without(t.Idents(), 0, -1), Without(route, reached, pressed));
     demosteps::CloseWithoutSaving(t.rig, t.w);
+}
+
+// The pilot presses on a route fix and drags out of the grid, above it (over the destination
+// box) with the grid wheeled to its end, or below it with the grid at its top. Released at once,
+// the selection ends at the edge row shown; held, the grid scrolls one row at a time and the
+// selection follows, so its moving end is always in view and every row it takes was shown.
+// The release leaves the grid as it is; Remove Route takes exactly the rows selected.
+TEST(RouteGridSelection, ADragOutOfTheGridSelectsOnlyRowsShownAndScrollsRowByRow) {
+    struct Case {
+        const char* name;
+        bool up;
+        int32_t held;  // rows scrolled into view before the release
+    };
+    const Case cases[] = {
+        {"above the grid, released at once", true, 0},
+        {"above the grid, held for two rows", true, 2},
+        {"below the grid, released at once", false, 0},
+        {"below the grid, held for two rows", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RouteOnTheGrid t;
+        std::string error;
+        ASSERT_TRUE(t.Open(&error)) << error;
+        const int32_t n = t.BuildOnRow3();
+        const std::vector<std::string> route = t.Idents();
+        t.WheelTo(!c.up);  // the rows beyond the edge the pointer leaves by out of view
+        const auto [first, last] = t.InView();
+        ASSERT_GT(last - first, 4);
+        // Rows out of view beyond the edge the pointer leaves by.
+        ASSERT_GT(c.up ? first - 1 : t.grid->rowCount() - last, c.held + 1);
+        // Pressed well inside; the rows the drag may reach are route fixes Remove Route takes.
+        const int32_t pressed = c.up ? last - 2 : first + 3;
+        const int32_t edge = c.up ? first : last;
+        const int32_t end = c.up ? edge - c.held : edge + c.held;
+        ASSERT_GE(std::min(end, pressed), 4);
+        ASSERT_LE(std::max(end, pressed), n + 2);
+
+        QWidget* view = t.grid->viewport();
+        QTest::mousePress(view, Qt::LeftButton, {},
+                          t.grid->visualItemRect(t.grid->item(pressed - 1, 1)).center());
+        const QPoint outside(view->width() / 2, c.up ? -15 : view->height() + 15);
+        QTest::mouseMove(view, outside);
+        // Out of the grid: the edge row shown, the grid not yet scrolled.
+        EXPECT_EQ(t.w->Controls().Grid.RowSel, edge);
+        EXPECT_EQ(t.InView(), std::make_pair(first, last));
+        // Held there: row after row comes into view with the selection's end on it.
+        bool endShown = true;
+        std::vector<int32_t> shown;
+        ASSERT_TRUE(testing::RunEventsUntil([&] {
+            const int32_t rowSel = t.w->Controls().Grid.RowSel;
+            const auto [top, bottom] = t.InView();
+            endShown = endShown && rowSel >= top && rowSel <= bottom;
+            for (int32_t r = top; r <= bottom; ++r) shown.push_back(r);
+            return rowSel == end;
+        }));
+        const std::pair<int32_t, int32_t> atRelease = t.InView();
+        QTest::mouseRelease(view, Qt::LeftButton, {}, outside);
+        EXPECT_TRUE(endShown);
+        EXPECT_EQ(t.ShownSelected(), Rows(std::min(end, pressed), std::max(end, pressed)));
+        for (int32_t r : t.ShownSelected())
+            EXPECT_TRUE(r >= first && r <= last ||
+                        std::find(shown.begin(), shown.end(), r) != shown.end())
+                << "row " << r << " never shown";
+        EXPECT_EQ(t.InView(), atRelease);  // the release scrolls nothing
+        if (c.held > 0) {
+            // Scrolled row by row: the end row the last one shown whole at the grid's edge.
+            auto whole = [&](int32_t row) {
+                const int top = t.grid->rowViewportPosition(row - 1);
+                return top >= 0 && top + t.grid->rowHeight(row - 1) <= view->height();
+            };
+            EXPECT_TRUE(whole(end));
+            EXPECT_FALSE(whole(c.up ? end - 1 : end + 1));
+        }
+
+        ASSERT_TRUE(t.remove->isEnabled());
+        QTest::mouseClick(t.remove, Qt::LeftButton);
+        EXPECT_EQ(Without(t.Idents(), 0, -1),
+                  Without(route, std::min(end, pressed), std::max(end, pressed)));
+        demosteps::CloseWithoutSaving(t.rig, t.w);
+    }
 }
 
 TEST(RouteGridSelection, RemoveRouteEnabledOnlyOnARunOfRouteFixes) {

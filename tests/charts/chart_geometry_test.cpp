@@ -150,6 +150,44 @@ TEST_P(ChartGeometry, InterceptWithParallelLinesUsesTheMidpoint) {
                 1);
 }
 
+// Lines that never cross: the course from the from-fix is flown to the end, whichever way the
+// line through the to-fix points toward the navaid; with fixes and navaid in line that is the
+// normal case of a segment set up to fly straight on.
+TEST_P(ChartGeometry, InterceptWithParallelLinesKeepsTheCourseFlown) {
+    struct Case {
+        const char* name;
+        int32_t type;
+        GeoPoint navaid;
+        float course;  // course over the from-fix and intercept course, true
+    };
+    const GeoPoint from{8, 47};
+    const GeoPoint to = At(8, 47, 10000, 94);
+    const GeoPoint behind = At(8, 47, 3000, 274), ahead = At(8, 47, 20000, 94);
+    const GeoPoint beside = At(to.Lon, to.Lat, 5000, 4);  // abeam the to-fix, on no line
+    const float flown = RhumbCourse(from.Lon, from.Lat, to.Lon, to.Lat);
+    const float besideLine = RhumbCourse(to.Lon, to.Lat, beside.Lon, beside.Lat);
+    const Case cases[] = {
+        {"in line, navaid behind the from-fix", kSegmentIntercept, behind, flown},
+        {"in line, navaid behind, fly-over", kSegmentInterceptFlyOver, behind, flown},
+        {"in line, navaid ahead of the to-fix", kSegmentIntercept, ahead, flown},
+        {"in line, navaid ahead, fly-over", kSegmentInterceptFlyOver, ahead, flown},
+        {"parallel beside the line, away from the navaid", kSegmentIntercept, beside,
+         Normalize360(besideLine + 180)},
+        {"parallel beside the line, toward the navaid", kSegmentIntercept, beside, besideLine},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chart chart;
+        const int32_t n = AddNavaid(chart, k.navaid, kNavVorDme);
+        const int32_t s = AddSegment(chart, k.type, AddFix(chart, from), AddFix(chart, to));
+        chart.Segments[s].RefNavaid = n;
+        chart.Segments[s].Course = chart.Segments[s].InterceptCourse = k.course;
+        const SegmentCourses got = GetSegmentCourses(chart, s, env);
+        EXPECT_NEAR(got.Inbound, Mag(k.course), kTol);
+        EXPECT_NEAR(got.Outbound, Mag(k.course), kTol);
+    }
+}
+
 TEST_P(ChartGeometry, InterceptLengthAndCoursesFollowTheLineToTheNavaid) {
     // The stored radial is stale: length and courses both take the live line to the navaid.
     const int32_t n = AddNavaid(c, {8, 48}, kNavVorDme);
