@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -94,16 +95,22 @@ class SegmentTypeRoad : public testing::DemoProgramTest {
         ChooseRow(1);
         ChooseRow(2);
     }
+    void ChooseTab(int index) {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QApplication::processEvents();
+    }
     // Slot 0's navaid "(none)" chosen by keyboard on the "&Navaids" tab, then back.
     void NoNavaid() {
-        tabs->setCurrentIndex(1);
+        ChooseTab(1);
         auto* ref = sid->findChild<QComboBox*>("CB_Ref(0)");
         ASSERT_NE(ref, nullptr);
+        ASSERT_TRUE(ref->isVisible());
         ref->setFocus();
         QTest::keyClick(ref, Qt::Key_Home);
         ASSERT_EQ(ref->currentText(), "(none)");
-        tabs->setCurrentIndex(0);
-        QApplication::processEvents();
+        ChooseTab(0);
+        ASSERT_EQ(tabs->currentIndex(), 0);
     }
 
     SegmentTypeShown Shown() const {
