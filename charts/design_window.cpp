@@ -123,10 +123,13 @@ void SetSegmentType(DesignWindow& w, int32_t row, int32_t type, int flyOver, boo
             return;
     }
     if (!userChange) return;
-    // The option buttons show the type the segment got (a refused intercept stays standard).
+    // The option buttons and Fly Over show the type the segment got: a refused intercept or arc
+    // is a standard segment again, which may fly over, as choosing "Standard" would leave it.
     bool flyOverNow = false;
     const int32_t option = SegmentTypeToOption(s.SegmentType, flyOverNow);
     for (int i = 0; i < 3; ++i) w.Controls().LineType[static_cast<size_t>(i)] = (i + 1 == option);
+    frame.FlyOverChecked = flyOverNow;
+    if (option == kSegmentStandard) frame.FlyOverEnabled = true;
     const LegPosition& lp = index[static_cast<size_t>(row)];
     WriteGridRow(w, lp.Leg, seg, row);
     w.Controls().Course = FormatSegmentCourse(chart, seg, w.Env());

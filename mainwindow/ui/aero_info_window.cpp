@@ -101,6 +101,13 @@ void AeroInfoWindow::Open() {
         else
             PlaceDialog(main_.MapPane(), this, kPlaceScreenCentre, kNoDesignCascade);
         show();
+        // Filled here, once per opening, and afterwards only by Refresh: the window manager's
+        // show events (a restore of this window or of the main window) must not refill it.
+        main_.State().Conditions.InfoListOpen = true;
+        main_.ApplyMenuStates();
+        Refresh("");
+    } else if (isMinimized()) {
+        showNormal();
     }
     raise();
     activateWindow();
@@ -154,13 +161,6 @@ void AeroInfoWindow::DetailsClicked() {
     const int32_t id = SelectedId();
     if (id <= 0) return;
     detailWindow_.ShowObject(id, this);
-}
-
-void AeroInfoWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    main_.State().Conditions.InfoListOpen = true;
-    main_.ApplyMenuStates();
-    Refresh("");
 }
 
 void AeroInfoWindow::closeEvent(QCloseEvent* event) {

@@ -25,8 +25,8 @@ class AeroInfoWindow : public QWidget {
   public:
     AeroInfoWindow(Main& main, DetailWindow& details, QWidget* parent = nullptr);
 
-    // Opens it (placed at the right screen edge, or by the map pane while Main is hidden) or
-    // brings it to the front.
+    // Opens it (placed at the right screen edge, or by the map pane while Main is hidden) and
+    // fills it, or brings the open one to the front as it is.
     void Open();
     // RefreshAeroInfoList: filled anew, the key's item selected again when still listed.
     void Refresh(const std::string& key);
@@ -49,7 +49,6 @@ class AeroInfoWindow : public QWidget {
     QPushButton* FinishButton() const { return finish_; }
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -3,26 +3,56 @@
 
 namespace vp {
 
-void DamagedFileList::Note(int32_t fileIndex, const std::string& path) {
-    if (!files_.insert(fileIndex).second) return;
-    if (firstPaths_.size() < kDamagedNamesShown) firstPaths_.push_back(path);
+namespace {
+
+// The report's paragraph of one fault: the count's line for one file and for more, the names,
+// and what the area lacks for one file and for more.
+struct FaultTexts {
+    FileFault fault;
+    const char* headOne;
+    const char* headMore;
+    const char* endOne;
+    const char* endMore;
+};
+
+constexpr FaultTexts kFaultTexts[] = {
+    {FileFault::Missing, " scenery file was not found:", " scenery files were not found:",
+     "The area holds nothing of this file.", "The area holds nothing of these files."},
+    {FileFault::Damaged, " scenery file could not be read or was cut short:",
+     " scenery files could not be read or were cut short:",
+     "The area holds what could be read; what this file holds beyond it is missing.",
+     "The area holds what could be read; what these files hold beyond it is missing."},
+};
+
+}  // namespace
+
+void DamagedFileList::Note(int32_t fileIndex, const std::string& path, FileFault fault) {
+    if (!files_.emplace(fileIndex, fault).second) return;
+    ++counts_[Slot(fault)];
+    if (firstPaths_[Slot(fault)].size() < kDamagedNamesShown)
+        firstPaths_[Slot(fault)].push_back(path);
 }
 
 void DamagedFileList::Clear() {
     files_.clear();
-    firstPaths_.clear();
+    counts_ = {};
+    for (auto& paths : firstPaths_) paths.clear();
 }
 
 std::string DamagedFilesText(const DamagedFileList& list) {
-    const int32_t n = list.Count();
-    if (n == 0) return "";
-    std::string text =
-        std::to_string(n) + (n == 1 ? " scenery file could not be read or was cut short:"
-                                    : " scenery files could not be read or were cut short:");
-    for (const auto& path : list.FirstPaths()) text += "\r\n'" + path + "'";
-    const int32_t more = n - static_cast<int32_t>(list.FirstPaths().size());
-    if (more > 0) text += "\r\nand " + std::to_string(more) + " more.";
-    text += "\r\nThe area holds what could be read; what these files hold beyond it is missing.";
+    std::string text;
+    for (const FaultTexts& t : kFaultTexts) {
+        const int32_t n = list.Count(t.fault);
+        if (n == 0) continue;
+        if (!text.empty()) text += "\r\n\r\n";
+        text += std::to_string(n) + (n == 1 ? t.headOne : t.headMore);
+        const auto& paths = list.FirstPaths(t.fault);
+        for (const auto& path : paths) text += "\r\n'" + path + "'";
+        const int32_t more = n - static_cast<int32_t>(paths.size());
+        if (more > 0) text += "\r\nand " + std::to_string(more) + " more.";
+        text += "\r\n";
+        text += n == 1 ? t.endOne : t.endMore;
+    }
     return text;
 }
 

@@ -1,31 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The files of a scan that could not be read whole: unreadable, shorter than their header, with
-// a section past their end, or whose scenery code ran into a walk limit. The scan still keeps
-// what they gave; the list tells the user what is missing.
+// The files of a scan that could not be read whole: missing (the user went on without them),
+// unreadable, shorter than their header, with a section past their end, or whose scenery code
+// ran into a walk limit. The scan still keeps what they gave; the list tells the user what is
+// missing.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace vp {
 
-// How many names the message lists before "and n more".
+// How many names the message lists of each fault before "and n more".
 inline constexpr size_t kDamagedNamesShown = 5;
+
+// Why a file was not read whole; the report lists the faults in this order.
+enum class FileFault { Missing, Damaged, Count };
 
 class DamagedFileList {
   public:
-    // Counts a file once, however many faults each pass finds in it.
-    void Note(int32_t fileIndex, const std::string& path);
+    // Counts a file once, however many faults each pass finds in it (the first one found).
+    void Note(int32_t fileIndex, const std::string& path, FileFault fault = FileFault::Damaged);
     void Clear();
     int32_t Count() const { return static_cast<int32_t>(files_.size()); }
-    // The first kDamagedNamesShown paths, in the order they were found.
-    const std::vector<std::string>& FirstPaths() const { return firstPaths_; }
+    int32_t Count(FileFault fault) const { return counts_[Slot(fault)]; }
+    // The first kDamagedNamesShown paths of that fault, in the order they were found.
+    const std::vector<std::string>& FirstPaths(FileFault fault) const {
+        return firstPaths_[Slot(fault)];
+    }
 
   private:
-    std::set<int32_t> files_;
-    std::vector<std::string> firstPaths_;
+    static size_t Slot(FileFault fault) { return static_cast<size_t>(fault); }
+    static constexpr size_t kFaults = static_cast<size_t>(FileFault::Count);
+
+    std::map<int32_t, FileFault> files_;
+    std::array<int32_t, kFaults> counts_{};
+    std::array<std::vector<std::string>, kFaults> firstPaths_;
 };
 
 // The message at the end of a scan; empty when every file was read whole.

@@ -89,7 +89,9 @@ void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<
         const std::string& path = found[static_cast<size_t>(i)].path;
         // A missing file the user went past is missing from the area as well; a file that
         // cannot be read gives nothing.
-        if (!found[static_cast<size_t>(i)].read || !ReadWholeFile(path, bytes)) {
+        if (!found[static_cast<size_t>(i)].read) {
+            c.scan.DamagedFiles.Note(i, path, FileFault::Missing);
+        } else if (!ReadWholeFile(path, bytes)) {
             c.scan.DamagedFiles.Note(i, path);
         } else {
             for (int pass : {1, 0}) {
@@ -142,7 +144,10 @@ std::jthread ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
             }
             file.tables.After.Messages.ShowAll();
             file.bytes = {};
-            if (!file.header || file.damaged) c.scan.DamagedFiles.Note(i, path);
+            if (!found[static_cast<size_t>(i)].read)
+                c.scan.DamagedFiles.Note(i, path, FileFault::Missing);
+            else if (!file.header || file.damaged)
+                c.scan.DamagedFiles.Note(i, path);
             taken = i;
             ShowFileDone(c, area, i);
         }

@@ -57,7 +57,11 @@ void ScanProgressWindow::MakeRoomForLabels(const QStringList& texts) {
 }
 
 void ScanProgressWindow::SetFileText(const QString& text) {
-    if (PNL_Fname->text() != text) PNL_Fname->setText(text);
+    if (PNL_Fname->text() == text) return;
+    PNL_Fname->setText(text);
+    // Painted at once, as the bars paint their values: the scan lets window events run only
+    // between files, and a note such as "Reserving Memory ..." is gone again by then.
+    PNL_Fname->repaint();
 }
 
 void ScanProgressWindow::SetBlockCaption(const QString& text) {

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ enum class AtBox { Abort, Retry, Ignore, Escape, CloseButton, PutBackAndRetry };
 
 // What one scan from the menus showed and left.
 struct MissingFileScan {
-    int missingBoxes = 0;             // the missing-file box, each time it came
+    int missingBoxes = 0;             // a missing-file box, each time it came
+    int boxesOfTheFirst = 0;          // of them, those of the file every test takes away
     std::vector<std::string> others;  // every other box, in order
     int saveDialogs = 0;
     std::string statusCounts;  // the status line's loaded counts
@@ -66,11 +68,13 @@ class MissingSceneryFileRoad : public testing::DemoProgramTest {
         size_t next = 0;
         RunMenuWithWindows("MnuSceneryLoadArea", [&](QWidget& modal) {
             if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-                if (box->text().toStdString() != MissingText()) {
+                const std::string text = box->text().toStdString();
+                if (text.rfind("Scenery file or directory '", 0) != 0) {
                     scan.others.push_back(box->text().toStdString());
                     return box->button(QMessageBox::Ok)->click();
                 }
                 ++scan.missingBoxes;
+                if (text == MissingText()) ++scan.boxesOfTheFirst;
                 // More boxes than acts: the scan asks on and on; Abort ends it.
                 Answer(*box, next < acts.size() ? acts[next++] : AtBox::Abort);
             } else if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
@@ -167,16 +171,89 @@ TEST_F(MissingSceneryFileRoad, IgnoreEscapeAndTheCloseButtonGoOnWithoutTheFile) 
         EXPECT_EQ(scan.missingBoxes, 1);
         // The scan went on: the list of files it could not read names the missing one, the
         // save dialog came, and the other files' airports are loaded.
-        EXPECT_EQ(scan.others.size(), 1u);
-        const std::string damaged = scan.others.empty() ? "" : scan.others[0];
-        EXPECT_EQ(damaged.rfind("1 scenery file could not be read", 0), 0u) << damaged;
-        EXPECT_NE(damaged.find(missing.string()), std::string::npos) << damaged;
+        ASSERT_EQ(scan.others.size(), 1u);
+        EXPECT_EQ(scan.others[0], "1 scenery file was not found:\n'" + missing.string() +
+                                      "'\nThe area holds nothing of this file.");
         EXPECT_EQ(scan.saveDialogs, 1);
         EXPECT_EQ(Airport("EDDS"), nullptr);
         EXPECT_NE(Airport("EDDM"), nullptr);
         EXPECT_EQ(scan.statusCounts.rfind(" " + std::to_string(Airports()) + " Airports,", 0), 0u)
             << scan.statusCounts;
         EXPECT_GT(Airports(), 1);
+    }
+}
+
+// The report as its box shows it (lines broken by LF), each file's name line sorted within its
+// paragraph: the area's file order is no part of what is checked.
+std::string WithNamesSorted(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0;;) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    for (auto run = lines.begin(); run != lines.end();) {
+        auto end =
+            std::find_if(run, lines.end(), [](const std::string& l) { return l[0] != '\''; });
+        std::sort(run, end);
+        run = end == lines.end() ? end : end + 1;
+    }
+    std::string joined;
+    for (const std::string& l : lines) joined += (joined.empty() ? "" : "\n") + l;
+    return joined;
+}
+
+// Ignore at every missing file, with more files missing and others cut short: the report names
+// the missing files apart from the damaged ones, each in the singular for one file.
+TEST_F(MissingSceneryFileRoad, TheReportNamesMissingAndDamagedFilesApart) {
+    const fs::path folder = missing.parent_path();
+    // Airport files of cells far from the demo's places of the other roads.
+    const fs::path gone = folder / demo::CellFileName("AP", 0.5, 0.5);
+    const fs::path cut[] = {folder / demo::CellFileName("AP", 0.5, 10.5),
+                            folder / demo::CellFileName("AP", 0.5, 20.5)};
+    for (const fs::path& f : {gone, cut[0], cut[1]}) ASSERT_TRUE(fs::is_regular_file(f)) << f;
+    const std::string missingOne = "The area holds nothing of this file.";
+    const std::string missingMore = "The area holds nothing of these files.";
+    const std::string damagedMore =
+        "The area holds what could be read; what these files hold beyond it is missing.";
+    auto name = [](const fs::path& f) { return "\n'" + f.string() + "'"; };
+    struct Case {
+        const char* name;
+        bool twoMissing;
+        int damaged;  // files cut short
+        std::string text;
+    };
+    const Case cases[] = {
+        {"two missing", true, 0,
+         "2 scenery files were not found:" + name(missing) + name(gone) + "\n" + missingMore},
+        {"one missing, one cut short", false, 1,
+         "1 scenery file was not found:" + name(missing) + "\n" + missingOne +
+             "\n\n1 scenery file could not be read or was cut short:" + name(cut[0]) +
+             "\nThe area holds what could be read; what this file holds beyond it is missing."},
+        {"two missing, two cut short", true, 2,
+         "2 scenery files were not found:" + name(missing) + name(gone) + "\n" + missingMore +
+             "\n\n2 scenery files could not be read or were cut short:" + name(cut[0]) +
+             name(cut[1]) + "\n" + damagedMore},
+    };
+    const fs::path spare = home.path() / "spare";
+    fs::create_directories(spare);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.twoMissing) fs::rename(gone, spare / gone.filename());
+        for (int i = 0; i < c.damaged; ++i) {
+            fs::copy_file(cut[i], spare / cut[i].filename());
+            fs::resize_file(cut[i], 10);  // shorter than the header
+        }
+        const MissingFileScan scan = ScanFromTheMenu({AtBox::Ignore, AtBox::Ignore});
+        EXPECT_EQ(scan.missingBoxes, c.twoMissing ? 2 : 1);
+        EXPECT_EQ(scan.boxesOfTheFirst, 1);
+        EXPECT_EQ(scan.saveDialogs, 1);
+        ASSERT_EQ(scan.others.size(), 1u);
+        EXPECT_EQ(WithNamesSorted(scan.others[0]), WithNamesSorted(c.text));
+        // The files as they were, for the next case.
+        for (const fs::directory_entry& e : fs::directory_iterator(spare))
+            fs::rename(e.path(), folder / e.path().filename());
     }
 }
 

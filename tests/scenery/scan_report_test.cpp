@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/message_service.h"
 #include "scenery/scan/area_scan.h"
@@ -129,8 +132,8 @@ TEST_F(ScanReport, AMissingFileSkippedByTheUserIsReportedToo) {
     EXPECT_EQ(Scan(), ScanOutcome::Completed);
     EXPECT_EQ(tables.NdbTable.Count(), 1);
     ASSERT_EQ(messages.shown().size(), 2u);  // the question about the file, then the report
-    EXPECT_EQ(messages.shown()[1].text.substr(0, 53 + Native("GONE.BGL").size()),
-              "1 scenery file could not be read or was cut short:\r\n'" + Native("GONE.BGL"));
+    EXPECT_EQ(messages.shown()[1].text, "1 scenery file was not found:\r\n'" + Native("GONE.BGL") +
+                                            "'\r\nThe area holds nothing of this file.");
 }
 
 TEST_F(ScanReport, ListNamesTheFirstFilesOnceAndCountsTheRest) {
@@ -138,16 +141,60 @@ TEST_F(ScanReport, ListNamesTheFirstFilesOnceAndCountsTheRest) {
     for (int32_t i = 1; i <= 7; ++i) list.Note(i, "F" + std::to_string(i));
     list.Note(3, "F3");  // found again by the other pass
     EXPECT_EQ(list.Count(), 7);
-    EXPECT_EQ(list.FirstPaths(), (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5"}));
+    EXPECT_EQ(list.FirstPaths(FileFault::Damaged),
+              (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5"}));
     EXPECT_EQ(DamagedFilesText(list),
               "7 scenery files could not be read or were cut short:\r\n'F1'\r\n'F2'\r\n'F3'\r\n"
               "'F4'\r\n'F5'\r\nand 2 more.\r\nThe area holds what could be read; what these files "
               "hold beyond it is missing.");
     list.Clear();
     EXPECT_EQ(DamagedFilesText(list), "");
-    list.Note(1, "ONE");
-    EXPECT_EQ(DamagedFilesText(list).substr(0, 57),
-              "1 scenery file could not be read or was cut short:\r\n'ONE'");
+    EXPECT_EQ(list.Count(FileFault::Damaged), 0);
+}
+
+// The report names the missing files apart from the damaged ones, each in the singular for one
+// file; a file is counted under the fault found first.
+struct FaultCase {
+    const char* name;
+    std::vector<std::pair<std::string, FileFault>> noted;  // file index = position + 1
+    std::string text;
+};
+
+TEST_F(ScanReport, MissingAndDamagedFilesEachInTheirOwnWords) {
+    constexpr auto kMissing = FileFault::Missing, kDamaged = FileFault::Damaged;
+    const std::string missingOne = "The area holds nothing of this file.";
+    const std::string damagedOne =
+        "The area holds what could be read; what this file holds beyond it is missing.";
+    const std::string damagedMore =
+        "The area holds what could be read; what these files hold beyond it is missing.";
+    const FaultCase cases[] = {
+        {"one missing", {{"A", kMissing}}, "1 scenery file was not found:\r\n'A'\r\n" + missingOne},
+        {"two missing",
+         {{"A", kMissing}, {"B", kMissing}},
+         "2 scenery files were not found:\r\n'A'\r\n'B'\r\nThe area holds nothing of these "
+         "files."},
+        {"one damaged",
+         {{"A", kDamaged}},
+         "1 scenery file could not be read or was cut short:\r\n'A'\r\n" + damagedOne},
+        {"two damaged",
+         {{"A", kDamaged}, {"B", kDamaged}},
+         "2 scenery files could not be read or were cut short:\r\n'A'\r\n'B'\r\n" + damagedMore},
+        {"one damaged after one missing",
+         {{"A", kDamaged}, {"B", kMissing}},
+         "1 scenery file was not found:\r\n'B'\r\n" + missingOne +
+             "\r\n\r\n1 scenery file could not be read or was cut short:\r\n'A'\r\n" + damagedOne},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DamagedFileList list;
+        for (size_t i = 0; i < c.noted.size(); ++i) {
+            list.Note(static_cast<int32_t>(i + 1), c.noted[i].first, c.noted[i].second);
+            // Found again, by the other pass or as the other fault: counted once.
+            list.Note(static_cast<int32_t>(i + 1), c.noted[i].first, kDamaged);
+        }
+        EXPECT_EQ(list.Count(), static_cast<int32_t>(c.noted.size()));
+        EXPECT_EQ(DamagedFilesText(list), c.text);
+    }
 }
 
 }  // namespace
