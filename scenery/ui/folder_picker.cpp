@@ -123,11 +123,12 @@ FolderPicker::FolderPicker(int& guard, const FolderAnswer& changed, QWidget* par
     // The tree's folders arrive one by one, and the model sorts them later: each step may move
     // the selected one out of sight. The held row is put back at once, connected after the
     // tree's own handlers, so that no turn of the event loop (no paint, no click) sees it
-    // moved: other programs add and remove folders beside the chosen one all the time. The
-    // folder set is brought into sight once the view has laid itself out.
+    // moved: other programs add and remove folders beside the chosen one all the time. A folder
+    // set that the held row could not keep in sight (the tree could scroll no further) is
+    // centred again once the view has laid itself out; one in sight stays where it is.
     auto now = [this] {
         PutBackCurrentRow();
-        QTimer::singleShot(0, this, [this] { KeepInSight(); });
+        QTimer::singleShot(0, this, [this] { KeepInSight(Centring::WhenOutOfSight); });
     };
     connect(model_, &QFileSystemModel::directoryLoaded, this, now);
     connect(model_, &QAbstractItemModel::rowsInserted, this, now);
@@ -163,7 +164,7 @@ void FolderPicker::SetFolder(const std::string& folder) {
     KeepInSight();
 }
 
-void FolderPicker::KeepInSight() {
+void FolderPicker::KeepInSight(Centring centring) {
     if (inSight_.isEmpty()) return;
     const QModelIndex index = model_->index(inSight_);
     if (!index.isValid()) return;
@@ -172,13 +173,17 @@ void FolderPicker::KeepInSight() {
         inSight_.clear();
         return;
     }
+    if (centring == Centring::WhenOutOfSight &&
+        Tree->viewport()->rect().contains(Tree->visualRect(index)))
+        return;
     Tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void FolderPicker::HoldCurrentRow() {
-    // While the picker keeps the set folder in sight it centres it anyway; one hold at a time,
-    // taken before the first of the changes that the tree lays out together.
-    if (!inSight_.isEmpty() || held_.isValid() || !Tree->isVisible()) return;
+    // Also the folder set, which the picker centres: centring it only on the next turn of the
+    // event loop would show it moved meanwhile. One hold at a time, taken before the first of
+    // the changes that the tree lays out together.
+    if (held_.isValid() || !Tree->isVisible()) return;
     const QModelIndex current = Tree->currentIndex();
     if (!current.isValid()) return;
     held_ = current;
@@ -248,7 +253,11 @@ void SyncDriveFromFolder(std::string& path, FolderPicker& picker) {
     if (path.empty()) return;
     const std::string error = FolderError(QString::fromStdString(path));
     if (!error.empty()) {
-        ShowFolderError(error);
+        // The tree moves its current folder also while the model removes rows (the current one
+        // went, its neighbour cannot be read): a box there would run the event loop, and the
+        // model's next changes, in the middle of that change. It is shown once the change is done.
+        QMetaObject::invokeMethod(
+            &picker, [error] { ShowFolderError(error); }, Qt::QueuedConnection);
         path.clear();
         return;
     }

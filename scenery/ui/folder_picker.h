@@ -43,8 +43,11 @@ class FolderPicker : public QWidget {
   private:
     // The box shows the path: one of the roots, or the one entry that holds a folder.
     void ShowInBox(const QString& path);
-    // Keeps the selected folder in sight while the tree is being filled.
-    void KeepInSight();
+    // Keeps the selected folder in sight while the tree is being filled: centres it, or only
+    // brings it back when it is out of sight (after a change of rows, which the hold keeps in
+    // place).
+    enum class Centring { Always, WhenOutOfSight };
+    void KeepInSight(Centring centring = Centring::Always);
     // Before the model changes rows: notes where the tree shows the pilot's folder; after it,
     // scrolls the tree so that the folder is shown there again.
     void HoldCurrentRow();
@@ -64,8 +67,8 @@ class FolderPicker : public QWidget {
 // path is that folder, or "" after the "Error: " message with the system's error text when it
 // cannot be read.
 void SyncFolderFromDrive(std::string& path, FolderPicker& picker);
-// A change in the tree: the box shows the selected folder; path is it, or "" after the same
-// message when it cannot be read.
+// A change in the tree: the box shows the selected folder; path is it, or "" when it cannot be
+// read, and the same message follows once the tree's change is done.
 void SyncDriveFromFolder(std::string& path, FolderPicker& picker);
 
 }  // namespace vp

@@ -13,6 +13,7 @@
 #include "scenery/ui/quick_finder_window.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/mainwindowfixtures/test_home.h"
+#include "tools/testsupport/guarded_widgets.h"
 #include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
@@ -69,8 +70,8 @@ TEST_F(AddCoverage, TheMessageNamesTheMenuItemThatOpensTheQuickFinder) {
     // The item named is the one that opens the quick finder.
     item->trigger();
     bool finderShown = false;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<FShowBGLCoverage*>(w); f && f->isVisible()) {
+    for (const QPointer<QWidget>& w : testing::GuardedTopLevelWidgets())
+        if (auto* f = dynamic_cast<FShowBGLCoverage*>(w.data()); f && f->isVisible()) {
             finderShown = true;
             f->close();
         }

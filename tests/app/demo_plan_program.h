@@ -25,6 +25,7 @@
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/demoweather/demo_weather.h"
 #include "tools/plansteps/plan_steps.h"
+#include "tools/testsupport/guarded_widgets.h"
 #include "tools/testsupport/modal_window_script.h"
 
 namespace vp::testing {
@@ -109,8 +110,8 @@ class DemoPlanProgram : public DemoProgramTest {
             main->RunMenuItem(item);
             script.Stop();
             QApplication::processEvents();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != main.get() && w->isVisible()) {
+            for (const QPointer<QWidget>& w : testing::GuardedTopLevelWidgets())
+                if (w && w != main.get() && w->isVisible()) {
                     look(*w);
                     w->close();
                 }

@@ -60,35 +60,61 @@ class FolderPickers : public testing::DemoProgramTest {
         scenery = (simFolder / "Scenery").string();
     }
 
-    // What the picker shows once its window is on screen and the tree has loaded the folders
-    // on the way to the selected one.
-    struct Shown {
-        std::string box, selected;
-        bool inSight = false;
-    };
-    static Shown Look(FolderPicker& picker) {
+    // The picker as its window opens it: the box and the tree on the folder, the folders on the
+    // way to it read, and its row in sight. Then other programs add a folder above it
+    // (as they do at any time): whatever looks at the tree at each change the model tells of, until
+    // the new folder is listed and sorted into place, sees the chosen row where it was.
+    void ExpectOn(FolderPicker& picker, const std::string& folder) {
         QTreeView& tree = *picker.Tree;
-        auto inSight = [&tree] {
+        const auto* model = static_cast<const QFileSystemModel*>(tree.model());
+        auto index = [model](const fs::path& p) {
+            return model->index(QString::fromStdString(p.string()));
+        };
+        auto wayRead = [&] {
+            for (fs::path p = fs::path(folder).parent_path();; p = p.parent_path()) {
+                int onDisk = 0;
+                for (const auto& e : fs::directory_iterator(p)) onDisk += e.is_directory();
+                if (model->rowCount(index(p)) != onDisk) return false;
+                if (p == sim.path() || p == p.root_path()) return true;
+            }
+        };
+        auto inSight = [&] {
             const QModelIndex current = tree.currentIndex();
             return current.isValid() && tree.viewport()->rect().contains(tree.visualRect(current));
         };
-        // The file-system model reads folders in the background and sorts them afterwards: the
-        // tree must have the folder in sight once they are read, and still after the sorting.
-        (void)QTest::qWaitFor(inSight, 10000);  // looked at below either way
-        QTest::qWait(1500);
-        Shown s;
-        s.box = picker.Drive->currentText().toStdString();
-        s.selected = picker.Folder();
-        s.inSight = inSight();
-        return s;
-    }
-    static void ExpectOn(FolderPicker& picker, const std::string& folder) {
-        const Shown s = Look(picker);
-        EXPECT_EQ(s.box, folder);
-        EXPECT_EQ(s.selected, folder);
-        EXPECT_TRUE(s.inSight) << "the tree does not show " << folder;
-    }
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return picker.Drive->currentText().toStdString() == folder &&
+                       picker.Folder() == folder && wayRead() && inSight();
+            },
+            30000);
+        EXPECT_EQ(picker.Drive->currentText().toStdString(), folder);
+        ASSERT_EQ(picker.Folder(), folder);
+        ASSERT_TRUE(shown) << "the tree does not show " << folder;
 
+        const QPersistentModelIndex chosen = tree.currentIndex();
+        const int top = tree.visualRect(chosen).top();
+        std::vector<int> seen;
+        QObject guard;
+        auto look = [&] { seen.push_back(tree.visualRect(chosen).top()); };
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &guard, look);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &guard, look);
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, &guard, look);
+        const fs::path above = sim.path() / ("Aaa" + std::to_string(++added_));
+        fs::create_directories(above);
+        const QPersistentModelIndex way = index(sim.path() / "Games");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QModelIndex a = index(above);
+                return a.isValid() && a.parent() == way.parent() && a.row() < way.row();
+            },
+            30000))
+            << "the model does not list " << above;
+        EXPECT_FALSE(seen.empty());
+        for (int at : seen) EXPECT_EQ(at, top) << "the tree's row of " << folder << " moved";
+        EXPECT_EQ(tree.currentIndex(), QModelIndex(chosen));
+        EXPECT_EQ(picker.Folder(), folder);
+    }
     // Scenery > Create Area; the area editor is handed to act, then cancelled.
     void RunCreateArea(const std::function<void(SelBglForm&)>& act) {
         int editors = 0;
@@ -107,6 +133,9 @@ class FolderPickers : public testing::DemoProgramTest {
 
     fs::path simFolder;
     std::string scenery;
+
+  private:
+    int added_ = 0;  // the folders added above the chosen one
 };
 
 TEST_F(FolderPickers, CreateAreaOpensOnTheSceneryFolder) {

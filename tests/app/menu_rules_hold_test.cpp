@@ -16,6 +16,7 @@
 #include "packages/flight_package.h"
 #include "tests/app/menu_windows_tour.h"
 #include "tools/demoscenery/demo_scenery.h"
+#include "tools/testsupport/guarded_widgets.h"
 
 namespace vp {
 namespace {
@@ -52,8 +53,8 @@ TEST_F(MenuRulesHold, FileStaysGreyAfterTheSaveAsOfThePlanIsCancelled) {
     EXPECT_EQ(PressSaveAsAndCancel(plan), 1) << "the plan file dialog did not open";
     EXPECT_FALSE(Enabled("MnuFile"));
     // The rules still follow the window: closed, File is back.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != main.get() && w != &plan && w->isVisible()) w->close();
+    for (const QPointer<QWidget>& w : testing::GuardedTopLevelWidgets())
+        if (w && w != main.get() && w != &plan && w->isVisible()) w->close();
     QApplication::processEvents();
     EXPECT_TRUE(Enabled("MnuFile"));
 }

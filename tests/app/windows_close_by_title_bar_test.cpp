@@ -31,6 +31,7 @@
 #include "platform/ui/close_request.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
+#include "tools/testsupport/guarded_widgets.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/run_until.h"
 
@@ -233,9 +234,11 @@ TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
             QPointer<QWidget> beside = c.activeBeside ? OpenActiveBeside(c.activeBeside) : nullptr;
             messages.Clear();
             if (c.asksToSave) messages.QueueAnswer(MsgAnswer::No);
+            // A window that deletes itself on close is gone once the events have run.
+            const QPointer<QWidget> closing = &w;
             w.close();
             QApplication::processEvents();
-            shownAfterClose = w.isVisible();
+            shownAfterClose = closing && closing->isVisible();
             questions = SaveQuestions();
             if (!c.activeBeside) return;
             besideLeft = beside && beside->isVisible();
@@ -250,9 +253,10 @@ TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
         script.Start();
         main->RunMenuItem(c.item);
         QApplication::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            // A window opened beside the closed one may have replaced one of this list.
-            if (!found && w->isVisible() && !before.count(w)) closeIt(*w);
+        // A window opened beside the closed one may have replaced one of this list, and a close
+        // may delete windows listed after it.
+        for (const QPointer<QWidget>& w : testing::GuardedTopLevelWidgets())
+            if (!found && w && w->isVisible() && !before.count(w)) closeIt(*w);
         script.Stop();
         QApplication::processEvents();
 
@@ -318,10 +322,11 @@ TEST_F(WindowsCloseByTitleBar, ThePrintDialogsCloseIsItsCancel) {
         opened = true;
         QApplication::processEvents();
         count.paints = 0;
+        const QPointer<QWidget> closing = print;
         print->close();
         QApplication::processEvents();
         paintsAtClose = count.paints;
-        shownAfterClose = print->isVisible();
+        shownAfterClose = closing && closing->isVisible();
     };
     script.Start();
     main->RunMenuItem("MnuFilePrint");

@@ -38,6 +38,7 @@
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/store_fixtures/file_bytes.h"
+#include "tools/testsupport/guarded_widgets.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/temp_folder.h"
@@ -310,8 +311,8 @@ TEST_F(QuickFinder, OpenedFromTheMenuUntilItCloses) {
     ASSERT_TRUE(main.Renderer().Hooks().DrawSelectedCoverage);
     main.Renderer().Hooks().DrawSelectedCoverage(pane);  // nothing chosen yet
     EXPECT_TRUE(pane.FiguresOf(CanvasOp::Box).empty());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("FShowBGLCoverage")) w->close();
+    for (const QPointer<QWidget>& w : testing::GuardedTopLevelWidgets())
+        if (w && w->objectName() == QStringLiteral("FShowBGLCoverage")) w->close();
     EXPECT_FALSE(main.State().Finder.QuickFinderOpen);
 }
 
@@ -341,8 +342,8 @@ TEST_F(SurfaceEditor, MenusWhileOpen) {
     EXPECT_TRUE(main.State().Conditions.SurfaceEditorOpen);
     EXPECT_FALSE(main.Menus().Action("MnuFile")->isEnabled());
     EXPECT_FALSE(main.Menus().Action("MnuScenery")->isEnabled());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("FSrfcEdit")) w->close();
+    for (const QPointer<QWidget>& w : testing::GuardedTopLevelWidgets())
+        if (w && w->objectName() == QStringLiteral("FSrfcEdit")) w->close();
     EXPECT_FALSE(main.State().Conditions.SurfaceEditorOpen);
     EXPECT_TRUE(main.Menus().Action("MnuFile")->isEnabled());
     EXPECT_TRUE(main.Menus().Action("MnuScenery")->isEnabled());
