@@ -45,6 +45,7 @@
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/whole_rows_holder.h"
 #include "platform/ui/widget_names.h"
 
 namespace vp {
@@ -187,7 +188,10 @@ void DesignWindowBase::BuildLayout() {
     // beyond.
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    // The grid takes the height the window has beyond its layout's needs.
+    // The grid takes the height the window has beyond its layout's needs, and keeps three rows
+    // on a screen short of room.
+    grid_->setMinimumHeight(
+        WholeRowsHeight(*grid_, kLeastWholeRows, grid_->verticalHeader()->defaultSectionSize()));
     top->addWidget(grid_, 1);
 
     tabs_ = Named(new QTabWidget, "TAB_Main");

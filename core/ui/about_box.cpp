@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/ui/close_request.h"
 #include "platform/ui/twips.h"
@@ -33,7 +34,9 @@ FInfo::FInfo(const QPixmap& picture, QWidget* parent)
     QPalette pal = version_->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     version_->setPalette(pal);
-    version_->setGeometry(width() / 2, 6, width() / 2 - 8, 20);
+    // One line, as tall as the desktop's font needs.
+    version_->setGeometry(width() / 2, 6, width() / 2 - 8,
+                          std::max(20, version_->sizeHint().height()));
 
     exit_ = new QPushButton(QStringLiteral("Exit"), this);
     exit_->setObjectName("C_Exit");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/ui/owner_centred.h"
+#include "platform/ui/scrolled_body.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -74,8 +76,11 @@ void KeepOnScreen(QWidget* window) {
     const QRect frame = SeenFrameGeometry(window);
     const QScreen* screen = ScreenOf(window, frame);
     if (!screen) return;
-    const QRect fitted = FitFrameInside(frame, screen->availableGeometry(),
-                                        FrameSizeFor(window, window->minimumSize()));
+    const QRect available = screen->availableGeometry();
+    // Where even its least size is too large, its body scrolls above its buttons.
+    if (ScrollBodyToFit(window, available.size())) window->layout()->activate();
+    const QRect fitted =
+        FitFrameInside(frame, available, FrameSizeFor(window, window->minimumSize()));
     if (fitted != frame) SetFrameGeometry(window, fitted);
 }
 

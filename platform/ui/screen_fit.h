@@ -18,7 +18,9 @@ namespace vp {
 QRect FitFrameInside(const QRect& frame, const QRect& available, const QSize& minimum);
 
 // Moves and, when it is larger than the available area of its screen, shrinks the top-level
-// window. Other widgets, pop-ups and maximised or full-screen windows are left alone.
+// window; one that does not fit even at its least size gets a scrolling body
+// (platform/ui/scrolled_body.h). Other widgets, pop-ups and maximised or full-screen windows are
+// left alone.
 void KeepOnScreen(QWidget* window);
 
 // A window that shows as much as it can (a print preview): its normal size is the available

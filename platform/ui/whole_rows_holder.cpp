@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTreeView>
 #include <algorithm>
 
@@ -21,12 +22,16 @@ int RowHeight(const QAbstractItemView& view) {
     return view.sizeHintForRow(0);
 }
 
-// What of the view's height is not rows: its frame, a tree's header and a horizontal scroll
-// bar that shows.
+// What of the view's height is not rows: its frame, a tree's or a table's header and a
+// horizontal scroll bar that shows.
 int HeightBesideRows(const QAbstractItemView& view) {
     int height = 2 * view.frameWidth();
     if (const auto* tree = qobject_cast<const QTreeView*>(&view); tree && !tree->isHeaderHidden())
         height += std::max(tree->header()->minimumHeight(), tree->header()->sizeHint().height());
+    if (const auto* table = qobject_cast<const QTableView*>(&view);
+        table && !table->horizontalHeader()->isHidden())
+        height += std::max(table->horizontalHeader()->minimumHeight(),
+                           table->horizontalHeader()->sizeHint().height());
     if (view.horizontalScrollBar()->isVisible())
         height += view.horizontalScrollBar()->sizeHint().height();
     return height;
@@ -61,14 +66,14 @@ class WholeRowsHolder : public QWidget {
         hint.setWidth(std::max(hint.width(), std::min(rows, room)));
         return hint;
     }
-    // At least the view's own least height, made up to whole rows: the view is never cut below
-    // its least height to lose the part of a row.
+    // At least the view's own least height and three rows, made up to whole rows: a window
+    // short of room shrinks the view no further, and never cuts a row.
     QSize minimumSizeHint() const override {
         QSize least = view_->minimumSizeHint();
         const int row = RowHeight(*view_);
         if (row > 0) {
             const int beside = HeightBesideRows(*view_);
-            const int rows = std::max(1, (least.height() - beside + row - 1) / row);
+            const int rows = std::max(kLeastWholeRows, (least.height() - beside + row - 1) / row);
             least.setHeight(std::max(least.height(), beside + rows * row));
         }
         return least;
@@ -100,6 +105,10 @@ class WholeRowsHolder : public QWidget {
 };
 
 }  // namespace
+
+int WholeRowsHeight(const QAbstractItemView& view, int rows, int rowHeight) {
+    return HeightBesideRows(view) + rows * rowHeight;
+}
 
 QWidget* HoldWithWholeRows(QAbstractItemView* view) {
     return new WholeRowsHolder(view);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four chart design windows, opened from the File menu on the demo world, take the screen's
-// available height, so that their grid of fixes shows at least six whole rows, and stay inside
-// the screen.
+// available height, so that their grid of fixes shows at least six whole rows (three under a
+// desktop's larger font, the body scrolling where even that does not fit), and stay inside the
+// screen.
 //
 // CTest runs the test on a screen of 1024 x 768 and one of 1600 x 1000 (the offscreen
 // platform's screens in tests/data/screens), under the tests' own fonts and under each desktop's
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include "platform/ui/whole_rows_holder.h"
 #include "tests/chartdesign/demo_main_rig.h"
 #include "tools/testsupport/window_fit.h"
 
@@ -29,6 +31,9 @@ TEST(DesignWindowsUseTheScreenHeight, TheGridShowsAtLeastSixRows) {
     Main& main = *rig.main;
     ASSERT_GT(demo::CentreMapOnAirport(main, "EDDM"), 0);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Six rows at Qt's usual size; at a desktop's larger size the grid gives way first, down to
+    // three rows, before the window's body scrolls.
+    const int leastRows = QApplication::font().pointSize() <= 9 ? 6 : kLeastWholeRows;
     struct Item {
         const char* menu;
         int kind;
@@ -46,7 +51,7 @@ TEST(DesignWindowsUseTheScreenHeight, TheGridShowsAtLeastSixRows) {
         ASSERT_NE(grid, nullptr);
         const int rowHeight = grid->verticalHeader()->defaultSectionSize();
         ASSERT_GT(rowHeight, 0);
-        EXPECT_GE(grid->viewport()->height(), 6 * rowHeight)
+        EXPECT_GE(grid->viewport()->height(), leastRows * rowHeight)
             << "grid " << testing::RectText(grid->geometry()) << " in window "
             << testing::RectText(window->geometry()) << " on screen " << testing::RectText(screen);
         EXPECT_TRUE(screen.contains(SeenFrameGeometry(window)))

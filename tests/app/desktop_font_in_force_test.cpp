@@ -22,7 +22,9 @@ TEST(DesktopFontInForce, TheWindowsFontIsTheDesktopsSans) {
     const QFontInfo shown(QApplication::font());
     // Qt names a family that several foundries make with the foundry in brackets.
     EXPECT_EQ(shown.family().section(" [", 0, 0).toStdString(), family);
-    EXPECT_EQ(shown.pointSize(), 9);
+    // At the size the desktop sets, else at Qt's usual 9 points.
+    const char* points = std::getenv("VP_DESKTOP_FONT_POINTS");
+    EXPECT_EQ(shown.pointSize(), points ? std::atoi(points) : 9);
 }
 
 }  // namespace

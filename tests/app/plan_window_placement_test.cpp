@@ -53,7 +53,11 @@ std::vector<std::string> TableCellProblems(const QWidget& window) {
 }
 
 // The narrow and the weather frame at most as wide as the window's designed widths of 5580 and
-// 9525 twips, scaled for today's fonts.
+// 9525 twips, scaled for today's fonts at Qt's usual 9 points, and in step with a desktop's
+// larger size.
+int FontScaled(int pixels) {
+    return pixels * std::max(9, QApplication::font().pointSize()) / 9;
+}
 constexpr int kNarrowFrameMost = 480;
 constexpr int kWeatherFrameMost = 820;
 
@@ -90,6 +94,12 @@ class PlanWindowPlacement : public testing::DemoPlanProgram {
         const QWidget* map = main->Map();
         return QRect(map->mapToGlobal(QPoint(0, 0)), map->size());
     }
+    // The screen holds the main window and the plan window side by side (a screen of 819 pixels
+    // does not: there the plan window stands over the main window).
+    bool RoomBesideTheMainWindow(const QRect& frame) const {
+        return SeenFrameGeometry(main.get()).width() + frame.width() <=
+               plan->screen()->availableGeometry().width();
+    }
     // Every tab the strip shows, in turn, the weather tab among them: each frame checked
     // against the one the window opened with.
     void VisitEveryTab(const QRect& opened) {
@@ -106,20 +116,22 @@ class PlanWindowPlacement : public testing::DemoPlanProgram {
             EXPECT_EQ(frame.top(), opened.top());
             EXPECT_EQ(frame.height(), opened.height());
             if (tab == FAdventure::kWeather) {
-                EXPECT_LE(frame.width(), kWeatherFrameMost);
+                EXPECT_LE(frame.width(), FontScaled(kWeatherFrameMost));
                 EXPECT_GT(frame.width(), opened.width());
-                // Grown toward the screen's centre from the edge the window stands at.
-                if (atRightEdge)
-                    EXPECT_EQ(frame.right(), opened.right());
-                else
-                    EXPECT_EQ(frame.left(), opened.left());
+                // Grown toward the screen's centre from the edge the window stands at, as far as
+                // the screen lets it.
+                const int left = atRightEdge ? opened.right() + 1 - frame.width() : opened.left();
+                EXPECT_EQ(frame.left(), std::clamp(left, available.left(),
+                                                   available.right() + 1 - frame.width()));
             } else {
                 EXPECT_EQ(frame, opened);
-                for (const auto& [text, rect] : MenuTitles())
-                    EXPECT_FALSE(frame.intersects(rect)) << text << " covered";
-                const QRect map = MapOnScreen();
-                EXPECT_LE(2 * Area(frame & map), Area(map))
-                    << "map " << testing::RectText(map) << " covered";
+                if (RoomBesideTheMainWindow(opened)) {
+                    for (const auto& [text, rect] : MenuTitles())
+                        EXPECT_FALSE(frame.intersects(rect)) << text << " covered";
+                    const QRect map = MapOnScreen();
+                    EXPECT_LE(2 * Area(frame & map), Area(map))
+                        << "map " << testing::RectText(map) << " covered";
+                }
             }
             // Never over the main window: on the side it opened at.
             EXPECT_EQ(frame.center().x() > main->frameGeometry().center().x(),
@@ -141,13 +153,17 @@ TEST_F(PlanWindowPlacement, NarrowPagesKeepTheFrameTheWeatherPageWidensInward) {
     const QRect opened = plan->frameGeometry();
     SCOPED_TRACE("opened " + testing::RectText(opened));
     ASSERT_TRUE(available.contains(opened));
-    EXPECT_LE(opened.width(), kNarrowFrameMost);
+    EXPECT_LE(opened.width(), FontScaled(kNarrowFrameMost));
     // At a screen edge, level with the main window's top.
-    EXPECT_TRUE(opened.left() == available.left() || opened.right() == available.right());
+    if (RoomBesideTheMainWindow(opened))
+        EXPECT_TRUE(opened.left() == available.left() || opened.right() == available.right());
     // Frames as the pilot sees them (the tests' screens have no window manager: a usual
     // desktop's frame is assumed); no frame above the corner rule's least top.
-    const int top =
-        std::max(SeenFrameGeometry(main.get()).top(), TwipsToPixels(kPlaceMinTop, plan->screen()));
+    // A window taller than the room below that top stands higher, its frame's foot on the
+    // screen's.
+    const int top = std::min(
+        std::max(SeenFrameGeometry(main.get()).top(), TwipsToPixels(kPlaceMinTop, plan->screen())),
+        available.bottom() + 1 - SeenFrameGeometry(plan).height());
     EXPECT_EQ(SeenFrameGeometry(plan).top(), top)
         << "main window frame top " << SeenFrameGeometry(main.get()).top();
 
@@ -182,12 +198,15 @@ TEST_F(PlanWindowPlacement, BesideAMainWindowOnTheRightHalfTheLeftSideStays) {
     const QRect opened = plan->frameGeometry();
     SCOPED_TRACE("opened " + testing::RectText(opened) + " beside the main window at " +
                  testing::RectText(main->frameGeometry()));
+    if (!RoomBesideTheMainWindow(opened)) GTEST_SKIP() << "no room beside the main window";
     ASSERT_TRUE(available.contains(opened));
     EXPECT_LT(opened.center().x(), available.center().x());
     EXPECT_LT(opened.right(), main->frameGeometry().left());
     // Level with the main window's top, as at the right edge.
-    EXPECT_EQ(SeenFrameGeometry(plan).top(), std::max(SeenFrameGeometry(main.get()).top(),
-                                                      TwipsToPixels(kPlaceMinTop, plan->screen())));
+    EXPECT_EQ(SeenFrameGeometry(plan).top(),
+              std::min(std::max(SeenFrameGeometry(main.get()).top(),
+                                TwipsToPixels(kPlaceMinTop, plan->screen())),
+                       available.bottom() + 1 - SeenFrameGeometry(plan).height()));
     ASSERT_NO_FATAL_FAILURE(VisitEveryTab(opened));
 
     ClickTab(FAdventure::kRoutes);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
+#include <cstdlib>
 
 namespace vp::testing {
 
@@ -14,6 +16,15 @@ inline QApplication& EnsureQtApplication() {
     static char name[] = "vp-test";
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
+    // A desktop gives the application its sans at the size the pilot set there (KDE Plasma's
+    // Noto Sans 10, GNOME's 11): its platform theme makes it the default font before any window
+    // opens. The window-fit runs stand for such a desktop by naming the size.
+    if (const char* points = std::getenv("VP_DESKTOP_FONT_POINTS");
+        points && std::atoi(points) > 0) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSize(std::atoi(points));
+        QApplication::setFont(desktop);
+    }
     return *app;
 }
 

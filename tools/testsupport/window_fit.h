@@ -5,6 +5,7 @@
 // lies in. Window tests list the problems per window.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -88,7 +89,8 @@ inline bool ShowsText(const QWidget& w) {
 // hint (a spin box is not stretched tall).
 inline bool IsStretched(const QWidget& w) {
     const QSizePolicy policy = w.sizePolicy();
-    const QSize hint = w.sizeHint().expandedTo(w.minimumSize());
+    // (A font with a wide leading gives a line box a least size above its size hint.)
+    const QSize hint = w.sizeHint().expandedTo(w.minimumSize()).expandedTo(w.minimumSizeHint());
     if (!hint.isValid()) return false;
     const bool wide =
         !(policy.horizontalPolicy() & QSizePolicy::GrowFlag) && w.width() > hint.width();
@@ -202,6 +204,37 @@ inline std::vector<std::string> ElidedCellProblems(const QAbstractItemView& view
     return problems;
 }
 
+// A list, tree or grid keeps room for three whole rows of its own height, however short of
+// room its window is: the window's body scrolls before a list gives way further.
+inline std::vector<std::string> ListRowProblems(const QAbstractItemView& view) {
+    const QAbstractItemModel* model = view.model();
+    if (!model || model->rowCount(view.rootIndex()) == 0) return {};
+    const int row = view.visualRect(model->index(0, 0, view.rootIndex())).height();
+    if (row <= 0 || view.viewport()->height() >= 3 * row) return {};
+    return {ControlName(view) + " " + RectText(view.geometry()) + " shows " +
+            std::to_string(view.viewport()->height()) + " px of rows " + std::to_string(row) +
+            " px high, less than three"};
+}
+
+// The widget lies in the part of a scroll area that scrolls (a window's scrolled body).
+inline bool LiesInScrolledArea(const QWidget& w) {
+    for (const QWidget* p = w.parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            area && area->viewport() == p)
+            return true;
+    return false;
+}
+
+// A button outside any scrolled area (a window's own buttons) shows whole on the screen.
+inline std::vector<std::string> ButtonOnScreenProblems(const QAbstractButton& button,
+                                                       const QRect& available) {
+    if (LiesInScrolledArea(button)) return {};
+    const QRect shown(button.mapToGlobal(QPoint(0, 0)), button.size());
+    if (available.contains(shown)) return {};
+    return {ControlName(button) + " at " + RectText(shown) + " is off the screen " +
+            RectText(available)};
+}
+
 inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
     std::vector<std::string> problems;
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -244,8 +277,13 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
             for (const std::string& p : TabCaptionProblems(*tabs)) problems.push_back(p);
         if (const auto* tree = qobject_cast<const QTreeView*>(w))
             for (const std::string& p : TreeRowProblems(*tree)) problems.push_back(p);
-        if (const auto* list = qobject_cast<const QAbstractItemView*>(w))
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(w)) {
             for (const std::string& p : ElidedCellProblems(*list)) problems.push_back(p);
+            for (const std::string& p : ListRowProblems(*list)) problems.push_back(p);
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            for (const std::string& p : ButtonOnScreenProblems(*button, available))
+                problems.push_back(p);
         // Controls of one parent showing text do not lie over each other.
         if (!ShowsText(*w)) continue;
         for (const QWidget* other : children) {

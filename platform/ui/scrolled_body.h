@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A window too tall (or too wide) for its screen even at its least size: its body, everything
+// but the row of buttons at its foot, goes into a scroll area, so that the window fits the
+// screen and its buttons stay in view. Lists, trees and grids give way first, down to their
+// least height (platform/ui/whole_rows_holder.h); only what is still too tall scrolls.
+// The screen keeper (platform/ui/screen_fit.h) does it for every window of the program.
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace vp {
+
+// Puts the window's body into a scroll area when its least frame is larger than room (the
+// screen's available size), once; a window of a fixed size keeps its width and takes the
+// room's height. True when the body scrolls (now or since an earlier call).
+bool ScrollBodyToFit(QWidget* window, const QSize& room);
+
+// The scroll area that holds the window's body, or none.
+QWidget* ScrolledBody(const QWidget* window);
+
+}  // namespace vp
