@@ -72,7 +72,7 @@ TEST_F(MenuRulesHold, FileStaysGreyWhileAFlightPackageIsImported) {
     ASSERT_NE(exporting, nullptr);
     auto* tree = exporting->findChild<QTreeWidget*>("TV_FPs");
     ASSERT_GT(tree->topLevelItemCount(), 0);
-    emit tree->itemClicked(tree->topLevelItem(0), 0);
+    tree->setCurrentItem(tree->topLevelItem(0));
     exporting->findChild<QPushButton*>("C_ExpFPs")->click();
     files.QueuePath(package);
     exporting->findChild<QPushButton*>("C_Export")->click();
