@@ -39,6 +39,7 @@
 #include "core/geo/surface_geometry.h"
 #include "platform/system_beep.h"
 #include "platform/ui/colour_number.h"
+#include "platform/ui/owner_centred.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -798,6 +799,7 @@ void DesignWindowBase::closeEvent(QCloseEvent* e) {
     DesignWindow* const active = shell_->ActiveDesignForm;
     shell_->ActiveDesignForm = this;
     bool cancel = false;
+    const AskingAbout asking(this);  // its save question opens over it, active or not
     CloseDesignWindow(*shell_, cancel, Kind(), ToCp1252(windowTitle()));
     if (cancel) {
         shell_->ActiveDesignForm = active;

@@ -4,7 +4,6 @@
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QPersistentModelIndex>
 
 namespace vp {
 
@@ -15,24 +14,21 @@ class CurrentChoiceWatch : public QObject {
   public:
     CurrentChoiceWatch(QAbstractItemView* view, QObject* context, std::function<void()> chosen)
         : QObject(context), chosen_(std::move(chosen)) {
-        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& current) {
-                    // A mouse press makes the item current before its click is reported.
-                    pressed_ = QGuiApplication::mouseButtons() != Qt::NoButton
-                                   ? QPersistentModelIndex(current)
-                                   : QPersistentModelIndex();
-                    chosen_();
+        QItemSelectionModel* selection = view->selectionModel();
+        connect(selection, &QItemSelectionModel::currentChanged, this,
+                [this, selection](const QModelIndex& current) {
+                    // A mouse press makes the item current before it selects it: its click
+                    // follows. An item made current without being chosen (the first one when
+                    // the view takes the focus) is not selected.
+                    if (QGuiApplication::mouseButtons() == Qt::NoButton &&
+                        selection->isSelected(current))
+                        chosen_();
                 });
-        connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-            const bool reported = pressed_.isValid() && pressed_ == index;
-            pressed_ = QPersistentModelIndex();
-            if (!reported) chosen_();
-        });
+        connect(view, &QAbstractItemView::clicked, this, [this] { chosen_(); });
     }
 
   private:
     std::function<void()> chosen_;
-    QPersistentModelIndex pressed_;
 };
 
 }  // namespace

@@ -11,9 +11,10 @@ class QObject;
 
 namespace vp {
 
-// Runs chosen whenever view's current item changes, and on a click on the item that was
-// already current (a click that makes an item current runs it once). The watch ends with
-// context or with the view, whichever goes first.
+// Runs chosen on every click on an item and whenever view's current item changes to a
+// selected one (keys select the item they move to; the item a view makes current when it takes
+// the focus stays unselected and unchosen). The watch ends with context or with the view,
+// whichever goes first.
 void OnCurrentChoice(QAbstractItemView* view, QObject* context, std::function<void()> chosen);
 
 }  // namespace vp

@@ -141,7 +141,7 @@ TEST_F(ChoicesByKeys, MovingToAnItemDoesWhatAClickOnItDoes) {
              auto* dest = window->findChild<QLineEdit*>("T_Dest");
              list->setFocus(Qt::TabFocusReason);
              std::set<std::string> named;
-             for (Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+             for (Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
                  testing::PressKey(key);
                  named.insert(dest->text().toStdString());
              }
