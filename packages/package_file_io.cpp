@@ -7,6 +7,7 @@
 #include "core/store/file_envelope.h"
 #include "packages/flight_package.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/whole_file.h"
 
 namespace vp {
@@ -15,14 +16,14 @@ bool ReadPackageBytes(const std::filesystem::path& path, std::vector<uint8_t>& b
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxPackageBytes) {
-        ShowMessage(DamagedFileText(path.string(), "The package is too large."), MsgButtons::Ok,
+        ShowMessage(DamagedFileText(MessagePath(path), "The package is too large."), MsgButtons::Ok,
                     MsgIcon::Warning);
         return false;
     }
     std::string error;
     if (ec || !ReadWholeFile(path, bytes, &error)) {
-        ShowMessage("File '" + path.string() +
-                        "' cannot be read !\r\nReason: " + (ec ? ec.message() : error),
+        ShowMessage("File '" + MessagePath(path) +
+                        "' cannot be read !\r\nReason: " + (ec ? MessageText(ec.message()) : error),
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "core/store/record_folders_aside.h"
 #include "platform/damaged_file.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -24,7 +25,7 @@ bool ReportAndEnd(const std::string& what, const std::string& error, const char*
 }  // namespace
 
 std::string EmptyFileCreatedText(const std::filesystem::path& file) {
-    return "If you continue an empty '" + file.string() + "' will be created.";
+    return "If you continue an empty '" + MessagePath(file) + "' will be created.";
 }
 
 bool AskToStartEmpty(const std::filesystem::path& file, const std::string& consequence,
@@ -40,7 +41,7 @@ bool AskToStartEmpty(const std::filesystem::path& file, const std::string& conse
     std::string text = "File '" + name + (missing ? "' not found !" : "' is corrupted !");
     if (!missing)
         text += std::string(kNewLine) + "The damaged file will be kept as '" +
-                DamagedCopyPath(file).string() + "'.";
+                MessagePath(DamagedCopyPath(file)) + "'.";
     text += RecordFoldersAsideText(moves, kNewLine);
     text += std::string(kNewLine) + consequence;
     if (ShowMessage(text, MsgButtons::YesNo, MsgIcon::Error) != MsgAnswer::Yes) return false;

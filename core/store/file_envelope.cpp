@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -38,7 +39,7 @@ std::string DamagedFileText(const std::string& path, const std::string& detail) 
 }
 
 std::string WriteFailedText(const std::filesystem::path& path, const std::string& reason) {
-    std::string text = "Error: File '" + path.string() + "' could not be written !" + kNewLine +
+    std::string text = "Error: File '" + MessagePath(path) + "' could not be written !" + kNewLine +
                        "Reason: " + reason;
     // A failed atomic write never touches the file it was to replace.
     std::error_code ec;

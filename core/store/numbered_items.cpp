@@ -7,6 +7,7 @@
 #include "core/store/file_envelope.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/program_end.h"
 
 namespace vp {
@@ -19,7 +20,7 @@ bool ReadNumberedFile(const DataStore& store, CatalogueKind kind, int32_t n,
     if (!std::filesystem::exists(file, ec)) return false;
     std::string error;
     if (ReadWholeFile(file, bytes, &error)) return true;
-    ShowMessage(DamagedFileText(file.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(DamagedFileText(MessagePath(file), error), MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 
@@ -32,7 +33,7 @@ std::optional<int32_t> NextSaveCountOfSlot(const DataStore& store, CatalogueKind
     const Table1<ChartHeader>& catalogue = store.Catalogue(kind);
     if (n < 0 || n > catalogue.UpperBound()) {
         ShowMessage("Error: File Number " + std::to_string(n) + " is not in the catalogue '" +
-                        CataloguePath(store.HomeFolder, kind).string() + "' !",
+                        MessagePath(CataloguePath(store.HomeFolder, kind)) + "' !",
                     MsgButtons::Ok, MsgIcon::Error);
         return std::nullopt;
     }
