@@ -16,7 +16,7 @@ bool ReadPackageBytes(const std::filesystem::path& path, std::vector<uint8_t>& b
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxPackageBytes) {
-        ShowMessage(DamagedFileText(MessagePath(path), "The package is too large."), MsgButtons::Ok,
+        ShowMessage(DamagedFileText(path.string(), "The package is too large."), MsgButtons::Ok,
                     MsgIcon::Warning);
         return false;
     }

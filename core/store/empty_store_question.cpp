@@ -32,7 +32,7 @@ bool AskToStartEmpty(const std::filesystem::path& file, const std::string& conse
                      const std::filesystem::path& recordsFolder) {
     std::error_code ec;
     const bool missing = !std::filesystem::exists(file, ec);
-    const std::string name = file.string();
+    const std::string name = MessagePath(file);
     // The records folder takes the number of the kept catalogue, so the two are found together.
     const std::vector<FolderMove> moves =
         recordsFolder.empty()
@@ -50,13 +50,13 @@ bool AskToStartEmpty(const std::filesystem::path& file, const std::string& conse
         std::filesystem::path kept;
         if (!KeepDamagedFile(file, kept, &error))
             return ReportAndEnd(
-                "Error: File '" + name + "' could not be kept as '" + kept.string() + "' !", error,
-                "nothing replaces the damaged file");
+                "Error: File '" + name + "' could not be kept as '" + MessagePath(kept) + "' !",
+                error, "nothing replaces the damaged file");
     }
     FolderMove failed;
     if (!MoveRecordFoldersAside(moves, &failed, &error))
-        return ReportAndEnd("Error: Folder '" + failed.From.string() + "' could not be moved to '" +
-                                failed.To.string() + "' !",
+        return ReportAndEnd("Error: Folder '" + MessagePath(failed.From) +
+                                "' could not be moved to '" + MessagePath(failed.To) + "' !",
                             error, "nothing is written over the files it holds");
     return true;
 }

@@ -20,7 +20,7 @@ bool ReadNumberedFile(const DataStore& store, CatalogueKind kind, int32_t n,
     if (!std::filesystem::exists(file, ec)) return false;
     std::string error;
     if (ReadWholeFile(file, bytes, &error)) return true;
-    ShowMessage(DamagedFileText(MessagePath(file), error), MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(DamagedFileText(file.string(), error), MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 

@@ -85,7 +85,7 @@ std::string RecordFoldersAsideText(const std::vector<FolderMove>& moves, const c
     std::string text;
     for (const FolderMove& m : moves)
         text += std::string(newLine) + "The files in '" + MessagePath(m.From) +
-                "' will be kept in '" + m.To.string() + "'.";
+                "' will be kept in '" + MessagePath(m.To) + "'.";
     return text;
 }
 

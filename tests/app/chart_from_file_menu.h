@@ -29,7 +29,7 @@ inline void LoadChartFromTheFileMenu(Main& main, std::initializer_list<const cha
                 return dialog->C_Cancel->click();
             }
         }
-        dialog->TV_Main->setCurrentItem(item);
+        testing::ChooseTreeItem(dialog->TV_Main, item);
         dialog->C_Load->click();
     };
     script.Start();

@@ -16,6 +16,7 @@
 #include "packages/flight_package.h"
 #include "tests/app/menu_windows_tour.h"
 #include "tools/demoscenery/demo_scenery.h"
+#include "tools/testsupport/tree_items.h"
 
 namespace vp {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(MenuRulesHold, FileStaysGreyWhileAFlightPackageIsImported) {
     ASSERT_NE(exporting, nullptr);
     auto* tree = exporting->findChild<QTreeWidget*>("TV_FPs");
     ASSERT_GT(tree->topLevelItemCount(), 0);
-    tree->setCurrentItem(tree->topLevelItem(0));
+    testing::ChooseTreeItem(tree, tree->topLevelItem(0));
     exporting->findChild<QPushButton*>("C_ExpFPs")->click();
     files.QueuePath(package);
     exporting->findChild<QPushButton*>("C_Export")->click();

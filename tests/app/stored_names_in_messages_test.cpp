@@ -2,8 +2,9 @@
 // A stored name quoted in a message box shows the letters the stored files hold, whatever they
 // are: every byte from 0x80 to 0xFF, and pairs that also read as UTF-8 ("ÆŒ" is C6 8C, "ƌ" in
 // UTF-8). En-route charts saved under each name, then from the menus: the window's Exit asks
-// its save question, File > Open Chart's Delete its delete question; the text of the box as it
-// shows (the program's own message service) is checked.
+// its save question, File > Open Chart's Delete its delete question, and Scenery > Load Area of
+// an empty area of that name says so; the text of the box as it shows (the program's own
+// message service) is checked.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,10 +19,12 @@
 #include "chartdesign/ui/design_window_base.h"
 #include "chartdesign/ui/design_windows.h"
 #include "charts/ui/file_chart_dialog.h"
+#include "core/areas/scenery_area.h"
 #include "core/charts/chart_codes.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/ui/stored_text.h"
 #include "platform/windows_1252.h"
+#include "tests/app/area_scan_steps.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -95,7 +98,7 @@ class StoredNamesInMessages : public testing::DemoPlanProgram {
                 ADD_FAILURE() << "no tree entry " << missing;
                 return dialog->C_Cancel->click();
             }
-            dialog->TV_Main->setCurrentItem(chart);
+            testing::ChooseTreeItem(dialog->TV_Main, chart);
             then(*dialog);
         };
     }
@@ -133,6 +136,17 @@ TEST_F(StoredNamesInMessages, QuestionsQuoteTheStoredLetters) {
                                         }));
             EXPECT_EQ(texts, std::vector<QString>{"Do you really want to delete the chart\n'" +
                                                   shown + "' ?"});
+        }
+        {
+            SCOPED_TRACE("Scenery > Load Area of an empty area");
+            SceneryArea area;
+            area.Name = name;
+            area.AreaId = 9000 + static_cast<int32_t>(main->State().Areas.AreaList.size());
+            main->State().Areas.AreaList.push_back(area);
+            main->activateWindow();
+            const auto texts = BoxTexts(
+                [&] { testing::LoadAreaFromTheScenery(*main, "MnuSceneryLoadArea", name); });
+            EXPECT_EQ(texts, std::vector<QString>{"The scenery area '" + shown + "' is empty !"});
         }
     }
 }

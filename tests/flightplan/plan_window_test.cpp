@@ -97,7 +97,7 @@ class PlanWindow : public ::testing::Test {
     }
     void Click(QTreeWidgetItem* item) {
         ASSERT_NE(item, nullptr);
-        window->Routes->TV_Charts->setCurrentItem(item);
+        testing::ChooseTreeItem(window->Routes->TV_Charts, item);
     }
     void SelectEnRouteChart() {
         QTreeWidgetItem* lszh = Item(nullptr, "LSZH");
