@@ -9,6 +9,7 @@
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -138,7 +139,7 @@ bool FileChartModel::ReadStoredChart(int32_t slot, Chart& chart) {
     const auto path = NumberedFilePath(store_.HomeFolder, CatalogueKind::Charts, slot, false);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        ShowMessage(MissingChartFileText(path.string()), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(MissingChartFileText(MessagePath(path)), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     if (services_.LoadChart) return services_.LoadChart(slot, chart);

@@ -12,6 +12,7 @@
 #include "core/text/text_formats.h"
 #include "flightplan/plan_defaults.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "scenery/merge/airport_match.h"
 
 namespace vp {
@@ -333,7 +334,7 @@ bool PlanChartSelection::ReadCatalogueChart(int32_t index, Chart& chart) {
     const auto path = NumberedFilePath(store_.HomeFolder, CatalogueKind::Charts, file, false);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        ShowMessage(MissingChartFileText(path.string()), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(MissingChartFileText(MessagePath(path)), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     // A damaged file is reported by the reader itself.

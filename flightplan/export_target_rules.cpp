@@ -7,6 +7,7 @@
 #include "core/store/number_text.h"
 #include "core/text/number_format.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
 #include "platform/whole_file.h"
@@ -228,7 +229,7 @@ std::vector<ProFlightAirline> ReadProFlightAirlines(const std::string& homeFolde
     const std::string path = JoinProgramPath(homeFolder, kProFlightAirlinesFile);
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(NativePath(path), bytes)) {
-        ShowMessage("Could not find Proflight Airlines File:\r\n'" + ShownPath(path) +
+        ShowMessage("Could not find Proflight Airlines File:\r\n'" + MessageProgramPath(path) +
                         "'\r\n\r\nProflight Callsigns will not be used !",
                     MsgButtons::Ok, MsgIcon::Warning);
         return list;

@@ -6,6 +6,7 @@
 #include "core/store/record_stream.h"
 #include "flightplan/flight_plan_stream.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 
@@ -37,8 +38,9 @@ bool WriteFmsExport(const std::string& home, const std::string& name, const Airp
     const fs::path path = NativePath(JoinProgramPath(folder, name + ".dbf"));
     std::string error;
     if (WriteFileAtomically(path, FmsExportBytes(airplane, rows, navaids), &error)) return true;
-    ShowMessage("Could not write the flight-management file '" + path.string() + "' !\r\n" + error,
-                MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(
+        "Could not write the flight-management file '" + MessagePath(path) + "' !\r\n" + error,
+        MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/text/number_format.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 
@@ -79,7 +80,7 @@ bool WritePlanTextFile(const std::string& folder, const std::string& name, const
         ok = WriteFileAtomically(native, bytes);
     }
     if (!ok)
-        ShowMessage(OpenErrorMessage(native.string(), targetLine), MsgButtons::Ok,
+        ShowMessage(OpenErrorMessage(MessagePath(native), targetLine), MsgButtons::Ok,
                     MsgIcon::Warning);
     return ok;
 }

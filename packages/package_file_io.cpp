@@ -7,6 +7,7 @@
 #include "core/store/file_envelope.h"
 #include "packages/flight_package.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/whole_file.h"
 
 namespace vp {
@@ -21,8 +22,8 @@ bool ReadPackageBytes(const std::filesystem::path& path, std::vector<uint8_t>& b
     }
     std::string error;
     if (ec || !ReadWholeFile(path, bytes, &error)) {
-        ShowMessage("File '" + path.string() +
-                        "' cannot be read !\r\nReason: " + (ec ? ec.message() : error),
+        ShowMessage("File '" + MessagePath(path) +
+                        "' cannot be read !\r\nReason: " + (ec ? MessageText(ec.message()) : error),
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "packages/package_file_io.h"
 #include "packages/package_kind.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/whole_file.h"
 
 namespace vp {
@@ -153,8 +154,9 @@ bool ExportSceneryArea(const std::filesystem::path& home, const std::filesystem:
     const auto areaFile = AreaFilePath(home, area.DbFileNumber);
     std::string error;
     if (area.DbFileNumber <= 0 || !ReadWholeFile(areaFile, p.Data, &error)) {
-        ShowMessage("Area file '" + areaFile.string() + "' cannot be read !\r\nReason: " + error,
-                    MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(
+            "Area file '" + MessagePath(areaFile) + "' cannot be read !\r\nReason: " + error,
+            MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     // The whole package must fit what an import reads, not only its area file (an area file

@@ -95,4 +95,16 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string Utf8ToCp1252Shown(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t at = 0; at < utf8.size();) {
+        const std::optional<char32_t> ch = NextUtf8(utf8, at);
+        if (!ch) ++at;  // a byte that begins no character
+        const int byte = ch ? Cp1252Byte(*ch) : -1;
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
 }  // namespace vp

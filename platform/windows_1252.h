@@ -23,5 +23,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 as 8-bit text; nothing when the bytes are not UTF-8 or hold a character the code page
 // lacks.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+// UTF-8 as 8-bit text to show: a character the code page lacks, and a byte that begins no
+// character, become '?'.
+std::string Utf8ToCp1252Shown(std::string_view utf8);
 
 }  // namespace vp

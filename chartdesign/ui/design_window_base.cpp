@@ -42,6 +42,7 @@
 #include "platform/system_beep.h"
 #include "platform/ui/colour_number.h"
 #include "platform/ui/name_box_text.h"
+#include "platform/ui/owner_centred.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -822,6 +823,7 @@ void DesignWindowBase::closeEvent(QCloseEvent* e) {
     const QPointer<QWidget> keyboard = QApplication::focusWidget();
     shell_->ActiveDesignForm = this;
     bool cancel = false;
+    const AskingAbout asking(this);  // its save question opens over it, active or not
     CloseDesignWindow(*shell_, cancel, Kind(), ToCp1252(windowTitle()), inFront);
     if (cancel || !inFront) shell_->ActiveDesignForm = active;
     if (cancel) {

@@ -57,7 +57,7 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
         model_.Expand(id);
     });
     binding_->OnCollapse([this](TreeNodeId id) { model_.Collapse(id); });
-    binding_->OnClick([this](TreeNodeId id) {
+    binding_->OnChoose([this](TreeNodeId id) {
         model_.NodeClick(id);
         ShowState();
     });

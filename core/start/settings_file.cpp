@@ -8,6 +8,7 @@
 #include "core/start/name_tables.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 
 namespace vp {
@@ -324,7 +325,7 @@ bool SaveAllSettings(const CoreState& state) {
     // The user hears once that the file could not be written; nothing of it has changed then.
     std::string reason;
     if (!ini.Save(&reason)) {
-        ShowMessage("Error: File '" + file.string() + "' could not be written !\r\nReason: " +
+        ShowMessage("Error: File '" + MessagePath(file) + "' could not be written !\r\nReason: " +
                         reason + "\r\nThe settings of this session have not been saved.",
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;

@@ -10,6 +10,7 @@
 #include "core/store/store_paths.h"
 #include "core/store/stored_numbers.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -30,8 +31,8 @@ std::string ContinuationText(const std::filesystem::path& file, CatalogueKind ki
 
 bool ReportFileError(const std::string& action, const std::filesystem::path& path,
                      const std::error_code& ec) {
-    ShowMessage("Error: File '" + path.string() + "' could not be " + action + " !" + kNewLine +
-                    "Reason: " + ec.message(),
+    ShowMessage("Error: File '" + MessagePath(path) + "' could not be " + action + " !" + kNewLine +
+                    "Reason: " + MessageText(ec.message()),
                 MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }

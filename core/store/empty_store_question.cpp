@@ -8,6 +8,7 @@
 #include "core/store/record_folders_aside.h"
 #include "platform/damaged_file.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -24,14 +25,14 @@ bool ReportAndEnd(const std::string& what, const std::string& error, const char*
 }  // namespace
 
 std::string EmptyFileCreatedText(const std::filesystem::path& file) {
-    return "If you continue an empty '" + file.string() + "' will be created.";
+    return "If you continue an empty '" + MessagePath(file) + "' will be created.";
 }
 
 bool AskToStartEmpty(const std::filesystem::path& file, const std::string& consequence,
                      const std::filesystem::path& recordsFolder) {
     std::error_code ec;
     const bool missing = !std::filesystem::exists(file, ec);
-    const std::string name = file.string();
+    const std::string name = MessagePath(file);
     // The records folder takes the number of the kept catalogue, so the two are found together.
     const std::vector<FolderMove> moves =
         recordsFolder.empty()
@@ -40,7 +41,7 @@ bool AskToStartEmpty(const std::filesystem::path& file, const std::string& conse
     std::string text = "File '" + name + (missing ? "' not found !" : "' is corrupted !");
     if (!missing)
         text += std::string(kNewLine) + "The damaged file will be kept as '" +
-                DamagedCopyPath(file).string() + "'.";
+                MessagePath(DamagedCopyPath(file)) + "'.";
     text += RecordFoldersAsideText(moves, kNewLine);
     text += std::string(kNewLine) + consequence;
     if (ShowMessage(text, MsgButtons::YesNo, MsgIcon::Error) != MsgAnswer::Yes) return false;
@@ -49,13 +50,13 @@ bool AskToStartEmpty(const std::filesystem::path& file, const std::string& conse
         std::filesystem::path kept;
         if (!KeepDamagedFile(file, kept, &error))
             return ReportAndEnd(
-                "Error: File '" + name + "' could not be kept as '" + kept.string() + "' !", error,
-                "nothing replaces the damaged file");
+                "Error: File '" + name + "' could not be kept as '" + MessagePath(kept) + "' !",
+                error, "nothing replaces the damaged file");
     }
     FolderMove failed;
     if (!MoveRecordFoldersAside(moves, &failed, &error))
-        return ReportAndEnd("Error: Folder '" + failed.From.string() + "' could not be moved to '" +
-                                failed.To.string() + "' !",
+        return ReportAndEnd("Error: Folder '" + MessagePath(failed.From) +
+                                "' could not be moved to '" + MessagePath(failed.To) + "' !",
                             error, "nothing is written over the files it holds");
     return true;
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -25,7 +26,8 @@ std::string FormatFileVersion(float version) {
 
 std::string InvalidSignatureText(const std::string& path) {
     // The file is refused and the program goes on: the text does not call the error fatal.
-    return std::string("Error: Invalid Signature") + kNewLine + "in file '" + path + "' !";
+    return std::string("Error: Invalid Signature") + kNewLine + "in file '" +
+           MessageProgramPath(path) + "' !";
 }
 
 std::string InvalidVersionText(const std::string& what, float version) {
@@ -34,11 +36,12 @@ std::string InvalidVersionText(const std::string& what, float version) {
 }
 
 std::string DamagedFileText(const std::string& path, const std::string& detail) {
-    return "Error: File '" + path + "' is damaged !" + kNewLine + "Reason: " + detail;
+    return "Error: File '" + MessageProgramPath(path) + "' is damaged !" + kNewLine +
+           "Reason: " + detail;
 }
 
 std::string WriteFailedText(const std::filesystem::path& path, const std::string& reason) {
-    std::string text = "Error: File '" + path.string() + "' could not be written !" + kNewLine +
+    std::string text = "Error: File '" + MessagePath(path) + "' could not be written !" + kNewLine +
                        "Reason: " + reason;
     // A failed atomic write never touches the file it was to replace.
     std::error_code ec;

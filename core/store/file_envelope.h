@@ -27,6 +27,8 @@ bool IsAcceptedVersion(float version);
 // The version as the messages show it: "###0.00".
 std::string FormatFileVersion(float version);
 
+// Message texts naming a file take its path as the program or the system holds it and show it
+// as MessageProgramPath does.
 // "Error: Invalid Signature" CR LF "in file '<path>' !"
 std::string InvalidSignatureText(const std::string& path);
 // "Error: Invalid Version " CR LF "This <what> has been saved for Version <v>. It cannot be used !"

@@ -5,6 +5,7 @@
 
 #include "core/store/file_envelope.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -21,7 +22,7 @@ void MendCounterRead(int32_t& counter, int32_t highest, const std::filesystem::p
 }
 
 std::string CounterMendedText(const std::filesystem::path& file, int32_t read, int32_t mended) {
-    return "The number counter in '" + file.string() + "' (" + std::to_string(read) +
+    return "The number counter in '" + MessagePath(file) + "' (" + std::to_string(read) +
            ") is not above the numbers it lists." + kNewLine + "New numbers go on from " +
            std::to_string(static_cast<int64_t>(mended) + 1) + ".";
 }
@@ -35,8 +36,8 @@ int32_t TakeNextNumber(int32_t& counter, const std::filesystem::path& file) {
 }
 
 std::string NumbersUsedUpText(const std::filesystem::path& file) {
-    return "Error: The last number of '" + file.string() + "' (" + std::to_string(kLargestNumber) +
-           ") has been given out !" + kNewLine +
+    return "Error: The last number of '" + MessagePath(file) + "' (" +
+           std::to_string(kLargestNumber) + ") has been given out !" + kNewLine +
            "No new entry can be numbered; nothing has been saved.";
 }
 

@@ -7,6 +7,7 @@
 #include "core/store/file_envelope.h"
 #include "core/store/store_paths.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/program_end.h"
 
 namespace vp {
@@ -32,7 +33,7 @@ std::optional<int32_t> NextSaveCountOfSlot(const DataStore& store, CatalogueKind
     const Table1<ChartHeader>& catalogue = store.Catalogue(kind);
     if (n < 0 || n > catalogue.UpperBound()) {
         ShowMessage("Error: File Number " + std::to_string(n) + " is not in the catalogue '" +
-                        CataloguePath(store.HomeFolder, kind).string() + "' !",
+                        MessagePath(CataloguePath(store.HomeFolder, kind)) + "' !",
                     MsgButtons::Ok, MsgIcon::Error);
         return std::nullopt;
     }

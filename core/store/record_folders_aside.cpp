@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/damaged_file.h"
+#include "platform/message_text.h"
 #include "platform/text_compare.h"
 
 namespace vp {
@@ -83,8 +84,8 @@ bool MoveRecordFoldersAside(const std::vector<FolderMove>& moves, FolderMove* fa
 std::string RecordFoldersAsideText(const std::vector<FolderMove>& moves, const char* newLine) {
     std::string text;
     for (const FolderMove& m : moves)
-        text += std::string(newLine) + "The files in '" + m.From.string() + "' will be kept in '" +
-                m.To.string() + "'.";
+        text += std::string(newLine) + "The files in '" + MessagePath(m.From) +
+                "' will be kept in '" + MessagePath(m.To) + "'.";
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <QTreeWidgetItem>
 #include <unordered_set>
 
+#include "platform/ui/current_choice.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -17,12 +18,13 @@ constexpr int kNodeRole = Qt::UserRole + 1;
 
 TreeWidgetBinding::TreeWidgetBinding(QTreeWidget* widget, TreeModel& model, ImageSource images)
     : widget_(widget), model_(model), images_(std::move(images)) {
-    QObject::connect(widget_, &QTreeWidget::itemExpanded,
+    QObject::connect(widget_, &QTreeWidget::itemExpanded, &alive_,
                      [this](QTreeWidgetItem* item) { Forward(onExpand_, item); });
-    QObject::connect(widget_, &QTreeWidget::itemCollapsed,
+    QObject::connect(widget_, &QTreeWidget::itemCollapsed, &alive_,
                      [this](QTreeWidgetItem* item) { Forward(onCollapse_, item); });
-    QObject::connect(widget_, &QTreeWidget::itemClicked,
-                     [this](QTreeWidgetItem* item, int) { Forward(onClick_, item); });
+    OnCurrentChoice(widget_, &alive_, [this] {
+        if (QTreeWidgetItem* item = widget_->currentItem()) Forward(onChoose_, item);
+    });
 }
 
 void TreeWidgetBinding::Forward(const NodeHandler& handler, QTreeWidgetItem* item) {

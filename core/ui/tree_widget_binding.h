@@ -1,10 +1,11 @@
-// Shows a TreeModel in a QTreeWidget and hands the user's expand, collapse and click back to
+// Shows a TreeModel in a QTreeWidget and hands the user's expand, collapse and choice back to
 // the engine: after each engine step Sync() makes the widget follow the model (items, texts,
 // images, order, expansion, selection).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QIcon>
+#include <QObject>
 #include <functional>
 #include <unordered_map>
 
@@ -27,7 +28,9 @@ class TreeWidgetBinding {
     // Called with the node, before the widget follows the model again.
     void OnExpand(NodeHandler handler) { onExpand_ = std::move(handler); }
     void OnCollapse(NodeHandler handler) { onCollapse_ = std::move(handler); }
-    void OnClick(NodeHandler handler) { onClick_ = std::move(handler); }
+    // The node that becomes the tree's current one, however the pilot chose it (a click, the
+    // arrow keys, Home, End, a typed letter), or the current one clicked again.
+    void OnChoose(NodeHandler handler) { onChoose_ = std::move(handler); }
 
     QTreeWidgetItem* ItemOf(TreeNodeId id) const;
     TreeNodeId NodeOf(const QTreeWidgetItem* item) const;
@@ -40,8 +43,10 @@ class TreeWidgetBinding {
     TreeModel& model_;
     ImageSource images_;
     std::unordered_map<TreeNodeId, QTreeWidgetItem*> items_;
-    NodeHandler onExpand_, onCollapse_, onClick_;
+    NodeHandler onExpand_, onCollapse_, onChoose_;
     bool syncing_ = false;
+    // The widget's signals reach the binding only while it lives.
+    QObject alive_;
 };
 
 }  // namespace vp

@@ -8,6 +8,7 @@
 
 #include "core/world/date_line.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 
 namespace vp {
@@ -109,7 +110,7 @@ bool ReadPolylineFile(const std::filesystem::path& path, Table1<PolylinePoint>& 
             error = kShortFileErrorNumber;
         }
     }
-    ShowMessage("could not read file '" + path.string() + "': Error " + std::to_string(error),
+    ShowMessage("could not read file '" + MessagePath(path) + "': Error " + std::to_string(error),
                 MsgButtons::Ok, MsgIcon::Error);
     return false;
 }
@@ -126,7 +127,7 @@ bool ReadCountriesFile(const std::filesystem::path& path, Table1<CountryRecord>&
             table.Reset();
         }
     }
-    ShowMessage("Could not read Countries File '" + path.string() + "' !" + kNewLine +
+    ShowMessage("Could not read Countries File '" + MessagePath(path) + "' !" + kNewLine +
                     "Country Information for Intersections and Airways unavailable!",
                 MsgButtons::Ok, MsgIcon::Warning);
     return false;
@@ -160,7 +161,7 @@ bool ReadIntersectionFile(const std::filesystem::path& path, IntersectionSet& se
         }
     }
     set.Clear();
-    ShowMessage("Could not read file '" + path.string() + "' !" + kNewLine +
+    ShowMessage("Could not read file '" + MessagePath(path) + "' !" + kNewLine +
                     "InterSections will not be available !",
                 MsgButtons::Ok, MsgIcon::Warning);
     return false;
@@ -254,7 +255,7 @@ void LoadWorldData(const std::filesystem::path& folder, WorldData& world) {
     world.AirwayTable.Reset();
     world.AirwaySegmentTable.Reset();
     world.AirwayIndexTable.Reset();
-    ShowMessage("Airways need the file '" + (folder / kIntersectionsFile).string() + "' !" +
+    ShowMessage("Airways need the file '" + MessagePath(folder / kIntersectionsFile) + "' !" +
                     kNewLine + "Airways will not be available !",
                 MsgButtons::Ok, MsgIcon::Warning);
 }

@@ -210,7 +210,7 @@ void RoutesPage::BuildTreeArea() {
         std::make_unique<TreeWidgetBinding>(TV_Charts, selection_->Tree(), CatalogueTreeImage);
     binding_->OnExpand([this](TreeNodeId id) { selection_->Expand(id); });
     binding_->OnCollapse([this](TreeNodeId id) { selection_->Collapse(id); });
-    binding_->OnClick([this](TreeNodeId id) { TV_Charts_NodeClick(id); });
+    binding_->OnChoose([this](TreeNodeId id) { TV_Charts_NodeClick(id); });
     connect(C_ChartSel, &QPushButton::clicked, this, [this] { C_ChartSel_Click(); });
     connect(C_ChartRefresh, &QPushButton::clicked, this, [this] { C_ChartRefresh_Click(); });
     ViewsSettings& views = main_.Core().Settings.Views;

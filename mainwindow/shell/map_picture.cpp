@@ -5,6 +5,7 @@
 
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 
 namespace vp {
@@ -69,9 +70,9 @@ std::optional<std::filesystem::path> PrepareMapPictureFile(const CoreState& core
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder)) {
-        ShowMessage("Error: Folder '" + folder.string() + "' could not be created !" +
+        ShowMessage("Error: Folder '" + MessagePath(folder) + "' could not be created !" +
                         core.NewLine +
-                        "Reason: " + (ec ? ec.message() : std::string("not a folder")),
+                        "Reason: " + (ec ? MessageText(ec.message()) : std::string("not a folder")),
                     MsgButtons::Ok, MsgIcon::Warning);
         return std::nullopt;
     }
@@ -81,12 +82,12 @@ std::optional<std::filesystem::path> PrepareMapPictureFile(const CoreState& core
 bool SaveMapPictureFile(const std::filesystem::path& file, std::span<const uint8_t> pcx) {
     std::string error;
     if (pcx.empty() || !WriteFileAtomically(file, pcx, &error)) {
-        ShowMessage("Error: File '" + file.string() + "' could not be written !\r\nReason: " +
+        ShowMessage("Error: File '" + MessagePath(file) + "' could not be written !\r\nReason: " +
                         (error.empty() ? std::string("no picture") : error),
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
-    ShowMessage("Chart saved as " + file.string(), MsgButtons::Ok, MsgIcon::Information);
+    ShowMessage("Chart saved as " + MessagePath(file), MsgButtons::Ok, MsgIcon::Information);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "mainwindow/ui/toolbar_strip.h"
 #include "mainwindow/ui/world_outline_window.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/painter_canvas.h"
@@ -394,7 +395,7 @@ void Main::OpenHelpPage(const char* page) {
     const auto path = HelpPagePath(state_->Core, page);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        ShowMessage("Help page '" + path.string() + "' not found !", MsgButtons::Ok,
+        ShowMessage("Help page '" + MessagePath(path) + "' not found !", MsgButtons::Ok,
                     MsgIcon::Warning);
         return;
     }

@@ -509,8 +509,9 @@ void Main::StartShowNavaid(float, float, int32_t objectId) {
 }
 
 void Main::SetStatusText(const std::string& text) {
-    // The line names files being read ("Checking File '...'") in the pilot's letters.
-    panels_[3]->setText(FromShownText(text));
+    // 8-bit text, as messages are: a file being read ("Checking File '...'") was converted
+    // where it entered.
+    panels_[3]->setText(FromCp1252(text));
 }
 
 void Main::StartProgressGauge(float value, const std::string& text, bool showPercent) {

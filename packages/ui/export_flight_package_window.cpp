@@ -19,6 +19,7 @@
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/current_choice.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/whole_rows_holder.h"
@@ -80,8 +81,8 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
         }
         chartBinding_->Sync();
     });
-    fpBinding_->OnClick([this](TreeNodeId id) { plans_.Tree.Select(id); });
-    chartBinding_->OnClick([this](TreeNodeId id) { charts_.Tree.Select(id); });
+    fpBinding_->OnChoose([this](TreeNodeId id) { plans_.Tree.Select(id); });
+    chartBinding_->OnChoose([this](TreeNodeId id) { charts_.Tree.Select(id); });
 
     expFps_ = Button("C_ExpFPs", "Export selected Flightplans", this);
     expCharts_ = Button("C_ExpCharts", "Export selected Charts", this);
@@ -118,7 +119,9 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     connect(tabs_, &QTabWidget::currentChanged, this, &FExport::ShowTab);
     connect(expFps_, &QPushButton::clicked, this, &FExport::AddSelectedTreeNode);
     connect(expCharts_, &QPushButton::clicked, this, &FExport::AddSelectedTreeNode);
-    connect(listView_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    OnCurrentChoice(listView_, this, [this] {
+        QTreeWidgetItem* item = listView_->currentItem();
+        if (!item) return;
         ShowNameText(dest_, FromCp1252(RowName(
                                 store_, item->data(0, Qt::UserRole).toString().toStdString())));
     });

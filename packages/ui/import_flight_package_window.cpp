@@ -12,6 +12,7 @@
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/current_choice.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 
@@ -54,8 +55,10 @@ FImport::FImport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     layout->addWidget(listView_);
     layout->addWidget(dest_);
     for (auto* b : {remove, refresh, import_, cancel}) layout->addWidget(b);
-    connect(listView_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { ShowRowName(listView_->indexOfTopLevelItem(item)); });
+    OnCurrentChoice(listView_, this, [this] {
+        if (QTreeWidgetItem* item = listView_->currentItem())
+            ShowRowName(listView_->indexOfTopLevelItem(item));
+    });
     connect(remove, &QPushButton::clicked, this, &FImport::RemoveSelected);
     connect(refresh, &QPushButton::clicked, this, &FImport::Refresh);
     connect(import_, &QPushButton::clicked, this, &FImport::Import);

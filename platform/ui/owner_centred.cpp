@@ -75,13 +75,28 @@ class CentredWhileShowing : public QObject {
     bool placing_ = false;
 };
 
+// The window the innermost AskingAbout names.
+QPointer<QWidget>& AskedAbout() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 CentredWhileShowing* PendingCentring(const QWidget* window) {
     return window->findChild<CentredWhileShowing*>(kCentringName, Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
 
+AskingAbout::AskingAbout(QWidget* window) : before_(AskedAbout()) {
+    AskedAbout() = window;
+}
+
+AskingAbout::~AskingAbout() {
+    AskedAbout() = before_;
+}
+
 QWidget* AskingWindow() {
+    if (QWidget* about = AskedAbout(); Shows(about)) return about->window();
     if (QWidget* active = QApplication::activeWindow(); Shows(active)) return active;
     if (QWidget* modal = QApplication::activeModalWidget(); Shows(modal)) return modal;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -7,13 +7,29 @@
 // owner is then.
 #pragma once
 
+#include <QPointer>
+
 class QWidget;
 
 namespace vp {
 
-// The window that asks when a box opens now: the active window, else the topmost modal one,
-// else the program's main window; null when none shows.
+// The window that asks when a box opens now: the window an AskingAbout names, else the active
+// window, else the topmost modal one, else the program's main window; null when none shows.
 QWidget* AskingWindow();
+
+// While it lives, the boxes that open are about window, whichever window is active: a window
+// closing from behind (the window manager's close) or one the program closes from elsewhere
+// (File > Exit) asks its question over itself.
+class AskingAbout {
+  public:
+    explicit AskingAbout(QWidget* window);
+    ~AskingAbout();
+    AskingAbout(const AskingAbout&) = delete;
+    AskingAbout& operator=(const AskingAbout&) = delete;
+
+  private:
+    QPointer<QWidget> before_;
+};
 
 // Opens window centred on owner's frame; on the available area of the screen when owner is
 // null or not shown.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "platform/paths.h"
+#include "platform/ui/owner_centred.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -11,7 +12,10 @@ namespace vp {
 std::filesystem::path QtFileChooser::Choose(const FileChoice& choice) {
     // "Name (*.ext)|*.ext" becomes the dialog's "Name (*.ext)".
     const QString filter = FromCp1252(choice.Filter.substr(0, choice.Filter.find('|')));
-    QFileDialog dialog(owner_, FromCp1252(choice.Title),
+    // It opens over the window that asks for the file (the print dialog, the export window),
+    // not over the window the chooser was made for.
+    QWidget* asking = AskingWindow();
+    QFileDialog dialog(asking ? asking : owner_, FromCp1252(choice.Title),
                        QString::fromStdString(choice.InitialFolder.string()), filter);
     dialog.setAcceptMode(choice.MustExist ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(choice.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -10,6 +10,7 @@ namespace vp {
 
 class QtFileChooser : public FileChooser {
   public:
+    // owner: the window a chooser opens over when no window asks (AskingWindow).
     explicit QtFileChooser(QWidget* owner = nullptr) : owner_(owner) {}
     std::filesystem::path Choose(const FileChoice& choice) override;
 

@@ -65,9 +65,9 @@ MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     const QCoreApplication* app = QCoreApplication::instance();
     if (!OnMessageThread() || !app || QThread::currentThread() != app->thread())
         return RefuseOffThreadMessage(text, buttons);
-    // Texts break lines with CR LF; the label wants LF alone. Paths in them are shown in the
-    // pilot's letters.
-    QString shown = FromShownText(text);
+    // Texts are 8-bit text (system texts were converted where they entered); they break lines
+    // with CR LF, the label wants LF alone.
+    QString shown = FromCp1252(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QWidget* asking = AskingWindow();
     QMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton, asking);

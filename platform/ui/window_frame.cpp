@@ -14,11 +14,15 @@ bool PlatformAddsNoFrame() {
     return name == "offscreen" || name == "minimal";
 }
 
-bool HasNoFrame(const QWidget* window) {
+bool HasNoFrame(Qt::WindowStates state, const QWidget* window) {
     if (window->windowFlags() & Qt::FramelessWindowHint) return true;
     const Qt::WindowType type = window->windowType();
     if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) return true;
-    return (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    return (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
+bool HasNoFrame(const QWidget* window) {
+    return HasNoFrame(window->windowState(), window);
 }
 
 // A window the pilot cannot resize: window managers often frame it without the grip along the
@@ -67,6 +71,14 @@ QMargins FrameOfKind(const QWidget* window, bool fixed) {
     return ExpectedFrame(fixed);
 }
 
+// What the pilot sees of a maximised window: the desktop keeps its title bar and drops its
+// borders, so its frame is not centred on its body. Shown under a window manager, the frame
+// the manager reports; else the body under a usual title bar.
+QRect MaximisedFrame(const QWidget* window) {
+    if (!PlatformAddsNoFrame() && window->isVisible()) return window->frameGeometry();
+    return window->geometry().adjusted(0, -ExpectedFrame(false).top(), 0, 0);
+}
+
 }  // namespace
 
 QMargins WindowFrameMargins(const QWidget* window) {
@@ -80,6 +92,9 @@ QSize FixedFrameSizeFor(const QWidget* window, const QSize& body) {
 
 QRect SeenFrameGeometry(const QWidget* window) {
     if (!window) return {};
+    if (window->isWindow() && (window->windowState() & Qt::WindowMaximized) &&
+        !HasNoFrame(window->windowState() & ~Qt::WindowMaximized, window))
+        return MaximisedFrame(window);
     return window->geometry().marginsAdded(WindowFrameMargins(window));
 }
 

@@ -22,7 +22,8 @@ inline constexpr QMargins kUsualWindowFrame{2, 24, 2, 5};
 // The frame the window has or is going to get around its body; none for pop-ups, frameless
 // windows and windows the desktop maximises (which it fits itself).
 QMargins WindowFrameMargins(const QWidget* window);
-// The body of the window with that frame around it, in screen coordinates.
+// The body of the window with that frame around it, in screen coordinates; of a maximised
+// window, the frame the desktop gives it (its title bar over its body).
 QRect SeenFrameGeometry(const QWidget* window);
 // The frame of a window whose body would have the given size.
 QSize FrameSizeFor(const QWidget* window, const QSize& body);

@@ -8,6 +8,7 @@
 #include "core/store/file_envelope.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "scenery/areas/area_merge.h"
 #include "scenery/areas/area_save_count.h"
 #include "scenery/scan/scan_tables.h"
@@ -155,13 +156,13 @@ bool LoadAndMergeArea(const std::filesystem::path& home, int32_t index, SceneryT
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, bytes, &error)) {
-        ShowMessage("Area file '" + path.string() + "' cannot be read !\r\nReason: " + error,
+        ShowMessage("Area file '" + MessagePath(path) + "' cannot be read !\r\nReason: " + error,
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     constexpr size_t kHeaderBytes = 4 + 15 * 4;
     if (bytes.size() < kHeaderBytes) {
-        ShowMessage("Area file '" + path.string() + "' is damaged and cannot be read !",
+        ShowMessage("Area file '" + MessagePath(path) + "' is damaged and cannot be read !",
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
@@ -187,7 +188,7 @@ bool LoadAndMergeArea(const std::filesystem::path& home, int32_t index, SceneryT
         scan.ResetMergeArrays(true);
         progress.ClearGauge();
         if (read == AreaFileRead::Damaged) {
-            ShowMessage("Area file '" + path.string() + "' is damaged and cannot be read !",
+            ShowMessage("Area file '" + MessagePath(path) + "' is damaged and cannot be read !",
                         MsgButtons::Ok, MsgIcon::Warning);
         }
         return false;

@@ -7,6 +7,7 @@
 #include "core/areas/area_file.h"
 #include "core/areas/exclusion_file.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
 #include "platform/whole_file.h"
@@ -128,9 +129,9 @@ bool AddOrRemoveExclusion(SceneryLoadContext& c, ExclusionRecord exclusion,
     if (!add) {
         const int32_t probe = ProbeBglSections(path);
         if (probe == kProbeUnreadable) {
-            ShowMessage(
-                "Scenery file '" + ShownPath(programPath) + "' not found. Cancelling operation !",
-                MsgButtons::Ok, MsgIcon::Warning);
+            ShowMessage("Scenery file '" + MessageProgramPath(programPath) +
+                            "' not found. Cancelling operation !",
+                        MsgButtons::Ok, MsgIcon::Warning);
             return false;
         }
         if (probe == kProbeOtherScenery) {

@@ -8,6 +8,7 @@
 #include "core/text/text_formats.h"
 #include "core/units/length_units.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
 #include "platform/text_compare.h"
@@ -132,7 +133,7 @@ ViewRect ExclusionSizeRect(const ExclusionRecord& e) {
 
 std::string MakeNewExclName(const std::string& folder) {
     if (!SceneryPathExists(folder, kDirectoryMask, false)) {
-        ShowMessage("The directory " + ShownPath(folder) +
+        ShowMessage("The directory " + MessageProgramPath(folder) +
                         " does not exist !\r\nPlease delete this directory from the scenery area.",
                     MsgButtons::Ok, MsgIcon::Warning);
         return "";
@@ -181,7 +182,7 @@ bool DeleteExclusion(SceneryLoadContext& c, int32_t tableIndex) {
     const std::string name = a.FileNames[static_cast<size_t>(pending.FileIndex)];
     // Deleting removes a file from the disk: the user confirms it first.
     if (ShowMessage("Do you really want to delete the exclusion file '" +
-                        ShownPath(JoinProgramPath(folder, name)) + "' ?",
+                        MessageProgramPath(JoinProgramPath(folder, name)) + "' ?",
                     MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return false;
     return AddOrRemoveExclusion(c, pending, folder, name, 0, false);

@@ -5,6 +5,7 @@
 
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
 #include "platform/windows_1252.h"
@@ -154,7 +155,8 @@ void QuickFinder::SearchFolder(const std::string& folder, bool subFolders,
     for (const auto& name : entries.Files) {
         if (cancelled_) return;
         if (events.SetStatus)
-            events.SetStatus("Checking File '" + ShownPath(JoinProgramPath(folder, name)) + "'");
+            events.SetStatus("Checking File '" + MessageProgramPath(JoinProgramPath(folder, name)) +
+                             "'");
         if (events.ProcessEvents) events.ProcessEvents();
         if (cancelled_) return;
         CoverageRecord r;

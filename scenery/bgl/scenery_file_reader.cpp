@@ -8,6 +8,7 @@
 
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
 #include "scenery/bgl/exclusion_section.h"
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string MissingPathText(const std::string& path) {
-    return "Scenery file or directory '" + ShownPath(path) + "' not found.";
+    return "Scenery file or directory '" + MessageProgramPath(path) + "' not found.";
 }
 
 bool StatusMatches(const fs::file_status& st, int attributeMask) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/damaged_files.h"
 
+#include "platform/message_text.h"
+
 namespace vp {
 
 namespace {
@@ -47,7 +49,7 @@ std::string DamagedFilesText(const DamagedFileList& list) {
         if (!text.empty()) text += "\r\n\r\n";
         text += std::to_string(n) + (n == 1 ? t.headOne : t.headMore);
         const auto& paths = list.FirstPaths(t.fault);
-        for (const auto& path : paths) text += "\r\n'" + path + "'";
+        for (const auto& path : paths) text += "\r\n'" + MessageProgramPath(path) + "'";
         const int32_t more = n - static_cast<int32_t>(paths.size());
         if (more > 0) text += "\r\nand " + std::to_string(more) + " more.";
         text += "\r\n";

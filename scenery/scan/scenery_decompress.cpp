@@ -5,6 +5,7 @@
 
 #include "platform/hidden_process.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "scenery/scan/scan_progress.h"
 
@@ -67,10 +68,9 @@ DecompressedFiles DecompressSceneryFiles(const SceneryArea& area, const Decompre
                 out.copies.push_back(target);
                 break;
             }
-            const MsgAnswer a =
-                ShowMessage("File '" + NativePath(source).string() +
-                                "' not found\r\nDo You want to retry ? ",
-                            MsgButtons::YesNoCancel, MsgIcon::Warning);
+            const MsgAnswer a = ShowMessage("File '" + MessagePath(NativePath(source)) +
+                                                "' not found\r\nDo You want to retry ? ",
+                                            MsgButtons::YesNoCancel, MsgIcon::Warning);
             if (a == MsgAnswer::Yes) continue;
             cancelled = a == MsgAnswer::Cancel;
             break;
@@ -82,8 +82,8 @@ DecompressedFiles DecompressSceneryFiles(const SceneryArea& area, const Decompre
     Pause(s.pauseBeforeStart);
     const auto decompressor = FindDecompressor(temp);
     if (decompressor.empty()) {
-        ShowMessage("Cannot find 'BGLZIP.EXE' in directory '" + temp.string() + "'", MsgButtons::Ok,
-                    MsgIcon::Error);
+        ShowMessage("Cannot find 'BGLZIP.EXE' in directory '" + MessagePath(temp) + "'",
+                    MsgButtons::Ok, MsgIcon::Error);
         return out;  // the copies are read as they are
     }
     ShowFileText(s, "Decompressing Files...");

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/current_choice.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/plain_button.h"
@@ -147,7 +148,7 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     connect(C_DeleteAll, &QPushButton::clicked, this, [this] { C_DeleteAll_Click(); });
     connect(C_Finish, &QPushButton::clicked, this, [this] { C_Finish_Click(); });
     connect(C_Cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
-    connect(L_SelBgl, &QListWidget::itemClicked, this, [this] { L_SelBgl_Click(); });
+    OnCurrentChoice(L_SelBgl, this, [this] { L_SelBgl_Click(); });
     connect(L_SelBgl, &QListWidget::itemSelectionChanged, this, [this] { SetButtons(); });
     connect(L_SelBgl, &QListWidget::itemDoubleClicked, this, [this] { C_Delete_Click(); });
     // Finish needs a name, and one that is stored as typed (with its description).

@@ -16,6 +16,7 @@
 
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
+#include "platform/ui/current_choice.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/plain_button.h"
 #include "platform/ui/shown_path_text.h"
@@ -157,7 +158,7 @@ FExclEdit::FExclEdit(SceneryMapHost& host, const AreaState& areas, const Scenery
     layout->addLayout(buttons);
     resize(640, 320);
 
-    connect(LV_Excl, &QTreeWidget::itemClicked, this, [this] { LV_Excl_ItemClick(); });
+    OnCurrentChoice(LV_Excl, this, [this] { LV_Excl_ItemClick(); });
     connect(LV_Excl->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { LV_Excl_ColumnClick(column); });
     connect(C_Add, &QPushButton::clicked, this, [this] { C_Add_Click(); });

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/current_choice.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/bgl/opcode_names.h"
@@ -47,8 +48,9 @@ Form1::Form1(const std::array<int64_t, 256>& opcodeCounts, const SceneryTables& 
             G_Stat->setItem(r, c, Cell(StatisticsCellText(opcodeCounts, r, c), r == 0 || c == 0));
     G_Stat->resizeColumnsToContents();
     G_Stat->resizeRowsToContents();
-    connect(G_Stat, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { G_Stat_Click(row, column); });
+    OnCurrentChoice(G_Stat, this, [this] {
+        if (G_Stat->currentRow() >= 0) G_Stat_Click(G_Stat->currentRow(), G_Stat->currentColumn());
+    });
 
     T_Cmd = new QLineEdit(this);
     T_Cmd->setObjectName("T_Cmd");

@@ -314,7 +314,7 @@ TEST_F(BusyPointerRoads, DialogsAndSceneryWindowsShowTheBusyPointerWhileTheyWork
             dialog->TV_Main, {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName}, &missing);
         if (!item) ADD_FAILURE() << "no tree item " << missing;
         if (item) {
-            emit dialog->TV_Main->itemClicked(item, 0);
+            testing::ChooseTreeItem(dialog->TV_Main, item);
             EXPECT_TRUE(dialog->C_Del->isEnabled());
             boxes.QueueAnswer(MsgAnswer::Yes);
             QTest::mouseClick(dialog->C_Del, Qt::LeftButton);
@@ -346,7 +346,7 @@ TEST_F(BusyPointerRoads, DialogsAndSceneryWindowsShowTheBusyPointerWhileTheyWork
         QTreeWidgetItem* item = testing::FindTreePath(
             dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kPlanToDelete}, &missing);
         ASSERT_NE(item, nullptr) << missing;
-        emit dialog->TV_Main->itemClicked(item, 0);
+        testing::ChooseTreeItem(dialog->TV_Main, item);
         ASSERT_TRUE(dialog->C_Del->isEnabled());
         boxes.QueueAnswer(MsgAnswer::Yes);
         QTest::mouseClick(dialog->C_Del, Qt::LeftButton);

@@ -80,7 +80,7 @@ TEST_F(ChartDeleteRoad, TheLastChartMovesIntoTheFreedSlotAndOpensFromThereAfterA
         QTreeWidgetItem* item = testing::FindTreePath(dialog->TV_Main, kEnRoutePath, &missing);
         if (!item) ADD_FAILURE() << "no tree item " << missing;
         if (item) {
-            emit dialog->TV_Main->itemClicked(item, 0);
+            testing::ChooseTreeItem(dialog->TV_Main, item);
             deleteEnabled = dialog->C_Del->isEnabled();
             messages.QueueAnswer(MsgAnswer::Yes);
             QTest::mouseClick(dialog->C_Del, Qt::LeftButton);

@@ -29,7 +29,7 @@ inline void LoadChartFromTheFileMenu(Main& main, std::initializer_list<const cha
                 return dialog->C_Cancel->click();
             }
         }
-        emit dialog->TV_Main->itemClicked(item, 0);
+        testing::ChooseTreeItem(dialog->TV_Main, item);
         dialog->C_Load->click();
     };
     script.Start();

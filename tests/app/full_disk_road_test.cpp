@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "core/start/settings_file.h"
+#include "platform/message_text.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/write_refusal.h"
 #include "tests/app/demo_plan_program.h"
@@ -120,7 +121,7 @@ TEST_F(FullDiskRoad, ASettingsFileMadeReadOnlyIsKeptAndExitSaysSoOnce) {
     QApplication::processEvents();
     EXPECT_FALSE(main->isVisible());
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "Error: File '" + file.string() +
+    EXPECT_EQ(messages.shown()[0].text, "Error: File '" + MessagePath(file) +
                                             "' could not be written !\r\nReason: Permission "
                                             "denied\r\nThe settings of this session have not "
                                             "been saved.");

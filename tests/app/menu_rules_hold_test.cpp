@@ -17,6 +17,7 @@
 #include "tests/app/menu_windows_tour.h"
 #include "tools/demoscenery/demo_scenery.h"
 #include "tools/testsupport/guarded_widgets.h"
+#include "tools/testsupport/tree_items.h"
 
 namespace vp {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(MenuRulesHold, FileStaysGreyWhileAFlightPackageIsImported) {
     ASSERT_NE(exporting, nullptr);
     auto* tree = exporting->findChild<QTreeWidget*>("TV_FPs");
     ASSERT_GT(tree->topLevelItemCount(), 0);
-    emit tree->itemClicked(tree->topLevelItem(0), 0);
+    testing::ChooseTreeItem(tree, tree->topLevelItem(0));
     exporting->findChild<QPushButton*>("C_ExpFPs")->click();
     files.QueuePath(package);
     exporting->findChild<QPushButton*>("C_Export")->click();

@@ -59,7 +59,7 @@ class PlanExportTargetsRoad : public testing::DemoPlanProgram {
         QTreeWidgetItem* item = testing::FindTreePath(
             dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kPlanName}, &missing);
         ASSERT_NE(item, nullptr) << missing;
-        emit dialog->TV_Main->itemClicked(item, 0);
+        testing::ChooseTreeItem(dialog->TV_Main, item);
         dialog->C_Load->click();
         ASSERT_TRUE(wiring->PlanWindow->isVisible());
     }

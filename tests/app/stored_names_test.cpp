@@ -165,7 +165,7 @@ class StoredNames : public testing::DemoProgramTest {
                 return nullptr;
             }
         }
-        emit dialog.TV_Main->itemClicked(item, 0);
+        testing::ChooseTreeItem(dialog.TV_Main, item);
         return item;
     }
     // File > Open Chart with Zurich's SID ZUE 1A loaded into its design window.
@@ -369,7 +369,7 @@ TEST_F(StoredNames, FilesNamedWithWesternLettersAreUtf8OnDiskAndFoundAfterAResta
         dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kFileName}, &absent);
     ASSERT_NE(item, nullptr) << absent;
     EXPECT_EQ(item->text(0), typed);
-    emit dialog->TV_Main->itemClicked(item, 0);
+    testing::ChooseTreeItem(dialog->TV_Main, item);
     dialog->C_Load->click();
     ASSERT_TRUE(plan->isVisible());
     EXPECT_EQ(plan->windowTitle(), "Flightplan: " + typed);

@@ -13,9 +13,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -30,11 +32,16 @@
 #include "core/charts/chart_codes.h"
 #include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_window.h"
+#include "packages/ui/export_flight_package_window.h"
+#include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/ui/window_frame.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/munich_design_charts.h"
 #include "tools/designsteps/design_steps.h"
+#include "tools/testsupport/file_dialog_typing.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/run_until.h"
 #include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/tree_clicks.h"
 #include "tools/testsupport/tree_items.h"
@@ -60,6 +67,30 @@ struct BoxSeen {
 
 class MessageBoxesOverTheirOwner : public testing::DemoPlanProgram {
   protected:
+    // The frame the pilot sees around a window: a maximised one keeps the desktop's title bar
+    // over its body and has no borders.
+    static QRect FrameAsSeen(const QWidget& window) {
+        if (window.isMaximized())
+            return window.geometry().adjusted(0, -kUsualWindowFrame.top(), 0, 0);
+        return SeenFrameGeometry(&window);
+    }
+    // The window maximised as the pilot's double click on its title bar does.
+    static bool Maximise(QWidget& window) {
+        window.showMaximized();
+        return testing::RunEventsUntil([&] { return window.isMaximized(); });
+    }
+    // A design window of the kind with its Munich chart, moved to the screen's upper left so
+    // that it is centred elsewhere than every other window.
+    DesignWindowBase* DesignWindowWithChart(int kind) {
+        main->RunMenuItem(testing::MunichChartOf(kind)->item);
+        QApplication::processEvents();
+        DesignWindowBase* w = wiring->Designs->Window(kind);
+        if (!w || !w->isVisible() || !testing::ChooseMunichChart(*w, kind)) return nullptr;
+        const QRect available = w->screen()->availableGeometry();
+        SetFrameGeometry(w, QRect(available.topLeft(), SeenFrameGeometry(w).size()));
+        QApplication::processEvents();
+        return w;
+    }
     // Runs go with the program's own message boxes; each box is recorded with the frame of the
     // window owner() names while it shows and answered with answer; other modal windows are
     // handed to act.
@@ -79,7 +110,7 @@ class MessageBoxesOverTheirOwner : public testing::DemoPlanProgram {
             }
             const QWidget* o = owner();
             seen.push_back({box->text().toStdString(), SeenFrameGeometry(box),
-                            o ? SeenFrameGeometry(o) : QRect(),
+                            o && o->isVisible() ? FrameAsSeen(*o) : QRect(),
                             box->screen()->availableGeometry()});
             if (QAbstractButton* b = box->button(answer)) return b->click();
             box->reject();
@@ -230,6 +261,97 @@ TEST_F(MessageBoxesOverTheirOwner, ADesignWindowsSaveQuestion) {
     const auto boxes = Boxes([&] { Click(exit); }, [sid] { return sid; }, QMessageBox::No);
     ExpectCentredInside(boxes, 1);
     EXPECT_FALSE(sid->isVisible());
+}
+
+TEST_F(MessageBoxesOverTheirOwner, BoxesOverAMaximisedWindow) {
+    // The plan window's exit question and the main window's "No items found".
+    {
+        SCOPED_TRACE("the plan window maximised");
+        ASSERT_TRUE(NewPlanWithChart());
+        FAdventure* plan = wiring->PlanWindow;
+        ASSERT_TRUE(Maximise(*plan));
+        const auto boxes =
+            Boxes([&] { Click(plan->C_Exit); }, [plan] { return plan; }, QMessageBox::No);
+        ExpectCentredInside(boxes, 1);
+    }
+    {
+        SCOPED_TRACE("the main window maximised");
+        ASSERT_TRUE(Maximise(*main));
+        ViewOn({-40.0f, 30.0f, -38.0f, 31.0f});
+        ActivateMain();
+        const auto boxes = Boxes([&] { main->RunMenuItem("MnuFileOpenChart"); },
+                                 [this] { return main.get(); }, QMessageBox::Ok);
+        ExpectCentredInside(boxes, 1);
+    }
+}
+
+TEST_F(MessageBoxesOverTheirOwner, FileExitAsksTheSidsSaveQuestionOverTheSid) {
+    DesignWindowBase* sid = DesignWindowWithChart(kChartSid);
+    ASSERT_NE(sid, nullptr);
+    ActivateMain();
+    // Cancel: the program stays.
+    const auto boxes = Boxes([&] { main->RunMenuItem("MnuFileExit"); }, [sid] { return sid; },
+                             QMessageBox::Cancel);
+    ExpectCentredInside(boxes, 1);
+    EXPECT_TRUE(sid->isVisible());
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(MessageBoxesOverTheirOwner, TheSaveQuestionOfADesignWindowClosedFromBehindIsOverIt) {
+    DesignWindowBase* sid = DesignWindowWithChart(kChartSid);
+    ASSERT_NE(sid, nullptr);
+    DesignWindowBase* star = DesignWindowWithChart(kChartStar);
+    ASSERT_NE(star, nullptr);
+    // The STAR in front, at the screen's lower right.
+    const QRect available = star->screen()->availableGeometry();
+    const QSize size = SeenFrameGeometry(star).size();
+    SetFrameGeometry(star,
+                     QRect(available.bottomRight() - QPoint(size.width(), size.height()), size));
+    star->activateWindow();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return star->isActiveWindow(); }));
+    // The window manager's close on the SID in the back.
+    const auto boxes = Boxes([&] { sid->close(); }, [sid] { return sid; }, QMessageBox::No);
+    ExpectCentredInside(boxes, 1);
+    EXPECT_FALSE(sid->isVisible());
+}
+
+TEST_F(MessageBoxesOverTheirOwner, AFileChooserOpensOverTheWindowThatAsks) {
+    // The program's chooser as the program makes it, owned by the main window.
+    testing::ScopedOwnFileDialogs ownDialogs;
+    QtFileChooser chooser(main.get());
+    SetFileChooser(&chooser);
+    // Extras > Export with the en-route chart on its list, at the screen's lower right; Export.
+    main->RunMenuItem("MnuExtrasExport");
+    QApplication::processEvents();
+    FExport* exporting = testing::ShownWindowOf<FExport>();
+    ASSERT_NE(exporting, nullptr);
+    exporting->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    std::string missing;
+    QTreeWidgetItem* chart =
+        testing::FindTreePath(exporting->findChild<QTreeWidget*>("TV_Charts"),
+                              {"LSZH", "Departures to", "EDDM", demo::kDemoEnRouteName}, &missing);
+    ASSERT_NE(chart, nullptr) << missing;
+    chart->treeWidget()->setCurrentItem(chart);
+    exporting->findChild<QPushButton*>("C_ExpCharts")->click();
+    const QRect available = exporting->screen()->availableGeometry();
+    const QSize size = SeenFrameGeometry(exporting).size();
+    SetFrameGeometry(exporting,
+                     QRect(available.bottomRight() - QPoint(size.width(), size.height()), size));
+    QRect chooserFrame, ownerFrame;
+    testing::ModalWindowScript script;
+    script.onWindow = [&](QWidget& w) {
+        auto* dialog = qobject_cast<QFileDialog*>(&w);
+        if (!dialog) return;
+        chooserFrame = SeenFrameGeometry(dialog);
+        ownerFrame = FrameAsSeen(*exporting);
+        dialog->reject();
+    };
+    script.Start();
+    Click(exporting->findChild<QPushButton*>("C_Export"));
+    script.Stop();
+    exporting->close();
+    ASSERT_FALSE(chooserFrame.isNull()) << "no chooser opened";
+    ExpectCentredInside({{"chooser", chooserFrame, ownerFrame, available}}, 1);
 }
 
 // Extras > Weather, the simulator's weather files changed by change behind the window's back,

@@ -97,7 +97,7 @@ class PlanWindow : public ::testing::Test {
     }
     void Click(QTreeWidgetItem* item) {
         ASSERT_NE(item, nullptr);
-        emit window->Routes->TV_Charts->itemClicked(item, 0);
+        testing::ChooseTreeItem(window->Routes->TV_Charts, item);
     }
     void SelectEnRouteChart() {
         QTreeWidgetItem* lszh = Item(nullptr, "LSZH");

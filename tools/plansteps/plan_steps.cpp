@@ -22,7 +22,7 @@ QTreeWidgetItem* RouteTreeItem(FAdventure& window, QTreeWidgetItem* parent,
 
 bool SelectRouteChart(FAdventure& window, QTreeWidgetItem* item) {
     if (!item) return false;
-    emit window.Routes->TV_Charts->itemClicked(item, 0);
+    testing::ChooseTreeItem(window.Routes->TV_Charts, item);
     window.Routes->C_ChartSel->click();
     return true;
 }

@@ -35,4 +35,12 @@ inline QTreeWidgetItem* FindTreePath(QTreeWidget* tree, std::initializer_list<st
     return item;
 }
 
+// The item chosen as the pilot's click or keys choose it: made the tree's current item, also
+// when the tree already shows it as current (a tree that follows its model sets its current
+// item without a choice).
+inline void ChooseTreeItem(QTreeWidget* tree, QTreeWidgetItem* item) {
+    tree->setCurrentItem(nullptr);
+    tree->setCurrentItem(item);
+}
+
 }  // namespace vp::testing
