@@ -57,9 +57,12 @@ struct ZurichRunwayLeg {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(row - 1, 1)).center());
     }
-    template <typename W>
-    void Click(const char* name) {
-        QTest::mouseClick(w->findChild<W*>(name), Qt::LeftButton);
+    // A click on a check box or an option: on its box or round button, at the text's start.
+    bool ClickChoice(const char* name) {
+        auto* b = w->findChild<QAbstractButton*>(name);
+        if (!b) return false;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+        return true;
     }
     std::string Hdg(int32_t row) const { return grid->item(row - 1, 1)->text().toStdString(); }
     std::string Crs() const { return w->findChild<QLabel*>("L_Hdg")->text().toStdString(); }
@@ -92,12 +95,7 @@ TEST(InterceptCourseShown, InLineTheGridAndTheCrsBoxKeepTheCourseFlown) {
         const std::string hdg = t.Hdg(2), next = t.Hdg(3);
         ASSERT_EQ(hdg, "094°");
         ASSERT_EQ(t.Crs(), "094");
-        for (const char* name : c.clicks) {
-            QAbstractButton* b = t.w->findChild<QAbstractButton*>(name);
-            ASSERT_NE(b, nullptr) << name;
-            // On the box or the round button, which lies at the text's start.
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
-        }
+        for (const char* name : c.clicks) ASSERT_TRUE(t.ClickChoice(name)) << name;
         const int32_t segment = SegmentOfRow(t.w->ChartOf(), t.w->RowIndex(), 2);
         const ChartSegment& s = t.w->ChartOf().Segments[static_cast<size_t>(segment)];
         ASSERT_EQ(s.SegmentType, c.type);
