@@ -142,9 +142,15 @@ TEST_F(StarLegButtonsRoad, PropertiesOfTheMainLegStoreTheTypedName) {
                              d.findChild<QGroupBox*>("F_STARMain")->isVisible();
         auto* nameBox = d.findChild<QLineEdit*>("T_NameMain");
         shownName = nameBox->text().toStdString();
+        // The pilot types into the box the click gave the keyboard to, once the dialog has it.
+        if (!QTest::qWaitForWindowActive(&d)) d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         QTest::mouseClick(nameBox, Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), "Alpine");
+        EXPECT_EQ(QApplication::focusWidget(), nameBox);
+        if (QWidget* typed = QApplication::focusWidget()) {
+            QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(typed, "Alpine");
+        }
         ClickOk(d);
     }));
     EXPECT_TRUE(onlyIdentification);
