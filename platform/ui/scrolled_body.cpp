@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 

@@ -13,7 +13,8 @@ namespace vp {
 // The rows a list, tree or grid keeps in view however short of room its window is.
 inline constexpr int kLeastWholeRows = 3;
 
-// The least height of a view that shows rows whole rows of its own row height.
+// The height a view needs to show that many whole rows of that height: its frame and header
+// included.
 int WholeRowsHeight(const QAbstractItemView& view, int rows, int rowHeight);
 
 // The holder to place in the layout instead of the view; the view becomes its child.
