@@ -480,8 +480,6 @@ void DesignWindowBase::Connect() {
         });
     connect(flyOver_, &QCheckBox::clicked, this, [this](bool checked) {
         Handle([&] {
-            // Kept in the window's state, or the next showing of the controls unticks it.
-            controls_.SegType.FlyOverChecked = checked;
             std::array<bool, 3> values{};
             for (size_t i = 0; i < 3; ++i) values[i] = lineType_[i]->isChecked();
             SetSegmentType(*this, Row(), SelectedLineType(values), checked ? 1 : 0,
