@@ -100,7 +100,7 @@ TEST(OwnerCentred, ABoxAboutAWindowOpensOverItWhicheverWindowIsActive) {
     QtMessageService service;
     const QRect available = Available();
     QWidget about(nullptr, Qt::Window), front(nullptr, Qt::Window);
-    SetFrameGeometry(&about, {available.x() + 20, available.y() + 20, 300, 250});
+    SetFrameGeometry(&about, {available.x() + 150, available.y() + 100, 500, 300});
     SetFrameGeometry(&front, {available.right() - 420, available.bottom() - 320, 400, 300});
     about.show();
     front.show();
@@ -116,6 +116,9 @@ TEST(OwnerCentred, ABoxAboutAWindowOpensOverItWhicheverWindowIsActive) {
     }
     ExpectCentredOn(box, SeenFrameGeometry(&about));
     // Afterwards the active window asks again.
+    front.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &front);
     TakeModalFrame(box);
     service.Show("Chart saved.", MsgButtons::Ok, MsgIcon::Information, "Vantorplanner");
     ExpectCentredOn(box, SeenFrameGeometry(&front));
