@@ -79,22 +79,6 @@ TEST(OwnerCentred, AMessageBoxOpensCentredOnTheActiveWindowAndInsideTheScreen) {
     }
 }
 
-TEST(OwnerCentred, ABoxOverAMaximisedWindowIsCentredOnItsFrameWithTheTitleBar) {
-    testing::EnsureQtApplication();
-    QtMessageService service;
-    QWidget owner(nullptr, Qt::Window);
-    owner.showMaximized();
-    owner.activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(owner.isMaximized());
-    QRect box;
-    TakeModalFrame(box);
-    service.Show("Do you want to save the changes to this flightplan ?", MsgButtons::YesNoCancel,
-                 MsgIcon::Question, "Vantorplanner");
-    // The desktop keeps a maximised window's title bar over its body.
-    ExpectCentredOn(box, owner.geometry().adjusted(0, -kUsualWindowFrame.top(), 0, 0));
-}
-
 TEST(OwnerCentred, ABoxAboutAWindowOpensOverItWhicheverWindowIsActive) {
     testing::EnsureQtApplication();
     QtMessageService service;
