@@ -22,4 +22,19 @@ std::string ShownPath(std::string_view programPath) {
     return shown;
 }
 
+std::string NativeShownPath(std::string_view programPath) {
+    const std::string shown = ShownPath(programPath);
+    std::string native;
+    native.reserve(shown.size());
+    size_t at = 0;
+    while (at <= shown.size()) {
+        size_t end = at;
+        while (end < shown.size() && !IsPathSeparator(shown[end])) ++end;
+        native += NativeName(std::string_view(shown).substr(at, end - at));
+        if (end < shown.size()) native += shown[end];
+        at = end + 1;
+    }
+    return native;
+}
+
 }  // namespace vp

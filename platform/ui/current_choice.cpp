@@ -2,7 +2,6 @@
 #include "platform/ui/current_choice.h"
 
 #include <QAbstractItemView>
-#include <QGuiApplication>
 #include <QItemSelectionModel>
 
 namespace vp {
@@ -17,12 +16,10 @@ class CurrentChoiceWatch : public QObject {
         QItemSelectionModel* selection = view->selectionModel();
         connect(selection, &QItemSelectionModel::currentChanged, this,
                 [this, selection](const QModelIndex& current) {
-                    // A mouse press makes the item current before it selects it: its click
-                    // follows. An item made current without being chosen (the first one when
-                    // the view takes the focus) is not selected.
-                    if (QGuiApplication::mouseButtons() == Qt::NoButton &&
-                        selection->isSelected(current))
-                        chosen_();
+                    // Keys select the item they move to. A mouse press makes its item current
+                    // before it selects it, and its click follows; the item a view makes
+                    // current when it takes the focus stays unselected and unchosen.
+                    if (selection->isSelected(current)) chosen_();
                 });
         connect(view, &QAbstractItemView::clicked, this, [this] { chosen_(); });
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A path for a window's box or list: in this system's form (ShownPath), as screen text in the
-// pilot's letters (FromShownText).
+// A path for a window's box or list: in this system's form, each part in the letters the file
+// system names it with (NativeShownPath).
 #pragma once
 
 #include <QString>

@@ -12,12 +12,6 @@ namespace vp {
 // Windows-1252 bytes to a QString; the five bytes the code page leaves undefined stay the
 // control characters of their value.
 QString FromCp1252(std::string_view bytes);
-// A text only shown (a message, a status line, a path in a list): the program's 8-bit text may
-// carry names that came from the system as they are (a home folder, a folder chosen, a file
-// found: UTF-8). Each word, a run of letters, digits and bytes beyond ASCII, that is UTF-8
-// with a letter beyond ASCII is read as UTF-8, as the file system names it; every other word
-// is 8-bit text, as with FromCp1252. Never for a text that goes back into a stored value.
-QString FromShownText(std::string_view bytes);
 // Back to bytes: every text FromCp1252 gives comes back as it was; other characters become '?'.
 std::string ToCp1252(const QString& text);
 // The letters of text the stored files cannot hold, each once, in the order typed; empty when

@@ -2,6 +2,7 @@
 #include "platform/ui/window_frame.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace vp {
@@ -71,12 +72,13 @@ QMargins FrameOfKind(const QWidget* window, bool fixed) {
     return ExpectedFrame(fixed);
 }
 
-// What the pilot sees of a maximised window: the desktop keeps its title bar and drops its
-// borders, so its frame is not centred on its body. Shown under a window manager, the frame
-// the manager reports; else the body under a usual title bar.
+// What the pilot sees of a maximised window: the desktop fits its frame, title bar included,
+// to the screen's available area, so its frame is not centred on its body. Shown under a window
+// manager, the frame the manager reports; else the available area the desktop would fit it to.
 QRect MaximisedFrame(const QWidget* window) {
     if (!PlatformAddsNoFrame() && window->isVisible()) return window->frameGeometry();
-    return window->geometry().adjusted(0, -ExpectedFrame(false).top(), 0, 0);
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry() : window->geometry();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ inline constexpr QMargins kUsualWindowFrame{2, 24, 2, 5};
 // windows and windows the desktop maximises (which it fits itself).
 QMargins WindowFrameMargins(const QWidget* window);
 // The body of the window with that frame around it, in screen coordinates; of a maximised
-// window, the frame the desktop gives it (its title bar over its body).
+// window, the frame the desktop fits to the screen (its title bar over its body).
 QRect SeenFrameGeometry(const QWidget* window);
 // The frame of a window whose body would have the given size.
 QSize FrameSizeFor(const QWidget* window, const QSize& body);

@@ -8,7 +8,6 @@
 #include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
-#include "platform/windows_1252.h"
 #include "scenery/bgl/scenery_file_reader.h"
 
 namespace vp {
@@ -38,12 +37,11 @@ std::vector<CoverageBox> BandBoxes(const ViewRect& band, bool dateLineMode) {
 }
 
 std::string SearchFolderText(const std::string& path) {
-    const std::string shown = ShownPath(path);
-    // A folder the system named in UTF-8 is counted and cut by its letters, never inside one;
-    // other text is 8-bit, a letter a byte.
-    const bool utf8 = IsUtf8(shown);
+    // The folder as the file system names it (UTF-8), counted and cut by its letters, never
+    // inside one.
+    const std::string shown = NativeShownPath(path);
     auto startsLetter = [&](size_t at) {
-        return !utf8 || (static_cast<unsigned char>(shown[at]) & 0xC0) != 0x80;
+        return (static_cast<unsigned char>(shown[at]) & 0xC0) != 0x80;
     };
     size_t letters = 0;
     for (size_t at = 0; at < shown.size(); ++at) letters += startsLetter(at) ? 1 : 0;

@@ -42,7 +42,8 @@ std::vector<CoverageBox> BandBoxes(const ViewRect& band, bool dateLineMode);
 std::string NorthSouthText(float north, float south, bool withSeconds, bool degreesAndMinutes);
 std::string WestEastText(float west, float east, bool withSeconds, bool degreesAndMinutes);
 
-// The search folder as the list shows it: "..." and the last 29 characters beyond 30.
+// The search folder as the list shows it, in UTF-8 as the file system names it: "..." and the
+// last 29 letters beyond 30.
 std::string SearchFolderText(const std::string& path);
 
 struct SearchFolderItem {

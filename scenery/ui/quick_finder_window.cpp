@@ -198,7 +198,7 @@ void FShowBGLCoverage::C_AddDir_Click() {
     if (p.empty()) return;
     if (finder_.AddSearchFolder(p)) {
         const SearchFolderItem& f = finder_.SearchFolders().back();
-        auto* item = new QListWidgetItem(FromShownText(f.Text));
+        auto* item = new QListWidgetItem(QString::fromStdString(f.Text));
         item->setData(Qt::UserRole, f.Index);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);

@@ -67,17 +67,21 @@ struct BoxSeen {
 
 class MessageBoxesOverTheirOwner : public testing::DemoPlanProgram {
   protected:
-    // The frame the pilot sees around a window: a maximised one keeps the desktop's title bar
-    // over its body and has no borders.
+    // The frame the pilot sees around a window: a maximised one fills the screen's available
+    // area, its title bar over its body.
     static QRect FrameAsSeen(const QWidget& window) {
-        if (window.isMaximized())
-            return window.geometry().adjusted(0, -kUsualWindowFrame.top(), 0, 0);
+        if (window.isMaximized()) return window.screen()->availableGeometry();
         return SeenFrameGeometry(&window);
     }
-    // The window maximised as the pilot's double click on its title bar does.
+    // The window maximised as the pilot's double click on its title bar does: the desktop puts
+    // its body below the title bar it keeps.
     static bool Maximise(QWidget& window) {
         window.showMaximized();
-        return testing::RunEventsUntil([&] { return window.isMaximized(); });
+        if (!testing::RunEventsUntil([&] { return window.isMaximized(); })) return false;
+        window.setGeometry(
+            window.screen()->availableGeometry().adjusted(0, kUsualWindowFrame.top(), 0, 0));
+        QApplication::processEvents();
+        return window.isMaximized();
     }
     // A design window of the kind with its Munich chart, moved to the screen's upper left so
     // that it is centred elsewhere than every other window.

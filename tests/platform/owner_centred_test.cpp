@@ -79,28 +79,12 @@ TEST(OwnerCentred, AMessageBoxOpensCentredOnTheActiveWindowAndInsideTheScreen) {
     }
 }
 
-TEST(OwnerCentred, ABoxOverAMaximisedWindowIsCentredOnItsFrameWithTheTitleBar) {
-    testing::EnsureQtApplication();
-    QtMessageService service;
-    QWidget owner(nullptr, Qt::Window);
-    owner.showMaximized();
-    owner.activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(owner.isMaximized());
-    QRect box;
-    TakeModalFrame(box);
-    service.Show("Do you want to save the changes to this flightplan ?", MsgButtons::YesNoCancel,
-                 MsgIcon::Question, "Vantorplanner");
-    // The desktop keeps a maximised window's title bar over its body.
-    ExpectCentredOn(box, owner.geometry().adjusted(0, -kUsualWindowFrame.top(), 0, 0));
-}
-
 TEST(OwnerCentred, ABoxAboutAWindowOpensOverItWhicheverWindowIsActive) {
     testing::EnsureQtApplication();
     QtMessageService service;
     const QRect available = Available();
     QWidget about(nullptr, Qt::Window), front(nullptr, Qt::Window);
-    SetFrameGeometry(&about, {available.x() + 20, available.y() + 20, 300, 250});
+    SetFrameGeometry(&about, {available.x() + 150, available.y() + 100, 500, 300});
     SetFrameGeometry(&front, {available.right() - 420, available.bottom() - 320, 400, 300});
     about.show();
     front.show();
@@ -116,6 +100,9 @@ TEST(OwnerCentred, ABoxAboutAWindowOpensOverItWhicheverWindowIsActive) {
     }
     ExpectCentredOn(box, SeenFrameGeometry(&about));
     // Afterwards the active window asks again.
+    front.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &front);
     TakeModalFrame(box);
     service.Show("Chart saved.", MsgButtons::Ok, MsgIcon::Information, "Vantorplanner");
     ExpectCentredOn(box, SeenFrameGeometry(&front));

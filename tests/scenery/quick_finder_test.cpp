@@ -127,9 +127,11 @@ TEST_F(QuickFinder, FolderTexts) {
         {"/aaaaaaaaaaa\xC3\xBC" + std::string(28, 'b'), "...\xC3\xBC" + std::string(28, 'b')},
         {"/aaaaaaaaaaa\xC3\xBC" + std::string(29, 'b'), "..." + std::string(29, 'b')},
         {"/sz\xC3\xBCrich" + std::string(22, 'c'), "/sz\xC3\xBCrich" + std::string(22, 'c')},
-        // 8-bit text keeps a letter a byte (0xFC, the u-umlaut of Windows-1252, is no UTF-8).
-        {"/aaaaaaaaaaa\xFC" + std::string(28, 'b'), "...\xFC" + std::string(28, 'b')},
-        {"/aaaaaaaaaaa\xFC\xBC" + std::string(27, 'b'), "...\xFC\xBC" + std::string(27, 'b')},
+        // A part of 8-bit text (0xFC, the u-umlaut of Windows-1252, is no UTF-8) is shown as
+        // the file system names it, in UTF-8.
+        {"/aaaaaaaaaaa\xFC" + std::string(28, 'b'), "...\xC3\xBC" + std::string(28, 'b')},
+        {"/aaaaaaaaaaa\xFC\xBC" + std::string(27, 'b'),
+         "...\xC3\xBC\xC2\xBC" + std::string(27, 'b')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
