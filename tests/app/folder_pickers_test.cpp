@@ -70,12 +70,16 @@ class FolderPickers : public testing::DemoProgramTest {
         auto index = [model](const fs::path& p) {
             return model->index(QString::fromStdString(p.string()));
         };
+        // Every folder from the root down: its folders listed, all of them (the temporary
+        // folder's come and go meanwhile: there, its listing has come).
+        const fs::path temporary = sim.path().parent_path();
         auto wayRead = [&] {
             for (fs::path p = fs::path(folder).parent_path();; p = p.parent_path()) {
                 int onDisk = 0;
                 for (const auto& e : fs::directory_iterator(p)) onDisk += e.is_directory();
-                if (model->rowCount(index(p)) != onDisk) return false;
-                if (p == sim.path() || p == p.root_path()) return true;
+                const int listed = model->rowCount(index(p));
+                if (p == temporary ? listed < 2 : listed != onDisk) return false;
+                if (p == p.root_path()) return true;
             }
         };
         auto inSight = [&] {
