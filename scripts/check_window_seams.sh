@@ -41,7 +41,7 @@ DesignGridSelection select_: the handler of the grid window, given to the constr
 DesignGridSelection doubleClick_: the handler of the grid window, given to the constructor
 DesignGridSelection released_: the handler of the grid window, given to the constructor
 TreeWidgetBinding images_: the pictures of the tree, given to the constructor by its window
-TreeWidgetBinding onClick_: the click handler of the tree, given to the constructor by its window
+TreeWidgetBinding onChoose_: the choice handler of the tree (a click or keys), set by its window as it builds it
 TreeWidgetBinding onExpand_: the expand handler of the tree, set by its window as it builds it
 TreeWidgetBinding onCollapse_: the collapse handler of the tree, set by its window as it builds it
 MainMenuBar onClick_: the menu handler of the main window, given to the constructor
@@ -59,6 +59,7 @@ DecompressSettings yieldEvents: a call setting, filled by its one caller
 SimLinkState Factory: the server factory, set by the link window as it is made
 PlaceWhenShown place_: the placing of its one dialog, given to the constructor by PlaceDialog
 CloseRequestFilter command_: the Exit or Cancel of its window, given to the constructor by it
+CurrentChoiceWatch chosen_: the choice handler of its one view, given to the constructor by OnCurrentChoice
 '
 
 mapfile -d '' files < <(find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
