@@ -24,6 +24,7 @@
 #include "tests/app/demo_program_test.h"
 #include "tests/app/munich_design_charts.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -146,6 +147,8 @@ TEST_F(StarLegButtonsRoad, PropertiesOfTheMainLegStoreTheTypedName) {
         if (!QTest::qWaitForWindowActive(&d)) d.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         QTest::mouseClick(nameBox, Qt::LeftButton);
+        // A loaded machine may deliver the dialog's activation after the click.
+        testing::RunEventsUntil([&] { return QApplication::focusWidget() == nameBox; }, 5000);
         EXPECT_EQ(QApplication::focusWidget(), nameBox);
         if (QWidget* typed = QApplication::focusWidget()) {
             QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);

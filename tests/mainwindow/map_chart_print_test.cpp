@@ -12,6 +12,7 @@
 #include "platform/ui/qt_printer.h"
 #include "tools/mapfixtures/map_fixtures.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
@@ -181,10 +182,9 @@ TEST(MapChart, ColourFillOnPaperOnly) {
 
 TEST(MapChart, PdfPageThroughThePrinter) {
     testing::EnsureQtApplication();
-    const auto dir = std::filesystem::temp_directory_path() / "vp_map_chart_pdf";
-    std::filesystem::create_directories(dir);
-    const auto path = dir / "chart.pdf";
-    std::filesystem::remove(path);
+    // A folder of this run's own: the whole-binary run and the one-test run go side by side.
+    const testing::TempFolder dir;
+    const auto path = dir.path() / "chart.pdf";
     QtPrinter printer(PdfPrinterTarget{path, 19.0, 27.7, 0.5});
     std::string error;
     ASSERT_TRUE(printer.SetOrientation(PaperOrientation::Landscape, error));
@@ -199,7 +199,6 @@ TEST(MapChart, PdfPageThroughThePrinter) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
