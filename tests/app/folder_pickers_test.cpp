@@ -61,9 +61,7 @@ class FolderPickers : public testing::DemoProgramTest {
     }
 
     // The picker as its window opens it: the box and the tree on the folder, the folders on the
-    // way to it read, and its row in sight. Then other programs add a folder above it
-    // (as they do at any time): whatever looks at the tree at each change the model tells of, until
-    // the new folder is listed and sorted into place, sees the chosen row where it was.
+    // way to it read, and its row in sight; waited for with a deadline.
     void ExpectOn(FolderPicker& picker, const std::string& folder) {
         QTreeView& tree = *picker.Tree;
         const auto* model = static_cast<const QFileSystemModel*>(tree.model());
@@ -96,28 +94,9 @@ class FolderPickers : public testing::DemoProgramTest {
         ASSERT_EQ(picker.Folder(), folder);
         ASSERT_TRUE(shown) << "the tree does not show " << folder;
 
-        const QPersistentModelIndex chosen = tree.currentIndex();
-        const int top = tree.visualRect(chosen).top();
-        std::vector<int> seen;
-        QObject guard;
-        auto look = [&] { seen.push_back(tree.visualRect(chosen).top()); };
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, &guard, look);
-        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &guard, look);
-        QObject::connect(model, &QAbstractItemModel::layoutChanged, &guard, look);
-        const fs::path above = sim.path() / ("Aaa" + std::to_string(++added_));
-        fs::create_directories(above);
-        const QPersistentModelIndex way = index(sim.path() / "Games");
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QModelIndex a = index(above);
-                return a.isValid() && a.parent() == way.parent() && a.row() < way.row();
-            },
-            30000))
-            << "the model does not list " << above;
-        EXPECT_FALSE(seen.empty());
-        for (int at : seen) EXPECT_EQ(at, top) << "the tree's row of " << folder << " moved";
-        EXPECT_EQ(tree.currentIndex(), QModelIndex(chosen));
-        EXPECT_EQ(picker.Folder(), folder);
+        // The row stays where it is shown while folders come and go around it: checked on a tree
+        // of the test's own (tests/scenery), since other processes change the temporary folder
+        // above this one all the time.
     }
     // Scenery > Create Area; the area editor is handed to act, then cancelled.
     void RunCreateArea(const std::function<void(SelBglForm&)>& act) {
@@ -139,7 +118,6 @@ class FolderPickers : public testing::DemoProgramTest {
     std::string scenery;
 
   private:
-    int added_ = 0;  // the folders added above the chosen one
 };
 
 TEST_F(FolderPickers, CreateAreaOpensOnTheSceneryFolder) {
