@@ -98,6 +98,17 @@ class FolderPickers : public testing::DemoProgramTest {
         // of the test's own (tests/scenery), since other processes change the temporary folder
         // above this one all the time.
     }
+    // Every row the tree shows, from its top to its foot, is a folder in parent.
+    static bool ViewShowsOnlyFoldersOf(QTreeView& tree, const fs::path& parent) {
+        const auto* model = static_cast<const QFileSystemModel*>(tree.model());
+        const QModelIndex folder = model->index(QString::fromStdString(parent.string()));
+        const QRect area = tree.viewport()->rect();
+        for (int y = area.top(); y <= area.bottom(); y += 4) {
+            const QModelIndex row = tree.indexAt(QPoint(area.center().x(), y));
+            if (!row.isValid() || row.parent() != folder) return false;
+        }
+        return true;
+    }
     // Scenery > Create Area; the area editor is handed to act, then cancelled.
     void RunCreateArea(const std::function<void(SelBglForm&)>& act) {
         int editors = 0;
@@ -132,6 +143,12 @@ TEST_F(FolderPickers, CreateAreaClicksSelectTheFolderUnderThePointerAndTheTreeSt
     RunCreateArea([&](SelBglForm& editor) {
         FolderPicker& picker = *editor.CXPL;
         ExpectOn(picker, scenery);
+        // The folder is in sight at once, while the model still reads and sorts the folders on
+        // the way (its row held in place meanwhile): the rows above it may still be the
+        // temporary folder's. The clicks are on the simulator's folders, once they fill the view.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return ViewShowsOnlyFoldersOf(*picker.Tree, simFolder); }, 30000))
+            << "the tree does not show only the folders of " << simFolder;
         const auto clicks = testing::ClickRowsOfTheView(
             *picker.Tree, [&] { fs::create_directories(simFolder / "Aaa"); });
         for (const testing::TreeClick& c : clicks) EXPECT_TRUE(c.Still()) << c.Told();
