@@ -215,7 +215,9 @@ void DesignWindowBase::BuildLayout() {
     wg->addWidget(new QLabel("ID"), 0, 0);
     wg->addWidget(fixId_, 0, 1);
     wg->addWidget(new QLabel("Waypoint Name"), 0, 2);
-    wg->addWidget(fixName_, 0, 3, 1, 3);
+    // The name runs to the tab's right edge, over the altitude's spin buttons and its type:
+    // the names the program gives ("Final Approach Fix") show whole.
+    wg->addWidget(fixName_, 0, 3, 1, 4);
     wg->addWidget(new QLabel("Crs"), 1, 0);
     wg->addWidget(course_, 1, 1);
     wg->addWidget(new QLabel("Alt."), 1, 2);

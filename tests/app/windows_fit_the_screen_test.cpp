@@ -50,6 +50,8 @@ class WindowsFitTheScreen : public MenuWindowsTour {
 };
 
 TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
+    // The approach window with its runway chosen: its rows fill ID and Waypoint Name.
+    approachRows = true;
     Tour();
 }
 
