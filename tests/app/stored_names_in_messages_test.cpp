@@ -7,7 +7,6 @@
 // message service) is checked.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,13 +20,12 @@
 #include "charts/ui/file_chart_dialog.h"
 #include "core/areas/scenery_area.h"
 #include "core/charts/chart_codes.h"
-#include "platform/ui/qt_message_service.h"
 #include "platform/ui/stored_text.h"
 #include "platform/windows_1252.h"
 #include "tests/app/area_scan_steps.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/democharts/demo_charts.h"
-#include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/program_message_boxes.h"
 #include "tools/testsupport/tree_items.h"
 
 namespace vp {
@@ -65,23 +63,13 @@ class StoredNamesInMessages : public testing::DemoPlanProgram {
     std::vector<QString> BoxTexts(const std::function<void()>& go,
                                   const std::function<void(QWidget&)>& act = {}) {
         std::vector<QString> texts;
-        QtMessageService boxes;
-        SetMessageService(&boxes);
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& w) {
-            auto* box = qobject_cast<QMessageBox*>(&w);
-            if (!box) {
-                if (act) act(w);
-                return;
-            }
-            texts.push_back(box->text());
-            if (QAbstractButton* no = box->button(QMessageBox::No)) return no->click();
-            box->reject();
-        };
-        script.Start();
-        go();
-        script.Stop();
-        SetMessageService(&messages);
+        testing::RunWithMessageBoxes(
+            go,
+            [&](QMessageBox& box) {
+                texts.push_back(box.text());
+                testing::Answer(box, QMessageBox::No);
+            },
+            act);
         return texts;
     }
     // In File > Open Chart, the chart of that stored name chosen; then, inside the dialog, then

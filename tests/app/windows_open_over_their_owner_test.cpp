@@ -10,7 +10,6 @@
 //       build/tests/test_app --gtest_filter='*OverThe*'
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -34,13 +33,13 @@
 #include "flightplan/ui/plan_window.h"
 #include "packages/ui/export_flight_package_window.h"
 #include "platform/ui/qt_file_chooser.h"
-#include "platform/ui/qt_message_service.h"
 #include "platform/ui/window_frame.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/file_dialog_typing.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/program_message_boxes.h"
 #include "tools/testsupport/run_until.h"
 #include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/tree_clicks.h"
@@ -103,26 +102,16 @@ class MessageBoxesOverTheirOwner : public testing::DemoPlanProgram {
                                QMessageBox::StandardButton answer,
                                const std::function<void(QWidget&)>& act = {}) {
         std::vector<BoxSeen> seen;
-        QtMessageService boxes;
-        SetMessageService(&boxes);
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& w) {
-            auto* box = qobject_cast<QMessageBox*>(&w);
-            if (!box) {
-                if (act) act(w);
-                return;
-            }
-            const QWidget* o = owner();
-            seen.push_back({box->text().toStdString(), SeenFrameGeometry(box),
-                            o && o->isVisible() ? FrameAsSeen(*o) : QRect(),
-                            box->screen()->availableGeometry()});
-            if (QAbstractButton* b = box->button(answer)) return b->click();
-            box->reject();
-        };
-        script.Start();
-        go();
-        script.Stop();
-        SetMessageService(&messages);
+        testing::RunWithMessageBoxes(
+            go,
+            [&](QMessageBox& box) {
+                const QWidget* o = owner();
+                seen.push_back({box.text().toStdString(), SeenFrameGeometry(&box),
+                                o && o->isVisible() ? FrameAsSeen(*o) : QRect(),
+                                box.screen()->availableGeometry()});
+                testing::Answer(box, answer);
+            },
+            act);
         return seen;
     }
     // The pilot's click on a button: its window becomes the active one first, as a click does.
