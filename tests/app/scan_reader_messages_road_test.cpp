@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "core/areas/area_file.h"
-#include "platform/ui/qt_message_service.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/ui/area_chooser_dialog.h"
 #include "scenery/ui/save_scan_dialog.h"
@@ -27,7 +26,7 @@
 #include "tests/app/demo_program_test.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/scanfixtures/beacon_area.h"
-#include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/program_message_boxes.h"
 #include "tools/testsupport/scoped_affinity.h"
 
 namespace vp {
@@ -81,28 +80,23 @@ class ScanReaderMessagesRoad : public testing::DemoProgramTest {
     // their OK button, the scanned area not stored (so the next load scans again).
     ReaderMessagesMenuScan ScanFromTheMenu() {
         ReaderMessagesMenuScan scan;
-        QtMessageService boxes;
-        SetMessageService(&boxes);
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-                TakeBox(*box, scan);
-            } else if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
-                const auto found = chooser->L_Area->findItems("Damaged Beacons", Qt::MatchExactly);
-                if (found.size() != 1) return chooser->CB_Exit->click();
-                chooser->L_Area->setCurrentItem(found[0]);
-                chooser->CB_Load->click();
-            } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&modal)) {
-                options->C_Start_Click();
-            } else if (auto* save = qobject_cast<SaveScanDialog*>(&modal)) {
-                ++scan.saves;
-                save->C_DontSave_Click();
-            }
-        };
-        script.Start();
-        main->RunMenuItem("MnuSceneryLoadArea");
-        script.Stop();
-        SetMessageService(&messages);
+        testing::RunWithMessageBoxes(
+            [&] { main->RunMenuItem("MnuSceneryLoadArea"); },
+            [&](QMessageBox& box) { TakeBox(box, scan); },
+            [&](QWidget& modal) {
+                if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
+                    const auto found =
+                        chooser->L_Area->findItems("Damaged Beacons", Qt::MatchExactly);
+                    if (found.size() != 1) return chooser->CB_Exit->click();
+                    chooser->L_Area->setCurrentItem(found[0]);
+                    chooser->CB_Load->click();
+                } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&modal)) {
+                    options->C_Start_Click();
+                } else if (auto* save = qobject_cast<SaveScanDialog*>(&modal)) {
+                    ++scan.saves;
+                    save->C_DontSave_Click();
+                }
+            });
         scan.readingThreads = main->State().Scan.ReadingThreads;
         scan.tables = WriteAreaFile(main->State().Scenery, true, SilentProgress());
         return scan;
