@@ -2,7 +2,11 @@
 #include "platform/ui/current_choice.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTimer>
 
 namespace vp {
 
@@ -19,13 +23,48 @@ class CurrentChoiceWatch : public QObject {
                     // Keys select the item they move to. A mouse press makes its item current
                     // before it selects it, and its click follows; the item a view makes
                     // current when it takes the focus stays unselected and unchosen.
-                    if (selection->isSelected(current)) chosen_();
+                    const bool chosenBySelection = current == chosenBySelection_;
+                    chosenBySelection_ = QPersistentModelIndex();
+                    if (!pressed_ && !chosenBySelection && selection->isSelected(current))
+                        chosen_();
                 });
-        connect(view, &QAbstractItemView::clicked, this, [this] { chosen_(); });
+        // That item, the only one of a list of one, is chosen by the key that selects it where
+        // it is (Space, its letter): the current item does not change. A key that moves the
+        // current item selects it here too, before the current item's change, which then runs
+        // no second choice.
+        connect(selection, &QItemSelectionModel::selectionChanged, this,
+                [this, view = QPointer<QAbstractItemView>(view),
+                 selection](const QItemSelection& selected) {
+                    const QModelIndex current = selection->currentIndex();
+                    if (!view || !view->hasFocus() || pressed_ || !selected.contains(current))
+                        return;
+                    chosenBySelection_ = current;
+                    chosen_();
+                });
+        connect(view, &QAbstractItemView::clicked, this, [this] {
+            pressed_ = false;
+            chosen_();
+        });
+        view->viewport()->installEventFilter(this);
+    }
+
+  protected:
+    // What a press makes current or selects, up to its release, is chosen by the click that
+    // follows; a press released away from its item ends without one.
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            pressed_ = true;
+        else if (type == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, [this] { pressed_ = false; });
+        return false;
     }
 
   private:
     std::function<void()> chosen_;
+    bool pressed_ = false;
+    // The item the selection's change chose, until the current item changes.
+    QPersistentModelIndex chosenBySelection_;
 };
 
 }  // namespace

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A pilot who chooses with the keyboard alone: in every tree and list whose choice enables
-// buttons or fills a box, moving to an item with Home, the arrow keys and Right to open a level
-// does what a click on it does. Each window is opened from the menus, its tree focused, and
-// every key goes to the focused widget; no mouse.
+// A pilot who chooses with the keyboard alone: in every tree, list and table whose choice
+// enables buttons, fills a box or shows a folder, moving to an item with Home, End, the arrow
+// keys, Right to open a level or a typed letter does what a click on it does. Each window is
+// opened from the menus, its list focused, and every key goes to the focused widget; the mouse
+// only draws the rectangles the exclusion list lists.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,7 +23,15 @@
 #include "flightplan/ui/plan_window.h"
 #include "flightplan/ui/routes_page.h"
 #include "packages/ui/export_flight_package_window.h"
+#include "packages/ui/import_flight_package_window.h"
+#include "platform/file_chooser.h"
+#include "scenery/ui/area_editor_dialog.h"
+#include "scenery/ui/exclusion_editor_window.h"
+#include "scenery/ui/scan_statistics_window.h"
+#include "tests/app/area_editor_steps.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/map_drag.h"
+#include "tests/app/program_hook_lists.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/tree_keys.h"
@@ -27,8 +39,14 @@
 namespace vp {
 namespace {
 
+namespace fs = std::filesystem;
+
 // The name the plan of the Open Flightplan row is saved under.
 constexpr const char* kPlanName = "Keyed Plan";
+// The cell of the opcode 0x44 in the scan statistics (row of the high digit, column of the low
+// one, after the headings) and the name a click on it shows.
+constexpr int kRunwayRow = 5, kRunwayColumn = 5;
+constexpr const char* kRunwayOpcodeName = "RUNWAY[32]: Render Runway";
 
 class ChoicesByKeys : public testing::DemoPlanProgram {
   protected:
@@ -55,11 +73,40 @@ class ChoicesByKeys : public testing::DemoPlanProgram {
         script.Stop();
         EXPECT_TRUE(seen) << menuItem << " opened no window";
     }
+    // A rectangle drawn on the map, Add in the exclusion list, the first loaded area taken by
+    // Home in the dialog's list and OK: one exclusion more.
+    void AddExclusion(FExclEdit& editor, QPointF corner, QPointF opposite) {
+        const Canvas& c = main->Map()->Canvas();
+        testing::DragOverMap(main->Map(), {c.PixelX(corner.x()), c.PixelY(corner.y())},
+                             {c.PixelX(opposite.x()), c.PixelY(opposite.y())});
+        testing::ModalWindowScript script;
+        script.onWindow = [](QWidget& w) {
+            auto* dialog = dynamic_cast<FExclAdd*>(&w);
+            if (!dialog) return;
+            QTest::keyClick(dialog->L_Area, Qt::Key_Home);
+            dialog->C_OK->click();
+        };
+        script.Start();
+        editor.C_Add->click();
+        script.Stop();
+    }
+    // The list focused in its window, as Tab gives it the keyboard.
+    static void Focus(QWidget* list) {
+        list->window()->activateWindow();
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    // The package the Export row writes and the Import row reads.
+    fs::path Package() const { return home.path() / "Keyed.fpk"; }
+    ScopedScriptedFileChooser files;
 };
 
 // The chart and plan file dialogs share one model and one tree binding; the plan window's
 // Available Charts another use of it; the export window's trees and its list of items to
-// export their own.
+// export their own. The import list (of the package the export row writes), the exclusion
+// list, the area editor's list of files and the scan statistics table each watch their own
+// current item.
 TEST_F(ChoicesByKeys, MovingToAnItemDoesWhatAClickOnItDoes) {
     const struct Row {
         const char* name;
@@ -116,7 +163,8 @@ TEST_F(ChoicesByKeys, MovingToAnItemDoesWhatAClickOnItDoes) {
              dialog->close();
          }},
         {"Extras > Export: the plan and the chart chosen by keys are the ones exported, and "
-         "the export list names the row reached by keys (the plan of the row before)",
+         "the export list names the row reached by keys (the plan of the row before); both "
+         "are written into a package",
          [this] {
              main->RunMenuItem("MnuExtrasExport");
              QApplication::processEvents();
@@ -146,7 +194,103 @@ TEST_F(ChoicesByKeys, MovingToAnItemDoesWhatAClickOnItDoes) {
                  named.insert(dest->text().toStdString());
              }
              EXPECT_EQ(named, (std::set<std::string>{kPlanName, demo::kDemoEnRouteName}));
-             window->close();
+             files.QueuePath(Package());
+             window->findChild<QPushButton*>("C_Export")->click();
+             QApplication::processEvents();
+             ASSERT_TRUE(fs::exists(Package()));
+         }},
+        {"Extras > Import: the import list names the row reached by keys",
+         [this] {
+             files.QueuePath(Package());
+             main->RunMenuItem("MnuExtrasImport");
+             QApplication::processEvents();
+             QPointer<FImport> window = testing::ShownWindowOf<FImport>();
+             ASSERT_NE(window, nullptr);
+             auto* list = window->findChild<QTreeWidget*>("LV_Sel");
+             auto* dest = window->findChild<QLineEdit*>("T_Dest");
+             // The package's plan first, its chart after it; the first row is shown.
+             ASSERT_EQ(list->topLevelItemCount(), 2);
+             ASSERT_EQ(dest->text().toStdString(), kPlanName);
+             Focus(list);
+             const struct {
+                 Qt::Key key;
+                 const char* name;
+             } moves[] = {{Qt::Key_End, demo::kDemoEnRouteName}, {Qt::Key_Home, kPlanName}};
+             for (const auto& m : moves) {
+                 testing::PressKey(m.key);
+                 EXPECT_EQ(dest->text().toStdString(), m.name);
+             }
+             if (window) window->close();
+         }},
+        {"Scenery > Edit Exclude Areas enables Delete, Center and Size and marks the exclusion "
+         "reached by keys for the map, the only one of the list too",
+         [this] {
+             main->RunMenuItem("MnuSceneryEditExclusions");
+             QApplication::processEvents();
+             QPointer<FExclEdit> editor = testing::ChildOfType<FExclEdit>(*main);
+             ASSERT_NE(editor, nullptr);
+             ASSERT_EQ(main->State().Scenery.ExclusionTable.UpperBound(), 0);
+             // Around Zurich and around Munich.
+             AddExclusion(*editor, {8.8, 47.3}, {8.3, 47.6});
+             AddExclusion(*editor, {11.9, 48.0}, {11.4, 48.3});
+             ASSERT_EQ(editor->LV_Excl->topLevelItemCount(), 2);
+             ASSERT_FALSE(editor->C_Del->isEnabled());
+             Focus(editor->LV_Excl);
+             std::set<int32_t> marked;
+             for (Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+                 testing::PressKey(key);
+                 EXPECT_TRUE(editor->C_Del->isEnabled());
+                 EXPECT_TRUE(editor->C_Center->isEnabled());
+                 EXPECT_TRUE(editor->C_Size->isEnabled());
+                 marked.insert(main->State().SelectedExclusion);
+             }
+             EXPECT_EQ(marked, (std::set<int32_t>{1, 2}));
+             // The exclusion reached by Home deleted: the one left is the list's first and
+             // only row, current as the list takes the keyboard back, and its letter chooses it.
+             editor->C_Del->click();
+             ASSERT_EQ(editor->LV_Excl->topLevelItemCount(), 1);
+             ASSERT_FALSE(editor->C_Del->isEnabled());
+             Focus(editor->C_Exit);
+             Focus(editor->LV_Excl);
+             testing::PressKey(Qt::Key_V);  // vpexc00N.bgl
+             EXPECT_TRUE(editor->C_Del->isEnabled());
+             EXPECT_EQ(main->State().SelectedExclusion, 1);
+             if (editor) editor->C_Exit->click();
+         }},
+        {"Scenery > Create Area shows the folder of the file a typed letter reaches",
+         [this] {
+             const fs::path demoFolder = sim.path() / "Scenery" / "DemoWorld";
+             InModalWindow("MnuSceneryCreateArea", [&](QWidget& w) {
+                 auto* editor = dynamic_cast<SelBglForm*>(&w);
+                 ASSERT_NE(editor, nullptr);
+                 ASSERT_NO_FATAL_FAILURE(testing::AddDirectoryOf(*editor, demoFolder));
+                 ASSERT_GT(editor->L_SelBgl->count(), 1);
+                 ASSERT_TRUE(editor->T_Dir->text().isEmpty());
+                 Focus(editor->L_SelBgl);
+                 testing::PressKey(Qt::Key_C);
+                 ASSERT_NE(editor->L_SelBgl->currentItem(), nullptr);
+                 EXPECT_TRUE(editor->L_SelBgl->currentItem()->text().startsWith("CODE"));
+                 EXPECT_EQ(fs::path(editor->T_Dir->text().toStdString()).lexically_normal(),
+                           demoFolder.lexically_normal());
+             });
+         }},
+        {"the scan statistics name the opcode of the cell reached by keys",
+         [this] {
+             InModalWindow("MenuDevBGLStat", [](QWidget& w) {
+                 auto* stats = dynamic_cast<Form1*>(&w);
+                 ASSERT_NE(stats, nullptr);
+                 Focus(stats->G_Stat);
+                 for (int row = 0; row < kRunwayRow; ++row) testing::PressKey(Qt::Key_Down);
+                 for (int column = 0; column < kRunwayColumn; ++column)
+                     testing::PressKey(Qt::Key_Right);
+                 ASSERT_EQ(stats->G_Stat->currentRow(), kRunwayRow);
+                 ASSERT_EQ(stats->G_Stat->currentColumn(), kRunwayColumn);
+                 EXPECT_EQ(stats->T_Cmd->text().toStdString(), kRunwayOpcodeName);
+                 // The heading of the row names no opcode.
+                 testing::PressKey(Qt::Key_Home);
+                 EXPECT_EQ(stats->G_Stat->currentColumn(), 0);
+                 EXPECT_TRUE(stats->T_Cmd->text().isEmpty());
+             });
          }},
     };
     for (const Row& row : rows) {
