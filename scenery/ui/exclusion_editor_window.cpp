@@ -192,8 +192,11 @@ void FExclEdit::FillExclusionList() {
             item->setText(c, FromCp1252(row.Texts[static_cast<size_t>(c)]));
         item->setData(0, Qt::UserRole, row.Index);
     }
+    // The list is new and nothing in it chosen: the buttons that act on the chosen entry wait
+    // for the next choice (after Add and a sort as after Delete).
     selected_ = 0;
     host_.SetSelectedExclusion(0);
+    SetChoiceButtons(false);
     resizeEvent(nullptr);
 }
 
@@ -241,7 +244,6 @@ void FExclEdit::C_Del_Click() {
     const int32_t index = selected_;
     host_.WithSceneryLoad([index](SceneryLoadContext& c) { DeleteExclusion(c, index); });
     FillExclusionList();
-    SetChoiceButtons(false);
 }
 
 void FExclEdit::C_Center_Click() {

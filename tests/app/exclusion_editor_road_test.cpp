@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -92,14 +94,27 @@ TEST_F(ExclusionEditorRoad, AddAndDeleteThroughTheProgramWriteAndRemoveTheFile) 
     std::vector<std::string> listed = ListedFiles(*editor);
     ASSERT_NE(std::find(listed.begin(), listed.end(), "vpexc001.bgl"), listed.end());
 
-    // Picked in the list: its frame is drawn on the map in the chosen colour.
-    QTreeWidgetItem* row = nullptr;
-    for (int i = 0; i < editor->LV_Excl->topLevelItemCount(); ++i)
-        if (editor->LV_Excl->topLevelItem(i)->text(0) == "vpexc001.bgl")
-            row = editor->LV_Excl->topLevelItem(i);
-    ASSERT_NE(row, nullptr);
-    editor->LV_Excl->setCurrentItem(row);
-    editor->LV_Excl_ItemClick();
+    // Picked in the list with a click: its frame is drawn on the map in the chosen colour.
+    auto clickRow = [&] {
+        QTreeWidget& list = *editor->LV_Excl;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            if (list.topLevelItem(i)->text(0) == "vpexc001.bgl") {
+                const QRect r = list.visualItemRect(list.topLevelItem(i));
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, r.center());
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(clickRow());
+    const std::vector<QPushButton*> onTheChosen = {editor->C_Del, editor->C_Center, editor->C_Size};
+    for (QPushButton* b : onTheChosen) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    // A click on a column's header lists the entries anew, none chosen: the buttons that act on
+    // the chosen one are off until the pilot chooses again.
+    QHeaderView& header = *editor->LV_Excl->header();
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                      QPoint(header.sectionViewportPosition(1) + 5, header.height() / 2));
+    for (QPushButton* b : onTheChosen) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    ASSERT_TRUE(clickRow());
     QApplication::processEvents();
     const QImage shown = main->Map()->grab().toImage();
     const QRgb chosen = ColourFromNumber(s.Core.Colors.SelectedExclusionColor).rgb();
