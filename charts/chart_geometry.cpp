@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/chart_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "charts/chart_pools.h"
@@ -12,6 +13,8 @@
 namespace vp {
 
 namespace {
+
+constexpr float kAbove = 1e30f;  // the direction std::nextafter steps in
 
 float Sign(float v) {
     return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
@@ -67,6 +70,75 @@ float FlyOverOutbound(const ChartWaypoint& f, const ChartWaypoint& e, float cour
     const float w = Normalize360(a + side * u);
     const GeoPoint q = PointAt(c.Lon, c.Lat, radius, w);
     return RhumbCourse(q.Lon, q.Lat, e.Lon, e.Lat);
+}
+
+// Metres between a stored position and its neighbour (a step of the single in latitude or in
+// longitude, whichever is wider there): points closer than that cannot be told apart.
+double StoredPositionStep(float lon, float lat) {
+    const float aLat = std::fabs(lat), aLon = std::fabs(lon);
+    const double latStep = std::nextafter(aLat, kAbove) - aLat;
+    const double lonStep =
+        (std::nextafter(aLon, kAbove) - aLon) * std::cos(static_cast<double>(lat) * kDegToRad);
+    return std::max(latStep, lonStep) * kMetresPerDegree;
+}
+
+// Radians between a stored angle and its neighbour.
+double StoredAngleStep(float degrees) {
+    const float a = std::fabs(degrees);
+    return (std::nextafter(a, kAbove) - a) * kDegToRad;
+}
+
+// Whether the course line from the from-fix runs through the to-fix, as far as the stored
+// positions and course can tell: it misses the fix by no more than a step of each position and
+// the course's own step over the distance.
+bool CourseRunsThroughFix(const ChartWaypoint& f, const ChartWaypoint& e, float course) {
+    const double d = RhumbDistance(f.Lon, f.Lat, e.Lon, e.Lat);
+    const double off = NegateAngle180(course - RhumbCourse(f.Lon, f.Lat, e.Lon, e.Lat)) * kDegToRad;
+    const double tolerance = StoredPositionStep(f.Lon, f.Lat) + StoredPositionStep(e.Lon, e.Lat) +
+                             d * StoredAngleStep(course);
+    return d * std::fabs(std::sin(off)) <= tolerance;
+}
+
+// True course at the to-fix of an intercept flown at c0 from the from-fix. Where the course
+// flown reaches the to-fix itself (a new intercept set up to fly straight on), the lines cross
+// at the fix: the course at the fix is the one flown, not that of a crossing of no length.
+// Lines that never cross keep the course flown as well (the line through the to-fix may point
+// either way along it, toward the navaid). Otherwise the aircraft turns at the crossing onto
+// the line and follows it to the fix: toward the navaid from a crossing behind the fix, away
+// from it from a crossing between the fix and the navaid.
+float InterceptOutbound(const ChartWaypoint& f, const ChartWaypoint& e, const ChartNavaid& n,
+                        float c0, float interceptRadial) {
+    if (CourseRunsThroughFix(f, e, c0)) return c0;
+    const float line = InterceptLineCourse(e.Lon, e.Lat, n.Lon, n.Lat, interceptRadial);
+    GeoPoint at;
+    if (IntersectCourses(at, f.Lon, f.Lat, c0, e.Lon, e.Lat, line) == 0) return c0;
+    const float towardCrossing = RhumbCourse(e.Lon, e.Lat, at.Lon, at.Lat);
+    const bool towardNavaid = std::fabs(NegateAngle180(towardCrossing - line)) > 90;
+    return towardNavaid ? line : Normalize360(line + 180);
+}
+
+// Courses (true) at both ends of a DME arc; a radial leg begins it where its ends differ in
+// distance, and an arc without sweep (both ends on one radial, as far as the stored positions
+// can tell) is that radial leg alone, flown along it to the end.
+struct ArcCourses {
+    float Inbound = 0, Outbound = 0;
+};
+ArcCourses DmeArcCourses(const ChartNavaid& n, const ChartWaypoint& f, const ChartWaypoint& e) {
+    const ArcEnds a = ArcGeometry(n.Lon, n.Lat, f.Lon, f.Lat, e.Lon, e.Lat);
+    const float sweep = NegateAngle180(a.EndBearing - a.StartBearing);
+    const float side = sweep > 0 ? -90.0f : 90.0f;
+    const float alongRadial =
+        a.StartDistance > a.EndDistance ? a.StartBearing + 180 : a.StartBearing;
+    const double apart = StoredPositionStep(n.Lon, n.Lat) + StoredPositionStep(f.Lon, f.Lat) +
+                         StoredPositionStep(e.Lon, e.Lat);
+    const double nearer = std::min(a.StartDistance, a.EndDistance);
+    const bool oneRadial =
+        nearer * std::fabs(sweep) * kDegToRad <= apart + nearer * StoredAngleStep(a.StartBearing);
+    if (oneRadial && std::fabs(a.StartDistance - a.EndDistance) > apart)
+        return {alongRadial, alongRadial};
+    ArcCourses c{a.StartBearing + side, a.EndBearing + side};
+    if (std::fabs(a.StartDistance - a.EndDistance) >= kArcRadialLegMetres) c.Inbound = alongRadial;
+    return c;
 }
 
 }  // namespace
@@ -159,29 +231,16 @@ SegmentCourses GetSegmentCourses(const Chart& chart, int32_t segment, const Char
         case kSegmentIntercept:
         case kSegmentInterceptFlyOver: {
             const float c0 = s.SegmentType == kSegmentIntercept ? s.InterceptCourse : s.Course;
-            float r = InterceptLineCourse(e.Lon, e.Lat, n.Lon, n.Lat, s.InterceptRadial);
-            // Parallel lines never cross: the course from the from-fix is flown to the end (the
-            // line through the to-fix may point either way along it, toward the navaid).
-            GeoPoint at;
-            if (IntersectCourses(at, f.Lon, f.Lat, c0, e.Lon, e.Lat, r) != 0)
-                r = RhumbCourse(at.Lon, at.Lat, e.Lon, e.Lat);
-            else
-                r = c0;
             out.Variation = v;
             out.Inbound = Magnetic(c0, v);
-            out.Outbound = Magnetic(r, v);
+            out.Outbound = Magnetic(InterceptOutbound(f, e, n, c0, s.InterceptRadial), v);
             return out;
         }
         case kSegmentDmeArc: {
-            const ArcEnds a = ArcGeometry(n.Lon, n.Lat, f.Lon, f.Lat, e.Lon, e.Lat);
-            const float side = NegateAngle180(a.EndBearing - a.StartBearing) > 0 ? -90.0f : 90.0f;
-            float inbound = a.StartBearing + side;
-            const float outbound = a.EndBearing + side;
-            if (std::fabs(a.StartDistance - a.EndDistance) >= kArcRadialLegMetres)
-                inbound = a.StartDistance > a.EndDistance ? a.StartBearing + 180 : a.StartBearing;
+            const ArcCourses c = DmeArcCourses(n, f, e);
             out.Variation = v;
-            out.Inbound = Magnetic(inbound, v);
-            out.Outbound = Magnetic(outbound, v);
+            out.Inbound = Magnetic(c.Inbound, v);
+            out.Outbound = Magnetic(c.Outbound, v);
             return out;
         }
         case kSegmentStandardFlyOver: {

@@ -99,22 +99,31 @@ void SetSegmentType(DesignWindow& w, int32_t row, int32_t type, int flyOver, boo
     const int32_t seg = SegmentOfRow(chart, index, row);
     if (!InPool(chart.Segments, seg)) return;
     ChartSegment& s = chart.Segments[static_cast<size_t>(seg)];
+    // The frame of a standard segment: no intercept courses to spin, no navaid shown. A refused
+    // intercept or arc leaves the segment standard, and the frame with it.
+    const auto showStandard = [&] {
+        SetInterceptSegment(frame, chart, index, row, seg, type, false, false, w.Env());
+        SetDmeArcSegment(frame, chart, seg, false, false);
+        frame.FlyOverEnabled = true;
+    };
     switch (type) {
         case kSegmentStandard:
         case kSegmentStandardFlyOver:
             if (userChange) s.SegmentType = type;
-            SetInterceptSegment(frame, chart, index, row, seg, type, false, false, w.Env());
-            SetDmeArcSegment(frame, chart, seg, false, false);
-            frame.FlyOverEnabled = true;
+            showStandard();
             break;
         case kSegmentIntercept:
         case kSegmentInterceptFlyOver:
             if (SetInterceptSegment(frame, chart, index, row, seg, type, true, userChange, w.Env()))
                 SetDmeArcSegment(frame, chart, seg, false, false);
+            else
+                showStandard();
             break;
         case kSegmentDmeArc:
             if (SetDmeArcSegment(frame, chart, seg, true, userChange))
                 SetInterceptSegment(frame, chart, index, row, seg, type, false, false, w.Env());
+            else
+                showStandard();
             break;
         case kSegmentGreatCircle:
             s.SegmentType = kSegmentGreatCircle;

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
@@ -123,9 +124,35 @@ class SegmentTypeRoad : public testing::DemoProgramTest {
         s.flyOverEnabled = flyOver->isEnabled();
         return s;
     }
-    std::string Navaid() const {
-        auto* label = sid->findChild<QLabel*>("L_SegTypNav");
+    std::string Navaid() const { return LabelText("L_SegTypNav"); }
+    std::string LabelText(const char* name) const {
+        auto* label = sid->findChild<QLabel*>(name);
         return label ? label->text().toStdString() : "";
+    }
+    // The intercept course's and radial's spin buttons that are enabled, by name.
+    std::vector<std::string> EnabledInterceptSpins() const {
+        std::vector<std::string> on;
+        for (const char* name : {"SP_Icpt", "SP_IcptRad"})
+            for (int index : {0, 10}) {
+                const QString spin = Indexed(name, index);
+                auto* w = sid->findChild<QWidget*>(spin);
+                if (!w) ADD_FAILURE() << "no " << spin.toStdString();
+                if (w && w->isEnabled()) on.push_back(spin.toStdString());
+            }
+        return on;
+    }
+    // A click on the up arrow of a spin button.
+    void SpinUp(const char* name) {
+        auto* spin = sid->findChild<QWidget*>(name);
+        ASSERT_NE(spin, nullptr) << name;
+        auto* up = spin->findChild<QWidget*>("up");
+        ASSERT_NE(up, nullptr);
+        QTest::mouseClick(up, Qt::LeftButton, {}, up->rect().center());
+        QApplication::processEvents();
+    }
+    const ChartSegment& Row2() const {
+        const Chart& chart = sid->ChartOf();
+        return PoolAt(chart.Segments, SegmentOfRow(chart, sid->RowIndex(), 2));
     }
 
     TerminalDesignWindow* sid = nullptr;
@@ -195,6 +222,66 @@ TEST_F(SegmentTypeRoad, WithoutANavaidInterceptAndArcAreRefused) {
     }
     Click(flyOver);
     EXPECT_EQ(Shown(), (SegmentTypeShown{kSegmentStandardFlyOver, 1, true, true}));
+}
+
+// A refused choice leaves the row standard, and the frame shows it as choosing "Standard" would:
+// after a refused DME arc on an intercept row, or a refused intercept on an arc row, nothing of
+// the former type is left to spin or read.
+TEST_F(SegmentTypeRoad, ARefusedChoiceLeavesTheFrameOfAStandardRow) {
+    struct Case {
+        const char* name;
+        int from, refused;  // options: the type the row had, the one refused
+        std::vector<std::string> spinsBefore;
+    };
+    const Case cases[] = {
+        // The row's fix lies on TAU: its radial is free to choose too.
+        {"DME Arc on an intercept row",
+         2,
+         3,
+         {"SP_Icpt(0)", "SP_Icpt(10)", "SP_IcptRad(0)", "SP_IcptRad(10)"}},
+        {"Intercept Crs on a DME arc row", 3, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(options[0]);
+        ASSERT_NO_FATAL_FAILURE(ChooseTab(1));
+        // TAU back in slot 0 (the row before may have lost it).
+        auto* ref = sid->findChild<QComboBox*>("CB_Ref(0)");
+        ASSERT_NE(ref, nullptr);
+        const int tau = ref->findText("TAU", Qt::MatchContains);
+        ASSERT_GE(tau, 0);
+        ref->setFocus();
+        QTest::keyClick(ref, Qt::Key_Home);
+        for (int i = 0; i < tau; ++i) QTest::keyClick(ref, Qt::Key_Down);
+        ASSERT_NE(ref->currentText().indexOf("TAU"), -1);
+        ChooseTab(0);
+        Click(options[c.from - 1]);
+        ASSERT_EQ(Shown().option, c.from);
+        ASSERT_NE(Navaid().find("TAU"), std::string::npos) << Navaid();
+        ASSERT_EQ(EnabledInterceptSpins(), c.spinsBefore);
+        ASSERT_NO_FATAL_FAILURE(NoNavaid());
+
+        messages.Clear();
+        Click(options[c.refused - 1]);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(Shown(), (SegmentTypeShown{kSegmentStandard, 1, false, true}));
+        // As "Standard" leaves the frame: no spin enabled, no course, radial or navaid shown.
+        EXPECT_TRUE(EnabledInterceptSpins().empty()) << EnabledInterceptSpins().front();
+        EXPECT_EQ(LabelText("L_Icpt"), "");
+        EXPECT_EQ(LabelText("L_IcptRad"), "");
+        EXPECT_EQ(Navaid(), "");
+        // A click on the intercept course's spin changes nothing.
+        const float course = Row2().InterceptCourse;
+        const std::string hdg = grid->item(1, 1)->text().toStdString();
+        ASSERT_NO_FATAL_FAILURE(SpinUp("SP_Icpt(0)"));
+        EXPECT_EQ(Row2().InterceptCourse, course);
+        EXPECT_EQ(LabelText("L_Icpt"), "");
+        EXPECT_EQ(grid->item(1, 1)->text().toStdString(), hdg);
+        // And the same after another row and back.
+        AwayAndBack();
+        EXPECT_TRUE(EnabledInterceptSpins().empty()) << EnabledInterceptSpins().front();
+        EXPECT_EQ(Navaid(), "");
+    }
 }
 
 }  // namespace

@@ -134,6 +134,41 @@ TEST_P(ChartGeometry, DmeArcBeginsAlongTheRadialWhenTheEndsDiffer) {
     EXPECT_NEAR(SegmentLength(c, s, env), 60 * kDegToRadians * 10 * kNm + 2 * kNm, 3);
 }
 
+// A DME arc whose ends lie on one radial of its navaid has no arc to fly: it is the radial leg
+// alone, flown along the radial from end to end (toward the navaid or away from it), whatever
+// the rounding of the stored positions makes of the two bearings. A sweep the positions can
+// tell keeps the arc's tangent at its end.
+TEST_P(ChartGeometry, DmeArcWithoutSweepIsFlownAlongItsRadial) {
+    struct Case {
+        const char* name;
+        double fromNm, toNm;  // distances from the navaid
+        double toRadial;      // the to-fix's radial (the from-fix is on 333)
+        double inbound, outbound;
+    };
+    const double tenMetres = 10 / (6.5 * kNm) / kDegToRadians;  // degrees at 6.5 NM
+    const Case cases[] = {
+        {"inbound on the radial", 12, 6.5, 333, 153, 153},
+        {"outbound on the radial", 4, 10, 333, 333, 333},
+        {"inbound, ends half a mile apart", 6.5, 6, 333, 153, 153},
+        {"a sweep of 10 m at the end", 12, 6.5, 333 - tenMetres, 153, 243 - tenMetres},
+        {"a sweep of a degree at the end", 12, 6.5, 334, 153, 64},
+    };
+    const GeoPoint centre{8.5678f, 47.4321f};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chart chart;
+        const int32_t n = AddNavaid(chart, centre, kNavIlsDme, "IZH");
+        const GeoPoint from = At(centre.Lon, centre.Lat, k.fromNm * kNm, 333);
+        const GeoPoint to = At(centre.Lon, centre.Lat, k.toNm * kNm, k.toRadial);
+        const int32_t s = AddSegment(chart, kSegmentDmeArc, AddFix(chart, from), AddFix(chart, to));
+        chart.Segments[s].RefNavaid = n;
+        const SegmentCourses got = GetSegmentCourses(chart, s, env);
+        EXPECT_NEAR(NegateAngle180(got.Inbound - Mag(static_cast<float>(k.inbound))), 0, 0.01);
+        EXPECT_NEAR(NegateAngle180(got.Outbound - Mag(static_cast<float>(k.outbound))), 0, 0.01);
+        if (k.inbound == k.outbound) EXPECT_EQ(got.Outbound, got.Inbound);
+    }
+}
+
 TEST_P(ChartGeometry, InterceptWithParallelLinesUsesTheMidpoint) {
     const int32_t n = AddNavaid(c, {9, 47}, kNavVorDme);
     const GeoPoint from{8, 47};
@@ -185,6 +220,96 @@ TEST_P(ChartGeometry, InterceptWithParallelLinesKeepsTheCourseFlown) {
         const SegmentCourses got = GetSegmentCourses(chart, s, env);
         EXPECT_NEAR(got.Inbound, Mag(k.course), kTol);
         EXPECT_NEAR(got.Outbound, Mag(k.course), kTol);
+    }
+}
+
+// Where the course flown from the from-fix crosses the line through the to-fix decides the
+// course at the to-fix: at the fix itself (a new intercept set up to fly straight on, the
+// normal case of a row not in line with its navaid) the course flown; a crossing before or
+// beyond the fix, however near, turns onto the line there and follows it to the fix, toward
+// the navaid or away from it; lines that never cross keep the course flown. The navaid stands
+// north-east of the to-fix, so that no crossing lies on a meridian or a parallel of it.
+TEST_P(ChartGeometry, InterceptCourseAtTheToFixFollowsWhereTheLinesCross) {
+    enum class Out { CourseFlown, TowardTheNavaid, AwayFromIt };
+    struct Case {
+        const char* name;
+        int32_t type;
+        double crossingAlong;  // metres of the crossing from the to-fix toward the navaid
+        double courseIn;       // true course flown into the crossing
+        Out outbound;          // the course at the to-fix
+    };
+    const GeoPoint to{8.5f, 47.45f};
+    const GeoPoint navaid = At(to.Lon, to.Lat, 20 * kNm, 40);
+    const float line = RhumbCourse(to.Lon, to.Lat, navaid.Lon, navaid.Lat);
+    ASSERT_NEAR(line, 40, 0.01);
+    const Case cases[] = {
+        {"at the to-fix", kSegmentIntercept, 0, 102, Out::CourseFlown},
+        {"at the to-fix, fly-over", kSegmentInterceptFlyOver, 0, 102, Out::CourseFlown},
+        {"at the to-fix, from the north", kSegmentIntercept, 0, 175, Out::CourseFlown},
+        {"at the to-fix, flown along the line", kSegmentIntercept, 0, 40, Out::CourseFlown},
+        {"5 m before the to-fix", kSegmentIntercept, -5, 102, Out::TowardTheNavaid},
+        {"5 m beyond the to-fix", kSegmentIntercept, 5, 102, Out::AwayFromIt},
+        {"a mile before the to-fix", kSegmentIntercept, -kNm, 102, Out::TowardTheNavaid},
+        {"a mile before, fly-over", kSegmentInterceptFlyOver, -kNm, 70, Out::TowardTheNavaid},
+        {"a mile beyond the to-fix", kSegmentIntercept, kNm, 250, Out::AwayFromIt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chart chart;
+        const int32_t n = AddNavaid(chart, navaid, kNavVorDme);
+        const GeoPoint crossing =
+            k.crossingAlong == 0
+                ? to
+                : At(to.Lon, to.Lat, std::fabs(k.crossingAlong), k.crossingAlong > 0 ? 40 : 220);
+        // The from-fix 12 km back along the course in; the course stored is the one from the
+        // from-fix to the crossing, as the window sets a new intercept up.
+        const GeoPoint from = At(crossing.Lon, crossing.Lat, 12000, k.courseIn + 180);
+        const float course = RhumbCourse(from.Lon, from.Lat, crossing.Lon, crossing.Lat);
+        ASSERT_NEAR(course, k.courseIn, 0.01);
+        const int32_t s = AddSegment(chart, k.type, AddFix(chart, from), AddFix(chart, to));
+        chart.Segments[s].RefNavaid = n;
+        chart.Segments[s].Course = chart.Segments[s].InterceptCourse = course;
+        const float expected = k.outbound == Out::CourseFlown       ? course
+                               : k.outbound == Out::TowardTheNavaid ? line
+                                                                    : line + 180;
+        const SegmentCourses got = GetSegmentCourses(chart, s, env);
+        EXPECT_NEAR(got.Inbound, Mag(course), kTol);
+        EXPECT_NEAR(NegateAngle180(got.Outbound - Mag(expected)), 0, kTol);
+        // A course flown to the end is the same number at both ends: the Crs box shows one.
+        if (k.outbound == Out::CourseFlown) EXPECT_EQ(got.Outbound, got.Inbound);
+    }
+}
+
+// Lines that never cross away from the to-fix keep the course flown, whichever way the line
+// through the to-fix points: beside it in the same direction or opposite, and a course flown
+// away from the fix along the line through it.
+TEST_P(ChartGeometry, InterceptWithoutACrossingAheadKeepsTheCourseFlown) {
+    const GeoPoint to{8.5f, 47.45f};
+    const GeoPoint navaid = At(to.Lon, to.Lat, 20 * kNm, 0);
+    const GeoPoint beside = At(to.Lon, to.Lat, 3000, 270);  // 3 km west of the line
+    struct Case {
+        const char* name;
+        GeoPoint from;
+        float course;
+    };
+    const Case cases[] = {
+        {"parallel, toward the navaid", At(beside.Lon, beside.Lat, 9000, 180), 0},
+        {"parallel, opposite", At(beside.Lon, beside.Lat, 9000, 0), 180},
+        {"through the fix, flown away from it", At(to.Lon, to.Lat, 9000, 282),
+         RhumbCourse(to.Lon, to.Lat, At(to.Lon, to.Lat, 9000, 282).Lon,
+                     At(to.Lon, to.Lat, 9000, 282).Lat)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chart chart;
+        const int32_t n = AddNavaid(chart, navaid, kNavVorDme);
+        const int32_t s =
+            AddSegment(chart, kSegmentIntercept, AddFix(chart, k.from), AddFix(chart, to));
+        chart.Segments[s].RefNavaid = n;
+        chart.Segments[s].InterceptCourse = k.course;
+        const SegmentCourses got = GetSegmentCourses(chart, s, env);
+        EXPECT_NEAR(NegateAngle180(got.Inbound - Mag(k.course)), 0, kTol);
+        EXPECT_EQ(got.Outbound, got.Inbound);
     }
 }
 
@@ -244,10 +369,13 @@ TEST(ChartGeometry, IlsAgainstRunwayHeadingAndCentreLine) {
         float degreesOut = 0.02f;  // about 2.2 km from the centre
     };
     const Case cases[] = {
-        {90, 92, 90, true},     {90, 94, 90, false},         {359.6f, 359.6f, 0.2f, true},
-        {90, 90, 91.5f, false}, {90, 90, 270, false, 0.04f},  // beyond the runway centre, more than
-                                                              // 3 km past its end
-        {90, 90, 270, true},  // beyond the runway centre, where localizers stand
+        {90, 92, 90, true},
+        {90, 94, 90, false},
+        {359.6f, 359.6f, 0.2f, true},
+        {90, 90, 91.5f, false},
+        {90, 90, 270, false, 0.04f},  // beyond the runway centre, more than
+                                      // 3 km past its end
+        {90, 90, 270, true},          // beyond the runway centre, where localizers stand
     };
     for (const auto& k : cases) {
         RunwayRecord r;

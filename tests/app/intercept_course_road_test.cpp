@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A leg the pilot designs as a new intercept that flies straight on, through the whole program
+// on the demo world: a SID at Zurich whose second fix is moved off the runway line with the
+// radial's spin button, then made an intercept, and a STAR transition whose second row
+// intercepts Kloten's VOR. The course at the fix is the one flown, in the design window's grid
+// and Crs box, after Save and File > Open Chart, in the generated plan's row and in the
+// printed plan.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chartdesign/ui/design_windows.h"
+#include "charts/chart_pools.h"
+#include "charts/ui/file_chart_dialog.h"
+#include "flightplan/main_plan_state.h"
+#include "flightplan/route_choices.h"
+#include "flightplan/ui/routes_page.h"
+#include "output/plan_waypoint_section.h"
+#include "output/ui/plan_preview_window.h"
+#include "platform/canvas_scale.h"
+#include "platform/recording_canvas.h"
+#include "tests/app/chart_from_file_menu.h"
+#include "tests/app/demo_places.h"
+#include "tests/app/demo_plan_program.h"
+#include "tests/app/munich_design_charts.h"
+#include "tools/testsupport/modal_window_script.h"
+
+namespace vp {
+namespace {
+
+constexpr const char* kSidName = "Icpt Road";
+constexpr const char* kStarName = "Icpt Star";
+
+class InterceptCourseRoad : public testing::DemoPlanProgram {
+  protected:
+    void TearDown() override {
+        if (design) {
+            messages.QueueAnswer(MsgAnswer::No);
+            design->CB_Exit_Click();
+        }
+        DemoPlanProgram::TearDown();
+    }
+
+    // File > New SID (or STAR) Chart at Zurich and Add > OK: the runway leg "1A RWY10" (the
+    // transition "TR1 1A"), its second row clicked.
+    void NewLegAtZurich(int kind) {
+        ASSERT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
+        main->RunMenuItem(kind == kChartSid ? "MnuFileNewSID" : "MnuFileNewSTAR");
+        design = wiring->Designs->Window(kind);
+        ASSERT_NE(design, nullptr);
+        ASSERT_TRUE(
+            testing::ChooseInList(*design, kind == kChartSid ? "CB_ApDept" : "CB_ApDest", "LSZH"));
+        testing::ModalWindowScript legDialog;
+        legDialog.onWindow = [](QWidget& d) {
+            if (auto* ok = d.findChild<QPushButton*>("CB_OK"))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        };
+        legDialog.Start();
+        QTest::mouseClick(design->findChild<QPushButton*>("CB_NewLeg"), Qt::LeftButton);
+        legDialog.Stop();
+        grid = design->findChild<QTableWidget*>("G_Fix");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(grid->rowCount(), 2);
+        ClickRow(2);
+    }
+    void ClickRow(int row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+    }
+    void ClickTab(int index) {
+        QTabBar* bar = design->findChild<QTabWidget*>("TAB_Main")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QApplication::processEvents();
+    }
+    void Click(const char* name) {
+        auto* w = design->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+        QApplication::processEvents();
+    }
+    // The Navaids tab: the SID's fix moved six degrees round the runway with the radial's spin
+    // button, or KLO chosen with the keys in the STAR's first slot; then Intercept Crs.
+    void MakeTheRowAnIntercept(int kind) {
+        ClickTab(1);
+        if (kind == kChartSid) {
+            auto* up = design->findChild<QWidget*>("SP_Hdg(0)")->findChild<QWidget*>("up");
+            ASSERT_NE(up, nullptr);
+            ASSERT_TRUE(up->isEnabled());
+            for (int i = 0; i < 6; ++i)
+                QTest::mouseClick(up, Qt::LeftButton, {}, up->rect().center());
+        } else {
+            auto* slot = design->findChild<QComboBox*>("CB_Ref(0)");
+            const int klo = slot->findText("KLO", Qt::MatchContains);
+            ASSERT_GT(klo, 0);
+            slot->setFocus();
+            QTest::keyClick(slot, Qt::Key_Home);
+            for (int i = 0; i < klo; ++i) QTest::keyClick(slot, Qt::Key_Down);
+            ASSERT_EQ(slot->currentIndex(), klo);
+        }
+        ClickTab(0);
+        Click("O_LineType(2)");
+        const ChartSegment& s = PoolAt(design->ChartOf().Segments,
+                                       SegmentOfRow(design->ChartOf(), design->RowIndex(), 2));
+        ASSERT_EQ(s.SegmentType, kSegmentIntercept);
+    }
+    std::string Hdg(int row) const { return grid->item(row - 1, 1)->text().toStdString(); }
+    std::string Crs() const { return design->findChild<QLabel*>("L_Hdg")->text().toStdString(); }
+
+    // File > Save, the name typed into "Save Chart as"; the window closed; File > Open Chart of
+    // it, the leg chosen in the window's list and its second row clicked.
+    void SaveCloseAndReopen(int kind, const char* name, const char* kindItem, const char* leg) {
+        bool saved = false;
+        QTimer::singleShot(0, [&saved, name] {
+            auto* dialog = dynamic_cast<FileChart*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->T_ChartName->selectAll();
+            QTest::keyClicks(dialog->T_ChartName, name);
+            QTest::mouseClick(dialog->C_Save, Qt::LeftButton);
+            saved = true;
+        });
+        main->RunMenuItem("MnuFileSave");
+        ASSERT_TRUE(saved);
+        design->CB_Exit_Click();  // saved: no question
+        ASSERT_FALSE(design->isVisible());
+        testing::LoadChartFromTheFileMenu(*main, {"LSZH", kindItem, name});
+        design = wiring->Designs->Window(kind);
+        ASSERT_TRUE(design->isVisible());
+        ASSERT_EQ(design->ChartOf().Header.Name, name);
+        grid = design->findChild<QTableWidget*>("G_Fix");
+        ASSERT_TRUE(testing::ChooseInList(*design, "CB_App", leg));
+        ClickRow(2);
+    }
+
+    // The texts of "3) Waypoints" as the plan window's "Preview Flightplan" prints them.
+    std::vector<std::string> PrintedWaypoints() {
+        std::vector<std::string> texts;
+        testing::ModalWindowScript script;
+        script.onWindow = [&](QWidget& w) {
+            auto* preview = dynamic_cast<FPrintFP*>(&w);
+            if (!preview) return;
+            RecordingCanvas page(737, 1047);
+            page.SetTextFollowsPointSize();
+            ScaleToMillimetres(page);
+            page.SetCurrentY(25);
+            PlanPageState state{kPrintWaypoints, 0};
+            while (PrintWaypointsSection(page, 250, preview->Inputs(), state)) page.SetCurrentY(25);
+            texts = page.Texts();
+            preview->reject();
+        };
+        script.Start();
+        QTest::mouseClick(wiring->PlanWindow->C_PreviewDirect, Qt::LeftButton);
+        script.Stop();
+        return texts;
+    }
+
+    DesignWindowBase* design = nullptr;
+    QTableWidget* grid = nullptr;
+};
+
+// The item of a check-box list whose text holds part.
+QListWidgetItem* ListItem(QListWidget* list, const char* part) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().contains(part)) return list->item(i);
+    return nullptr;
+}
+
+TEST_F(InterceptCourseRoad, TheSidFlownStraightOnShowsPlansAndPrintsTheCourseFlown) {
+    ASSERT_NO_FATAL_FAILURE(NewLegAtZurich(kChartSid));
+    ASSERT_EQ(Hdg(2), "094°");  // along the runway
+    ASSERT_NO_FATAL_FAILURE(MakeTheRowAnIntercept(kChartSid));
+    EXPECT_EQ(Hdg(2), "102°");
+    EXPECT_EQ(Crs(), "102");
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(kChartSid, kSidName, "SIDs", "1A RWY10"));
+    EXPECT_EQ(Hdg(2), "102°");
+    EXPECT_EQ(Crs(), "102");
+    design->CB_Exit_Click();
+    design = nullptr;
+
+    // New Flightplan LSZH - EDDM from runway 10, the SID left to the controller with only the
+    // stored one.
+    ASSERT_TRUE(NewPlanWithChart());
+    FAdventure& plan = *wiring->PlanWindow;
+    RoutesPage& page = *plan.Routes;
+    for (int i = 0; i < page.LC_RwyDept->count(); ++i) {
+        QListWidgetItem* runway = page.LC_RwyDept->item(i);
+        runway->setCheckState(runway->text().startsWith("RWY10 ") ? Qt::Checked : Qt::Unchecked);
+    }
+    ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
+    ASSERT_NE(ListItem(page.Sid.Candidates, kSidName), nullptr);
+    ListItem(page.Sid.Candidates, kSidName)->setCheckState(Qt::Checked);
+    ListItem(page.Sid.Candidates, kVectorsChoiceText)->setCheckState(Qt::Unchecked);
+    plan.C_Generate->click();
+
+    const PlanWaypointList& rows = PlanOf(main->State()).PlanWaypoints;
+    size_t fix = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Ident == "1A/2") fix = i;
+    ASSERT_GT(fix, 0u) << "the SID's second fix is not in the plan";
+    EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 0)->text().toStdString(), "1A/2");
+    EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 1)->text().toStdString(), "102°");
+
+    const std::vector<std::string> printed = PrintedWaypoints();
+    const auto name = std::find_if(printed.begin(), printed.end(), [](const std::string& t) {
+        return t.find("1A/2") != std::string::npos;
+    });
+    ASSERT_NE(name, printed.end());
+    ASSERT_NE(name + 1, printed.end());
+    EXPECT_EQ(*(name + 1), "102\xB0") << *name;  // the page's text is 8-bit, as stored
+}
+
+TEST_F(InterceptCourseRoad, TheStarsRowKeepsTheCourseFlownAfterSaveAndReopen) {
+    ASSERT_NO_FATAL_FAILURE(NewLegAtZurich(kChartStar));
+    ASSERT_EQ(Hdg(2), "003°");
+    ASSERT_NO_FATAL_FAILURE(MakeTheRowAnIntercept(kChartStar));
+    EXPECT_EQ(Hdg(2), "003°");
+    EXPECT_EQ(Crs(), "003");
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(kChartStar, kStarName, "STARs", "TR1 1A"));
+    EXPECT_EQ(Hdg(2), "003°");
+    EXPECT_EQ(Crs(), "003");
+}
+
+}  // namespace
+}  // namespace vp
