@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/app/demo_plan_program.h"
+#include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/run_until.h"
 #include "tools/testsupport/test_screen_size.h"
 #include "tools/testsupport/window_fit.h"
@@ -23,6 +24,7 @@ namespace {
 class WindowsFitAChangedScreen : public testing::DemoPlanProgram {
   protected:
     void SetUp() override {
+        testing::EnsureQtApplication();
         screen = std::make_unique<testing::ScopedTestScreenSize>(QSize(1600, 1000));
         ASSERT_TRUE(screen->Changed()) << "the offscreen platform took no new screen size";
         DemoPlanProgram::SetUp();
@@ -38,7 +40,8 @@ class WindowsFitAChangedScreen : public testing::DemoPlanProgram {
             if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
             for (const std::string& p : testing::WindowFitProblems(*w))
-                problems.push_back(w->windowTitle().toStdString() + ": " + p);
+                problems.push_back(std::string(w->metaObject()->className()) + " \"" +
+                                   w->windowTitle().toStdString() + "\": " + p);
         }
         return problems;
     }

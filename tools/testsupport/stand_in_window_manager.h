@@ -26,11 +26,13 @@ class StandInWindowManager : public QObject, public FrameReports {
 
     StandInWindowManager(const QMargins& resizable, const QMargins& fixed)
         : resizable_(resizable), fixed_(fixed) {
-        // The windows shown already were framed before.
+        // The windows shown already were framed before; their reports reach the program now.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) framed_.push_back(w);
         qApp->installEventFilter(this);
         SetFrameReports(this);
+        for (const QPointer<QWidget>& w : std::vector<QPointer<QWidget>>(framed_))
+            if (w) NoteFrameReported(w);
     }
     ~StandInWindowManager() override {
         SetFrameReports(nullptr);
