@@ -45,6 +45,7 @@
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -466,7 +467,7 @@ void FAdventure::TAB_Main_Click(int previousTab) {
     const int tab = TAB_Main->currentIndex();
     if (tab == previousTab || isMinimized() || isMaximized()) return;
     const QRect frame = SeenFrameGeometry(this);
-    const QRect available = screen()->availableGeometry();
+    const QRect available = UsableArea(screen());
     if (tab == kWeather) {
         const int width = PageFrameWidth(true);
         layout()->activate();

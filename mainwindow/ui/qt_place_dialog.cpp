@@ -34,7 +34,9 @@ QRect OwnerRect(const QWidget* owner) {
     return {owner->mapToGlobal(QPoint(0, 0)), owner->size()};
 }
 
-// Runs once when the window it belongs to shows, at the window's final size.
+// Runs when the window it belongs to shows, at the window's final size, and once more when the
+// window manager reports the frame it gave the window, if it had not reported it then: the
+// window is placed by the frame the pilot sees.
 class PlaceWhenShown : public QObject {
   public:
     PlaceWhenShown(QWidget* window, std::function<void()> place)
@@ -46,15 +48,27 @@ class PlaceWhenShown : public QObject {
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Show || object != parent()) return false;
-        object->removeEventFilter(this);
-        const std::function<void()> place = std::move(place_);
-        deleteLater();
-        place();
+        if (object != parent()) return false;
+        const QEvent::Type type = event->type();
+        auto* window = static_cast<QWidget*>(object);
+        if (type == QEvent::Show) {
+            place_();
+            if (!InstalledFrameReports() || FrameIsReported(window)) Done();
+        } else if (type == FrameReportedEvent()) {
+            place_();
+            Done();
+        } else if (type == QEvent::Hide) {
+            Done();
+        }
         return false;
     }
 
   private:
+    void Done() {
+        parent()->removeEventFilter(this);
+        deleteLater();
+    }
+
     std::function<void()> place_;
 };
 

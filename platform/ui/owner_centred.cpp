@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -29,7 +30,7 @@ QRect OwnerArea(const QWidget* window, const QWidget* owner) {
     if (Shows(owner)) return SeenFrameGeometry(owner->window());
     const QScreen* screen = owner ? owner->screen() : window->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return UsableArea(screen);
 }
 
 void CentreNow(QWidget* window, const QWidget* owner) {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
+#include "platform/ui/window_frame.h"
+
 namespace vp {
 
 namespace {
@@ -23,7 +25,7 @@ bool IsNormal(const QWidget* w) {
 // state says yet.
 bool FillsTheScreen(const QWidget* w) {
     const QScreen* screen = w->screen();
-    return screen && w->frameGeometry().contains(screen->availableGeometry());
+    return screen && SeenFrameGeometry(w).contains(screen->availableGeometry());
 }
 
 class RestoredFrame : public QObject {

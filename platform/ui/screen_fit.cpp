@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/ui/owner_centred.h"
 #include "platform/ui/scrolled_body.h"
+#include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -40,26 +42,87 @@ QScreen* ScreenOf(const QWidget* window, const QRect& frame) {
     return QGuiApplication::primaryScreen();
 }
 
+// The property a shown window holds while the window manager has not reported its frame.
+constexpr const char* kAwaitingFrame = "vpAwaitingFrameReport";
+
+bool AwaitsFrame(const QWidget* w) {
+    return w->property(kAwaitingFrame).toBool();
+}
+
 class ScreenKeeper : public QObject {
   public:
-    using QObject::QObject;
+    explicit ScreenKeeper(QObject* owner) : QObject(owner) {
+        // Windows fit again when a screen's usable area changes, as when they open: a screen
+        // made smaller (a resolution changed, a panel added) or taken away.
+        for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, &ScreenKeeper::WatchScreen);
+        connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenKeeper::FitAllSoon);
+    }
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::WindowStateChange)
+        // A window manager maps a window once it has framed it: the report is there when the
+        // window's window system window is exposed.
+        if (type == QEvent::Expose) {
+            if (auto* handle = qobject_cast<QWindow*>(object); handle && handle->isExposed())
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->windowHandle() == handle && AwaitsFrame(w)) NoteFrameReported(w);
+            return false;
+        }
+        if (type == FrameReportedEvent()) {
+            if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow()) {
+                w->setProperty(kAwaitingFrame, false);
+                KeepOnScreen(w);
+            }
+            return false;
+        }
+        if (type == QEvent::Hide) {
+            if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow() && AwaitsFrame(w))
+                w->setProperty(kAwaitingFrame, false);
+            return false;
+        }
+        if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::WindowStateChange &&
+            type != QEvent::Move)
             return false;
         auto* w = qobject_cast<QWidget*>(object);
         if (!w || !w->isWindow() || !w->isVisible()) return false;
+        if (type == QEvent::Move) {
+            // The window manager moves a window it frames.
+            if (AwaitsFrame(w)) NoteFrameReported(w);
+            return false;
+        }
+        if (type == QEvent::Show && InstalledFrameReports() && IsPlacedWindow(w) &&
+            !FrameIsReported(w))
+            w->setProperty(kAwaitingFrame, true);
         // A dialog the program gave no place opens over its owner, not in the screen's corner.
         if (type == QEvent::Show) CentreUnplacedDialog(w);
         if (type != QEvent::WindowStateChange) KeepOnScreen(w);
-        // The desktop's frame is known once the window shows, and a window restored from
+        // The desktop's frame may be reported once the window shows, and a window restored from
         // maximised gets its normal size back after its state has changed: fit again then.
         if (type != QEvent::Resize)
             QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { KeepOnScreen(p); });
         return false;
     }
+
+  private:
+    void WatchScreen(QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &ScreenKeeper::FitAllSoon);
+        connect(screen, &QScreen::geometryChanged, this, &ScreenKeeper::FitAllSoon);
+    }
+    // Once the change has reached every window (a window on a screen taken away moves to
+    // another one).
+    void FitAllSoon() {
+        if (fitPending_) return;
+        fitPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            fitPending_ = false;
+            for (const QPointer<QWidget> w : QApplication::topLevelWidgets())
+                if (w && w->isVisible()) KeepOnScreen(w);
+        });
+    }
+
+    bool fitPending_ = false;
 };
 
 }  // namespace
@@ -76,7 +139,7 @@ void KeepOnScreen(QWidget* window) {
     const QRect frame = SeenFrameGeometry(window);
     const QScreen* screen = ScreenOf(window, frame);
     if (!screen) return;
-    const QRect available = screen->availableGeometry();
+    const QRect available = UsableArea(screen);
     // Where even its least size is too large, its body scrolls above its buttons.
     if (ScrollBodyToFit(window, available.size())) window->layout()->activate();
     const QRect fitted =
@@ -103,7 +166,7 @@ void UseAvailableHeight(QWidget* window, const QWidget* owner) {
     // The window is fixed at this size once it is laid out.
     const int frame = FixedFrameSizeFor(window, QSize(0, 0)).height();
     const int height =
-        std::max(window->minimumSizeHint().height(), screen->availableGeometry().height() - frame);
+        std::max(window->minimumSizeHint().height(), UsableArea(screen).height() - frame);
     window->resize(QSize(hint.width(), height).boundedTo(window->maximumSize()));
 }
 
@@ -113,7 +176,7 @@ void OpenAtDesignedSize(QWidget* window) {
     QSize size = window->sizeHint().expandedTo(smallest);
     if (const QScreen* screen = window->screen()) {
         const QSize frame = FixedFrameSizeFor(window, QSize(0, 0));
-        size = size.boundedTo(screen->availableGeometry().size() - frame).expandedTo(smallest);
+        size = size.boundedTo(UsableArea(screen).size() - frame).expandedTo(smallest);
     }
     window->setFixedSize(size);
 }

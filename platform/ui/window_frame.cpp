@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <optional>
+
+#include "platform/ui/x11_frame_extents.h"
 
 namespace vp {
 
@@ -33,9 +38,9 @@ bool HasFixedSize(const QWidget* window) {
            (window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
 }
 
-// The frames the window manager last gave a resizable and a fixed window.
+// The frames the window manager last reported for a resizable and a fixed window.
 struct FramesSeen {
-    QMargins resizable, fixed;
+    std::optional<QMargins> resizable, fixed;
 };
 
 FramesSeen& LastFramesSeen() {
@@ -43,45 +48,103 @@ FramesSeen& LastFramesSeen() {
     return seen;
 }
 
-// The frame a window not framed yet is going to get: the last one the window manager gave a
-// window of its kind; for the first of its kind, the one a window of the other kind got, a
+// The frame a window not framed yet is going to get: the last one the window manager reported
+// for a window of its kind; for the first of its kind, the one a window of the other kind got, a
 // fixed window's lower border as thin as its side borders; else a usual desktop's.
 QMargins ExpectedFrame(bool fixed) {
     const FramesSeen& seen = LastFramesSeen();
-    const QMargins& same = fixed ? seen.fixed : seen.resizable;
-    if (!same.isNull()) return same;
-    QMargins other = fixed ? seen.resizable : seen.fixed;
-    if (other.isNull()) return kUsualWindowFrame;
-    if (fixed) other.setBottom(other.left());
-    return other;
+    if (const auto& same = fixed ? seen.fixed : seen.resizable) return *same;
+    const auto& other = fixed ? seen.resizable : seen.fixed;
+    if (!other) return kUsualWindowFrame;
+    QMargins frame = *other;
+    if (fixed) frame.setBottom(frame.left());
+    return frame;
+}
+
+// The window system's own reports. Under X11 the window manager reports a frame through the
+// window's _NET_FRAME_EXTENTS; elsewhere the platform knows the frame once the window shows.
+class WindowSystemFrameReports : public FrameReports {
+  public:
+    FrameReport Report(const QWidget& window) const override {
+        FrameReport report;
+        const QWindow* handle = window.windowHandle();
+        if (!handle) return report;
+        report.margins = handle->frameMargins();
+        if (QGuiApplication::platformName() == "xcb") {
+            if (const std::optional<QMargins> extents = X11FrameExtents(window)) {
+                report.margins = *extents;
+                report.reported = true;
+            }
+        } else {
+            report.reported = handle->isExposed();
+        }
+        return report;
+    }
+};
+
+const FrameReports*& StandInFrameReports() {
+    static const FrameReports* reports = nullptr;
+    return reports;
+}
+
+// The frame the window manager reports for the window as it shows now, if it has reported one.
+std::optional<QMargins> ReportedFrame(const QWidget& window) {
+    const FrameReports* reports = InstalledFrameReports();
+    if (!reports || !window.isVisible()) return std::nullopt;
+    const FrameReport report = reports->Report(window);
+    if (!report.reported) return std::nullopt;
+    return report.margins;
 }
 
 // The window's frame, or the one it is going to get as a window of that kind.
 QMargins FrameOfKind(const QWidget* window, bool fixed) {
     if (!window || !window->isWindow() || HasNoFrame(window)) return {};
-    if (PlatformAddsNoFrame()) return kUsualWindowFrame;
-    // Once the window manager has framed the window, its frame (_NET_FRAME_EXTENTS where the
-    // window manager sets it) is what the pilot sees.
-    const QRect body = window->geometry(), frame = window->frameGeometry();
-    if (window->isVisible() && frame != body) {
-        const QMargins real(body.left() - frame.left(), body.top() - frame.top(),
-                            frame.right() - body.right(), frame.bottom() - body.bottom());
-        (HasFixedSize(window) ? LastFramesSeen().fixed : LastFramesSeen().resizable) = real;
-        return real;
+    if (const std::optional<QMargins> reported = ReportedFrame(*window)) {
+        FramesSeen& seen = LastFramesSeen();
+        (HasFixedSize(window) ? seen.fixed : seen.resizable) = *reported;
+        return *reported;
     }
     return ExpectedFrame(fixed);
 }
 
 // What the pilot sees of a maximised window: the desktop fits its frame, title bar included,
-// to the screen's available area, so its frame is not centred on its body. Shown under a window
-// manager, the frame the manager reports; else the available area the desktop would fit it to.
+// to the screen's available area, so its frame is not centred on its body. Reported by the
+// window manager, its body with that frame; else the available area the desktop fits it to.
 QRect MaximisedFrame(const QWidget* window) {
-    if (!PlatformAddsNoFrame() && window->isVisible()) return window->frameGeometry();
+    if (const std::optional<QMargins> reported = ReportedFrame(*window))
+        return window->geometry().marginsAdded(*reported);
     const QScreen* screen = window->screen();
     return screen ? screen->availableGeometry() : window->geometry();
 }
 
 }  // namespace
+
+const FrameReports* InstalledFrameReports() {
+    if (const FrameReports* standIn = StandInFrameReports()) return standIn;
+    if (PlatformAddsNoFrame()) return nullptr;
+    static const WindowSystemFrameReports system;
+    return &system;
+}
+
+void SetFrameReports(const FrameReports* reports) {
+    StandInFrameReports() = reports;
+    LastFramesSeen() = {};
+}
+
+QEvent::Type FrameReportedEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+bool FrameIsReported(const QWidget* window) {
+    return window && ReportedFrame(*window).has_value();
+}
+
+void NoteFrameReported(QWidget* window) {
+    if (!FrameIsReported(window)) return;
+    QEvent reported(FrameReportedEvent());
+    QCoreApplication::sendEvent(window, &reported);
+}
 
 QMargins WindowFrameMargins(const QWidget* window) {
     return window ? FrameOfKind(window, HasFixedSize(window)) : QMargins();

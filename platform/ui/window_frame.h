@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame the desktop's window manager adds around a top-level window: its title bar and
 // borders. What the pilot sees of a window is its frame, so windows are placed and kept on the
-// screen by it. The window manager tells the frame only once a window shows; until then a window
-// is taken to get the frame the program's windows of its kind (fixed or resizable) already shown
-// got, else a usual desktop's.
+// screen by it. Only the frame the window manager reports is taken: it reports it once it has
+// framed a shown window, a moment after the window shows. Until then a window is taken to get
+// the frame the window manager reported for the program's last window of its kind (fixed or
+// resizable), else a usual desktop's; once the report comes, the window gets its
+// FrameReportedEvent and is placed and kept on the screen again by the frame reported.
 // Where no window manager adds one (the tests' offscreen screens), the usual frame is assumed,
-// so that what fits there fits on a desktop.
+// so that what fits there fits on a desktop; a test stands a window manager's reports in there.
 #pragma once
 
+#include <QEvent>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -18,6 +21,37 @@ namespace vp {
 
 // A usual desktop's frame: a title bar and thin borders (left, top, right, bottom).
 inline constexpr QMargins kUsualWindowFrame{2, 24, 2, 5};
+
+// What the window system says of a shown window's frame: the borders it gives around the body,
+// and whether the window manager reported them. Under X11 the borders of a window the manager
+// has not framed yet are a guess from where the window stands: its distances to the screen's
+// edges, which would put a window placed by them at the top of the screen with its title bar
+// above it.
+struct FrameReport {
+    QMargins margins;
+    bool reported = false;
+};
+
+// The window system's reports of frames, or a stand-in's.
+class FrameReports {
+  public:
+    virtual ~FrameReports() = default;
+    virtual FrameReport Report(const QWidget& window) const = 0;
+};
+// The reports in use: an installed stand-in's, else the window system's; none where the platform
+// draws windows without a window manager.
+const FrameReports* InstalledFrameReports();
+// Installs a stand-in window manager's reports (not owned; nullptr: the window system's again).
+// The frames reported so far are forgotten: another window manager reported them.
+void SetFrameReports(const FrameReports* reports);
+
+// The event a shown window gets when the window manager has reported its frame.
+QEvent::Type FrameReportedEvent();
+// Whether the window manager has reported the frame of the window as it shows now.
+bool FrameIsReported(const QWidget* window);
+// Sends the window its FrameReportedEvent when its frame is reported now (by the screen keeper,
+// platform/ui/screen_fit.h, as the window system tells it; by a stand-in window manager).
+void NoteFrameReported(QWidget* window);
 
 // The frame the window has or is going to get around its body; none for pop-ups, frameless
 // windows and windows the desktop maximises (which it fits itself).

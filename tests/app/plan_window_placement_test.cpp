@@ -27,6 +27,7 @@
 #include "mainwindow/services/place_dialog.h"
 #include "mainwindow/ui/map_widget.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/testsupport/window_fit.h"
@@ -100,10 +101,13 @@ class PlanWindowPlacement : public testing::DemoPlanProgram {
         return SeenFrameGeometry(main.get()).width() + frame.width() <=
                plan->screen()->availableGeometry().width();
     }
+    // The screen's area as a window's frame may cover it: at a fractional scale its edges lie
+    // a pixel inward, where no rounding to device pixels reaches past the screen.
+    QRect Usable() const { return UsableArea(plan->screen()); }
     // Every tab the strip shows, in turn, the weather tab among them: each frame checked
     // against the one the window opened with.
     void VisitEveryTab(const QRect& opened) {
-        const QRect available = plan->screen()->availableGeometry();
+        const QRect available = Usable();
         const bool atRightEdge = opened.right() == available.right();
         for (int tab = 0; tab < plan->TAB_Main->count(); ++tab) {
             if (!plan->TAB_Main->isTabVisible(tab)) continue;
@@ -148,7 +152,7 @@ TEST_F(PlanWindowPlacement, NarrowPagesKeepTheFrameTheWeatherPageWidensInward) {
     const char* desktopSans = std::getenv("VP_DESKTOP_SANS");
     SCOPED_TRACE(std::string("screen ") + testing::RectText(plan->screen()->geometry()) +
                  (desktopSans ? std::string(" under ") + desktopSans : " tests' fonts"));
-    const QRect available = plan->screen()->availableGeometry();
+    const QRect available = Usable();
     ASSERT_EQ(plan->TAB_Main->currentIndex(), FAdventure::kRoutes);
     const QRect opened = plan->frameGeometry();
     SCOPED_TRACE("opened " + testing::RectText(opened));

@@ -9,9 +9,13 @@
 #include <QDialog>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/run_until.h"
+#include "tools/testsupport/test_screen_size.h"
 #include "tools/testsupport/window_fit.h"
 
 namespace vp {
@@ -103,6 +107,90 @@ TEST(ScreenFit, WindowsAreKeptOnTheScreenWithTheFrameADesktopAdds) {
     // Placed by its frame.
     SetFrameGeometry(&window, QRect(available.x() + 20, available.y() + 40, 200, 150));
     EXPECT_EQ(SeenFrameGeometry(&window), QRect(available.x() + 20, available.y() + 40, 200, 150));
+}
+
+// A window shown on a screen that then gets smaller (a display's resolution changed, xrandr)
+// fits the smaller screen at once, as it would have when it opened there.
+TEST(ScreenFit, WindowsFitAgainWhenTheScreenShrinksUnderThem) {
+    testing::EnsureQtApplication();
+    QObject owner;
+    KeepWindowsOnScreen(&owner);
+    testing::ScopedTestScreenSize screen(QSize(1000, 800));
+    ASSERT_TRUE(screen.Changed()) << "the offscreen platform took no new screen size";
+    QWidget window(nullptr, Qt::Window);
+    const QRect before = QGuiApplication::primaryScreen()->availableGeometry();
+    SetFrameGeometry(&window, QRect(before.x() + 300, before.y() + 100, 650, 600));
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(before.contains(SeenFrameGeometry(&window)));
+
+    ASSERT_TRUE(screen.Apply(QSize(600, 450)));
+    const QRect after = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(after.size(), QSize(600, 450));
+    EXPECT_TRUE(testing::RunEventsUntil([&] { return after.contains(SeenFrameGeometry(&window)); }))
+        << testing::RectText(SeenFrameGeometry(&window)) << " on " << testing::RectText(after);
+}
+
+// The window system rounds a window's place and size to device pixels each on its own. The rule:
+// no frame inside the usable area reaches past the screen's available device pixels, whatever
+// its place, size and borders; the area gives up no more than two program pixels at an edge;
+// at a whole-number scale it is the available area itself.
+TEST(UsableArea, EachEdgeRoundsInwardToWhereNoRoundingReachesPastTheScreen) {
+    const struct {
+        const char* name;
+        QRect device;  // the screen's available area in device pixels, the screen at (0, 0)
+        double scale;
+    } rows[] = {
+        {"1366 x 768 at 120 dpi", {0, 0, 1366, 768}, 1.25},
+        {"1366 x 768 at 107 dpi", {0, 0, 1366, 768}, 107.0 / 96},
+        {"1280 x 960 at 1.25", {0, 0, 1280, 960}, 1.25},
+        {"1366 x 768 at 1.5 below a 27-pixel panel", {0, 27, 1366, 741}, 1.5},
+        {"1024 x 768 at 1", {0, 0, 1024, 768}, 1.0},
+        {"2560 x 1600 at 2", {0, 0, 2560, 1600}, 2.0},
+    };
+    // Qt's rounding of a device length to program pixels and back.
+    const auto program = [](int device, double scale) {
+        return static_cast<int>(std::lround(device / scale));
+    };
+    const auto device = [](int program, double scale) {
+        return static_cast<int>(std::lround(program * scale));
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const double f = r.scale;
+        const QRect available(program(r.device.x(), f), program(r.device.y(), f),
+                              program(r.device.width(), f), program(r.device.height(), f));
+        const QRect usable = UsableAreaAt(available, QPoint(0, 0), f);
+        const bool whole = f == std::round(f);
+        if (whole) {
+            EXPECT_EQ(usable, available);
+            continue;
+        }
+        EXPECT_TRUE(available.contains(usable));
+        EXPECT_LE(available.right() - usable.right(), 2);
+        EXPECT_LE(available.bottom() - usable.bottom(), 2);
+        EXPECT_LE(usable.top() - available.top(), 2);
+        // Every frame touching the usable area's far edges, and its near ones, with borders of
+        // one to five pixels: in device pixels inside the screen's available area.
+        for (int border = 1; border <= 5; ++border) {
+            for (int start = usable.left(); start < usable.right(); ++start) {
+                const int bodyStart = start + border,
+                          bodyWidth = usable.right() + 1 - border - bodyStart;
+                if (bodyWidth <= 0) break;
+                const int end = device(bodyStart, f) + device(bodyWidth, f) + device(border, f);
+                ASSERT_LE(end, r.device.right() + 1) << "frame from " << start;
+            }
+            for (int start = usable.top(); start < usable.bottom(); ++start) {
+                const int bodyStart = start + 4 * border,
+                          bodyHeight = usable.bottom() + 1 - border - bodyStart;
+                if (bodyHeight <= 0) break;
+                const int end = device(bodyStart, f) + device(bodyHeight, f) + device(border, f);
+                ASSERT_LE(end, r.device.bottom() + 1) << "frame from " << start;
+                const int top = device(usable.top() + 4 * border, f) - device(4 * border, f);
+                ASSERT_GE(top, r.device.top());
+            }
+        }
+    }
 }
 
 }  // namespace

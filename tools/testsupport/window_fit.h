@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/ui/window_frame.h"
+#include "tools/testsupport/device_pixels.h"
 
 namespace vp::testing {
 
@@ -244,6 +245,7 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
     if (!available.contains(frame))
         problems.push_back("frame " + RectText(frame) + " beyond the screen " +
                            RectText(available));
+    for (const std::string& p : DevicePixelProblems(window)) problems.push_back(p);
     const auto children = window.findChildren<QWidget*>();
     for (const QWidget* w : children) {
         if (w->isWindow() || !w->isVisible() || IsPartOfControl(*w)) continue;

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A window manager's frame reports where the tests have none (the offscreen screens): it frames
+// every top-level window that shows, a resizable one with one frame and a fixed one with
+// another, and reports the frame as the window shows, a moment later, or never, as the test
+// sets it. Until it reports, the window system's guess for the window is what X11's is: the
+// window's distances to the screen's edges. What the pilot sees of a window is its body in the
+// frame the window manager gave it (Frame), whatever the program took the frame to be.
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/window_frame.h"
+
+namespace vp::testing {
+
+class StandInWindowManager : public QObject, public FrameReports {
+  public:
+    enum class Reporting { AsItShows, Late, Never };
+
+    StandInWindowManager(const QMargins& resizable, const QMargins& fixed)
+        : resizable_(resizable), fixed_(fixed) {
+        // The windows shown already were framed before; their reports reach the program now.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) framed_.push_back(w);
+        qApp->installEventFilter(this);
+        SetFrameReports(this);
+        for (const QPointer<QWidget>& w : std::vector<QPointer<QWidget>>(framed_))
+            if (w) NoteFrameReported(w);
+    }
+    ~StandInWindowManager() override {
+        SetFrameReports(nullptr);
+        qApp->removeEventFilter(this);
+    }
+    StandInWindowManager(const StandInWindowManager&) = delete;
+    StandInWindowManager& operator=(const StandInWindowManager&) = delete;
+
+    // How the frames of the windows that show from now on are reported.
+    void SetReporting(Reporting reporting) { reporting_ = reporting; }
+
+    // The frame this window manager gives the window.
+    QMargins FrameOf(const QWidget& window) const {
+        const bool fixed = window.minimumSize() == window.maximumSize() ||
+                           (window.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+        return fixed ? fixed_ : resizable_;
+    }
+    // What the pilot sees: the window's body in that frame.
+    QRect Frame(const QWidget& window) const {
+        return window.geometry().marginsAdded(FrameOf(window));
+    }
+    bool Framed(const QWidget& window) const {
+        return std::find(framed_.begin(), framed_.end(), &window) != framed_.end();
+    }
+
+    FrameReport Report(const QWidget& window) const override {
+        if (Framed(window)) return {FrameOf(window), true};
+        // X11's guess for a window the manager has not framed yet.
+        const QScreen* screen = window.screen();
+        if (!screen) return {};
+        const QRect s = screen->geometry(), body = window.geometry();
+        return {QMargins(body.left() - s.left(), body.top() - s.top(), s.right() - body.right(),
+                         s.bottom() - body.bottom()),
+                false};
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Hide) return false;
+        auto* w = qobject_cast<QWidget*>(object);
+        if (!w || !w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            return false;
+        framed_.erase(std::remove_if(framed_.begin(), framed_.end(),
+                                     [w](const QPointer<QWidget>& f) { return !f || f == w; }),
+                      framed_.end());
+        if (type == QEvent::Hide) return false;
+        if (reporting_ == Reporting::AsItShows) {
+            framed_.push_back(w);
+        } else if (reporting_ == Reporting::Late) {
+            // Once the program has handled the showing and placed the window.
+            QTimer::singleShot(20, this, [this, p = QPointer<QWidget>(w)] {
+                if (!p || !p->isVisible()) return;
+                framed_.push_back(p);
+                NoteFrameReported(p);
+            });
+        }
+        return false;
+    }
+
+  private:
+    QMargins resizable_, fixed_;
+    Reporting reporting_ = Reporting::AsItShows;
+    std::vector<QPointer<QWidget>> framed_;
+};
+
+}  // namespace vp::testing
