@@ -22,11 +22,9 @@
 
 #include "core/areas/scenery_area.h"
 #include "scenery/scan/scenery_decompress.h"
-#include "scenery/ui/area_chooser_dialog.h"
 #include "scenery/ui/area_editor_dialog.h"
-#include "scenery/ui/save_scan_dialog.h"
-#include "scenery/ui/scan_options_dialog.h"
 #include "tests/app/area_editor_steps.h"
+#include "tests/app/area_scan_steps.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/app/file_panel_paints.h"
 #include "tools/demoarea/demo_area.h"
@@ -104,19 +102,8 @@ class CompressedAreaScanRoad : public testing::DemoProgramTest {
 TEST_F(CompressedAreaScanRoad, TheDecompressorExpandsTheCopiesThatTheScanReadsAndRemoves) {
     const std::set<std::string> packedFiles = Names(packed);
     ASSERT_GT(packedFiles.size(), 1u);
-    // Scenery > Create Area: the packed folder added as a Flight Simulator 2000 area.
-    RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
-        auto* editor = dynamic_cast<SelBglForm*>(&w);
-        if (!editor) return w.close(), void();
-        ASSERT_NO_FATAL_FAILURE(testing::AddDirectoryOf(*editor, packed));
-        QTest::mouseClick(editor->OPT_SimType[kAreaSimFs2000], Qt::LeftButton);
-        editor->T_AreaName->selectAll();
-        QTest::keyClicks(editor->T_AreaName, kPackedArea);
-        QTest::mouseClick(editor->C_Finish, Qt::LeftButton);
-    });
+    ASSERT_NO_FATAL_FAILURE(CreateArea(packed, kPackedArea));
     const AreaState& areas = main->State().Areas;
-    ASSERT_EQ(areas.AreaList.back().Name, kPackedArea);
-    ASSERT_EQ(areas.AreaList.back().SimType, kAreaSimFs2000);
     ASSERT_EQ(static_cast<size_t>(areas.AreaList.back().FileCount), packedFiles.size());
     EXPECT_EQ(main->State().Scenery.AirportTable.UpperBound(), 0);
 
@@ -193,18 +180,7 @@ TEST_F(CompressedAreaScanRoad, TheReportNamesThePilotsOwnFilesMissingOrCutShort)
                 }
             },
             [&](QWidget& w) {
-                if (auto* chooser = dynamic_cast<SelArea*>(&w)) {
-                    const auto found = chooser->L_Area->findItems(QString::fromStdString(areaName),
-                                                                  Qt::MatchExactly);
-                    if (found.size() != 1) return chooser->CB_Exit->click();
-                    chooser->L_Area->setCurrentItem(found[0]);
-                    QTest::mouseClick(chooser->CB_Load, Qt::LeftButton);
-                } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&w)) {
-                    options->C_Start_Click();
-                } else if (auto* save = qobject_cast<SaveScanDialog*>(&w)) {
-                    ++saveDialogs;
-                    save->C_DontSave_Click();
-                }
+                testing::LoadAreaWithoutSaving(w, QString::fromStdString(areaName), saveDialogs);
             });
 
         auto named = [](const fs::path& f) { return QString::fromStdString(f.string()); };
