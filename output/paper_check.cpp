@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -27,9 +28,9 @@ std::string Size(double w, double h) {
 
 std::string PaperSizeWarning(const std::string& device, double w, double h, double minW,
                              double minH) {
-    return "The selected paper format on '" + device + "' is " + kBreak + kIndent + Size(w, h) +
-           " !" + kBreak + kBreak + "Please select a format that is " + kBreak + kIndent +
-           Size(minW, minH) + " at least.";
+    return "The selected paper format on '" + MessageText(device) + "' is " + kBreak + kIndent +
+           Size(w, h) + " !" + kBreak + kBreak + "Please select a format that is " + kBreak +
+           kIndent + Size(minW, minH) + " at least.";
 }
 
 bool CheckPrinterPaperSize(const Printer& p, double minW, double minH, OutputState& state) {

@@ -16,7 +16,8 @@ inline constexpr double kPlanMinWidthCm = 13, kPlanMinHeightCm = 10;
 // Printable widths up to this print the plan pages in smaller fonts.
 inline constexpr double kReducedFontWidthCm = 17;
 
-// The warning for a printable area w x h (cm) below the minimum minW x minH.
+// The warning for a printable area w x h (cm) below the minimum minW x minH on the printer of
+// that name (as the system names it).
 std::string PaperSizeWarning(const std::string& device, double w, double h, double minW,
                              double minH);
 

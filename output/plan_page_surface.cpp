@@ -3,6 +3,7 @@
 
 #include "platform/canvas_scale.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -43,8 +44,9 @@ void PlanSurface::Abort() {
 }
 
 void ReportPrintFailure(const std::string& device, const std::string& reason) {
-    ShowMessage("Could not print on " + device + " !\r\n\r\nReason: " + reason, MsgButtons::Ok,
-                MsgIcon::Error);
+    ShowMessage(
+        "Could not print on " + MessageText(device) + " !\r\n\r\nReason: " + MessageText(reason),
+        MsgButtons::Ok, MsgIcon::Error);
 }
 
 }  // namespace vp

@@ -42,7 +42,8 @@ class PlanSurface {
     FontSpec font_;
 };
 
-// "Could not print on <device> !" with the reason, for a job that could not be written.
+// "Could not print on <device> !" with the reason, for a job that could not be written; the
+// device's name and the reason as the printer gives them (texts of the system).
 void ReportPrintFailure(const std::string& device, const std::string& reason);
 
 }  // namespace vp

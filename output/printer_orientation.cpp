@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -13,7 +14,8 @@ bool SetPrinterOrientation(Printer& printer, bool portrait) {
     if (printer.SetOrientation(portrait ? PaperOrientation::Portrait : PaperOrientation::Landscape,
                                error))
         return true;
-    ShowMessage("Could not set Printer Orientation for " + name + " !\r\n\r\nReason: " + error,
+    ShowMessage("Could not set Printer Orientation for " + MessageText(name) +
+                    " !\r\n\r\nReason: " + MessageText(error),
                 MsgButtons::Ok, MsgIcon::Error);
     return false;
 }

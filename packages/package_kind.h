@@ -9,8 +9,8 @@ namespace vp {
 
 enum class PackageKind { Flight, Scenery };
 
-// "The file '<path>'" CR LF "is a Scenery Area package, not a Flight Package." CR LF "Use
-// Scenery > Import ... to import it." (and the reverse).
+// "The file '<path>'" (the package's path, as DamagedFileText names it) CR LF "is a Scenery Area
+// package, not a Flight Package." CR LF "Use Scenery > Import ... to import it." (and the reverse).
 std::string OtherPackageKindText(const std::string& path, PackageKind found, PackageKind wanted);
 
 }  // namespace vp

@@ -3,6 +3,8 @@
 // orientation, page and printable size, installed fonts, the job (begin, new page, end) and the
 // set-up dialog whose choice holds for the rest of the run. Plain C++: the window side gives
 // the real one, tests a double.
+// Its names and reasons are texts of the system (UTF-8: "Büro-Drucker", a PDF file's path): they
+// enter a message through MessageText and a box through FromSystemText, never as stored text.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "core/world/date_line.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/sim_protocol.h"
 
 namespace vp {
@@ -60,8 +61,8 @@ std::string PositionFault(std::initializer_list<PositionValue> values) {
 
 std::string NoLinkLibraryText(const std::string& serverSocket) {
     if (serverSocket.empty()) return kNoLinkLibraryMessage;
-    return kNoLinkLibraryMessage + "\r\nNo data server answered on the socket '" + serverSocket +
-           "': the simulator's data server must run there.";
+    return kNoLinkLibraryMessage + "\r\nNo data server answered on the socket '" +
+           MessageText(serverSocket) + "': the simulator's data server must run there.";
 }
 
 bool TryCreateSimLink(SimLinkState& link, std::string_view suffix, int32_t& code) {

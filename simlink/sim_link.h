@@ -19,8 +19,8 @@ inline const std::string kNoLinkLibraryMessage =
     std::string("Could not load any ") + kSimServerMaker + "IPC*.DLL !";
 inline constexpr const char* kNoSimulatorMessage = "Could not connect to a Flight Simulator !";
 
-// The no-library message; with the socket the link tried, a line naming it as the place the
-// simulator's data server must run.
+// The no-library message; with the socket the link tried (a path of the system), a line naming
+// it as the place the simulator's data server must run.
 std::string NoLinkLibraryText(const std::string& serverSocket);
 
 // ProgID suffix of each simulator number (index 1..4).

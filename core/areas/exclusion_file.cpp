@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/whole_file.h"
 #include "core/units/scenery_units.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
+#include "platform/whole_file.h"
 
 namespace vp {
 namespace {
@@ -76,7 +77,7 @@ bool WriteExclusionBgl(const ExclusionRecord& e, const std::string& path, int32_
     if (WriteFileAtomically(std::filesystem::path(path), ExclusionBglBytes(e, sectionOffset),
                             &error))
         return true;
-    ShowMessage("Scenery file '" + path + "' cannot be written !\r\nReason: " + error,
+    ShowMessage("Scenery file '" + MessageText(path) + "' cannot be written !\r\nReason: " + error,
                 MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }

@@ -26,8 +26,8 @@ void WriteBglBounds(std::vector<uint8_t>& out, const ExclusionRecord& exclusion)
 std::vector<uint8_t> ExclusionBglBytes(const ExclusionRecord& exclusion,
                                        int32_t sectionOffset = kExclusionSectionOffset);
 
-// Writes the file through a temporary name; a failure is reported, leaves any old file as it
-// was, and returns false.
+// Writes the file at path (this system's path) through a temporary name; a failure is reported,
+// leaves any old file as it was, and returns false.
 bool WriteExclusionBgl(const ExclusionRecord& exclusion, const std::string& path,
                        int32_t sectionOffset = kExclusionSectionOffset);
 

@@ -10,6 +10,7 @@
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 
 namespace vp {
@@ -18,7 +19,8 @@ namespace {
 
 const char* const kAssumedZero = "All magnetic variations will be assumed to be zero !";
 
-void ShowNoSceneryFolder(const std::string& folder) {
+void ShowNoSceneryFolder(const std::filesystem::path& native) {
+    const std::string folder = MessagePath(native);
     ShowMessage("Scenery file or directory '" + folder + "' not found.", MsgButtons::Ok,
                 MsgIcon::Warning);
     ShowMessage("FlightSimulator Scenery Directory nor found: '" + folder + "'." +
@@ -26,9 +28,9 @@ void ShowNoSceneryFolder(const std::string& folder) {
                 MsgButtons::Ok, MsgIcon::Error);
 }
 
-void ShowNoMagDec(const std::string& file) {
+void ShowNoMagDec(const std::filesystem::path& native) {
     ShowMessage(std::string("Could not find magnetic deviations BGL.") + "\r\n" + kAssumedZero +
-                    "\r\n" + "Plese Check for files named '" + file + "'.",
+                    "\r\n" + "Plese Check for files named '" + MessagePath(native) + "'.",
                 MsgButtons::Ok, MsgIcon::Error);
 }
 
@@ -57,7 +59,7 @@ bool LoadMagVarGrid(MagVarGrid& grid, const std::string& simulatorFolder) {
     std::error_code ec;
     // Messages name the paths as this system writes them.
     if (!std::filesystem::is_directory(NativePath(folder), ec)) {
-        ShowNoSceneryFolder(NativePath(folder).string());
+        ShowNoSceneryFolder(NativePath(folder));
         return false;
     }
     const std::string fileName = JoinProgramPath(folder, "MAGDEC.BGL");
@@ -67,7 +69,7 @@ bool LoadMagVarGrid(MagVarGrid& grid, const std::string& simulatorFolder) {
     if (!std::filesystem::is_regular_file(native, ec) || !ReadWholeFile(native, bytes) ||
         !ParseMagVarGrid(bytes, grid)) {
         grid.Clear();
-        ShowNoMagDec(native.string());
+        ShowNoMagDec(native);
         return false;
     }
     return true;

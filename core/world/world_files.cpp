@@ -211,7 +211,7 @@ bool ReadAirwayDescriptions(const std::string& base, WorldData& world, int32_t o
     world.AirwaySegmentTable.Reset();
     world.AirwayIndexTable.Reset();
     if (!failed.empty()) {
-        ShowMessage("Could not read Airway File '" + failed + "' !" + kNewLine +
+        ShowMessage("Could not read Airway File '" + MessageText(failed) + "' !" + kNewLine +
                         "Airways will not be available !",
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;

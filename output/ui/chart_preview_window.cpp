@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/message_service.h"
+#include "output/plan_page_surface.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/twips.h"
 
@@ -101,8 +101,7 @@ void FPrintPreview::C_Print_Click() {
         if (printChart_) printChart_(*page, frame);
         if (printer_.EndDocument(error)) return;
     }
-    ShowMessage("Could not print on " + printer_.DeviceName() + " !\r\n\r\nReason: " + error,
-                MsgButtons::Ok, MsgIcon::Error);
+    ReportPrintFailure(printer_.DeviceName(), error);
 }
 
 }  // namespace vp

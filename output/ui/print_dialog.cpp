@@ -12,12 +12,15 @@
 #include <QVBoxLayout>
 
 #include "output/paper_check.h"
+#include "output/plan_page_surface.h"
 #include "output/printer_orientation.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/close_request.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
 
@@ -113,7 +116,7 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
 void FPrint::Form_Load() {
     BusyScope busy;
     if (HasPrinter()) {
-        ShowNameText(printerName_, FromCp1252(printer_.DeviceName()));
+        ShowNameText(printerName_, FromSystemText(printer_.DeviceName()));
     } else {
         ShowNameText(printerName_, kNoPrinterAvailable);
         setup_->setEnabled(false);
@@ -174,13 +177,14 @@ void FPrint::C_Setup_Click() {
     const std::string name = printer_.DeviceName();
     std::string error;
     if (!printer_.RunSetupDialog(error)) {
-        ShowMessage("Could not call Setup for Printer " + name + " !\r\n\r\nReason: " + error,
+        ShowMessage("Could not call Setup for Printer " + MessageText(name) +
+                        " !\r\n\r\nReason: " + MessageText(error),
                     MsgButtons::Ok, MsgIcon::Error);
         return;
     }
     OPT_Orientation(printer_.Orientation())->setChecked(true);
     OPT_Orientation_Click(printer_.Orientation());
-    ShowNameText(printerName_, FromCp1252(printer_.DeviceName()));
+    ShowNameText(printerName_, FromSystemText(printer_.DeviceName()));
     TakeModel();
 }
 
@@ -193,8 +197,7 @@ bool FPrint::PrintChartNow() {
         if (links_.PrintChart) links_.PrintChart(*page, frame, state_.Dialog);
         if (printer_.EndDocument(error)) return true;
     }
-    ShowMessage("Could not print on " + printer_.DeviceName() + " !\r\n\r\nReason: " + error,
-                MsgButtons::Ok, MsgIcon::Error);
+    ReportPrintFailure(printer_.DeviceName(), error);
     return false;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/qt_printer.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/windows_1252.h"
 #include "scenery/areas/area_operations.h"
 
 namespace vp {
@@ -33,6 +34,11 @@ constexpr int kPlaceCentred = -1;
 
 std::string TodayShort() {
     return ToCp1252(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+// The account's name as the system gives it, in the page's 8-bit letters.
+std::string PageUserName() {
+    return Utf8ToCp1252Shown(AccountUserName());
 }
 }  // namespace
 
@@ -94,7 +100,7 @@ void Printing::OpenPrintDialog() {
     const auto printChart = [this](Canvas& page, const ChartFrame& frame,
                                    const PrintDialogModel& m) {
         PrintMapChart(main_.Renderer(), page, frame, main_.Map()->Canvas(),
-                      MapChartText{m.Title, AccountUserName(), TodayShort(), m.UseColour,
+                      MapChartText{m.Title, PageUserName(), TodayShort(), m.UseColour,
                                    FPrintPreview::PageFont()});
     };
     links.PrintChart = printChart;

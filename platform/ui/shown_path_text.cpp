@@ -2,11 +2,12 @@
 #include "platform/ui/shown_path_text.h"
 
 #include "platform/shown_path.h"
+#include "platform/ui/stored_text.h"
 
 namespace vp {
 
 QString ShownPathText(std::string_view programPath) {
-    return QString::fromStdString(NativeShownPath(programPath));
+    return FromSystemText(NativeShownPath(programPath));
 }
 
 }  // namespace vp

@@ -14,6 +14,10 @@ QString FromCp1252(std::string_view bytes) {
     return s;
 }
 
+QString FromSystemText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 std::string ToCp1252(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<size_t>(text.size()));

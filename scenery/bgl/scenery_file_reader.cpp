@@ -102,7 +102,7 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
     BglFileContext file = FileContextOf(bytes, path, areaId, fileIndex, tables, scan, handlers);
     // A header cut short reads nothing.
     if (!ParseBglHeader(bytes, file.Header)) {
-        scan.DamagedFiles.Note(fileIndex, path);
+        scan.DamagedFiles.Note(fileIndex);
         return;
     }
     try {
@@ -117,7 +117,7 @@ void ReadSceneryBytes(ByteView bytes, const std::string& path, int32_t areaId, i
         // A damaged file ends here; what was read stays.
         file.Damaged = true;
     }
-    if (file.Damaged) scan.DamagedFiles.Note(fileIndex, path);
+    if (file.Damaged) scan.DamagedFiles.Note(fileIndex);
     // A ribbon never continues into the next file: its last one becomes a closed outline.
     if (libraryPass == 0) CloseOpenRibbons(scan);
 }
@@ -136,7 +136,7 @@ bool ReadSceneryCode(ByteView bytes, const std::string& path, int32_t areaId, in
             whole = false;
         }
     }
-    if (file.Damaged) scan.DamagedFiles.Note(fileIndex, path);
+    if (file.Damaged) scan.DamagedFiles.Note(fileIndex);
     CloseOpenRibbons(scan);
     // Only this file's blocks look its library objects up.
     scan.LibraryByFile.erase(fileIndex);

@@ -228,7 +228,7 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
     w.SetBlockShowsCaption(false);
     w.SetBusyPointer(false);
     // Before the user decides to save: the area lacks what the damaged files hold.
-    const std::string damaged = DamagedFilesText(c.scan.DamagedFiles);
+    const std::string damaged = DamagedFilesText(c.scan.DamagedFiles, area);
     if (!damaged.empty()) ShowMessage(damaged, MsgButtons::Ok, MsgIcon::Warning);
     return c.scan.ScanCancelled ? ScanOutcome::Cancelled : ScanOutcome::Completed;
 }

@@ -28,29 +28,29 @@ constexpr FaultTexts kFaultTexts[] = {
 
 }  // namespace
 
-void DamagedFileList::Note(int32_t fileIndex, const std::string& path, FileFault fault) {
+void DamagedFileList::Note(int32_t fileIndex, FileFault fault) {
     if (!files_.emplace(fileIndex, fault).second) return;
     ++counts_[Slot(fault)];
-    if (firstPaths_[Slot(fault)].size() < kDamagedNamesShown)
-        firstPaths_[Slot(fault)].push_back(path);
+    if (firstFiles_[Slot(fault)].size() < kDamagedNamesShown)
+        firstFiles_[Slot(fault)].push_back(fileIndex);
 }
 
 void DamagedFileList::Clear() {
     files_.clear();
     counts_ = {};
-    for (auto& paths : firstPaths_) paths.clear();
+    for (auto& files : firstFiles_) files.clear();
 }
 
-std::string DamagedFilesText(const DamagedFileList& list) {
+std::string DamagedFilesText(const DamagedFileList& list, const SceneryArea& area) {
     std::string text;
     for (const FaultTexts& t : kFaultTexts) {
         const int32_t n = list.Count(t.fault);
         if (n == 0) continue;
         if (!text.empty()) text += "\r\n\r\n";
         text += std::to_string(n) + (n == 1 ? t.headOne : t.headMore);
-        const auto& paths = list.FirstPaths(t.fault);
-        for (const auto& path : paths) text += "\r\n'" + MessageProgramPath(path) + "'";
-        const int32_t more = n - static_cast<int32_t>(paths.size());
+        const auto& files = list.FirstFiles(t.fault);
+        for (int32_t i : files) text += "\r\n'" + MessageProgramPath(area.FilePath(i)) + "'";
+        const int32_t more = n - static_cast<int32_t>(files.size());
         if (more > 0) text += "\r\nand " + std::to_string(more) + " more.";
         text += "\r\n";
         text += n == 1 ? t.endOne : t.endMore;

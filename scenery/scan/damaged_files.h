@@ -2,7 +2,9 @@
 // The files of a scan that could not be read whole: missing (the user went on without them),
 // unreadable, shorter than their header, with a section past their end, or whose scenery code
 // ran into a walk limit. The scan still keeps what they gave; the list tells the user what is
-// missing.
+// missing. Files are noted by their place in the area's file list, so the report names the
+// pilot's own files whatever the scan read (the expanded copies of a compressed area live only
+// while it scans).
 #pragma once
 
 #include <array>
@@ -10,6 +12,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "core/areas/scenery_area.h"
 
 namespace vp {
 
@@ -21,14 +25,15 @@ enum class FileFault { Missing, Damaged, Count };
 
 class DamagedFileList {
   public:
-    // Counts a file once, however many faults each pass finds in it (the first one found).
-    void Note(int32_t fileIndex, const std::string& path, FileFault fault = FileFault::Damaged);
+    // Counts file fileIndex of the area once, however many faults each pass finds in it (the
+    // first one found).
+    void Note(int32_t fileIndex, FileFault fault = FileFault::Damaged);
     void Clear();
     int32_t Count() const { return static_cast<int32_t>(files_.size()); }
     int32_t Count(FileFault fault) const { return counts_[Slot(fault)]; }
-    // The first kDamagedNamesShown paths of that fault, in the order they were found.
-    const std::vector<std::string>& FirstPaths(FileFault fault) const {
-        return firstPaths_[Slot(fault)];
+    // The first kDamagedNamesShown files of that fault, in the order they were found.
+    const std::vector<int32_t>& FirstFiles(FileFault fault) const {
+        return firstFiles_[Slot(fault)];
     }
 
   private:
@@ -37,10 +42,11 @@ class DamagedFileList {
 
     std::map<int32_t, FileFault> files_;
     std::array<int32_t, kFaults> counts_{};
-    std::array<std::vector<std::string>, kFaults> firstPaths_;
+    std::array<std::vector<int32_t>, kFaults> firstFiles_;
 };
 
-// The message at the end of a scan; empty when every file was read whole.
-std::string DamagedFilesText(const DamagedFileList& list);
+// The message at the end of a scan of area; empty when every file was read whole. Each file is
+// named as the area lists it.
+std::string DamagedFilesText(const DamagedFileList& list, const SceneryArea& area);
 
 }  // namespace vp

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "scenery/bgl/scenery_file_reader.h"
@@ -68,10 +69,11 @@ void StartBlocksPass(ScanContext& c) {
     c.window.SetBlockPercent(0);
 }
 
-// The block pass's progress before and after file i.
+// The block pass's progress before and after file i. The file's name is the one the folder
+// listed, in the progress window's 8-bit letters.
 void ShowFileStarted(ScanContext& c, const SceneryArea& area, int32_t i) {
-    c.window.SetFileText(area.FileNames[static_cast<size_t>(i)] + " (" + std::to_string(i) +
-                         " of " + std::to_string(area.FileCount) + ")  ");
+    c.window.SetFileText(MessageProgramPath(area.FileNames[static_cast<size_t>(i)]) + " (" +
+                         std::to_string(i) + " of " + std::to_string(area.FileCount) + ")  ");
 }
 void ShowFileDone(ScanContext& c, const SceneryArea& area, int32_t i) {
     c.window.StepGauge(static_cast<float>(i / static_cast<double>(area.FileCount) * 95 + 5));
@@ -90,9 +92,9 @@ void ReadFilesInTurn(ScanContext& c, const SceneryArea& area, const std::vector<
         // A missing file the user went past is missing from the area as well; a file that
         // cannot be read gives nothing.
         if (!found[static_cast<size_t>(i)].read) {
-            c.scan.DamagedFiles.Note(i, path, FileFault::Missing);
+            c.scan.DamagedFiles.Note(i, FileFault::Missing);
         } else if (!ReadWholeFile(path, bytes)) {
-            c.scan.DamagedFiles.Note(i, path);
+            c.scan.DamagedFiles.Note(i);
         } else {
             for (int pass : {1, 0}) {
                 ReadSceneryBytes(ByteView(bytes), path, area.AreaId, i, pass, c.tables, c.scan,
@@ -145,9 +147,9 @@ std::jthread ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
             file.tables.After.Messages.ShowAll();
             file.bytes = {};
             if (!found[static_cast<size_t>(i)].read)
-                c.scan.DamagedFiles.Note(i, path, FileFault::Missing);
+                c.scan.DamagedFiles.Note(i, FileFault::Missing);
             else if (!file.header || file.damaged)
-                c.scan.DamagedFiles.Note(i, path);
+                c.scan.DamagedFiles.Note(i);
             taken = i;
             ShowFileDone(c, area, i);
         }

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -67,6 +68,23 @@ inline AreaScanSeen LoadAreaFromTheScenery(
     main.RunMenuItem(menu);
     script.Stop();
     return seen;
+}
+
+// One modal window of a Scenery > Load Area that the scan is not to be saved from: the chooser
+// takes the area of that name (Exit when it lists none), the scan's options start it, and the
+// save dialog is answered Don't Save (so the next load scans again) and counted.
+inline void LoadAreaWithoutSaving(QWidget& modal, const QString& name, int& saveDialogs) {
+    if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
+        const auto found = chooser->L_Area->findItems(name, Qt::MatchExactly);
+        if (found.size() != 1) return chooser->CB_Exit->click();
+        chooser->L_Area->setCurrentItem(found[0]);
+        QTest::mouseClick(chooser->CB_Load, Qt::LeftButton);
+    } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&modal)) {
+        options->C_Start_Click();
+    } else if (auto* save = qobject_cast<SaveScanDialog*>(&modal)) {
+        ++saveDialogs;
+        save->C_DontSave_Click();
+    }
 }
 
 }  // namespace vp::testing

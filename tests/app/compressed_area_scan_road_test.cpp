@@ -2,14 +2,18 @@
 // A Flight Simulator 2000 area, whose scenery files are compressed, made and loaded from the
 // Scenery menu on the demo home: the scan copies the files into the home's temp folder, runs
 // the decompressor found there in that folder with its command line, reads the expanded copies
-// into the tables and removes the copies it made, and only those.
+// into the tables and removes the copies it made, and only those. A file of such an area that is
+// missing or cut short is named in the scan's report as the pilot's own file, with the
+// decompressor and without it (as on this platform).
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,8 +24,12 @@
 #include "scenery/scan/scenery_decompress.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "tests/app/area_editor_steps.h"
+#include "tests/app/area_scan_steps.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/file_panel_paints.h"
 #include "tools/demoarea/demo_area.h"
+#include "tools/demoscenery/demo_scenery.h"
+#include "tools/testsupport/program_message_boxes.h"
 
 namespace vp {
 namespace {
@@ -73,25 +81,29 @@ class CompressedAreaScanRoad : public testing::DemoProgramTest {
         ASSERT_NO_FATAL_FAILURE(StartTheProgram());
     }
 
+    // Scenery > Create Area: the folder added as a Flight Simulator 2000 area of that name.
+    void CreateArea(const fs::path& folder, const std::string& name) {
+        RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
+            auto* editor = dynamic_cast<SelBglForm*>(&w);
+            if (!editor) return w.close(), void();
+            ASSERT_NO_FATAL_FAILURE(testing::AddDirectoryOf(*editor, folder));
+            QTest::mouseClick(editor->OPT_SimType[kAreaSimFs2000], Qt::LeftButton);
+            editor->T_AreaName->selectAll();
+            QTest::keyClicks(editor->T_AreaName, QString::fromStdString(name));
+            QTest::mouseClick(editor->C_Finish, Qt::LeftButton);
+        });
+        ASSERT_EQ(main->State().Areas.AreaList.back().Name, name);
+        ASSERT_EQ(main->State().Areas.AreaList.back().SimType, kAreaSimFs2000);
+    }
+
     fs::path packed, temp;
 };
 
 TEST_F(CompressedAreaScanRoad, TheDecompressorExpandsTheCopiesThatTheScanReadsAndRemoves) {
     const std::set<std::string> packedFiles = Names(packed);
     ASSERT_GT(packedFiles.size(), 1u);
-    // Scenery > Create Area: the packed folder added as a Flight Simulator 2000 area.
-    RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
-        auto* editor = dynamic_cast<SelBglForm*>(&w);
-        if (!editor) return w.close(), void();
-        ASSERT_NO_FATAL_FAILURE(testing::AddDirectoryOf(*editor, packed));
-        QTest::mouseClick(editor->OPT_SimType[kAreaSimFs2000], Qt::LeftButton);
-        editor->T_AreaName->selectAll();
-        QTest::keyClicks(editor->T_AreaName, kPackedArea);
-        QTest::mouseClick(editor->C_Finish, Qt::LeftButton);
-    });
+    ASSERT_NO_FATAL_FAILURE(CreateArea(packed, kPackedArea));
     const AreaState& areas = main->State().Areas;
-    ASSERT_EQ(areas.AreaList.back().Name, kPackedArea);
-    ASSERT_EQ(areas.AreaList.back().SimType, kAreaSimFs2000);
     ASSERT_EQ(static_cast<size_t>(areas.AreaList.back().FileCount), packedFiles.size());
     EXPECT_EQ(main->State().Scenery.AirportTable.UpperBound(), 0);
 
@@ -113,6 +125,90 @@ TEST_F(CompressedAreaScanRoad, TheDecompressorExpandsTheCopiesThatTheScanReadsAn
     EXPECT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
     // The area's own files stay packed.
     for (const auto& name : packedFiles) EXPECT_EQ(Bytes(packed / name).substr(0, 4), kPacking);
+}
+
+// The boxes of one Scenery > Load Area, as they showed: the copy's question answered No, the
+// missing-file question Ignore, every other box OK; the save dialog's Don't Save.
+struct LoadBoxes {
+    std::vector<QString> copyQuestions, missingQuestions, others;
+};
+
+TEST_F(CompressedAreaScanRoad, TheReportNamesThePilotsOwnFilesMissingOrCutShort) {
+    // Munich's airport file under a name of the system's letters, cut short; Zurich's whole.
+    const std::string cutName = "APN40E010 \xC3\x84\xE2\x82\xAC.BGL";
+    const fs::path demoWorld = sim.path() / "Scenery" / "DemoWorld";
+    const std::string whole = Bytes(demoWorld / demo::CellFileName("AP", 47.46, 8.55));
+    const std::string cut = Bytes(demoWorld / demo::CellFileName("AP", 48.35, 11.78));
+    ASSERT_GT(whole.size(), 0u);
+    ASSERT_GT(cut.size(), 10u);
+    struct Row {
+        const char* name;
+        bool decompressor;
+    };
+    int n = 0;
+    for (const Row& row : {Row{"with the decompressor", true}, Row{"without it", false}}) {
+        SCOPED_TRACE(row.name);
+        const std::string areaName = "Own World " + std::to_string(++n);
+        const fs::path own =
+            sim.path() / "Scenery" / ("Eigene \xC3\x84\xE2\x82\xAC " + std::to_string(n));
+        fs::create_directories(own);
+        // The stand-in unpacks what is packed; without it the copies are read as they are.
+        const std::string packing = row.decompressor ? kPacking : "";
+        Write(own / "ZURICH.BGL", packing + whole);
+        Write(own / cutName, (packing + cut).substr(0, packing.size() + 10));
+        Write(own / "GONE.BGL", packing + whole);
+        if (!row.decompressor) fs::remove(temp / "bglzip");
+        ASSERT_NO_FATAL_FAILURE(CreateArea(own, areaName));
+        fs::remove(own / "GONE.BGL");
+
+        LoadBoxes seen;
+        int saveDialogs = 0;
+        testing::FilePanelPaints panel;
+        testing::RunWithMessageBoxes(
+            [&] { main->RunMenuItem("MnuSceneryLoadArea"); },
+            [&](QMessageBox& box) {
+                const QString text = box.text();
+                if (text.startsWith("File '")) {
+                    seen.copyQuestions.push_back(text);
+                    testing::Answer(box, QMessageBox::No);
+                } else if (text.startsWith("Scenery file or directory '")) {
+                    seen.missingQuestions.push_back(text);
+                    testing::Answer(box, QMessageBox::Ignore);
+                } else {
+                    seen.others.push_back(text);
+                    testing::Answer(box, QMessageBox::Ok);
+                }
+            },
+            [&](QWidget& w) {
+                testing::LoadAreaWithoutSaving(w, QString::fromStdString(areaName), saveDialogs);
+            });
+
+        auto named = [](const fs::path& f) { return QString::fromStdString(f.string()); };
+        EXPECT_EQ(seen.copyQuestions, std::vector<QString>{"File '" + named(own / "GONE.BGL") +
+                                                           "' not found\nDo You want to retry ? "});
+        EXPECT_EQ(seen.missingQuestions.size(), 1u);
+        const QString report =
+            "1 scenery file was not found:\n'" + named(own / "GONE.BGL") +
+            "'\nThe area holds nothing of this file.\n\n1 scenery file could not be read or was "
+            "cut short:\n'" +
+            named(own / cutName) +
+            "'\nThe area holds what could be read; what this file holds beyond it is missing.";
+        std::vector<QString> others;
+        if (!row.decompressor)
+            others.push_back("Cannot find 'BGLZIP.EXE' in directory '" + named(temp) + "'");
+        others.push_back(report);
+        EXPECT_EQ(seen.others, others);
+        EXPECT_EQ(saveDialogs, 1);
+        // The progress names the file in its letters while it is read.
+        const QString reading = QString::fromStdString(cutName) + " (";
+        EXPECT_TRUE(std::any_of(panel.painted.begin(), panel.painted.end(),
+                                [&](const QString& t) { return t.startsWith(reading); }))
+            << "no paint of " << reading.toStdString();
+        // The whole file is read; the copies are gone.
+        EXPECT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
+        EXPECT_FALSE(fs::exists(temp / cutName));
+        EXPECT_FALSE(fs::exists(temp / "ZURICH.BGL"));
+    }
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -19,9 +18,7 @@
 #include <vector>
 
 #include "platform/ui/qt_message_service.h"
-#include "scenery/ui/area_chooser_dialog.h"
-#include "scenery/ui/save_scan_dialog.h"
-#include "scenery/ui/scan_options_dialog.h"
+#include "tests/app/area_scan_steps.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoscenery/demo_scenery.h"
 
@@ -77,17 +74,8 @@ class MissingSceneryFileRoad : public testing::DemoProgramTest {
                 if (text == MissingText()) ++scan.boxesOfTheFirst;
                 // More boxes than acts: the scan asks on and on; Abort ends it.
                 Answer(*box, next < acts.size() ? acts[next++] : AtBox::Abort);
-            } else if (auto* chooser = dynamic_cast<SelArea*>(&modal)) {
-                const auto found =
-                    chooser->L_Area->findItems(demo::kDemoAreaName, Qt::MatchExactly);
-                if (found.size() != 1) return chooser->CB_Exit->click();
-                chooser->L_Area->setCurrentItem(found[0]);
-                QTest::mouseClick(chooser->CB_Load, Qt::LeftButton);
-            } else if (auto* options = qobject_cast<ScanOptionsDialog*>(&modal)) {
-                options->C_Start_Click();
-            } else if (auto* save = qobject_cast<SaveScanDialog*>(&modal)) {
-                ++scan.saveDialogs;
-                save->C_DontSave_Click();
+            } else {
+                testing::LoadAreaWithoutSaving(modal, demo::kDemoAreaName, scan.saveDialogs);
             }
         });
         SetMessageService(&messages);

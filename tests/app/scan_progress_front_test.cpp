@@ -15,6 +15,7 @@
 #include "scenery/scan/scan_progress.h"
 #include "scenery/ui/scan_progress_window.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/file_panel_paints.h"
 
 namespace vp {
 namespace {
@@ -33,24 +34,6 @@ class RaiseCounter : public QObject {
             auto* progress = qobject_cast<ScanProgressWindow*>(watched);
             const int band = progress ? progress->PNL_Lat->value() : 0;
             if (progress && progress->isVisible() && band > 0 && band < 100) ++raisedAfterABand;
-        }
-        return false;
-    }
-};
-
-// The texts the progress window's file panel showed each time it was painted.
-class FilePanelPaints : public QObject {
-  public:
-    FilePanelPaints() { qApp->installEventFilter(this); }
-    ~FilePanelPaints() override { qApp->removeEventFilter(this); }
-    std::vector<std::string> painted;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            auto* progress = qobject_cast<ScanProgressWindow*>(watched->parent());
-            if (progress && watched == progress->PNL_Fname)
-                painted.push_back(progress->PNL_Fname->text().toStdString());
         }
         return false;
     }
@@ -75,9 +58,10 @@ TEST_F(ScanProgressFront, ReservingMemoryIsPaintedWhileTheTablesGrow) {
     main = std::make_unique<Main>(home.str());
     wiring = std::make_unique<ProgramWiring>(*main);
     ASSERT_TRUE(LoadTheProgram());
-    FilePanelPaints panel;
+    testing::FilePanelPaints panel;
     ASSERT_TRUE(demo::LoadDemoAreaFromTheMenu(*main));
-    const std::vector<std::string>& p = panel.painted;
+    std::vector<std::string> p;
+    for (const QString& text : panel.painted) p.push_back(text.toStdString());
     const auto note = std::find(p.begin(), p.end(), kReservingMemoryText);
     ASSERT_NE(note, p.end()) << p.size() << " paints, none of the note";
     // The next text painted is a file's again ("NAME.BGL (i of n)").

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/areas/area_catalogue.h"
+#include "core/areas/exclusion_file.h"
 #include "core/magvar/mag_var.h"
 #include "core/start/settings_file.h"
 #include "core/store/numbered_items.h"
@@ -155,6 +159,63 @@ TEST_F(MessagePaths, MissingIntersectionsAreNamedInsteadOfTheAirwayFiles) {
     // The intersection reader's own warning and the airways' one.
     EXPECT_EQ(naming, 2);
     EXPECT_EQ(world.AirwayTable.Count(), 0);
+}
+
+// Paths of the system hold UTF-8; a message shows their letters, not the bytes as 8-bit text:
+// a folder "Zürich ÆŒ" is named with ü, Æ and Œ of the message's code page (FC, C6, 8C).
+TEST_F(MessagePaths, PathsOfTheSystemShowTheirLetters) {
+    const std::string utf8 = "Z\xC3\xBCrich \xC3\x86\xC5\x92", shown = "Z\xFCrich \xC6\x8C";
+    const fs::path folder = home.path() / utf8;
+    fs::create_directories(folder);
+    const std::string at = home.path().string() + "/" + shown;
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> texts;
+    };
+    const Row rows[] = {
+        {"the simulator without a Scenery folder",
+         [&] {
+             MagVarGrid grid;
+             EXPECT_FALSE(LoadMagVarGrid(grid, folder.string()));
+         },
+         {"Scenery file or directory '" + at + "/Scenery' not found.",
+          "FlightSimulator Scenery Directory nor found: '" + at +
+              "/Scenery'.Cannot load magnetic variations.\r\nAll magnetic variations will be "
+              "assumed to be zero !"}},
+        {"the simulator without its variation file",
+         [&] {
+             fs::create_directories(folder / "Scenery");
+             MagVarGrid grid;
+             EXPECT_FALSE(LoadMagVarGrid(grid, folder.string()));
+         },
+         {"Could not find magnetic deviations BGL.\r\nAll magnetic variations will be assumed to "
+          "be zero !\r\nPlese Check for files named '" +
+          at + "/Scenery/MAGDEC.BGL'."}},
+        {"world data without its airway files",
+         [&] {
+             WorldData world;
+             EXPECT_FALSE(ReadAirwayDescriptions((folder / "Airway").string(), world, 2));
+         },
+         {"Could not read Airway File '" + at +
+          "/AirwayDescr.dbf' !\r\nAirways will not be available !"}},
+        {"an exclusion file behind a file",
+         [&] {
+             test::WriteBytes(folder / "afile", {1});
+             ExclusionRecord rect;
+             EXPECT_FALSE(WriteExclusionBgl(rect, (folder / "afile" / "VPEXC001.BGL").string()));
+         },
+         {"Scenery file '" + at +
+          "/afile/VPEXC001.BGL' cannot be written !\r\nReason: Not a directory"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.Clear();
+        row.act();
+        std::vector<std::string> texts;
+        for (const auto& m : messages.shown()) texts.push_back(m.text);
+        EXPECT_EQ(texts, row.texts);
+    }
 }
 
 }  // namespace

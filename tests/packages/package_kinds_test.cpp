@@ -46,6 +46,12 @@ TEST(PackageKinds, EachReaderNamesAPackageOfTheOtherKind) {
     EXPECT_TRUE(DecodeFlightPackage(flight, "c.fpk", f));
     EXPECT_TRUE(DecodeSceneryPackage(scenery, "a.sca", s));
     EXPECT_EQ(messages.shown().size(), 4u);
+    // A path of the system (UTF-8) shows its letters in the message's code page.
+    EXPECT_FALSE(DecodeFlightPackage(scenery, "/home/J\xC3\xBCrgen/\xC3\x86\xC5\x92.sca", f));
+    ASSERT_EQ(messages.shown().size(), 5u);
+    EXPECT_EQ(messages.shown()[4].text,
+              "The file '/home/J\xFCrgen/\xC6\x8C.sca'\r\nis a Scenery Area package, not a Flight "
+              "Package.\r\nUse Scenery > Import ... to import it.");
 }
 
 TEST(PackageColumns, TypeKeepsItsWidthAirportTakesAThirdOfTheRest) {

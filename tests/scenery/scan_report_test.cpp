@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/message_service.h"
+#include "scenery/areas/area_editor.h"
 #include "scenery/scan/area_scan.h"
 #include "tools/bglbuilder/bgl_builder.h"
 #include "tools/testsupport/temp_folder.h"
@@ -137,18 +138,19 @@ TEST_F(ScanReport, AMissingFileSkippedByTheUserIsReportedToo) {
 }
 
 TEST_F(ScanReport, ListNamesTheFirstFilesOnceAndCountsTheRest) {
+    SceneryArea area;
+    for (int32_t i = 1; i <= 7; ++i) AddFileToArea(area, "F" + std::to_string(i), "/d");
     DamagedFileList list;
-    for (int32_t i = 1; i <= 7; ++i) list.Note(i, "F" + std::to_string(i));
-    list.Note(3, "F3");  // found again by the other pass
+    for (int32_t i = 1; i <= 7; ++i) list.Note(i);
+    list.Note(3);  // found again by the other pass
     EXPECT_EQ(list.Count(), 7);
-    EXPECT_EQ(list.FirstPaths(FileFault::Damaged),
-              (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5"}));
-    EXPECT_EQ(DamagedFilesText(list),
-              "7 scenery files could not be read or were cut short:\r\n'F1'\r\n'F2'\r\n'F3'\r\n"
-              "'F4'\r\n'F5'\r\nand 2 more.\r\nThe area holds what could be read; what these files "
-              "hold beyond it is missing.");
+    EXPECT_EQ(list.FirstFiles(FileFault::Damaged), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(DamagedFilesText(list, area),
+              "7 scenery files could not be read or were cut short:\r\n'/d/F1'\r\n'/d/F2'\r\n"
+              "'/d/F3'\r\n'/d/F4'\r\n'/d/F5'\r\nand 2 more.\r\nThe area holds what could be "
+              "read; what these files hold beyond it is missing.");
     list.Clear();
-    EXPECT_EQ(DamagedFilesText(list), "");
+    EXPECT_EQ(DamagedFilesText(list, area), "");
     EXPECT_EQ(list.Count(FileFault::Damaged), 0);
 }
 
@@ -168,32 +170,38 @@ TEST_F(ScanReport, MissingAndDamagedFilesEachInTheirOwnWords) {
     const std::string damagedMore =
         "The area holds what could be read; what these files hold beyond it is missing.";
     const FaultCase cases[] = {
-        {"one missing", {{"A", kMissing}}, "1 scenery file was not found:\r\n'A'\r\n" + missingOne},
+        {"one missing",
+         {{"A", kMissing}},
+         "1 scenery file was not found:\r\n'/d/A'\r\n" + missingOne},
         {"two missing",
          {{"A", kMissing}, {"B", kMissing}},
-         "2 scenery files were not found:\r\n'A'\r\n'B'\r\nThe area holds nothing of these "
+         "2 scenery files were not found:\r\n'/d/A'\r\n'/d/B'\r\nThe area holds nothing of these "
          "files."},
         {"one damaged",
          {{"A", kDamaged}},
-         "1 scenery file could not be read or was cut short:\r\n'A'\r\n" + damagedOne},
+         "1 scenery file could not be read or was cut short:\r\n'/d/A'\r\n" + damagedOne},
         {"two damaged",
          {{"A", kDamaged}, {"B", kDamaged}},
-         "2 scenery files could not be read or were cut short:\r\n'A'\r\n'B'\r\n" + damagedMore},
+         "2 scenery files could not be read or were cut short:\r\n'/d/A'\r\n'/d/B'\r\n" +
+             damagedMore},
         {"one damaged after one missing",
          {{"A", kDamaged}, {"B", kMissing}},
-         "1 scenery file was not found:\r\n'B'\r\n" + missingOne +
-             "\r\n\r\n1 scenery file could not be read or was cut short:\r\n'A'\r\n" + damagedOne},
+         "1 scenery file was not found:\r\n'/d/B'\r\n" + missingOne +
+             "\r\n\r\n1 scenery file could not be read or was cut short:\r\n'/d/A'\r\n" +
+             damagedOne},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
+        SceneryArea area;
         DamagedFileList list;
         for (size_t i = 0; i < c.noted.size(); ++i) {
-            list.Note(static_cast<int32_t>(i + 1), c.noted[i].first, c.noted[i].second);
+            AddFileToArea(area, c.noted[i].first, "/d");
+            list.Note(static_cast<int32_t>(i + 1), c.noted[i].second);
             // Found again, by the other pass or as the other fault: counted once.
-            list.Note(static_cast<int32_t>(i + 1), c.noted[i].first, kDamaged);
+            list.Note(static_cast<int32_t>(i + 1), kDamaged);
         }
         EXPECT_EQ(list.Count(), static_cast<int32_t>(c.noted.size()));
-        EXPECT_EQ(DamagedFilesText(list), c.text);
+        EXPECT_EQ(DamagedFilesText(list, area), c.text);
     }
 }
 

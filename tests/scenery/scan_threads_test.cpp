@@ -86,7 +86,7 @@ class ScanThreads : public ::testing::Test {
         ScanResult r;
         r.outcome = ScanSceneryArea(c, 1, false);
         r.areaFile = WriteAreaFile(tables, true, SilentProgress());
-        r.damaged = DamagedFilesText(scan.DamagedFiles);
+        r.damaged = DamagedFilesText(scan.DamagedFiles, areas.AreaList[1]);
         r.damagedCount = scan.DamagedFiles.Count();
         r.airports = tables.AirportTable.Count();
         r.ndbs = tables.NdbTable.Count();

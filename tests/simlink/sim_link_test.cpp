@@ -92,6 +92,10 @@ TEST(SimLink, TheNoLibraryMessageNamesTheSocketTried) {
                               "simulator's data server must run there.");
     }
     EXPECT_EQ(NoLinkLibraryText(""), "Could not load any OrvenstackIPC*.DLL !");
+    // A socket of the system (UTF-8) is named in the message's letters.
+    EXPECT_EQ(NoLinkLibraryText("/run/J\xC3\xBCrgen/sim.sock"),
+              "Could not load any OrvenstackIPC*.DLL !\r\nNo data server answered on the socket "
+              "'/run/J\xFCrgen/sim.sock': the simulator's data server must run there.");
 }
 
 TEST(SimLink, HeldObjectIsTrustedWithoutAnyAccess) {
