@@ -20,11 +20,13 @@
 namespace vp {
 
 inline constexpr int kGridColumns = 5;
+// The tabs' captions. Where a tab and a button of the window would share a letter ("&Add",
+// "&Prop.", the approach window's "&Name"), the tab takes another of its letters.
 inline constexpr const char* kTabWaypoint = "&Waypoint";
 inline constexpr const char* kTabRoute = "&Route";
-inline constexpr const char* kTabNavaids = "&Navaids";
-inline constexpr const char* kTabProc = "&Proc";
-inline constexpr const char* kTabArea = "&Area";
+inline constexpr const char* kTabNavaids = "Na&vaids";
+inline constexpr const char* kTabProc = "P&roc";
+inline constexpr const char* kTabArea = "Ar&ea";
 inline constexpr const char* kNoCourseText = "- - -";
 inline constexpr const char* kNoDistanceText = "- - - ";
 
@@ -59,7 +61,7 @@ struct DesignGridState : WaypointGridView {
     }
 };
 
-// One navaid slot of the "&Navaids" tab.
+// One navaid slot of the "Na&vaids" tab.
 struct NavaidSlotControls {
     ComboList Ref;                       // CB_Ref(slot), item data = chart navaid, 0 "(none)"
     std::string Radial = kNoCourseText;  // L_Rad
@@ -115,9 +117,9 @@ struct DesignControls {
     std::array<bool, 3> LineType{true, false, false};  // O_LineType(1..3)
     std::array<bool, 3> LineTypeEnabled{true, true, true};
     int32_t ReportingPoint = 0;  // O_RepPoint
-    // "&Navaids"
+    // "Na&vaids"
     std::array<NavaidSlotControls, 2> Slots;
-    // "&Proc"
+    // "P&roc"
     bool HoldVisible = false, HoldChecked = false;
     std::string HoldCourse;  // L_HoldCrs
     int32_t HoldTurn = 0;    // OPT_HoldPattern
@@ -125,7 +127,7 @@ struct DesignControls {
     bool ProcVisible = false, ProcChecked = false;
     std::string ProcAngle;  // L_ProcIcptAngle
     int32_t ProcSide = 0;   // OPT_ProcPattern
-    // "&Area"
+    // "Ar&ea"
     std::vector<AreaListItem> Areas;  // L_Area, kept sorted by text
     int AreaSelected = -1;
     std::string ScenAreaName;  // T_ScenAreaName

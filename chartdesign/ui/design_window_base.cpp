@@ -268,7 +268,7 @@ void DesignWindowBase::BuildLayout() {
     wg->addWidget(note, 4, 0, 1, 7);
     tabs_->addTab(wp, FromCp1252(config_.Tabs[0]));
 
-    // "&Navaids"
+    // "Na&vaids"
     auto* nav = new QWidget;
     auto* nl = new QVBoxLayout(nav);
     for (int slot = 0; slot < 2; ++slot) {
@@ -302,7 +302,7 @@ void DesignWindowBase::BuildLayout() {
     }
     tabs_->addTab(nav, FromCp1252(config_.Tabs[1]));
 
-    // "&Proc" (the en-route window's third tab is its own)
+    // "P&roc" (the en-route window's third tab is its own)
     auto* proc = new QWidget;
     auto* pl = new QVBoxLayout(proc);
     hold_ = Named(new QCheckBox("Holding Pattern"), "CHK_Hold");
@@ -342,7 +342,7 @@ void DesignWindowBase::BuildLayout() {
     pl->addStretch(1);
     tabs_->addTab(proc, FromCp1252(config_.Tabs[2]));
 
-    // "&Area"
+    // "Ar&ea"
     auto* area = new QWidget;
     auto* arl = new QVBoxLayout(area);
     areas_ = Named(new QListWidget, "L_Area");

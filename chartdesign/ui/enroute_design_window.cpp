@@ -149,7 +149,7 @@ void EnRouteDesignWindow::BuildWaypointTab() {
 void EnRouteDesignWindow::BuildRouteTab() {
     QTabWidget* tabs = TabsWidget();
     QWidget* page = tabs->widget(2);
-    // The family's "&Proc" page: this window has no holding and no procedure turn.
+    // The family's "P&roc" page: this window has no holding and no procedure turn.
     for (const char* name : {"CHK_Hold", "F_Hold", "CHK_Proc", "F_Proc"})
         if (auto* w = page->findChild<QWidget*>(name)) w->hide();
     auto* box = new QWidget(page);

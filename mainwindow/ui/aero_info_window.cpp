@@ -18,6 +18,7 @@
 #include "platform/message_service.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/column_width.h"
+#include "platform/ui/current_choice.h"
 
 namespace vp {
 
@@ -65,6 +66,8 @@ AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* paren
     refresh_ = button("C_Refresh", "&Refresh");
     finish_ = button("C_Finish", "&Finish");
 
+    // Center and Details follow the selected line; a move key selects the only line too.
+    SelectCurrentOnMoveKeys(list_);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateButtons(); });
     connect(list_, &QTreeView::doubleClicked, this, [this] { DetailsClicked(); });

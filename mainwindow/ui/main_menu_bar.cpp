@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "mainwindow/menus/menu_tree.h"
+#include "platform/ui/menu_bar_letters.h"
 #include "platform/ui/painter_canvas.h"
 
 namespace vp {
@@ -15,7 +16,7 @@ QString MenuCaptionText(const std::string& caption) {
 }
 
 MainMenuBar::MainMenuBar(QMenuBar* bar, std::function<void(const std::string&)> onClick)
-    : QObject(bar), onClick_(std::move(onClick)) {
+    : QObject(bar), letters_(new MenuBarLetters(bar)), onClick_(std::move(onClick)) {
     // A sub-menu is an item that other items name as their parent.
     auto isMenu = [](const char* name) {
         for (const MenuItemEntry& s : MenuTree())
@@ -27,9 +28,10 @@ MainMenuBar::MainMenuBar(QMenuBar* bar, std::function<void(const std::string&)> 
         QAction* action = nullptr;
         if (isMenu(entry.Name)) {
             QMenu* menu = nullptr;
-            if (!entry.Parent)
+            if (!entry.Parent) {
                 menu = bar->addMenu(caption);
-            else
+                titles_.insert(entry.Name);
+            } else
                 menu = menus_.at(entry.Parent)->addMenu(caption);
             menu->setObjectName(entry.Name);
             menus_[entry.Name] = menu;
@@ -56,9 +58,13 @@ void MainMenuBar::Apply(const MenuStates& states) {
     for (const auto& [name, st] : states.All()) {
         QAction* a = Action(name);
         if (!a) continue;
-        if (!a->isSeparator()) a->setText(MenuCaptionText(st.Caption));
         a->setEnabled(st.Enabled);
         a->setVisible(st.Visible);
+        // A title's letter acts in the main window alone, and only while the title is shown.
+        if (titles_.count(name))
+            letters_->SetTitle(a, MenuCaptionText(st.Caption));
+        else if (!a->isSeparator())
+            a->setText(MenuCaptionText(st.Caption));
         if (a->isCheckable()) a->setChecked(st.Checked);
     }
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "mainwindow/menus/menu_states.h"
@@ -15,6 +16,8 @@ class QMenu;
 class QMenuBar;
 
 namespace vp {
+
+class MenuBarLetters;
 
 class MainMenuBar : public QObject {
     Q_OBJECT
@@ -31,6 +34,9 @@ class MainMenuBar : public QObject {
   private:
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
+    // The menus' titles in the bar, and their letters.
+    std::set<std::string> titles_;
+    MenuBarLetters* letters_;
     std::function<void(const std::string&)> onClick_;
 };
 

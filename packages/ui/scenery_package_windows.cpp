@@ -13,6 +13,7 @@
 
 #include "packages/package_file_choice.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/current_choice.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -62,6 +63,8 @@ FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state
     };
     note->Watch(description_, {export_});
     note->OnChange(setExport);
+    // The area chosen is the one selected; a move key chooses the only area of the list too.
+    SelectCurrentOnMoveKeys(list_);
     connect(list_, &QListWidget::itemSelectionChanged, this, [this, setExport] {
         const auto items = list_->selectedItems();
         setExport();

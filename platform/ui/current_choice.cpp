@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTimer>
@@ -11,6 +12,65 @@
 namespace vp {
 
 namespace {
+
+// The keys that move a view's current item.
+bool IsMoveKey(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr const char* kUnmovedSelectionName = "vp_unmoved_current_selection";
+
+// Selects a view's current item after a move key that left it where it was, unselected.
+class UnmovedCurrentSelection : public QObject {
+  public:
+    explicit UnmovedCurrentSelection(QAbstractItemView* view) : QObject(view), view_(view) {
+        setObjectName(kUnmovedSelectionName);
+        view->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !IsMoveKey(*static_cast<QKeyEvent*>(event)))
+            return false;
+        QItemSelectionModel* selection = view_->selectionModel();
+        const QModelIndex current = selection ? selection->currentIndex() : QModelIndex();
+        if (!current.isValid() || selection->isSelected(current) ||
+            view_->selectionMode() == QAbstractItemView::NoSelection)
+            return false;
+        // The view moves the current item, or not, once this filter has seen the key; where it
+        // stays, it is selected as a move to it would have selected it.
+        const QPersistentModelIndex unmoved(current);
+        QTimer::singleShot(0, this, [this, unmoved] {
+            QItemSelectionModel* selection = view_ ? view_->selectionModel() : nullptr;
+            if (!selection || !unmoved.isValid() || !view_->hasFocus() ||
+                selection->currentIndex() != unmoved || selection->isSelected(unmoved))
+                return;
+            QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+            if (view_->selectionBehavior() == QAbstractItemView::SelectRows)
+                flags |= QItemSelectionModel::Rows;
+            else if (view_->selectionBehavior() == QAbstractItemView::SelectColumns)
+                flags |= QItemSelectionModel::Columns;
+            selection->select(unmoved, flags);
+        });
+        return false;
+    }
+
+  private:
+    QPointer<QAbstractItemView> view_;
+};
 
 // Follows one view's current item for one handler.
 class CurrentChoiceWatch : public QObject {
@@ -71,6 +131,13 @@ class CurrentChoiceWatch : public QObject {
 
 void OnCurrentChoice(QAbstractItemView* view, QObject* context, std::function<void()> chosen) {
     new CurrentChoiceWatch(view, context, std::move(chosen));
+    SelectCurrentOnMoveKeys(view);
+}
+
+void SelectCurrentOnMoveKeys(QAbstractItemView* view) {
+    // Once per view, however many watches it has.
+    if (view && !view->findChild<QObject*>(kUnmovedSelectionName, Qt::FindDirectChildrenOnly))
+        new UnmovedCurrentSelection(view);
 }
 
 }  // namespace vp

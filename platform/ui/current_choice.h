@@ -14,8 +14,15 @@ namespace vp {
 // Runs chosen on every click on an item, whenever view's current item changes to a selected
 // one (keys select the item they move to; the item a view makes current when it takes the focus
 // stays unselected and unchosen) and when a key selects the current item where it is (Space or
-// its letter on the focused view). The watch ends with context or with the view, whichever goes
-// first.
+// its letter on the focused view, or a move key as SelectCurrentOnMoveKeys has it). The watch
+// ends with context or with the view, whichever goes first.
 void OnCurrentChoice(QAbstractItemView* view, QObject* context, std::function<void()> chosen);
+
+// A move key (an arrow, Home, End, Page Up, Page Down) on the focused view that leaves its
+// current item where it is and unselected selects that item: the only item of a list, or the
+// first one the view made current as it took the focus, is chosen by the key that would move to
+// it, as every other item is. OnCurrentChoice has it; a view whose choice follows its selection
+// alone asks for it here. It ends with the view.
+void SelectCurrentOnMoveKeys(QAbstractItemView* view);
 
 }  // namespace vp

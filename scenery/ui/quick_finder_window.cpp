@@ -17,6 +17,7 @@
 #include "core/text/text_formats.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/cancel_button.h"
+#include "platform/ui/current_choice.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/plain_button.h"
 #include "platform/ui/stored_text.h"
@@ -122,6 +123,8 @@ FShowBGLCoverage::FShowBGLCoverage(QuickFinderShared& shared, SceneryMapHost& ho
         CXPL_Sel->Tree->setFocus();
     };
     seams_.FindFolderChanged = [this](const std::string&) { CXPL_Find->Tree->setFocus(); };
+    // The files selected are the ones marked and added; a move key selects the only file too.
+    SelectCurrentOnMoveKeys(File1);
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
         BusyScope busy;
         host_.RepaintMap();

@@ -15,7 +15,7 @@
 
 #include "mainwindow/ui/aero_info_model.h"
 #include "mainwindow/ui/aero_info_window.h"
-#include "tests/app/demo_program_test.h"
+#include "tests/app/shown_demo_program.h"
 #include "tools/testsupport/run_until.h"
 
 namespace vp {
@@ -44,15 +44,8 @@ ListShown Shown(const AeroInfoWindow& list) {
     return s;
 }
 
-class AeroInfoListKeeps : public testing::DemoProgramTest {
+class AeroInfoListKeeps : public testing::ShownDemoProgram {
   protected:
-    void SetUp() override {
-        DemoProgramTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
-        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    }
     // Minimised and restored as the window manager does it, each state waited for.
     static bool MinimiseAndRestore(QWidget& w) {
         w.showMinimized();

@@ -16,15 +16,21 @@
 
 namespace vp::testing {
 
-// The folder clicked in the editor's tree (its files are listed), then Add Directory.
-inline void AddDirectoryOf(SelBglForm& editor, const std::filesystem::path& folder) {
-    auto* model = dynamic_cast<QFileSystemModel*>(editor.CXPL->Tree->model());
+// The folder made current in a folder picker's tree, as a click on it makes it: the window
+// lists its files.
+inline void ChooseFolder(FolderPicker& picker, const std::filesystem::path& folder) {
+    auto* model = dynamic_cast<QFileSystemModel*>(picker.Tree->model());
     ASSERT_NE(model, nullptr);
     const QModelIndex index = model->index(QString::fromStdString(folder.string()));
     ASSERT_TRUE(index.isValid()) << folder;
-    editor.CXPL->Tree->setFocus();
-    editor.CXPL->Tree->setCurrentIndex(index);
+    picker.Tree->setFocus();
+    picker.Tree->setCurrentIndex(index);
     QApplication::processEvents();
+}
+
+// The folder clicked in the editor's tree (its files are listed), then Add Directory.
+inline void AddDirectoryOf(SelBglForm& editor, const std::filesystem::path& folder) {
+    ASSERT_NO_FATAL_FAILURE(ChooseFolder(*editor.CXPL, folder));
     QTest::mouseClick(editor.C_AddDir, Qt::LeftButton);
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -22,11 +23,16 @@
 #include "flightplan/ui/plan_file_dialog.h"
 #include "flightplan/ui/plan_window.h"
 #include "flightplan/ui/routes_page.h"
+#include "mainwindow/ui/aero_info_model.h"
+#include "mainwindow/ui/aero_info_window.h"
 #include "packages/ui/export_flight_package_window.h"
 #include "packages/ui/import_flight_package_window.h"
 #include "platform/file_chooser.h"
+#include "scenery/areas/quick_finder.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/exclusion_editor_window.h"
+#include "scenery/ui/folder_picker.h"
+#include "scenery/ui/quick_finder_window.h"
 #include "scenery/ui/scan_statistics_window.h"
 #include "tests/app/area_editor_steps.h"
 #include "tests/app/demo_plan_program.h"
@@ -47,6 +53,8 @@ constexpr const char* kPlanName = "Keyed Plan";
 // one, after the headings) and the name a click on it shows.
 constexpr int kRunwayRow = 5, kRunwayColumn = 5;
 constexpr const char* kRunwayOpcodeName = "RUNWAY[32]: Render Runway";
+// The demo area's description, as its area editor keeps it.
+constexpr const char* kAreaDescription = "Every airport and radio aid of the world";
 
 class ChoicesByKeys : public testing::DemoPlanProgram {
   protected:
@@ -106,7 +114,9 @@ class ChoicesByKeys : public testing::DemoPlanProgram {
 // Available Charts another use of it; the export window's trees and its list of items to
 // export their own. The import list (of the package the export row writes), the exclusion
 // list, the area editor's list of files and the scan statistics table each watch their own
-// current item.
+// current item. The export list of scenery areas and the aeronautical information list choose
+// what is selected, as does the quick finder's list of files; in a list of one, a move key that
+// cannot move chooses the only item.
 TEST_F(ChoicesByKeys, MovingToAnItemDoesWhatAClickOnItDoes) {
     const struct Row {
         const char* name;
@@ -273,6 +283,80 @@ TEST_F(ChoicesByKeys, MovingToAnItemDoesWhatAClickOnItDoes) {
                  EXPECT_EQ(fs::path(editor->T_Dir->text().toStdString()).lexically_normal(),
                            demoFolder.lexically_normal());
              });
+         }},
+        {"Scenery > Export: Down, Up, Home and End each choose the only area (Export on, its "
+         "description shown)",
+         [this] {
+             AreaState& areas = main->State().Areas;
+             ASSERT_EQ(areas.AreaCount(), 1);
+             areas.AreaList[1].Description = kAreaDescription;
+             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+                 SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+                 InModalWindow("MnuSceneryExport", [key](QWidget& w) {
+                     auto* list = w.findChild<QListWidget*>("L_Exp");
+                     auto* exportButton = w.findChild<QPushButton*>("C_Export");
+                     auto* description = w.findChild<QPlainTextEdit*>("T_Exp");
+                     ASSERT_EQ(list->count(), 1);
+                     ASSERT_FALSE(exportButton->isEnabled());
+                     ASSERT_TRUE(description->toPlainText().isEmpty());
+                     Focus(list);
+                     testing::PressKey(key);
+                     EXPECT_TRUE(exportButton->isEnabled());
+                     EXPECT_EQ(description->toPlainText().toStdString(), kAreaDescription);
+                 });
+             }
+         }},
+        {"Extras > List Aeronautical Info with one line: Down, Up, Home and End each choose it "
+         "(Center and Details on)",
+         [this] {
+             // Airports alone, around Zurich's airport.
+             for (const char* layer : {"MnuViewNDB", "MnuViewVOR"}) main->RunMenuItem(layer);
+             ViewRect box{8.53f, 47.44f, 8.57f, 47.47f};
+             FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
+             main->ApplyMapView();
+             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+                 SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+                 main->RunMenuItem("MnuExtrasShow");
+                 QPointer<AeroInfoWindow> list = testing::ChildOfType<AeroInfoWindow>(*main);
+                 ASSERT_NE(list, nullptr);
+                 ASSERT_EQ(list->Model().rowCount(), 1);
+                 ASSERT_FALSE(list->DetailsButton()->isEnabled());
+                 Focus(list->List());
+                 testing::PressKey(key);
+                 EXPECT_EQ(list->SelectedKey(), list->Model().Row(0).Key);
+                 EXPECT_TRUE(list->CenterButton()->isEnabled());
+                 EXPECT_TRUE(list->DetailsButton()->isEnabled());
+                 if (list) list->close();
+             }
+             for (const char* layer : {"MnuViewNDB", "MnuViewVOR"}) main->RunMenuItem(layer);
+         }},
+        {"Scenery > Quick Finder, a folder of one scenery file: Down, Up, Home and End each "
+         "choose the file, and Add puts it on the list",
+         [this] {
+             const fs::path folder = sim.path() / "Scenery" / "OneFile";
+             fs::create_directories(folder);
+             fs::copy_file(sim.path() / "Scenery" / "DemoWorld" / "CODELSZH.BGL",
+                           folder / "CODELSZH.BGL");
+             main->RunMenuItem("MnuSceneryBGLCoverage");
+             QPointer<FShowBGLCoverage> finder = testing::ChildOfType<FShowBGLCoverage>(*main);
+             ASSERT_NE(finder, nullptr);
+             finder->TAB_Mode->setCurrentIndex(kFinderTabSelect);
+             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+                 SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+                 // Chosen again after the folder above, it lists its file anew, unselected.
+                 ASSERT_NO_FATAL_FAILURE(
+                     testing::ChooseFolder(*finder->CXPL_Sel, folder.parent_path()));
+                 ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(*finder->CXPL_Sel, folder));
+                 ASSERT_EQ(finder->File1->count(), 1);
+                 ASSERT_TRUE(finder->File1->selectedItems().isEmpty());
+                 Focus(finder->File1);
+                 testing::PressKey(key);
+                 EXPECT_EQ(finder->File1->selectedItems().size(), 1);
+             }
+             finder->C_Add->click();
+             ASSERT_EQ(finder->L_Sel->count(), 1);
+             EXPECT_EQ(finder->L_Sel->item(0)->text().toStdString(), "CODELSZH.BGL");
+             if (finder) finder->close();
          }},
         {"the scan statistics name the opcode of the cell reached by keys",
          [this] {

@@ -18,6 +18,7 @@
 #include "chartdesign/ui/design_windows.h"
 #include "charts/ui/file_chart_dialog.h"
 #include "core/charts/chart_codes.h"
+#include "tests/app/chart_save_question.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/app/munich_design_charts.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -26,7 +27,6 @@
 namespace vp {
 namespace {
 
-constexpr const char* kSaveQuestion = "Do you want to save the changes to chart '";
 constexpr const char* kSavedName = "Closed Behind";
 
 struct Opened {
@@ -185,7 +185,8 @@ TEST_F(DesignWindowClosedBehind, TheQuestionAndTheSaveFollowTheClosingWindow) {
         QWidget* const keyboard = MakeActive(c.active);
         ASSERT_NE(keyboard, nullptr);
         DesignWindowBase* closing = Window(c.closing);
-        const std::string question = kSaveQuestion + closing->windowTitle().toStdString() + "' ?";
+        const std::string question =
+            testing::kChartSaveQuestion + closing->windowTitle().toStdString() + "' ?";
         const Table1<ChartHeader>& catalog = main->State().Store.ChartCatalog;
         const int32_t chartsBefore = catalog.UpperBound();
         messages.Clear();

@@ -10,13 +10,12 @@
 #include "chartdesign/ui/terminal_design_window.h"
 #include "core/charts/chart_codes.h"
 #include "platform/program_end.h"
+#include "tests/app/chart_save_question.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/designsteps/design_steps.h"
 
 namespace vp {
 namespace {
-
-constexpr const char* kSaveQuestion = "Do you want to save the changes to chart '";
 
 class ExitWithOpenCharts : public testing::DemoProgramTest {
   protected:
@@ -59,8 +58,10 @@ TEST_F(ExitWithOpenCharts, TheSidIsAskedFirstAndItsCancelKeepsBothWindowsAndTheP
     ASSERT_NE(star, nullptr);
     ASSERT_TRUE(sid->isVisible());
     ASSERT_TRUE(star->isVisible());
-    const std::string sidQuestion = kSaveQuestion + sid->windowTitle().toStdString() + "' ?";
-    const std::string starQuestion = kSaveQuestion + star->windowTitle().toStdString() + "' ?";
+    const std::string sidQuestion =
+        testing::kChartSaveQuestion + sid->windowTitle().toStdString() + "' ?";
+    const std::string starQuestion =
+        testing::kChartSaveQuestion + star->windowTitle().toStdString() + "' ?";
     ASSERT_NE(sidQuestion, starQuestion);
     messages.Clear();
 

@@ -101,7 +101,7 @@ class SegmentTypeRoad : public testing::DemoProgramTest {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         QApplication::processEvents();
     }
-    // Slot 0's navaid "(none)" chosen by keyboard on the "&Navaids" tab, then back.
+    // Slot 0's navaid "(none)" chosen by keyboard on the "Na&vaids" tab, then back.
     void NoNavaid() {
         ChooseTab(1);
         auto* ref = sid->findChild<QComboBox*>("CB_Ref(0)");

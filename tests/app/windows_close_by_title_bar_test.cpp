@@ -29,6 +29,7 @@
 #include "flightplan/ui/plan_window.h"
 #include "output/ui/print_dialog.h"
 #include "platform/ui/close_request.h"
+#include "tests/app/chart_save_question.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
 #include "tools/testsupport/guarded_widgets.h"
@@ -74,8 +75,6 @@ void ChooseMunich(QWidget& w) {
     for (const char* list : {"CB_ApDept", "CB_ApDest"})
         if (testing::ChooseInList(w, list, "EDDM")) return;
 }
-
-constexpr const char* kSaveQuestion = "Do you want to save the changes to chart '";
 
 struct CloseCase {
     const char* item;   // the menu item that opens the window
@@ -181,7 +180,7 @@ class WindowsCloseByTitleBar : public testing::DemoPlanProgram {
     std::vector<std::string> SaveQuestions() const {
         std::vector<std::string> texts;
         for (const auto& shown : messages.shown())
-            if (shown.text.rfind(kSaveQuestion, 0) == 0) texts.push_back(shown.text);
+            if (shown.text.rfind(testing::kChartSaveQuestion, 0) == 0) texts.push_back(shown.text);
         return texts;
     }
     // A window the test did not ask for (a question's follow-up): closed as its Cancel.
@@ -264,7 +263,8 @@ TEST_F(WindowsCloseByTitleBar, EveryWindowClosesAsItsExitOrCancel) {
         EXPECT_EQ(askedForButton, c.closeBox) << title;
         EXPECT_FALSE(shownAfterClose) << title;
         EXPECT_EQ(questions.size(), c.asksToSave ? 1u : 0u) << title;
-        for (const std::string& q : questions) EXPECT_EQ(q, kSaveQuestion + title + "' ?");
+        for (const std::string& q : questions)
+            EXPECT_EQ(q, testing::kChartSaveQuestion + title + "' ?");
         if (c.activeBeside) {
             EXPECT_TRUE(besideLeft) << c.activeBeside;
             EXPECT_TRUE(besideActive) << c.activeBeside;

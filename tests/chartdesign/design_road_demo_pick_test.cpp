@@ -122,7 +122,7 @@ void ExpectVorInsertedAsFix(DemoMainRig& rig, TerminalDesignWindow& w, const Vor
     EXPECT_EQ(w.Controls().Grid.Text(2, 0), vor.Ident);
     EXPECT_NE(w.Controls().Grid.Text(2, kNavaidsColumn).find(vor.Ident), std::string::npos);
     EXPECT_EQ(w.findChild<QLineEdit*>("T_SelFixId")->text().toStdString(), vor.Ident);
-    w.findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(1);  // "&Navaids"
+    w.findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(1);  // "Na&vaids"
     EXPECT_TRUE(w.findChild<QComboBox*>("CB_Ref(0)")
                     ->currentText()
                     .startsWith(QString::fromStdString(vor.Ident)));

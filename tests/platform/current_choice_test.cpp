@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The current-choice watch on a list of three files: each way a pilot chooses an item, by keys
 // or by a click, runs the choice once for the item reached; taking the keyboard alone chooses
-// nothing.
+// nothing, and a move key that cannot move from the item the keyboard made current chooses it.
 #include "platform/ui/current_choice.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +75,28 @@ TEST(CurrentChoice, EachWayToAnItemChoosesItOnce) {
              Click(l, 1);
          },
          {"c.bgl", "b.bgl"}},
+        {"Up on the item the keyboard made current, then Home",
+         QAbstractItemView::SingleSelection,
+         [](QListWidget& l) {
+             Key(l, Qt::Key_Up);
+             Key(l, Qt::Key_Home);
+         },
+         {"a.bgl"}},
+        {"End, then End again",
+         QAbstractItemView::SingleSelection,
+         [](QListWidget& l) {
+             Key(l, Qt::Key_End);
+             Key(l, Qt::Key_End);
+         },
+         {"c.bgl"}},
+        {"Page Up on the item the keyboard made current in a list of many choices",
+         QAbstractItemView::ExtendedSelection,
+         [](QListWidget& l) { Key(l, Qt::Key_PageUp); },
+         {"a.bgl"}},
+        {"Ctrl+Up on the item the keyboard made current in a list of many choices",
+         QAbstractItemView::ExtendedSelection,
+         [](QListWidget& l) { Key(l, Qt::Key_Up, Qt::ControlModifier); },
+         {}},
         {"a click on the item chosen by keys",
          QAbstractItemView::SingleSelection,
          [](QListWidget& l) {
@@ -100,6 +122,38 @@ TEST(CurrentChoice, EachWayToAnItemChoosesItOnce) {
         ASSERT_NE(list.currentItem(), nullptr);  // the first, unselected
         c.act(list);
         EXPECT_EQ(chosen, c.chosen);
+    }
+}
+
+// In a list of one item, every move key chooses it once, through the watch or, for a list whose
+// choice follows its selection alone, through the selection.
+TEST(CurrentChoice, EveryMoveKeyChoosesTheOnlyItem) {
+    testing::EnsureQtApplication();
+    for (const bool watched : {true, false}) {
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString() +
+                         (watched ? " on a watched list" : " on a list choosing by selection"));
+            QListWidget list;
+            list.addItem("a.bgl");
+            int chosen = 0;
+            if (watched) {
+                OnCurrentChoice(&list, &list, [&] { ++chosen; });
+            } else {
+                SelectCurrentOnMoveKeys(&list);
+                QObject::connect(&list, &QListWidget::itemSelectionChanged, [&] { ++chosen; });
+            }
+            list.show();
+            list.activateWindow();
+            list.setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_NE(list.currentItem(), nullptr);
+            ASSERT_EQ(chosen, 0);
+            Key(list, key);
+            Key(list, key);
+            EXPECT_EQ(chosen, 1);
+            EXPECT_TRUE(list.currentItem()->isSelected());
+        }
     }
 }
 
