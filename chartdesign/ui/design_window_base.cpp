@@ -568,6 +568,9 @@ void DesignWindowBase::GridSelectionChanged(int32_t row, int32_t rowSel) {
     controls_.Grid.RowSel = std::clamp(rowSel, 1, RowIndex().UpperBound());
     DesignGridSelection::TakeView(*grid_, controls_.Grid);
     SelectGridRow(*this, row, true);
+    // The end the pilot moved (by a click, a shift-click or shift and an arrow key) is shown
+    // whole, wherever the current row is.
+    controls_.Grid.KeepInView(controls_.Grid.RowSel);
 }
 
 void DesignWindowBase::FormLoad() {
@@ -616,7 +619,8 @@ void DesignWindowBase::ShowLoadedChart() {
 // Scrolled only when the top row changes: rows stay under the pointer between clicks.
 void DesignWindowBase::ScrollGridToTopRow() {
     const DesignGridState& g = controls_.Grid;
-    if (g.TopRow >= 1 && g.TopRow < g.Rows() && grid_->rowAt(0) + 1 != g.TopRow)
+    if (g.TopRow >= 1 && g.TopRow < g.Rows() &&
+        DesignGridSelection::TopWholeRow(*grid_) != g.TopRow)
         grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
