@@ -157,7 +157,11 @@ DesignWindowBase::DesignWindowBase(DesignWindowConfig config, ChartDesignState& 
     Connect();
 }
 
-DesignWindowBase::~DesignWindowBase() = default;
+// The grid's selection ends with the window, while the grid is still whole: its filters are
+// not there to see the events the grid and its parts get as they are destroyed.
+DesignWindowBase::~DesignWindowBase() {
+    delete gridSelection_;
+}
 
 void DesignWindowBase::BuildLayout() {
     auto* top = new QVBoxLayout(this);
