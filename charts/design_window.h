@@ -5,6 +5,7 @@
 // their widgets after each operation; tests use a recording fake.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,6 +49,13 @@ struct DesignGridState : WaypointGridView {
     int32_t Rows() const { return static_cast<int32_t>(Cells.size()); }
     void SetRows(int32_t rows) { Cells.resize(rows < 1 ? 1 : rows); }
     bool RowIsVisible(int32_t row) const { return row >= TopRow && row < TopRow + VisibleRows; }
+    // The top row moved the least that shows the row whole.
+    void KeepInView(int32_t row) {
+        if (row >= 1 && row < TopRow)
+            TopRow = row;
+        else if (row >= TopRow + VisibleRows)
+            TopRow = std::max(row - VisibleRows + 1, 1);
+    }
     const std::string& Text(int32_t row, int column) const { return Cells.at(row).at(column); }
 
     void SetVisible(bool visible) override { Visible = visible; }

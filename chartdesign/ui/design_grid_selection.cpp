@@ -53,15 +53,22 @@ void DesignGridSelection::Show(QTableWidget& grid, const DesignGridState& state)
         QItemSelectionModel::ClearAndSelect);
 }
 
-void DesignGridSelection::TakeView(const QTableWidget& grid, DesignGridState& state) {
+int32_t DesignGridSelection::TopWholeRow(const QTableWidget& grid) {
     const int top = grid.rowAt(0);
-    if (!grid.isVisible() || top < 0) return;
+    if (top < 0) return 0;
+    // Scrolled to its end, the grid cuts its top row.
+    return grid.rowViewportPosition(top) < 0 && top + 1 < grid.rowCount() ? top + 2 : top + 1;
+}
+
+void DesignGridSelection::TakeView(const QTableWidget& grid, DesignGridState& state) {
+    const int32_t top = TopWholeRow(grid);
+    if (!grid.isVisible() || top < 1) return;
     const int height = grid.viewport()->height();
     int32_t whole = 0;
-    for (int r = top;
+    for (int r = top - 1;
          r < grid.rowCount() && grid.rowViewportPosition(r) + grid.rowHeight(r) <= height; ++r)
         ++whole;
-    state.TopRow = top + 1;
+    state.TopRow = top;
     state.VisibleRows = std::max<int32_t>(whole, 1);
 }
 
@@ -73,11 +80,27 @@ int32_t DesignGridSelection::RowAt(int y) const {
 int32_t DesignGridSelection::DragRowAt(int y, int& step) const {
     const int rows = grid_.rowCount();
     const int height = grid_.viewport()->height();
-    step = y < 0 ? -1 : (y >= height ? 1 : 0);
+    step = 0;
     if (rows == 0) return 0;
     // rowAt takes a position outside the viewport to the rows scrolled out of view: the edge.
     const int r = grid_.rowAt(std::clamp(y, 0, height - 1));
-    return r >= 0 ? r + 1 : rows;
+    if (r < 0) {  // below the rows, the last one shown whole
+        step = y >= height ? 1 : 0;
+        return rows;
+    }
+    const int top = grid_.rowViewportPosition(r);
+    const bool cutAbove = top < 0;
+    const bool cutBelow = top + grid_.rowHeight(r) > height;
+    if (y >= 0 && y < height && !cutAbove && !cutBelow) return r + 1;
+    // At the edge: the row next to it shown whole; the selection's end does not go back from
+    // the cut row the button was pressed on.
+    const int32_t end = state_.RowSel < 1 ? state_.Row : state_.RowSel;
+    if (y < 0 || cutAbove) {
+        step = -1;
+        return std::min<int32_t>(std::min(cutAbove ? r + 2 : r + 1, rows), end);
+    }
+    step = 1;
+    return std::max<int32_t>(cutBelow ? std::max(r, 1) : r + 1, end);
 }
 
 void DesignGridSelection::ScrollOneRow() {

@@ -157,7 +157,11 @@ DesignWindowBase::DesignWindowBase(DesignWindowConfig config, ChartDesignState& 
     Connect();
 }
 
-DesignWindowBase::~DesignWindowBase() = default;
+// The grid's selection ends with the window, while the grid is still whole: its filters are
+// not there to see the events the grid and its parts get as they are destroyed.
+DesignWindowBase::~DesignWindowBase() {
+    delete gridSelection_;
+}
 
 void DesignWindowBase::BuildLayout() {
     auto* top = new QVBoxLayout(this);
@@ -568,6 +572,9 @@ void DesignWindowBase::GridSelectionChanged(int32_t row, int32_t rowSel) {
     controls_.Grid.RowSel = std::clamp(rowSel, 1, RowIndex().UpperBound());
     DesignGridSelection::TakeView(*grid_, controls_.Grid);
     SelectGridRow(*this, row, true);
+    // The end the pilot moved (by a click, a shift-click or shift and an arrow key) is shown
+    // whole, wherever the current row is.
+    controls_.Grid.KeepInView(controls_.Grid.RowSel);
 }
 
 void DesignWindowBase::FormLoad() {
@@ -616,7 +623,8 @@ void DesignWindowBase::ShowLoadedChart() {
 // Scrolled only when the top row changes: rows stay under the pointer between clicks.
 void DesignWindowBase::ScrollGridToTopRow() {
     const DesignGridState& g = controls_.Grid;
-    if (g.TopRow >= 1 && g.TopRow < g.Rows() && grid_->rowAt(0) + 1 != g.TopRow)
+    if (g.TopRow >= 1 && g.TopRow < g.Rows() &&
+        DesignGridSelection::TopWholeRow(*grid_) != g.TopRow)
         grid_->scrollToItem(grid_->item(g.TopRow - 1, 0), QAbstractItemView::PositionAtTop);
 }
 

@@ -4,11 +4,13 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
 #include <algorithm>
+#include <vector>
 
 namespace vp {
 
@@ -43,22 +45,31 @@ class WholeRowsHolder : public QWidget {
         view->setParent(this);
         setSizePolicy(view->sizePolicy());
         // Rows that come or go, and a header or scroll bar that shows or hides, change what fits.
-        view->installEventFilter(this);
-        view->horizontalScrollBar()->installEventFilter(this);
-        if (auto* tree = qobject_cast<QTreeView*>(view)) tree->header()->installEventFilter(this);
+        watched_ = {view, view->horizontalScrollBar()};
+        if (auto* tree = qobject_cast<QTreeView*>(view)) watched_.push_back(tree->header());
+        for (QObject* part : watched_) part->installEventFilter(this);
         QAbstractItemModel* model = view->model();
         const auto refit = [this] {
             updateGeometry();  // the least height follows the rows' height
             Fit();
         };
-        connect(model, &QAbstractItemModel::rowsInserted, this, refit);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
-        connect(model, &QAbstractItemModel::modelReset, this, refit);
-        connect(model, &QAbstractItemModel::layoutChanged, this, refit);
+        connections_ = {
+            connect(model, &QAbstractItemModel::rowsInserted, this, refit),
+            connect(model, &QAbstractItemModel::rowsRemoved, this, refit),
+            connect(model, &QAbstractItemModel::modelReset, this, refit),
+            connect(model, &QAbstractItemModel::layoutChanged, this, refit),
+            // A view deleted on its own takes its parts and its own model with it: the holder
+            // stays, empty.
+            connect(view, &QObject::destroyed, this, [this] { Release(); }),
+        };
     }
+    // The view goes with the holder, after it: the model it takes along may still announce its
+    // rows, to a holder and a view that are no longer there to measure them.
+    ~WholeRowsHolder() override { Release(); }
 
     // Wide enough for the widest row in view, as far as the screen has room.
     QSize sizeHint() const override {
+        if (!view_) return QWidget::sizeHint();
         QSize hint = view_->sizeHint();
         const int rows = view_->sizeHintForColumn(0) + 2 * view_->frameWidth() +
                          view_->verticalScrollBar()->sizeHint().width();
@@ -69,6 +80,7 @@ class WholeRowsHolder : public QWidget {
     // At least the view's own least height and three rows, made up to whole rows: a window
     // short of room shrinks the view no further, and never cuts a row.
     QSize minimumSizeHint() const override {
+        if (!view_) return QWidget::minimumSizeHint();
         QSize least = view_->minimumSizeHint();
         const int row = RowHeight(*view_);
         if (row > 0) {
@@ -91,6 +103,7 @@ class WholeRowsHolder : public QWidget {
 
   private:
     void Fit() {
+        if (!view_) return;
         const int row = RowHeight(*view_);
         int height = this->height();
         if (row > 0) {
@@ -100,8 +113,20 @@ class WholeRowsHolder : public QWidget {
         }
         view_->setGeometry(0, 0, width(), height);
     }
+    // Ends every connection and filter on the view, its parts and its model: no refit runs on a
+    // view or a holder being destroyed.
+    void Release() {
+        for (const QMetaObject::Connection& c : connections_) disconnect(c);
+        connections_.clear();
+        for (const QPointer<QObject>& part : watched_)
+            if (part) part->removeEventFilter(this);
+        watched_.clear();
+        view_ = nullptr;
+    }
 
     QAbstractItemView* view_;
+    std::vector<QMetaObject::Connection> connections_;
+    std::vector<QPointer<QObject>> watched_;
 };
 
 }  // namespace

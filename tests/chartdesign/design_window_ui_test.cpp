@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared design window on the screen (offscreen), as the SID window with a fixture chart:
 // Insert, the navaid spins and the deferred repaint, the segment types of row 1, filling by
-// program, stay on top and closing.
+// program, stay on top, closing and the window's end.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "chartdesign/ui/design_grid_selection.h"
 #include "chartdesign/ui/design_window_base.h"
 #include "chartdesign/ui/spin_button.h"
 #include "core/geo/geodesy.h"
@@ -262,6 +264,27 @@ TEST(DesignWindowUi, CloseWithCancelKeepsNewChartDisabledNoEnablesIt) {
     EXPECT_FALSE(rig.form->isVisible());
     EXPECT_TRUE(rig.shell.newChartEnabled);
     EXPECT_EQ(rig.design.DesignWindowOpen[kChartSid], 0);
+}
+
+// The window shown with its grid clicked (the keyboard on the grid), then destroyed, as at the
+// program's exit: the grid's selection, which filters the grid's and its viewport's events,
+// ends before the grid starts to go, so it sees none of the events the grid and its parts get
+// while they are destroyed.
+TEST(DesignWindowUi, TheGridsSelectionEndsBeforeTheGridGoes) {
+    UiRig rig;
+    rig.form->show();
+    QTableWidget* grid = rig.Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(1, 1)).center());
+    ASSERT_EQ(rig.form->Row(), 2);
+    QPointer<QObject> selection;
+    for (QObject* child : grid->children())
+        if (dynamic_cast<DesignGridSelection*>(child)) selection = child;
+    ASSERT_FALSE(selection.isNull());
+    bool selectionAtGridsEnd = true;
+    QObject::connect(grid, &QObject::destroyed, [&] { selectionAtGridsEnd = !selection.isNull(); });
+    rig.form.reset();
+    EXPECT_FALSE(selectionAtGridsEnd);
 }
 
 }  // namespace

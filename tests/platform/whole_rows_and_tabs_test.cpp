@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lists and tab strips that show their texts whole: a tree held with whole rows is as high as a
 // whole number of its rows in any room its layout gives it, also when rows come later or its
-// header hides, and asks for the width of its widest row; a tab folder of captions on two lines
-// gives each tab the height of both lines.
+// header hides, asks for the width of its widest row, and leaves its list alone while the list
+// is destroyed; a tab folder of captions on two lines gives each tab the height of both lines.
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QListView>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -70,6 +72,63 @@ TEST(WholeRowsHolder, AsksForTheWidthOfItsWidestRow) {
     QApplication::processEvents();
     EXPECT_GE(holder->sizeHint().width(),
               tree->fontMetrics().horizontalAdvance(tree->topLevelItem(0)->text(0)));
+}
+
+// A list's own model (the view's child) that still holds its rows when it announces a reset on
+// its way out, and counts what asks for its rows from then on.
+class RowsToTheEnd : public QStringListModel {
+  public:
+    RowsToTheEnd(QObject* parent, int* askedWhileGoing)
+        : QStringListModel(parent), askedWhileGoing_(askedWhileGoing) {
+        QStringList names;
+        for (int i = 0; i < 12; ++i) names << "Chart " + QString::number(i);
+        setStringList(names);
+    }
+    ~RowsToTheEnd() override {
+        going_ = true;
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        if (going_) ++*askedWhileGoing_;
+        return QStringListModel::rowCount(parent);
+    }
+
+  private:
+    int* askedWhileGoing_;
+    bool going_ = false;
+};
+
+// A held list goes, its model announcing rows still there on the way: nothing of the holder
+// runs on the list or on itself while they are destroyed. A list deleted on its own leaves the
+// holder empty, asking for no room; a holder closed with its window takes the list along.
+TEST(WholeRowsHolder, NothingRunsOnAListBeingDestroyed) {
+    testing::EnsureQtApplication();
+    for (const bool listAlone : {true, false}) {
+        SCOPED_TRACE(listAlone ? "the list deleted alone" : "the window closed");
+        int asked = 0;
+        auto window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        auto* list = new QListView;
+        list->setModel(new RowsToTheEnd(list, &asked));
+        QWidget* holder = HoldWithWholeRows(list);
+        layout->addWidget(holder);
+        window->resize(300, 200);
+        window->show();
+        QApplication::processEvents();
+        ASSERT_GT(list->height(), 0);
+        if (listAlone) {
+            delete list;
+            EXPECT_TRUE(holder->findChildren<QAbstractItemView*>().isEmpty());
+            // The holder goes on without the list: laid out, resized and asked for its size.
+            window->resize(320, 260);
+            QApplication::processEvents();
+            EXPECT_FALSE(holder->sizeHint().isValid());
+            EXPECT_FALSE(holder->minimumSizeHint().isValid());
+        }
+        window.reset();
+        EXPECT_EQ(asked, 0);
+    }
 }
 
 TEST(MultiLineTabs, ATabIsAsTallAsItsCaptionsLines) {
