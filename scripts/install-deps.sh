@@ -3,8 +3,10 @@
 set -euo pipefail
 # fonts-liberation answers the families the pages are laid out for (Arial and its kin);
 # fonts-dejavu-core is the windows' own font. The window-fit tests also run under the other sans
-# families desktops use as their default: Noto Sans, FreeSans and Nimbus Sans.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-pdf-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+# families desktops use as their default: Noto Sans, FreeSans and Nimbus Sans. Qt's platform
+# headers (qt6-base-private-dev) let the window tests turn the wheel as the system delivers it and
+# build a platform theme whose Return presses the focused button, as GNOME's does.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-pdf-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           fonts-liberation fonts-dejavu-core fonts-noto-core fonts-freefont-ttf fonts-urw-base35 "$@")
 missing=()
 for p in "${packages[@]}"; do
