@@ -4,8 +4,9 @@ set -euo pipefail
 # fonts-liberation answers the families the pages are laid out for (Arial and its kin);
 # fonts-dejavu-core is the windows' own font. The window-fit tests also run under the other sans
 # families desktops use as their default: Noto Sans, FreeSans and Nimbus Sans. libxcb1-dev reads
-# the frame an X11 window manager reports; the tests change their offscreen screen through Qt's
-# platform interface (qt6-base-private-dev).
+# the frame an X11 window manager reports. Qt's platform headers (qt6-base-private-dev) let the
+# tests change their offscreen screen, turn the wheel as the system delivers it and build a
+# platform theme whose Return presses the focused button, as GNOME's does.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-pdf-dev
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           fonts-liberation fonts-dejavu-core fonts-noto-core fonts-freefont-ttf fonts-urw-base35 "$@")

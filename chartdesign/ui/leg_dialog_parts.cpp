@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/default_button.h"
 #include "platform/ui/stored_text_note.h"
 
 namespace vp {
@@ -34,7 +35,7 @@ QPushButton* OkCancelRow(QDialog* dialog, QVBoxLayout* layout, std::function<voi
         dialog->accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    ok->setDefault(true);
+    SetDefaultButton(ok);
     return ok;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/ui/catalogue_tree_images.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -121,8 +122,8 @@ void CatalogueFileDialog::ShowState() {
     Apply(C_Rename, b.Rename);
     Apply(C_Del, b.Delete);
     C_Cancel->setText(FromCp1252(b.CancelCaption));
-    C_Save->setDefault(b.SaveIsDefault);
-    C_Load->setDefault(!b.SaveIsDefault);
+    (b.SaveIsDefault ? C_Load : C_Save)->setDefault(false);
+    SetDefaultButton(b.SaveIsDefault ? C_Save : C_Load);
     if (ToCp1252(StorableLettersOf(name_->text())) != model_.Name()) FillName(model_.Name());
     RefuseUnstorableName();
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/ui/close_request.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/window_frame.h"
 
@@ -42,6 +43,7 @@ FInfo::FInfo(const QPixmap& picture, QWidget* parent)
     exit_->setObjectName("C_Exit");
     exit_->adjustSize();
     exit_->move(width() - exit_->width() - 10, height() - exit_->height() - 10);
+    SetDefaultButton(exit_);
     connect(exit_, &QPushButton::clicked, this, &QDialog::accept);
     // No control box; a close request that still comes is Exit, the one way out.
     RemoveCloseBox(*this, *exit_);

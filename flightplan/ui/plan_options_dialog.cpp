@@ -17,6 +17,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/ui/close_request.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -91,7 +92,7 @@ void FOptionsFltPln::BuildControls() {
     auto* buttons = new QHBoxLayout;
     C_Exit = new QPushButton(QStringLiteral("&Exit"));
     C_Cancel = new QPushButton(QStringLiteral("&Cancel"));
-    C_Exit->setDefault(true);
+    SetDefaultButton(C_Exit);
     buttons->addWidget(C_Exit);
     buttons->addWidget(C_Cancel);
     layout->addLayout(buttons);

@@ -14,6 +14,7 @@
 #include "mainwindow/options/color_options.h"
 #include "mainwindow/ui/color_picker.h"
 #include "platform/ui/colour_number.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
@@ -74,7 +75,7 @@ FOptionsColor::FOptionsColor(CoreState& core, ColorPicker& picker, ColorOptionsH
 
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
     exit->setObjectName("C_Exit");
-    exit->setDefault(true);
+    SetDefaultButton(exit);
     auto* save = new QPushButton(QStringLiteral("Save"), this);
     save->setObjectName("C_Save");
     save->setAutoDefault(false);

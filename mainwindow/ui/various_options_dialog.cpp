@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/close_request.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
@@ -117,7 +118,7 @@ FOptionsVarious::FOptionsVarious(MainState& state, VariousOptionsHooks hooks, QW
 
     auto* exit = new QPushButton(QStringLiteral("&Exit"), this);
     exit->setObjectName("C_Exit");
-    exit->setDefault(true);
+    SetDefaultButton(exit);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName("C_Cancel");
     cancel->setAutoDefault(false);

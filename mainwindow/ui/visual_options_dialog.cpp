@@ -10,6 +10,7 @@
 
 #include "mainwindow/options/visual_options.h"
 #include "platform/ui/close_request.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
@@ -52,6 +53,8 @@ FVisualOptions::FVisualOptions(ViewsSettings& views, QWidget* parent) : QDialog(
 
     auto* exit = new QPushButton(QStringLiteral("&Exit"), this);
     exit->setObjectName("CB_Exit");
+    // Return closes the dialog, also where the keyboard would start on a check box.
+    SetDefaultButton(exit);
     connect(exit, &QPushButton::clicked, this, [this] { CB_Exit_Click(); });
     // No control box; a close request that still comes is Exit, the one way out.
     RemoveCloseBox(*this, *exit);

@@ -18,6 +18,7 @@
 #include "platform/message_text.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/close_request.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text.h"
@@ -80,7 +81,7 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
     print_ = new QPushButton("Print", this);
     print_->setEnabled(false);
     preview_ = new QPushButton("Preview", this);
-    preview_->setDefault(true);
+    SetDefaultButton(preview_);
     cancel_ = new QPushButton("Exit", this);
     buttons->addWidget(print_);
     buttons->addWidget(preview_);

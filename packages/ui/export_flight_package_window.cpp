@@ -20,6 +20,7 @@
 #include "packages/ui/package_list_view.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/current_choice.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/whole_rows_holder.h"
@@ -94,7 +95,7 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     auto* clearList = Button("C_ClearList", "Clear Export list", this);
     auto* refresh = Button("C_Refresh", "Refresh", this);
     export_ = Button("C_Export", "Export ...", this);
-    export_->setDefault(true);
+    SetDefaultButton(export_);
     auto* cancel = Button("C_Cancel", "Cancel", this);
 
     // The trees above, the export list below at the window's whole width: its airport and name

@@ -13,6 +13,7 @@
 #include "packages/ui/package_list_view.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/current_choice.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 
@@ -48,7 +49,7 @@ FImport::FImport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
     auto* remove = button("C_DontImport", "Remove selected Items from Import list");
     auto* refresh = button("C_RefreshExpList", "Refresh Import list");
     import_ = button("C_Import", "Import");
-    import_->setDefault(true);
+    SetDefaultButton(import_);
     auto* cancel = button("C_Cancel", "Cancel");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Items selected for Export"));

@@ -14,6 +14,7 @@
 #include "packages/package_file_choice.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/current_choice.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -40,7 +41,7 @@ FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state
     description_ = new QPlainTextEdit(this);
     description_->setObjectName("T_Exp");
     export_ = Button(this, "C_Export", "Export ...");
-    export_->setDefault(true);
+    SetDefaultButton(export_);
     export_->setEnabled(false);
     auto* cancel = Button(this, "C_Cancel", "Cancel");
     auto* layout = new QVBoxLayout(this);
@@ -114,7 +115,7 @@ FImportScn::FImportScn(const std::filesystem::path& home, AreaState& state, QWid
     auto* note = new StoredTextNote(frame);
     form->addRow(note);
     auto* import = Button(this, "C_Import", "Import ...");
-    import->setDefault(true);
+    SetDefaultButton(import);
     // The area's name and description must be stored as typed.
     note->Watch(name_, {import});
     note->Watch(description_, {import});

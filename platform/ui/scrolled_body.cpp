@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/scrolled_body_wheel.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -73,7 +74,10 @@ QWidget* ScrolledBody(const QWidget* window) {
 
 bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     if (!window) return false;
-    if (ScrolledBody(window)) return true;
+    if (auto* scrolled = qobject_cast<QScrollArea*>(ScrolledBody(window))) {
+        WheelScrollsTheBody(scrolled->widget());
+        return true;
+    }
     auto* layout = qobject_cast<QBoxLayout*>(window->layout());
     if (!layout || layout->count() == 0 || LeastFrameFits(window, room)) return false;
     const bool fixed = window->minimumSize() == window->maximumSize();
@@ -88,6 +92,7 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     body->setLayout(layout);
     auto* area = new BodyScrollArea(window);
     area->setWidget(body);
+    WheelScrollsTheBody(body);
     // Made while the window shows: its children were shown already.
     area->show();
     auto* outer = new QVBoxLayout(window);

@@ -4,6 +4,9 @@
 // screen and its buttons stay in view. Lists, trees and grids give way first, down to their
 // least height (platform/ui/whole_rows_holder.h); only what is still too tall scrolls.
 // The screen keeper (platform/ui/screen_fit.h) does it for every window of the program.
+// In a body that scrolls the wheel scrolls the body: a slider, spin box, drop-down or tab strip
+// under the pointer takes the wheel only while it has the keyboard, as in the common desktop
+// programs, so that a turn meant for the body changes no value the pilot is not looking at.
 #pragma once
 
 #include <QSize>
@@ -14,7 +17,8 @@ namespace vp {
 
 // Puts the window's body into a scroll area when its least frame is larger than room (the
 // screen's available size), once; a window of a fixed size keeps its width and takes the
-// room's height. True when the body scrolls (now or since an earlier call).
+// room's height. True when the body scrolls (now or since an earlier call). Each call gives the
+// body's value controls the wheel rule, also those added since the last one.
 bool ScrollBodyToFit(QWidget* window, const QSize& room);
 
 // The scroll area that holds the window's body, or none.

@@ -17,6 +17,7 @@
 
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/current_choice.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/plain_button.h"
@@ -89,7 +90,7 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     C_DeleteAll = PlainButton("Delete &All", this);
     C_DeleteAll->setEnabled(false);
     C_Finish = new QPushButton(QStringLiteral("&Finish"), this);
-    C_Finish->setDefault(true);
+    SetDefaultButton(C_Finish);
     C_Finish->setEnabled(false);
     C_Cancel = PlainButton("&Cancel", this);
 

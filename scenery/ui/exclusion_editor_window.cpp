@@ -17,6 +17,7 @@
 #include "core/text/text_formats.h"
 #include "platform/message_service.h"
 #include "platform/ui/current_choice.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/plain_button.h"
 #include "platform/ui/shown_path_text.h"
@@ -64,7 +65,7 @@ FExclAdd::FExclAdd(SceneryMapHost& host, const AreaState& areas, const Exclusion
     C_OK = PlainButton("OK", this);
     C_OK->setEnabled(false);
     C_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    C_Cancel->setDefault(true);  // Enter cancels
+    SetDefaultButton(C_Cancel);  // Enter cancels
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Areas loaded:"), this), 0, 0);

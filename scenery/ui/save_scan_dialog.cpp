@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/close_request.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/scan/save_scan_texts.h"
@@ -74,6 +75,8 @@ SaveScanDialog::SaveScanDialog(SaveScanChoice& choice, SaveScanFlags& flags, QWi
     layout->addLayout(diskRow);
     auto* save = new QPushButton(QStringLiteral("Save"), this);
     auto* dontSave = new QPushButton(QStringLiteral("Don't save"), this);
+    // Return saves, as the pilot who scanned most likely wants.
+    SetDefaultButton(save);
     connect(save, &QPushButton::clicked, this, [this] { C_Save_Click(); });
     connect(dontSave, &QPushButton::clicked, this, [this] { C_DontSave_Click(); });
     auto* buttons = new QHBoxLayout;

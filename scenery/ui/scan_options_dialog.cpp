@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/close_request.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -71,7 +72,7 @@ ScanOptionsDialog::ScanOptionsDialog(ScanDefaults& options, QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     start->setObjectName(QStringLiteral("C_Start"));
     cancel->setObjectName(QStringLiteral("C_Cancel"));
-    start->setDefault(true);
+    SetDefaultButton(start);
     connect(start, &QPushButton::clicked, this, [this] { C_Start_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
     // No close box; a close request that still comes is Cancel.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/current_choice.h"
+#include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "scenery/bgl/opcode_names.h"
@@ -67,6 +68,7 @@ Form1::Form1(const std::array<int64_t, 256>& opcodeCounts, const SceneryTables& 
 
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
     exit->setObjectName("Command1");
+    SetDefaultButton(exit);
     connect(exit, &QPushButton::clicked, this, [this] { Command1_Click(); });
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);

@@ -129,5 +129,48 @@ TEST(QtMessageService, EscapeAndTheCloseButtonGiveTheClosedBoxAnswer) {
     }
 }
 
+// Return typed where the keyboard is as the box opens gives its first button's answer on every
+// button set, also under a theme whose Return presses the focused button (ctest runs this suite
+// once more under one).
+TEST(QtMessageService, ReturnGivesTheFirstButtonsAnswer) {
+    testing::EnsureQtApplication();
+    QtMessageService service;
+    struct Case {
+        MsgButtons buttons;
+        MsgAnswer first;
+    };
+    const Case cases[] = {
+        {MsgButtons::Ok, MsgAnswer::Ok},
+        {MsgButtons::OkCancel, MsgAnswer::Ok},
+        {MsgButtons::YesNo, MsgAnswer::Yes},
+        {MsgButtons::YesNoCancel, MsgAnswer::Yes},
+        {MsgButtons::AbortRetryIgnore, MsgAnswer::Abort},
+        {MsgButtons::RetryCancel, MsgAnswer::Retry},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        bool typed = false, stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->activateWindow();
+            QWidget* focused = box->focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QTest::keyClick(focused, Qt::Key_Return);
+            typed = true;
+            QTimer::singleShot(0, [&stayedOpen, still = QPointer<QMessageBox>(box)] {
+                if (!still || !still->isVisible()) return;
+                stayedOpen = true;
+                still->buttons().back()->click();
+            });
+        });
+        const MsgAnswer answer = service.Show("Save changes to 'LSZH - EDDM' ?", c.buttons,
+                                              MsgIcon::Question, "Vantorplanner");
+        EXPECT_TRUE(typed);
+        EXPECT_FALSE(stayedOpen);
+        EXPECT_EQ(answer, c.first);
+    }
+}
+
 }  // namespace
 }  // namespace vp

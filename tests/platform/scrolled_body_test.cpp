@@ -1,31 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window taller than the room even at its least size gets a scrolling body with its button row
 // below it in view; its lists give way first, down to three whole rows; a window that fits, or
-// fits once its lists give way, is left as it is.
+// fits once its lists give way, is left as it is. In a body that scrolls the wheel scrolls the
+// body: a value control under the pointer takes it only while it has the keyboard.
 #include "platform/ui/scrolled_body.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/ui/whole_rows_holder.h"
+#include "tools/testsupport/pilot_wheel.h"
 #include "tools/testsupport/qt_app.h"
 
 namespace vp {
 namespace {
 
-// A window of a list and some fixed lines of text above a row of two buttons.
+// A window of a list and some fixed lines of text above a row of two buttons; more controls
+// may come between the lines.
 struct TallWindow {
-    explicit TallWindow(int lines) {
+    explicit TallWindow(int lines, const std::vector<QWidget*>& between = {}) {
         auto* layout = new QVBoxLayout(&window);
-        for (int i = 0; i < lines; ++i) layout->addWidget(new QLabel("A line of text"));
+        for (int i = 0; i < lines; ++i) {
+            layout->addWidget(new QLabel("A line of text"));
+            if (i % 4 == 3 && static_cast<size_t>(i / 4) < between.size())
+                layout->addWidget(between[static_cast<size_t>(i / 4)]);
+        }
         list = new QListWidget;
         for (int i = 0; i < 40; ++i) list->addItem("Row " + QString::number(i));
         layout->addWidget(HoldWithWholeRows(list), 1);
@@ -90,6 +105,126 @@ TEST(ScrolledBody, AWindowOfAFixedSizeKeepsItsWidthAndTakesTheRoomsHeight) {
     EXPECT_EQ(tall.window.minimumSize(), tall.window.maximumSize());
     EXPECT_GE(tall.window.width(), width);
     EXPECT_LE(tall.window.height(), room.height());
+}
+
+// A value control of one kind, and its value in words.
+struct ValueControl {
+    const char* kind;
+    std::function<QWidget*()> make;
+    std::function<std::string(QWidget*)> value;
+};
+
+std::string Number(int n) {
+    return std::to_string(n);
+}
+
+const ValueControl kValueControls[] = {
+    {"slider",
+     [] {
+         auto* s = new QSlider(Qt::Horizontal);
+         s->setRange(300, 2500);
+         s->setSingleStep(10);
+         s->setValue(1200);
+         return s;
+     },
+     [](QWidget* w) { return Number(qobject_cast<QSlider*>(w)->value()); }},
+    {"spin box",
+     [] {
+         auto* s = new QSpinBox;
+         s->setRange(0, 20000);
+         s->setValue(5000);
+         return s;
+     },
+     [](QWidget* w) { return Number(qobject_cast<QSpinBox*>(w)->value()); }},
+    {"drop-down",
+     [] {
+         auto* c = new QComboBox;
+         c->addItems({"LSZH", "EDDM", "LOWW"});
+         c->setCurrentIndex(1);
+         return c;
+     },
+     [](QWidget* w) { return Number(qobject_cast<QComboBox*>(w)->currentIndex()); }},
+    {"drop-down one types in",
+     [] {
+         auto* c = new QComboBox;
+         c->setEditable(true);
+         c->addItems({"Cessna", "Learjet", "Boeing"});
+         c->setCurrentIndex(1);
+         return c;
+     },
+     [](QWidget* w) { return qobject_cast<QComboBox*>(w)->currentText().toStdString(); }},
+    {"tab strip",
+     [] {
+         auto* tabs = new QTabWidget;
+         for (const char* page : {"Flight Characteristics", "Flight Phases", "Calculator"})
+             tabs->addTab(new QLabel(page), page);
+         tabs->setCurrentIndex(1);
+         return tabs->tabBar();
+     },
+     [](QWidget* w) { return Number(qobject_cast<QTabBar*>(w)->currentIndex()); }},
+};
+
+// The widget a control was made as: a tab strip sits in its folder.
+QWidget* Placed(QWidget* control) {
+    auto* bar = qobject_cast<QTabBar*>(control);
+    return bar ? bar->parentWidget() : control;
+}
+
+// One notch over each kind of value control, once without the keyboard (the body scrolls, the
+// value stays, the control does not take the keyboard) and once with it (the value changes). A
+// control put into the body after it began to scroll gets the rule at the next fit, as the screen
+// keeper fits a window each time it shows or changes its size.
+TEST(ScrolledBody, TheWheelOverAValueControlScrollsTheBodyUnlessTheControlHasTheKeyboard) {
+    testing::EnsureQtApplication();
+    std::vector<QWidget*> controls;
+    for (const ValueControl& c : kValueControls) controls.push_back(c.make());
+    std::vector<QWidget*> placed;
+    for (QWidget* c : controls) placed.push_back(Placed(c));
+    TallWindow tall(4 * static_cast<int>(controls.size()) + 40, placed);
+    const QSize room(600, 400);
+    ASSERT_TRUE(ScrollBodyToFit(&tall.window, room));
+    auto* area = qobject_cast<QScrollArea*>(ScrolledBody(&tall.window));
+    ASSERT_NE(area, nullptr);
+    // Added to the body once it scrolls: a slider below the list.
+    const ValueControl& late = kValueControls[0];
+    QWidget* added = late.make();
+    qobject_cast<QBoxLayout*>(area->widget()->layout())->insertWidget(1, added);
+    ScrollBodyToFit(&tall.window, room);
+
+    tall.window.resize(room);
+    tall.window.show();
+    tall.window.activateWindow();
+    // The keyboard on the window's OK button, away from the controls.
+    tall.ok->setFocus();
+    QApplication::processEvents();
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    auto tryKind = [&](const ValueControl& kind, QWidget* control) {
+        SCOPED_TRACE(kind.kind);
+        area->ensureWidgetVisible(control);
+        QApplication::processEvents();
+        // Down while the body can go down, else up.
+        const int notch = bar->value() < bar->maximum() ? -1 : 1;
+        const std::string value = kind.value(control);
+        const int scrolled = bar->value();
+        testing::TurnWheel(*control, notch);
+        QApplication::processEvents();
+        EXPECT_EQ(kind.value(control), value);
+        EXPECT_NE(bar->value(), scrolled);
+        EXPECT_FALSE(control->hasFocus());
+
+        area->ensureWidgetVisible(control);
+        control->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(control->hasFocus());
+        testing::TurnWheel(*control, notch);
+        QApplication::processEvents();
+        EXPECT_NE(kind.value(control), value);
+        tall.ok->setFocus();
+    };
+    for (size_t i = 0; i < controls.size(); ++i) tryKind(kValueControls[i], controls[i]);
+    tryKind(late, added);
+    tall.window.hide();
 }
 
 }  // namespace

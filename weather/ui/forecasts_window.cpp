@@ -44,6 +44,9 @@ constexpr const char* kRefreshTip = "Refresh WX List";
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
+    // The window has no default button: Return typed in its file box or station list must not
+    // set a default weather file (Qt would make its first button the default).
+    b->setAutoDefault(false);
     return b;
 }
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pilot's mouse wheel: each notch reaches the window through the window system, as the
+// desktop delivers a real one, so that Qt does what it does only for such a turn (it gives the
+// keyboard to a control that takes it from the wheel) and hands a turn left unaccepted on to the
+// parents. Needs Qt's platform headers (the test binary links Qt6::GuiPrivate).
+#pragma once
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QPoint>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+
+namespace vp::testing {
+
+// One notch is 120 eighths of a degree; positive notches turn away from the pilot (up).
+inline void TurnWheel(QWidget& over, QPoint at, int notches) {
+    QWidget* window = over.window();
+    QWindow* handle = window->windowHandle();
+    if (!handle) return;
+    const QPoint local = over.mapTo(window, at);
+    const QPoint global = over.mapToGlobal(at);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWindowSystemInterface::handleWheelEvent(handle, local, global, QPoint(),
+                                                 QPoint(0, notches > 0 ? 120 : -120));
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+}
+
+// The same over the middle of a control.
+inline void TurnWheel(QWidget& over, int notches) {
+    TurnWheel(over, over.rect().center(), notches);
+}
+
+}  // namespace vp::testing
