@@ -150,7 +150,12 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     connect(C_Cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
     OnCurrentChoice(L_SelBgl, this, [this] { L_SelBgl_Click(); });
     connect(L_SelBgl, &QListWidget::itemSelectionChanged, this, [this] { SetButtons(); });
-    connect(L_SelBgl, &QListWidget::itemDoubleClicked, this, [this] { C_Delete_Click(); });
+    // A double click deletes the file; Delete Selected then stays on while files remain, as
+    // after a click on the list.
+    connect(L_SelBgl, &QListWidget::itemDoubleClicked, this, [this] {
+        C_Delete_Click();
+        C_Delete->setEnabled(L_SelBgl->count() > 0);
+    });
     // Finish needs a name, and one that is stored as typed (with its description).
     L_Unstorable->Watch(T_AreaName, {C_Finish});
     L_Unstorable->Watch(T_Descr, {C_Finish});
