@@ -2,6 +2,7 @@
 #include "packages/package_kind.h"
 
 #include "core/store/file_envelope.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -26,8 +27,9 @@ KindTexts TextsOf(PackageKind kind) {
 
 std::string OtherPackageKindText(const std::string& path, PackageKind found, PackageKind wanted) {
     const KindTexts is = TextsOf(found);
-    return std::string("The file '") + path + "'" + kNewLine + "is a " + is.Name + ", not a " +
-           TextsOf(wanted).Name + "." + kNewLine + "Use " + is.ImportItem + " to import it.";
+    return "The file '" + MessageProgramPath(path) + "'" + kNewLine + "is a " + is.Name +
+           ", not a " + TextsOf(wanted).Name + "." + kNewLine + "Use " + is.ImportItem +
+           " to import it.";
 }
 
 }  // namespace vp
