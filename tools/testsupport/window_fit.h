@@ -9,16 +9,21 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
@@ -235,6 +240,66 @@ inline std::vector<std::string> ButtonOnScreenProblems(const QAbstractButton& bu
             RectText(available)};
 }
 
+// The widget lies in a scroll area inside scope (a list's rows, a body that scrolls): it is not
+// laid out in scope's own rows.
+inline bool LiesInScrollAreaInside(const QWidget& w, const QWidget& scope) {
+    for (const QWidget* p = w.parentWidget(); p && p != &scope; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+    return false;
+}
+
+// The window's row of buttons laid out in scope (the window, or the body of a window that
+// scrolls): the push buttons with nothing but buttons below them, outside any tab page or frame
+// of scope.
+inline std::vector<const QPushButton*> ButtonRowIn(const QWidget& scope) {
+    std::vector<const QWidget*> shown;
+    for (const QWidget* w : scope.findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisible() && !w->size().isEmpty() && !IsPartOfControl(*w) &&
+            !LiesInScrollAreaInside(*w, scope))
+            shown.push_back(w);
+    const auto rectIn = [&scope](const QWidget* w) {
+        return QRect(w->mapTo(&scope, QPoint(0, 0)), w->size());
+    };
+    std::vector<const QPushButton*> row;
+    for (const QWidget* w : shown) {
+        const auto* button = qobject_cast<const QPushButton*>(w);
+        if (!button) continue;
+        bool framed = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &scope; p = p->parentWidget())
+            framed = framed || qobject_cast<const QTabWidget*>(p) ||
+                     qobject_cast<const QGroupBox*>(p) || qobject_cast<const QStackedWidget*>(p);
+        if (framed) continue;
+        const int foot = rectIn(w).bottom();
+        const bool below = std::any_of(shown.begin(), shown.end(), [&](const QWidget* other) {
+            return !qobject_cast<const QAbstractButton*>(other) && !other->isAncestorOf(w) &&
+                   rectIn(other).top() > foot;
+        });
+        if (!below) row.push_back(button);
+    }
+    return row;
+}
+
+// A window's own row of buttons (OK, Cancel, Exit, Finish) is in view as the window opens: where
+// the window's body scrolls, that row stays below it, not at the foot of what scrolls.
+inline std::vector<std::string> ButtonRowProblems(const QWidget& window, const QRect& available) {
+    std::vector<std::string> problems;
+    for (const QScrollArea* area :
+         window.findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QWidget* body = area->widget();
+        if (!area->isVisible() || !body) continue;
+        const QWidget* viewport = area->viewport();
+        for (const QPushButton* button : ButtonRowIn(*body)) {
+            const QRect inView(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (viewport->rect().contains(inView) && available.contains(shown)) continue;
+            problems.push_back(ControlName(*button) + " of the window's button row lies at " +
+                               RectText(inView) + " in its scrolling body, whose view is " +
+                               RectText(viewport->rect()) + ": out of view");
+        }
+    }
+    return problems;
+}
+
 inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
     std::vector<std::string> problems;
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -295,6 +360,7 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
                                    RectText(other->geometry()));
         }
     }
+    for (const std::string& p : ButtonRowProblems(window, available)) problems.push_back(p);
     return problems;
 }
 
