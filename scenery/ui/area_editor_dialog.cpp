@@ -23,6 +23,7 @@
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
+#include "platform/ui/text_box_room.h"
 #include "scenery/ui/folder_picker.h"
 
 namespace vp {
@@ -267,6 +268,8 @@ void SelBglForm::L_SelBgl_Click() {
     const int32_t i = item->data(Qt::UserRole).toInt();
     const std::string folder = editor_.Area().Directories[static_cast<size_t>(i)];
     ShowNameText(T_Dir, ShownPathText(folder));
+    // The folder shows whole, the window growing for it as far as the screen has room.
+    WidenForTexts(this);
     // The pickers and the file list show the file's folder.
     CXPL->SetFolder(folder);
     ShowFolder(folder);

@@ -38,44 +38,6 @@ class PackageLists : public MenuWindowsTour {
 
     std::filesystem::path PackagePath(const char* name) { return home.path() / "out" / name; }
 
-    // Extras > Export kept open, every airport of both trees added to its list.
-    FExport* ExportWindowWithEverything() {
-        Open("MnuExtrasExport", {}, true);
-        auto* w = OpenWindow<FExport>();
-        if (!w) return nullptr;
-        auto* tabs = w->findChild<QTabWidget*>("SSTab1");
-        for (int tab : {0, 1}) {
-            tabs->setCurrentIndex(tab);
-            PackageTree& tree = tab == 0 ? w->PlanTree() : w->ChartTree();
-            const auto airports = tree.Tree.Children(kTreeTop);
-            for (TreeNodeId airport : airports) {
-                tree.Tree.Select(airport);
-                w->findChild<QPushButton*>(tab == 0 ? "C_ExpFPs" : "C_ExpCharts")->click();
-            }
-        }
-        QApplication::processEvents();
-        return w;
-    }
-    // Everything the demo offers exported into a flight package at path.
-    void ExportEverything(const std::filesystem::path& path) {
-        FExport* w = ExportWindowWithEverything();
-        ASSERT_NE(w, nullptr);
-        files.QueuePath(path);
-        w->findChild<QPushButton*>("C_Export")->click();
-        ASSERT_TRUE(std::filesystem::exists(path));
-    }
-    // Scenery > Export of the demo area into a scenery package at path.
-    void ExportDemoArea(const std::filesystem::path& path) {
-        Open("MnuSceneryExport", [&](QWidget& w) {
-            auto* areas = w.findChild<QListWidget*>("L_Exp");
-            if (!areas || areas->count() == 0) return;
-            areas->item(0)->setSelected(true);
-            files.QueuePath(path);
-            w.findChild<QPushButton*>("C_Export")->click();
-        });
-        ASSERT_TRUE(std::filesystem::exists(path));
-    }
-
     // The columns: "Type" as wide as "SSSTAR", "Airport" a third of the rest of the list's
     // width, "Destination/Name" the remainder.
     static void ExpectColumnWidths(QTreeWidget& list) {

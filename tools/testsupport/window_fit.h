@@ -115,16 +115,25 @@ inline int TextHeightNeeded(const QWidget& w) {
     return label->heightForWidth(label->width());
 }
 
-// A combo box shows its longest entry whole; a text box its text at opening, or twenty characters
-// of a longer one (a file name box shows more than its extension).
-inline int TextWidthNeeded(const QWidget& w) {
+// A combo box shows its longest entry whole; a text box its text whole (a package's path, an
+// area's name), or, in a window that cannot grow wider (of a fixed size, or as wide as the
+// screen), twenty characters of a longer one (a file name box shows more than its extension).
+inline int TextWidthNeeded(const QWidget& w, bool windowCanGrow) {
     if (const auto* combo = qobject_cast<const QComboBox*>(&w)) return combo->sizeHint().width();
     if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
         if (edit->text().isEmpty()) return 0;
         const QFontMetrics& m = edit->fontMetrics();
-        return std::min(m.horizontalAdvance(edit->text()), 20 * m.averageCharWidth()) + 8;
+        const int text = m.horizontalAdvance(edit->text());
+        return (windowCanGrow ? text : std::min(text, 20 * m.averageCharWidth())) + 8;
     }
     return 0;
+}
+
+// The window could be wider on its screen: it is not of a fixed width, and its frame is narrower
+// than the screen's available area.
+inline bool WindowCanGrow(const QWidget& window, const QRect& available) {
+    return window.minimumWidth() != window.maximumWidth() &&
+           SeenFrameGeometry(&window).width() < available.width();
 }
 
 // A tab shows its caption whole, every line of it: not shortened to "…" nor cut at its edges.
@@ -174,8 +183,8 @@ inline std::vector<std::string> TreeRowProblems(const QTreeView& tree) {
     return problems;
 }
 
-// A list's cells show their texts whole: a column the list sizes itself (not one that takes the
-// rest of the list's width) is as wide as each cell in view needs, its margins included.
+// A list's cells show their texts whole: each column, the one that takes the rest of the list's
+// width too, is as wide as each cell in view needs, its margins included.
 inline std::vector<std::string> ElidedCellProblems(const QAbstractItemView& view) {
     std::vector<std::string> problems;
     const QAbstractItemModel* model = view.model();
@@ -184,14 +193,9 @@ inline std::vector<std::string> ElidedCellProblems(const QAbstractItemView& view
     const QHeaderView* header = tree ? tree->header() : table ? table->horizontalHeader() : nullptr;
     if (!model || !header || model->columnCount(view.rootIndex()) < 2) return problems;
     const int columns = model->columnCount(view.rootIndex());
-    int lastShown = -1;
-    for (int c = 0; c < columns; ++c)
-        if (!header->isSectionHidden(c)) lastShown = std::max(lastShown, c);
     const int rows = std::min(model->rowCount(view.rootIndex()), 500);
     for (int c = 0; c < columns; ++c) {
-        if (header->isSectionHidden(c) || header->sectionResizeMode(c) == QHeaderView::Stretch ||
-            (c == lastShown && header->stretchLastSection()))
-            continue;
+        if (header->isSectionHidden(c)) continue;
         for (int r = 0; r < rows; ++r) {
             const QModelIndex index = model->index(r, c, view.rootIndex());
             const QRect cell = view.visualRect(index);
@@ -309,6 +313,7 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
     if (!available.contains(frame))
         problems.push_back("frame " + RectText(frame) + " beyond the screen " +
                            RectText(available));
+    const bool canGrow = WindowCanGrow(window, available);
     const auto children = window.findChildren<QWidget*>();
     for (const QWidget* w : children) {
         if (w->isWindow() || !w->isVisible() || IsPartOfControl(*w)) continue;
@@ -318,9 +323,8 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
         if (w->width() < smallest.width() || w->height() < smallest.height())
             problems.push_back(name + " is smaller than " + std::to_string(smallest.width()) + "x" +
                                std::to_string(smallest.height()));
-        if (w->width() < TextWidthNeeded(*w))
-            problems.push_back(name + " cuts its text, needs " +
-                               std::to_string(TextWidthNeeded(*w)));
+        if (const int needed = TextWidthNeeded(*w, canGrow); w->width() < needed)
+            problems.push_back(name + " cuts its text, needs " + std::to_string(needed));
         if (w->height() < TextHeightNeeded(*w))
             problems.push_back(name + " cuts its lines, needs a height of " +
                                std::to_string(TextHeightNeeded(*w)));
