@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/ui/window_frame.h"
 
@@ -21,8 +23,18 @@ namespace {
 constexpr int kTextMargin = 2;
 constexpr int kCursorRoom = 2;
 
+// Lays the window out at its present size, and each widget inside it at the size that gives
+// it: a widget not shown gets no resize event, so each layout is told of its size here (a
+// widget comes before the widgets inside it).
 void LayOut(QWidget* window) {
-    if (QLayout* layout = window->layout()) layout->activate();
+    std::vector<QWidget*> widgets{window};
+    for (QWidget* w : window->findChildren<QWidget*>()) widgets.push_back(w);
+    for (QWidget* w : widgets) {
+        if (QLayout* layout = w->layout(); layout && !(w != window && w->isWindow())) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
 }
 
 }  // namespace
@@ -43,18 +55,35 @@ int TextBoxWidthFor(const QLineEdit& box, const QString& text) {
            box.fontMetrics().horizontalAdvance(text) + kCursorRoom;
 }
 
-void WidenForTexts(QWidget* window) {
+namespace {
+
+// Widens the window until the boxes want no more width (wanting, measured on the window as it
+// is laid out), as far as its screen has room.
+void Widen(QWidget* window, const std::function<int()>& wanting) {
     if (!window) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
+    // A window not shown yet, nor sized by the program, starts from the size it would open at.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     LayOut(window);
-    if (!window->isVisible()) window->resize(window->size().expandedTo(window->sizeHint()));
     const int room = screen->availableGeometry().width() -
                      (FrameSizeFor(window, window->size()) - window->size()).width();
     // A box takes only part of what the window grows by when it shares its row with other
     // growing controls: the window grows again by what is still wanting, a few times at most.
     constexpr int kPasses = 8;
     for (int pass = 0; pass < kPasses; ++pass) {
+        const int more = wanting();
+        const int width = std::min(window->width() + more, std::max(room, window->width()));
+        if (more <= 0 || width <= window->width()) return;
+        window->resize(width, window->height());
+        LayOut(window);
+    }
+}
+
+}  // namespace
+
+void WidenForTexts(QWidget* window) {
+    Widen(window, [window] {
         int wanting = 0;
         for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
             if (box->text().isEmpty() || !box->isVisibleTo(window) ||
@@ -62,11 +91,12 @@ void WidenForTexts(QWidget* window) {
                 continue;
             wanting = std::max(wanting, TextBoxWidthFor(*box, box->text()) - box->width());
         }
-        const int width = std::min(window->width() + wanting, std::max(room, window->width()));
-        if (wanting <= 0 || width <= window->width()) return;
-        window->resize(width, window->height());
-        LayOut(window);
-    }
+        return wanting;
+    });
+}
+
+void WidenForText(QWidget* window, const QLineEdit& box, const QString& text) {
+    Widen(window, [&box, &text] { return TextBoxWidthFor(box, text) - box.width(); });
 }
 
 }  // namespace vp

@@ -16,5 +16,8 @@ int TextBoxWidthFor(const QLineEdit& box, const QString& text);
 // Widens the window (not yet shown, or shown) until each of its filled one-line boxes shows its
 // text whole, no wider than the screen's available area with the window's frame.
 void WidenForTexts(QWidget* window);
+// The same for a text the box is going to show (the longest of those it may show): a window
+// sized when its contents change, never under the pilot's pointer as he clicks.
+void WidenForText(QWidget* window, const QLineEdit& box, const QString& text);
 
 }  // namespace vp

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <set>
+#include <string>
 
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/current_choice.h"
@@ -214,6 +216,20 @@ void SelBglForm::SetButtons() {
 void SelBglForm::AfterListChange() {
     ShowNameText(T_Size, QString::fromStdString(editor_.SizeText()));
     SetButtons();
+    // The Directory box shows each folder of the area whole, the window growing for the
+    // longest as far as the screen has room: once the list changes, not when a file is clicked.
+    const SceneryArea& area = editor_.Area();
+    std::set<std::string> folders;
+    for (int32_t i = 1; i <= area.FileCount && i < static_cast<int32_t>(area.Directories.size());
+         ++i)
+        folders.insert(area.Directories[static_cast<size_t>(i)]);
+    const QFontMetrics metrics = T_Dir->fontMetrics();
+    QString longest;
+    for (const std::string& folder : folders) {
+        const QString shown = ShownPathText(folder);
+        if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(longest)) longest = shown;
+    }
+    if (!longest.isEmpty()) WidenForText(this, *T_Dir, longest);
 }
 
 void SelBglForm::C_Add_Click() {
@@ -268,8 +284,6 @@ void SelBglForm::L_SelBgl_Click() {
     const int32_t i = item->data(Qt::UserRole).toInt();
     const std::string folder = editor_.Area().Directories[static_cast<size_t>(i)];
     ShowNameText(T_Dir, ShownPathText(folder));
-    // The folder shows whole, the window growing for it as far as the screen has room.
-    WidenForTexts(this);
     // The pickers and the file list show the file's folder.
     CXPL->SetFolder(folder);
     ShowFolder(folder);
