@@ -27,8 +27,8 @@ KindTexts TextsOf(PackageKind kind) {
 
 std::string OtherPackageKindText(const std::string& path, PackageKind found, PackageKind wanted) {
     const KindTexts is = TextsOf(found);
-    return "The file '" + MessageProgramPath(path) + "'" + kNewLine + "is a " + is.Name +
-           ", not a " + TextsOf(wanted).Name + "." + kNewLine + "Use " + is.ImportItem +
+    return std::string("The file '") + MessageProgramPath(path) + "'" + kNewLine + "is a " +
+           is.Name + ", not a " + TextsOf(wanted).Name + "." + kNewLine + "Use " + is.ImportItem +
            " to import it.";
 }
 

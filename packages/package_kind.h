@@ -9,9 +9,8 @@ namespace vp {
 
 enum class PackageKind { Flight, Scenery };
 
-// "The file '<path>'" CR LF "is a Scenery Area package, not a Flight Package." CR LF "Use
-// Scenery > Import ... to import it." (and the reverse); path is the system's (UTF-8) and is
-// converted for the message.
+// "The file '<path>'" (the package's path, as DamagedFileText names it) CR LF "is a Scenery Area
+// package, not a Flight Package." CR LF "Use Scenery > Import ... to import it." (and the reverse).
 std::string OtherPackageKindText(const std::string& path, PackageKind found, PackageKind wanted);
 
 }  // namespace vp

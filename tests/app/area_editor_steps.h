@@ -23,8 +23,9 @@
 
 namespace vp::testing {
 
-// The folder clicked in a folder picker's tree (the window's file list shows its files).
-inline void ClickFolder(FolderPicker& picker, const std::filesystem::path& folder) {
+// The folder made current in a folder picker's tree, as a click on it makes it: the window
+// lists its files.
+inline void ChooseFolder(FolderPicker& picker, const std::filesystem::path& folder) {
     auto* model = dynamic_cast<QFileSystemModel*>(picker.Tree->model());
     ASSERT_NE(model, nullptr);
     const QModelIndex index = model->index(QString::fromStdString(folder.string()));
@@ -64,7 +65,7 @@ inline int EditAreaFromTheMenu(Main& main, const std::string& name,
 
 // The folder clicked in the editor's tree (its files are listed), then Add Directory.
 inline void AddDirectoryOf(SelBglForm& editor, const std::filesystem::path& folder) {
-    ASSERT_NO_FATAL_FAILURE(ClickFolder(*editor.CXPL, folder));
+    ASSERT_NO_FATAL_FAILURE(ChooseFolder(*editor.CXPL, folder));
     QTest::mouseClick(editor.C_AddDir, Qt::LeftButton);
 }
 

@@ -353,7 +353,7 @@ class MenuWindowsTour : public ::testing::Test {
             auto* finder = dynamic_cast<FShowBGLCoverage*>(&w);
             if (!finder) return;
             finder->TAB_Mode->setCurrentIndex(kFinderTabSelect);
-            ASSERT_NO_FATAL_FAILURE(testing::ClickFolder(*finder->CXPL_Sel, demoFolder));
+            ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(*finder->CXPL_Sel, demoFolder));
             ASSERT_GT(finder->File1->count(), 0);
             finder->File1->selectAll();
             finder->C_Add->click();

@@ -202,7 +202,7 @@ TEST_F(SceneryAreaEditorRoad, ADoubleClickDeletesTheFileAndDeleteSelectedStaysOn
         ++editors;
         [&] {
             // Three files of the demo's folder chosen and added.
-            ASSERT_NO_FATAL_FAILURE(testing::ClickFolder(*editor->CXPL, demoFolder));
+            ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(*editor->CXPL, demoFolder));
             for (const std::string& name : added) {
                 const auto found =
                     editor->File1->findItems(QString::fromStdString(name), Qt::MatchExactly);
@@ -241,7 +241,7 @@ TEST_F(SceneryAreaEditorRoad, AddCoverageTakesTheFilesChosenInTheOpenQuickFinder
     ASSERT_NE(finder, nullptr);
     ASSERT_TRUE(finder->isVisible());
     finder->TAB_Mode->setCurrentIndex(kFinderTabSelect);
-    ASSERT_NO_FATAL_FAILURE(testing::ClickFolder(*finder->CXPL_Sel, demoFolder));
+    ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(*finder->CXPL_Sel, demoFolder));
     const std::set<std::string> chosen = {"APN00E000.BGL", "CODELSZH.BGL"};
     for (const std::string& name : chosen) {
         const auto found = finder->File1->findItems(QString::fromStdString(name), Qt::MatchExactly);
