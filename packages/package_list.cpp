@@ -98,6 +98,16 @@ PackageColumnWidths PackageListColumns(int32_t listWidth, int32_t typeWidth) {
     return {rest / 3, typeWidth, rest - rest / 3};
 }
 
+PackageColumnWidths PackageListColumns(int32_t listWidth, int32_t typeWidth, int32_t airportWidth,
+                                       int32_t destNameWidth) {
+    PackageColumnWidths w = PackageListColumns(listWidth, typeWidth);
+    const int32_t rest = w.Airport + w.DestName;
+    if (w.Airport >= airportWidth) return w;
+    w.Airport = std::max(w.Airport, std::min(airportWidth, rest - destNameWidth));
+    w.DestName = rest - w.Airport;
+    return w;
+}
+
 int32_t PackageListWidthFor(int32_t airportWidth, int32_t destNameWidth, int32_t typeWidth) {
     // A third of the rest (rounded down) holds the airport, what remains of it the name: the
     // name fits from 3 (n - 1) / 2 + 1 on.

@@ -43,6 +43,11 @@ struct PackageColumnWidths {
 };
 inline constexpr const char* kPackageTypeWidthText = "SSSTAR";
 PackageColumnWidths PackageListColumns(int32_t listWidth, int32_t typeWidth);
+// The same for a list too narrow for its airports (a small screen at a desktop's larger font):
+// where a third of the rest cannot hold the widest airport listed (airportWidth), "Airport"
+// takes that width as far as the names (destNameWidth) keep theirs, "Destination/Name" the rest.
+PackageColumnWidths PackageListColumns(int32_t listWidth, int32_t typeWidth, int32_t airportWidth,
+                                       int32_t destNameWidth);
 // The narrowest list whose columns, laid out as above, hold an airport text of airportWidth and
 // a name of destNameWidth.
 int32_t PackageListWidthFor(int32_t airportWidth, int32_t destNameWidth, int32_t typeWidth);

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "core/records/navaid_kinds.h"
@@ -19,12 +21,18 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/column_width.h"
 #include "platform/ui/current_choice.h"
+#include "platform/ui/combo_width.h"
+#include "platform/ui/window_frame.h"
 
 namespace vp {
 
 namespace {
 
 constexpr int kAeroInfoMargin = 6;
+// The rows the list shows when it opens, and the least width of its Information column in
+// average letters (the width the window had at Qt's usual 9 points).
+constexpr int kAeroInfoShownRows = 20;
+constexpr int kAeroInfoLeastInfoLetters = 32;
 
 // Every text of the Type column: the radio aids' kinds, NDB, airport, intersection, airway.
 QStringList AeroInfoTypeTexts() {
@@ -50,10 +58,6 @@ AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* paren
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->header()->setSectionsClickable(true);
-    // The columns hold their texts whole, with the cells' margins: an identifier of five wide
-    // letters, and the longest of the kinds the list names.
-    list_->setColumnWidth(0, ColumnWidthForText(*list_, "MMMMM"));
-    list_->setColumnWidth(1, ColumnWidthForTexts(*list_, AeroInfoTypeTexts()));
     list_->header()->setStretchLastSection(true);
 
     auto button = [this](const char* name, const char* caption) {
@@ -94,21 +98,22 @@ AeroInfoWindow::AeroInfoWindow(Main& main, DetailWindow& details, QWidget* paren
     };
     hooks_.SetBusy = ShowBusyPointer;
     hooks_.WarnTruncated = [] { ShowMessage(kTooManyLines, MsgButtons::Ok, MsgIcon::Warning); };
-    resize(360, 420);
+    FitToRows();
 }
 
 void AeroInfoWindow::Open() {
     if (!isVisible()) {
-        if (main_.isVisible())
-            PlaceDialog(&main_, this, kPlaceRightEdge, kNoDesignCascade);
-        else
-            PlaceDialog(main_.MapPane(), this, kPlaceScreenCentre, kNoDesignCascade);
-        show();
         // Filled here, once per opening, and afterwards only by Refresh: the window manager's
         // show events (a restore of this window or of the main window) must not refill it.
         main_.State().Conditions.InfoListOpen = true;
         main_.ApplyMenuStates();
         Refresh("");
+        FitToRows();
+        if (main_.isVisible())
+            PlaceDialog(&main_, this, kPlaceRightEdge, kNoDesignCascade);
+        else
+            PlaceDialog(main_.MapPane(), this, kPlaceScreenCentre, kNoDesignCascade);
+        show();
     } else if (isMinimized()) {
         showNormal();
     }
@@ -173,6 +178,41 @@ void AeroInfoWindow::closeEvent(QCloseEvent* event) {
     main_.State().Conditions.InfoListOpen = false;
     if (detailWindow_.isVisible()) detailWindow_.close();
     main_.ApplyMenuStates();
+}
+
+void AeroInfoWindow::FitToRows() {
+    ensurePolished();
+    // The columns hold their texts whole, with the cells' margins: an identifier of five wide
+    // letters, and the longest of the kinds the list names.
+    list_->setColumnWidth(0, ColumnWidthForText(*list_, "MMMMM"));
+    list_->setColumnWidth(1, ColumnWidthForTexts(*list_, AeroInfoTypeTexts()));
+    const QFontMetrics metrics = list_->fontMetrics();
+    QStringList infos;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        infos << model_->index(row, 2).data().toString();
+    // A cell's margins are those of any text.
+    const QString sample(kAeroInfoLeastInfoLetters, QLatin1Char('x'));
+    const int least = ColumnWidthForText(*list_, sample);
+    const int margins = least - metrics.horizontalAdvance(sample);
+    const int info = std::max({least, metrics.averageCharWidth() * kAeroInfoLeastInfoLetters,
+                               WidestTextAdvance(metrics, infos) + margins});
+    const int frame = 2 * list_->frameWidth();
+    const int bar = list_->verticalScrollBar()->sizeHint().width();
+    const int row = model_->rowCount() > 0 ? list_->sizeHintForRow(0) : metrics.height() + 4;
+    int buttons = 0;
+    for (QPushButton* b : {center_, details_, refresh_, finish_})
+        buttons = std::max(buttons, b->sizeHint().width());
+    QSize size(std::max(list_->columnWidth(0) + list_->columnWidth(1) + info + bar + frame,
+                        4 * buttons + 3 * kAeroInfoMargin) +
+                   2 * kAeroInfoMargin,
+               list_->header()->sizeHint().height() + kAeroInfoShownRows * row + frame +
+                   finish_->sizeHint().height() + 3 * kAeroInfoMargin);
+    // Inside the room the screen has, with the window's frame.
+    if (const QScreen* s = screen()) {
+        const QSize room = s->availableGeometry().size() - (FrameSizeFor(this, size) - size);
+        size = size.boundedTo(room);
+    }
+    resize(size);
 }
 
 void AeroInfoWindow::resizeEvent(QResizeEvent* event) {

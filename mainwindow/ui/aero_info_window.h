@@ -53,6 +53,9 @@ class AeroInfoWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Sized for what it lists in its font: its columns, the widest entry listed and twenty
+    // rows, inside the screen's available area.
+    void FitToRows();
     void UpdateButtons();
     void DetailsClicked();
 

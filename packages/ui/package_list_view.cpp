@@ -74,7 +74,9 @@ void PackageListView::resizeEvent(QResizeEvent* e) {
 }
 
 void PackageListView::LayOutColumns() {
-    const PackageColumnWidths w = PackageListColumns(viewport()->width(), TypeColumnWidth());
+    // (A list narrower than its rows ask for, on a small screen, gives its airports room first.)
+    const PackageColumnWidths w = PackageListColumns(viewport()->width(), TypeColumnWidth(),
+                                                     sizeHintForColumn(0), sizeHintForColumn(2));
     header()->resizeSection(0, w.Airport);
     header()->resizeSection(1, w.Type);
     header()->resizeSection(2, w.DestName);

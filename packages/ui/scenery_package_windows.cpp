@@ -18,6 +18,7 @@
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
+#include "platform/ui/text_box_room.h"
 
 namespace vp {
 
@@ -142,6 +143,8 @@ bool FImportScn::Load() {
     ShowNameText(name_, FromCp1252("{I} " + package_.Area.Name));
     description_->setPlainText(FromCp1252(package_.Area.Description));
     ShowNameText(author_, FromCp1252(package_.Source));
+    // The package's path and the area's name show whole.
+    WidenForTexts(this);
     return true;
 }
 

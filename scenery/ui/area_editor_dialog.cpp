@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <set>
+#include <string>
 
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/current_choice.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
+#include "platform/ui/text_box_room.h"
 #include "scenery/ui/folder_picker.h"
 
 namespace vp {
@@ -151,7 +154,12 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     connect(C_Cancel, &QPushButton::clicked, this, [this] { C_Cancel_Click(); });
     OnCurrentChoice(L_SelBgl, this, [this] { L_SelBgl_Click(); });
     connect(L_SelBgl, &QListWidget::itemSelectionChanged, this, [this] { SetButtons(); });
-    connect(L_SelBgl, &QListWidget::itemDoubleClicked, this, [this] { C_Delete_Click(); });
+    // A double click deletes the file; Delete Selected then stays on while files remain, as
+    // after a click on the list.
+    connect(L_SelBgl, &QListWidget::itemDoubleClicked, this, [this] {
+        C_Delete_Click();
+        C_Delete->setEnabled(L_SelBgl->count() > 0);
+    });
     // Finish needs a name, and one that is stored as typed (with its description).
     L_Unstorable->Watch(T_AreaName, {C_Finish});
     L_Unstorable->Watch(T_Descr, {C_Finish});
@@ -209,6 +217,20 @@ void SelBglForm::SetButtons() {
 void SelBglForm::AfterListChange() {
     ShowNameText(T_Size, QString::fromStdString(editor_.SizeText()));
     SetButtons();
+    // The Directory box shows each folder of the area whole, the window growing for the
+    // longest as far as the screen has room: once the list changes, not when a file is clicked.
+    const SceneryArea& area = editor_.Area();
+    std::set<std::string> folders;
+    for (int32_t i = 1; i <= area.FileCount && i < static_cast<int32_t>(area.Directories.size());
+         ++i)
+        folders.insert(area.Directories[static_cast<size_t>(i)]);
+    const QFontMetrics metrics = T_Dir->fontMetrics();
+    QString longest;
+    for (const std::string& folder : folders) {
+        const QString shown = ShownPathText(folder);
+        if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(longest)) longest = shown;
+    }
+    if (!longest.isEmpty()) WidenForText(this, *T_Dir, longest);
 }
 
 void SelBglForm::C_Add_Click() {

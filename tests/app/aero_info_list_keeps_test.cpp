@@ -2,10 +2,12 @@
 // Extras > List Aeronautical Info on the demo world: the list shows the map as it was when it
 // was filled and changes only by Refresh. A row chosen with the mouse stays listed and chosen,
 // with Center and Details on, while the map zooms out and while the main window or the list
-// itself is minimised and restored; Refresh then lists the view now shown.
+// itself is minimised and restored (the list, a window the main window owns, hidden and shown
+// with it as a window manager does); Refresh then lists the view now shown.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -17,6 +19,7 @@
 #include "mainwindow/ui/aero_info_window.h"
 #include "tests/app/shown_demo_program.h"
 #include "tools/testsupport/run_until.h"
+#include "tools/testsupport/window_manager_states.h"
 
 namespace vp {
 namespace {
@@ -43,6 +46,27 @@ ListShown Shown(const AeroInfoWindow& list) {
     s.details = list.DetailsButton()->isEnabled();
     return s;
 }
+
+// Counts the events of a type the widget gets while it lives.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QWidget& widget, QEvent::Type type, int& count)
+        : widget_(widget), type_(type), count_(count) {
+        widget_.installEventFilter(this);
+    }
+    ~EventCounter() override { widget_.removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == &widget_ && event->type() == type_) ++count_;
+        return false;
+    }
+
+  private:
+    QWidget& widget_;
+    QEvent::Type type_;
+    int& count_;
+};
 
 class AeroInfoListKeeps : public testing::ShownDemoProgram {
   protected:
@@ -77,7 +101,11 @@ TEST_F(AeroInfoListKeeps, MinimiseAndRestoreKeepRowsAndChoice) {
     main->RunMenuItem("MnuViewZoomOut");
     EXPECT_EQ(Shown(*list), chosen) << "after zooming out";
 
-    ASSERT_TRUE(MinimiseAndRestore(*main));
+    // The window manager hides the list with the main window and shows it again with it.
+    int listShows = 0;
+    EventCounter shows(*list, QEvent::Show, listShows);
+    ASSERT_TRUE(testing::MinimiseAndRestoreWithOwnedWindows(*main));
+    EXPECT_GE(listShows, 1) << "the list was not shown again with the main window";
     EXPECT_EQ(Shown(*list), chosen) << "after the main window was minimised";
     ASSERT_TRUE(MinimiseAndRestore(*list));
     EXPECT_EQ(Shown(*list), chosen) << "after the list was minimised";

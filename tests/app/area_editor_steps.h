@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The steps of a pilot in the area editor: a folder clicked in its tree, Add Directory.
+// The steps of a pilot in the area editor and the quick finder: Edit Area of an area, a folder
+// clicked in a folder picker's tree, Add Directory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,15 @@
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
+#include <functional>
+#include <string>
 
+#include "mainwindow/ui/main_window.h"
+#include "platform/ui/stored_text.h"
+#include "scenery/ui/area_chooser_dialog.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
+#include "tools/testsupport/modal_window_script.h"
 
 namespace vp::testing {
 
@@ -26,6 +33,34 @@ inline void ChooseFolder(FolderPicker& picker, const std::filesystem::path& fold
     picker.Tree->setFocus();
     picker.Tree->setCurrentIndex(index);
     QApplication::processEvents();
+}
+
+// Scenery > Edit Area: the area named chosen in the chooser and Edit pressed; the editor is
+// handed to act, and cancelled when act leaves it open. Returns the number of editors opened.
+inline int EditAreaFromTheMenu(Main& main, const std::string& name,
+                               const std::function<void(SelBglForm&)>& act) {
+    int editors = 0;
+    ModalWindowScript script;
+    script.onWindow = [&](QWidget& w) {
+        if (auto* chooser = dynamic_cast<SelArea*>(&w)) {
+            const auto found = chooser->L_Area->findItems(FromCp1252(name), Qt::MatchExactly);
+            if (found.size() == 1) {
+                chooser->L_Area->setCurrentItem(found[0]);
+                chooser->CB_Edit->click();
+            }
+            if (chooser->isVisible()) chooser->CB_Exit->click();
+        } else if (auto* editor = dynamic_cast<SelBglForm*>(&w)) {
+            ++editors;
+            act(*editor);
+            if (editor->isVisible()) editor->C_Cancel->click();
+        } else {
+            w.close();
+        }
+    };
+    script.Start();
+    main.RunMenuItem("MnuSceneryEditArea");
+    script.Stop();
+    return editors;
 }
 
 // The folder clicked in the editor's tree (its files are listed), then Add Directory.

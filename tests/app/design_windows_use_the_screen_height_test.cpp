@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QTableWidget>
 
-#include "platform/ui/whole_rows_holder.h"
 #include "tests/chartdesign/demo_main_rig.h"
 #include "tools/testsupport/window_fit.h"
 
@@ -33,7 +32,7 @@ TEST(DesignWindowsUseTheScreenHeight, TheGridShowsAtLeastSixRows) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     // Six rows at Qt's usual size; at a desktop's larger size the grid gives way first, down to
     // three rows, before the window's body scrolls.
-    const int leastRows = QApplication::font().pointSize() <= 9 ? 6 : kLeastWholeRows;
+    const int leastRows = QApplication::font().pointSize() <= 9 ? 6 : 3;
     struct Item {
         const char* menu;
         int kind;

@@ -28,6 +28,7 @@
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "tests/app/area_editor_steps.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoarea/demo_area.h"
@@ -160,23 +161,11 @@ TEST_F(FolderPickers, CreateAreaClicksSelectTheFolderUnderThePointerAndTheTreeSt
 
 TEST_F(FolderPickers, EditOfTheDemoAreaOpensOnTheFolderOfItsFirstFile) {
     const std::string demoFolder = (fs::path(scenery) / "DemoWorld").string();
-    int editors = 0;
-    RunMenuWithWindows("MnuSceneryEditArea", [&](QWidget& w) {
-        if (auto* chooser = dynamic_cast<SelArea*>(&w)) {
-            const auto found =
-                chooser->L_Area->findItems(FromCp1252(demo::kDemoAreaName), Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1);
-            chooser->L_Area->setCurrentItem(found[0]);
-            chooser->CB_Edit->click();
-        } else if (auto* editor = dynamic_cast<SelBglForm*>(&w)) {
-            ++editors;
-            ExpectOn(*editor->CXPL, demoFolder);
-            EXPECT_EQ(editor->T_Dir->text().toStdString(), demoFolder);
-            editor->C_Cancel->click();
-        } else {
-            w.close();
-        }
-    });
+    const int editors =
+        testing::EditAreaFromTheMenu(*main, demo::kDemoAreaName, [&](SelBglForm& editor) {
+            ExpectOn(*editor.CXPL, demoFolder);
+            EXPECT_EQ(editor.T_Dir->text().toStdString(), demoFolder);
+        });
     EXPECT_EQ(editors, 1);
 }
 

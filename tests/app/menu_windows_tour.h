@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -33,11 +34,15 @@
 #include "output/ui/chart_preview_window.h"
 #include "output/ui/plan_preview_window.h"
 #include "output/ui/print_dialog.h"
+#include "packages/ui/export_flight_package_window.h"
 #include "platform/file_chooser.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
 #include "platform/registry_store.h"
+#include "scenery/ui/area_editor_dialog.h"
+#include "scenery/ui/quick_finder_window.h"
 #include "scenery/ui/scan_progress_window.h"
+#include "tests/app/area_editor_steps.h"
 #include "tests/app/program_hook_trace.h"
 #include "tools/demo/demo_install.h"
 #include "tools/demoarea/demo_area.h"
@@ -46,6 +51,7 @@
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/temp_folder.h"
 #include "tools/testsupport/window_fit.h"
 
@@ -268,6 +274,51 @@ class MenuWindowsTour : public ::testing::Test {
         plan.C_SaveAs->click();
         saving.Stop();
     }
+    // Extras > Export kept open, every airport of both trees added to its list.
+    FExport* ExportWindowWithEverything() {
+        Open("MnuExtrasExport", {}, true);
+        auto* w = testing::ShownWindowOf<FExport>();
+        if (!w) return nullptr;
+        auto* tabs = w->findChild<QTabWidget*>("SSTab1");
+        for (int tab : {0, 1}) {
+            tabs->setCurrentIndex(tab);
+            PackageTree& tree = tab == 0 ? w->PlanTree() : w->ChartTree();
+            const auto airports = tree.Tree.Children(kTreeTop);
+            for (TreeNodeId airport : airports) {
+                tree.Tree.Select(airport);
+                w->findChild<QPushButton*>(tab == 0 ? "C_ExpFPs" : "C_ExpCharts")->click();
+            }
+        }
+        QApplication::processEvents();
+        return w;
+    }
+    // Everything the demo offers exported into a flight package at path; the export window is
+    // handed to look with its list filled first.
+    void ExportEverything(const std::filesystem::path& path,
+                          const std::function<void(QWidget&)>& look = {}) {
+        FExport* w = ExportWindowWithEverything();
+        ASSERT_NE(w, nullptr);
+        if (look) look(*w);
+        files.QueuePath(path);
+        w->findChild<QPushButton*>("C_Export")->click();
+        if (w->isVisible()) Close(*w);
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    // Scenery > Export of the demo area into a scenery package at path; the export window is
+    // handed to look with the area chosen first.
+    void ExportDemoArea(const std::filesystem::path& path,
+                        const std::function<void(QWidget&)>& look = {}) {
+        Open("MnuSceneryExport", [&](QWidget& w) {
+            auto* areas = w.findChild<QListWidget*>("L_Exp");
+            if (!areas || areas->count() == 0) return;
+            areas->item(0)->setSelected(true);
+            if (look) look(w);
+            files.QueuePath(path);
+            w.findChild<QPushButton*>("C_Export")->click();
+        });
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+
     testing::TempFolder home, sim;
     ScopedMemoryRegistry registry;
     ScopedScriptedMessages messages;
@@ -280,6 +331,43 @@ class MenuWindowsTour : public ::testing::Test {
     std::vector<std::string> opened;
     // The tour chooses the approach window's runway, so its rows and their boxes are looked at.
     bool approachRows = false;
+    // The tour also opens the windows that show what a pilot chose (TourFilled).
+    bool filledWindows = false;
+
+    // The windows that show what a pilot chose, each looked at filled: Scenery > Export with the
+    // demo area chosen, Scenery > Import with the package it wrote, Extras > Export with every
+    // plan and chart on its list, Extras > Import with the package it wrote, the quick finder
+    // with the demo folder's files chosen and Create Area with the folder's files added.
+    void TourFilled() {
+        const std::filesystem::path packages = home.path() / "ExportImport";
+        const std::filesystem::path area = packages / "Scenery Area.sca";
+        ASSERT_NO_FATAL_FAILURE(ExportDemoArea(area, [&](QWidget& w) { Look(w); }));
+        files.QueuePath(area);
+        Open("MnuSceneryImport");
+        const std::filesystem::path flight = packages / "Flight Package.fpk";
+        ASSERT_NO_FATAL_FAILURE(ExportEverything(flight, [&](QWidget& w) { Look(w); }));
+        files.QueuePath(flight);
+        Open("MnuExtrasImport");
+        const std::filesystem::path demoFolder = sim.path() / "Scenery" / "DemoWorld";
+        Open("MnuSceneryBGLCoverage", [&](QWidget& w) {
+            auto* finder = dynamic_cast<FShowBGLCoverage*>(&w);
+            if (!finder) return;
+            finder->TAB_Mode->setCurrentIndex(kFinderTabSelect);
+            ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(*finder->CXPL_Sel, demoFolder));
+            ASSERT_GT(finder->File1->count(), 0);
+            finder->File1->selectAll();
+            finder->C_Add->click();
+            Look(w);
+        });
+        Open("MnuSceneryCreateArea", [&](QWidget& w) {
+            auto* editor = dynamic_cast<SelBglForm*>(&w);
+            if (!editor) return;
+            ASSERT_NO_FATAL_FAILURE(testing::AddDirectoryOf(*editor, demoFolder));
+            ASSERT_GT(editor->L_SelBgl->count(), 0);
+            editor->L_SelBgl->setCurrentRow(0);
+            Look(w);
+        });
+    }
 
     // Every window the menus reach, looked at as it opens.
     void Tour() {
@@ -367,6 +455,8 @@ class MenuWindowsTour : public ::testing::Test {
                 });
             }
         });
+
+        if (filledWindows) TourFilled();
 
         std::cout << "opened:";
         for (const std::string& t : opened) std::cout << " \"" << t << "\"";

@@ -38,52 +38,19 @@ class PackageLists : public MenuWindowsTour {
 
     std::filesystem::path PackagePath(const char* name) { return home.path() / "out" / name; }
 
-    // Extras > Export kept open, every airport of both trees added to its list.
-    FExport* ExportWindowWithEverything() {
-        Open("MnuExtrasExport", {}, true);
-        auto* w = OpenWindow<FExport>();
-        if (!w) return nullptr;
-        auto* tabs = w->findChild<QTabWidget*>("SSTab1");
-        for (int tab : {0, 1}) {
-            tabs->setCurrentIndex(tab);
-            PackageTree& tree = tab == 0 ? w->PlanTree() : w->ChartTree();
-            const auto airports = tree.Tree.Children(kTreeTop);
-            for (TreeNodeId airport : airports) {
-                tree.Tree.Select(airport);
-                w->findChild<QPushButton*>(tab == 0 ? "C_ExpFPs" : "C_ExpCharts")->click();
-            }
-        }
-        QApplication::processEvents();
-        return w;
-    }
-    // Everything the demo offers exported into a flight package at path.
-    void ExportEverything(const std::filesystem::path& path) {
-        FExport* w = ExportWindowWithEverything();
-        ASSERT_NE(w, nullptr);
-        files.QueuePath(path);
-        w->findChild<QPushButton*>("C_Export")->click();
-        ASSERT_TRUE(std::filesystem::exists(path));
-    }
-    // Scenery > Export of the demo area into a scenery package at path.
-    void ExportDemoArea(const std::filesystem::path& path) {
-        Open("MnuSceneryExport", [&](QWidget& w) {
-            auto* areas = w.findChild<QListWidget*>("L_Exp");
-            if (!areas || areas->count() == 0) return;
-            areas->item(0)->setSelected(true);
-            files.QueuePath(path);
-            w.findChild<QPushButton*>("C_Export")->click();
-        });
-        ASSERT_TRUE(std::filesystem::exists(path));
-    }
-
     // The columns: "Type" as wide as "SSSTAR", "Airport" a third of the rest of the list's
-    // width, "Destination/Name" the remainder.
+    // width, "Destination/Name" the remainder; in a list too narrow for a third to hold the
+    // widest airport, "Airport" as wide as that airport while the names keep their width.
     static void ExpectColumnWidths(QTreeWidget& list) {
         const int type = list.fontMetrics().horizontalAdvance("SSSTAR");
         const int rest = list.viewport()->width() - type;
+        const QAbstractItemView& view = list;
+        const int airports = view.sizeHintForColumn(0), names = view.sizeHintForColumn(2);
+        const int airport =
+            rest / 3 >= airports ? rest / 3 : std::max(rest / 3, std::min(airports, rest - names));
         EXPECT_EQ(list.columnWidth(1), type);
-        EXPECT_EQ(list.columnWidth(0), rest / 3);
-        EXPECT_EQ(list.columnWidth(2), rest - rest / 3);
+        EXPECT_EQ(list.columnWidth(0), airport);
+        EXPECT_EQ(list.columnWidth(2), rest - airport);
     }
     // Every text of every row (with its icon and margins) fits its column, and the window lies
     // on the screen.
@@ -123,10 +90,12 @@ TEST_F(PackageLists, ExportAndImportListsShowEveryNameWhole) {
     ASSERT_EQ(list->topLevelItemCount(), 3);
     ExpectColumnWidths(*list);
     ExpectNoTextCut(*list);
-    // The columns keep their shares when the window changes its size.
+    // The columns keep their shares when the window changes its size; narrower than its rows
+    // ask for, the airports keep their width.
     exporting->resize(exporting->width() - 40, exporting->height());
     QApplication::processEvents();
     ExpectColumnWidths(*list);
+    ExpectNoTextCut(*list);
     exporting->findChild<QPushButton*>("C_Cancel")->click();
 
     const auto path = PackagePath("Everything.fpk");

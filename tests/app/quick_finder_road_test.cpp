@@ -19,22 +19,12 @@
 #include "mainwindow/ui/map_widget.h"
 #include "scenery/ui/folder_picker.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "tests/app/area_editor_steps.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/app/map_drag.h"
 
 namespace vp {
 namespace {
-
-// The folder clicked in the picker's tree.
-void ClickFolder(FolderPicker& picker, const std::filesystem::path& folder) {
-    auto* model = dynamic_cast<QFileSystemModel*>(picker.Tree->model());
-    ASSERT_NE(model, nullptr);
-    const QModelIndex index = model->index(QString::fromStdString(folder.string()));
-    ASSERT_TRUE(index.isValid()) << folder;
-    picker.Tree->setFocus();
-    picker.Tree->setCurrentIndex(index);
-    QApplication::processEvents();
-}
 
 std::set<std::string> Texts(const QListWidget& list) {
     std::set<std::string> texts;
@@ -81,7 +71,7 @@ TEST_F(QuickFinderRoad, SearchAroundZurichThenPickAndAddFilesByHand) {
     find.Drive->setCurrentIndex(root);
     QApplication::processEvents();
     EXPECT_EQ(finder->focusWidget(), find.Tree);
-    ASSERT_NO_FATAL_FAILURE(ClickFolder(find, demoFolder));
+    ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(find, demoFolder));
     finder->C_AddDir->click();
     ASSERT_EQ(finder->L_SearchDir->count(), 1);
     // The band around Zurich drawn on the map (a repaint of the map, as the change of the
@@ -107,7 +97,7 @@ TEST_F(QuickFinderRoad, SearchAroundZurichThenPickAndAddFilesByHand) {
 
     // Select Files: the demo's folder clicked lists its files; Add puts one on the list.
     finder->TAB_Mode->setCurrentIndex(kFinderTabSelect);
-    ASSERT_NO_FATAL_FAILURE(ClickFolder(*finder->CXPL_Sel, demoFolder));
+    ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(*finder->CXPL_Sel, demoFolder));
     EXPECT_EQ(finder->FileListFolder(), demoFolder.string());
     std::set<std::string> onDisk;
     for (const auto& entry : std::filesystem::directory_iterator(demoFolder))
@@ -132,7 +122,7 @@ TEST_F(QuickFinderRoad, ClearedPathsCanBeAddedAgainAndKeepTheirSubDirsBox) {
     ASSERT_NE(finder, nullptr);
     finder->TAB_Mode->setCurrentIndex(kFinderTabSearch);
     FolderPicker& find = *finder->CXPL_Find;
-    ASSERT_NO_FATAL_FAILURE(ClickFolder(find, demoFolder));
+    ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(find, demoFolder));
     finder->C_AddDir->click();
     ASSERT_EQ(finder->L_SearchDir->count(), 1);
     finder->C_RemoveDir->click();
@@ -145,7 +135,7 @@ TEST_F(QuickFinderRoad, ClearedPathsCanBeAddedAgainAndKeepTheirSubDirsBox) {
 
     finder->C_RemoveDir->click();
     const std::filesystem::path scenery = demoFolder.parent_path();
-    ASSERT_NO_FATAL_FAILURE(ClickFolder(find, scenery));
+    ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(find, scenery));
     finder->C_AddDir->click();
     ASSERT_EQ(finder->L_SearchDir->count(), 1);
     EXPECT_EQ(finder->L_SearchDir->item(0)->text().toStdString(),

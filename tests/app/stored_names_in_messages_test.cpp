@@ -4,7 +4,8 @@
 // UTF-8). En-route charts saved under each name, then from the menus: the window's Exit asks
 // its save question, File > Open Chart's Delete its delete question, and Scenery > Load Area of
 // an empty area of that name says so; the text of the box as it shows (the program's own
-// message service) is checked.
+// message service) is checked. A text of the system (a path the file chooser gives, with letters
+// beyond ASCII) shows in the system's own letters in the boxes about the package at that path.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,11 +21,16 @@
 #include "charts/ui/file_chart_dialog.h"
 #include "core/areas/scenery_area.h"
 #include "core/charts/chart_codes.h"
+#include "packages/flight_package.h"
+#include "packages/scenery_package.h"
+#include "platform/file_chooser.h"
 #include "platform/ui/stored_text.h"
+#include "platform/whole_file.h"
 #include "platform/windows_1252.h"
 #include "tests/app/area_scan_steps.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/democharts/demo_charts.h"
+#include "tools/demoscenery/demo_scenery.h"
 #include "tools/testsupport/program_message_boxes.h"
 #include "tools/testsupport/tree_items.h"
 
@@ -136,6 +142,52 @@ TEST_F(StoredNamesInMessages, QuestionsQuoteTheStoredLetters) {
                 [&] { testing::LoadAreaFromTheScenery(*main, "MnuSceneryLoadArea", name); });
             EXPECT_EQ(texts, std::vector<QString>{"The scenery area '" + shown + "' is empty !"});
         }
+    }
+}
+
+// Packages in a folder whose name the file system gives in UTF-8 ("Flüge Ærø"): each box that
+// quotes the package's path shows the path as the system names it.
+TEST_F(StoredNamesInMessages, BoxesQuoteTheSystemsPathInItsOwnLetters) {
+    const std::filesystem::path folder = home.path() / "Fl\xC3\xBCge \xC3\x86r\xC3\xB8";
+    std::filesystem::create_directories(folder);
+    // A flight package, and the package of the demo area (its scan stored at the start).
+    const std::vector<uint8_t> flight = EncodeFlightPackage(FlightPackage{});
+    const std::filesystem::path area = folder / "Demo.sca";
+    const AreaState& areas = main->State().Areas;
+    const SceneryArea* demo = nullptr;
+    for (int32_t i = 1; i <= areas.AreaCount(); ++i)
+        if (areas.AreaList[static_cast<size_t>(i)].Name == demo::kDemoAreaName)
+            demo = &areas.AreaList[static_cast<size_t>(i)];
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(ExportSceneryArea(home.path(), area, "", *demo));
+    std::vector<uint8_t> scenery;
+    ASSERT_TRUE(ReadWholeFile(area, scenery));
+    const struct {
+        const char* item;
+        const char* file;
+        std::vector<uint8_t> bytes;  // none: no such file
+        const char* says;
+    } cases[] = {
+        {"MnuSceneryImport", "Pl\xC3\xA4ne.fpk", flight, "is a Flight Package"},
+        {"MnuExtrasImport",
+         "Geb\xC3\xAF"
+         "et.sca",
+         scenery, "is a Scenery Area package"},
+        {"MnuSceneryImport", "Kurz.sca", {scenery.begin(), scenery.begin() + 10}, "is damaged"},
+        {"MnuSceneryImport", "Fehlt.sca", {}, "cannot be read"},
+    };
+    ScopedScriptedFileChooser files;
+    for (const auto& c : cases) {
+        const std::filesystem::path package = folder / c.file;
+        SCOPED_TRACE(std::string(c.item) + " of " + package.string());
+        if (!c.bytes.empty()) ASSERT_TRUE(WriteFileAtomically(package, c.bytes));
+        files.QueuePath(package);
+        main->activateWindow();
+        const auto texts = BoxTexts([&] { main->RunMenuItem(c.item); });
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(texts[0].contains(QString::fromStdString(package.string())))
+            << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(QString::fromLatin1(c.says))) << texts[0].toStdString();
     }
 }
 

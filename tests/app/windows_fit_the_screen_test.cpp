@@ -52,6 +52,9 @@ class WindowsFitTheScreen : public MenuWindowsTour {
 TEST_F(WindowsFitTheScreen, EveryWindowTheMenusReach) {
     // The approach window with its runway chosen: its rows fill ID and Waypoint Name.
     approachRows = true;
+    // The package windows with a package chosen, the lists of the finder and the area editor
+    // filled.
+    filledWindows = true;
     Tour();
 }
 

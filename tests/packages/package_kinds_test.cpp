@@ -72,6 +72,29 @@ TEST(PackageColumns, TypeKeepsItsWidthAirportTakesAThirdOfTheRest) {
     }
 }
 
+// A list too narrow for a third to hold the widest airport: the airport takes what it needs
+// while the names keep theirs, else what the names leave, never less than the third.
+TEST(PackageColumns, ANarrowListGivesTheAirportsRoomWhileTheNamesKeepTheirs) {
+    struct Case {
+        const char* name;
+        int32_t list, airport, destName;
+        PackageColumnWidths expected;
+    };
+    const Case cases[] = {
+        {"a third is enough", 346, 90, 150, {100, 46, 200}},
+        {"the airport takes what it needs", 346, 160, 120, {160, 46, 140}},
+        {"the names keep theirs", 346, 160, 180, {120, 46, 180}},
+        {"never less than a third", 346, 160, 290, {100, 46, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PackageColumnWidths w = PackageListColumns(c.list, 46, c.airport, c.destName);
+        EXPECT_EQ(w.Airport, c.expected.Airport);
+        EXPECT_EQ(w.Type, c.expected.Type);
+        EXPECT_EQ(w.DestName, c.expected.DestName);
+    }
+}
+
 // The width asked for is the narrowest at which both texts fit.
 TEST(PackageColumns, TheWidthAskedForIsTheNarrowestThatHoldsBothTexts) {
     for (int32_t airport = 0; airport <= 60; airport += 7)

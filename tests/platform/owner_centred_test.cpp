@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A message box opens with its frame centred on the frame of the window that asked and inside
-// the screen, also when that window stands at the screen's edge; a dialog the program gives no
-// place opens centred on its parent's window, not in the screen's corner, and again so when it
-// shows a second time after its owner moved.
+// the screen, also when that window stands at the screen's edge or is maximised (its frame then
+// fills the screen's available area, title bar included); a dialog the program gives no place
+// opens centred on its parent's window, not in the screen's corner, and again so when it shows a
+// second time after its owner moved; the file chooser opens over the window that asks for the
+// file, not over the window it was made for.
 #include "platform/ui/owner_centred.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/window_frame.h"
@@ -130,6 +133,58 @@ TEST(OwnerCentred, ADialogGivenNoPlaceOpensCentredOnItsParentEachTime) {
         SetFrameGeometry(&owner, {available.x() + 200, available.y() + 150, 600, 450});
         QApplication::processEvents();
     }
+}
+
+// A maximised window's frame is the screen's available area (the desktop fits it there, title
+// bar and all): a box about it is centred on that area, not on the window's inside with a
+// frame around it.
+TEST(OwnerCentred, ABoxOverAMaximisedWindowIsCentredOnTheAreaItFills) {
+    testing::EnsureQtApplication();
+    QtMessageService service;
+    const QRect available = Available();
+    QWidget owner(nullptr, Qt::Window);
+    SetFrameGeometry(&owner, {available.x() + 100, available.y() + 80, 400, 300});
+    owner.showMaximized();
+    owner.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(owner.isMaximized());
+    ASSERT_EQ(QApplication::activeWindow(), &owner);
+    QRect box;
+    TakeModalFrame(box);
+    service.Show("No Items found for this Area.", MsgButtons::Ok, MsgIcon::Information,
+                 "Vantorplanner");
+    ExpectCentredOn(box, available);
+    owner.hide();
+}
+
+// The chooser made for the main window, asked for by another window in front (an export window
+// at the screen's lower right): it opens centred on the window that asks.
+TEST(OwnerCentred, AFileChooserOpensOverTheWindowThatAsks) {
+    testing::EnsureQtApplication();
+    QObject keeperOwner;
+    KeepWindowsOnScreen(&keeperOwner);
+    const bool nativeBefore = !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    const QRect available = Available();
+    QWidget mainWindow(nullptr, Qt::Window), asking(nullptr, Qt::Window);
+    SetFrameGeometry(&mainWindow, {available.x(), available.y(), 500, 400});
+    SetFrameGeometry(&asking, {available.right() - 700, available.bottom() - 560, 700, 560});
+    mainWindow.show();
+    asking.show();
+    asking.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &asking);
+    QtFileChooser chooser(&mainWindow);
+    QRect frame;
+    TakeModalFrame(frame);
+    FileChoice choice;
+    choice.Title = "Select FileName for Scenery Area";
+    choice.Filter = "Scenery Area (*.sca)|*.sca";
+    EXPECT_TRUE(chooser.Choose(choice).empty());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, !nativeBefore);
+    ASSERT_FALSE(frame.isNull()) << "no chooser opened";
+    EXPECT_TRUE(available.contains(frame)) << testing::RectText(frame);
+    ExpectCentredOn(frame, SeenFrameGeometry(&asking));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ namespace vp {
 namespace {
 
 // A window of a list and some fixed lines of text above a row of two buttons; more controls
-// may come between the lines.
+// may come between the lines. The list's rows are so tall (its font three times the window's)
+// that the list's own least height, its scroll bar's, is under three of them: what keeps three
+// rows is the holder.
 struct TallWindow {
     explicit TallWindow(int lines, const std::vector<QWidget*>& between = {}) {
         auto* layout = new QVBoxLayout(&window);
@@ -42,6 +44,9 @@ struct TallWindow {
                 layout->addWidget(between[static_cast<size_t>(i / 4)]);
         }
         list = new QListWidget;
+        QFont tall = list->font();
+        tall.setPointSizeF(3 * tall.pointSizeF());
+        list->setFont(tall);
         for (int i = 0; i < 40; ++i) list->addItem("Row " + QString::number(i));
         layout->addWidget(HoldWithWholeRows(list), 1);
         auto* buttons = new QHBoxLayout;
@@ -90,7 +95,8 @@ TEST(ScrolledBody, OnlyAWindowTooTallEvenAtItsLeastSizeScrolls) {
     const QWidget* holder = tall.list->parentWidget();
     EXPECT_EQ(holder->height(), holder->minimumSizeHint().height());
     const int row = tall.list->sizeHintForRow(0);
-    EXPECT_GE(tall.list->viewport()->height(), kLeastWholeRows * row);
+    ASSERT_LT(tall.list->minimumSizeHint().height(), 3 * row);
+    EXPECT_GE(tall.list->viewport()->height(), 3 * row);
     EXPECT_EQ(tall.list->viewport()->height() % row, 0);
     tall.window.hide();
 }

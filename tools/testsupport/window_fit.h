@@ -9,16 +9,21 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
@@ -111,16 +116,25 @@ inline int TextHeightNeeded(const QWidget& w) {
     return label->heightForWidth(label->width());
 }
 
-// A combo box shows its longest entry whole; a text box its text at opening, or twenty characters
-// of a longer one (a file name box shows more than its extension).
-inline int TextWidthNeeded(const QWidget& w) {
+// A combo box shows its longest entry whole; a text box its text whole (a package's path, an
+// area's name), or, in a window that cannot grow wider (of a fixed size, or as wide as the
+// screen), twenty characters of a longer one (a file name box shows more than its extension).
+inline int TextWidthNeeded(const QWidget& w, bool windowCanGrow) {
     if (const auto* combo = qobject_cast<const QComboBox*>(&w)) return combo->sizeHint().width();
     if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
         if (edit->text().isEmpty()) return 0;
         const QFontMetrics& m = edit->fontMetrics();
-        return std::min(m.horizontalAdvance(edit->text()), 20 * m.averageCharWidth()) + 8;
+        const int text = m.horizontalAdvance(edit->text());
+        return (windowCanGrow ? text : std::min(text, 20 * m.averageCharWidth())) + 8;
     }
     return 0;
+}
+
+// The window could be wider on its screen: it is not of a fixed width, and its frame is narrower
+// than the screen's available area.
+inline bool WindowCanGrow(const QWidget& window, const QRect& available) {
+    return window.minimumWidth() != window.maximumWidth() &&
+           SeenFrameGeometry(&window).width() < available.width();
 }
 
 // A tab shows its caption whole, every line of it: not shortened to "…" nor cut at its edges.
@@ -170,8 +184,8 @@ inline std::vector<std::string> TreeRowProblems(const QTreeView& tree) {
     return problems;
 }
 
-// A list's cells show their texts whole: a column the list sizes itself (not one that takes the
-// rest of the list's width) is as wide as each cell in view needs, its margins included.
+// A list's cells show their texts whole: each column, the one that takes the rest of the list's
+// width too, is as wide as each cell in view needs, its margins included.
 inline std::vector<std::string> ElidedCellProblems(const QAbstractItemView& view) {
     std::vector<std::string> problems;
     const QAbstractItemModel* model = view.model();
@@ -180,14 +194,9 @@ inline std::vector<std::string> ElidedCellProblems(const QAbstractItemView& view
     const QHeaderView* header = tree ? tree->header() : table ? table->horizontalHeader() : nullptr;
     if (!model || !header || model->columnCount(view.rootIndex()) < 2) return problems;
     const int columns = model->columnCount(view.rootIndex());
-    int lastShown = -1;
-    for (int c = 0; c < columns; ++c)
-        if (!header->isSectionHidden(c)) lastShown = std::max(lastShown, c);
     const int rows = std::min(model->rowCount(view.rootIndex()), 500);
     for (int c = 0; c < columns; ++c) {
-        if (header->isSectionHidden(c) || header->sectionResizeMode(c) == QHeaderView::Stretch ||
-            (c == lastShown && header->stretchLastSection()))
-            continue;
+        if (header->isSectionHidden(c)) continue;
         for (int r = 0; r < rows; ++r) {
             const QModelIndex index = model->index(r, c, view.rootIndex());
             const QRect cell = view.visualRect(index);
@@ -236,6 +245,66 @@ inline std::vector<std::string> ButtonOnScreenProblems(const QAbstractButton& bu
             RectText(available)};
 }
 
+// The widget lies in a scroll area inside scope (a list's rows, a body that scrolls): it is not
+// laid out in scope's own rows.
+inline bool LiesInScrollAreaInside(const QWidget& w, const QWidget& scope) {
+    for (const QWidget* p = w.parentWidget(); p && p != &scope; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+    return false;
+}
+
+// The window's row of buttons laid out in scope (the window, or the body of a window that
+// scrolls): the push buttons with nothing but buttons below them, outside any tab page or frame
+// of scope.
+inline std::vector<const QPushButton*> ButtonRowIn(const QWidget& scope) {
+    std::vector<const QWidget*> shown;
+    for (const QWidget* w : scope.findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisible() && !w->size().isEmpty() && !IsPartOfControl(*w) &&
+            !LiesInScrollAreaInside(*w, scope))
+            shown.push_back(w);
+    const auto rectIn = [&scope](const QWidget* w) {
+        return QRect(w->mapTo(&scope, QPoint(0, 0)), w->size());
+    };
+    std::vector<const QPushButton*> row;
+    for (const QWidget* w : shown) {
+        const auto* button = qobject_cast<const QPushButton*>(w);
+        if (!button) continue;
+        bool framed = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &scope; p = p->parentWidget())
+            framed = framed || qobject_cast<const QTabWidget*>(p) ||
+                     qobject_cast<const QGroupBox*>(p) || qobject_cast<const QStackedWidget*>(p);
+        if (framed) continue;
+        const int foot = rectIn(w).bottom();
+        const bool below = std::any_of(shown.begin(), shown.end(), [&](const QWidget* other) {
+            return !qobject_cast<const QAbstractButton*>(other) && !other->isAncestorOf(w) &&
+                   rectIn(other).top() > foot;
+        });
+        if (!below) row.push_back(button);
+    }
+    return row;
+}
+
+// A window's own row of buttons (OK, Cancel, Exit, Finish) is in view as the window opens: where
+// the window's body scrolls, that row stays below it, not at the foot of what scrolls.
+inline std::vector<std::string> ButtonRowProblems(const QWidget& window, const QRect& available) {
+    std::vector<std::string> problems;
+    for (const QScrollArea* area :
+         window.findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QWidget* body = area->widget();
+        if (!area->isVisible() || !body) continue;
+        const QWidget* viewport = area->viewport();
+        for (const QPushButton* button : ButtonRowIn(*body)) {
+            const QRect inView(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (viewport->rect().contains(inView) && available.contains(shown)) continue;
+            problems.push_back(ControlName(*button) + " of the window's button row lies at " +
+                               RectText(inView) + " in its scrolling body, whose view is " +
+                               RectText(viewport->rect()) + ": out of view");
+        }
+    }
+    return problems;
+}
+
 inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
     std::vector<std::string> problems;
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -246,6 +315,7 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
         problems.push_back("frame " + RectText(frame) + " beyond the screen " +
                            RectText(available));
     for (const std::string& p : DevicePixelProblems(window)) problems.push_back(p);
+    const bool canGrow = WindowCanGrow(window, available);
     const auto children = window.findChildren<QWidget*>();
     for (const QWidget* w : children) {
         if (w->isWindow() || !w->isVisible() || IsPartOfControl(*w)) continue;
@@ -255,9 +325,8 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
         if (w->width() < smallest.width() || w->height() < smallest.height())
             problems.push_back(name + " is smaller than " + std::to_string(smallest.width()) + "x" +
                                std::to_string(smallest.height()));
-        if (w->width() < TextWidthNeeded(*w))
-            problems.push_back(name + " cuts its text, needs " +
-                               std::to_string(TextWidthNeeded(*w)));
+        if (const int needed = TextWidthNeeded(*w, canGrow); w->width() < needed)
+            problems.push_back(name + " cuts its text, needs " + std::to_string(needed));
         if (w->height() < TextHeightNeeded(*w))
             problems.push_back(name + " cuts its lines, needs a height of " +
                                std::to_string(TextHeightNeeded(*w)));
@@ -297,6 +366,7 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
                                    RectText(other->geometry()));
         }
     }
+    for (const std::string& p : ButtonRowProblems(window, available)) problems.push_back(p);
     return problems;
 }
 

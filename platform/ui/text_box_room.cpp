@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/text_box_room.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/window_frame.h"
+
+namespace vp {
+
+namespace {
+
+// Qt keeps this many pixels between a line edit's contents and its text on each side
+// (QLineEditPrivate::horizontalMargin).
+constexpr int kTextMargin = 2;
+constexpr int kCursorRoom = 2;
+
+// Lays the window out at its present size, and each widget inside it at the size that gives
+// it: a widget not shown gets no resize event, so each layout is told of its size here (a
+// widget comes before the widgets inside it).
+void LayOut(QWidget* window) {
+    std::vector<QWidget*> widgets{window};
+    for (QWidget* w : window->findChildren<QWidget*>()) widgets.push_back(w);
+    for (QWidget* w : widgets) {
+        if (QLayout* layout = w->layout(); layout && !(w != window && w->isWindow())) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+}
+
+}  // namespace
+
+int TextBoxWidthFor(const QLineEdit& box, const QString& text) {
+    // What the box's frame and margins take of its width, as its style lays out its contents;
+    // two pixels more: the cursor after the last letter, and a pixel of air.
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QMargins margins = box.textMargins();
+    return box.width() - contents.width() + margins.left() + margins.right() + 2 * kTextMargin +
+           box.fontMetrics().horizontalAdvance(text) + kCursorRoom;
+}
+
+namespace {
+
+// Widens the window until the boxes want no more width (wanting, measured on the window as it
+// is laid out), as far as its screen has room.
+void Widen(QWidget* window, const std::function<int()>& wanting) {
+    if (!window) return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // A window not shown yet, nor sized by the program, starts from the size it would open at.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    LayOut(window);
+    const int room = screen->availableGeometry().width() -
+                     (FrameSizeFor(window, window->size()) - window->size()).width();
+    // A box takes only part of what the window grows by when it shares its row with other
+    // growing controls: the window grows again by what is still wanting, a few times at most.
+    constexpr int kPasses = 8;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const int more = wanting();
+        const int width = std::min(window->width() + more, std::max(room, window->width()));
+        if (more <= 0 || width <= window->width()) return;
+        window->resize(width, window->height());
+        LayOut(window);
+    }
+}
+
+}  // namespace
+
+void WidenForTexts(QWidget* window) {
+    Widen(window, [window] {
+        int wanting = 0;
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->text().isEmpty() || !box->isVisibleTo(window) ||
+                qobject_cast<const QComboBox*>(box->parentWidget()))
+                continue;
+            wanting = std::max(wanting, TextBoxWidthFor(*box, box->text()) - box->width());
+        }
+        return wanting;
+    });
+}
+
+void WidenForText(QWidget* window, const QLineEdit& box, const QString& text) {
+    Widen(window, [&box, &text] { return TextBoxWidthFor(box, text) - box.width(); });
+}
+
+}  // namespace vp

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A window whose one-line boxes the program filled (a package's path, an area's name) opens wide
+// enough to show their texts whole, in the window's font, as far as its screen has room: a line
+// edit asks for the width of some seventeen letters, whatever it holds.
+#pragma once
+
+class QLineEdit;
+class QString;
+class QWidget;
+
+namespace vp {
+
+// The width the box needs to show text whole, in its font and style.
+int TextBoxWidthFor(const QLineEdit& box, const QString& text);
+
+// Widens the window (not yet shown, or shown) until each of its filled one-line boxes shows its
+// text whole, no wider than the screen's available area with the window's frame.
+void WidenForTexts(QWidget* window);
+// The same for a text the box is going to show (the longest of those it may show): a window
+// sized when its contents change, never under the pilot's pointer as he clicks.
+void WidenForText(QWidget* window, const QLineEdit& box, const QString& text);
+
+}  // namespace vp
