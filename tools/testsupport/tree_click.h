@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -85,7 +86,8 @@ class ClickedRowWatch : public QObject {
 // Clicks at the point of the view's viewport, runs meanwhile (what changes on disk as the pilot
 // looks; it names the folder it made, which the view's file model must list), then runs the
 // events until the view could have done all it does after a click (it brings a partly shown row
-// into sight once the double-click interval is over) and has nothing left to do.
+// into sight once the double-click interval is over) and it and its model have nothing left
+// to do.
 inline TreeClick ClickAndSettle(QAbstractItemView& view, QPoint at,
                                 const std::function<std::filesystem::path()>& meanwhile = {}) {
     auto text = [&view](const QModelIndex& i) {
@@ -104,10 +106,12 @@ inline TreeClick ClickAndSettle(QAbstractItemView& view, QPoint at,
         const auto* files = qobject_cast<const QFileSystemModel*>(view.model());
         arrived = files && RunEventsUntil([&] { return files->index(made).isValid(); });
     }
-    // The view's delayed scroll is set going at the press, for the double-click interval and
-    // 100 ms more.
-    c.settled = arrived && RunPastTimers(QApplication::doubleClickInterval() + 100) &&
-                RunUntilIdle({&view});
+    // Every timer due within two seconds of the click has fired (among them the view's delayed
+    // scroll, set going at the press for the double-click interval and 100 ms more), and the
+    // view and its model have none left, however long theirs.
+    c.settled = arrived &&
+                RunPastTimers(std::max(2000, QApplication::doubleClickInterval() + 100)) &&
+                RunUntilIdle({&view, view.model()});
     c.underAfter = text(view.indexAt(at));
     c.current = text(view.currentIndex());
     c.topAfter = view.visualRect(view.currentIndex()).top();
