@@ -23,8 +23,9 @@ function(vp_unity_build target)
     endif()
 endfunction()
 
-# Code that only tests or builds fixtures (test files, fixture builders) is compiled with light
-# optimisation: optimising it only lengthens a clean build; the code under test keeps -O2.
+# Code that builds test fixtures and demo data is compiled with light optimisation: optimising it
+# more only lengthens a clean build; the code under test keeps -O2 (the test files themselves
+# are not optimised at all, tests/CMakeLists.txt).
 function(vp_light_optimisation target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release")
         target_compile_options(${target} PRIVATE -O1)
@@ -107,15 +108,16 @@ function(vp_linked_closure out target)
     set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# Precompiled headers: the standard library, Qt and GoogleTest headers nearly every unit of a
-# kind of target reads (cmake/precompiled/<kind>.h), compiled once for all targets of the kind:
-# the window libraries and the benchmarks (windows.h), the test binaries (tests.h). The first
-# target of a kind builds the header, the others use it; GCC uses it only where every definition
-# it was built with is made alike (else it reads the headers as usual: -Winvalid-pch says so), so
-# the first target has the definitions all of its kind share. Measured on a clean build: a
-# window library's unit takes a third to a half less compiler time. The headers are read as
-# system headers, as they are without it, so -Wall -Wextra see the project's own code only.
-option(VP_PRECOMPILED_HEADERS "Precompile the standard, Qt and GoogleTest headers" ON)
+# Precompiled headers: the standard library and Qt Widgets headers every window library reads
+# (cmake/precompiled/windows.h), compiled once for all of them: the first window library builds
+# the header, the others use it (their definitions and options are the same; GCC uses it only
+# where every definition it was built with is made alike, else it reads the headers as usual and
+# -Winvalid-pch says so). Measured on one unit, side by side: a window library's batch takes a
+# fifth less compiler time. Not for the test binaries nor the benchmarks: their units spent as
+# much loading the header as it saved (the test batches' time goes into the project's own
+# headers and code). The headers are read as system headers, as they are without it, so -Wall
+# -Wextra see the project's own code only.
+option(VP_PRECOMPILED_HEADERS "Precompile the standard and Qt headers of the window libraries" ON)
 
 # vp_precompile_headers(<target> <kind>)
 function(vp_precompile_headers target kind)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard library headers nearly every unit of the project reads (cmake/Modules.cmake
-// precompiles them with the Qt and GoogleTest headers of each kind of target). Read as system
+// precompiles them with the Qt Widgets headers for the window libraries). Read as system
 // headers, as they are without the precompiled header: -Wall -Wextra look at our own code only.
 #pragma GCC system_header
 

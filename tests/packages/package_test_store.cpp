@@ -53,11 +53,11 @@ int32_t PackageTestStore::AddPlan(const std::string& name, int32_t sid, int32_t 
     plan.Header.DestLat = kGeneva.Lat;
     plan.Header.DestName = kGeneva.Name;
     plan.Header.DestIcao = kGeneva.Icao;
-    const int32_t chartSlots[] = {0, sid, enRoute, star, approach};
+    const int32_t slots[] = {0, sid, enRoute, star, approach};
     for (int s = 1; s <= 4; ++s)
-        if (chartSlots[s] > 0)
+        if (slots[s] > 0)
             plan.Route.SlotChart[static_cast<size_t>(s)] =
-                store.ChartCatalog[static_cast<size_t>(chartSlots[s])];
+                store.ChartCatalog[static_cast<size_t>(slots[s])];
     plan.Route.SidChart = plan.Route.SlotChart[1].Number;
     plan.Route.StarChart = plan.Route.SlotChart[3].Number;
     plan.Route.ApproachChart = plan.Route.SlotChart[4].Number;
