@@ -4,6 +4,6 @@
 // once for all window libraries (cmake/Modules.cmake).
 #pragma GCC system_header
 
-#include "cmake/precompiled/standard.h"
-
 #include <QtWidgets>
+
+#include "cmake/precompiled/standard.h"
