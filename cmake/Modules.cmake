@@ -23,6 +23,15 @@ function(vp_unity_build target)
     endif()
 endfunction()
 
+# Code that builds test fixtures and demo data is compiled with light optimisation: optimising it
+# more only lengthens a clean build; the code under test keeps -O2 (the test files themselves
+# are not optimised at all, tests/CMakeLists.txt).
+function(vp_light_optimisation target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release")
+        target_compile_options(${target} PRIVATE -O1)
+    endif()
+endfunction()
+
 # vp_add_module(<folder> [USES <lib>...] [UI_USES <lib>...])
 # USES: the engine libraries vp_<folder> links; UI_USES: the earlier window libraries
 # vp_<folder>_ui links besides vp_<folder>.
@@ -63,7 +72,7 @@ function(vp_add_module folder)
             target_link_libraries(vp_${folder}_ui PUBLIC vp_${folder})
         endif()
         target_link_libraries(vp_${folder}_ui PUBLIC ${arg_UI_USES} Qt6::Widgets Qt6::PrintSupport)
-        vp_precompile_headers(vp_${folder}_ui QT)
+        vp_precompile_headers(vp_${folder}_ui windows)
         vp_unity_build(vp_${folder}_ui)
     endif()
 endfunction()
@@ -99,35 +108,32 @@ function(vp_linked_closure out target)
     set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# Precompiled headers for the targets that include the large headers of other projects: Qt
-# Widgets in the window libraries, GoogleTest in every test, Google Benchmark in the benchmarks. Off by default: on this code a clean build spent the
-# same compiler time with them (the time goes into optimising our own code, not into reading
-# headers), and GCC loses the system-header status of precompiled standard headers, so its known
-# false -Wstringop warnings show. The standard library headers are never precompiled.
-option(VP_PRECOMPILED_HEADERS "Precompile the Qt, GoogleTest and Benchmark headers" OFF)
-set(VP_PCH_QT <QApplication> <QDialog> <QLabel> <QPainter> <QPushButton> <QString>
-    <QWidget>)
-set(VP_PCH_GTEST <gtest/gtest.h>)
-set(VP_PCH_BENCHMARK <benchmark/benchmark.h>)
+# Precompiled headers: the standard library and Qt Widgets headers every window library reads
+# (cmake/precompiled/windows.h), compiled once for all of them: the first window library builds
+# the header, the others use it (their definitions and options are the same; GCC uses it only
+# where every definition it was built with is made alike, else it reads the headers as usual and
+# -Winvalid-pch says so). Measured on one unit, side by side: a window library's batch takes a
+# fifth less compiler time. Not for the test binaries nor the benchmarks: their units spent as
+# much loading the header as it saved (the test batches' time goes into the project's own
+# headers and code). The headers are read as system headers, as they are without it, so -Wall
+# -Wextra see the project's own code only.
+option(VP_PRECOMPILED_HEADERS "Precompile the standard and Qt headers of the window libraries" ON)
 
-# vp_precompile_headers(<target> [QT] [GTEST] [BENCHMARK])
-function(vp_precompile_headers target)
+# vp_precompile_headers(<target> <kind>)
+function(vp_precompile_headers target kind)
     if(NOT VP_PRECOMPILED_HEADERS)
         return()
     endif()
-    cmake_parse_arguments(arg "QT;GTEST;BENCHMARK" "" "" ${ARGN})
-    set(headers "")
-    if(arg_QT)
-        list(APPEND headers ${VP_PCH_QT})
+    get_property(host GLOBAL PROPERTY VP_PRECOMPILED_${kind})
+    if(host)
+        target_precompile_headers(${target} REUSE_FROM ${host})
+    else()
+        target_precompile_headers(${target} PRIVATE
+                                  ${PROJECT_SOURCE_DIR}/cmake/precompiled/${kind}.h)
+        set_property(GLOBAL PROPERTY VP_PRECOMPILED_${kind} ${target})
     endif()
-    if(arg_GTEST)
-        list(APPEND headers ${VP_PCH_GTEST})
-    endif()
-    if(arg_BENCHMARK)
-        list(APPEND headers ${VP_PCH_BENCHMARK})
-    endif()
-    target_precompile_headers(${target} PRIVATE ${headers})
-    # Lets ccache cache the files that start from the precompiled header.
+    # Lets ccache cache the files that start from the precompiled header (with the sloppiness
+    # the top CMakeLists.txt gives it).
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -fpch-preprocess)
     endif()

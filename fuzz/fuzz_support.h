@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/message_service.h"
+#include "tools/testsupport/temp_folder.h"
 
 namespace vp::fuzz {
 
@@ -35,28 +36,9 @@ inline ScriptedMessages& Messages() {
 
 // A folder of this process's own under the temporary folder, made once and removed with
 // everything in it when the process exits (a crash leaves it for the finding).
-class ScratchFolderOwner {
-  public:
-    ScratchFolderOwner()
-        : path_(std::filesystem::temp_directory_path() /
-                ("vp-fuzz-" + std::to_string(static_cast<long>(::getpid())))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolderOwner() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolderOwner(const ScratchFolderOwner&) = delete;
-    ScratchFolderOwner& operator=(const ScratchFolderOwner&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 inline const std::filesystem::path& ScratchFolder() {
-    static const ScratchFolderOwner folder;
-    return folder.Path();
+    static const testing::TempFolder folder;
+    return folder.path();
 }
 
 // Writes the input where a path-taking reader expects its file.

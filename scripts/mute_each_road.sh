@@ -7,8 +7,8 @@
 #
 #   scripts/mute_each_road.sh [build-dir] [hook-regex]
 #
-# Needs the targets test_app and hook_road_rows built. VP_MUTE_JOBS sets how many tests run at
-# once (2). Writes results.tsv (result, hook, test) and a log per run into VP_MUTE_OUT
+# Needs the target test_app built (and builds hook_road_rows, which the test command does not).
+# VP_MUTE_JOBS sets how many tests run at once (2). Writes results.tsv (result, hook, test) and a log per run into VP_MUTE_OUT
 # (<build-dir>/mute_each_road); results: fails (the road sees the hook), survives (it does not), unreached (the test no
 # longer calls the hook), unmutable (the hook's type has no default value to return), broken
 # (the test fails with nothing muted).
@@ -21,6 +21,7 @@ out=${VP_MUTE_OUT:-$build/mute_each_road}
 rm -rf "$out"
 mkdir -p "$out/logs"
 
+cmake --build "$build" --target hook_road_rows >/dev/null || exit 1
 "$build/tests/hook_road_rows" | grep -E -- "^[^	]*(${pattern})[^	]*	" >"$out/rows.tsv" || true
 if [ ! -s "$out/rows.tsv" ]; then
     echo "no road matches '$pattern'" >&2

@@ -3,13 +3,55 @@
 // that the watch names them (tests/CMakeLists.txt runs each one alone and reads the report).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QFont>
+#include <QWidget>
 #include <cstdlib>
+#include <memory>
+
+#include "platform/program_end.h"
 
 namespace {
 
 TEST(ProbeCleanSuite, LeavesNothing) {
     ::setenv("VP_PROBE_VARIABLE", "for the test only", 1);
     ::unsetenv("VP_PROBE_VARIABLE");
+}
+
+// The application is there before the first test; what a test shows, sets or asks for itself and
+// takes back leaves nothing.
+TEST(ProbeCleanSuite, TakesBackItsWindowCursorFontAndEnd) {
+    ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSize(font.pointSize() + 5);
+    QApplication::setFont(larger);
+    QApplication::setFont(font);
+    vp::RequestProgramEnd();
+    vp::ClearProgramEndRequest();
+}
+
+// Each leaves one thing of the application or the program changed.
+TEST(ProbeApplicationLeft, AWindowShown) {
+    auto* window = new QWidget;  // never deleted: the watch names it and hides it
+    window->setObjectName("probeWindow");
+    window->show();
+}
+TEST(ProbeApplicationLeft, ABusyPointer) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+TEST(ProbeApplicationLeft, ALargerFont) {
+    QFont larger = QApplication::font();
+    larger.setPointSize(larger.pointSize() + 5);
+    QApplication::setFont(larger);
+}
+TEST(ProbeApplicationLeft, AnEndRequest) {
+    vp::RequestProgramEnd();
 }
 
 TEST(ProbeTestLeaves, AVariable) {

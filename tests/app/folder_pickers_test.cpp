@@ -150,8 +150,10 @@ TEST_F(FolderPickers, CreateAreaClicksSelectTheFolderUnderThePointerAndTheTreeSt
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return ViewShowsOnlyFoldersOf(*picker.Tree, simFolder); }, 30000))
             << "the tree does not show only the folders of " << simFolder;
-        const auto clicks = testing::ClickRowsOfTheView(
-            *picker.Tree, [&] { fs::create_directories(simFolder / "Aaa"); });
+        const auto clicks = testing::ClickRowsOfTheView(*picker.Tree, [&] {
+            fs::create_directories(simFolder / "Aaa");
+            return simFolder / "Aaa";
+        });
         for (const testing::TreeClick& c : clicks) EXPECT_TRUE(c.Still()) << c.Told();
         // The box shows the tree's folder.
         EXPECT_EQ(picker.Folder(), (simFolder / clicks.back().current).string());

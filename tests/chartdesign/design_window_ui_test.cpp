@@ -27,6 +27,7 @@
 #include "design_rig.h"
 #include "platform/system_beep.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -129,8 +130,9 @@ TEST(DesignWindowUi, TwoSpinsInTheIntervalGiveOneRepaintAfterTheLast) {
     EXPECT_EQ(timer->interval(), 200);
     EXPECT_EQ(rig.form->Controls().Timer.Tag, "NAV");
     EXPECT_EQ(rig.repaints, shown);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.repaints > shown; }, 3000));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.repaints > shown; }, 3000));
+    // Every timer the spins may have set going has come due: a second repaint would be in.
+    ASSERT_TRUE(testing::RunPastTimers(timer->interval()));
     EXPECT_EQ(rig.repaints, shown + 1);
     EXPECT_FALSE(timer->isActive());
 }

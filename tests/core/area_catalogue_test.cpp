@@ -5,6 +5,7 @@
 
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/program_end.h"
 #include "tests/core/area_fixtures.h"
 
 namespace vp {
@@ -108,6 +109,8 @@ TEST(AreaCatalogue, MissingFileAndNoEndsTheProgram) {
     AreaState s;
     EXPECT_EQ(ReadAreaCatalogue(home.path(), s), AreaCatalogueResult::EndProgram);
     EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(ProgramEndRequested());
+    ClearProgramEndRequest();  // the request is this test's, not the next one's
 }
 
 TEST(AreaCatalogue, HostileCountsAndBoundsAreDamageNotCrashes) {

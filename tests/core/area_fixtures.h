@@ -3,10 +3,10 @@
 #pragma once
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "core/records/scenery_tables.h"
+#include "tools/testsupport/temp_folder.h"
 
 namespace vp::test {
 
@@ -137,23 +137,14 @@ inline SceneryTables FullTables(float lon, float lat) {
     return t;
 }
 
-// A fresh folder below the system's temp folder, removed at the end of the test.
+// A home folder of the test's own (with its db/Areas), removed at the end of the test.
 class TempHome {
   public:
-    TempHome() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("vp_area_test_" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_ / "db" / "Areas");
-    }
-    ~TempHome() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
+    TempHome() { std::filesystem::create_directories(folder_.path() / "db" / "Areas"); }
+    const std::filesystem::path& path() const { return folder_.path(); }
 
   private:
-    std::filesystem::path path_;
+    testing::TempFolder folder_;
 };
 
 }  // namespace vp::test

@@ -22,8 +22,8 @@ TEST(MessageText, SystemTextsBecomeTheStoredLetters) {
          "/home/J\xFCrgen/\xC6\x8C.pln"},
         {"letters the code page has high", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D",
          "\x80 \x93q\x94"},
-        {"letters the code page lacks", "/home/\xD0\x94\xD0\xB8/x", "/home/??/x"},
-        {"bytes that are no UTF-8", "/a\xFF\xC3/b", "/a??/b"},
+        {"letters the code page lacks", "/home/\xD0\x94\xD0\xB8/x", "/home/?\?/x"},
+        {"bytes that are no UTF-8", "/a\xFF\xC3/b", "/a?\?/b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

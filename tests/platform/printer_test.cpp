@@ -12,6 +12,7 @@
 #include "platform/ui/qt_printer.h"
 #include "tools/testsupport/pdf_file.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
@@ -20,17 +21,11 @@ namespace fs = std::filesystem;
 
 using testing::PdfPageCount;
 
+// A folder of the test's own, with the application that prints into it.
 struct TempDir {
-    // One folder per test: ctest runs the tests of this file side by side.
-    fs::path dir = fs::temp_directory_path() /
-                   (std::string("vp_printer_") +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempDir() {
-        testing::EnsureQtApplication();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~TempDir() { fs::remove_all(dir); }
+    TempDir() { testing::EnsureQtApplication(); }
+    testing::TempFolder folder;
+    const fs::path& dir = folder.path();
 };
 
 TEST(Printer, PdfDoubleHasItsPrintableSizeInBothOrientations) {

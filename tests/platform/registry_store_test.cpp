@@ -101,8 +101,8 @@ TEST(RegistryPath, EnvironmentChoosesTheFile) {
     std::string keepReg = savedReg ? savedReg : "";
     std::string keepXdg = savedXdg ? savedXdg : "";
 
-    setenv("VANTORPLANNER_REGISTRY", "/tmp/x/reg.ini", 1);
-    EXPECT_EQ(DefaultRegistryPath(), std::filesystem::path("/tmp/x/reg.ini"));
+    setenv("VANTORPLANNER_REGISTRY", "/srv/x/reg.ini", 1);
+    EXPECT_EQ(DefaultRegistryPath(), std::filesystem::path("/srv/x/reg.ini"));
     {
         // A relative name stays where the program was started, whatever folder is current.
         testing::TempFolder elsewhere;
@@ -114,8 +114,8 @@ TEST(RegistryPath, EnvironmentChoosesTheFile) {
         EXPECT_NE(ProgramStartFolder(), std::filesystem::current_path());
     }
     unsetenv("VANTORPLANNER_REGISTRY");
-    setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
-    EXPECT_EQ(DefaultRegistryPath(), std::filesystem::path("/tmp/cfg/vantorplanner/registry.ini"));
+    setenv("XDG_CONFIG_HOME", "/srv/cfg", 1);
+    EXPECT_EQ(DefaultRegistryPath(), std::filesystem::path("/srv/cfg/vantorplanner/registry.ini"));
 
     if (savedReg) setenv("VANTORPLANNER_REGISTRY", keepReg.c_str(), 1);
     if (savedXdg) {

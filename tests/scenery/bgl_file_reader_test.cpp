@@ -7,6 +7,7 @@
 #include "platform/message_service.h"
 #include "platform/whole_file.h"
 #include "tests/scenery/bgl_test_support.h"
+#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
@@ -15,23 +16,6 @@ using namespace bglbuild;
 using bgltest::BglReader;
 
 namespace fs = std::filesystem;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        path_ = fs::temp_directory_path() /
-                ("vp-bgl-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 // A file with one record in each of the sections this reader knows.
 BglFileBuilder FullFile() {
@@ -59,17 +43,18 @@ void CountFacility(BglFileContext&, uint32_t offset) {
 }
 
 TEST(BglFileReader, AllZeroHeaderReadsNothingAndReturnsOne) {
-    TempFolder dir;
+    testing::TempFolder dir;
     ByteWriter zeros;
     zeros.Zeros(0x7E);
-    BglFileBuilder().Trailer(zeros.Take()).WriteTo(dir.File("zero.bgl"));
+    BglFileBuilder().Trailer(zeros.Take()).WriteTo((dir.path() / "zero.bgl").string());
     SceneryTables tables;
     ScanState scan;
     ScopedScriptedMessages messages;
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadWholeFile(dir.File("zero.bgl"), bytes));
+    ASSERT_TRUE(ReadWholeFile((dir.path() / "zero.bgl").string(), bytes));
     for (int pass : {1, 0})
-        ReadSceneryBytes(ByteView(bytes), dir.File("zero.bgl"), 1, 1, pass, tables, scan);
+        ReadSceneryBytes(ByteView(bytes), (dir.path() / "zero.bgl").string(), 1, 1, pass, tables,
+                         scan);
     EXPECT_EQ(tables.NdbTable.Count() + tables.VorTable.Count() + tables.ExclusionTable.Count(), 0);
     for (int64_t c : scan.OpcodeCounts) EXPECT_EQ(c, 0);
     EXPECT_TRUE(messages.shown().empty());
@@ -119,8 +104,8 @@ TEST(BglFileReader, FacilityMarkerAloneCallsTheFacilityReader) {
 }
 
 TEST(BglFileReader, MissingFileInTheLibraryPassAsksAbortRetryIgnore) {
-    TempFolder dir;
-    const std::string path = dir.File("missing.bgl");
+    testing::TempFolder dir;
+    const std::string path = (dir.path() / "missing.bgl").string();
     ScopedScriptedMessages messages;
     messages.QueueAnswer(MsgAnswer::Retry);
     messages.QueueAnswer(MsgAnswer::Ignore);
@@ -139,12 +124,12 @@ TEST(BglFileReader, MissingFileInTheLibraryPassAsksAbortRetryIgnore) {
 }
 
 TEST(BglFileReader, PathChecks) {
-    TempFolder dir;
-    FullFile().WriteTo(dir.File("a.bgl"));
+    testing::TempFolder dir;
+    FullFile().WriteTo((dir.path() / "a.bgl").string());
     ScopedScriptedMessages messages;
-    EXPECT_TRUE(SceneryPathExists(dir.File("a.bgl"), kPlainFileMask, true));
-    EXPECT_TRUE(SceneryPathExists(dir.Path().string(), kDirectoryMask, true));
-    EXPECT_FALSE(SceneryPathExists(dir.Path().string(), kPlainFileMask, false));
+    EXPECT_TRUE(SceneryPathExists((dir.path() / "a.bgl").string(), kPlainFileMask, true));
+    EXPECT_TRUE(SceneryPathExists(dir.path().string(), kDirectoryMask, true));
+    EXPECT_FALSE(SceneryPathExists(dir.path().string(), kPlainFileMask, false));
     EXPECT_TRUE(messages.shown().empty());
     // A folder that cannot be listed (no such drive) counts as missing, with the warning.
     EXPECT_FALSE(SceneryPathExists("/no-such-drive-vp/scenery", kDirectoryMask, true));
@@ -152,16 +137,18 @@ TEST(BglFileReader, PathChecks) {
     EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(messages.shown()[0].text,
               "Scenery file or directory '/no-such-drive-vp/scenery' not found.");
-    EXPECT_EQ(CheckSceneryPath(dir.File("a.bgl"), kPlainFileMask, true), kSceneryFileRead);
-    EXPECT_EQ(CheckSceneryPath(dir.File("b.bgl"), kPlainFileMask, false), kScenerySkipped);
+    EXPECT_EQ(CheckSceneryPath((dir.path() / "a.bgl").string(), kPlainFileMask, true),
+              kSceneryFileRead);
+    EXPECT_EQ(CheckSceneryPath((dir.path() / "b.bgl").string(), kPlainFileMask, false),
+              kScenerySkipped);
 }
 
 TEST(BglFileReader, PathChecksWithWildcards) {
-    TempFolder dir;
-    FullFile().WriteTo(dir.File("AP.BGL"));
-    std::filesystem::create_directory(dir.Path() / "Texture");
+    testing::TempFolder dir;
+    FullFile().WriteTo((dir.path() / "AP.BGL").string());
+    std::filesystem::create_directory(dir.path() / "Texture");
     ScopedScriptedMessages messages;
-    const std::string d = dir.Path().string();
+    const std::string d = dir.path().string();
     const struct {
         std::string path;
         int mask;
@@ -182,19 +169,19 @@ TEST(BglFileReader, PathChecksWithWildcards) {
 }
 
 TEST(BglFileReader, BoundsFromTheFirstEighteenBytes) {
-    TempFolder dir;
-    FullFile().WriteTo(dir.File("a.bgl"));
+    testing::TempFolder dir;
+    FullFile().WriteTo((dir.path() / "a.bgl").string());
     CoverageRecord record;
-    ReadBglBounds(dir.Path().string(), "a.bgl", record);
+    ReadBglBounds(dir.path().string(), "a.bgl", record);
     EXPECT_EQ(record.FileName, "a.bgl");
-    EXPECT_EQ(record.Folder, dir.Path().string());
+    EXPECT_EQ(record.Folder, dir.path().string());
     EXPECT_NEAR(record.North, 51, 1e-5);
     EXPECT_NEAR(record.South, 49, 1e-5);
     EXPECT_NEAR(record.East, 9, 1e-5);
     EXPECT_NEAR(record.West, 7, 1e-5);
     CoverageRecord missing;
     missing.North = 12;
-    EXPECT_FALSE(ReadBglBounds(dir.Path().string(), "none.bgl", missing));
+    EXPECT_FALSE(ReadBglBounds(dir.path().string(), "none.bgl", missing));
     EXPECT_EQ(missing.FileName, "none.bgl");
     EXPECT_EQ(missing.North, 12);
 }

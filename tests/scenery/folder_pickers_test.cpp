@@ -84,13 +84,24 @@ TEST_F(FolderPickers, AClickSelectsTheRowUnderThePointerAndTheTreeStaysStill) {
         const QModelIndex current = tree.currentIndex();
         return current.isValid() && tree.viewport()->rect().contains(tree.visualRect(current));
     };
-    ASSERT_TRUE(QTest::qWaitFor(currentShown, 10000));
-    QTest::qWait(2000);  // the model has read and sorted the folders on the way
+    // The model has read and sorted the scenery folder (Area130, the folder set, is its 31st
+    // row), the view shows it, and has laid out and drawn all it was going to.
+    const auto* model = static_cast<const QFileSystemModel*>(tree.model());
+    const QPersistentModelIndex folder = model->index(QString::fromStdString(scenery.string()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return model->rowCount(folder) == 63 && tree.currentIndex().row() == 30 &&
+                   currentShown();
+        },
+        10000));
+    ASSERT_TRUE(testing::RunUntilIdle({&tree}));
     // The tree keeps its rows whole; a last row shown in part (a tree the picker did not size)
     // would be scrolled into sight by the view after a click, which the picker stops too.
     const QRect area = tree.viewport()->rect();
-    const auto clicks =
-        testing::ClickRowsOfTheView(tree, [&] { fs::create_directories(scenery / "Aardvark"); });
+    const auto clicks = testing::ClickRowsOfTheView(tree, [&] {
+        fs::create_directories(scenery / "Aardvark");
+        return scenery / "Aardvark";
+    });
     for (const testing::TreeClick& c : clicks) EXPECT_TRUE(c.Still()) << c.Told();
     EXPECT_EQ(picker.Folder(), (scenery / clicks.back().current).string());
     // The keys still bring the row they move to into sight.

@@ -18,7 +18,7 @@ TEST(SimStandInUsage, AMissingValueIsAUsageErrorNamingTheOption) {
     };
     const Case cases[] = {
         {{"--socket"}, "sim_standin: missing value after --socket"},
-        {{"--socket", "/tmp/never.sock", "--route"}, "sim_standin: missing value after --route"},
+        {{"--socket", "/srv/never.sock", "--route"}, "sim_standin: missing value after --route"},
         {{"--socket", "--route", "45,10;45,11"}, "sim_standin: missing value after --socket"},
         {{"--progid"}, "sim_standin: missing value after --progid"},
         {{"--bogus"}, "sim_standin: unknown option --bogus"},

@@ -29,6 +29,7 @@
 #include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/demostore/demo_airlines.h"
 #include "tools/mapfixtures/map_fixtures.h"
+#include "tools/testsupport/temp_folder.h"
 #include "tools/worlddata/magdec.h"
 #include "tools/worlddata/world_writers.h"
 
@@ -297,7 +298,10 @@ int main(int argc, char** argv) {
     StoreFiles();
     PackageFiles();
     WorldFiles();
-    TextFiles(fs::temp_directory_path() / "vp-fuzz-seeds");
+    {
+        const vp::testing::TempFolder scratch;
+        TextFiles(scratch.path() / "home");
+    }
     std::printf("seeds written to %s\n", g_root.c_str());
     return 0;
 }

@@ -5,7 +5,8 @@
 
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,12 +16,17 @@ namespace vp::testing {
 
 class TempFolder {
   public:
+    // Made by the system where no file of its name was (the process id and six random letters),
+    // so that no other test, process or checkout on the machine names it: nothing outside the
+    // test can remove what it writes there, and it removes nothing of theirs.
     TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("vp-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string name = (std::filesystem::temp_directory_path() /
+                            ("vp-test-" + std::to_string(::getpid()) + "-XXXXXX"))
+                               .string();
+        if (!::mkdtemp(name.data()))
+            throw std::filesystem::filesystem_error(
+                "no temporary folder", name, std::error_code(errno, std::generic_category()));
+        path_ = name;
     }
     ~TempFolder() {
         std::error_code ec;

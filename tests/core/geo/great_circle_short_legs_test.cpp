@@ -146,8 +146,8 @@ void ExpectLeg(const Leg& l) {
 
 TEST(GeoShortLegs, CardinalLegsAtThreeLatitudes) {
     for (const Leg& l : kShortLegs) {
-        SCOPED_TRACE(testing::Message() << "from (" << l.lon1 << ", " << l.lat1 << ") to ("
-                                        << l.lon2 << ", " << l.lat2 << ")");
+        SCOPED_TRACE(::testing::Message() << "from (" << l.lon1 << ", " << l.lat1 << ") to ("
+                                          << l.lon2 << ", " << l.lat2 << ")");
         ExpectLeg(l);
     }
 }
