@@ -53,14 +53,15 @@ TEST(TextBoxRoom, AWindowNotShownYetOpensAsWideAsItsTextsNeed) {
     testing::EnsureQtApplication();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     FormWindow short_;
-    short_.path->setText("/tmp/a.sca");
+    short_.path->setText("/home/pilot/a.sca");
     short_.name->setText("{I} Demo World");
     const QSize opening = short_.window.sizeHint();
     WidenForTexts(&short_.window);
     EXPECT_EQ(short_.window.size(), opening) << "texts that fit leave the window as it opens";
 
     FormWindow filled;
-    const QString path = "/tmp/vp-test-1234-0/ExportImport/A rather long folder/Scenery Area.sca";
+    const QString path =
+        "/home/pilot/Vantorplanner/ExportImport/A rather long folder/Scenery Area.sca";
     filled.path->setText(path);
     filled.name->setText("{I} Demo World");
     WidenForTexts(&filled.window);
@@ -91,14 +92,14 @@ TEST(TextBoxRoom, AShownWindowGrowsUntilABoxSharingItsRowShowsItsText) {
     window.resize(300, 200);
     window.show();
     QApplication::processEvents();
-    box->setText("/tmp/vp-test-1234-1/Scenery/DemoWorld");
+    box->setText("/home/pilot/FS2000/Scenery/DemoWorld");
     ASSERT_FALSE(ShowsWhole(*box));
     WidenForTexts(&window);
     EXPECT_TRUE(ShowsWhole(*box)) << box->width();
     EXPECT_EQ(window.height(), 200);
 
     // Room made ahead for a longer text the box is going to show.
-    const QString longer = "/tmp/vp-test-1234-1/Scenery/DemoWorld/Below";
+    const QString longer = "/home/pilot/FS2000/Scenery/DemoWorld/Below";
     WidenForText(&window, *box, longer);
     box->setText(longer);
     EXPECT_TRUE(ShowsWhole(*box)) << box->width();
