@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -174,13 +175,21 @@ std::vector<CoverageRecord> FShowBGLCoverage::SelectedCoverage() const {
 }
 
 void FShowBGLCoverage::AddListed(const std::vector<int32_t>& indices) {
-    for (int32_t i : indices) {
-        const CoverageRecord& r = finder_.CoverageList()[static_cast<size_t>(i)];
-        auto* item = new QListWidgetItem(QString::fromStdString(r.FileName));
-        item->setData(Qt::UserRole, i);
-        L_Sel->addItem(item);
-        item->setSelected(true);
+    if (indices.empty()) return;
+    {
+        // One repaint for the whole batch, not one per file: on the first tab every repaint
+        // reads the bounds of each file selected there, so a folder added whole would be read
+        // once per file it holds.
+        const QSignalBlocker quiet(L_Sel);
+        for (int32_t i : indices) {
+            const CoverageRecord& r = finder_.CoverageList()[static_cast<size_t>(i)];
+            auto* item = new QListWidgetItem(QString::fromStdString(r.FileName));
+            item->setData(Qt::UserRole, i);
+            L_Sel->addItem(item);
+            item->setSelected(true);
+        }
     }
+    L_Sel_Click();
 }
 
 void FShowBGLCoverage::C_Add_Click() {

@@ -156,6 +156,33 @@ TEST_F(AreaWindows, QuickFinderByHandAndItsBoxes) {
     }
 }
 
+// Files added together are drawn once: every drawing on the first tab reads the bounds of each
+// file selected there, so a drawing per added file reads a whole folder once per file.
+TEST_F(AreaWindows, QuickFinderAddsSelectedFilesWithOneRepaint) {
+    const int files = 12;
+    for (int i = 0; i < files; ++i)
+        bglbuild::BglFileBuilder()
+            .Bounds(40 + i + 1, 40 + i, 10, 8)
+            .WriteTo(scenery / ("F" + std::to_string(i) + ".BGL"));
+    QuickFinderShared shared;
+    FShowBGLCoverage w(shared, host, scenery.string(), "*.BGL");
+    ASSERT_EQ(w.File1->count(), files);
+    w.File1->selectAll();
+    const int before = host.repaints;
+    w.C_Add->click();
+    EXPECT_EQ(host.repaints - before, 1);
+    ASSERT_EQ(w.L_Sel->count(), files);
+    EXPECT_EQ(w.L_Sel->selectedItems().size(), files);
+    // The borders shown are those of a listed file, as after a click on it.
+    EXPECT_FALSE(w.T_Border[0]->text().isEmpty());
+    EXPECT_FALSE(w.T_Border[2]->text().isEmpty());
+    // Nothing new to add: no drawing.
+    const int after = host.repaints;
+    w.C_Add->click();
+    EXPECT_EQ(host.repaints, after);
+    EXPECT_EQ(w.L_Sel->count(), files);
+}
+
 TEST_F(AreaWindows, SurfaceEditorOpensListsHidesAndCancels) {
     ASSERT_NO_FATAL_FAILURE(LoadFieldWithOneSurface(scenery));
     auto w = std::make_unique<FSrfcEdit>(host, home.path(), areas, tables, scan, options.KeepFlags);
