@@ -178,7 +178,8 @@ void FillAirwayCombo(ComboList& combo, const WorldData& world, const ChartSegmen
                      const ChartWaypoint& fromFix, const ChartWaypoint& toFix) {
     const AirwayChoices choices = ListSegmentAirways(world, segment, fromFix, toFix);
     combo.Clear();
-    for (const AirwayChoice& a : choices.Items) AddSortedComboItem(combo, a.Name, a.Segment);
+    for (const AirwayChoice& a : choices.Items) combo.Add(a.Name, a.Segment);
+    SortComboByText(combo);
     const auto at = std::find(combo.Texts.begin(), combo.Texts.end(), segment.Airway);
     combo.Selected =
         at != combo.Texts.end() ? static_cast<int>(at - combo.Texts.begin()) : combo.Find(0);

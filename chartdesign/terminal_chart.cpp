@@ -86,8 +86,10 @@ int FillAirportList(ComboList& combo, const Table1<AirportRecord>& airports, con
     for (int32_t i = 1; i <= airports.UpperBound(); ++i) {
         const AirportRecord& a = airports[static_cast<size_t>(i)];
         if (!PointInRect(static_cast<float>(a.Lon), static_cast<float>(a.Lat), view)) continue;
-        AddSortedComboItem(combo, AirportLabel(a, icaoFirst), i);
+        combo.Add(AirportLabel(a, icaoFirst), i);
     }
+    // Sorted once at the end: a large scenery lists thousands of airports.
+    SortComboByText(combo);
     if (combo.Count() == 1) combo.Selected = 0;
     return combo.Count();
 }
