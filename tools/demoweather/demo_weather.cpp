@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "tools/demoscenery/demo_sources.h"
@@ -131,26 +133,49 @@ std::vector<HandReport> GenerateDemoWeather(const std::vector<FixtureStation>& s
     return reports;
 }
 
+namespace {
+
+// What the demo weather is made of: the same for every home made from one checkout.
+struct DemoWeatherSource {
+    std::vector<FixtureStation> Stations;
+    std::vector<uint8_t> Front, Storms;
+};
+
+// Made once per process and checkout: the airport list is large, and a test program makes a
+// demo home for many of its tests.
+const DemoWeatherSource& DemoWeatherOf(const std::filesystem::path& repoRoot) {
+    static std::mutex guard;
+    static std::map<std::filesystem::path, DemoWeatherSource> made;
+    const std::lock_guard lock(guard);
+    const std::filesystem::path key = std::filesystem::weakly_canonical(repoRoot);
+    if (const auto it = made.find(key); it != made.end()) return it->second;
+    DemoWeatherSource source;
+    const auto airports =
+        demo::ParseLandAirports(ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz"));
+    for (const auto& a : airports) {
+        if (!FourLetterCode(a.Icao)) continue;
+        const auto centre = a.Centre();
+        source.Stations.push_back({a.Icao, a.Name, static_cast<float>(centre[0]),
+                                   static_cast<float>(centre[1]),
+                                   static_cast<float>(std::round(a.ElevationFt * 0.3048))});
+    }
+    source.Front = WxBytes(GenerateDemoWeather(source.Stations, 2901, 1));
+    source.Storms = WxBytes(GenerateDemoWeather(source.Stations, 2902, 2));
+    return made.emplace(key, std::move(source)).first->second;
+}
+
+}  // namespace
+
 bool WriteDemoWeather(const std::filesystem::path& repoRoot, const std::filesystem::path& home,
                       const std::filesystem::path& sim, std::ostream& report, std::string* error) {
     try {
-        const auto airports = demo::ParseLandAirports(
-            ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz"));
-        std::vector<FixtureStation> stations;
-        for (const auto& a : airports) {
-            if (!FourLetterCode(a.Icao)) continue;
-            const auto centre = a.Centre();
-            stations.push_back({a.Icao, a.Name, static_cast<float>(centre[0]),
-                                static_cast<float>(centre[1]),
-                                static_cast<float>(std::round(a.ElevationFt * 0.3048))});
-        }
+        const DemoWeatherSource& source = DemoWeatherOf(repoRoot);
+        const auto& stations = source.Stations;
         WriteStationFiles(sim, stations);
         // Two days of weather, the second the newer file.
         constexpr std::time_t kFirstDay = 1780300800;  // 2026-06-01 08:00 UTC
-        WritePilotsFile(sim, "Demo Front.WX", WxBytes(GenerateDemoWeather(stations, 2901, 1)),
-                        kFirstDay);
-        WritePilotsFile(sim, "Demo Storms.WX", WxBytes(GenerateDemoWeather(stations, 2902, 2)),
-                        kFirstDay + 86400);
+        WritePilotsFile(sim, "Demo Front.WX", source.Front, kFirstDay);
+        WritePilotsFile(sim, "Demo Storms.WX", source.Storms, kFirstDay + 86400);
         const auto tail = repoRoot / "data" / "system" / "S3DE.dbf";
         std::filesystem::create_directories(home / "db" / "System");
         std::filesystem::copy_file(tail, home / "db" / "System" / "S3DE.dbf",
