@@ -16,10 +16,18 @@ endfunction()
 # own or come from a shared header.
 option(VP_UNITY_BUILD "Compile the files of each library and test binary in batches" ON)
 set(VP_UNITY_BATCH_SIZE 8 CACHE STRING "Source files compiled together in one batch")
+# A test file, compiled without optimisation, spends most of its time on the headers it shares
+# with its neighbours: the test binaries take larger batches (measured: 16 takes two fifths off
+# their compile time against 8).
+set(VP_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test files compiled together in one batch")
+# vp_unity_build(<target> [<batch size>])
 function(vp_unity_build target)
+    set(size ${VP_UNITY_BATCH_SIZE})
+    if(ARGC GREATER 1)
+        set(size ${ARGV1})
+    endif()
     if(VP_UNITY_BUILD)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                              UNITY_BUILD_BATCH_SIZE ${VP_UNITY_BATCH_SIZE})
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
     endif()
 endfunction()
 

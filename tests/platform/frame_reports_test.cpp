@@ -23,6 +23,7 @@
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/run_until.h"
+#include "tools/testsupport/screen_area.h"
 #include "tools/testsupport/stand_in_window_manager.h"
 #include "tools/testsupport/window_fit.h"
 
@@ -36,15 +37,11 @@ using Reporting = testing::StandInWindowManager::Reporting;
 const QMargins kResizableFrame{1, 22, 1, 5};
 const QMargins kFixedFrame{1, 22, 1, 1};
 
-QRect Available() {
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
 // A list that asks for the whole height of the screen and makes do with little.
 class TallList : public QListWidget {
   public:
     using QListWidget::QListWidget;
-    QSize sizeHint() const override { return {260, 2 * Available().height()}; }
+    QSize sizeHint() const override { return {260, 2 * testing::AvailableArea().height()}; }
     QSize minimumSizeHint() const override { return {100, 100}; }
 };
 
@@ -64,7 +61,7 @@ std::unique_ptr<QWidget> OpenTallAtTheRightEdge(QWidget& owner) {
     UseAvailableHeight(window.get(), &owner);
     window->setFixedSize(window->size());
     const QSize frame = FrameSizeFor(window.get(), window->size());
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     SetFrameGeometry(window.get(),
                      QRect(QPoint(available.right() + 1 - frame.width(), available.top()), frame));
     window->show();
@@ -87,7 +84,7 @@ std::unique_ptr<QWidget> OpenDesignedCentred(QWidget& owner) {
 std::unique_ptr<QWidget> OpenInTheLowerLeftCorner(QWidget&) {
     auto window = std::make_unique<QWidget>(nullptr, Qt::Window);
     window->resize(300, 200);
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     const QSize frame = FrameSizeFor(window.get(), window->size());
     SetFrameGeometry(
         window.get(),
@@ -113,7 +110,7 @@ TEST(FrameReports, AWindowOpensWhereItOpenedFirstHoweverLateItsFrameIsReported) 
     testing::StandInWindowManager manager(kResizableFrame, kFixedFrame);
     // The program's main window, framed as it shows.
     QWidget owner(nullptr, Qt::Window);
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     owner.setGeometry(available.x() + 60, available.y() + 80, 420, 300);
     owner.show();
     ASSERT_TRUE(testing::RunEventsUntil([&] { return manager.Framed(owner); }));
@@ -154,7 +151,7 @@ TEST(FrameReports, AWindowPlacedBeforeItsFrameIsReportedGetsItsTitleBarOnTheScre
     const QMargins tallTitle{3, 40, 3, 6};
     testing::StandInWindowManager manager(tallTitle, tallTitle);
     manager.SetReporting(Reporting::Late);
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     QWidget window(nullptr, Qt::Window);
     window.resize(300, 200);
     // At the screen's top by the frame the program expects.

@@ -24,6 +24,7 @@
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/screen_area.h"
 #include "tools/testsupport/window_fit.h"
 
 namespace vp {
@@ -46,14 +47,10 @@ void ExpectCentredOn(const QRect& frame, const QRect& owner) {
     EXPECT_LE(std::abs(frame.center().y() - owner.center().y()), 1);
 }
 
-QRect Available() {
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
 TEST(OwnerCentred, AMessageBoxOpensCentredOnTheActiveWindowAndInsideTheScreen) {
     testing::EnsureQtApplication();
     QtMessageService service;
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     const struct {
         const char* name;
         QRect frame;
@@ -85,7 +82,7 @@ TEST(OwnerCentred, AMessageBoxOpensCentredOnTheActiveWindowAndInsideTheScreen) {
 TEST(OwnerCentred, ABoxAboutAWindowOpensOverItWhicheverWindowIsActive) {
     testing::EnsureQtApplication();
     QtMessageService service;
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     QWidget about(nullptr, Qt::Window), front(nullptr, Qt::Window);
     SetFrameGeometry(&about, {available.x() + 150, available.y() + 100, 500, 300});
     SetFrameGeometry(&front, {available.right() - 420, available.bottom() - 320, 400, 300});
@@ -115,7 +112,7 @@ TEST(OwnerCentred, ADialogGivenNoPlaceOpensCentredOnItsParentEachTime) {
     testing::EnsureQtApplication();
     QObject keeperOwner;
     KeepWindowsOnScreen(&keeperOwner);
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     QWidget owner(nullptr, Qt::Window);
     SetFrameGeometry(&owner, {available.x() + 100, available.y() + 80, 600, 450});
     owner.show();
@@ -141,7 +138,7 @@ TEST(OwnerCentred, ADialogGivenNoPlaceOpensCentredOnItsParentEachTime) {
 TEST(OwnerCentred, ABoxOverAMaximisedWindowIsCentredOnTheAreaItFills) {
     testing::EnsureQtApplication();
     QtMessageService service;
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     QWidget owner(nullptr, Qt::Window);
     SetFrameGeometry(&owner, {available.x() + 100, available.y() + 80, 400, 300});
     owner.showMaximized();
@@ -165,7 +162,7 @@ TEST(OwnerCentred, AFileChooserOpensOverTheWindowThatAsks) {
     KeepWindowsOnScreen(&keeperOwner);
     const bool nativeBefore = !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const QRect available = Available();
+    const QRect available = testing::AvailableArea();
     QWidget mainWindow(nullptr, Qt::Window), asking(nullptr, Qt::Window);
     SetFrameGeometry(&mainWindow, {available.x(), available.y(), 500, 400});
     SetFrameGeometry(&asking, {available.right() - 700, available.bottom() - 560, 700, 560});
