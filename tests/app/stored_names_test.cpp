@@ -55,6 +55,7 @@
 #include "tools/demoweather/demo_weather.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/store_fixtures/file_bytes.h"
+#include "tools/testsupport/guarded_widgets.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/tree_items.h"
@@ -543,7 +544,7 @@ class StoredNamesInEveryWindow : public MenuWindowsTour {
                 found.push_back(Name(box) + " takes letters the stored files cannot hold");
         }
         for (const StoredTextBox& b : listed)
-            if (b.Box->isVisible() && b.Box->isEnabled() && looked.insert(b.Box).second)
+            if (b.Box->isVisible() && b.Box->isEnabled() && looked.Insert(b.Box))
                 RefuseAName(b, found);
         return found;
     }
@@ -630,7 +631,7 @@ class StoredNamesInEveryWindow : public MenuWindowsTour {
         if (!ShownNotes(b.Box).empty()) found.push_back(where + ": the note stays");
         ++refused;
     }
-    std::set<QWidget*> looked;
+    testing::SeenWidgets looked;
     int refused = 0;
 };
 

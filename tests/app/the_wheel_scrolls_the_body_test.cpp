@@ -20,6 +20,7 @@
 #include "flightplan/ui/airplane_page.h"
 #include "platform/ui/scrolled_body.h"
 #include "tests/app/menu_windows_tour.h"
+#include "tools/testsupport/guarded_widgets.h"
 #include "tools/testsupport/pilot_wheel.h"
 
 namespace vp {
@@ -98,7 +99,7 @@ class TheWheelScrollsTheBody : public MenuWindowsTour {
         // Each control under the pointer in turn.
         for (QWidget* control : body->findChildren<QWidget*>()) {
             if (!IsValueControl(control) || !control->isVisible()) continue;
-            tried.insert(control);
+            tried.Insert(control);
             area->ensureWidgetVisible(control);
             QApplication::processEvents();
             const QPoint at = control->rect().center();
@@ -123,7 +124,7 @@ class TheWheelScrollsTheBody : public MenuWindowsTour {
         return problems;
     }
     int scrolledPages = 0;
-    std::set<const QWidget*> tried;
+    testing::SeenWidgets tried;
 };
 
 TEST_F(TheWheelScrollsTheBody, OverEveryValueControlOfEveryScrolledPage) {
@@ -134,7 +135,7 @@ TEST_F(TheWheelScrollsTheBody, OverEveryValueControlOfEveryScrolledPage) {
     const AirplanePage* airplane = wiring->PlanWindow->Airplane;
     ASSERT_NE(airplane, nullptr);
     for (const QSlider* slider : airplane->SL_PlVal)
-        EXPECT_TRUE(tried.count(slider)) << "a slider of the Airplane page was not tried";
+        EXPECT_TRUE(tried.Contains(slider)) << "a slider of the Airplane page was not tried";
 }
 
 }  // namespace

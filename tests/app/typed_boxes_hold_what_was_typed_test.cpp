@@ -15,6 +15,7 @@
 
 #include "tests/app/menu_windows_tour.h"
 #include "tools/testsupport/file_dialog_typing.h"
+#include "tools/testsupport/guarded_widgets.h"
 #include "tools/testsupport/pilot_typing.h"
 
 namespace vp {
@@ -31,7 +32,7 @@ class TypedBoxesHoldWhatWasTyped : public MenuWindowsTour {
             auto* combo = qobject_cast<QComboBox*>(line->parentWidget());
             QWidget* box = line;
             if (combo && combo->lineEdit() == line) box = combo;
-            if (!typed.insert(box).second) continue;
+            if (!typed.Insert(box)) continue;
             if (combo) combos.insert(combo->objectName().toStdString());
             const std::string where =
                 testing::ControlName(*box) + " in " + w.windowTitle().toStdString();
@@ -56,7 +57,7 @@ class TypedBoxesHoldWhatWasTyped : public MenuWindowsTour {
         QApplication::sendEvent(line, &commit);
         QApplication::processEvents();
     }
-    std::set<QWidget*> typed;
+    testing::SeenWidgets typed;
     std::set<std::string> combos;
     std::set<std::string> reached;
 };
