@@ -131,8 +131,10 @@ TEST_F(PrintServerRoad, AQueueThatTakesNoJobAndARefusedJobAreReportedOnEveryRoad
             // What the server answers lp, which hands it a job as the program does.
             std::string said;
             ASSERT_FALSE(server->Command("lp", {"-d", kQueue, held.string()}, &said));
-            ASSERT_EQ(said.rfind("lp: ", 0), 0u) << said;
-            reason = said.substr(4, said.find_last_not_of("\n") - 3);
+            // "<lp's path>: <the server's reason>"
+            const size_t colon = said.find(": ");
+            ASSERT_NE(colon, std::string::npos) << said;
+            reason = said.substr(colon + 2, said.find_last_not_of('\n') - colon - 1);
         }
         for (const testing::PrintRoad& road : testing::kPrintRoads) {
             SCOPED_TRACE(road.Name);

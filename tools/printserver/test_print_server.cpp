@@ -21,7 +21,7 @@ constexpr int kCommandMs = 30000;
 constexpr int kStartMs = 30000;
 
 // A queue that takes PDF as the program sends it and has its pages passed on unchanged.
-const char* const kFileQueuePpd = R"(*PPD-Adobe: "4.3"
+const char* const kFileQueuePpd = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -53,7 +53,7 @@ const char* const kFileQueuePpd = R"(*PPD-Adobe: "4.3"
 *DefaultPaperDimension: A4
 *PaperDimension A4/A4: "595 842"
 *PaperDimension Letter/Letter: "612 792"
-)";
+)ppd";
 
 // The server's settings: its socket, no sharing or web pages, everyone allowed everything, and
 // one unfinished job per queue (the next is refused).
