@@ -140,11 +140,14 @@ TEST_F(PrintServerRoad, AQueueThatTakesNoJobAndARefusedJobAreReportedOnEveryRoad
             SCOPED_TRACE(road.Name);
             fs::remove(queueFile);
             FilePrint(road.Act);
-            ASSERT_EQ(messages.shown().size(), 1u);
-            EXPECT_EQ(messages.shown()[0].text, std::string("Could not print on ") +
-                                                    kQueueInMessages +
-                                                    " !\r\n\r\nReason: " + reason);
-            EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
+            std::vector<std::string> shown;
+            for (const auto& box : messages.shown()) {
+                shown.push_back(box.text);
+                EXPECT_EQ(box.icon, MsgIcon::Error);
+            }
+            EXPECT_EQ(shown,
+                      std::vector<std::string>{std::string("Could not print on ") +
+                                               kQueueInMessages + " !\r\n\r\nReason: " + reason});
             messages.Clear();
         }
         for (const auto& command : refusal.Undo) ASSERT_NO_FATAL_FAILURE(Admin(command));
