@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
 
 #include "platform/file_chooser.h"
@@ -27,7 +28,7 @@ double Twips(double mm) {
 }
 
 // Where Qt's print engine for the print server keeps the server's own choices of the system's
-// print dialog (pages per sheet, banners, ...): names and values in turn.
+// print dialog (pages per sheet, banners, ...): names and values in turn (its PPK_CupsOptions).
 const auto kServerChoicesKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 const char* Sides(QPrinter::DuplexMode mode, bool portrait) {

@@ -7,12 +7,13 @@
 #pragma once
 
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <filesystem>
 #include <memory>
 
 #include "platform/printer.h"
 #include "platform/ui/painter_canvas.h"
+
+class QTemporaryFile;
 
 namespace vp {
 
