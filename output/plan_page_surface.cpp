@@ -44,6 +44,7 @@ void PlanSurface::Abort() {
 }
 
 void ReportPrintFailure(const std::string& device, const std::string& reason) {
+    if (reason.empty()) return;
     ShowMessage(
         "Could not print on " + MessageText(device) + " !\r\n\r\nReason: " + MessageText(reason),
         MsgButtons::Ok, MsgIcon::Error);

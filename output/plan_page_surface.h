@@ -43,7 +43,8 @@ class PlanSurface {
 };
 
 // "Could not print on <device> !" with the reason, for a job that could not be written; the
-// device's name and the reason as the printer gives them (texts of the system).
+// device's name and the reason as the printer gives them (texts of the system). A job the
+// pilot cancelled (no reason) ends quietly, as Cancel does everywhere.
 void ReportPrintFailure(const std::string& device, const std::string& reason);
 
 }  // namespace vp

@@ -41,8 +41,9 @@ class Printer {
     // Font families the printer can print with.
     virtual std::vector<std::string> Fonts() const = 0;
 
-    // Starts a job and gives the surface of its first page, or null with the reason. The
-    // surface stays valid until EndDocument or AbortDocument.
+    // Starts a job and gives the surface of its first page, or null with the reason; null with
+    // no reason when the pilot cancelled the job (the PDF printer's file chooser), which ends
+    // the print without a word. The surface stays valid until EndDocument or AbortDocument.
     virtual Canvas* BeginDocument(std::string& error) = 0;
     virtual bool NewPage(std::string& error) = 0;
     // Finishes the job; false with the reason when it could not be written (nothing is left

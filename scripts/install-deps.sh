@@ -6,8 +6,11 @@ set -euo pipefail
 # families desktops use as their default: Noto Sans, FreeSans and Nimbus Sans. libxcb1-dev reads
 # the frame an X11 window manager reports. Qt's platform headers (qt6-base-private-dev) let the
 # tests change their offscreen screen, turn the wheel as the system delivers it and build a
-# platform theme whose Return presses the focused button, as GNOME's does.
+# platform theme whose Return presses the focused button, as GNOME's does. The program asks the
+# print server (CUPS) about its queues and hands it the jobs through libcups (libcups2-dev); the
+# print tests start a server of their own (cups, with cups-client's commands).
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-pdf-dev
+          libcups2-dev cups cups-client
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           fonts-liberation fonts-dejavu-core fonts-noto-core fonts-freefont-ttf fonts-urw-base35 "$@")
 missing=()

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/qt_printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
 
 #include "platform/file_chooser.h"
+#include "platform/message_service.h"
+#include "platform/print_queue.h"
 
 namespace vp {
 
@@ -20,6 +25,47 @@ const char* const kStandInFamilies[] = {"Arial", "MS Sans Serif"};
 
 double Twips(double mm) {
     return mm * kTwipsPerMm;
+}
+
+// Where Qt's print engine for the print server keeps the server's own choices of the system's
+// print dialog (pages per sheet, banners, ...): names and values in turn (its PPK_CupsOptions).
+const auto kServerChoicesKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+const char* Sides(QPrinter::DuplexMode mode, bool portrait) {
+    switch (mode) {
+        case QPrinter::DuplexNone:
+            return "one-sided";
+        case QPrinter::DuplexLongSide:
+            return "two-sided-long-edge";
+        case QPrinter::DuplexShortSide:
+            return "two-sided-short-edge";
+        case QPrinter::DuplexAuto:
+            break;
+    }
+    return portrait ? "two-sided-long-edge" : "two-sided-short-edge";
+}
+
+// The job's options as the print server takes them with its file: the paper, copies, sides
+// and orientation set up, and the server's own choices.
+std::vector<PrintJobOption> JobOptions(QPrinter& p) {
+    const QPageLayout layout = p.pageLayout();
+    const bool portrait = layout.orientation() == QPageLayout::Portrait;
+    std::vector<PrintJobOption> out{{"media", layout.pageSize().key().toStdString()},
+                                    {"sides", Sides(p.duplex(), portrait)}};
+    if (p.copyCount() > 1) {
+        out.push_back({"copies", std::to_string(p.copyCount())});
+        if (p.collateCopies()) out.push_back({"Collate", "True"});
+    }
+    if (!portrait) out.push_back({"landscape", ""});
+    const QStringList server = p.printEngine()->property(kServerChoicesKey).toStringList();
+    for (qsizetype i = 0; i + 1 < server.size(); i += 2)
+        out.push_back({server[i].toStdString(), server[i + 1].toStdString()});
+    return out;
+}
+
+// The queue of a printer Qt names "queue/instance".
+std::string QueueOf(const QString& printerName) {
+    return printerName.section(u'/', 0, 0).toStdString();
 }
 }  // namespace
 
@@ -127,11 +173,13 @@ Canvas* QtPrinter::BeginDocument(std::string& error) {
             c.DefaultExtension = "pdf";
             target = FileChoosers().Choose(c);
             if (target.empty()) {
-                error = "No file was chosen for the PDF printer.";
+                error.clear();  // Cancel: the pilot ends the print
                 return nullptr;
             }
         }
         UsePdfOutput(target);
+    } else if (!BeginQueueJob(error)) {
+        return nullptr;
     }
     if (pdf_) {
         // An unwritable file is reported before anything is drawn.
@@ -155,6 +203,35 @@ Canvas* QtPrinter::BeginDocument(std::string& error) {
     return canvas_.get();
 }
 
+bool QtPrinter::BeginQueueJob(std::string& error) {
+    error = QueueRefusal(QueueOf(printer_.printerName()));
+    if (!error.empty()) return false;
+    // No ".pdf" at its end: QPrinter stays the system printer's and only writes the file.
+    jobFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/vantorplanner-job-XXXXXX");
+    if (!jobFile_->open()) {
+        error = "The print job could not be written: " + jobFile_->errorString().toStdString();
+        jobFile_.reset();
+        return false;
+    }
+    printer_.setOutputFileName(jobFile_->fileName());
+    return true;
+}
+
+bool QtPrinter::HandOverQueueJob(std::string& error) {
+    const QString title = printer_.docName().isEmpty() ? kProgramTitle : printer_.docName();
+    const bool handed =
+        HandJobToQueue(QueueOf(printer_.printerName()), jobFile_->fileName().toStdString(),
+                       title.toStdString(), JobOptions(printer_), error);
+    EndQueueJob();
+    return handed;
+}
+
+void QtPrinter::EndQueueJob() {
+    if (!jobFile_) return;
+    printer_.setOutputFileName({});
+    jobFile_.reset();
+}
+
 bool QtPrinter::NewPage(std::string& error) {
     if (!canvas_ || !printer_.newPage()) {
         error = "The printer could not start a new page.";
@@ -172,8 +249,10 @@ bool QtPrinter::EndDocument(std::string& error) {
     canvas_.reset();
     const bool failed = printer_.printerState() == QPrinter::Error;
     if (!pdf_) {
-        if (failed) error = "The printer reported an error.";
-        return !failed;
+        if (!failed) return HandOverQueueJob(error);
+        EndQueueJob();
+        error = "The printer reported an error.";
+        return false;
     }
     std::error_code ec;
     if (failed || !std::filesystem::exists(partPath_, ec)) {
@@ -195,6 +274,7 @@ void QtPrinter::AbortDocument() {
     canvas_->Flush();
     canvas_.reset();
     printer_.abort();
+    EndQueueJob();
     if (pdf_ && !partPath_.empty()) {
         std::error_code ec;
         std::filesystem::remove(partPath_, ec);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer on top of QPrinter, QPrinterInfo and QPrintDialog, drawing through DeviceCanvas.
-// When the system lists no printer, the program still has one: a PDF printer that writes to a
-// file the user chooses when a job begins.
+// A system printer's job is written into a file of its own and handed to the print server's
+// queue when it ends, so that a queue that takes no jobs, and a job the server refuses, are
+// reported with the server's reason. When the system lists no printer, the program still has
+// one: a PDF printer that writes to a file the user chooses when a job begins.
 #pragma once
 
 #include <QPrinter>
@@ -10,6 +12,8 @@
 
 #include "platform/printer.h"
 #include "platform/ui/painter_canvas.h"
+
+class QTemporaryFile;
 
 namespace vp {
 
@@ -53,11 +57,17 @@ class QtPrinter : public Printer {
 
   private:
     void UsePdfOutput(const std::filesystem::path& path);
+    // The job of a system printer: its file begun when the queue takes jobs, handed over at
+    // the end, and gone either way.
+    bool BeginQueueJob(std::string& error);
+    bool HandOverQueueJob(std::string& error);
+    void EndQueueJob();
 
     QPrinter printer_{QPrinter::HighResolution};
     bool pdf_ = false;
     bool fixedPath_ = false;
     std::filesystem::path path_, partPath_;
+    std::unique_ptr<QTemporaryFile> jobFile_;
     std::unique_ptr<DeviceCanvas> canvas_;
 };
 

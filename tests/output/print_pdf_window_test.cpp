@@ -15,26 +15,11 @@
 #include <filesystem>
 
 #include "flightplan/main_plan_state.h"
-#include "flightplan/ui/plan_window.h"
-#include "mainwindow/map/map_view.h"
-#include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/map_widget.h"
 #include "output/ui/plan_preview_window.h"
-#include "output/ui/print_dialog.h"
-#include "output/ui/printing.h"
 #include "pdf_pages.h"
 #include "plan_preview_rows.h"
-#include "platform/file_chooser.h"
-#include "platform/message_service.h"
-#include "platform/program_end.h"
-#include "platform/registry_store.h"
-#include "tools/demoroute/demo_route_charts.h"
-#include "tools/mainwindowfixtures/test_home.h"
-#include "tools/plansteps/plan_steps.h"
-#include "tools/testsupport/modal_window_script.h"
+#include "printing_program.h"
 #include "tools/testsupport/pdf_file.h"
-#include "tools/testsupport/qt_app.h"
-#include "tools/testsupport/temp_folder.h"
 
 namespace vp {
 namespace {
@@ -47,50 +32,15 @@ std::string OneSpaced(std::string s) {
     return s;
 }
 
-class PrintPdfWindow : public ::testing::Test {
+class PrintPdfWindow : public testing::PrintingProgram {
   protected:
     void SetUp() override {
         testing::EnsureQtApplication();
         // A system printer would get the job: this test is for the PDF printer.
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             GTEST_SKIP() << "a system printer is installed";
-        ClearProgramEndRequest();
-        std::string error;
-        ASSERT_TRUE(testing::WriteTestInstallation(home.path(), sim.path(), registry, &error))
-            << error;
-        ASSERT_TRUE(demo::AddDemoCharts(home.path(), &error)) << error;
-        // Wired as the program wires it.
-        main = std::make_unique<Main>(home.str());
-        window = &InstallFlightPlanWindow(*main);
-        Printing& printing = InstallPrinting(*main);
-        ConnectPlanWindow(printing, *window);
-        ASSERT_TRUE(main->FormLoad());
-        // The map shows Switzerland and Bavaria, so a new plan's tree lists the demo airports.
-        ViewRect box{7.5f, 46.5f, 12.5f, 49.0f};
-        FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
-        main->ApplyMapView();
+        PrintingProgram::SetUp();
     }
-    void TearDown() override {
-        script.Stop();
-        if (window) window->hide();
-        main.reset();
-        ClearProgramEndRequest();
-    }
-    // New Flightplan, the en-route chart LSZH - EDDM and the ILS 26R, Generate.
-    void GenerateDemoPlan() {
-        main->RunMenuItem("MnuFileNewAdv");
-        std::string missing;
-        ASSERT_TRUE(plansteps::GenerateDemoPlan(*window, &missing)) << "no tree entry " << missing;
-    }
-
-    testing::TempFolder home, sim, out;
-    ScopedMemoryRegistry registry;
-    ScopedScriptedMessages messages;
-    ScopedScriptedFileChooser files;
-    testing::CurrentFolderGuard folderGuard;
-    testing::ModalWindowScript script;
-    std::unique_ptr<Main> main;
-    FAdventure* window = nullptr;
 };
 
 TEST_F(PrintPdfWindow, GeneratedPlanPrintsFromTheFileMenuIntoTheChosenPdf) {
@@ -217,6 +167,24 @@ TEST_F(PrintPdfWindow, PreviewAndPrintedPagesHoldTheSameRows) {
     EXPECT_EQ(all, preview);
     EXPECT_EQ(alone, preview);
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// Cancel in the PDF printer's file chooser ends the print on every road without a word, and
+// nothing is written; the next print asks again.
+TEST_F(PrintPdfWindow, CancelInTheFileChooserEndsEveryPrintQuietly) {
+    GenerateDemoPlan();
+    ASSERT_TRUE(messages.shown().empty());
+    for (const testing::PrintRoad& road : testing::kPrintRoads) {
+        SCOPED_TRACE(road.Name);
+        const size_t asked = files.shown().size();
+        files.QueuePath({});  // Cancel
+        FilePrint(road.Act);
+        ASSERT_EQ(files.shown().size(), asked + 1);
+        EXPECT_EQ(files.shown().back().Title, "Print to PDF file");
+        EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+        EXPECT_TRUE(fs::is_empty(out.path()));
+        messages.Clear();
+    }
 }
 
 }  // namespace

@@ -84,9 +84,9 @@ TEST(Printer, WithoutSystemPrintersOnePdfPrinterAsksForItsFile) {
     EXPECT_NEAR(PrintableWidthCm(p), 20.0, 0.02);
     EXPECT_NEAR(PrintableHeightCm(p), 28.7, 0.02);
     ScopedScriptedFileChooser chooser;
-    std::string error;
+    std::string error = "left over";
     EXPECT_EQ(p.BeginDocument(error), nullptr);  // the file dialog cancelled
-    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(error.empty()) << error;         // no failure: nothing to report
     chooser.QueuePath(t.dir / "chosen.pdf");
     ASSERT_NE(p.BeginDocument(error), nullptr) << error;
     ASSERT_TRUE(p.EndDocument(error)) << error;

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/print_queue.h"
+
+#include <cups/cups.h>
+
+#include <memory>
+
+namespace vp {
+
+namespace {
+
+struct IppDelete {
+    void operator()(ipp_t* p) const { ippDelete(p); }
+};
+using IppMessage = std::unique_ptr<ipp_t, IppDelete>;
+
+std::string LastServerError() {
+    const char* text = cupsLastErrorString();
+    return text && *text ? text : ippErrorString(cupsLastError());
+}
+
+std::string TextOf(ipp_t* response, const char* name) {
+    ipp_attribute_t* a = ippFindAttribute(response, name, IPP_TAG_TEXT);
+    const char* text = a ? ippGetString(a, 0, nullptr) : nullptr;
+    return text ? text : "";
+}
+
+}  // namespace
+
+std::string QueueRefusal(const std::string& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/printers/%s", queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const kAsked[] = {"printer-state", "printer-is-accepting-jobs",
+                                         "printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(std::size(kAsked)), nullptr, kAsked);
+    const IppMessage response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) return {};
+
+    ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* accepting =
+        ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    const bool stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    const bool refusing = accepting && !ippGetBoolean(accepting, 0);
+    if (!stopped && !refusing) return {};
+    // The reason the administrator gave when stopping or rejecting, as the server keeps it.
+    const std::string message = TextOf(response.get(), "printer-state-message");
+    if (!message.empty()) return message;
+    return refusing ? "The printer does not accept jobs." : "The printer is stopped.";
+}
+
+bool HandJobToQueue(const std::string& queue, const std::filesystem::path& file,
+                    const std::string& title, const std::vector<PrintJobOption>& options,
+                    std::string& reason) {
+    std::vector<cups_option_t> list;
+    list.reserve(options.size());
+    for (const PrintJobOption& o : options)
+        list.push_back({const_cast<char*>(o.Name.c_str()), const_cast<char*>(o.Value.c_str())});
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.c_str(), file.c_str(), title.c_str(),
+                       static_cast<int>(list.size()), list.empty() ? nullptr : list.data());
+    if (job > 0) return true;
+    reason = LastServerError();
+    return false;
+}
+
+}  // namespace vp
