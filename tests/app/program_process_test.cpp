@@ -277,7 +277,8 @@ TEST_F(ProgramProcess, ASecondStartOnAHomeInUseSaysSoAndEndsWritingNothing) {
 }
 
 // A run killed outright (SIGKILL: nothing of it runs at its end) leaves the home free: the next
-// start runs through, holds the home, and ends on a request writing its settings.
+// start asks nothing, runs through and holds the home, and ends on a request writing its
+// settings.
 TEST_F(ProgramProcess, AStartAfterARunWasKilledRunsAsEver) {
     ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode() << ")";
     const qint64 first = program.processId();
@@ -285,14 +286,21 @@ TEST_F(ProgramProcess, AStartAfterARunWasKilledRunsAsEver) {
     program.kill();
     ASSERT_TRUE(program.waitForFinished(kEndWaitMs));
 
-    ASSERT_TRUE(Start()) << "the next run did not start (exit code " << program.exitCode() << ")";
-    const qint64 next = program.processId();
-    ASSERT_TRUE(
-        Until([&] { return HoldsLockOn(next, home) || program.state() == QProcess::NotRunning; }));
-    EXPECT_TRUE(HoldsLockOn(next, home)) << "the next run does not hold the home";
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(Start(second, x.Display()));
+    const qint64 next = second.processId();
+    QStringList boxes;
+    Until([&] {
+        boxes = x.Windows(next, "_NET_WM_WINDOW_TYPE_DIALOG");
+        return HoldsLockOn(next, home) || !boxes.isEmpty() ||
+               second.state() == QProcess::NotRunning;
+    });
+    EXPECT_TRUE(boxes.isEmpty()) << "the next run asked something";
+    ASSERT_TRUE(HoldsLockOn(next, home)) << "the next run does not hold the home";
     ASSERT_EQ(::kill(static_cast<pid_t>(next), SIGTERM), 0);
-    ASSERT_TRUE(program.waitForFinished(kEndWaitMs)) << "the next run did not end";
-    EXPECT_EQ(program.exitCode(), kRequestedEndCode);
+    ASSERT_TRUE(second.waitForFinished(kEndWaitMs)) << "the next run did not end";
+    EXPECT_EQ(second.exitCode(), kRequestedEndCode);
     EXPECT_EQ(IniReadInt(settingsFile, "Options", "DesignWindowsStayOnTop5", 0), -1)
         << TextOf(settingsFile);
 }

@@ -68,6 +68,10 @@ const StartBox kStartBoxes[] = {
      "Invalid Home Directory !", false},
 };
 
+void PrintTo(const StartBox& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // A box as the pilot sees it when it shows.
 struct SeenBox {
     std::string text;
