@@ -77,6 +77,7 @@ struct SeenBox {
     std::string text;
     std::vector<std::string> over;  // the windows over part of it
     bool whole = false;             // its frame on the screen
+    QRect frame, screen;
 };
 
 class StartBoxes : public testing::DemoProgramTest,
@@ -101,24 +102,27 @@ TEST_P(StartBoxes, EveryBoxOfTheStartShowsWholeAndUncovered) {
     main = std::make_unique<Main>(home.str());
     wiring = std::make_unique<ProgramWiring>(*main);
     FStartup splash;
-    testing::RunWithMessageBoxes([&] { splash.Load([&] { loaded = LoadTheProgram(); }); },
-                                 [&](QMessageBox& box) {
-                                     SeenBox s{box.text().toStdString(), {}, false};
-                                     for (const QWidget* w : manager.Over(box))
-                                         s.over.push_back(w->objectName().toStdString() + " (" +
-                                                          w->metaObject()->className() + ")");
-                                     s.whole =
-                                         box.screen()->geometry().contains(manager.Frame(box));
-                                     seen.push_back(s);
-                                     testing::Answer(box, box.standardButton(box.defaultButton()));
-                                 });
+    auto look = [&](QMessageBox& box) {
+        SeenBox s{
+            box.text().toStdString(), {}, false, manager.Frame(box), box.screen()->geometry()};
+        for (const QWidget* w : manager.Over(box))
+            s.over.push_back(w->objectName().toStdString() + " (" + w->metaObject()->className() +
+                             ")");
+        s.whole = s.screen.contains(s.frame);
+        seen.push_back(s);
+        testing::Answer(box, box.standardButton(box.defaultButton()));
+    };
+    testing::RunWithMessageBoxes([&] { splash.Load([&] { loaded = LoadTheProgram(); }); }, look);
 
     EXPECT_EQ(loaded, c.programStarts);
     bool found = false;
     for (const SeenBox& s : seen) {
         found = found || s.text.find(c.text) != std::string::npos;
         EXPECT_TRUE(s.over.empty()) << "covered by " << s.over.front() << ":\n" << s.text;
-        EXPECT_TRUE(s.whole) << "not whole on the screen:\n" << s.text;
+        EXPECT_TRUE(s.whole) << "not whole on the screen " << s.screen.width() << " x "
+                             << s.screen.height() << ": " << s.frame.x() << ", " << s.frame.y()
+                             << ", " << s.frame.width() << " x " << s.frame.height() << "\n"
+                             << s.text;
     }
     EXPECT_TRUE(found) << "no box \"" << c.text << "\" among " << seen.size();
     EXPECT_FALSE(splash.isVisible());
