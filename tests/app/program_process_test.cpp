@@ -130,6 +130,10 @@ class XServer {
         }
     }
     ~XServer() {
+        if (manager_.state() != QProcess::NotRunning) {
+            manager_.terminate();
+            if (!manager_.waitForFinished(kEndWaitMs)) manager_.kill();
+        }
         server_.terminate();
         if (!server_.waitForFinished(kEndWaitMs)) server_.kill();
     }
@@ -137,6 +141,31 @@ class XServer {
     XServer& operator=(const XServer&) = delete;
 
     const QString& Display() const { return display_; }
+
+    // A window manager (openbox) on the server, its own files kept in folder; true once it
+    // manages the screen (it names itself on the root window).
+    bool StartWindowManager(const fs::path& folder) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        env.insert("HOME", QString::fromStdString(folder.string()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((folder / "config").string()));
+        env.insert("XDG_CACHE_HOME", QString::fromStdString((folder / "cache").string()));
+        manager_.setProcessEnvironment(env);
+        manager_.start("openbox", {});
+        return Until([&] {
+                   return manager_.state() == QProcess::NotRunning ||
+                          Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+               }) &&
+               manager_.state() != QProcess::NotRunning;
+    }
+    // The windows the window manager manages, lowest first, as X ids in decimal.
+    QStringList Stacking() const {
+        const QString list = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+        QStringList ids;
+        for (const QString& id : list.mid(list.indexOf('#') + 1).split(',', Qt::SkipEmptyParts))
+            ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
+        return ids;
+    }
 
     // The output of an X tool run on the server; empty when it failed.
     QString Run(const QString& tool, const QStringList& arguments) const {
@@ -161,6 +190,7 @@ class XServer {
 
   private:
     QProcess server_;
+    QProcess manager_;
     QByteArray output_;
     QString display_;
 };
@@ -303,6 +333,34 @@ TEST_F(ProgramProcess, AStartAfterARunWasKilledRunsAsEver) {
     EXPECT_EQ(second.exitCode(), kRequestedEndCode);
     EXPECT_EQ(IniReadInt(settingsFile, "Options", "DesignWindowsStayOnTop5", 0), -1)
         << TextOf(settingsFile);
+}
+
+// Under a desktop's window manager (openbox), the damaged catalogue's question of the start is
+// the topmost window, over the splash, and answered from the keyboard: Escape gives No, and the
+// program ends as the question says.
+TEST_F(ProgramProcess, TheStartsQuestionIsTheTopWindowUnderAWindowManager) {
+    std::ofstream(home / "db" / "charts.cfg", std::ios::binary) << "garbage";
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
+    ASSERT_TRUE(Start(program, x.Display()));
+    QStringList boxes;
+    Until([&] {
+        boxes = x.Windows(program.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
+        return !boxes.isEmpty() || program.state() == QProcess::NotRunning;
+    });
+    ASSERT_EQ(boxes.size(), 1) << "the start showed no question";
+    // Mapped and managed: the window manager lists it last, on top of every window.
+    QStringList stacking;
+    Until([&] {
+        stacking = x.Stacking();
+        return stacking.contains(boxes.front());
+    });
+    EXPECT_EQ(stacking.value(stacking.size() - 1), boxes.front())
+        << "windows over the question: " << stacking.join(' ').toStdString();
+    x.Run("xdotool", {"windowfocus", "--sync", boxes.front(), "key", "Escape"});
+    ASSERT_TRUE(program.waitForFinished(kEndWaitMs)) << "No did not end the program";
+    EXPECT_EQ(program.exitCode(), kFatalStartCode);
 }
 
 }  // namespace
