@@ -7,12 +7,13 @@ set -euo pipefail
 # the frame an X11 window manager reports. Qt's platform headers (qt6-base-private-dev) let the
 # tests change their offscreen screen, turn the wheel as the system delivers it and build a
 # platform theme whose Return presses the focused button, as GNOME's does. A test that answers
-# the box of a second run of the program shows it on an X server of its own (xvfb) and finds,
-# looks at and types into its windows with xdotool and xprop (x11-utils).
+# the box of a second run of the program shows it on an X server of its own (xvfb), under a
+# window manager where the test is about one (openbox), and finds, looks at and types into its
+# windows with xdotool and xprop (x11-utils).
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-pdf-dev
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           fonts-liberation fonts-dejavu-core fonts-noto-core fonts-freefont-ttf fonts-urw-base35
-          xvfb xdotool x11-utils "$@")
+          xvfb openbox xdotool x11-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
