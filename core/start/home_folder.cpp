@@ -2,6 +2,8 @@
 #include "core/start/home_folder.h"
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "platform/message_service.h"
 #include "platform/paths.h"
@@ -41,6 +43,12 @@ std::string InvalidHomeFolderMessage(const std::string& nl, const std::string& h
            nl + nl + "or add the correct Path to the Commandline." + nl + nl;
 }
 
+std::string HomeFolderInUseMessage(const std::string& nl, const std::string& home) {
+    return "Home Directory in use !" + nl + "    '" + home + "'" + nl + nl +
+           std::string(kProgramTitle) + " is already running on this directory." + nl +
+           "Please use the running program, or close it and start again." + nl;
+}
+
 bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
     std::string home = HomeFolderFromCommandLine(commandLine);
     std::string errorText;
@@ -66,6 +74,14 @@ bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
     if (native.is_relative())
         home = std::filesystem::absolute(native, ec).lexically_normal().string();
     state.HomeFolder = WithoutTrailingSeparator(home);
+    // A second run on the same home would write its own catalogues, plans and settings over
+    // the first one's at its end: it ends before it reads or writes anything.
+    std::unique_ptr<FolderLock> lock;
+    if (FolderLock::Take(NativePath(state.HomeFolder), &lock) == FolderLock::Outcome::InUse) {
+        EndProgramWithMessage(HomeFolderInUseMessage(state.NewLine, state.HomeFolder));
+        return false;
+    }
+    state.HomeLock = std::move(lock);
     std::filesystem::current_path(NativePath(state.HomeFolder), ec);
     return true;
 }

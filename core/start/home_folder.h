@@ -25,9 +25,13 @@ std::string MissingAppPathMessage(const std::string& newLine, const std::string&
 // The second fatal message: the home folder holds no executable.
 std::string InvalidHomeFolderMessage(const std::string& newLine, const std::string& home);
 
-// Sets HomeFolder (a relative folder made whole from the current folder) and makes it the
-// current folder. On either fatal condition shows its
-// message, requests the program end and returns false before any file is touched.
+// The third: another run holds the home folder.
+std::string HomeFolderInUseMessage(const std::string& newLine, const std::string& home);
+
+// Sets HomeFolder (a relative folder made whole from the current folder), takes the run's hold
+// on it (HomeLock) and makes it the current folder. On a fatal condition (no home, no
+// executable in it, another run holding it) shows its message, requests the program end and
+// returns false before any file is touched.
 bool InitHomeFolder(CoreState& state, std::string_view commandLine);
 
 }  // namespace vp

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/folder_lock.h"
 
 namespace vp {
 
@@ -184,6 +187,8 @@ struct CoreState {
     // Program folder, as text in the program's own (Windows-style) form; turn it into a
     // native path with NativePath (platform/paths.h) before touching the file system.
     std::string HomeFolder;
+    // The run's hold on the home folder, taken with it: one run per home (InitHomeFolder).
+    std::shared_ptr<const FolderLock> HomeLock;
 
     std::array<SimulatorEntry, kSimulatorCount + 1> SimulatorTable{};
     int32_t PreferredSimulator = 0;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/ui/start_picture.h"
 #include "platform/ui/close_request.h"
@@ -65,12 +66,40 @@ void FStartup::Load(const std::function<void()>& showMain) {
         move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
     }
     show();
+    starting_ = true;
+    qApp->installEventFilter(this);
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setPixmap(pStartup_);
     repaint();
     QApplication::processEvents();
     if (showMain) showMain();
+    qApp->removeEventFilter(this);
+    starting_ = false;
+    boxes_.clear();
     unsetCursor();
     hide();
+}
+
+bool FStartup::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Hide) return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    // A box of the start: a message box, a question, a file or folder chooser, any dialog or
+    // modal window. The main window and tool windows stay under the splash as they show.
+    if (!window || window == this || !window->isWindow() ||
+        (window->windowType() != Qt::Dialog && !window->isModal()))
+        return false;
+    std::erase_if(boxes_, [window](const QPointer<QWidget>& b) { return !b || b == window; });
+    // The Show event comes before the box is put on the screen: the splash is off it first.
+    if (type == QEvent::Show) boxes_.emplace_back(window);
+    StepAsideForBoxes();
+    return false;
+}
+
+void FStartup::StepAsideForBoxes() {
+    const bool boxShown =
+        std::any_of(boxes_.begin(), boxes_.end(), [](const QPointer<QWidget>& b) { return b; });
+    if (boxShown && isVisible()) hide();
+    if (!boxShown && starting_ && !isVisible()) show();
 }
 
 }  // namespace vp

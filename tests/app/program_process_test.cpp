@@ -2,16 +2,23 @@
 // The built program itself, started as a pilot's desktop starts it (its own main, on the offscreen
 // screen) on a home folder made here, and ended by the system's request to end (SIGTERM, as a
 // logout sends it): the program writes what the run changed into its settings file and leaves
-// through its end handler with the code of a requested end.
+// through its end handler with the code of a requested end. One run per home: a second start on
+// a home in use shows its box (on an X server of the test's own, answered as a pilot answers it)
+// and ends without writing; a run that was killed does not block the next.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+#include <QThread>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -29,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRequestedEndCode = 1;  // what main returns for an end the pilot did not choose
+constexpr int kFatalStartCode = 1;    // and for a start that ends on its message
 // Generous bounds on waiting for a child process, never on how fast it is.
 constexpr int kPollMs = 50;
 constexpr int kPolls = 4000;
@@ -53,6 +61,140 @@ std::string TextOf(const fs::path& file) {
     return text.str();
 }
 
+// Waits until done() holds, looking every kPollMs; false when it never did.
+bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < kPolls; ++i) {
+        if (done()) return true;
+        QThread::msleep(kPollMs);
+    }
+    return done();
+}
+
+// True when the system lists a lock of the process on the folder itself (/proc/locks: kind,
+// holder's process id, device and inode of what is locked).
+bool HoldsLockOn(qint64 pid, const fs::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream fields(line);
+        std::string number, kind, advisory, mode, holder, where;
+        fields >> number >> kind >> advisory >> mode >> holder >> where;
+        if (holder != std::to_string(pid)) continue;
+        const size_t inode = where.rfind(':');
+        if (inode != std::string::npos && std::stoull(where.substr(inode + 1)) == st.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// The process stopped by SIGSTOP (its state in /proc: T).
+bool Stopped(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const size_t end = text.rfind(')');
+    return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'T';
+}
+
+// Every file and folder under root with its bytes (a link as its target).
+std::map<std::string, std::string> Contents(const fs::path& root) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(e.path(), root).string();
+        if (e.is_symlink())
+            contents[name] = "-> " + fs::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            contents[name + "/"] = "";
+        else
+            contents[name] = TextOf(e.path());
+    }
+    return contents;
+}
+
+// An X server of the test's own (Xvfb on a display it picks), for a run the test answers as a
+// pilot does; its windows are looked at and typed into with xdotool and xprop.
+class XServer {
+  public:
+    XServer() {
+        server_.setProcessChannelMode(QProcess::SeparateChannels);
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // The server writes its display number once it takes connections.
+        for (int i = 0; i < kPolls && display_.isEmpty(); ++i) {
+            if (!server_.waitForReadyRead(kPollMs) && server_.state() == QProcess::NotRunning)
+                break;
+            output_ += server_.readAllStandardOutput();
+            if (output_.endsWith('\n')) display_ = ":" + QString::fromLatin1(output_).trimmed();
+        }
+    }
+    ~XServer() {
+        if (manager_.state() != QProcess::NotRunning) {
+            manager_.terminate();
+            if (!manager_.waitForFinished(kEndWaitMs)) manager_.kill();
+        }
+        server_.terminate();
+        if (!server_.waitForFinished(kEndWaitMs)) server_.kill();
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const QString& Display() const { return display_; }
+
+    // A window manager (openbox) on the server, its own files kept in folder; true once it
+    // manages the screen (it names itself on the root window).
+    bool StartWindowManager(const fs::path& folder) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        env.insert("HOME", QString::fromStdString(folder.string()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((folder / "config").string()));
+        env.insert("XDG_CACHE_HOME", QString::fromStdString((folder / "cache").string()));
+        manager_.setProcessEnvironment(env);
+        manager_.start("openbox", {});
+        return Until([&] {
+                   return manager_.state() == QProcess::NotRunning ||
+                          Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+               }) &&
+               manager_.state() != QProcess::NotRunning;
+    }
+    // The windows the window manager manages, lowest first, as X ids in decimal.
+    QStringList Stacking() const {
+        const QString list = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+        QStringList ids;
+        for (const QString& id : list.mid(list.indexOf('#') + 1).split(',', Qt::SkipEmptyParts))
+            ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
+        return ids;
+    }
+
+    // The output of an X tool run on the server; empty when it failed.
+    QString Run(const QString& tool, const QStringList& arguments) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        p.setProcessEnvironment(env);
+        p.start(tool, arguments);
+        if (!p.waitForFinished(kEndWaitMs) || p.exitCode() != 0) return {};
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    // The shown windows of the process whose first window type (the one a window manager reads
+    // first) is the one given (_NET_WM_WINDOW_TYPE_DIALOG).
+    QStringList Windows(qint64 pid, const QString& type) const {
+        QStringList found;
+        const QString ids =
+            Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid), ""});
+        for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+            if (Run("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains("= " + type)) found << id;
+        return found;
+    }
+
+  private:
+    QProcess server_;
+    QProcess manager_;
+    QByteArray output_;
+    QString display_;
+};
+
 class ProgramProcess : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -71,17 +213,22 @@ class ProgramProcess : public ::testing::Test {
         std::ofstream(settingsFile) << "[Options]\r\nDesignWindowsStayOnTop5=7\r\n";
     }
     void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
+        for (QProcess* p : {&program, &second}) {
+            if (p->state() == QProcess::NotRunning) continue;
+            ::kill(static_cast<pid_t>(p->processId()), SIGCONT);
+            p->kill();
+            p->waitForFinished();
         }
     }
 
     // The program started on the home folder, its registry and simulator link in the test's
     // folder; true once it catches the system's request to end.
-    bool Start() {
+    bool Start() { return Start(program, {}); }
+    // The same for a run of the process given, shown on the X server given.
+    bool Start(QProcess& program, const QString& display) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", display.isEmpty() ? "offscreen" : "xcb");
+        if (!display.isEmpty()) env.insert("DISPLAY", display);
         env.insert("VANTORPLANNER_REGISTRY", QString::fromStdString(registryFile.string()));
         env.insert("VANTORPLANNER_SIMLINK",
                    QString::fromStdString((root.path() / "sim.sock").string()));
@@ -103,6 +250,7 @@ class ProgramProcess : public ::testing::Test {
     fs::path registryFile = root.path() / "registry.ini";
     fs::path settingsFile;
     QProcess program;
+    QProcess second;  // a second run on the same home
 };
 
 TEST_F(ProgramProcess, TheSystemsRequestToEndWritesTheSettingsAndEndsThroughTheEndHandler) {
@@ -116,6 +264,103 @@ TEST_F(ProgramProcess, TheSystemsRequestToEndWritesTheSettingsAndEndsThroughTheE
     // The settings of the run written at the end.
     EXPECT_EQ(IniReadInt(settingsFile, "Options", "DesignWindowsStayOnTop5", 0), -1)
         << TextOf(settingsFile);
+}
+
+// A second start while the first run holds the home: its box shows, it ends when the pilot
+// answers, with the code of a fatal start, and no file of the home has changed (the first run
+// stopped meanwhile, so that only the second one could have written).
+TEST_F(ProgramProcess, ASecondStartOnAHomeInUseSaysSoAndEndsWritingNothing) {
+    ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode() << ")";
+    const qint64 first = program.processId();
+    ASSERT_TRUE(Until([&] { return HoldsLockOn(first, home); })) << "the first run holds no lock";
+    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGSTOP), 0);
+    ASSERT_TRUE(Until([&] { return Stopped(first); }));
+    const auto before = Contents(home);
+
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(Start(second, x.Display()));
+    QStringList boxes;
+    bool mainShown = false;
+    Until([&] {
+        boxes = x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
+        mainShown = !x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
+        return !boxes.isEmpty() || mainShown || second.state() == QProcess::NotRunning;
+    });
+    EXPECT_FALSE(mainShown) << "the second run opened its main window";
+    ASSERT_EQ(boxes.size(), 1) << "the second run showed no box";
+    // Its title, and Return answers it as the pilot does.
+    EXPECT_EQ(x.Run("xdotool", {"getwindowname", boxes.front()}).trimmed(), "Vantorplanner");
+    x.Run("xdotool", {"windowfocus", "--sync", boxes.front(), "key", "Return"});
+    ASSERT_TRUE(second.waitForFinished(kEndWaitMs)) << "the second run did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), kFatalStartCode);
+
+    const auto after = Contents(home);
+    for (const auto& [name, bytes] : after) {
+        const auto was = before.find(name);
+        EXPECT_TRUE(was != before.end() && was->second == bytes) << name << " written";
+    }
+    for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name)) << name << " gone";
+    EXPECT_TRUE(HoldsLockOn(first, home)) << "the first run lost the home";
+    ::kill(static_cast<pid_t>(first), SIGCONT);
+}
+
+// A run killed outright (SIGKILL: nothing of it runs at its end) leaves the home free: the next
+// start asks nothing, runs through and holds the home, and ends on a request writing its
+// settings.
+TEST_F(ProgramProcess, AStartAfterARunWasKilledRunsAsEver) {
+    ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode() << ")";
+    const qint64 first = program.processId();
+    ASSERT_TRUE(Until([&] { return HoldsLockOn(first, home); })) << "the first run holds no lock";
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(kEndWaitMs));
+
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(Start(second, x.Display()));
+    const qint64 next = second.processId();
+    QStringList boxes;
+    Until([&] {
+        boxes = x.Windows(next, "_NET_WM_WINDOW_TYPE_DIALOG");
+        return HoldsLockOn(next, home) || !boxes.isEmpty() ||
+               second.state() == QProcess::NotRunning;
+    });
+    EXPECT_TRUE(boxes.isEmpty()) << "the next run asked something";
+    ASSERT_TRUE(HoldsLockOn(next, home)) << "the next run does not hold the home";
+    ASSERT_EQ(::kill(static_cast<pid_t>(next), SIGTERM), 0);
+    ASSERT_TRUE(second.waitForFinished(kEndWaitMs)) << "the next run did not end";
+    EXPECT_EQ(second.exitCode(), kRequestedEndCode);
+    EXPECT_EQ(IniReadInt(settingsFile, "Options", "DesignWindowsStayOnTop5", 0), -1)
+        << TextOf(settingsFile);
+}
+
+// Under a desktop's window manager (openbox), the damaged catalogue's question of the start is
+// the topmost window, over the splash, and answered from the keyboard: Escape gives No, and the
+// program ends as the question says.
+TEST_F(ProgramProcess, TheStartsQuestionIsTheTopWindowUnderAWindowManager) {
+    std::ofstream(home / "db" / "charts.cfg", std::ios::binary) << "garbage";
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
+    ASSERT_TRUE(Start(program, x.Display()));
+    QStringList boxes;
+    Until([&] {
+        boxes = x.Windows(program.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
+        return !boxes.isEmpty() || program.state() == QProcess::NotRunning;
+    });
+    ASSERT_EQ(boxes.size(), 1) << "the start showed no question";
+    // Mapped and managed: the window manager lists it last, on top of every window.
+    QStringList stacking;
+    Until([&] {
+        stacking = x.Stacking();
+        return stacking.contains(boxes.front());
+    });
+    EXPECT_EQ(stacking.value(stacking.size() - 1), boxes.front())
+        << "windows over the question: " << stacking.join(' ').toStdString();
+    x.Run("xdotool", {"windowfocus", "--sync", boxes.front(), "key", "Escape"});
+    ASSERT_TRUE(program.waitForFinished(kEndWaitMs)) << "No did not end the program";
+    EXPECT_EQ(program.exitCode(), kFatalStartCode);
 }
 
 }  // namespace

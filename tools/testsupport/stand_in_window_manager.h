@@ -4,7 +4,9 @@
 // another, and reports the frame as the window shows, a moment later, or never, as the test
 // sets it. Until it reports, the window system's guess for the window is what X11's is: the
 // window's distances to the screen's edges. What the pilot sees of a window is its body in the
-// frame the window manager gave it (Frame), whatever the program took the frame to be.
+// frame the window manager gave it (Frame), whatever the program took the frame to be. It stacks
+// the windows as the window managers of the desktops do: a window that stays on top above every
+// other, and in each of the two layers the window shown or raised last on top (Over).
 #pragma once
 
 #include <QApplication>
@@ -29,6 +31,7 @@ class StandInWindowManager : public QObject, public FrameReports {
         // The windows shown already were framed before; their reports reach the program now.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) framed_.push_back(w);
+        stacked_ = framed_;
         qApp->installEventFilter(this);
         SetFrameReports(this);
         for (const QPointer<QWidget>& w : std::vector<QPointer<QWidget>>(framed_))
@@ -54,6 +57,19 @@ class StandInWindowManager : public QObject, public FrameReports {
     QRect Frame(const QWidget& window) const {
         return window.geometry().marginsAdded(FrameOf(window));
     }
+    // The shown windows this window manager stacks above window whose frames cover part of
+    // window's frame: what hides part of it from the pilot.
+    std::vector<QWidget*> Over(const QWidget& window) const {
+        std::vector<QWidget*> over;
+        const auto at = std::find(stacked_.begin(), stacked_.end(), &window);
+        for (const QPointer<QWidget>& w : stacked_) {
+            if (!w || w == &window || !w->isVisible()) continue;
+            const bool later = std::find(stacked_.begin(), stacked_.end(), w) > at;
+            const bool above = OnTop(*w) != OnTop(window) ? OnTop(*w) : later;
+            if (above && Frame(*w).intersects(Frame(window))) over.push_back(w);
+        }
+        return over;
+    }
     bool Framed(const QWidget& window) const {
         return std::find(framed_.begin(), framed_.end(), &window) != framed_.end();
     }
@@ -72,10 +88,15 @@ class StandInWindowManager : public QObject, public FrameReports {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Hide) return false;
+        if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange)
+            return false;
         auto* w = qobject_cast<QWidget*>(object);
         if (!w || !w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
             return false;
+        // Shown or raised: on top of its layer.
+        std::erase_if(stacked_, [w](const QPointer<QWidget>& s) { return !s || s == w; });
+        if (type != QEvent::Hide) stacked_.emplace_back(w);
+        if (type == QEvent::ZOrderChange) return false;
         framed_.erase(std::remove_if(framed_.begin(), framed_.end(),
                                      [w](const QPointer<QWidget>& f) { return !f || f == w; }),
                       framed_.end());
@@ -94,9 +115,14 @@ class StandInWindowManager : public QObject, public FrameReports {
     }
 
   private:
+    static bool OnTop(const QWidget& window) {
+        return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    }
+
     QMargins resizable_, fixed_;
     Reporting reporting_ = Reporting::AsItShows;
     std::vector<QPointer<QWidget>> framed_;
+    std::vector<QPointer<QWidget>> stacked_;  // lowest first
 };
 
 }  // namespace vp::testing

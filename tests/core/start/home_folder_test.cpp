@@ -91,6 +91,36 @@ TEST_F(HomeFolder, RelativeCommandLineKeepsPointingAtTheHomeFolderOnceItIsCurren
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// One run per home: while a run holds the home a second ends with its message, naming the
+// folder, before it makes the home its current folder; once the first run's hold is gone (its
+// end, however it came) the next start goes on.
+TEST_F(HomeFolder, ASecondRunOnAHomeInUseEndsWithTheThirdMessageUntilTheFirstEnds) {
+    CoreState first;
+    ASSERT_TRUE(InitHomeFolder(first, home.str()));
+    const std::filesystem::path before = home.path().parent_path();
+    std::filesystem::current_path(before);
+
+    CoreState second;
+    EXPECT_FALSE(InitHomeFolder(second, " \"" + home.str() + "/\" "));
+    EXPECT_TRUE(ProgramEndRequested());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Home Directory in use !\r\n    '" + home.str() +
+                                            "'\r\n\r\nVantorplanner is already running on this "
+                                            "directory.\r\nPlease use the running program, or "
+                                            "close it and start again.\r\n");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(messages.shown()[0].title, "Vantorplanner");
+    EXPECT_EQ(std::filesystem::current_path(), before) << "the refused run went into the home";
+
+    ClearProgramEndRequest();
+    messages.Clear();
+    first.HomeLock.reset();
+    CoreState third;
+    EXPECT_TRUE(InitHomeFolder(third, home.str()));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_FALSE(ProgramEndRequested());
+}
+
 TEST(HomeFolderText, TrailingSeparatorsGoExceptAtRoots) {
     EXPECT_EQ(WithoutTrailingSeparator("C:\\Vantorplanner\\"), "C:\\Vantorplanner");
     EXPECT_EQ(WithoutTrailingSeparator("/opt/vp//"), "/opt/vp");
