@@ -23,6 +23,9 @@ constexpr float kClimbOutM = 609.6f;  // 2000 ft above the runway
 constexpr float kSameAltitudeM = 0.05f;
 // Each step reaches its target or uses up the leg, and a leg has at most four targets.
 constexpr int kMaxStepsPerLeg = 32;
+// A step cut short by its leg settles on its altitudes in a few computations; a wind that
+// changes at a layer's edge between the last two may keep it from settling at all.
+constexpr int kMaxRecomputations = 8;
 constexpr int32_t kApproachSpeedKind = 6;
 
 bool Level(const ProfileStep& s) {
@@ -238,15 +241,30 @@ void ComputeRowProfile(PlanWaypointList& rows, int32_t a, const ProfileContext& 
         const bool withPass = s.TargetAlt >= s.StartAlt;
         s.VerticalRate = (climb != 0) == withPass ? p.ClimbRate : p.DescentRate;
         s.MeanAlt = (s.TargetAlt + s.StartAlt) / 2;
+        // The step's own speed: a step computed again starts from it, not from the speed the
+        // true-airspeed limit left at the altitude of the first computation.
+        const float stepIas = s.Ias;
         ComputeProfileStep(s, ctx);
         const float up = withPass ? 1.0f : -1.0f;
-        if (!Level(s) && (s.TargetAlt - s.EndAlt) * up > kSameAltitudeM) {
-            // The leg ran out before the target.
-            if (!limitMustBeMet) {
-                s.MeanAlt = (s.EndAlt + s.StartAlt) / 2;
+        const auto shortOf = [&s, up](float altitude) {
+            return (altitude - s.EndAlt) * up > kSameAltitudeM;
+        };
+        if (!Level(s) && shortOf(s.TargetAlt)) {
+            // The leg ran out before the target: the step is flown between the altitudes the
+            // leg reaches, also past a restriction already met.
+            const bool restrictionShort = limitMustBeMet && shortOf(s.LimitAltitude);
+            // Computed again until the altitude reached holds still: the speed there sets how
+            // far the leg climbs or descends in its time.
+            for (int round = 0; !restrictionShort && round < kMaxRecomputations; ++round) {
+                const float reached = s.EndAlt;
+                s.MeanAlt = (reached + s.StartAlt) / 2;
+                s.Ias = stepIas;
                 ComputeProfileStep(s, ctx);
-            } else if ((s.LimitAltitude - s.EndAlt) * up > kSameAltitudeM) {
+                if (std::fabs(s.EndAlt - reached) < kSameAltitudeM) break;
+            }
+            if (limitMustBeMet && shortOf(s.LimitAltitude)) {
                 s.MeanAlt = (s.LimitAltitude + s.StartAlt) / 2;
+                s.Ias = stepIas;
                 ComputeProfileStep(s, ctx);
                 s.EndAlt = s.LimitAltitude;  // the restriction is met whatever the distance
             }

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "platform/ui/owner_centred.h"
@@ -33,28 +32,39 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-using ButtonPair = std::pair<QMessageBox::StandardButton, MsgAnswer>;
+// A button of a box: the answer it gives and its caption. Every caption carries its letter, as
+// the program's other buttons do (the toolkit gives Yes and No theirs, but not OK, Cancel,
+// Abort, Retry and Ignore); the letters of a box differ.
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    MsgAnswer answer;
+    const char* caption;
+};
 
-std::vector<ButtonPair> ButtonsOf(MsgButtons buttons) {
+std::vector<BoxButton> ButtonsOf(MsgButtons buttons) {
     using B = QMessageBox;
+    const BoxButton ok{B::Ok, MsgAnswer::Ok, "&OK"};
+    const BoxButton cancel{B::Cancel, MsgAnswer::Cancel, "&Cancel"};
+    const BoxButton yes{B::Yes, MsgAnswer::Yes, "&Yes"};
+    const BoxButton no{B::No, MsgAnswer::No, "&No"};
+    const BoxButton retry{B::Retry, MsgAnswer::Retry, "&Retry"};
     switch (buttons) {
         case MsgButtons::Ok:
-            return {{B::Ok, MsgAnswer::Ok}};
+            return {ok};
         case MsgButtons::OkCancel:
-            return {{B::Ok, MsgAnswer::Ok}, {B::Cancel, MsgAnswer::Cancel}};
+            return {ok, cancel};
         case MsgButtons::YesNo:
-            return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}};
+            return {yes, no};
         case MsgButtons::YesNoCancel:
-            return {
-                {B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}, {B::Cancel, MsgAnswer::Cancel}};
+            return {yes, no, cancel};
         case MsgButtons::AbortRetryIgnore:
-            return {{B::Abort, MsgAnswer::Abort},
-                    {B::Retry, MsgAnswer::Retry},
-                    {B::Ignore, MsgAnswer::Ignore}};
+            return {{B::Abort, MsgAnswer::Abort, "&Abort"},
+                    retry,
+                    {B::Ignore, MsgAnswer::Ignore, "&Ignore"}};
         case MsgButtons::RetryCancel:
-            return {{B::Retry, MsgAnswer::Retry}, {B::Cancel, MsgAnswer::Cancel}};
+            return {retry, cancel};
     }
-    return {{B::Ok, MsgAnswer::Ok}};
+    return {ok};
 }
 
 }  // namespace
@@ -81,16 +91,17 @@ MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     constexpr int kMaxTextWidth = 900;
     box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }")
                           .arg(std::min(widest + 8, kMaxTextWidth)));
-    auto pairs = ButtonsOf(buttons);
-    for (const auto& [button, answer] : pairs) box.addButton(button);
-    box.setDefaultButton(pairs.front().first);
+    const auto shownButtons = ButtonsOf(buttons);
+    for (const BoxButton& b : shownButtons)
+        box.addButton(b.button)->setText(QString::fromLatin1(b.caption));
+    box.setDefaultButton(shownButtons.front().button);
     // Escape and the title bar's close button give the answer of a box closed unanswered; left
     // to itself Qt would take a box's Abort for them.
-    for (const auto& [button, answer] : pairs)
-        if (answer == ClosedBoxAnswer(buttons)) box.setEscapeButton(box.button(button));
+    for (const BoxButton& b : shownButtons)
+        if (b.answer == ClosedBoxAnswer(buttons)) box.setEscapeButton(box.button(b.button));
     int chosen = box.exec();
-    for (const auto& [button, answer] : pairs) {
-        if (chosen == button) return answer;
+    for (const BoxButton& b : shownButtons) {
+        if (chosen == b.button) return b.answer;
     }
     // Closed with the window's close button or Escape.
     return ClosedBoxAnswer(buttons);

@@ -22,8 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string MissingShownText(const std::string& shown) {
+    return "Scenery file or directory '" + shown + "' not found.";
+}
 std::string MissingPathText(const std::string& path) {
-    return "Scenery file or directory '" + MessageProgramPath(path) + "' not found.";
+    return MissingShownText(MessageProgramPath(path));
 }
 
 bool StatusMatches(const fs::file_status& st, int attributeMask) {
@@ -164,14 +167,17 @@ bool SceneryPathExists(const std::string& path, int attributeMask, bool warn) {
     return false;
 }
 
-int CheckSceneryPath(const std::string& path, int attributeMask, bool warn) {
+int CheckSceneryPath(const std::string& path, int attributeMask, bool warn,
+                     const MissingFileQuestion& question) {
+    const std::string text =
+        question.shown.empty() ? MissingPathText(path) : MissingShownText(question.shown);
     for (;;) {
         if (PathIsThere(path, attributeMask)) return kSceneryFileRead;
         if (!warn) return kScenerySkipped;
-        const MsgAnswer a =
-            ShowMessage(MissingPathText(path), MsgButtons::AbortRetryIgnore, MsgIcon::Warning);
+        const MsgAnswer a = ShowMessage(text, MsgButtons::AbortRetryIgnore, MsgIcon::Warning);
         if (a == MsgAnswer::Abort) return kSceneryAbort;
         if (a != MsgAnswer::Retry) return kScenerySkipped;
+        if (question.beforeLookingAgain) question.beforeLookingAgain();
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/records/scenery_tables.h"
@@ -56,8 +57,17 @@ bool ReadBglBounds(const std::string& folder, const std::string& fileName, Cover
 // mask). When missing and warn is set, says so first.
 bool SceneryPathExists(const std::string& path, int attributeMask, bool warn);
 
+// The Abort/Retry/Ignore question about a missing file where the path looked at is not the
+// pilot's own file (the copy of a compressed file): the box names shown (a path as a message
+// names it), and Retry runs beforeLookingAgain (which makes the copy again) first.
+struct MissingFileQuestion {
+    std::string shown;
+    std::function<void()> beforeLookingAgain;
+};
+
 // 1 when the path exists; 5 when missing and warn is not set; else the answer to the
 // Abort/Retry/Ignore question (3 Abort, 5 Ignore; Retry checks again).
-int CheckSceneryPath(const std::string& path, int attributeMask, bool warn);
+int CheckSceneryPath(const std::string& path, int attributeMask, bool warn,
+                     const MissingFileQuestion& question = {});
 
 }  // namespace vp

@@ -208,7 +208,7 @@ ScanOutcome ScanSceneryArea(ScanContext& c, int32_t index, bool adding) {
     DecompressSettings d = c.decompress;
     d.progress = &w;
     if (!d.yieldEvents) d.yieldEvents = [&w] { w.YieldEvents(); };
-    const DecompressedFiles files = DecompressSceneryFiles(area, d);
+    DecompressedFiles files = DecompressSceneryFiles(area, d);
     std::jthread freeing = ReadScanFiles(c, area, FindScanFiles(c, area, files));
     ClearTempBgl(area, files);
     c.scan.VertexTable.clear();

@@ -164,10 +164,19 @@ std::jthread ReadFilesSideBySide(ScanContext& c, const SceneryArea& area,
     });
 }
 
+// The question about a missing copy names the pilot's file and copies it again on Retry; other
+// paths are the pilot's files.
+MissingFileQuestion CopyQuestion(ScanContext& c, DecompressedFiles& files, int32_t i) {
+    if (static_cast<size_t>(i) >= files.sources.size()) return {};
+    const std::string& source = files.sources[static_cast<size_t>(i)];
+    return {MessagePath(NativePath(source)),
+            [&c, &files, i] { CopySceneryFileAgain(files, i, c.decompress); }};
+}
+
 }  // namespace
 
 std::vector<ScanFile> FindScanFiles(ScanContext& c, const SceneryArea& area,
-                                    const DecompressedFiles& files) {
+                                    DecompressedFiles& files) {
     ScanWindow& w = c.window;
     const auto n = static_cast<int32_t>(files.paths.size()) - 1;
     const double fileCount = area.FileCount;
@@ -179,7 +188,8 @@ std::vector<ScanFile> FindScanFiles(ScanContext& c, const SceneryArea& area,
         ScanFile& f = found[static_cast<size_t>(i)];
         f = lookup.Of(files.paths[static_cast<size_t>(i)]);
         if (!f.read) {
-            const int present = CheckSceneryPath(f.path, kPlainFileMask, true);
+            const int present =
+                CheckSceneryPath(f.path, kPlainFileMask, true, CopyQuestion(c, files, i));
             if (present == kSceneryAbort) c.scan.ScanCancelled = true;
             f.read = present == kSceneryFileRead;
         }

@@ -19,9 +19,10 @@ struct ScanFile {
 };
 
 // First pass: each file's path, checked once; a missing file asks Abort/Retry/Ignore (Abort
-// cancels the scan). Stops before a file once the scan is cancelled.
+// cancels the scan), naming the pilot's own file; Retry makes a missing copy again first.
+// Stops before a file once the scan is cancelled.
 std::vector<ScanFile> FindScanFiles(ScanContext& c, const SceneryArea& area,
-                                    const DecompressedFiles& files);
+                                    DecompressedFiles& files);
 
 // Second pass: the files found, each read once for its library objects and its blocks, on
 // c.readingThreads threads (0: ReadingThreadCount()). Stops before a file once the scan is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/scan/scenery_decompress.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "platform/hidden_process.h"
@@ -24,10 +25,16 @@ void ShowFileText(const DecompressSettings& s, const std::string& text) {
     if (s.progress) s.progress->SetFileText(text);
 }
 
-// temp/name, or temp/<k>name with the first k from 0 whose name is free.
-std::filesystem::path FreeTarget(const std::filesystem::path& temp, const std::string& name) {
+// temp/name, or temp/<k>name with the first k from 0 whose name is free: neither in the folder
+// nor given to a file of this scan whose copy is still missing (it may be copied again).
+std::filesystem::path FreeTarget(const std::filesystem::path& temp, const std::string& name,
+                                 const std::vector<std::string>& given = {}) {
+    const auto taken = [&given](const std::filesystem::path& p) {
+        return std::filesystem::exists(p) ||
+               std::find(given.begin(), given.end(), p.string()) != given.end();
+    };
     std::filesystem::path target = temp / name;
-    for (long k = 0; std::filesystem::exists(target); ++k) {
+    for (long k = 0; taken(target); ++k) {
         target = temp / (std::to_string(k) + name);
     }
     return target;
@@ -60,7 +67,7 @@ DecompressedFiles DecompressSceneryFiles(const SceneryArea& area, const Decompre
     ShowFileText(s, "Copying Compressed Files...");
     for (int32_t i = 1; i <= count; ++i) {
         const std::string source = area.FilePath(i);
-        const auto target = FreeTarget(temp, area.FileNames[static_cast<size_t>(i)]);
+        const auto target = FreeTarget(temp, area.FileNames[static_cast<size_t>(i)], out.paths);
         bool cancelled = false;
         for (;;) {
             std::error_code copyError;
@@ -76,8 +83,10 @@ DecompressedFiles DecompressSceneryFiles(const SceneryArea& area, const Decompre
             break;
         }
         if (cancelled) break;
-        // After No the path names a copy that does not exist; the library pass asks about it.
+        // After No the path names a copy that does not exist; the library pass asks about it,
+        // naming the source, and copies it again on Retry.
         out.paths.push_back(target.string());
+        out.sources.push_back(source);
     }
     Pause(s.pauseBeforeStart);
     const auto decompressor = FindDecompressor(temp);
@@ -97,6 +106,43 @@ DecompressedFiles DecompressSceneryFiles(const SceneryArea& area, const Decompre
     }
     Pause(s.pauseAfterEnd);
     return out;
+}
+
+bool CopySceneryFileAgain(DecompressedFiles& files, int32_t i, const DecompressSettings& s) {
+    if (i < 1 || static_cast<size_t>(i) >= files.sources.size()) return false;
+    const std::filesystem::path source = NativePath(files.sources[static_cast<size_t>(i)]);
+    const std::filesystem::path target = files.paths[static_cast<size_t>(i)];
+    const auto temp = TempFolder(s.home);
+    const auto decompressor = FindDecompressor(temp);
+    std::error_code ec;
+    if (decompressor.empty()) {
+        // Read as it is, as the first copies were (the missing decompressor was reported).
+        if (!std::filesystem::copy_file(source, target, ec)) return false;
+        files.copies.push_back(target);
+        return true;
+    }
+    // Expanded in a folder of its own: the decompressor expands every file where it runs.
+    const auto alone = FreeTarget(temp, "again");
+    const auto copy = alone / target.filename();
+    const auto cleanUp = [&alone] {
+        std::error_code removeError;
+        std::filesystem::remove_all(alone, removeError);
+    };
+    if (!std::filesystem::create_directory(alone, ec) ||
+        !std::filesystem::copy_file(source, copy, ec)) {
+        cleanUp();
+        return false;
+    }
+    const std::vector<std::string> args(std::begin(kDecompressorArguments),
+                                        std::end(kDecompressorArguments));
+    const auto run = RunHiddenAndWait(decompressor, args, alone, s.timeout);
+    if (!run.started || !run.finished)
+        ShowMessage("Error: " + run.error, MsgButtons::Ok, MsgIcon::Warning);
+    std::filesystem::rename(copy, target, ec);
+    cleanUp();
+    if (ec) return false;
+    files.copies.push_back(target);
+    return true;
 }
 
 void ClearTempBgl(const SceneryArea& area, const DecompressedFiles& files) {

@@ -31,6 +31,9 @@ struct DecompressedFiles {
     std::vector<std::string> paths = std::vector<std::string>(1);
     // The copies made in the temp folder; only these are deleted afterwards.
     std::vector<std::filesystem::path> copies;
+    // For a Flight Simulator 2000 area, the pilot's own file of each path (1..n, program
+    // paths); empty for other areas, whose paths are the pilot's files.
+    std::vector<std::string> sources = std::vector<std::string>(1);
 };
 
 // The decompressor's command line, run in the temp folder.
@@ -41,6 +44,11 @@ std::filesystem::path TempFolder(const std::filesystem::path& home);
 // DecompressSceneryFiles: for areas other than Flight Simulator 2000 the area's own files; for
 // those the expanded copies in the temp folder.
 DecompressedFiles DecompressSceneryFiles(const SceneryArea& area, const DecompressSettings& s);
+
+// Copies file i of a Flight Simulator 2000 area again, after the pilot was told it is missing,
+// and has the decompressor expand the copy alone (the other copies are expanded already).
+// False when the pilot's file is still missing or cannot be copied.
+bool CopySceneryFileAgain(DecompressedFiles& files, int32_t i, const DecompressSettings& s);
 
 // ClearTempBgl: deletes the copies made for a Flight Simulator 2000 area, and nothing else.
 void ClearTempBgl(const SceneryArea& area, const DecompressedFiles& files);

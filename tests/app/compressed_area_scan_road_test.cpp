@@ -7,6 +7,7 @@
 // decompressor and without it (as on this platform).
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -30,6 +31,7 @@
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoscenery/demo_scenery.h"
 #include "tools/testsupport/program_message_boxes.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -208,6 +210,99 @@ TEST_F(CompressedAreaScanRoad, TheReportNamesThePilotsOwnFilesMissingOrCutShort)
         EXPECT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
         EXPECT_FALSE(fs::exists(temp / cutName));
         EXPECT_FALSE(fs::exists(temp / "ZURICH.BGL"));
+    }
+}
+
+// A box's buttons without a letter, and letters two of them share.
+std::vector<std::string> ButtonsWithoutTheirOwnLetter(QMessageBox& box) {
+    std::vector<std::string> faults;
+    std::set<int> letters;
+    for (QAbstractButton* b : box.buttons()) {
+        const QKeySequence letter = QKeySequence::mnemonic(b->text());
+        if (letter.isEmpty() || !letters.insert(letter[0].key()).second)
+            faults.push_back(b->text().toStdString());
+    }
+    return faults;
+}
+
+// No to the copy question of a file the pilot has taken away: the library pass's question names
+// the pilot's file; the pilot puts it back and types Retry's letter: the file is copied again
+// (and expanded, where the decompressor is), read, and its copy removed at the end.
+TEST_F(CompressedAreaScanRoad, RetryAfterNoCopiesThePilotsFileAgainAndReadsIt) {
+    const fs::path demoWorld = sim.path() / "Scenery" / "DemoWorld";
+    const std::string zurich = Bytes(demoWorld / demo::CellFileName("AP", 47.46, 8.55));
+    const std::string munich = Bytes(demoWorld / demo::CellFileName("AP", 48.35, 11.78));
+    ASSERT_GT(munich.size(), 10u);
+    int n = 0;
+    for (const bool decompressor : {true, false}) {
+        SCOPED_TRACE(decompressor ? "with the decompressor" : "without it");
+        const std::string areaName = "Back Again " + std::to_string(++n);
+        const fs::path own = sim.path() / "Scenery" / ("Wieder " + std::to_string(n));
+        fs::create_directories(own);
+        const std::string packing = decompressor ? kPacking : "";
+        Write(own / "ZURICH.BGL", packing + zurich);
+        Write(own / "GONE.BGL", packing + munich);
+        if (!decompressor) fs::remove(temp / "bglzip");
+        ASSERT_NO_FATAL_FAILURE(CreateArea(own, areaName));
+        fs::remove(own / "GONE.BGL");
+
+        LoadBoxes seen;
+        std::vector<std::string> unlettered;
+        bool retryByLetter = false;
+        int saveDialogs = 0;
+        testing::RunWithMessageBoxes(
+            [&] { main->RunMenuItem("MnuSceneryLoadArea"); },
+            [&](QMessageBox& box) {
+                const QString text = box.text();
+                for (const std::string& b : ButtonsWithoutTheirOwnLetter(box))
+                    unlettered.push_back(text.left(30).toStdString() + ": " + b);
+                if (text.startsWith("File '")) {
+                    seen.copyQuestions.push_back(text);
+                    testing::Answer(box, QMessageBox::No);
+                } else if (text.startsWith("Scenery file or directory '")) {
+                    seen.missingQuestions.push_back(text);
+                    if (seen.missingQuestions.size() > 1)
+                        return testing::Answer(box, QMessageBox::Ignore);
+                    Write(own / "GONE.BGL", packing + munich);
+                    box.activateWindow();
+                    testing::RunEventsUntil([&box] { return QApplication::activeWindow() == &box; },
+                                            5000);
+                    QWidget* focused = box.focusWidget();
+                    QTest::keyClick(focused ? focused : &box, Qt::Key_R, Qt::AltModifier);
+                    // The button shows itself pressed for a moment before it answers.
+                    testing::RunUntilIdle({&box}, 5000);
+                    retryByLetter = !box.isVisible();
+                    if (!retryByLetter) testing::Answer(box, QMessageBox::Retry);
+                } else {
+                    seen.others.push_back(text);
+                    testing::Answer(box, QMessageBox::Ok);
+                }
+            },
+            [&](QWidget& w) {
+                testing::LoadAreaWithoutSaving(w, QString::fromStdString(areaName), saveDialogs);
+            });
+
+        const QString gone = QString::fromStdString((own / "GONE.BGL").string());
+        EXPECT_EQ(seen.copyQuestions,
+                  std::vector<QString>{"File '" + gone + "' not found\nDo You want to retry ? "});
+        EXPECT_EQ(seen.missingQuestions,
+                  std::vector<QString>{"Scenery file or directory '" + gone + "' not found."});
+        EXPECT_TRUE(retryByLetter) << "Alt+R left the question open";
+        EXPECT_EQ(unlettered, std::vector<std::string>{});
+        // Nothing is missing: no report after the scan.
+        std::vector<QString> others;
+        if (!decompressor)
+            others.push_back("Cannot find 'BGLZIP.EXE' in directory '" +
+                             QString::fromStdString(temp.string()) + "'");
+        EXPECT_EQ(seen.others, others);
+        EXPECT_EQ(saveDialogs, 1);
+        // Both files read (the one copied again expanded too), their copies gone.
+        EXPECT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
+        EXPECT_GT(demo::CentreMapOnAirport(*main, "EDDM"), 0);
+        const std::set<std::string> left = Names(temp);
+        EXPECT_EQ(left.count("GONE.BGL"), 0u);
+        EXPECT_EQ(left.count("ZURICH.BGL"), 0u);
+        EXPECT_EQ(Bytes(own / "GONE.BGL"), packing + munich);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "flightplan/plan_generation_context.h"
 #include "flightplan/plan_times_fuel.h"
 #include "platform/message_service.h"
+#include "tools/planfixtures/flown_leg.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp {
@@ -279,6 +280,130 @@ TEST(VerticalProfile, SurfaceWindIsTurnedTrueWithTheVariation) {
     ComputeLegLengths(p.rows, {PlanNavaid{}});
     ComputeClimbProfile(p.rows, ProfileContext{p.plan, 60, 33, &env});
     EXPECT_NEAR(p.rows[1].GS, p.rows[1].TAS - 40, 0.05);
+}
+
+// What a leg of the profile is, in the order its pass flies it: the restriction of the row
+// that bounds it (climb: the row it ends at; descent: the row it starts from, in route order).
+enum class Flown {
+    LeadIn,       // to 12000 ft: not checked
+    CutShort,     // the leg runs out before the step's target: it ends where the rate brings it
+    Restriction,  // too short for its restriction: it ends there whatever the distance
+};
+struct ProfileLeg {
+    double nm;
+    int32_t type;
+    float restrictionFt;
+    Flown flown;
+};
+
+// The test's own wind layers (metres; the highest layer holding the altitude blows).
+struct WindLayer {
+    int16_t base, top, from, knots;
+};
+constexpr WindLayer kLayers[] = {{0, 5000, 300, 30}, {5000, 7000, 70, 80}, {7000, 12000, 160, 60}};
+constexpr float kSeaLevelC = 5;
+constexpr float kQnh = 1000;
+
+planfix::LegAir LayeredAir(float altitudeM) {
+    planfix::LegAir air{kSeaLevelC, kQnh, 0, 0};
+    for (const WindLayer& l : kLayers)
+        if (l.base <= altitudeM && altitudeM <= l.top) {
+            air.windFrom = l.from;
+            air.windKt = l.knots;
+        }
+    return air;
+}
+
+// A leg flown by the climb pass (forward) or the descent pass (backward), legs given in the
+// order the pass flies them; the rows of the descent are laid out in route order behind a first
+// leg of 100 NM from the departure.
+struct ProfileCase {
+    const char* name;
+    int32_t pass;
+    std::vector<ProfileLeg> legs;
+};
+
+TEST(VerticalProfile, LegsCutShortAreFlownAtTheAltitudesTheyReachWhateverTheirRestriction) {
+    constexpr float kFt = 0.3048f;
+    const std::vector<ProfileLeg> legs = {
+        {100, kAltitudeAt, 12000, Flown::LeadIn},
+        {15, kAltitudeNone, 0, Flown::CutShort},
+        {15, kAltitudeAtOrAbove, 10000, Flown::CutShort},  // met before the leg
+        {10, kAltitudeAtOrAbove, 30000, Flown::Restriction},
+        {5, kAltitudeAt, 32000, Flown::Restriction},
+        {5, kAltitudeAtOrBelow, 34500, Flown::CutShort},
+    };
+    const ProfileCase cases[] = {{"climb", kClimbPass, legs}, {"descent", kDescentPass, legs}};
+    for (const ProfileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool climb = c.pass == kClimbPass;
+        ProfilePlan p;
+        p.plan.Airplane.DescentRate = 2.5f;  // unlike the climb rate
+        AreaWeather& w = p.plan.WeatherAreas[0];
+        w.Temperature = kSeaLevelC;
+        w.Qnh = kQnh;
+        for (size_t k = 0; k < std::size(kLayers); ++k) {
+            w.WindBase[k + 1] = kLayers[k].base;
+            w.WindTop[k + 1] = kLayers[k].top;
+            w.WindDirection[k + 1] = kLayers[k].from;
+            w.WindSpeed[k + 1] = kLayers[k].knots;
+        }
+        const auto n = static_cast<int32_t>(c.legs.size()) + (climb ? 0 : 1);
+        // legOf[a]: the leg of the list flown into row a (climb) or out of it backward.
+        std::vector<int> legOf(static_cast<size_t>(n) + 1, -1);
+        double nm = 0;
+        for (int32_t a = 1; a <= n; ++a) {
+            const int k = climb ? a - 1 : n - a;
+            legOf[static_cast<size_t>(a)] = a == 1 && !climb ? -1 : k;
+            nm += legOf[static_cast<size_t>(a)] < 0 ? 100 : c.legs[static_cast<size_t>(k)].nm;
+            // On the equator exactly: a course between latitudes a rounding apart is not
+            // what this test looks at.
+            p.AddRow(nm).Lat = 0;
+        }
+        for (int32_t a = 1; a <= n; ++a) {
+            const int k = legOf[static_cast<size_t>(a)];
+            if (k < 0) continue;
+            PlanWaypoint& bounding = p.rows[static_cast<size_t>(climb ? a : a - 1)];
+            bounding.AltitudeType = c.legs[static_cast<size_t>(k)].type;
+            bounding.ConstraintAltitude = c.legs[static_cast<size_t>(k)].restrictionFt * kFt;
+        }
+        ComputeLegLengths(p.rows, {PlanNavaid{}});
+        if (climb) {
+            ComputeClimbProfile(p.rows, p.Context());
+        } else {
+            for (PlanWaypoint& r : p.rows) r.Altitude = kFl350M;  // as the climb pass left them
+            ComputeDescentProfile(p.rows, p.Context());
+        }
+        ComputeTimesAndFuel(p.rows, p.Context());
+
+        const AirplaneData& plane = p.plan.Airplane;
+        const float rate = climb ? plane.ClimbRate : plane.DescentRate;
+        const float ias = climb ? plane.ClimbSpeed : plane.DescentSpeed;
+        float startM = 12000 * kFt;  // where the lead-in leg ends, in the pass's direction
+        for (int step = 1; step < static_cast<int>(c.legs.size()); ++step) {
+            const ProfileLeg& leg = c.legs[static_cast<size_t>(step)];
+            const int32_t a = climb ? step + 1 : n - step;
+            SCOPED_TRACE(::testing::Message() << "row " << a << ", leg " << step);
+            const PlanWaypoint& from = p.rows[static_cast<size_t>(a - 1)];
+            const PlanWaypoint& to = p.rows[static_cast<size_t>(a)];
+            const planfix::FlownLeg f =
+                leg.flown == Flown::CutShort
+                    ? planfix::FlyCutShort(plane, ias, startM, to.LegNm, 90, rate, LayeredAir)
+                    : planfix::FlyBetween(plane, ias, startM, leg.restrictionFt * kFt, to.LegNm, 90,
+                                          LayeredAir);
+            const float fromM = climb ? startM : f.endM, toM = climb ? f.endM : startM;
+            EXPECT_NEAR(from.Altitude, fromM, 15);
+            EXPECT_NEAR(to.Altitude, toM, 15);
+            EXPECT_NEAR((from.Altitude + to.Altitude) / 2, f.meanM, 10);
+            EXPECT_NEAR(to.IAS, f.ias, 1);
+            EXPECT_NEAR(to.TAS, f.tas, 1);
+            EXPECT_NEAR(to.GS, f.gs, 1);
+            EXPECT_NEAR(to.LegTime, f.seconds, 1);
+            const float fuel = planfix::LegFuelFlown(plane, fromM, toM, f.seconds);
+            EXPECT_NEAR(from.LegFuel, fuel, std::max(2.0f, std::fabs(fuel) * 0.01f));
+            startM = f.endM;
+        }
+    }
 }
 
 TEST(PlanTimesFuel, PlanWithoutWeatherAreasFliesInCalmAir) {

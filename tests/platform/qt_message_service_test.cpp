@@ -6,11 +6,15 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -169,6 +173,96 @@ TEST(QtMessageService, ReturnGivesTheFirstButtonsAnswer) {
         EXPECT_TRUE(typed);
         EXPECT_FALSE(stayedOpen);
         EXPECT_EQ(answer, c.first);
+    }
+}
+
+// Runs its action when the scope ends, also where a failed assertion returns early.
+class AtScopeEnd {
+  public:
+    explicit AtScopeEnd(std::function<void()> action) : action_(std::move(action)) {}
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+    ~AtScopeEnd() { action_(); }
+
+  private:
+    std::function<void()> action_;
+};
+
+// The box's button that stands for each answer.
+const std::map<MsgAnswer, QMessageBox::StandardButton> kButtonOf = {
+    {MsgAnswer::Ok, QMessageBox::Ok},         {MsgAnswer::Cancel, QMessageBox::Cancel},
+    {MsgAnswer::Yes, QMessageBox::Yes},       {MsgAnswer::No, QMessageBox::No},
+    {MsgAnswer::Abort, QMessageBox::Abort},   {MsgAnswer::Retry, QMessageBox::Retry},
+    {MsgAnswer::Ignore, QMessageBox::Ignore},
+};
+
+// Every button of every button set carries a letter of its own, and the letter typed where the
+// keyboard is, with Alt or alone, gives that button's answer.
+TEST(QtMessageService, EveryButtonAnswersToItsLetter) {
+    testing::EnsureQtApplication();
+    QtMessageService service;
+    struct Case {
+        MsgButtons buttons;
+        std::vector<MsgAnswer> answers;  // one for each button of the box
+    };
+    const Case cases[] = {
+        {MsgButtons::Ok, {MsgAnswer::Ok}},
+        {MsgButtons::OkCancel, {MsgAnswer::Ok, MsgAnswer::Cancel}},
+        {MsgButtons::YesNo, {MsgAnswer::Yes, MsgAnswer::No}},
+        {MsgButtons::YesNoCancel, {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}},
+        {MsgButtons::AbortRetryIgnore, {MsgAnswer::Abort, MsgAnswer::Retry, MsgAnswer::Ignore}},
+        {MsgButtons::RetryCancel, {MsgAnswer::Retry, MsgAnswer::Cancel}},
+    };
+    const Qt::KeyboardModifiers withAndWithoutAlt[] = {Qt::AltModifier, Qt::NoModifier};
+    for (const auto& c : cases) {
+        for (size_t pressed = 0; pressed < c.answers.size(); ++pressed) {
+            for (Qt::KeyboardModifiers modifiers : withAndWithoutAlt) {
+                SCOPED_TRACE(::testing::Message()
+                             << "buttons " << static_cast<int>(c.buttons) << ", button " << pressed
+                             << ", alt " << (modifiers == Qt::AltModifier));
+                QStringList captions;
+                bool stayedOpen = false;
+                QTimer::singleShot(0, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(box, nullptr);
+                    // A box the letter leaves open is noted, then closed.
+                    const AtScopeEnd closeWhatStaysOpen(
+                        [&stayedOpen, still = QPointer<QMessageBox>(box)] {
+                            if (!still || !still->isVisible()) return;
+                            stayedOpen = true;
+                            still->reject();
+                        });
+                    // Active, as a box opens for the pilot: its letters act in it.
+                    box->activateWindow();
+                    ASSERT_TRUE(testing::RunEventsUntil(
+                        [box] { return QApplication::activeWindow() == box; }, 5000));
+                    const QList<QAbstractButton*> shown = box->buttons();
+                    QSet<int> letters;
+                    for (QAbstractButton* b : shown) {
+                        captions << b->text();
+                        const QKeySequence letter = QKeySequence::mnemonic(b->text());
+                        EXPECT_FALSE(letter.isEmpty()) << b->text().toStdString();
+                        if (letter.isEmpty()) continue;
+                        EXPECT_FALSE(letters.contains(letter[0].key())) << b->text().toStdString();
+                        letters.insert(letter[0].key());
+                    }
+                    ASSERT_EQ(static_cast<size_t>(shown.size()), c.answers.size());
+                    QAbstractButton* target = box->button(kButtonOf.at(c.answers[pressed]));
+                    ASSERT_NE(target, nullptr);
+                    const QKeySequence letter = QKeySequence::mnemonic(target->text());
+                    if (!letter.isEmpty()) {
+                        QWidget* focused = box->focusWidget();
+                        QTest::keyClick(focused ? focused : box, letter[0].key(), modifiers);
+                        // The button shows itself pressed for a moment before it answers.
+                        testing::RunUntilIdle({box}, 5000);
+                    }
+                });
+                const MsgAnswer answer = service.Show("Scenery file or directory 'x' not found.",
+                                                      c.buttons, MsgIcon::Warning, "Vantorplanner");
+                EXPECT_FALSE(stayedOpen) << captions.join(", ").toStdString();
+                EXPECT_EQ(answer, c.answers[pressed]) << captions.join(", ").toStdString();
+            }
+        }
     }
 }
 

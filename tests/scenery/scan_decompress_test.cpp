@@ -148,5 +148,61 @@ TEST_F(DecompressFixture, ClearTempBglDeletesOnlyTheCopiesItMade) {
     EXPECT_TRUE(std::filesystem::exists(Temp() / "bglzip"));
 }
 
+// After No the missing copy keeps its name for the scan: a file of the same name from another
+// folder gets a name of its own, so the copy made again on Retry overwrites nothing.
+TEST_F(DecompressFixture, TheNameOfAMissingCopyIsNotGivenToAnotherFile) {
+    AddFile("a", "AP.BGL", "");  // missing
+    AddFile("b", "AP.BGL", "second");
+    InstallDecompressor("exit 0\n");
+    messages.QueueAnswer(MsgAnswer::No);
+    auto files = DecompressSceneryFiles(area, settings);
+    ASSERT_EQ(files.paths.size(), 3u);
+    EXPECT_NE(files.paths[1], files.paths[2]);
+    EXPECT_EQ(ReadText(files.paths[2]), "second");
+    ASSERT_EQ(files.sources.size(), 3u);
+    EXPECT_EQ(files.sources[1], area.FilePath(1));
+}
+
+// Copied again once the pilot's file is back: the copy is expanded alone, the copies expanded
+// before are left as they are, and the new copy is removed with the others.
+TEST_F(DecompressFixture, AMissingFileIsCopiedAgainAndExpandedAlone) {
+    struct Case {
+        const char* name;
+        bool decompressor;
+        const char* read;  // what the copy made again holds
+    } cases[] = {{"with the decompressor", true, "back expanded\n"}, {"without it", false, "back"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Temp());
+        std::filesystem::remove_all(home.path() / "sim");
+        area = {};
+        area.SimType = kAreaSimFs2000;
+        messages.Clear();
+        // Each run marks every file of its folder as expanded once more.
+        if (c.decompressor)
+            InstallDecompressor(
+                "for f in *.BGL; do echo \"$(cat \"$f\") expanded\" > \"$f\"; done\n");
+        AddFile("a", "ONE.BGL", "one");
+        AddFile("a", "GONE.BGL", "");
+        messages.QueueAnswer(MsgAnswer::No);
+        auto files = DecompressSceneryFiles(area, settings);
+        ASSERT_EQ(files.paths.size(), 3u);
+        EXPECT_FALSE(CopySceneryFileAgain(files, 2, settings)) << "the file is still missing";
+        WriteText(home.path() / "sim" / "a" / "GONE.BGL", "back");
+        ASSERT_TRUE(CopySceneryFileAgain(files, 2, settings));
+        EXPECT_EQ(ReadText(files.paths[2]), c.read);
+        EXPECT_EQ(ReadText(files.paths[1]), c.decompressor ? "one expanded\n" : "one");
+        ClearTempBgl(area, files);
+        EXPECT_FALSE(std::filesystem::exists(files.paths[1]));
+        EXPECT_FALSE(std::filesystem::exists(files.paths[2]));
+        // Nothing else is left behind.
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(Temp()))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left,
+                  c.decompressor ? std::vector<std::string>{"bglzip"} : std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace vp
