@@ -158,7 +158,9 @@ float RhumbCourse(float lon1, float lat1, float lon2, float lat2) {
         return SignedLog(std::fabs(std::tan(Rad(lat) / 2 + kQuarterPi)));
     };
     const double dPsi = mercator(lat2) - mercator(lat1);
-    double c = dPsi == 0 ? 90.0 : Deg(std::atan(Rad(dLon) / dPsi));
+    // Latitudes too close for the projection to tell apart lie on one parallel.
+    if (dPsi == 0) return dLon > 0 ? 90.0f : 270.0f;
+    double c = Deg(std::atan(Rad(dLon) / dPsi));
     if (c < 0) c += 360;
     if (lat2 < lat1) c += 180;
     return Normalize360(static_cast<float>(c));

@@ -36,6 +36,19 @@ TEST(GeoRhumb, CourseQuadrants) {
         EXPECT_NEAR(RhumbCourse(p[0], p[1], p[2], p[3]), expected(p[0], p[1], p[2], p[3]), 1e-3);
 }
 
+// Latitudes apart by less than the projection resolves are flown along the parallel, east or
+// west as the longitudes say, whichever latitude is the larger.
+TEST(GeoRhumb, CourseBetweenLatitudesApartByRoundingFollowsTheLongitudes) {
+    struct Case {
+        float lat1, lon2, lat2, course;
+    };
+    const Case cases[] = {{0, 1, -1e-20f, 90},  {0, 1, 1e-20f, 90}, {0, -1, -1e-20f, 270},
+                          {0, -1, 1e-20f, 270}, {1e-20f, 2, 0, 90}, {-1e-20f, -2, 0, 270}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RhumbCourse(0, c.lat1, c.lon2, c.lat2), c.course)
+            << c.lat1 << " -> " << c.lon2 << "," << c.lat2;
+}
+
 TEST(GeoRhumb, DistanceAlongEquatorTakesTheShortWay) {
     EXPECT_NEAR(RhumbDistance(0, 0, 350, 0), 40007000 - 350 * kM, 0.5);
     EXPECT_NEAR(RhumbDistance(0, 0, 10, 0), 10 * kM, 0.5);
