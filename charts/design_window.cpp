@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/design_window.h"
 
+#include <algorithm>
+
 #include "charts/chart_fix_texts.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_pools.h"
+#include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
 #include "core/text/number_format.h"
@@ -56,6 +59,28 @@ void WriteGridRow(DesignWindow& w, int32_t leg, int32_t segment, int32_t row) {
     if (row < 1 || row >= grid.Rows()) return;
     grid.Cells[static_cast<size_t>(row)] =
         GridRowTexts(w.ChartOf(), leg, segment, w.Design().FixEdit, w.Env());
+}
+
+void ShowLegsAsFlown(DesignWindow& w, int32_t row) {
+    Chart& chart = w.ChartOf();
+    const GridRowList& index = w.RowIndex();
+    if (row >= 1 && row <= index.UpperBound()) {
+        // A segment's course of entry is the one before it leaves on, and that follows from its
+        // own: the rest of the leg is followed through, whatever the types on the way.
+        const LegPosition at = index[static_cast<size_t>(row)];
+        const int32_t last = PoolAt(chart.Legs, at.Leg).Segments.UpperBound();
+        for (int32_t p = std::max(at.Position, 1); p < last; ++p)
+            RecomputeLegCourses(chart, at.Leg, p, true, w.Env());
+    }
+    // Every row: a fix moved may end a segment of another leg the grid shows, and a variation
+    // setting changes every course shown.
+    for (int32_t r = 1; r <= index.UpperBound(); ++r) {
+        const LegPosition& lp = index[static_cast<size_t>(r)];
+        WriteGridRow(w, lp.Leg, SegmentAt(chart, lp.Leg, lp.Position), r);
+    }
+    const int32_t shown = SegmentOfRow(chart, index, w.Controls().Grid.Row);
+    if (InPool(chart.Segments, shown))
+        w.Controls().Course = FormatSegmentCourse(chart, shown, w.Env());
 }
 
 void FillWaypointTab(DesignWindow& w, int32_t leg, int32_t segment, int32_t row) {
@@ -139,9 +164,7 @@ void SetSegmentType(DesignWindow& w, int32_t row, int32_t type, int flyOver, boo
     for (int i = 0; i < 3; ++i) w.Controls().LineType[static_cast<size_t>(i)] = (i + 1 == option);
     frame.FlyOverChecked = flyOverNow;
     if (option == kSegmentStandard) frame.FlyOverEnabled = true;
-    const LegPosition& lp = index[static_cast<size_t>(row)];
-    WriteGridRow(w, lp.Leg, seg, row);
-    w.Controls().Course = FormatSegmentCourse(chart, seg, w.Env());
+    ShowLegsAsFlown(w, row);
     w.RepaintMap();
 }
 
