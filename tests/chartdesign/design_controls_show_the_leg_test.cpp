@@ -58,43 +58,36 @@ void FlyOverLater(DesignRig& rig, int32_t row) {
     after.InterceptCourse = Normalize360(after.Course - 30);
 }
 
+// The row an intercept, or one flying over its from-fix, before the later rows that follow it.
+void AnIntercept(DesignRig& rig, int32_t row) {
+    FlyOverLater(rig, row);
+    MakeIntercept(rig, row, kSegmentIntercept);
+}
+void AnInterceptFlyingOver(DesignRig& rig, int32_t row) {
+    FlyOverLater(rig, row);
+    MakeIntercept(rig, row, kSegmentInterceptFlyOver);
+}
+
 void Nothing(DesignRig&, int32_t) {}
 
 const ControlCase kCases[] = {
     {"Intercept Crs chosen", kChartSid, 1, 2, FlyOverLater,
      [](DesignRig& r, int32_t row) { SetSegmentType(r.W(), row, kSegmentIntercept, 0, true); }},
-    {"Fly Over ticked on an intercept", kChartSid, 1, 2,
-     [](DesignRig& r, int32_t row) {
-         FlyOverLater(r, row);
-         MakeIntercept(r, row, kSegmentIntercept);
-     },
+    {"Fly Over ticked on an intercept", kChartSid, 1, 2, AnIntercept,
      [](DesignRig& r, int32_t row) { SetSegmentType(r.W(), row, kSegmentIntercept, 1, true); }},
     {"Fly Over ticked on a standard segment", kChartSid, 1, 2, FlyOverLater,
      [](DesignRig& r, int32_t row) { SetSegmentType(r.W(), row, kSegmentStandard, 1, true); }},
-    {"Standard chosen for an intercept", kChartSid, 1, 2,
-     [](DesignRig& r, int32_t row) {
-         FlyOverLater(r, row);
-         MakeIntercept(r, row, kSegmentInterceptFlyOver);
-     },
+    {"Standard chosen for an intercept", kChartSid, 1, 2, AnInterceptFlyingOver,
      [](DesignRig& r, int32_t row) { SetSegmentType(r.W(), row, kSegmentStandard, 0, true); }},
     {"DME Arc chosen", kChartSid, 1, 2, FlyOverLater,
      [](DesignRig& r, int32_t row) { SetSegmentType(r.W(), row, kSegmentDmeArc, 0, true); }},
-    {"intercept course spun", kChartSid, 1, 2,
-     [](DesignRig& r, int32_t row) {
-         FlyOverLater(r, row);
-         MakeIntercept(r, row, kSegmentIntercept);
-     },
+    {"intercept course spun", kChartSid, 1, 2, AnIntercept,
      [](DesignRig& r, int32_t row) { SpinInterceptCourse(r.W(), row, 10); }},
-    {"intercept course spun with Fly Over", kChartSid, 1, 2,
-     [](DesignRig& r, int32_t row) {
-         FlyOverLater(r, row);
-         MakeIntercept(r, row, kSegmentInterceptFlyOver);
-     },
+    {"intercept course spun with Fly Over", kChartSid, 1, 2, AnInterceptFlyingOver,
      [](DesignRig& r, int32_t row) { SpinInterceptCourse(r.W(), row, -10); }},
     {"intercept radial spun at the navaid", kChartSid, 1, 2,
      [](DesignRig& r, int32_t row) {
-         FlyOverLater(r, row);
-         MakeIntercept(r, row, kSegmentIntercept);
+         AnIntercept(r, row);
          const ChartNavaid& n = r.C().Navaids[static_cast<size_t>(r.SegOfRow(row).RefNavaid)];
          r.FixOfRow(row).Lon = n.Lon;
          r.FixOfRow(row).Lat = n.Lat;
@@ -119,11 +112,7 @@ const ControlCase kCases[] = {
          SpinProcTurnAngle(r.W(), row, -10);
          SetProcTurnDirection(r.W(), row, 1, false);
      }},
-    {"STAR intercept course spun", kChartStar, 1, 2,
-     [](DesignRig& r, int32_t row) {
-         FlyOverLater(r, row);
-         MakeIntercept(r, row, kSegmentIntercept);
-     },
+    {"STAR intercept course spun", kChartStar, 1, 2, AnIntercept,
      [](DesignRig& r, int32_t row) { SpinInterceptCourse(r.W(), row, 10); }},
     {"approach localizer intercept spun", kChartApproach, 3, 4, Nothing,
      [](DesignRig& r, int32_t row) { SpinInterceptCourse(r.W(), row, -10); }},
