@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/design_window.h"
 
-#include <algorithm>
-
 #include "charts/chart_fix_texts.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_pools.h"
@@ -65,12 +63,8 @@ void ShowLegsAsFlown(DesignWindow& w, int32_t row) {
     Chart& chart = w.ChartOf();
     const GridRowList& index = w.RowIndex();
     if (row >= 1 && row <= index.UpperBound()) {
-        // A segment's course of entry is the one before it leaves on, and that follows from its
-        // own: the rest of the leg is followed through, whatever the types on the way.
         const LegPosition at = index[static_cast<size_t>(row)];
-        const int32_t last = PoolAt(chart.Legs, at.Leg).Segments.UpperBound();
-        for (int32_t p = std::max(at.Position, 1); p < last; ++p)
-            RecomputeLegCourses(chart, at.Leg, p, true, w.Env());
+        FollowLegCourses(chart, at.Leg, at.Position, w.Env());
     }
     // Every row: a fix moved may end a segment of another leg the grid shows, and a variation
     // setting changes every course shown.

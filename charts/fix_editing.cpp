@@ -88,6 +88,7 @@ int32_t InsertFixAfterRow(DesignWindow& w, int32_t row, float lon, float lat) {
     n.Lon = lon;
     n.Lat = lat;
     const int32_t added = InsertSegment(chart, position, leg, n, w.Env());
+    FollowLegCourses(chart, leg, position, w.Env());
     ShiftLegLinksAfterInsert(chart, leg, position);
 
     const ChartLeg& target = PoolAt(chart.Legs, leg);

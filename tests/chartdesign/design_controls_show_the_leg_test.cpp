@@ -7,7 +7,9 @@
 
 #include <functional>
 
+#include "chartdesign/design_edit.h"
 #include "chartdesign/design_spins.h"
+#include "charts/chart_combos.h"
 #include "charts/chart_segments.h"
 #include "charts/fix_editing.h"
 #include "core/geo/geodesy.h"
@@ -98,6 +100,16 @@ const ControlCase kCases[] = {
      [](DesignRig& r, int32_t row) { SpinNavaidRadial(r.W(), row, 0, 10); }},
     {"navaid distance spun", kChartSid, 1, 2, FlyOverLater,
      [](DesignRig& r, int32_t row) { SpinNavaidDistance(r.W(), row, 0, 1); }},
+    {"Insert after an intercept", kChartSid, 1, 2, AnIntercept,
+     [](DesignRig& r, int32_t row) {
+         InsertFixAtRow(r.W(), row);
+         SelectGridRow(r.W(), r.W().Controls().Grid.Row, true);
+     }},
+    {"Delete before fly-over rows", kChartSid, 1, 2, FlyOverLater,
+     [](DesignRig& r, int32_t row) {
+         DeleteGridRow(r.W(), row, true);
+         SelectGridRow(r.W(), r.W().Controls().Grid.Row, true);
+     }},
     {"holding switched on", kChartSid, 1, 2, FlyOverLater,
      [](DesignRig& r, int32_t row) {
          r.W().Controls().HoldChecked = true;
@@ -136,28 +148,41 @@ TEST(DesignControlsShowTheLeg, GridRowsAndCrsBoxAreTheLegFlownAfresh) {
             for (int32_t p = 1; p < rig.C().Legs[static_cast<size_t>(leg)].Segments.UpperBound();
                  ++p)
                 RecomputeLegCourses(rig.C(), leg, p, true, rig.W().Env());
+        FillLegCombo(rig.W().Controls().Legs, rig.C(), c.leg);  // the leg chosen in the window
         rig.Show(c.leg, row);
         SelectGridRow(rig.W(), row, true);
         const ChartSegment before = rig.SegOfRow(row);
         const ChartWaypoint fixBefore = rig.FixOfRow(row);
+        const int32_t legLength = rig.C().Legs[static_cast<size_t>(c.leg)].Segments.UpperBound();
 
         c.control(rig, row);
 
         const DesignGridState& grid = rig.W().Controls().Grid;
+        ASSERT_GE(rig.W().RowIndex().UpperBound(), 3);  // the leg still shown
         const bool tenths = c.kind == kChartApproach;
-        for (int32_t r = 1; r <= rig.W().RowIndex().UpperBound(); ++r)
+        for (int32_t r = 1; r <= rig.W().RowIndex().UpperBound(); ++r) {
+            // A turn over the from-fix is drawn from the course the segment is entered on.
+            const int32_t type = rig.SegOfRow(r).SegmentType;
+            if (type == kSegmentStandardFlyOver || type == kSegmentInterceptFlyOver)
+                EXPECT_NEAR(
+                    NegateAngle180(rig.SegOfRow(r).Course - RowFlownAfresh(rig.W(), r).EntryCourse),
+                    0, 0.01)
+                    << "entry course of row " << r;
             EXPECT_EQ(ShownDiffersFromFlown(GridCellsShown(grid.Text(r, 1), grid.Text(r, 2)),
                                             RowFlownAfresh(rig.W(), r), tenths, true, false),
                       "")
                 << "row " << r << " of " << rig.W().RowIndex().UpperBound() << " (the control's "
                 << row << ")";
+        }
+        const int32_t current = rig.W().Controls().Grid.Row;
         EXPECT_EQ(ShownDiffersFromFlown(CourseBoxShown(rig.W().Controls().Course),
-                                        RowFlownAfresh(rig.W(), row), tenths, false, true),
+                                        RowFlownAfresh(rig.W(), current), tenths, false, true),
                   "")
             << "Crs " << rig.W().Controls().Course;
         // The control changed the segment or its fix: the case checks something.
         const ChartSegment& after = rig.SegOfRow(row);
-        EXPECT_TRUE(after.SegmentType != before.SegmentType ||
+        EXPECT_TRUE(rig.C().Legs[static_cast<size_t>(c.leg)].Segments.UpperBound() != legLength ||
+                    after.SegmentType != before.SegmentType ||
                     after.InterceptCourse != before.InterceptCourse ||
                     after.InterceptRadial != before.InterceptRadial ||
                     rig.FixOfRow(row).Lon != fixBefore.Lon ||

@@ -56,6 +56,7 @@ RowFigures RowFlownAfresh(DesignWindow& w, int32_t row) {
     FlyEveryLeg(chart, w.Env());
     const int32_t seg = SegmentOfRow(chart, w.RowIndex(), row);
     RowFigures f;
+    f.EntryCourse = PoolAt(chart.Segments, seg).Course;
     if (PoolAt(chart.Segments, seg).FromFix < 1) return f;
     const SegmentCourses c = GetSegmentCourses(chart, seg, w.Env());
     f.Inbound = c.Inbound;

@@ -12,10 +12,12 @@
 
 namespace vp::designsteps {
 
-// Magnetic courses in degrees (-1: none) and the length in NM of a row's segment.
+// Magnetic courses in degrees (-1: none) and the length in NM of a row's segment, and the true
+// course it is entered on (the course a fly-over turn starts from on the map).
 struct RowFigures {
     float Inbound = -1, Outbound = -1;
     float LengthNm = -1;
+    float EntryCourse = -1;
 };
 
 // The segment of a grid row of the window as a fresh computation of the whole chart gives it.
