@@ -116,6 +116,7 @@ void DeleteGridRow(DesignWindow& w, int32_t row, bool redisplay) {
     }
     ShiftLegLinksAfterDelete(chart, leg, k, removed);
     RecomputeLegCourses(chart, leg, k, false, w.Env());
+    FollowLegCourses(chart, leg, k, w.Env());
     const ChartLeg& l = chart.Legs[static_cast<size_t>(leg)];
     const int32_t last = l.Segments.UpperBound() - (l.NextLeg.Leg > 0 ? 1 : 0);
     for (int32_t p = k; p <= last; ++p) {

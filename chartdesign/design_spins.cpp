@@ -99,6 +99,7 @@ void SpinInterceptRadial(DesignWindow& w, int32_t row, float step) {
     const ChartNavaid& n = PoolAt(chart.Navaids, s->RefNavaid);
     const float v = w.Env().StationVariation(f.Lon, f.Lat, n.MagVar, n.Kind);
     w.Controls().SegType.RadialLabel.Caption = WholeDegreesText(s->InterceptRadial + v);
+    ShowLegsAsFlown(w, row);
     w.ControlsChanged();
     w.ArmSpinTimer("ICPT", kIcptInterval);
 }
@@ -110,6 +111,7 @@ void SpinInterceptCourse(DesignWindow& w, int32_t row, float step) {
     const ChartWaypoint& f = PoolAt(w.ChartOf().Waypoints, s->ToFix);
     w.Controls().SegType.CourseLabel.Caption =
         WholeDegreesText(s->InterceptCourse + w.Env().GridVariation(f.Lon, f.Lat));
+    ShowLegsAsFlown(w, row);
     w.ControlsChanged();
     w.ArmSpinTimer("ICPT", kIcptInterval);
 }

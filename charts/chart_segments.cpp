@@ -103,6 +103,18 @@ void RecomputeLegCourses(Chart& chart, int32_t leg, int32_t position, bool keepT
     }
 }
 
+void FollowLegCourses(Chart& chart, int32_t leg, int32_t position, const ChartEnv& env) {
+    if (!InPool(chart.Legs, leg)) return;
+    const auto& list = chart.Legs[static_cast<size_t>(leg)].Segments;
+    for (int32_t k = std::max(position, 1) + 1; k <= list.UpperBound(); ++k) {
+        const int32_t s = list[static_cast<size_t>(k)];
+        if (InPool(chart.Segments, s))
+            chart.Segments[static_cast<size_t>(s)].Course =
+                CourseAfter(chart, list[static_cast<size_t>(k - 1)],
+                            chart.Segments[static_cast<size_t>(s)], env);
+    }
+}
+
 void RenameLegFixes(Chart& chart, int32_t leg) {
     if (!InPool(chart.Legs, leg)) return;
     const ChartLeg& l = chart.Legs[static_cast<size_t>(leg)];

@@ -43,6 +43,11 @@ int32_t InsertSegment(Chart& chart, int32_t position, int32_t leg, const NewSegm
 void RecomputeLegCourses(Chart& chart, int32_t leg, int32_t position, bool keepThis,
                          const ChartEnv& env);
 
+// Every segment of the leg after position is entered on the outbound course of the one before
+// it, to the leg's end, whatever the types on the way: what a change to the segment at position
+// (its type, its intercept, its fixes) leaves to follow.
+void FollowLegCourses(Chart& chart, int32_t leg, int32_t position, const ChartEnv& env);
+
 // Automatic names for every fix of the leg not named by the user (not the joining fix of a leg
 // that runs into another).
 void RenameLegFixes(Chart& chart, int32_t leg);

@@ -4,6 +4,7 @@
 #include "charts/chart_fix_texts.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_pools.h"
+#include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
 #include "core/text/number_format.h"
@@ -56,6 +57,24 @@ void WriteGridRow(DesignWindow& w, int32_t leg, int32_t segment, int32_t row) {
     if (row < 1 || row >= grid.Rows()) return;
     grid.Cells[static_cast<size_t>(row)] =
         GridRowTexts(w.ChartOf(), leg, segment, w.Design().FixEdit, w.Env());
+}
+
+void ShowLegsAsFlown(DesignWindow& w, int32_t row) {
+    Chart& chart = w.ChartOf();
+    const GridRowList& index = w.RowIndex();
+    if (row >= 1 && row <= index.UpperBound()) {
+        const LegPosition at = index[static_cast<size_t>(row)];
+        FollowLegCourses(chart, at.Leg, at.Position, w.Env());
+    }
+    // Every row: a fix moved may end a segment of another leg the grid shows, and a variation
+    // setting changes every course shown.
+    for (int32_t r = 1; r <= index.UpperBound(); ++r) {
+        const LegPosition& lp = index[static_cast<size_t>(r)];
+        WriteGridRow(w, lp.Leg, SegmentAt(chart, lp.Leg, lp.Position), r);
+    }
+    const int32_t shown = SegmentOfRow(chart, index, w.Controls().Grid.Row);
+    if (InPool(chart.Segments, shown))
+        w.Controls().Course = FormatSegmentCourse(chart, shown, w.Env());
 }
 
 void FillWaypointTab(DesignWindow& w, int32_t leg, int32_t segment, int32_t row) {
@@ -139,9 +158,7 @@ void SetSegmentType(DesignWindow& w, int32_t row, int32_t type, int flyOver, boo
     for (int i = 0; i < 3; ++i) w.Controls().LineType[static_cast<size_t>(i)] = (i + 1 == option);
     frame.FlyOverChecked = flyOverNow;
     if (option == kSegmentStandard) frame.FlyOverEnabled = true;
-    const LegPosition& lp = index[static_cast<size_t>(row)];
-    WriteGridRow(w, lp.Leg, seg, row);
-    w.Controls().Course = FormatSegmentCourse(chart, seg, w.Env());
+    ShowLegsAsFlown(w, row);
     w.RepaintMap();
 }
 

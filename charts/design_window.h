@@ -190,6 +190,12 @@ std::array<std::string, kGridColumns> GridRowTexts(const Chart& chart, int32_t l
                                                    FixEditState& edit, const ChartEnv& env);
 void WriteGridRow(DesignWindow& w, int32_t leg, int32_t segment, int32_t row);
 
+// After a change to what the segment of a grid row flies (its type, its intercept, its fix, or
+// the variation the courses are shown with): each later segment of the row's leg is entered on
+// the course the one before it now leaves on, and every grid row and the Crs box show the legs
+// as they are now flown. The map is left to its caller.
+void ShowLegsAsFlown(DesignWindow& w, int32_t row);
+
 // Applies (userChange) or only shows the "Segment Type" option type (1..4) with the fly-over
 // box value (1 checked) for the segment of a row.
 void SetSegmentType(DesignWindow& w, int32_t row, int32_t type, int flyOver, bool userChange);

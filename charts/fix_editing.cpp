@@ -88,6 +88,7 @@ int32_t InsertFixAfterRow(DesignWindow& w, int32_t row, float lon, float lat) {
     n.Lon = lon;
     n.Lat = lat;
     const int32_t added = InsertSegment(chart, position, leg, n, w.Env());
+    FollowLegCourses(chart, leg, position, w.Env());
     ShiftLegLinksAfterInsert(chart, leg, position);
 
     const ChartLeg& target = PoolAt(chart.Legs, leg);
@@ -125,16 +126,13 @@ void MoveFix(DesignWindow& w, bool showNavaidTexts, float lon, float lat, bool f
     const int16_t filling = d.DesignFormFilling;
     d.DesignFormFilling = kTrue;
     if (followGlideSlope) GlideSlopeAltitude(w, at.Leg, seg, lon, lat);
-    if (nextSeg > 0) WriteGridRow(w, index[static_cast<size_t>(row + 1)].Leg, nextSeg, row + 1);
-    WriteGridRow(w, at.Leg, seg, row);
+    ShowLegsAsFlown(w, row);
     if (showNavaidTexts) {
         for (int slot = 0; slot < 2; ++slot) {
             if (SegmentRef(chart, seg).Navaid[static_cast<size_t>(slot)] <= 0) continue;
             NavaidSlotControls& sc = c.Slots[static_cast<size_t>(slot)];
             FormatNavaidRadialDistance(sc.Dist, sc.Radial, chart, seg, slot, w.Env());
         }
-    } else {
-        c.Course = FormatSegmentCourse(chart, seg, w.Env());
     }
     d.DesignFormFilling = filling;
     w.ControlsChanged();

@@ -4,9 +4,12 @@
 // radial's spin button, then made an intercept, and a STAR transition whose second row
 // intercepts Kloten's VOR. The course at the fix is the one flown, in the design window's grid
 // and Crs box, after Save and File > Open Chart, in the generated plan's row and in the
-// printed plan.
+// printed plan. Then every control of such a row changed in turn in the SID's and the STAR's
+// window: the grid's rows and the Crs box are at once what a fresh computation of the whole
+// chart gives.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -32,11 +35,14 @@
 #include "output/ui/plan_preview_window.h"
 #include "platform/canvas_scale.h"
 #include "platform/recording_canvas.h"
+#include "platform/ui/stored_text.h"
 #include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
+#include "tools/designsteps/leg_as_flown.h"
 #include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -118,7 +124,57 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         ASSERT_EQ(s.SegmentType, kSegmentIntercept);
     }
     std::string Hdg(int row) const { return grid->item(row - 1, 1)->text().toStdString(); }
+    std::string Cell(int row, int column) const {
+        return ToCp1252(grid->item(row - 1, column)->text());
+    }
+    // A control of the window used as a pilot does: a check box or option clicked, or the arrow
+    // ("up" or "down") of a spin button clicked `times` times.
+    void UseControl(const char* name, const char* arrow, int times, const char* item) {
+        auto* control = design->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            // A navaid chosen with the keys in the opened list (in the closed one every step
+            // would choose the navaid on the way).
+            const int at = list->findText(item, Qt::MatchContains);
+            ASSERT_GT(at, 0) << item;
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            QAbstractItemView* open = list->view();
+            ASSERT_TRUE(testing::RunEventsUntil([open] { return open->isVisible(); }));
+            QTest::keyClick(open, Qt::Key_Home);
+            for (int i = 0; i < at; ++i) QTest::keyClick(open, Qt::Key_Down);
+            QTest::keyClick(open, Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_EQ(list->currentIndex(), at);
+            return;
+        }
+        if (!arrow) {
+            ASSERT_TRUE(control->isEnabled()) << name;
+            ASSERT_NO_FATAL_FAILURE(Click(name));
+            return;
+        }
+        auto* button = control->findChild<QWidget*>(arrow);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isEnabled()) << name;
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QApplication::processEvents();
+    }
+    // Every grid row, and the Crs box for the current row, against the chart flown afresh.
+    void ExpectTheLegsAsFlown(int currentRow) {
+        using namespace designsteps;
+        for (int r = 1; r <= grid->rowCount(); ++r)
+            EXPECT_EQ(ShownDiffersFromFlown(GridCellsShown(Cell(r, 1), Cell(r, 2)),
+                                            RowFlownAfresh(*design, r), false, true, false),
+                      "")
+                << "row " << r << " " << Cell(r, 0) << ": " << Cell(r, 1) << " " << Cell(r, 2);
+        EXPECT_EQ(ShownDiffersFromFlown(CourseBoxShown(ToCp1252(CrsText())),
+                                        RowFlownAfresh(*design, currentRow), false, false, true),
+                  "")
+            << "Crs " << Crs();
+    }
     std::string Crs() const { return design->findChild<QLabel*>("L_Hdg")->text().toStdString(); }
+    QString CrsText() const { return design->findChild<QLabel*>("L_Hdg")->text(); }
 
     // File > Save, the name typed into "Save Chart as"; the window closed; File > Open Chart of
     // it, the leg chosen in the window's list and its second row clicked.
@@ -231,6 +287,80 @@ TEST_F(InterceptCourseRoad, TheStarsRowKeepsTheCourseFlownAfterSaveAndReopen) {
     ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(kChartStar, kStarName, "STARs", "TR1 1A"));
     EXPECT_EQ(Hdg(2), "003°");
     EXPECT_EQ(Crs(), "003");
+}
+
+// A control of the row's segment and the tab it is on.
+struct RowControl {
+    const char* what;
+    int tab;            // 0 Waypoint, 1 Navaids, 2 Proc
+    const char* name;   // the control's name
+    const char* arrow;  // a spin button's "up" or "down", null for a box, an option or a list
+    int times;
+    const char* item = nullptr;  // what a list is set to
+};
+
+// Intercept course spun (the first four steps as the pilot of the report did), Fly Over, the
+// navaid's radial and distance, the segment type, the holding and the procedure turn.
+const RowControl kRowControls[] = {
+    {"Icpt 10 down four times", 0, "SP_Icpt(10)", "down", 4},
+    {"Icpt 1 up", 0, "SP_Icpt(0)", "up", 1},
+    {"Fly Over ticked", 0, "CHK_FlyOverWP1", nullptr, 1},
+    {"Icpt 10 up twice over the fix", 0, "SP_Icpt(10)", "up", 2},
+    {"Icpt 1 down over the fix", 0, "SP_Icpt(0)", "down", 1},
+    {"Fly Over cleared", 0, "CHK_FlyOverWP1", nullptr, 1},
+    {"TRA chosen in the second navaid slot", 1, "CB_Ref(1)", nullptr, 1, "TRA VOR"},
+    {"TRA's radial 10 up", 1, "SP_Hdg(11)", "up", 1},
+    {"TRA's distance 1 NM up", 1, "SP_Dist(11)", "up", 1},
+    {"Standard chosen", 0, "O_LineType(1)", nullptr, 1},
+    {"Intercept Crs chosen again", 0, "O_LineType(2)", nullptr, 1},
+    {"Icpt 10 up", 0, "SP_Icpt(10)", "up", 1},
+    {"Holding Pattern ticked", 2, "CHK_Hold", nullptr, 1},
+    {"holding course 10 up", 2, "SP_HoldCrs(1)", "up", 1},
+    {"holding right hand", 2, "OPT_HoldPattern(1)", nullptr, 1},
+    {"Procedure Turn ticked", 2, "CHK_Proc", nullptr, 1},
+    {"procedure turn angle 10 down", 2, "SP_ProcIcptAngle(1)", "down", 1},
+};
+
+TEST_F(InterceptCourseRoad, EveryControlOfTheRowShowsTheLegsAsFlownAtOnce) {
+    for (int kind : {kChartSid, kChartStar}) {
+        SCOPED_TRACE(kind == kChartSid ? "SID" : "STAR");
+        ASSERT_NO_FATAL_FAILURE(NewLegAtZurich(kind));
+        if (grid->rowCount() < 3) {
+            // A fix inserted after the first row: a next row to follow the second row's turn.
+            ClickRow(1);
+            ASSERT_NO_FATAL_FAILURE(UseControl("CB_Ins", nullptr, 1, nullptr));
+            ClickRow(2);
+        }
+        ASSERT_GE(grid->rowCount(), 3);
+        ASSERT_NO_FATAL_FAILURE(MakeTheRowAnIntercept(kind));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheLegsAsFlown(2));
+        int tab = 0;
+        for (const RowControl& c : kRowControls) {
+            SCOPED_TRACE(c.what);
+            if (c.tab != tab) ClickTab(tab = c.tab);
+            const Chart before = design->ChartOf();
+            ASSERT_NO_FATAL_FAILURE(UseControl(c.name, c.arrow, c.times, c.item));
+            ASSERT_EQ(design->Row(), 2);
+            ASSERT_NO_FATAL_FAILURE(ExpectTheLegsAsFlown(2));
+            // The control changed the chart: the step checks something.
+            const int32_t seg = SegmentOfRow(before, design->RowIndex(), 2);
+            const ChartSegment& was = PoolAt(before.Segments, seg);
+            const ChartSegment& now = PoolAt(design->ChartOf().Segments, seg);
+            EXPECT_TRUE(was.SegmentType != now.SegmentType || was.Navaid != now.Navaid ||
+                        was.InterceptCourse != now.InterceptCourse ||
+                        PoolAt(before.Waypoints, was.ToFix).Lon !=
+                            PoolAt(design->ChartOf().Waypoints, now.ToFix).Lon ||
+                        PoolAt(before.Waypoints, was.ToFix).Lat !=
+                            PoolAt(design->ChartOf().Waypoints, now.ToFix).Lat ||
+                        was.Hold != now.Hold || was.HoldCourse != now.HoldCourse ||
+                        was.HoldTurn != now.HoldTurn || was.ProcTurn != now.ProcTurn ||
+                        was.ProcTurnAngle != now.ProcTurnAngle);
+        }
+        ClickTab(0);
+        messages.QueueAnswer(MsgAnswer::No);
+        design->CB_Exit_Click();
+        design = nullptr;
+    }
 }
 
 }  // namespace

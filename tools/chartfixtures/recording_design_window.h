@@ -25,6 +25,8 @@ class RecordingDesignWindow : public DesignWindow {
     DesignControls& Controls() override { return controls_; }
     ChartDesignState& Design() override { return design_; }
     const ChartEnv& Env() const override { return env_; }
+    // A setting changed while the window is open (the general options' variation setting).
+    void TakeEnv(const ChartEnv& env) { env_ = env; }
 
     void Beep() override { ++Beeps; }
     void ArmSpinTimer(const std::string& tag, int interval) override {
