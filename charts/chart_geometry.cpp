@@ -99,12 +99,12 @@ bool CourseRunsThroughFix(GeoPoint f, GeoPoint e, float course) {
 }
 
 // True course at the to-fix of an intercept flown at c0 from f (the from-fix, or the end of the
-// turn after a fly-over from-fix). Where the course flown reaches the to-fix itself (a new intercept set up to fly straight on), the lines cross
-// at the fix: the course at the fix is the one flown, not that of a crossing of no length.
-// Lines that never cross keep the course flown as well (the line through the to-fix may point
-// either way along it, toward the navaid). Otherwise the aircraft turns at the crossing onto
-// the line and follows it to the fix: toward the navaid from a crossing behind the fix, away
-// from it from a crossing between the fix and the navaid.
+// turn after a fly-over from-fix). Where the course flown reaches the to-fix itself (a new
+// intercept set up to fly straight on), the lines cross at the fix: the course at the fix is the
+// one flown, not that of a crossing of no length. Lines that never cross keep the course flown as
+// well (the line through the to-fix may point either way along it, toward the navaid). Otherwise
+// the aircraft turns at the crossing onto the line and follows it to the fix: toward the navaid
+// from a crossing behind the fix, away from it from a crossing between the fix and the navaid.
 float InterceptOutbound(GeoPoint f, GeoPoint e, const ChartNavaid& n, float c0,
                         float interceptRadial) {
     if (CourseRunsThroughFix(f, e, c0)) return c0;
@@ -241,9 +241,9 @@ SegmentCourses GetSegmentCourses(const Chart& chart, int32_t segment, const Char
             const float c0 = s.SegmentType == kSegmentIntercept ? s.InterceptCourse : s.Course;
             out.Variation = v;
             out.Inbound = Magnetic(c0, v);
-            out.Outbound = Magnetic(
-                InterceptOutbound(start.At, {e.Lon, e.Lat}, n, s.InterceptCourse, s.InterceptRadial),
-                v);
+            out.Outbound = Magnetic(InterceptOutbound(start.At, {e.Lon, e.Lat}, n,
+                                                      s.InterceptCourse, s.InterceptRadial),
+                                    v);
             return out;
         }
         case kSegmentDmeArc: {
@@ -261,7 +261,8 @@ SegmentCourses GetSegmentCourses(const Chart& chart, int32_t segment, const Char
             if (flight.Straight)
                 out.Outbound = out.Inbound;
             else if (flight.Flyable)
-                out.Outbound = Magnetic(RhumbCourse(flight.Exit.Lon, flight.Exit.Lat, e.Lon, e.Lat), v);
+                out.Outbound =
+                    Magnetic(RhumbCourse(flight.Exit.Lon, flight.Exit.Lat, e.Lon, e.Lat), v);
             return out;
         }
         default:

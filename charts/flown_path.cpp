@@ -75,8 +75,8 @@ TurnAfterFix TurnOverFix(GeoPoint fix, float course, float turn, float radius) {
     return {c, PointAtDistance(c, radius, Normalize360(m + 180 + turn))};
 }
 
-InterceptFlight FlyIntercept(GeoPoint from, GeoPoint to, float interceptCourse,
-                             float targetCourse, float radius) {
+InterceptFlight FlyIntercept(GeoPoint from, GeoPoint to, float interceptCourse, float targetCourse,
+                             float radius) {
     InterceptFlight straight;
     straight.Straight = true;
     straight.InterceptCourse = straight.FinalCourse = interceptCourse;
@@ -86,12 +86,11 @@ InterceptFlight FlyIntercept(GeoPoint from, GeoPoint to, float interceptCourse,
     red.Flyable = false;
     // Already heading for the end fix: the lines meet at the fix itself, where the course to it
     // is undefined, so the straight line is taken before any intersection.
-    if (std::fabs(NegateAngle180(
-            interceptCourse - RhumbCourse(from.Lon, from.Lat, to.Lon, to.Lat))) < kNoTurnDegrees)
+    if (std::fabs(NegateAngle180(interceptCourse -
+                                 RhumbCourse(from.Lon, from.Lat, to.Lon, to.Lat))) < kNoTurnDegrees)
         return straight;
     GeoPoint x;
-    if (IntersectCourses(x, from.Lon, from.Lat, interceptCourse, to.Lon, to.Lat, targetCourse) ==
-        0)
+    if (IntersectCourses(x, from.Lon, from.Lat, interceptCourse, to.Lon, to.Lat, targetCourse) == 0)
         return red;
     const float c1 = RhumbCourse(from.Lon, from.Lat, x.Lon, x.Lat);
     if (!(std::fabs(NegateAngle180(interceptCourse - c1)) < kAheadDegrees)) return red;

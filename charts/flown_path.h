@@ -36,8 +36,8 @@ struct InterceptFlight {
     bool SecondArc = false;
     float SecondCourse = 0, SecondTurn = 0;
 };
-InterceptFlight FlyIntercept(GeoPoint from, GeoPoint to, float interceptCourse,
-                             float targetCourse, float radius);
+InterceptFlight FlyIntercept(GeoPoint from, GeoPoint to, float interceptCourse, float targetCourse,
+                             float radius);
 // Metres flown from the start to the end of a flyable, not straight intercept.
 float InterceptFlightLength(const InterceptFlight& f, GeoPoint from, GeoPoint to);
 

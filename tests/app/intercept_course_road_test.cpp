@@ -116,15 +116,24 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
                                        SegmentOfRow(design->ChartOf(), design->RowIndex(), 2));
         ASSERT_EQ(s.SegmentType, kSegmentIntercept);
     }
-    // A navaid chosen with the keys in a slot of the Navaids tab.
+    // A navaid chosen with the keys in a slot of the Navaids tab (none: the list's first line):
+    // the list opened with F4, the line reached with the arrows and taken with Return (each
+    // arrow on the closed list would choose the navaid it passes).
     void ChooseNavaid(int slotIndex, const char* ident) {
         auto* slot = design->findChild<QComboBox*>(QString("CB_Ref(%1)").arg(slotIndex));
         ASSERT_NE(slot, nullptr);
-        const int item = slot->findText(ident, Qt::MatchContains);
-        ASSERT_GT(item, 0) << ident;
+        int item = ident ? -1 : 0;
+        for (int i = 0; ident && i < slot->count() && item < 0; ++i)
+            if (slot->itemText(i).split(' ').contains(ident)) item = i;
+        ASSERT_GE(item, 0) << ident;
         slot->setFocus();
-        QTest::keyClick(slot, Qt::Key_Home);
-        for (int i = 0; i < item; ++i) QTest::keyClick(slot, Qt::Key_Down);
+        QTest::keyClick(slot, Qt::Key_F4);
+        QWidget* list = slot->view();
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
         ASSERT_EQ(slot->currentIndex(), item);
     }
     // The courses the map draws out of the row's from-fix and into its fix, magnetic with the
@@ -270,27 +279,36 @@ TEST_F(InterceptCourseRoad, TheStarsRowKeepsTheCourseFlownAfterSaveAndReopen) {
     EXPECT_EQ(Crs(), "003");
 }
 
-// The row set up as a new intercept of Trasadingen's radial through the fix (flown straight on
-// at first), made to fly over the runway end, its intercept course spun down four times by ten:
-// the map draws the turn onto it and the line flown into the fix. Every place that shows the
-// course at the fix shows the course of that line: the grid and the Crs box (after Save and
-// Open Chart, which shows them afresh), the generated plan's row and the printed plan.
+// The row's fix moved three miles toward Trasadingen along its radial and the row made a new
+// intercept of that radial (flown straight on at first), then made to fly over the runway end
+// and its intercept course spun up twice by ten: the map draws the turn onto the intercept
+// course, the turn onto the radial and the line flown back along it into the fix. Every place
+// that shows the course at the fix shows the course of that line: the grid and the Crs box
+// (after Save and Open Chart, which shows them afresh), the generated plan's row and the
+// printed plan.
 TEST_F(InterceptCourseRoad, TheFlyOverSidTurnedOffItsCourseShowsPlansAndPrintsTheCourseIntoTheFix) {
     ASSERT_NO_FATAL_FAILURE(NewLegAtZurich(kChartSid));
     ClickTab(1);
+    ASSERT_NO_FATAL_FAILURE(ChooseNavaid(0, nullptr));
     ASSERT_NO_FATAL_FAILURE(ChooseNavaid(1, "TRA"));
+    auto* closer = design->findChild<QWidget*>("SP_Dist(11)")->findChild<QWidget*>("down");
+    ASSERT_NE(closer, nullptr);
+    ASSERT_TRUE(closer->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(closer, Qt::LeftButton, {}, closer->rect().center());
     ClickTab(0);
     Click("O_LineType(2)");
+    EXPECT_EQ(Crs() + "°", Hdg(2));  // straight on: one course
     Click("CHK_FlyOverWP1");
-    auto* down = design->findChild<QWidget*>("SP_Icpt(10)")->findChild<QWidget*>("down");
-    ASSERT_NE(down, nullptr);
-    for (int i = 0; i < 4; ++i) QTest::mouseClick(down, Qt::LeftButton, {}, down->rect().center());
-    const ChartSegment& s = PoolAt(design->ChartOf().Segments,
-                                   SegmentOfRow(design->ChartOf(), design->RowIndex(), 2));
+    auto* up = design->findChild<QWidget*>("SP_Icpt(10)")->findChild<QWidget*>("up");
+    ASSERT_NE(up, nullptr);
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(up, Qt::LeftButton, {}, up->rect().center());
+    const ChartSegment& s =
+        PoolAt(design->ChartOf().Segments, SegmentOfRow(design->ChartOf(), design->RowIndex(), 2));
     ASSERT_EQ(s.SegmentType, kSegmentInterceptFlyOver);
-    // The intercept course turned 40 degrees off the course over the fix, which runs through
+    // The intercept course turned 20 degrees off the course over the fix, which runs through
     // the to-fix.
-    ASSERT_NEAR(std::fabs(NegateAngle180(s.Course - s.InterceptCourse)), 40, 0.5);
+    ASSERT_NEAR(std::fabs(NegateAngle180(s.Course - s.InterceptCourse)), 20, 0.5);
 
     ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(kChartSid, kFlyOverSidName, "SIDs", "1A RWY10"));
     // The turn after the fly-over fix begins on the course over it; the course into the fix

@@ -105,9 +105,10 @@ TEST_P(ChartGeometry, FlyOverTurnLeavesTheCircleTowardTheFix) {
     // The turn on the circle until heading for the fix (a quarter turn and the little more the
     // circle's offset asks), then the tangent from 15 NM - 1.2 NM away: the path the map draws.
     const double d = 30000 - kTurnRadius;
-    EXPECT_NEAR(SegmentLength(c, s, env),
-                expected * kDegToRadians * kTurnRadius + std::sqrt(d * d - kTurnRadius * kTurnRadius),
-                12);  // the 0.3° the flat sum allows the course, over the turn's radius
+    EXPECT_NEAR(
+        SegmentLength(c, s, env),
+        expected * kDegToRadians * kTurnRadius + std::sqrt(d * d - kTurnRadius * kTurnRadius),
+        12);  // the 0.3° the flat sum allows the course, over the turn's radius
 }
 
 TEST_P(ChartGeometry, DmeArcFrom090To030) {
@@ -306,19 +307,18 @@ TEST_P(ChartGeometry, ACourseRunsThroughTheToFixWithinTheStoredPrecisionOnEither
         double miss;      // of the tolerance, right of the fix positive
         bool throughFix;  // else the line through the fix is met before or beyond it
     };
-    const Case cases[] = {{0.02, true},  {-0.02, true}, {0.5, true},  {-0.5, true},
-                          {0.95, true},  {-0.95, true}, {1.5, false}, {-1.5, false},
-                          {20, false},   {-20, false}};
+    const Case cases[] = {{0.02, true},  {-0.02, true}, {0.5, true},   {-0.5, true}, {0.95, true},
+                          {-0.95, true}, {1.5, false},  {-1.5, false}, {20, false},  {-20, false}};
     for (const int32_t type : {kSegmentIntercept, kSegmentInterceptFlyOver}) {
         for (const Case& k : cases) {
             SCOPED_TRACE(::testing::Message() << "type " << type << ", missing by " << k.miss
-                                            << " of " << tolerance << " m");
+                                              << " of " << tolerance << " m");
             Chart chart;
             const int32_t n = AddNavaid(chart, navaid, kNavVorDme);
             const int32_t s = AddSegment(chart, type, AddFix(chart, from), AddFix(chart, to));
             // A course k.miss tolerances to the right of the fix passes it on its left.
-            const auto course = static_cast<float>(
-                direct - std::asin(k.miss * tolerance / d) / kDegToRadians);
+            const auto course =
+                static_cast<float>(direct - std::asin(k.miss * tolerance / d) / kDegToRadians);
             chart.Segments[s].RefNavaid = n;
             chart.Segments[s].Course = chart.Segments[s].InterceptCourse = course;
             const SegmentCourses got = GetSegmentCourses(chart, s, env);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ constexpr double kTurnRadius = 2222.2222;
 constexpr double kCourseTolerance = 0.5;  // degrees
 constexpr double kLengthTolerance = 0.1 * kNm;
 constexpr double kGapMetres = 100;  // pieces of one path join within this (the map draws
-                                   // arcs as circles of its own projection)
+                                    // arcs as circles of its own projection)
 
 double Diff(double a, double b) {
     return std::remainder(a - b, 360.0);
@@ -101,8 +102,8 @@ std::vector<Case> CasesAt(double lat) {
 
     // DME arcs round a navaid west of the to-fix.
     const GeoPoint centre = At(to.Lon, to.Lat, 10 * kNm, 270);
-    const auto arc = [&](const std::string& name, double fromRadial, double fromNm,
-                         double toRadial, double toNm) {
+    const auto arc = [&](const std::string& name, double fromRadial, double fromNm, double toRadial,
+                         double toNm) {
         const GeoPoint from = At(centre.Lon, centre.Lat, fromNm * kNm, fromRadial);
         const GeoPoint end = At(centre.Lon, centre.Lat, toNm * kNm, toRadial);
         cases.push_back({name, OneSegment(kSegmentDmeArc, from, end, centre, 0, 0)});
@@ -147,16 +148,18 @@ std::vector<Case> CasesAt(double lat) {
         const std::string t = type == kSegmentIntercept ? "intercept" : "fly-over intercept";
         for (const double turnOver : {0.0, 40.0, -70.0}) {
             if (type == kSegmentIntercept && turnOver != 0) continue;
-            const std::string k = t + (turnOver == 0 ? "" : ", turn " + std::to_string(int(turnOver)));
-            intercept(k + ", crossing a mile before the fix", type, Crossing::Before, 100, turnOver);
+            const std::string k =
+                t + (turnOver == 0 ? "" : ", turn " + std::to_string(int(turnOver)));
+            intercept(k + ", crossing a mile before the fix", type, Crossing::Before, 100,
+                      turnOver);
             intercept(k + ", crossing a mile before, from the east", type, Crossing::Before, 330,
                       turnOver);
             intercept(k + ", crossing at the fix", type, Crossing::At, 100, turnOver);
             intercept(k + ", crossing a mile beyond the fix", type, Crossing::Beyond, 250,
                       turnOver);
             intercept(k + ", no crossing: along the line", type, Crossing::None, line, turnOver);
-            intercept(k + ", no crossing: parallel beside the line", type, Crossing::Parallel,
-                      line, turnOver, false);
+            intercept(k + ", no crossing: parallel beside the line", type, Crossing::Parallel, line,
+                      turnOver, false);
         }
     }
     // A fly-over intercept whose course over the from-fix runs through the to-fix (a row set up
@@ -176,9 +179,13 @@ std::vector<Case> CasesAt(double lat) {
 
 struct Setting {
     const char* name;
-    float variation;      // West positive, everywhere
-    int32_t vorMagVar;    // the VOR's own variation for its radials
+    float variation;    // West positive, everywhere
+    int32_t vorMagVar;  // the VOR's own variation for its radials
 };
+
+void PrintTo(const Setting& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class SegmentCoursesDrawn : public ::testing::TestWithParam<Setting> {};
 
