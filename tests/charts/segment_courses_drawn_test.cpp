@@ -14,6 +14,7 @@
 #include "chart_test_charts.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_lookups.h"
+#include "charts/chart_segments.h"
 #include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/chartscenes/drawn_path.h"
 
@@ -213,6 +214,51 @@ TEST_P(SegmentCoursesDrawn, CoursesAndLengthAreThoseOfThePathTheMapDraws) {
             EXPECT_NEAR(SegmentLength(k.b.chart, k.b.segment, env), DrawnMetres(drawn),
                         kLengthTolerance);
         }
+    }
+}
+
+// The course over a fly-over fix is the course the segment before it flies into the fix: a
+// fly-over after the fly-over intercept (course over its from-fix through the to-fix,
+// intercept course turned 40° off it) enters on the course the map draws into the fix, and the
+// map draws its own turn from there.
+TEST_P(SegmentCoursesDrawn, AFlyOverAfterAnInterceptEntersOnTheCourseDrawnIntoItsFix) {
+    const Setting setting = GetParam();
+    const auto grid = chartfix::ConstantVariationGrid(setting.variation);
+    ChartEnv env;
+    env.MagVar = grid.get();
+    env.UseVorMagVar = setting.vorMagVar;
+    for (const double lat : {0.2, 47.0, -65.0}) {
+        SCOPED_TRACE(lat);
+        Chart c;
+        const GeoPoint to{8.5f, static_cast<float>(lat)};
+        const GeoPoint from = At(to.Lon, to.Lat, 8 * kNm, 102 + 180);
+        const GeoPoint next = At(to.Lon, to.Lat, 10 * kNm, 60);
+        const int32_t leg = SetChartLeg(c, 0, kLegSidMain, "SID", "Main", kTrue);
+        const auto fixAt = [](GeoPoint p, const char* ident) {
+            NewSegment n;
+            n.Lon = p.Lon;
+            n.Lat = p.Lat;
+            n.Ident = ident;
+            return n;
+        };
+        InsertSegment(c, 1, leg, fixAt(from, "A"), env);
+        const int32_t icpt = InsertSegment(c, 2, leg, fixAt(to, "B"), env);
+        NewSegment flyOver = fixAt(next, "C");
+        flyOver.SegmentType = kSegmentStandardFlyOver;
+        const int32_t after = InsertSegment(c, 3, leg, flyOver, env);
+        ChartSegment& i = c.Segments[icpt];
+        i.SegmentType = kSegmentInterceptFlyOver;
+        i.RefNavaid = AddNavaid(c, At(to.Lon, to.Lat, 15 * kNm, 333), kNavVorDme);
+        i.Course = RhumbCourse(from.Lon, from.Lat, to.Lon, to.Lat);
+        i.InterceptCourse = Normalize360(i.Course - 40);
+        RecomputeLegCourses(c, leg, 2, true, env);
+
+        const DrawnPath into = DrawnSegmentPath(c, icpt, env);
+        ASSERT_FALSE(into.Red);
+        EXPECT_NEAR(Diff(c.Segments[after].Course, DrawnLastBearing(into)), 0, kCourseTolerance);
+        const DrawnPath onward = DrawnSegmentPath(c, after, env);
+        ASSERT_FALSE(onward.Red);
+        EXPECT_NEAR(Diff(DrawnFirstBearing(onward), DrawnLastBearing(into)), 0, kCourseTolerance);
     }
 }
 
