@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "charts/chart_pools.h"
+#include "charts/flown_path.h"
 #include "core/geo/geodesy.h"
 #include "core/text/number_format.h"
 #include "core/units/angle_units.h"
@@ -20,56 +21,54 @@ float Sign(float v) {
     return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
 }
 
-GeoPoint PointAt(float lon, float lat, float distance, float course) {
-    GeoPoint p;
-    RhumbDestination(p, lon, lat, distance, course);
-    return p;
-}
-
 bool NeedsCentre(int32_t type) {
     return type == kSegmentIntercept || type == kSegmentDmeArc || type == kSegmentInterceptFlyOver;
 }
 
-// Crossing of the course from the from-fix with the line through the to-fix; the midpoint of
-// the two fixes when the lines are nearly parallel.
-GeoPoint InterceptPoint(const SegmentPath& p) {
-    const float line =
-        InterceptLineCourse(p.ToLon, p.ToLat, p.CentreLon, p.CentreLat, p.InterceptRadial);
+float TurnMetres(float turn, float radius) {
+    return std::fabs(turn) * radius * static_cast<float>(kDegToRad);
+}
+
+// Where the intercept course is taken up: the from-fix, or for a fly-over intercept the end of
+// the turn from the course over the from-fix onto the intercept course (turn right positive).
+struct InterceptStart {
+    GeoPoint At;
+    float Turn = 0;
+};
+InterceptStart InterceptStartOf(int32_t type, GeoPoint from, float course, float interceptCourse,
+                                float radius) {
+    if (type != kSegmentInterceptFlyOver) return {from, 0};
+    const float turn = NegateAngle180(course - interceptCourse);
+    return {TurnOverFix(from, course, turn, radius).End, turn};
+}
+
+// Metres of an intercept flown from start on the intercept course, as the map draws it: with
+// the turn onto the line. One that cannot be flown counts the corner at the crossing of the two
+// lines, or at the midpoint of start and to-fix when the lines are nearly parallel.
+float InterceptLength(GeoPoint start, GeoPoint to, float interceptCourse, float line,
+                      float radius) {
+    const InterceptFlight f = FlyIntercept(start, to, interceptCourse, line, radius);
+    if (f.Straight) return RhumbDistance(start.Lon, start.Lat, to.Lon, to.Lat);
+    if (f.Flyable) return InterceptFlightLength(f, start, to);
     GeoPoint at;
-    if (IntersectCourses(at, p.FromLon, p.FromLat, p.InterceptCourse, p.ToLon, p.ToLat, line) == 0)
-        at = {(p.FromLon + p.ToLon) / 2, (p.FromLat + p.ToLat) / 2};
-    return at;
+    if (IntersectCourses(at, start.Lon, start.Lat, interceptCourse, to.Lon, to.Lat, line) == 0)
+        at = {(start.Lon + to.Lon) / 2, (start.Lat + to.Lat) / 2};
+    return RhumbDistance(start.Lon, start.Lat, at.Lon, at.Lat) +
+           RhumbDistance(at.Lon, at.Lat, to.Lon, to.Lat);
 }
 
 // Turn of t degrees after the from-fix (course over the fix given), then the tangent to the
-// target.
-float FlyOverLength(const SegmentPath& p, float t, float targetLon, float targetLat, float base) {
+// to-fix: a fly-over toward a fix inside its turn circle, or one of a turn too small to draw.
+float FlyOverLength(const SegmentPath& p, float t) {
     const float r = p.TurnRadius;
-    float length = base + std::fabs(t) * r * static_cast<float>(kDegToRad);
-    const GeoPoint centre = PointAt(p.FromLon, p.FromLat, r, p.Course + Sign(t) * 90);
-    const float d = RhumbDistance(centre.Lon, centre.Lat, targetLon, targetLat);
-    return length + std::sqrt(std::fabs(d * d - r * r));
+    const GeoPoint centre =
+        PointAtDistance({p.FromLon, p.FromLat}, r, Normalize360(p.Course + Sign(t) * 90));
+    const float d = RhumbDistance(centre.Lon, centre.Lat, p.ToLon, p.ToLat);
+    return TurnMetres(t, r) + std::sqrt(std::fabs(d * d - r * r));
 }
 
 float Magnetic(float trueCourse, float variation) {
     return Normalize360(trueCourse + variation);
-}
-
-// Course at which a fly-over turn (course over F, turn to the side of t) leaves its circle
-// toward E; -1 when E lies inside the circle or on its centre.
-float FlyOverOutbound(const ChartWaypoint& f, const ChartWaypoint& e, float course, float t,
-                      float radius) {
-    const float side = Sign(t);
-    const GeoPoint c = PointAt(f.Lon, f.Lat, radius, course + side * 90);
-    const float a = Normalize360(course + side * 90 + 180);
-    const float b = RhumbCourse(c.Lon, c.Lat, e.Lon, e.Lat);
-    const float d = RhumbDistance(c.Lon, c.Lat, e.Lon, e.Lat);
-    if (!(d > 0) || radius / d > 1) return kNoCourse;
-    const float u = Normalize360(side * Normalize360(b - a) -
-                                 static_cast<float>(ArcCos(radius / d) * kRadToDeg));
-    const float w = Normalize360(a + side * u);
-    const GeoPoint q = PointAt(c.Lon, c.Lat, radius, w);
-    return RhumbCourse(q.Lon, q.Lat, e.Lon, e.Lat);
 }
 
 // Metres between a stored position and its neighbour (a step of the single in latitude or in
@@ -91,7 +90,7 @@ double StoredAngleStep(float degrees) {
 // Whether the course line from the from-fix runs through the to-fix, as far as the stored
 // positions and course can tell: it misses the fix by no more than a step of each position and
 // the course's own step over the distance.
-bool CourseRunsThroughFix(const ChartWaypoint& f, const ChartWaypoint& e, float course) {
+bool CourseRunsThroughFix(GeoPoint f, GeoPoint e, float course) {
     const double d = RhumbDistance(f.Lon, f.Lat, e.Lon, e.Lat);
     const double off = NegateAngle180(course - RhumbCourse(f.Lon, f.Lat, e.Lon, e.Lat)) * kDegToRad;
     const double tolerance = StoredPositionStep(f.Lon, f.Lat) + StoredPositionStep(e.Lon, e.Lat) +
@@ -99,15 +98,15 @@ bool CourseRunsThroughFix(const ChartWaypoint& f, const ChartWaypoint& e, float 
     return d * std::fabs(std::sin(off)) <= tolerance;
 }
 
-// True course at the to-fix of an intercept flown at c0 from the from-fix. Where the course
-// flown reaches the to-fix itself (a new intercept set up to fly straight on), the lines cross
-// at the fix: the course at the fix is the one flown, not that of a crossing of no length.
-// Lines that never cross keep the course flown as well (the line through the to-fix may point
-// either way along it, toward the navaid). Otherwise the aircraft turns at the crossing onto
-// the line and follows it to the fix: toward the navaid from a crossing behind the fix, away
-// from it from a crossing between the fix and the navaid.
-float InterceptOutbound(const ChartWaypoint& f, const ChartWaypoint& e, const ChartNavaid& n,
-                        float c0, float interceptRadial) {
+// True course at the to-fix of an intercept flown at c0 from f (the from-fix, or the end of the
+// turn after a fly-over from-fix). Where the course flown reaches the to-fix itself (a new
+// intercept set up to fly straight on), the lines cross at the fix: the course at the fix is the
+// one flown, not that of a crossing of no length. Lines that never cross keep the course flown as
+// well (the line through the to-fix may point either way along it, toward the navaid). Otherwise
+// the aircraft turns at the crossing onto the line and follows it to the fix: toward the navaid
+// from a crossing behind the fix, away from it from a crossing between the fix and the navaid.
+float InterceptOutbound(GeoPoint f, GeoPoint e, const ChartNavaid& n, float c0,
+                        float interceptRadial) {
     if (CourseRunsThroughFix(f, e, c0)) return c0;
     const float line = InterceptLineCourse(e.Lon, e.Lat, n.Lon, n.Lat, interceptRadial);
     GeoPoint at;
@@ -137,7 +136,7 @@ ArcCourses DmeArcCourses(const ChartNavaid& n, const ChartWaypoint& f, const Cha
     if (oneRadial && std::fabs(a.StartDistance - a.EndDistance) > apart)
         return {alongRadial, alongRadial};
     ArcCourses c{a.StartBearing + side, a.EndBearing + side};
-    if (std::fabs(a.StartDistance - a.EndDistance) >= kArcRadialLegMetres) c.Inbound = alongRadial;
+    if (ArcBeginsAlongTheRadial(a)) c.Inbound = alongRadial;
     return c;
 }
 
@@ -193,18 +192,23 @@ float ComputeSegmentLength(const SegmentPath& p) {
         }
         case kSegmentIntercept:
         case kSegmentInterceptFlyOver: {
-            const GeoPoint at = InterceptPoint(p);
-            const float d = RhumbDistance(at.Lon, at.Lat, p.ToLon, p.ToLat);
-            const float t =
-                type == kSegmentInterceptFlyOver ? NegateAngle180(p.Course - p.InterceptCourse) : 0;
-            if (t != 0) return FlyOverLength(p, t, at.Lon, at.Lat, d);
-            return RhumbDistance(p.FromLon, p.FromLat, at.Lon, at.Lat) + d;
+            const InterceptStart start = InterceptStartOf(type, {p.FromLon, p.FromLat}, p.Course,
+                                                          p.InterceptCourse, p.TurnRadius);
+            const float line =
+                InterceptLineCourse(p.ToLon, p.ToLat, p.CentreLon, p.CentreLat, p.InterceptRadial);
+            return TurnMetres(start.Turn, p.TurnRadius) +
+                   InterceptLength(start.At, {p.ToLon, p.ToLat}, p.InterceptCourse, line,
+                                   p.TurnRadius);
         }
         case kSegmentStandardFlyOver: {
             const float t =
                 NegateAngle180(p.Course - RhumbCourse(p.FromLon, p.FromLat, p.ToLon, p.ToLat));
-            if (t != 0) return FlyOverLength(p, t, p.ToLon, p.ToLat, 0);
-            return RhumbDistance(p.FromLon, p.FromLat, p.ToLon, p.ToLat);
+            if (t == 0) return RhumbDistance(p.FromLon, p.FromLat, p.ToLon, p.ToLat);
+            const FlyOverFlight f =
+                FlyOverToFix({p.FromLon, p.FromLat}, {p.ToLon, p.ToLat}, p.Course, p.TurnRadius);
+            if (!f.Flyable || f.Straight) return FlyOverLength(p, t);
+            return TurnMetres(f.Turn, p.TurnRadius) +
+                   RhumbDistance(f.Exit.Lon, f.Exit.Lat, p.ToLon, p.ToLat);
         }
         default:
             return RhumbDistance(p.FromLon, p.FromLat, p.ToLon, p.ToLat);
@@ -230,10 +234,16 @@ SegmentCourses GetSegmentCourses(const Chart& chart, int32_t segment, const Char
         }
         case kSegmentIntercept:
         case kSegmentInterceptFlyOver: {
+            // A fly-over intercept crosses its from-fix on the course over it; both fly the
+            // intercept course from where it is taken up to the line through the to-fix.
+            const InterceptStart start = InterceptStartOf(s.SegmentType, {f.Lon, f.Lat}, s.Course,
+                                                          s.InterceptCourse, env.TurnRadius);
             const float c0 = s.SegmentType == kSegmentIntercept ? s.InterceptCourse : s.Course;
             out.Variation = v;
             out.Inbound = Magnetic(c0, v);
-            out.Outbound = Magnetic(InterceptOutbound(f, e, n, c0, s.InterceptRadial), v);
+            out.Outbound = Magnetic(InterceptOutbound(start.At, {e.Lon, e.Lat}, n,
+                                                      s.InterceptCourse, s.InterceptRadial),
+                                    v);
             return out;
         }
         case kSegmentDmeArc: {
@@ -244,13 +254,15 @@ SegmentCourses GetSegmentCourses(const Chart& chart, int32_t segment, const Char
             return out;
         }
         case kSegmentStandardFlyOver: {
-            const float t = NegateAngle180(s.Course - RhumbCourse(f.Lon, f.Lat, e.Lon, e.Lat));
-            const float outbound = std::fabs(t) <= kNoTurnDegrees
-                                       ? s.Course
-                                       : FlyOverOutbound(f, e, s.Course, t, env.TurnRadius);
+            const FlyOverFlight flight =
+                FlyOverToFix({f.Lon, f.Lat}, {e.Lon, e.Lat}, s.Course, env.TurnRadius);
             out.Variation = v;
             out.Inbound = Magnetic(s.Course, v);
-            if (outbound >= 0) out.Outbound = Magnetic(outbound, v);
+            if (flight.Straight)
+                out.Outbound = out.Inbound;
+            else if (flight.Flyable)
+                out.Outbound =
+                    Magnetic(RhumbCourse(flight.Exit.Lon, flight.Exit.Lat, e.Lon, e.Lat), v);
             return out;
         }
         default:
@@ -261,6 +273,10 @@ SegmentCourses GetSegmentCourses(const Chart& chart, int32_t segment, const Char
             }
             return out;
     }
+}
+
+bool ArcBeginsAlongTheRadial(const ArcEnds& a) {
+    return std::fabs(a.StartDistance - a.EndDistance) > kArcRadialLegMetres;
 }
 
 ArcEnds ArcGeometry(float centreLon, float centreLat, float startLon, float startLat, float endLon,

@@ -13,8 +13,8 @@ namespace vp {
 
 // A to-fix closer than this to the navaid of an intercept lies on the navaid: no radial.
 inline constexpr float kOnNavaidMetres = 30;
-// A DME arc whose ends differ this much in distance begins along the from-fix's radial.
-inline constexpr float kArcRadialLegMetres = 1388.8889f;  // 0.75 NM
+// A DME arc whose ends differ more than this in distance begins along the from-fix's radial.
+inline constexpr float kArcRadialLegMetres = 100;
 // A fly-over turn of at most this much is no turn for the courses.
 inline constexpr float kNoTurnDegrees = 0.1f;
 // What the slope functions give for a point the slope never reaches.
@@ -60,6 +60,9 @@ struct ArcEnds {
 };
 ArcEnds ArcGeometry(float centreLon, float centreLat, float startLon, float startLat, float endLon,
                     float endLat);
+// Whether an arc is flown along the from-fix's radial to the end's distance before it turns:
+// the map draws that radial leg, and the inbound course follows it.
+bool ArcBeginsAlongTheRadial(const ArcEnds& a);
 
 // Rhumb course from one fix to another plus the grid variation at the second.
 float MagneticBearing(const ChartWaypoint& from, const ChartWaypoint& to, const ChartEnv& env);

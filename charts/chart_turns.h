@@ -5,12 +5,10 @@
 #pragma once
 
 #include "charts/chart_draw_view.h"
+#include "charts/flown_path.h"
 #include "core/geo/geodesy.h"
 
 namespace vp {
-
-// Rhumb-line point at a distance (metres) and true course from a point.
-GeoPoint PointAtDistance(GeoPoint from, float metres, float course);
 
 // A straight line in the fore colour, and the red line of a segment that cannot be flown.
 void DrawStraight(ChartDrawView& v, GeoPoint a, GeoPoint b);
@@ -25,11 +23,6 @@ void DrawArcBetweenCourses(ChartDrawView& v, GeoPoint centre, double radiusUnits
 // turn onto it and fly to the end.
 void DrawInterceptSegment(ChartDrawView& v, GeoPoint from, GeoPoint to, float interceptCourse,
                           float targetCourse, float radius);
-// The turn at the intercept point X; closeAnticipation 0 in the normal case, else the
-// anticipation the start lies inside of (an S-turn).
-void DrawTurnAndIntercept(ChartDrawView& v, GeoPoint x, GeoPoint from, GeoPoint to,
-                          float interceptCourse, float finalCourse, float anticipation,
-                          float radius, float turn, float closeAnticipation);
 // Fly over the start on course, turn onto interceptCourse, then intercept as above.
 void DrawTurnThenSegment(ChartDrawView& v, GeoPoint from, GeoPoint to, float course,
                          float interceptCourse, float targetCourse, float radius);

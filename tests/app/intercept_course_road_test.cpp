@@ -4,9 +4,10 @@
 // radial's spin button, then made an intercept, and a STAR transition whose second row
 // intercepts Kloten's VOR. The course at the fix is the one flown, in the design window's grid
 // and Crs box, after Save and File > Open Chart, in the generated plan's row and in the
-// printed plan. Then every control of such a row changed in turn in the SID's and the STAR's
-// window: the grid's rows and the Crs box are at once what a fresh computation of the whole
-// chart gives.
+// printed plan. A fly-over intercept turned off that course arrives on the line it intercepts:
+// the course at the fix is the one the map draws into it. Then every control of such a row
+// changed in turn in the SID's and the STAR's window: the grid's rows and the Crs box are at
+// once what a fresh computation of the whole chart gives.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,7 @@
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
+#include "tools/chartscenes/drawn_path.h"
 #include "tools/designsteps/leg_as_flown.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/run_until.h"
@@ -49,6 +53,7 @@ namespace {
 
 constexpr const char* kSidName = "Icpt Road";
 constexpr const char* kStarName = "Icpt Star";
+constexpr const char* kFlyOverSidName = "Icpt Fly Over";
 
 class InterceptCourseRoad : public testing::DemoPlanProgram {
   protected:
@@ -109,19 +114,53 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
             for (int i = 0; i < 6; ++i)
                 QTest::mouseClick(up, Qt::LeftButton, {}, up->rect().center());
         } else {
-            auto* slot = design->findChild<QComboBox*>("CB_Ref(0)");
-            const int klo = slot->findText("KLO", Qt::MatchContains);
-            ASSERT_GT(klo, 0);
-            slot->setFocus();
-            QTest::keyClick(slot, Qt::Key_Home);
-            for (int i = 0; i < klo; ++i) QTest::keyClick(slot, Qt::Key_Down);
-            ASSERT_EQ(slot->currentIndex(), klo);
+            ASSERT_NO_FATAL_FAILURE(ChooseNavaid(0, "KLO"));
         }
         ClickTab(0);
         Click("O_LineType(2)");
         const ChartSegment& s = PoolAt(design->ChartOf().Segments,
                                        SegmentOfRow(design->ChartOf(), design->RowIndex(), 2));
         ASSERT_EQ(s.SegmentType, kSegmentIntercept);
+    }
+    // A navaid chosen with the keys in a slot of the Navaids tab (none: the list's first line):
+    // the list opened with F4, the line reached with the arrows and taken with Return (each
+    // arrow on the closed list would choose the navaid it passes).
+    void ChooseNavaid(int slotIndex, const char* ident) {
+        auto* slot = design->findChild<QComboBox*>(QString("CB_Ref(%1)").arg(slotIndex));
+        ASSERT_NE(slot, nullptr);
+        int item = ident ? -1 : 0;
+        for (int i = 0; ident && i < slot->count() && item < 0; ++i)
+            if (slot->itemText(i).split(' ').contains(ident)) item = i;
+        ASSERT_GE(item, 0) << ident;
+        slot->setFocus();
+        QTest::keyClick(slot, Qt::Key_F4);
+        QWidget* list = slot->view();
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(slot->currentIndex(), item);
+    }
+    // The courses the map draws out of the row's from-fix and into its fix, magnetic with the
+    // variation at the fix and whole degrees as the window shows courses.
+    struct Drawn {
+        std::string in, out;
+    };
+    Drawn DrawnCourses(int row) {
+        const Chart& chart = design->ChartOf();
+        const int32_t segment = SegmentOfRow(chart, design->RowIndex(), row);
+        const DrawnPath drawn = DrawnSegmentPath(chart, segment, design->Env());
+        EXPECT_FALSE(drawn.Red);
+        const ChartWaypoint& fix = PoolAt(chart.Waypoints, PoolAt(chart.Segments, segment).ToFix);
+        const double variation = design->Env().GridVariation(fix.Lon, fix.Lat);
+        const auto text = [variation](double trueCourse) {
+            const long whole = std::lround(std::fmod(trueCourse + variation + 360, 360.0)) % 360;
+            char digits[8];
+            std::snprintf(digits, sizeof digits, "%03ld", whole);
+            return std::string(digits);
+        };
+        return {text(DrawnFirstBearing(drawn)), text(DrawnLastBearing(drawn))};
     }
     std::string Hdg(int row) const { return grid->item(row - 1, 1)->text().toStdString(); }
     std::string Cell(int row, int column) const {
@@ -223,6 +262,11 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         return texts;
     }
 
+    // New Flightplan LSZH - EDDM from runway 10, the SID left to the controller with only the
+    // stored one, Generate: the plan's row of the SID's second fix and its printed line show
+    // the course (three digits).
+    void PlanThroughTheSid(const char* sid, const std::string& course);
+
     DesignWindowBase* design = nullptr;
     QTableWidget* grid = nullptr;
 };
@@ -232,6 +276,37 @@ QListWidgetItem* ListItem(QListWidget* list, const char* part) {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().contains(part)) return list->item(i);
     return nullptr;
+}
+
+void InterceptCourseRoad::PlanThroughTheSid(const char* sid, const std::string& course) {
+    ASSERT_TRUE(NewPlanWithChart());
+    FAdventure& plan = *wiring->PlanWindow;
+    RoutesPage& page = *plan.Routes;
+    for (int i = 0; i < page.LC_RwyDept->count(); ++i) {
+        QListWidgetItem* runway = page.LC_RwyDept->item(i);
+        runway->setCheckState(runway->text().startsWith("RWY10 ") ? Qt::Checked : Qt::Unchecked);
+    }
+    ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
+    ASSERT_NE(ListItem(page.Sid.Candidates, sid), nullptr);
+    ListItem(page.Sid.Candidates, sid)->setCheckState(Qt::Checked);
+    ListItem(page.Sid.Candidates, kVectorsChoiceText)->setCheckState(Qt::Unchecked);
+    plan.C_Generate->click();
+
+    const PlanWaypointList& rows = PlanOf(main->State()).PlanWaypoints;
+    size_t fix = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Ident == "1A/2") fix = i;
+    ASSERT_GT(fix, 0u) << "the SID's second fix is not in the plan";
+    EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 0)->text().toStdString(), "1A/2");
+    EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 1)->text().toStdString(), course + "°");
+
+    const std::vector<std::string> printed = PrintedWaypoints();
+    const auto name = std::find_if(printed.begin(), printed.end(), [](const std::string& t) {
+        return t.find("1A/2") != std::string::npos;
+    });
+    ASSERT_NE(name, printed.end());
+    ASSERT_NE(name + 1, printed.end());
+    EXPECT_EQ(*(name + 1), course + "\xB0") << *name;  // the page's text is 8-bit, as stored
 }
 
 TEST_F(InterceptCourseRoad, TheSidFlownStraightOnShowsPlansAndPrintsTheCourseFlown) {
@@ -246,36 +321,7 @@ TEST_F(InterceptCourseRoad, TheSidFlownStraightOnShowsPlansAndPrintsTheCourseFlo
     design->CB_Exit_Click();
     design = nullptr;
 
-    // New Flightplan LSZH - EDDM from runway 10, the SID left to the controller with only the
-    // stored one.
-    ASSERT_TRUE(NewPlanWithChart());
-    FAdventure& plan = *wiring->PlanWindow;
-    RoutesPage& page = *plan.Routes;
-    for (int i = 0; i < page.LC_RwyDept->count(); ++i) {
-        QListWidgetItem* runway = page.LC_RwyDept->item(i);
-        runway->setCheckState(runway->text().startsWith("RWY10 ") ? Qt::Checked : Qt::Unchecked);
-    }
-    ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
-    ASSERT_NE(ListItem(page.Sid.Candidates, kSidName), nullptr);
-    ListItem(page.Sid.Candidates, kSidName)->setCheckState(Qt::Checked);
-    ListItem(page.Sid.Candidates, kVectorsChoiceText)->setCheckState(Qt::Unchecked);
-    plan.C_Generate->click();
-
-    const PlanWaypointList& rows = PlanOf(main->State()).PlanWaypoints;
-    size_t fix = 0;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Ident == "1A/2") fix = i;
-    ASSERT_GT(fix, 0u) << "the SID's second fix is not in the plan";
-    EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 0)->text().toStdString(), "1A/2");
-    EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 1)->text().toStdString(), "102°");
-
-    const std::vector<std::string> printed = PrintedWaypoints();
-    const auto name = std::find_if(printed.begin(), printed.end(), [](const std::string& t) {
-        return t.find("1A/2") != std::string::npos;
-    });
-    ASSERT_NE(name, printed.end());
-    ASSERT_NE(name + 1, printed.end());
-    EXPECT_EQ(*(name + 1), "102\xB0") << *name;  // the page's text is 8-bit, as stored
+    ASSERT_NO_FATAL_FAILURE(PlanThroughTheSid(kSidName, "102"));
 }
 
 TEST_F(InterceptCourseRoad, TheStarsRowKeepsTheCourseFlownAfterSaveAndReopen) {
@@ -361,6 +407,48 @@ TEST_F(InterceptCourseRoad, EveryControlOfTheRowShowsTheLegsAsFlownAtOnce) {
         design->CB_Exit_Click();
         design = nullptr;
     }
+
+// The row's fix moved three miles toward Trasadingen along its radial and the row made a new
+// intercept of that radial (flown straight on at first), then made to fly over the runway end
+// and its intercept course spun up twice by ten: the map draws the turn onto the intercept
+// course, the turn onto the radial and the line flown back along it into the fix. Every place
+// that shows the course at the fix shows the course of that line: the grid and the Crs box
+// (after Save and Open Chart, which shows them afresh), the generated plan's row and the
+// printed plan.
+TEST_F(InterceptCourseRoad, TheFlyOverSidTurnedOffItsCourseShowsPlansAndPrintsTheCourseIntoTheFix) {
+    ASSERT_NO_FATAL_FAILURE(NewLegAtZurich(kChartSid));
+    ClickTab(1);
+    ASSERT_NO_FATAL_FAILURE(ChooseNavaid(0, nullptr));
+    ASSERT_NO_FATAL_FAILURE(ChooseNavaid(1, "TRA"));
+    auto* closer = design->findChild<QWidget*>("SP_Dist(11)")->findChild<QWidget*>("down");
+    ASSERT_NE(closer, nullptr);
+    ASSERT_TRUE(closer->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(closer, Qt::LeftButton, {}, closer->rect().center());
+    ClickTab(0);
+    Click("O_LineType(2)");
+    EXPECT_EQ(Crs() + "°", Hdg(2));  // straight on: one course
+    Click("CHK_FlyOverWP1");
+    auto* up = design->findChild<QWidget*>("SP_Icpt(10)")->findChild<QWidget*>("up");
+    ASSERT_NE(up, nullptr);
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(up, Qt::LeftButton, {}, up->rect().center());
+    const ChartSegment& s =
+        PoolAt(design->ChartOf().Segments, SegmentOfRow(design->ChartOf(), design->RowIndex(), 2));
+    ASSERT_EQ(s.SegmentType, kSegmentInterceptFlyOver);
+    // The intercept course turned 20 degrees off the course over the fix, which runs through
+    // the to-fix.
+    ASSERT_NEAR(std::fabs(NegateAngle180(s.Course - s.InterceptCourse)), 20, 0.5);
+
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(kChartSid, kFlyOverSidName, "SIDs", "1A RWY10"));
+    // The turn after the fly-over fix begins on the course over it; the course into the fix
+    // is another: the Crs box shows both.
+    const Drawn drawn = DrawnCourses(2);
+    ASSERT_NE(drawn.in, drawn.out);
+    EXPECT_EQ(Hdg(2), drawn.out + "°");
+    EXPECT_EQ(Crs(), drawn.in + " / " + drawn.out);
+    design->CB_Exit_Click();
+    design = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlanThroughTheSid(kFlyOverSidName, drawn.out));
 }
 
 }  // namespace

@@ -102,10 +102,13 @@ TEST_P(ChartGeometry, FlyOverTurnLeavesTheCircleTowardTheFix) {
     // east, since the turn centre lies 1.2 NM east of the fly-over fix.
     const float expected = 90 + std::asin(kTurnRadius / (30000 - kTurnRadius)) / kDegToRadians;
     EXPECT_NEAR(k.Outbound, Mag(static_cast<float>(expected)), 0.3);
-    // A quarter turn on the circle, then the tangent from 15 NM - 1.2 NM away.
+    // The turn on the circle until heading for the fix (a quarter turn and the little more the
+    // circle's offset asks), then the tangent from 15 NM - 1.2 NM away: the path the map draws.
     const double d = 30000 - kTurnRadius;
-    EXPECT_NEAR(SegmentLength(c, s, env),
-                90 * kDegToRadians * kTurnRadius + std::sqrt(d * d - kTurnRadius * kTurnRadius), 5);
+    EXPECT_NEAR(
+        SegmentLength(c, s, env),
+        expected * kDegToRadians * kTurnRadius + std::sqrt(d * d - kTurnRadius * kTurnRadius),
+        12);  // the 0.3° the flat sum allows the course, over the turn's radius
 }
 
 TEST_P(ChartGeometry, DmeArcFrom090To030) {
@@ -280,6 +283,57 @@ TEST_P(ChartGeometry, InterceptCourseAtTheToFixFollowsWhereTheLinesCross) {
     }
 }
 
+// The stored positions and course cannot tell a course through the to-fix from one that misses
+// it by a step of each position plus the course's own step over the distance: a course that
+// misses the fix by less than that, on either side of it, runs through it (the course flown);
+// one that misses it by more meets the line through the fix before or beyond it. Fly-over
+// intercepts crossing their from-fix on the intercept course follow the same rule.
+TEST_P(ChartGeometry, ACourseRunsThroughTheToFixWithinTheStoredPrecisionOnEitherSide) {
+    const GeoPoint to{8.5f, 47.45f};
+    const GeoPoint navaid = At(to.Lon, to.Lat, 20 * kNm, 40);
+    const GeoPoint from = At(to.Lon, to.Lat, 12000, 282);
+    const float direct = RhumbCourse(from.Lon, from.Lat, to.Lon, to.Lat);
+    const double d = RhumbDistance(from.Lon, from.Lat, to.Lon, to.Lat);
+    const auto positionStep = [](GeoPoint p) {
+        const double lat = std::nextafter(std::fabs(p.Lat), 90.0f) - std::fabs(p.Lat);
+        const double lon = (std::nextafter(std::fabs(p.Lon), 180.0f) - std::fabs(p.Lon)) *
+                           std::cos(p.Lat * kDegToRadians);
+        return std::max(lat, lon) * 111130.55555555556;
+    };
+    const double angleStep = (std::nextafter(direct, 360.0f) - direct) * kDegToRadians;
+    const double tolerance = positionStep(from) + positionStep(to) + d * angleStep;
+    ASSERT_GT(tolerance, 0.1);  // tens of centimetres at Zurich
+    struct Case {
+        double miss;      // of the tolerance, right of the fix positive
+        bool throughFix;  // else the line through the fix is met before or beyond it
+    };
+    const Case cases[] = {{0.02, true},  {-0.02, true}, {0.5, true},   {-0.5, true}, {0.95, true},
+                          {-0.95, true}, {1.5, false},  {-1.5, false}, {20, false},  {-20, false}};
+    for (const int32_t type : {kSegmentIntercept, kSegmentInterceptFlyOver}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(::testing::Message() << "type " << type << ", missing by " << k.miss
+                                              << " of " << tolerance << " m");
+            Chart chart;
+            const int32_t n = AddNavaid(chart, navaid, kNavVorDme);
+            const int32_t s = AddSegment(chart, type, AddFix(chart, from), AddFix(chart, to));
+            // A course k.miss tolerances to the right of the fix passes it on its left.
+            const auto course =
+                static_cast<float>(direct - std::asin(k.miss * tolerance / d) / kDegToRadians);
+            chart.Segments[s].RefNavaid = n;
+            chart.Segments[s].Course = chart.Segments[s].InterceptCourse = course;
+            const SegmentCourses got = GetSegmentCourses(chart, s, env);
+            EXPECT_NEAR(got.Inbound, Mag(course), kTol);
+            if (k.throughFix) {
+                EXPECT_EQ(got.Outbound, got.Inbound);
+            } else {
+                // The course of the line through the fix, toward its navaid or away from it.
+                const float off = std::fabs(NegateAngle180(got.Outbound - Mag(40)));
+                EXPECT_TRUE(off < kTol || std::fabs(off - 180) < kTol) << got.Outbound;
+            }
+        }
+    }
+}
+
 // Lines that never cross away from the to-fix keep the course flown, whichever way the line
 // through the to-fix points: beside it in the same direction or opposite, and a course flown
 // away from the fix along the line through it.
@@ -325,9 +379,13 @@ TEST_P(ChartGeometry, InterceptLengthAndCoursesFollowTheLineToTheNavaid) {
     const float stale = SegmentLength(c, s, env);
     c.Segments[s].InterceptRadial = 180;
     EXPECT_FLOAT_EQ(SegmentLength(c, s, env), stale);
-    // Flown east to the meridian of the fix, then north along it.
+    // Flown east toward the meridian of the fix, turning north onto it a turn radius before it
+    // on a quarter circle, then north along it.
     const float east = RhumbDistance(7.8f, 47.5f, 8, 47.5f);
-    EXPECT_NEAR(stale, east + RhumbDistance(8, 47.5f, 8, 47.6f), 30);
+    EXPECT_NEAR(stale,
+                east + RhumbDistance(8, 47.5f, 8, 47.6f) - 2 * kTurnRadius +
+                    kTurnRadius * 90 * kDegToRadians,
+                30);
     const SegmentCourses k = GetSegmentCourses(c, s, env);
     EXPECT_NEAR(k.Inbound, Mag(90), kTol);
     EXPECT_NEAR(k.Outbound, Mag(0), 0.2);
