@@ -122,9 +122,21 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
                                        SegmentOfRow(design->ChartOf(), design->RowIndex(), 2));
         ASSERT_EQ(s.SegmentType, kSegmentIntercept);
     }
-    // A navaid chosen with the keys in a slot of the Navaids tab (none: the list's first line):
-    // the list opened with F4, the line reached with the arrows and taken with Return (each
-    // arrow on the closed list would choose the navaid it passes).
+    // A line of a list chosen with the keys: the list opened with Alt+Down, the line reached with
+    // the arrows and taken with Return (each arrow on the closed list would choose the line it
+    // passes).
+    static void ChooseLine(QComboBox* list, int line) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* open = list->view();
+        ASSERT_TRUE(testing::RunEventsUntil([open] { return open->isVisible(); }));
+        QTest::keyClick(open, Qt::Key_Home);
+        for (int i = 0; i < line; ++i) QTest::keyClick(open, Qt::Key_Down);
+        QTest::keyClick(open, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(list->currentIndex(), line);
+    }
+    // A navaid chosen in a slot of the Navaids tab (none: the list's first line).
     void ChooseNavaid(int slotIndex, const char* ident) {
         auto* slot = design->findChild<QComboBox*>(QString("CB_Ref(%1)").arg(slotIndex));
         ASSERT_NE(slot, nullptr);
@@ -132,15 +144,7 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         for (int i = 0; ident && i < slot->count() && item < 0; ++i)
             if (slot->itemText(i).split(' ').contains(ident)) item = i;
         ASSERT_GE(item, 0) << ident;
-        slot->setFocus();
-        QTest::keyClick(slot, Qt::Key_F4);
-        QWidget* list = slot->view();
-        ASSERT_TRUE(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        QApplication::processEvents();
-        ASSERT_EQ(slot->currentIndex(), item);
+        ASSERT_NO_FATAL_FAILURE(ChooseLine(slot, item));
     }
     // The courses the map draws out of the row's from-fix and into its fix, magnetic with the
     // variation at the fix and whole degrees as the window shows courses.
@@ -172,19 +176,9 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         auto* control = design->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
         if (auto* list = qobject_cast<QComboBox*>(control)) {
-            // A navaid chosen with the keys in the opened list (in the closed one every step
-            // would choose the navaid on the way).
             const int at = list->findText(item, Qt::MatchContains);
             ASSERT_GT(at, 0) << item;
-            list->setFocus();
-            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-            QAbstractItemView* open = list->view();
-            ASSERT_TRUE(testing::RunEventsUntil([open] { return open->isVisible(); }));
-            QTest::keyClick(open, Qt::Key_Home);
-            for (int i = 0; i < at; ++i) QTest::keyClick(open, Qt::Key_Down);
-            QTest::keyClick(open, Qt::Key_Return);
-            QApplication::processEvents();
-            ASSERT_EQ(list->currentIndex(), at);
+            ASSERT_NO_FATAL_FAILURE(ChooseLine(list, at));
             return;
         }
         if (!arrow) {
@@ -407,6 +401,7 @@ TEST_F(InterceptCourseRoad, EveryControlOfTheRowShowsTheLegsAsFlownAtOnce) {
         design->CB_Exit_Click();
         design = nullptr;
     }
+}
 
 // The row's fix moved three miles toward Trasadingen along its radial and the row made a new
 // intercept of that radial (flown straight on at first), then made to fly over the runway end
