@@ -56,6 +56,7 @@ FileReaders read_: the scan worker, given to the constructor by the scan
 MapPickHook Picker: made with its hook struct and handed to the listed MapMouse SetObjectPicker
 RoutePreviewInput Candidates: a call argument, filled by its one caller
 DecompressSettings yieldEvents: a call setting, filled by its one caller
+MissingFileQuestion beforeLookingAgain: a call argument, filled by its one caller, the scan copy step
 SimLinkState Factory: the server factory, set by the link window as it is made
 PlaceWhenShown place_: the placing of its one dialog, given to the constructor by PlaceDialog
 CloseRequestFilter command_: the Exit or Cancel of its window, given to the constructor by it
