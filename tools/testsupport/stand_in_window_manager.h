@@ -5,6 +5,7 @@
 // sets it. Until it reports, the window system's guess for the window is what X11's is: the
 // window's distances to the screen's edges. What the pilot sees of a window is its body in the
 // frame the window manager gave it (Frame), whatever the program took the frame to be.
+// A window manager that reports late is a busy one: it maps the window only when it frames it.
 #pragma once
 
 #include <QApplication>
@@ -28,7 +29,10 @@ class StandInWindowManager : public QObject, public FrameReports {
         : resizable_(resizable), fixed_(fixed) {
         // The windows shown already were framed before; their reports reach the program now.
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) framed_.push_back(w);
+            if (w->isVisible()) {
+                framed_.push_back(w);
+                mapped_.push_back(w);
+            }
         qApp->installEventFilter(this);
         SetFrameReports(this);
         for (const QPointer<QWidget>& w : std::vector<QPointer<QWidget>>(framed_))
@@ -57,16 +61,20 @@ class StandInWindowManager : public QObject, public FrameReports {
     bool Framed(const QWidget& window) const {
         return std::find(framed_.begin(), framed_.end(), &window) != framed_.end();
     }
+    // Whether it has mapped the window: as it shows, or when it frames it once it reports late.
+    bool Mapped(const QWidget& window) const {
+        return std::find(mapped_.begin(), mapped_.end(), &window) != mapped_.end();
+    }
 
     FrameReport Report(const QWidget& window) const override {
-        if (Framed(window)) return {FrameOf(window), true};
+        if (Framed(window)) return {FrameOf(window), true, true};
         // X11's guess for a window the manager has not framed yet.
         const QScreen* screen = window.screen();
         if (!screen) return {};
         const QRect s = screen->geometry(), body = window.geometry();
         return {QMargins(body.left() - s.left(), body.top() - s.top(), s.right() - body.right(),
                          s.bottom() - body.bottom()),
-                false};
+                false, Mapped(window)};
     }
 
   protected:
@@ -76,17 +84,22 @@ class StandInWindowManager : public QObject, public FrameReports {
         auto* w = qobject_cast<QWidget*>(object);
         if (!w || !w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
             return false;
-        framed_.erase(std::remove_if(framed_.begin(), framed_.end(),
-                                     [w](const QPointer<QWidget>& f) { return !f || f == w; }),
-                      framed_.end());
+        for (auto* list : {&framed_, &mapped_})
+            list->erase(std::remove_if(list->begin(), list->end(),
+                                       [w](const QPointer<QWidget>& f) { return !f || f == w; }),
+                        list->end());
         if (type == QEvent::Hide) return false;
         if (reporting_ == Reporting::AsItShows) {
             framed_.push_back(w);
+            mapped_.push_back(w);
+        } else if (reporting_ == Reporting::Never) {
+            mapped_.push_back(w);
         } else if (reporting_ == Reporting::Late) {
-            // Once the program has handled the showing and placed the window.
+            // Mapped and framed once the program has handled the showing and placed the window.
             QTimer::singleShot(20, this, [this, p = QPointer<QWidget>(w)] {
                 if (!p || !p->isVisible()) return;
                 framed_.push_back(p);
+                mapped_.push_back(p);
                 NoteFrameReported(p);
             });
         }
@@ -96,7 +109,7 @@ class StandInWindowManager : public QObject, public FrameReports {
   private:
     QMargins resizable_, fixed_;
     Reporting reporting_ = Reporting::AsItShows;
-    std::vector<QPointer<QWidget>> framed_;
+    std::vector<QPointer<QWidget>> framed_, mapped_;
 };
 
 }  // namespace vp::testing
