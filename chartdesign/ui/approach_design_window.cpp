@@ -14,6 +14,7 @@
 #include "chartdesign/ui/leg_name_dialog.h"
 #include "charts/fix_editing.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/stays_on_top.h"
 
 namespace vp {
 
@@ -75,8 +76,7 @@ LegNameDialogResult ApproachDesignWindow::RunLegNameDialog() {
     // A topmost window would hide its own dialog: it stays behind while the dialog is open.
     const bool topmost = Controls().StayOnTop;
     if (topmost) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        show();
+        SetStaysOnTop(this, false);
     }
     LegNameDialogResult result = kLegNameCancelled;
     RunHandler([&] {
@@ -90,8 +90,7 @@ LegNameDialogResult ApproachDesignWindow::RunLegNameDialog() {
         });
     });
     if (topmost) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        show();
+        SetStaysOnTop(this, true);
     }
     return result;
 }

@@ -43,6 +43,7 @@
 #include "platform/ui/colour_number.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/owner_centred.h"
+#include "platform/ui/stays_on_top.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/twips.h"
@@ -439,9 +440,7 @@ void DesignWindowBase::Connect() {
             [this](const QPoint& p) { popUp_->popup(grid_->viewport()->mapToGlobal(p)); });
     connect(stayOnTopItem_, &QAction::triggered, this, [this] {
         ToggleStayOnTop(controls_, stayOnTop_);
-        const bool shown = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, controls_.StayOnTop);
-        if (shown) show();
+        SetStaysOnTop(this, controls_.StayOnTop);
     });
     connect(insert_, &QPushButton::clicked, this, [this] {
         Handle([&] {
@@ -581,7 +580,7 @@ void DesignWindowBase::FormLoad() {
     design_.NavaidTabShown = kFalse;
     if (shell_) shell_->SetNewChartItem(Kind(), false);
     controls_.StayOnTop = stayOnTop_ != 0;
-    setWindowFlag(Qt::WindowStaysOnTopHint, controls_.StayOnTop);
+    SetStaysOnTop(this, controls_.StayOnTop);
     const QFontMetrics metrics(font());
     SetupWaypointGrid(controls_.Grid, [&](const std::string& sample) {
         return metrics.horizontalAdvance(FromCp1252(sample)) * kTwipsPerPixel;

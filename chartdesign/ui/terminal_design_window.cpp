@@ -16,6 +16,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/ui/busy_pointer.h"
+#include "platform/ui/stays_on_top.h"
 #include "platform/ui/stored_text.h"
 
 namespace vp {
@@ -99,8 +100,7 @@ void TerminalDesignWindow::RunLegDialog(bool add) {
     // A topmost window would hide its own dialog: it stays behind while the dialog is open.
     const bool topmost = Controls().StayOnTop;
     if (topmost) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        show();
+        SetStaysOnTop(this, false);
     }
     LegDialogResult result;
     result.Mode = add ? "ADD" : "PROP";
@@ -134,8 +134,7 @@ void TerminalDesignWindow::RunLegDialog(bool add) {
             ShowChangedLeg(*this);
     });
     if (topmost) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        show();
+        SetStaysOnTop(this, true);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/map/map_geometry.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/qt_place_dialog.h"
+#include "platform/ui/stays_on_top.h"
 
 namespace vp {
 
@@ -31,9 +32,8 @@ bool RunFileChartDialog(QWidget* owner, DataStore& store, ChartDesignState& desi
             design.ChartFileDialogResult = kDialogCancelled;
             return true;
         }
+        if (design.ChartFileDialogMode == kChartDialogSaveAs) SetStaysOnTop(&dialog, true);
         PlaceDialog(owner, &dialog, -1, kNoDesignCascade);
-        if (design.ChartFileDialogMode == kChartDialogSaveAs)
-            dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         dialog.exec();
         loadedKind = dialog.LoadedKind();
     }

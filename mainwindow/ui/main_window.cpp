@@ -44,6 +44,7 @@
 #include "platform/ui/colour_number.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/stays_on_top.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
 #include "scenery/ui/qt_scenery_load_window.h"
@@ -467,7 +468,7 @@ MapMouseWindow Main::MakeMouseWindow() {
     w.StartShowNavaid = [this](float lon, float lat, int32_t id) { StartShowNavaid(lon, lat, id); };
     w.RunTarget = [this](const std::string& item) { return CallNamedTarget(item); };
     w.SetTopMost = [this](bool on) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        SetStaysOnTop(this, on);
         show();
     };
     w.HideWeatherTip = [this] { CallMenuTarget(MainTarget::WeatherMapHideTip); };

@@ -49,6 +49,20 @@ bool AwaitsFrame(const QWidget* w) {
     return w->property(kAwaitingFrame).toBool();
 }
 
+// The property a shown window holds until the window manager has mapped it: what the window
+// system reports of its place and size until then may be the answer to a request the program
+// has overtaken since, and a window fitted by it would keep that old size or place.
+constexpr const char* kAwaitingMap = "vpAwaitingMap";
+
+bool AwaitsMap(const QWidget* w) {
+    return w->property(kAwaitingMap).toBool();
+}
+
+// Fits the window unless it awaits its mapping, which fits it.
+void KeepOnScreenOnceMapped(QWidget* w) {
+    if (w && !AwaitsMap(w)) KeepOnScreen(w);
+}
+
 class ScreenKeeper : public QObject {
   public:
     explicit ScreenKeeper(QObject* owner) : QObject(owner) {
@@ -67,19 +81,22 @@ class ScreenKeeper : public QObject {
         if (type == QEvent::Expose) {
             if (auto* handle = qobject_cast<QWindow*>(object); handle && handle->isExposed())
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->windowHandle() == handle && AwaitsFrame(w)) NoteFrameReported(w);
+                    if (w->windowHandle() == handle) Mapped(w);
             return false;
         }
         if (type == FrameReportedEvent()) {
             if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow()) {
                 w->setProperty(kAwaitingFrame, false);
+                w->setProperty(kAwaitingMap, false);
                 KeepOnScreen(w);
             }
             return false;
         }
         if (type == QEvent::Hide) {
-            if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow() && AwaitsFrame(w))
-                w->setProperty(kAwaitingFrame, false);
+            if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow()) {
+                if (AwaitsFrame(w)) w->setProperty(kAwaitingFrame, false);
+                if (AwaitsMap(w)) w->setProperty(kAwaitingMap, false);
+            }
             return false;
         }
         if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::WindowStateChange &&
@@ -92,20 +109,35 @@ class ScreenKeeper : public QObject {
             if (AwaitsFrame(w)) NoteFrameReported(w);
             return false;
         }
-        if (type == QEvent::Show && InstalledFrameReports() && IsPlacedWindow(w) &&
-            !FrameIsReported(w))
-            w->setProperty(kAwaitingFrame, true);
+        if (type == QEvent::Show && InstalledFrameReports() && IsPlacedWindow(w)) {
+            if (!FrameIsReported(w)) w->setProperty(kAwaitingFrame, true);
+            if (!WindowIsMapped(w)) w->setProperty(kAwaitingMap, true);
+        }
         // A dialog the program gave no place opens over its owner, not in the screen's corner.
         if (type == QEvent::Show) CentreUnplacedDialog(w);
-        if (type != QEvent::WindowStateChange) KeepOnScreen(w);
+        // As it shows, the window has the place and size the program gave it; a resize before
+        // the window manager has mapped it may be an old one the window system reports late.
+        if (type == QEvent::Show)
+            KeepOnScreen(w);
+        else if (type == QEvent::Resize)
+            KeepOnScreenOnceMapped(w);
         // The desktop's frame may be reported once the window shows, and a window restored from
         // maximised gets its normal size back after its state has changed: fit again then.
         if (type != QEvent::Resize)
-            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { KeepOnScreen(p); });
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { KeepOnScreenOnceMapped(p); });
         return false;
     }
 
   private:
+    // The window manager has mapped the window: from now on the window system reports the
+    // window's own place and size; it is fitted by them, and placed by its frame once reported.
+    static void Mapped(QWidget* w) {
+        if (AwaitsMap(w)) {
+            w->setProperty(kAwaitingMap, false);
+            if (!AwaitsFrame(w)) KeepOnScreen(w);
+        }
+        if (AwaitsFrame(w)) NoteFrameReported(w);
+    }
     void WatchScreen(QScreen* screen) {
         connect(screen, &QScreen::availableGeometryChanged, this, &ScreenKeeper::FitAllSoon);
         connect(screen, &QScreen::geometryChanged, this, &ScreenKeeper::FitAllSoon);

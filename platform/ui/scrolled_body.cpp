@@ -59,6 +59,14 @@ bool IsButtonRow(QLayoutItem* item) {
     return buttons;
 }
 
+// A window of a fixed size whose body scrolls: its width kept, as tall as its contents ask but
+// no taller than the room, with its frame.
+void FitFixedHeight(QWidget* window, const QSize& room, int width) {
+    const QSize frame = FrameSizeFor(window, QSize(0, 0));
+    window->setFixedSize(std::max(width, window->minimumSizeHint().width()),
+                         std::min(window->sizeHint().height(), room.height() - frame.height()));
+}
+
 bool LeastFrameFits(const QWidget* window, const QSize& room) {
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
     const QSize frame = FrameSizeFor(window, least);
@@ -76,6 +84,10 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     if (!window) return false;
     if (auto* scrolled = qobject_cast<QScrollArea*>(ScrolledBody(window))) {
         WheelScrollsTheBody(scrolled->widget());
+        // The room changed since (a screen made smaller again): a fixed window takes the new
+        // height, as it took the first.
+        if (window->minimumSize() == window->maximumSize())
+            FitFixedHeight(window, room, window->width());
         return true;
     }
     auto* layout = qobject_cast<QBoxLayout*>(window->layout());
@@ -115,12 +127,7 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     outer->activate();
-    if (fixed) {
-        const QSize frame = FrameSizeFor(window, QSize(0, 0));
-        const int width = std::max(fixedWidth, window->minimumSizeHint().width());
-        window->setFixedSize(width,
-                             std::min(window->sizeHint().height(), room.height() - frame.height()));
-    }
+    if (fixed) FitFixedHeight(window, room, fixedWidth);
     return true;
 }
 

@@ -70,6 +70,7 @@ class WindowSystemFrameReports : public FrameReports {
         const QWindow* handle = window.windowHandle();
         if (!handle) return report;
         report.margins = handle->frameMargins();
+        report.mapped = handle->isExposed();
         if (QGuiApplication::platformName() == "xcb") {
             if (const std::optional<QMargins> extents = X11FrameExtents(window)) {
                 report.margins = *extents;
@@ -140,8 +141,14 @@ bool FrameIsReported(const QWidget* window) {
     return window && ReportedFrame(*window).has_value();
 }
 
+bool WindowIsMapped(const QWidget* window) {
+    if (!window) return false;
+    const FrameReports* reports = InstalledFrameReports();
+    return !reports || !window->isVisible() || reports->Report(*window).mapped;
+}
+
 void NoteFrameReported(QWidget* window) {
-    if (!FrameIsReported(window)) return;
+    if (!FrameIsReported(window) || !WindowIsMapped(window)) return;
     QEvent reported(FrameReportedEvent());
     QCoreApplication::sendEvent(window, &reported);
 }

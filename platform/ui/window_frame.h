@@ -27,9 +27,13 @@ inline constexpr QMargins kUsualWindowFrame{2, 24, 2, 5};
 // has not framed yet are a guess from where the window stands: its distances to the screen's
 // edges, which would put a window placed by them at the top of the screen with its title bar
 // above it.
+// Whether the window manager has mapped the window, too: until then the window system's reports
+// of the window's place and size may answer requests the program has overtaken since (under X11
+// the size and place a window was made with, reported after the program sized and placed it).
 struct FrameReport {
     QMargins margins;
     bool reported = false;
+    bool mapped = false;
 };
 
 // The window system's reports of frames, or a stand-in's.
@@ -49,7 +53,12 @@ void SetFrameReports(const FrameReports* reports);
 QEvent::Type FrameReportedEvent();
 // Whether the window manager has reported the frame of the window as it shows now.
 bool FrameIsReported(const QWidget* window);
-// Sends the window its FrameReportedEvent when its frame is reported now (by the screen keeper,
+// Whether the window manager has mapped the shown window, so that what the window system reports
+// of its place and size is the window's own; every window counts as mapped where no window
+// manager reports.
+bool WindowIsMapped(const QWidget* window);
+// Sends the window its FrameReportedEvent when its frame is reported now and the window is mapped
+// (by the screen keeper,
 // platform/ui/screen_fit.h, as the window system tells it; by a stand-in window manager).
 void NoteFrameReported(QWidget* window);
 

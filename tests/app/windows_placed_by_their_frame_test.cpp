@@ -35,7 +35,8 @@ struct PlacedWindow {
 // The windows the program places itself, by every placement it has: beside the main window
 // (the design windows, the quick finder, the colours), at the screen's edge (the plan and
 // forecasts windows, the information list), centred on the main window (the options, print and
-// about boxes) and as tall as the screen allows (the design windows, the forecasts window).
+// about boxes, Scenery > Export, which takes its layout's size as it shows) and as tall as the
+// screen allows (the design windows, the forecasts window).
 // clang-format off
 const PlacedWindow kWindows[] = {
     {"MnuFileNewEnRoute",       "En Route"},
@@ -47,6 +48,7 @@ const PlacedWindow kWindows[] = {
     {"MnuFileNewAdv",           "Flightplan"},
     {"MnuExtrasShow",           ""},
     {"MnuSceneryBGLCoverage",   ""},
+    {"MnuSceneryExport",        "Export Scenery Area"},
     {"MnuExtrasOptionsColor",   "Select Colors"},
     {"MnuExtrasOptionsVarious", "Other Options"},
     {"MnuViewVisuals",          "Select visible Items"},

@@ -5,6 +5,8 @@
 // later or never, opens where it opened the first time, its title bar on the screen; a window
 // placed by a frame it expected is placed again when the real one is reported.
 #include <gtest/gtest.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +166,46 @@ TEST(FrameReports, AWindowPlacedBeforeItsFrameIsReportedGetsItsTitleBarOnTheScre
         << testing::RectText(manager.Frame(window)) << " on " << testing::RectText(available);
     EXPECT_EQ(manager.Frame(window).top(), available.top());
     EXPECT_EQ(SeenFrameGeometry(&window), manager.Frame(window));
+}
+
+// A dialog that sets no size of its own, shown while the window manager is slow to map it: the
+// window system answers late, first with the size and place the window was made with, before
+// the program laid it out and placed it (X11 does). The program asks the window system for no
+// other size or place on that answer; only once the window is mapped is it fitted again.
+TEST(FrameReports, WhatTheWindowSystemReportsBeforeTheWindowIsMappedIsNotActedOn) {
+    testing::EnsureQtApplication();
+    QObject keeperOwner;
+    KeepWindowsOnScreen(&keeperOwner);
+    testing::StandInWindowManager manager(kResizableFrame, kFixedFrame);
+    manager.SetReporting(Reporting::Late);
+    QWidget owner(nullptr, Qt::Window);
+    const QRect available = testing::AvailableArea();
+    owner.setGeometry(available.x() + 60, available.y() + 80, 420, 300);
+    owner.show();
+    QDialog dialog(&owner);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel("Available Areas", &dialog));
+    layout->addWidget(new QListWidget(&dialog));
+    dialog.show();
+    ASSERT_FALSE(manager.Mapped(dialog));
+    QWindow* handle = dialog.windowHandle();
+    ASSERT_TRUE(handle && handle->handle());
+    const QRect shown = handle->handle()->geometry();
+    // The answer to the window's making: a size below the dialog's least one, at the screen's
+    // corner.
+    const QRect made(available.topLeft(), QSize(60, 20));
+    ASSERT_LT(made.width(), dialog.minimumSizeHint().width());
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        handle, made);
+    QApplication::processEvents();
+    EXPECT_EQ(testing::RectText(handle->handle()->geometry()), testing::RectText(made))
+        << "the program asked again on an answer given before the window was mapped, showing at "
+        << testing::RectText(shown);
+    // The window system's answer to the program's last request, then the mapping.
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        handle, shown);
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return manager.Mapped(dialog); }));
+    dialog.hide();
 }
 
 }  // namespace

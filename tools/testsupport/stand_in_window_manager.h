@@ -7,6 +7,7 @@
 // frame the window manager gave it (Frame), whatever the program took the frame to be. It stacks
 // the windows as the window managers of the desktops do: a window that stays on top above every
 // other, and in each of the two layers the window shown or raised last on top (Over).
+// A window manager that reports late is a busy one: it maps the window only when it frames it.
 #pragma once
 
 #include <QApplication>
@@ -30,7 +31,10 @@ class StandInWindowManager : public QObject, public FrameReports {
         : resizable_(resizable), fixed_(fixed) {
         // The windows shown already were framed before; their reports reach the program now.
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) framed_.push_back(w);
+            if (w->isVisible()) {
+                framed_.push_back(w);
+                mapped_.push_back(w);
+            }
         stacked_ = framed_;
         qApp->installEventFilter(this);
         SetFrameReports(this);
@@ -73,16 +77,20 @@ class StandInWindowManager : public QObject, public FrameReports {
     bool Framed(const QWidget& window) const {
         return std::find(framed_.begin(), framed_.end(), &window) != framed_.end();
     }
+    // Whether it has mapped the window: as it shows, or when it frames it once it reports late.
+    bool Mapped(const QWidget& window) const {
+        return std::find(mapped_.begin(), mapped_.end(), &window) != mapped_.end();
+    }
 
     FrameReport Report(const QWidget& window) const override {
-        if (Framed(window)) return {FrameOf(window), true};
+        if (Framed(window)) return {FrameOf(window), true, true};
         // X11's guess for a window the manager has not framed yet.
         const QScreen* screen = window.screen();
         if (!screen) return {};
         const QRect s = screen->geometry(), body = window.geometry();
         return {QMargins(body.left() - s.left(), body.top() - s.top(), s.right() - body.right(),
                          s.bottom() - body.bottom()),
-                false};
+                false, Mapped(window)};
     }
 
   protected:
@@ -97,17 +105,22 @@ class StandInWindowManager : public QObject, public FrameReports {
         std::erase_if(stacked_, [w](const QPointer<QWidget>& s) { return !s || s == w; });
         if (type != QEvent::Hide) stacked_.emplace_back(w);
         if (type == QEvent::ZOrderChange) return false;
-        framed_.erase(std::remove_if(framed_.begin(), framed_.end(),
-                                     [w](const QPointer<QWidget>& f) { return !f || f == w; }),
-                      framed_.end());
+        for (auto* list : {&framed_, &mapped_})
+            list->erase(std::remove_if(list->begin(), list->end(),
+                                       [w](const QPointer<QWidget>& f) { return !f || f == w; }),
+                        list->end());
         if (type == QEvent::Hide) return false;
         if (reporting_ == Reporting::AsItShows) {
             framed_.push_back(w);
+            mapped_.push_back(w);
+        } else if (reporting_ == Reporting::Never) {
+            mapped_.push_back(w);
         } else if (reporting_ == Reporting::Late) {
-            // Once the program has handled the showing and placed the window.
+            // Mapped and framed once the program has handled the showing and placed the window.
             QTimer::singleShot(20, this, [this, p = QPointer<QWidget>(w)] {
                 if (!p || !p->isVisible()) return;
                 framed_.push_back(p);
+                mapped_.push_back(p);
                 NoteFrameReported(p);
             });
         }
@@ -121,7 +134,7 @@ class StandInWindowManager : public QObject, public FrameReports {
 
     QMargins resizable_, fixed_;
     Reporting reporting_ = Reporting::AsItShows;
-    std::vector<QPointer<QWidget>> framed_;
+    std::vector<QPointer<QWidget>> framed_, mapped_;
     std::vector<QPointer<QWidget>> stacked_;  // lowest first
 };
 
