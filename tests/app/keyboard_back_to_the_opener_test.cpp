@@ -19,8 +19,8 @@
 #include "mainwindow/ui/aero_info_window.h"
 #include "mainwindow/ui/color_options_dialog.h"
 #include "mainwindow/ui/detail_window.h"
-#include "tests/app/demo_program_test.h"
 #include "tests/app/program_hook_lists.h"
+#include "tests/app/shown_demo_program.h"
 #include "tools/testsupport/run_until.h"
 #include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/stand_in_window_manager.h"
@@ -50,13 +50,11 @@ std::string Holder() {
                   : "no window";
 }
 
-class KeyboardBackToTheOpener : public testing::DemoProgramTest {
+class KeyboardBackToTheOpener : public testing::ShownDemoProgram {
   protected:
     void SetUp() override {
-        DemoProgramTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
-        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
-        main->show();
+        ShownDemoProgram::SetUp();
+        if (HasFatalFailure()) return;
         manager.PassTheKeyboardOverToolWindows();
         main->activateWindow();
         ASSERT_TRUE(testing::RunEventsUntil([&] { return main->isActiveWindow(); }));
