@@ -34,6 +34,7 @@
 #include "platform/file_chooser.h"
 #include "platform/message_service.h"
 #include "platform/program_end.h"
+#include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/qt_app.h"
 
 extern char** environ;
@@ -277,6 +278,15 @@ int main(int argc, char** argv) {
     auto* watch = new ProcessStateWatch;
     ::testing::UnitTest::GetInstance()->listeners().Append(watch);
     NameCrashes();
+    vp::testing::ModalWindowScript::FailuresSoFar = [] {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (!test) return 0;
+        const ::testing::TestResult* result = test->result();
+        int failed = 0;
+        for (int i = 0; i < result->total_part_count(); ++i)
+            if (result->GetTestPartResult(i).failed()) ++failed;
+        return failed;
+    };
     const int result = RUN_ALL_TESTS();
     NoteRunning("(after the last test: the program's end)");
     if (!watch->Clean()) {

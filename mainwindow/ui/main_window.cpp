@@ -42,6 +42,7 @@
 #include "platform/program_end.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/colour_number.h"
+#include "platform/ui/keyboard_back.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/stays_on_top.h"
@@ -100,6 +101,8 @@ Main::Main(std::string commandLine, QWidget* parent)
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     // Every window of the program opens on the screen, however its owner placed it.
     KeepWindowsOnScreen(this);
+    // The keyboard goes back to the window that opened a box, whatever the window manager picks.
+    GiveTheKeyboardBackOnClose(this);
     BuildWindow();
     BuildSceneryLoadHooks();
     InstallSceneryAreaWindows(*this);

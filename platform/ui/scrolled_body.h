@@ -5,8 +5,9 @@
 // least height (platform/ui/whole_rows_holder.h); only what is still too tall scrolls.
 // The screen keeper (platform/ui/screen_fit.h) does it for every window of the program.
 // In a body that scrolls the wheel scrolls the body: a slider, spin box, drop-down or tab strip
-// under the pointer takes the wheel only while it has the keyboard, as in the common desktop
-// programs, so that a turn meant for the body changes no value the pilot is not looking at.
+// under the pointer takes the wheel only when a turn begins over it while it has the keyboard,
+// as in the common desktop programs, so that a turn meant for the body changes no value the
+// pilot is not looking at (platform/ui/scrolled_body_wheel.h).
 #pragma once
 
 #include <QSize>

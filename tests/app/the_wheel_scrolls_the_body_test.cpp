@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@
 #include "tests/app/menu_windows_tour.h"
 #include "tools/testsupport/guarded_widgets.h"
 #include "tools/testsupport/pilot_wheel.h"
+#include "tools/testsupport/run_until.h"
+#include "tools/testsupport/running_wheel_turn.h"
 
 namespace vp {
 namespace {
@@ -120,11 +123,39 @@ class TheWheelScrollsTheBody : public MenuWindowsTour {
             if (control->hasFocus())
                 problems.push_back("the wheel gave the keyboard to " + NameOf(control));
         }
+
+        // Each control with the keyboard, the pointer held still where a running turn brings
+        // it: the body goes on scrolling over it to its end, and no value changes.
+        for (QWidget* control : body->findChildren<QWidget*>()) {
+            // A control that is off takes neither the keyboard nor the wheel.
+            if (!IsValueControl(control) || !control->isVisible() || !control->isEnabled())
+                continue;
+            w.activateWindow();
+            control->setFocus(Qt::MouseFocusReason);
+            if (!testing::RunEventsUntil([&] { return control->hasFocus(); }, 5000)) {
+                problems.push_back(NameOf(control) + " does not take the keyboard");
+                continue;
+            }
+            const auto before = Values(w);
+            const testing::RunningTurn turn = testing::TurnTheBodyPast(*area, *control);
+            if (!turn.began || turn.overControl == 0) continue;
+            turnedPast.Insert(control);
+            turnedPastKinds.insert(control->metaObject()->className());
+            NoteChanges(before, w, "a turn running over " + NameOf(control), problems);
+            if (turn.bodyStopped)
+                problems.push_back("a turn running over " + NameOf(control) +
+                                   " with the keyboard stopped scrolling the body");
+        }
+        if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == &w)
+            focused->clearFocus();
         bar->setValue(0);
         return problems;
     }
     int scrolledPages = 0;
     testing::SeenWidgets tried;
+    // The controls a running turn brought under the pointer while they had the keyboard.
+    testing::SeenWidgets turnedPast;
+    std::set<std::string> turnedPastKinds;
 };
 
 TEST_F(TheWheelScrollsTheBody, OverEveryValueControlOfEveryScrolledPage) {
@@ -134,8 +165,18 @@ TEST_F(TheWheelScrollsTheBody, OverEveryValueControlOfEveryScrolledPage) {
     EXPECT_GT(scrolledPages, 0);
     const AirplanePage* airplane = wiring->PlanWindow->Airplane;
     ASSERT_NE(airplane, nullptr);
-    for (const QSlider* slider : airplane->SL_PlVal)
+    for (const QSlider* slider : airplane->SL_PlVal) {
         EXPECT_TRUE(tried.Contains(slider)) << "a slider of the Airplane page was not tried";
+        EXPECT_TRUE(turnedPast.Contains(slider))
+            << "no running turn brought a slider of the Airplane page under the pointer";
+    }
+    // The program's scrolled pages hold sliders, drop-downs and tab strips (no spin box: the
+    // platform's ScrolledBody test turns past one), each brought under the pointer.
+    for (const char* kind : {"QSlider", "QComboBox", "QTabBar"})
+        EXPECT_TRUE(turnedPastKinds.count(kind)) << "no running turn over a " << kind;
+    std::cout << "turned past with the keyboard:";
+    for (const std::string& kind : turnedPastKinds) std::cout << " " << kind;
+    std::cout << "\n";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/ui/whole_rows_holder.h"
 #include "tools/testsupport/pilot_wheel.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/running_wheel_turn.h"
 
 namespace vp {
 namespace {
@@ -176,20 +177,41 @@ QWidget* Placed(QWidget* control) {
     return bar ? bar->parentWidget() : control;
 }
 
+// A tall window whose body holds one control of each kind between its lines, scrolled to fit
+// the room.
+struct WindowOfEveryKind {
+    WindowOfEveryKind()
+        : controls(Made()), tall(4 * static_cast<int>(controls.size()) + 40, PlacedAll(controls)) {
+        ScrollBodyToFit(&tall.window, room);
+        area = qobject_cast<QScrollArea*>(ScrolledBody(&tall.window));
+    }
+    static std::vector<QWidget*> Made() {
+        std::vector<QWidget*> made;
+        for (const ValueControl& c : kValueControls) made.push_back(c.make());
+        return made;
+    }
+    static std::vector<QWidget*> PlacedAll(const std::vector<QWidget*>& made) {
+        std::vector<QWidget*> placed;
+        for (QWidget* c : made) placed.push_back(Placed(c));
+        return placed;
+    }
+    const QSize room{600, 400};
+    std::vector<QWidget*> controls;
+    TallWindow tall;
+    QScrollArea* area = nullptr;
+};
+
 // One notch over each kind of value control, once without the keyboard (the body scrolls, the
 // value stays, the control does not take the keyboard) and once with it (the value changes). A
 // control put into the body after it began to scroll gets the rule at the next fit, as the screen
 // keeper fits a window each time it shows or changes its size.
 TEST(ScrolledBody, TheWheelOverAValueControlScrollsTheBodyUnlessTheControlHasTheKeyboard) {
     testing::EnsureQtApplication();
-    std::vector<QWidget*> controls;
-    for (const ValueControl& c : kValueControls) controls.push_back(c.make());
-    std::vector<QWidget*> placed;
-    for (QWidget* c : controls) placed.push_back(Placed(c));
-    TallWindow tall(4 * static_cast<int>(controls.size()) + 40, placed);
-    const QSize room(600, 400);
-    ASSERT_TRUE(ScrollBodyToFit(&tall.window, room));
-    auto* area = qobject_cast<QScrollArea*>(ScrolledBody(&tall.window));
+    WindowOfEveryKind every;
+    TallWindow& tall = every.tall;
+    const std::vector<QWidget*>& controls = every.controls;
+    const QSize room = every.room;
+    QScrollArea* area = every.area;
     ASSERT_NE(area, nullptr);
     // Added to the body once it scrolls: a slider below the list.
     const ValueControl& late = kValueControls[0];
@@ -230,6 +252,74 @@ TEST(ScrolledBody, TheWheelOverAValueControlScrollsTheBodyUnlessTheControlHasThe
     };
     for (size_t i = 0; i < controls.size(); ++i) tryKind(kValueControls[i], controls[i]);
     tryKind(late, added);
+    tall.window.hide();
+}
+
+// A turn of the wheel that scrolls the body goes on scrolling it to its end when the scroll
+// brings a control with the keyboard, or a list, under the still pointer: each kind of value
+// control keeps its value and the list its rows. The control takes a turn that begins over it:
+// after a pause, or with the pointer moved.
+TEST(ScrolledBody, ATurnThatScrollsTheBodyGoesOnOverAControlWithTheKeyboard) {
+    testing::EnsureQtApplication();
+    WindowOfEveryKind every;
+    ASSERT_NE(every.area, nullptr);
+    QScrollArea& area = *every.area;
+    TallWindow& tall = every.tall;
+    tall.window.resize(every.room);
+    tall.window.show();
+    tall.window.activateWindow();
+    QApplication::processEvents();
+    ASSERT_GT(area.verticalScrollBar()->maximum(), 0);
+
+    for (size_t i = 0; i < every.controls.size(); ++i) {
+        const ValueControl& kind = kValueControls[i];
+        QWidget* control = every.controls[i];
+        SCOPED_TRACE(kind.kind);
+        control->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(control->hasFocus());
+        const std::string value = kind.value(control);
+        const testing::RunningTurn turn = testing::TurnTheBodyPast(area, *control);
+        ASSERT_TRUE(turn.began);
+        EXPECT_GT(turn.overControl, 0) << "the scroll did not bring it under the pointer";
+        EXPECT_FALSE(turn.bodyStopped) << "the body stopped under it";
+        EXPECT_EQ(kind.value(control), value);
+        EXPECT_TRUE(control->hasFocus());
+
+        // A turn begun over it, after a pause and with the pointer moved: it takes each.
+        area.ensureWidgetVisible(control);
+        QApplication::processEvents();
+        for (const QPoint at :
+             {control->rect().center(), control->rect().center() + QPoint(12, 0)}) {
+            testing::PauseTheWheel();
+            const std::string before = kind.value(control);
+            const int notch = kind.value(control) == value ? 1 : -1;
+            testing::TurnWheel(*control, at, notch);
+            QApplication::processEvents();
+            EXPECT_NE(kind.value(control), before) << "after a pause";
+        }
+        const std::string before = kind.value(control);
+        testing::TurnWheel(*control, control->rect().center() - QPoint(12, 0), -1);
+        QApplication::processEvents();
+        EXPECT_NE(kind.value(control), before) << "with the pointer moved";
+    }
+
+    // The list whose rows the scroll brings under the pointer, with the keyboard and without.
+    for (bool keyboard : {true, false}) {
+        SCOPED_TRACE(keyboard ? "list with the keyboard" : "list without the keyboard");
+        if (keyboard)
+            tall.list->setFocus();
+        else
+            tall.ok->setFocus();
+        QApplication::processEvents();
+        tall.list->verticalScrollBar()->setValue(tall.list->verticalScrollBar()->maximum() / 2);
+        const int rows = tall.list->verticalScrollBar()->value();
+        const testing::RunningTurn turn = testing::TurnTheBodyPast(area, *tall.list);
+        ASSERT_TRUE(turn.began);
+        EXPECT_GT(turn.overControl, 0) << "the scroll did not bring it under the pointer";
+        EXPECT_FALSE(turn.bodyStopped) << "the body stopped under it";
+        EXPECT_EQ(tall.list->verticalScrollBar()->value(), rows);
+    }
     tall.window.hide();
 }
 

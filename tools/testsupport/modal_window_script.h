@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives modal windows in window tests: while started, a tick every 5 ms looks at the topmost
 // modal window and hands each window to onWindow once. Every tick is its own one-shot timer,
-// so ticks also run inside the nested event loops of the modal windows.
+// so ticks also run inside the nested event loops of the modal windows. A step that fails (the
+// test's failures grew while onWindow ran) closes the window it was handed when onWindow leaves
+// it open, so that the road fails at once instead of waiting on a window no one answers.
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +22,9 @@ class ModalWindowScript {
     // While paused, the ticks leave the modal windows to another script (one that a window
     // handed to onWindow runs for the windows it opens).
     bool paused = false;
+    // The test's failures so far; the test main sets it (tools that drive windows outside a
+    // test have none to count).
+    static inline std::function<int()> FailuresSoFar;
 
     void Start() {
         done_ = false;
@@ -38,7 +44,16 @@ class ModalWindowScript {
         for (const auto& w : acted_)
             if (w == modal) return;
         acted_.emplace_back(modal);
-        if (onWindow) onWindow(*modal);
+        if (!onWindow) return;
+        const int failures = FailuresSoFar ? FailuresSoFar() : 0;
+        const QPointer<QWidget> window(modal);
+        onWindow(*modal);
+        if (!FailuresSoFar || FailuresSoFar() == failures || !window || !window->isVisible())
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+            dialog->reject();
+        else
+            window->close();
     }
     QObject guard_;
     std::vector<QPointer<QWidget>> acted_;

@@ -2,7 +2,10 @@
 // The pilot's mouse wheel: each notch reaches the window through the window system, as the
 // desktop delivers a real one, so that Qt does what it does only for such a turn (it gives the
 // keyboard to a control that takes it from the wheel) and hands a turn left unaccepted on to the
-// parents. Needs Qt's platform headers (the test binary links Qt6::GuiPrivate).
+// parents. Each notch comes a moment after the one before on the pilot's own clock, so that
+// notches turned one after another over one place are one turn of the wheel, as a hand turns
+// it, however long the test takes between them; PauseTheWheel ends a turn. Needs Qt's platform
+// headers (the test binary links Qt6::GuiPrivate).
 #pragma once
 
 #include <qpa/qwindowsysteminterface.h>
@@ -14,6 +17,16 @@
 
 namespace vp::testing {
 
+// The time of the pilot's last notch, in milliseconds.
+inline ulong& WheelClock() {
+    static ulong ms = 1000000;
+    return ms;
+}
+// Longer than any pause inside one turn of the wheel.
+inline void PauseTheWheel() {
+    WheelClock() += 60000;
+}
+
 // One notch is 120 eighths of a degree; positive notches turn away from the pilot (up).
 inline void TurnWheel(QWidget& over, QPoint at, int notches) {
     QWidget* window = over.window();
@@ -22,7 +35,8 @@ inline void TurnWheel(QWidget& over, QPoint at, int notches) {
     const QPoint local = over.mapTo(window, at);
     const QPoint global = over.mapToGlobal(at);
     for (int i = 0; i < std::abs(notches); ++i) {
-        QWindowSystemInterface::handleWheelEvent(handle, local, global, QPoint(),
+        WheelClock() += 20;
+        QWindowSystemInterface::handleWheelEvent(handle, WheelClock(), local, global, QPoint(),
                                                  QPoint(0, notches > 0 ? 120 : -120));
         QWindowSystemInterface::flushWindowSystemEvents();
     }

@@ -50,6 +50,9 @@ class StandInWindowManager : public QObject, public FrameReports {
 
     // How the frames of the windows that show from now on are reported.
     void SetReporting(Reporting reporting) { reporting_ = reporting; }
+    // From now on, when the window with the keyboard closes, the manager gives the keyboard to
+    // the window that had it last before, passing over tool windows, as openbox does.
+    void PassTheKeyboardOverToolWindows() { passOverToolWindows_ = true; }
 
     // The frame this window manager gives the window.
     QMargins FrameOf(const QWidget& window) const {
@@ -96,19 +99,26 @@ class StandInWindowManager : public QObject, public FrameReports {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange)
+        if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange &&
+            type != QEvent::WindowActivate)
             return false;
         auto* w = qobject_cast<QWidget*>(object);
         if (!w || !w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
             return false;
+        if (type == QEvent::WindowActivate) {
+            Forget(activated_, w);
+            activated_.insert(activated_.begin(), w);
+            return false;
+        }
+        if (type == QEvent::Hide && passOverToolWindows_ && !event->spontaneous() &&
+            !activated_.empty() && activated_.front() == w)
+            GiveTheKeyboardOn(w);
         // Shown or raised: on top of its layer.
-        std::erase_if(stacked_, [w](const QPointer<QWidget>& s) { return !s || s == w; });
+        Forget(stacked_, w);
         if (type != QEvent::Hide) stacked_.emplace_back(w);
         if (type == QEvent::ZOrderChange) return false;
-        for (auto* list : {&framed_, &mapped_})
-            list->erase(std::remove_if(list->begin(), list->end(),
-                                       [w](const QPointer<QWidget>& f) { return !f || f == w; }),
-                        list->end());
+        Forget(framed_, w);
+        Forget(mapped_, w);
         if (type == QEvent::Hide) return false;
         if (reporting_ == Reporting::AsItShows) {
             framed_.push_back(w);
@@ -131,7 +141,23 @@ class StandInWindowManager : public QObject, public FrameReports {
     static bool OnTop(const QWidget& window) {
         return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     }
+    static void Forget(std::vector<QPointer<QWidget>>& windows, const QWidget* w) {
+        windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                     [w](const QPointer<QWidget>& f) { return !f || f == w; }),
+                      windows.end());
+    }
+    // The window that had the keyboard last before closed, unless it is a tool window.
+    void GiveTheKeyboardOn(const QWidget* closed) {
+        for (const QPointer<QWidget>& w : activated_)
+            if (w && w != closed && w->isVisible() && w->windowType() != Qt::Tool) {
+                w->activateWindow();
+                return;
+            }
+    }
 
+    bool passOverToolWindows_ = false;
+    // The windows that had the keyboard, the last one first.
+    std::vector<QPointer<QWidget>> activated_;
     QMargins resizable_, fixed_;
     Reporting reporting_ = Reporting::AsItShows;
     std::vector<QPointer<QWidget>> framed_, mapped_;
