@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -41,6 +42,7 @@ constexpr int kFatalStartCode = 1;    // and for a start that ends on its messag
 constexpr int kPollMs = 50;
 constexpr int kPolls = 4000;
 constexpr int kEndWaitMs = 120000;
+constexpr int kUntilMs = 120000;
 
 // True when the process catches SIGTERM (its signal handler is installed), from /proc.
 bool CatchesTerm(qint64 pid) {
@@ -61,13 +63,21 @@ std::string TextOf(const fs::path& file) {
     return text.str();
 }
 
-// Waits until done() holds, looking every kPollMs; false when it never did.
+// Waits until done() holds, looking every kPollMs, for kPolls looks or kUntilMs at the most (a
+// look that runs X tools takes its own time on a busy machine); false when it never did.
 bool Until(const std::function<bool()>& done) {
-    for (int i = 0; i < kPolls; ++i) {
+    QDeadlineTimer deadline(kUntilMs);
+    for (int i = 0; i < kPolls && !deadline.hasExpired(); ++i) {
         if (done()) return true;
         QThread::msleep(kPollMs);
     }
     return done();
+}
+
+// Whether the process has ended: QProcess learns it only from its event loop or a wait, and the
+// test runs none while it looks.
+bool Ended(QProcess& process) {
+    return process.state() == QProcess::NotRunning || process.waitForFinished(0);
 }
 
 // True when the system lists a lock of the process on the folder itself (/proc/locks: kind,
@@ -128,6 +138,9 @@ class XServer {
             output_ += server_.readAllStandardOutput();
             if (output_.endsWith('\n')) display_ = ":" + QString::fromLatin1(output_).trimmed();
         }
+        // A client of the server's own answered before the program is shown on it.
+        if (!display_.isEmpty() && !Until([&] { return !Run("xprop", {"-root"}).isEmpty(); }))
+            display_.clear();
     }
     ~XServer() {
         if (manager_.state() != QProcess::NotRunning) {
@@ -153,7 +166,7 @@ class XServer {
         manager_.setProcessEnvironment(env);
         manager_.start("openbox", {});
         return Until([&] {
-                   return manager_.state() == QProcess::NotRunning ||
+                   return Ended(manager_) ||
                           Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
                }) &&
                manager_.state() != QProcess::NotRunning;
@@ -285,7 +298,7 @@ TEST_F(ProgramProcess, ASecondStartOnAHomeInUseSaysSoAndEndsWritingNothing) {
     Until([&] {
         boxes = x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
         mainShown = !x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
-        return !boxes.isEmpty() || mainShown || second.state() == QProcess::NotRunning;
+        return !boxes.isEmpty() || mainShown || Ended(second);
     });
     EXPECT_FALSE(mainShown) << "the second run opened its main window";
     ASSERT_EQ(boxes.size(), 1) << "the second run showed no box";
@@ -323,8 +336,7 @@ TEST_F(ProgramProcess, AStartAfterARunWasKilledRunsAsEver) {
     QStringList boxes;
     Until([&] {
         boxes = x.Windows(next, "_NET_WM_WINDOW_TYPE_DIALOG");
-        return HoldsLockOn(next, home) || !boxes.isEmpty() ||
-               second.state() == QProcess::NotRunning;
+        return HoldsLockOn(next, home) || !boxes.isEmpty() || Ended(second);
     });
     EXPECT_TRUE(boxes.isEmpty()) << "the next run asked something";
     ASSERT_TRUE(HoldsLockOn(next, home)) << "the next run does not hold the home";
@@ -347,7 +359,7 @@ TEST_F(ProgramProcess, TheStartsQuestionIsTheTopWindowUnderAWindowManager) {
     QStringList boxes;
     Until([&] {
         boxes = x.Windows(program.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
-        return !boxes.isEmpty() || program.state() == QProcess::NotRunning;
+        return !boxes.isEmpty() || Ended(program);
     });
     ASSERT_EQ(boxes.size(), 1) << "the start showed no question";
     // Mapped and managed: the window manager lists it last, on top of every window.
