@@ -97,10 +97,14 @@ class ScreenKeeper : public QObject {
             w->setProperty(kAwaitingFrame, true);
         // A dialog the program gave no place opens over its owner, not in the screen's corner.
         if (type == QEvent::Show) CentreUnplacedDialog(w);
-        if (type != QEvent::WindowStateChange) KeepOnScreen(w);
+        // A size the window system gives is fitted once the events that came with it have been
+        // handled: a window manager tells a maximised window's size before its state, and a
+        // window the desktop maximised keeps the desktop's size.
+        const bool givenSize = type == QEvent::Resize && event->spontaneous();
+        if (type != QEvent::WindowStateChange && !givenSize) KeepOnScreen(w);
         // The desktop's frame may be reported once the window shows, and a window restored from
         // maximised gets its normal size back after its state has changed: fit again then.
-        if (type != QEvent::Resize)
+        if (type != QEvent::Resize || givenSize)
             QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { KeepOnScreen(p); });
         return false;
     }

@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -60,7 +63,7 @@ namespace {
 // Widens the window until the boxes want no more width (wanting, measured on the window as it
 // is laid out), as far as its screen has room.
 void Widen(QWidget* window, const std::function<int()>& wanting) {
-    if (!window) return;
+    if (!window || SizedByWindowManager(window)) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     // A window not shown yet, nor sized by the program, starts from the size it would open at.
@@ -80,6 +83,25 @@ void Widen(QWidget* window, const std::function<int()>& wanting) {
     }
 }
 
+// What a list of one column (a list, a tree of names) wants beyond its width for its widest row
+// (a tree's with its indentation); a list of several columns shares its width out among them.
+int ListWidthWanting(const QAbstractItemView& view) {
+    const QAbstractItemModel* model = view.model();
+    if (!model || model->rowCount(view.rootIndex()) == 0) return 0;
+    int shown = 0;
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view)) {
+        for (int c = 0; c < model->columnCount(view.rootIndex()); ++c)
+            if (!tree->isColumnHidden(c)) ++shown;
+    } else if (qobject_cast<const QListView*>(&view)) {
+        shown = 1;
+    }
+    if (shown != 1) return 0;
+    // The view's own width, laid out also where it is not shown (its viewport is sized only when
+    // it shows), less room for its scroll bar.
+    const int rows = view.contentsRect().width() - view.verticalScrollBar()->sizeHint().width();
+    return view.sizeHintForColumn(0) - rows;
+}
+
 }  // namespace
 
 void WidenForTexts(QWidget* window) {
@@ -90,6 +112,11 @@ void WidenForTexts(QWidget* window) {
                 qobject_cast<const QComboBox*>(box->parentWidget()))
                 continue;
             wanting = std::max(wanting, TextBoxWidthFor(*box, box->text()) - box->width());
+        }
+        for (const QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+            // (A drop-down's list is a window of its own, hidden.)
+            if (list->window() != window || !list->isVisibleTo(window)) continue;
+            wanting = std::max(wanting, ListWidthWanting(*list));
         }
         return wanting;
     });
