@@ -84,18 +84,14 @@ void Widen(QWidget* window, const std::function<int()>& wanting) {
 }
 
 // What a list of one column (a list, a tree of names) wants beyond its width for its widest row
-// (a tree's with its indentation); a list of several columns shares its width out among them.
+// (a tree's with its indentation); a list of several columns shares its width out among them,
+// and a folder tree (a model of several columns) scrolls sideways to its deeper folders.
 int ListWidthWanting(const QAbstractItemView& view) {
     const QAbstractItemModel* model = view.model();
     if (!model || model->rowCount(view.rootIndex()) == 0) return 0;
-    int shown = 0;
-    if (const auto* tree = qobject_cast<const QTreeView*>(&view)) {
-        for (int c = 0; c < model->columnCount(view.rootIndex()); ++c)
-            if (!tree->isColumnHidden(c)) ++shown;
-    } else if (qobject_cast<const QListView*>(&view)) {
-        shown = 1;
-    }
-    if (shown != 1) return 0;
+    if (model->columnCount(view.rootIndex()) != 1 ||
+        !(qobject_cast<const QTreeView*>(&view) || qobject_cast<const QListView*>(&view)))
+        return 0;
     // The view's own width, laid out also where it is not shown (its viewport is sized only when
     // it shows), less room for its scroll bar.
     const int rows = view.contentsRect().width() - view.verticalScrollBar()->sizeHint().width();

@@ -221,15 +221,12 @@ inline std::vector<std::string> NarrowListProblems(const QAbstractItemView& view
                                                    bool windowCanGrow) {
     const QAbstractItemModel* model = view.model();
     if (!windowCanGrow || !model || model->rowCount(view.rootIndex()) == 0) return {};
-    int shown = 0;
-    if (const auto* tree = qobject_cast<const QTreeView*>(&view)) {
-        for (int c = 0; c < model->columnCount(view.rootIndex()); ++c)
-            if (!tree->isColumnHidden(c)) ++shown;
-    } else if (qobject_cast<const QListView*>(&view)) {
-        shown = 1;
-    }
+    // (A folder tree, a model of several columns, scrolls sideways to its deeper folders.)
+    const bool names =
+        model->columnCount(view.rootIndex()) == 1 &&
+        (qobject_cast<const QTreeView*>(&view) || qobject_cast<const QListView*>(&view));
     const int widest = view.sizeHintForColumn(0);
-    if (shown != 1 || widest <= view.viewport()->width()) return {};
+    if (!names || widest <= view.viewport()->width()) return {};
     return {ControlName(view) + " " + RectText(view.geometry()) +
             " cuts its widest row: " + std::to_string(view.viewport()->width()) + " px shown of " +
             std::to_string(widest) + ", in a window with room to grow"};
