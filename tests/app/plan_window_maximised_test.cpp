@@ -48,14 +48,7 @@ const MaximisedCase kCases[] = {
     {"third window, frame reported after the maximising", Reporting::Late, 3},
 };
 
-class PlanWindowMaximised : public testing::DemoPlanProgram {
-  protected:
-    void ClickTab(FAdventure& plan, int tab) {
-        QTabBar* bar = plan.TAB_Main->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
-        QApplication::processEvents();
-    }
-};
+class PlanWindowMaximised : public testing::DemoPlanProgram {};
 
 TEST_F(PlanWindowMaximised, EveryPageFillsTheWindowTheWindowManagerMaximised) {
     main->show();
