@@ -78,7 +78,11 @@ void Widen(QWidget* window, const std::function<int()>& wanting) {
         const int more = wanting();
         const int width = std::min(window->width() + more, std::max(room, window->width()));
         if (more <= 0 || width <= window->width()) return;
-        window->resize(width, window->height());
+        // A window of a fixed width (a tool window the pilot cannot resize) keeps it fixed, wider.
+        if (window->minimumWidth() == window->maximumWidth())
+            window->setFixedWidth(width);
+        else
+            window->resize(width, window->height());
         LayOut(window);
     }
 }

@@ -162,10 +162,18 @@ QAbstractItemView* TreeOfAirportsAndCharts(QWidget& window, const QString& longN
     return tree;
 }
 
+// The catalogue dialogs are tool windows of a fixed size.
+QAbstractItemView* FixedTreeOfAirportsAndCharts(QWidget& window, const QString& longName) {
+    QAbstractItemView* tree = TreeOfAirportsAndCharts(window, longName);
+    window.setFixedSize(window.sizeHint());
+    return tree;
+}
+
 const ListWindowCase kListWindows[] = {
     {"list beside a description", ListBesideADescription},
     {"list above the buttons", ListAboveButtons},
     {"tree of airports and charts", TreeOfAirportsAndCharts},
+    {"fixed window's tree of airports and charts", FixedTreeOfAirportsAndCharts},
 };
 
 TEST(TextBoxRoom, AWindowWidensUntilItsListsShowTheirNamesWhole) {

@@ -67,6 +67,21 @@ bool WindowManagerRuns() {
     return check && xcb_get_property_value_length(check.get()) > 0;
 }
 
+// The window manager frames windows: a probe window is shown, again after a while where it was
+// not framed (a window mapped while openbox starts up may stay unframed).
+bool WindowManagerFrames() {
+    QWidget probe(nullptr, Qt::Window);
+    probe.resize(60, 40);
+    constexpr int kAttempts = 10, kAttemptMs = 2000;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        probe.show();
+        if (testing::RunEventsUntil([&] { return ManagersFrame(probe).has_value(); }, kAttemptMs))
+            return true;
+        probe.hide();
+    }
+    return false;
+}
+
 // Places the window's frame at a corner as the program places its windows: when it shows, and
 // again when the window manager reports the frame it gave it.
 class PlacedAt : public QObject {
@@ -93,6 +108,7 @@ TEST(X11FrameReports, AWindowShownAgainStandsWhereItIsPlacedWithTheManagersFrame
         GTEST_SKIP() << "no X11 window manager here";
     // (The window manager starts beside the test.)
     ASSERT_TRUE(testing::RunEventsUntil(WindowManagerRuns)) << "no window manager came up";
+    ASSERT_TRUE(WindowManagerFrames()) << "the window manager frames no window";
     // The screen keeper sends the frame's report when the manager has framed a shown window.
     QObject keeper;
     KeepWindowsOnScreen(&keeper);
