@@ -16,6 +16,7 @@
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
+#include "platform/ui/text_box_room.h"
 #include "platform/ui/whole_rows_holder.h"
 
 namespace vp {
@@ -56,6 +57,10 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
     binding_->OnExpand([this](TreeNodeId id) {
         BusyScope busy;
         model_.Expand(id);
+        // The names the branch brings show whole; the window grows to the right, away from
+        // the pointer.
+        binding_->Sync();
+        WidenForTexts(this);
     });
     binding_->OnCollapse([this](TreeNodeId id) { model_.Collapse(id); });
     binding_->OnChoose([this](TreeNodeId id) {
@@ -111,6 +116,8 @@ bool CatalogueFileDialog::FormLoad(const ViewRect& view) {
     name_->selectAll();
     ShowState();
     if (model_.SaveAsMode()) name_->setFocus();
+    // The airports' and charts' long names show whole.
+    WidenForTexts(this);
     return open;
 }
 

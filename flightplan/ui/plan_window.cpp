@@ -465,7 +465,9 @@ int FAdventure::PageFrameWidth(bool weather) {
 
 void FAdventure::TAB_Main_Click(int previousTab) {
     const int tab = TAB_Main->currentIndex();
-    if (tab == previousTab || isMinimized() || isMaximized()) return;
+    // The page widths are for a window the program sizes; a maximised one keeps the desktop's
+    // size and each page fills it.
+    if (tab == previousTab || isMinimized() || SizedByWindowManager(this)) return;
     const QRect frame = SeenFrameGeometry(this);
     const QRect available = UsableArea(screen());
     if (tab == kWeather) {

@@ -13,6 +13,7 @@
 #include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/text_box_room.h"
 
 namespace vp {
 
@@ -87,6 +88,8 @@ void DetailWindow::ShowObjectDetails() {
         auto* item = new QListWidgetItem(FromCp1252(line.Text), info_);
         item->setData(Qt::UserRole, line.Segment);
     }
+    // Each line of the details shows whole.
+    WidenForTexts(this);
 }
 
 void DetailWindow::CenterClicked() {

@@ -8,6 +8,7 @@
 
 #include "core/ui/catalogue_tree_images.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/window_frame.h"
 
 namespace vp {
 
@@ -84,7 +85,7 @@ void PackageListView::LayOutColumns() {
 
 void PackageListView::WidenWindowForRows() {
     QWidget* w = window();
-    if (w == this) return;
+    if (w == this || SizedByWindowManager(w)) return;
     const QSize wanted = w->sizeHint();
     // A window not shown yet opens at that size (not the part of the screen a window takes by
     // default); the screen keeper fits it to the screen.

@@ -76,6 +76,8 @@ FExportScn::FExportScn(const std::filesystem::path& home, const AreaState& state
     });
     connect(export_, &QPushButton::clicked, this, &FExportScn::Export);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A long area name shows whole.
+    WidenForTexts(this);
 }
 
 bool FExportScn::Export() {

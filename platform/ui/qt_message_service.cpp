@@ -2,7 +2,6 @@
 #include "platform/ui/qt_message_service.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "platform/ui/owner_centred.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/whole_text_box.h"
 
 namespace vp {
 
@@ -80,17 +80,12 @@ MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     QString shown = FromCp1252(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QWidget* asking = AskingWindow();
-    QMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton, asking);
+    // The texts break their own lines: the widest line shows whole (long registry paths), a
+    // line too long for the screen is broken.
+    WholeTextMessageBox box(ToQtIcon(icon), FromCp1252(title), shown, QMessageBox::NoButton,
+                            asking);
     OpenCentredOn(&box, asking);
     box.setTextFormat(Qt::PlainText);
-    // The texts break their own lines: keep the widest line whole (long registry paths).
-    QFontMetrics metrics(box.font());
-    int widest = 0;
-    for (const QString& line : shown.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    constexpr int kMaxTextWidth = 900;
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }")
-                          .arg(std::min(widest + 8, kMaxTextWidth)));
     const auto shownButtons = ButtonsOf(buttons);
     for (const BoxButton& b : shownButtons)
         box.addButton(b.button)->setText(QString::fromLatin1(b.caption));

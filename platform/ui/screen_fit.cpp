@@ -115,15 +115,19 @@ class ScreenKeeper : public QObject {
         }
         // A dialog the program gave no place opens over its owner, not in the screen's corner.
         if (type == QEvent::Show) CentreUnplacedDialog(w);
-        // As it shows, the window has the place and size the program gave it; a resize before
-        // the window manager has mapped it may be an old one the window system reports late.
+        // As it shows, the window has the place and size the program gave it. A size the window
+        // system gives is fitted once the events that came with it have been handled (a window
+        // manager tells a maximised window's size before its state, and a window the desktop
+        // maximised keeps the desktop's size), and only once the window manager has mapped the
+        // window: before, it may be an old size the window system reports late.
+        const bool givenSize = type == QEvent::Resize && event->spontaneous();
         if (type == QEvent::Show)
             KeepOnScreen(w);
-        else if (type == QEvent::Resize)
+        else if (type == QEvent::Resize && !givenSize)
             KeepOnScreenOnceMapped(w);
         // The desktop's frame may be reported once the window shows, and a window restored from
         // maximised gets its normal size back after its state has changed: fit again then.
-        if (type != QEvent::Resize)
+        if (type != QEvent::Resize || givenSize)
             QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { KeepOnScreenOnceMapped(p); });
         return false;
     }

@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -60,7 +63,7 @@ namespace {
 // Widens the window until the boxes want no more width (wanting, measured on the window as it
 // is laid out), as far as its screen has room.
 void Widen(QWidget* window, const std::function<int()>& wanting) {
-    if (!window) return;
+    if (!window || SizedByWindowManager(window)) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     // A window not shown yet, nor sized by the program, starts from the size it would open at.
@@ -75,9 +78,28 @@ void Widen(QWidget* window, const std::function<int()>& wanting) {
         const int more = wanting();
         const int width = std::min(window->width() + more, std::max(room, window->width()));
         if (more <= 0 || width <= window->width()) return;
-        window->resize(width, window->height());
+        // A window of a fixed width (a tool window the pilot cannot resize) keeps it fixed, wider.
+        if (window->minimumWidth() == window->maximumWidth())
+            window->setFixedWidth(width);
+        else
+            window->resize(width, window->height());
         LayOut(window);
     }
+}
+
+// What a list of one column (a list, a tree of names) wants beyond its width for its widest row
+// (a tree's with its indentation); a list of several columns shares its width out among them,
+// and a folder tree (a model of several columns) scrolls sideways to its deeper folders.
+int ListWidthWanting(const QAbstractItemView& view) {
+    const QAbstractItemModel* model = view.model();
+    if (!model || model->rowCount(view.rootIndex()) == 0) return 0;
+    if (model->columnCount(view.rootIndex()) != 1 ||
+        !(qobject_cast<const QTreeView*>(&view) || qobject_cast<const QListView*>(&view)))
+        return 0;
+    // The view's own width, laid out also where it is not shown (its viewport is sized only when
+    // it shows), less room for its scroll bar.
+    const int rows = view.contentsRect().width() - view.verticalScrollBar()->sizeHint().width();
+    return view.sizeHintForColumn(0) - rows;
 }
 
 }  // namespace
@@ -90,6 +112,11 @@ void WidenForTexts(QWidget* window) {
                 qobject_cast<const QComboBox*>(box->parentWidget()))
                 continue;
             wanting = std::max(wanting, TextBoxWidthFor(*box, box->text()) - box->width());
+        }
+        for (const QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+            // (A drop-down's list is a window of its own, hidden.)
+            if (list->window() != window || !list->isVisibleTo(window)) continue;
+            wanting = std::max(wanting, ListWidthWanting(*list));
         }
         return wanting;
     });

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window whose one-line boxes the program filled (a package's path, an area's name) opens wide
-// enough to show their texts whole, in the window's font, as far as its screen has room: a line
-// edit asks for the width of some seventeen letters, whatever it holds.
+// A window whose one-line boxes and lists of names the program filled (a package's path, an
+// area's name, the airports and charts of a catalogue) opens wide enough to show their texts
+// whole, in the window's font, as far as its screen has room: a line edit asks for the width of
+// some seventeen letters, a list for a few names' width, whatever they hold.
 #pragma once
 
 class QLineEdit;
@@ -13,8 +14,9 @@ namespace vp {
 // The width the box needs to show text whole, in its font and style.
 int TextBoxWidthFor(const QLineEdit& box, const QString& text);
 
-// Widens the window (not yet shown, or shown) until each of its filled one-line boxes shows its
-// text whole, no wider than the screen's available area with the window's frame.
+// Widens the window (not yet shown, or shown) until each of its filled one-line boxes and each of
+// its lists of one column (a list, a tree of names) shows its texts whole, no wider than the
+// screen's available area with the window's frame.
 void WidenForTexts(QWidget* window);
 // The same for a text the box is going to show (the longest of those it may show): a window
 // sized when its contents change, never under the pilot's pointer as he clicks.

@@ -175,8 +175,13 @@ QSize FrameSizeFor(const QWidget* window, const QSize& body) {
     return body + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
+bool SizedByWindowManager(const QWidget* window) {
+    return window && window->isWindow() &&
+           (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void SetFrameGeometry(QWidget* window, const QRect& frame) {
-    if (!window) return;
+    if (!window || SizedByWindowManager(window)) return;
     const QRect body = frame.marginsRemoved(WindowFrameMargins(window));
     if (body != window->geometry()) window->setGeometry(body);
 }

@@ -73,8 +73,14 @@ QSize FrameSizeFor(const QWidget* window, const QSize& body);
 // The same for a window that is to be of a fixed size once it is laid out: the frame it is
 // going to get as such (many window managers give it no grip along its lower edge).
 QSize FixedFrameSizeFor(const QWidget* window, const QSize& body);
+// The desktop gave the window its size: it is maximised or full screen. The program then neither
+// places nor sizes it (for a page, for its texts, for the frame reported at last): a size set by
+// the program would take the state from the window in Qt's own record while the desktop keeps
+// showing it maximised, and the window would be drawn at the program's size inside the desktop's.
+bool SizedByWindowManager(const QWidget* window);
 // Moves and sizes the window so that its frame covers frame: the body is set, which every
-// window manager keeps where it is asked, whether it has framed the window yet or not.
+// window manager keeps where it is asked, whether it has framed the window yet or not. A window
+// the desktop sized keeps its place and size.
 void SetFrameGeometry(QWidget* window, const QRect& frame);
 // The window's frame centred on the owner's frame, at the window's present size.
 void CentreFrameOn(QWidget* window, const QWidget* owner);

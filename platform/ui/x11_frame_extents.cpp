@@ -19,14 +19,37 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 
+template <size_t N>
+xcb_atom_t Atom(xcb_connection_t* connection, const char (&name)[N]) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, N - 1, name), nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
-    static const xcb_atom_t atom = [connection] {
-        constexpr char kName[] = "_NET_FRAME_EXTENTS";
-        const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr));
-        return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    }();
+    static const xcb_atom_t atom = Atom(connection, "_NET_FRAME_EXTENTS");
     return atom;
+}
+
+xcb_atom_t WmStateAtom(xcb_connection_t* connection) {
+    static const xcb_atom_t atom = Atom(connection, "WM_STATE");
+    return atom;
+}
+
+// The window manager manages the window: it has set the window's WM_STATE to normal or iconic
+// (ICCCM 4.1.3.1), and deletes it or sets it to withdrawn when it lets the window go.
+bool ManagedByWindowManager(xcb_connection_t* connection, xcb_window_t id) {
+    constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
+    const xcb_atom_t atom = WmStateAtom(connection);
+    if (atom == XCB_ATOM_NONE) return false;
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, atom, atom, 0, 2), nullptr));
+    if (!reply || reply->type != atom || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) < static_cast<int>(sizeof(std::uint32_t)))
+        return false;
+    const std::uint32_t state =
+        *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return state == kNormalState || state == kIconicState;
 }
 
 }  // namespace
@@ -40,6 +63,7 @@ std::optional<QMargins> X11FrameExtents(const QWidget& window) {
     const xcb_atom_t atom = FrameExtentsAtom(connection);
     if (atom == XCB_ATOM_NONE) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(handle->winId());
+    if (!ManagedByWindowManager(connection, id)) return std::nullopt;
     const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||

@@ -13,6 +13,7 @@
 #include "platform/ui/close_request.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/stored_text_note.h"
+#include "platform/ui/text_box_room.h"
 
 namespace vp {
 
@@ -87,6 +88,8 @@ SelArea::SelArea(AreaChooserCommand command, const std::filesystem::path& home, 
 
     chooser_.Open();
     FillList();
+    // A long area name shows whole.
+    WidenForTexts(this);
 }
 
 void SelArea::FillList() {

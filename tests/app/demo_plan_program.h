@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <functional>
@@ -62,6 +63,12 @@ class DemoPlanProgram : public DemoProgramTest {
         main->RunMenuItem("MnuFileNewAdv");
         QApplication::processEvents();
         return *wiring->PlanWindow;
+    }
+    // A tab of the plan window clicked on its strip, as a pilot does.
+    static void ClickTab(FAdventure& plan, int tab) {
+        QTabBar* bar = plan.TAB_Main->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+        QApplication::processEvents();
     }
     // The plan window's Save: "Save Flightplan as" opens, the pilot types name over the box's
     // text and clicks Save.

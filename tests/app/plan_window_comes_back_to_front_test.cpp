@@ -53,14 +53,7 @@ bool ClosePreview(QWidget& w) {
     return true;
 }
 
-class PlanWindowComesBackToFront : public testing::DemoPlanProgram {
-  protected:
-    void ClickTab(FAdventure& plan, int tab) {
-        QTabBar* bar = plan.TAB_Main->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
-        QApplication::processEvents();
-    }
-};
+class PlanWindowComesBackToFront : public testing::DemoPlanProgram {};
 
 TEST_F(PlanWindowComesBackToFront, AfterTheDialogsItStarted) {
     main->show();

@@ -2,7 +2,8 @@
 // A window whose one-line boxes the program filled opens wide enough to show each text whole,
 // and no wider than that needs; a text longer than the screen's width makes the window as wide
 // as the screen and no wider. The same for a shown window whose box shares its row with other
-// growing controls, for its text and for a text it is going to show.
+// growing controls, for its text and for a text it is going to show, and for the names of a list
+// or a tree of one column. A window the window manager maximised keeps its size.
 #include "platform/ui/text_box_room.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,21 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <functional>
 
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/qt_app.h"
+#include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
@@ -103,6 +111,118 @@ TEST(TextBoxRoom, AShownWindowGrowsUntilABoxSharingItsRowShowsItsText) {
     WidenForText(&window, *box, longer);
     box->setText(longer);
     EXPECT_TRUE(ShowsWhole(*box)) << box->width();
+}
+
+// The rows of a list of one column show whole: its widest row fits its view, no sideways scroll.
+bool RowsWhole(const QAbstractItemView& list) {
+    return list.sizeHintForColumn(0) <= list.viewport()->width();
+}
+
+// Windows whose lists of names the program filled, as the area chooser, the scenery export and
+// the catalogue dialogs lay them out: a list beside a description, a list above one, a tree of
+// airports and their charts.
+struct ListWindowCase {
+    const char* name;
+    std::function<QAbstractItemView*(QWidget& window, const QString& longName)> build;
+};
+
+QAbstractItemView* ListBesideADescription(QWidget& window, const QString& longName) {
+    auto* row = new QHBoxLayout(&window);
+    auto* list = new QListWidget;
+    list->addItems({"Demo World", longName});
+    row->addWidget(list, 1);
+    row->addWidget(new QPlainTextEdit("An area of the Alps"), 1);
+    window.resize(440, 260);
+    return list;
+}
+
+QAbstractItemView* ListAboveButtons(QWidget& window, const QString& longName) {
+    auto* column = new QVBoxLayout(&window);
+    auto* list = new QListWidget;
+    list->addItems({longName, "Demo World"});
+    column->addWidget(new QLabel("Available Areas"));
+    column->addWidget(list);
+    column->addWidget(new QPushButton("Export ..."));
+    return list;
+}
+
+QAbstractItemView* TreeOfAirportsAndCharts(QWidget& window, const QString& longName) {
+    auto* column = new QVBoxLayout(&window);
+    auto* frame = new QGroupBox("Airports");
+    column->addWidget(frame);
+    column->addWidget(new QPushButton("&Load"));
+    auto* tree = new QTreeWidget;
+    tree->setHeaderHidden(true);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
+    auto* airport = new QTreeWidgetItem(tree, {"EDDM Muenchen"});
+    new QTreeWidgetItem(airport, {longName});
+    tree->expandAll();
+    (new QVBoxLayout(frame))->addWidget(tree);
+    return tree;
+}
+
+// The catalogue dialogs are tool windows of a fixed size.
+QAbstractItemView* FixedTreeOfAirportsAndCharts(QWidget& window, const QString& longName) {
+    QAbstractItemView* tree = TreeOfAirportsAndCharts(window, longName);
+    window.setFixedSize(window.sizeHint());
+    return tree;
+}
+
+const ListWindowCase kListWindows[] = {
+    {"list beside a description", ListBesideADescription},
+    {"list above the buttons", ListAboveButtons},
+    {"tree of airports and charts", TreeOfAirportsAndCharts},
+    {"fixed window's tree of airports and charts", FixedTreeOfAirportsAndCharts},
+};
+
+TEST(TextBoxRoom, AWindowWidensUntilItsListsShowTheirNamesWhole) {
+    testing::EnsureQtApplication();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString longName = "Eigene Alpen Szenerie Werdenfels Zugspitze und Karwendel";
+    for (const ListWindowCase& c : kListWindows) {
+        SCOPED_TRACE(c.name);
+        QDialog window;
+        QAbstractItemView* list = c.build(window, longName);
+        window.adjustSize();
+        WidenForTexts(&window);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(RowsWhole(*list))
+            << list->viewport()->width() << " of " << list->sizeHintForColumn(0);
+        EXPECT_TRUE(available.contains(SeenFrameGeometry(&window)));
+        window.hide();
+
+        // A name longer than the screen's width: the window as wide as the screen.
+        QDialog endless;
+        c.build(endless, QString(300, QLatin1Char('W')));
+        endless.adjustSize();
+        WidenForTexts(&endless);
+        EXPECT_EQ(FrameSizeFor(&endless, endless.size()).width(), available.width());
+    }
+}
+
+// A window the window manager maximised keeps the size it gave it: a text that would widen the
+// window at its normal size leaves it as it is, maximised.
+TEST(TextBoxRoom, AMaximisedWindowKeepsTheSizeTheWindowManagerGaveIt) {
+    testing::EnsureQtApplication();
+    QDialog window;
+    QAbstractItemView* list = ListAboveButtons(window, "Demo World");
+    window.show();
+    QWindow* handle = window.windowHandle();
+    handle->setGeometry(window.screen()->availableGeometry());
+    handle->setWindowStates(Qt::WindowMaximized);
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return window.isMaximized(); }));
+    const QRect maximised = window.geometry();
+    static_cast<QListWidget*>(list)->addItem(QString(300, QLatin1Char('W')));
+    auto* box = new QLineEdit(QString(300, QLatin1Char('W')));
+    window.layout()->addWidget(box);
+    WidenForTexts(&window);
+    WidenForText(&window, *box, box->text() + "W");
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(window.geometry(), maximised);
+    EXPECT_EQ(window.geometry(), handle->geometry());
 }
 
 }  // namespace

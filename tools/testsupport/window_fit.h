@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -214,6 +215,23 @@ inline std::vector<std::string> ElidedCellProblems(const QAbstractItemView& view
     return problems;
 }
 
+// A list of one column (a list, a tree of names) in a window that could grow wider shows its
+// widest row whole, without scrolling sideways: the window grows for it first.
+inline std::vector<std::string> NarrowListProblems(const QAbstractItemView& view,
+                                                   bool windowCanGrow) {
+    const QAbstractItemModel* model = view.model();
+    if (!windowCanGrow || !model || model->rowCount(view.rootIndex()) == 0) return {};
+    // (A folder tree, a model of several columns, scrolls sideways to its deeper folders.)
+    const bool names =
+        model->columnCount(view.rootIndex()) == 1 &&
+        (qobject_cast<const QTreeView*>(&view) || qobject_cast<const QListView*>(&view));
+    const int widest = view.sizeHintForColumn(0);
+    if (!names || widest <= view.viewport()->width()) return {};
+    return {ControlName(view) + " " + RectText(view.geometry()) +
+            " cuts its widest row: " + std::to_string(view.viewport()->width()) + " px shown of " +
+            std::to_string(widest) + ", in a window with room to grow"};
+}
+
 // A list, tree or grid keeps room for three whole rows of its own height, however short of
 // room its window is: the window's body scrolls before a list gives way further.
 inline std::vector<std::string> ListRowProblems(const QAbstractItemView& view) {
@@ -351,6 +369,7 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
         if (const auto* list = qobject_cast<const QAbstractItemView*>(w)) {
             for (const std::string& p : ElidedCellProblems(*list)) problems.push_back(p);
             for (const std::string& p : ListRowProblems(*list)) problems.push_back(p);
+            for (const std::string& p : NarrowListProblems(*list, canGrow)) problems.push_back(p);
         }
         if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             for (const std::string& p : ButtonOnScreenProblems(*button, available))

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A message box that shows its text whole: as wide as its widest line needs, as far as the
+// screen has room with the box's frame (Qt's own box stops well short of a wide screen's edge and
+// cuts a long line there); a line longer than that room (a long path) is broken where the room
+// ends, after a folder's separator or a blank where one lies in the line's last part.
+#pragma once
+
+#include <QMessageBox>
+
+class QFontMetrics;
+
+namespace vp {
+
+// The text with each line longer than width broken into lines no longer than width.
+QString BreakLongLines(const QString& text, const QFontMetrics& metrics, int width);
+
+class WholeTextMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void FitTextToScreen();
+};
+
+}  // namespace vp
