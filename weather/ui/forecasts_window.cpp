@@ -29,6 +29,7 @@
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/text_box_room.h"
 #include "weather/area_weather_text.h"
 #include "weather/forecast_lists.h"
 #include "weather/station_conversion.h"
@@ -119,6 +120,9 @@ FWeatherCast::FWeatherCast(Main& main, SimulatorWeather& weather, QWidget* paren
     mid->addWidget(new QLabel("Center Lat", list), 5, 1);
     mid->addWidget(centreLat_, 5, 2);
     mid->addWidget(centre_, 6, 1);
+    // A wider window widens the station list as much as the station's texts beside it.
+    mid->setColumnStretch(0, 1);
+    mid->setColumnStretch(1, 1);
 
     auto* exit = Button(this, "C_Exit", "Exit");
     auto* reload = Button(this, "C_STXRefresh", "Reload Weather");
@@ -237,6 +241,8 @@ void FWeatherCast::FillStationList() {
         auto* item = new QListWidgetItem(FromCp1252(e.Text), stations_);
         item->setData(Qt::UserRole, e.Report);
     }
+    // The longest station name shows whole where the screen has room.
+    WidenForTexts(this);
     stations_->setCurrentRow(-1);
     L_FS2kWxFile_Click();
 }
@@ -348,6 +354,8 @@ void RegisterForecastsWindow(Main& main, SimulatorWeather& weather,
             (*window)->setAttribute(Qt::WA_DeleteOnClose);
             (*window)->FormLoad();
             OpenAtDesignedSize(*window);
+            // Its designed width, or more where the longest station name wants it.
+            WidenForTexts(*window);
         }
         PlaceDialog(&main, *window, 4, kNoDesignCascade);
         (*window)->show();
