@@ -9,6 +9,7 @@
 namespace vp {
 
 bool PrepareDirectPlanPreview(Printer& printer, OutputState& state) {
+    printer.LookForPrinters();
     if (printer.PrinterNames().empty()) {
         ShowMessage(kInstallPrinter, MsgButtons::Ok, MsgIcon::Warning);
         return false;

@@ -13,7 +13,7 @@ namespace vp {
 
 inline constexpr const char* kInstallPrinter = "Please install a printer or printer driver !";
 
-// True when the preview may open: a printer exists (else the warning), the paper is turned to
+// True when the preview may open: a printer exists now (else the warning), the paper is turned to
 // portrait and its printable area holds a plan page (else the paper warning).
 bool PrepareDirectPlanPreview(Printer& printer, OutputState& state);
 

@@ -14,9 +14,24 @@ struct IppDelete {
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDelete>;
 
+constexpr int kConnectMs = 5000;
+
+// True when the print server takes a connection.
+bool ServerAnswers() {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                kConnectMs, nullptr);
+    if (!http) return false;
+    httpClose(http);
+    return true;
+}
+
 std::string LastServerError() {
     const char* text = cupsLastErrorString();
-    return text && *text ? text : ippErrorString(cupsLastError());
+    const std::string said = text && *text ? text : ippErrorString(cupsLastError());
+    // No server to refuse anything: the system's words alone ("No such file or directory")
+    // would not say what is missing.
+    if (!ServerAnswers()) return std::string(kServerGone) + ": " + said;
+    return said;
 }
 
 std::string TextOf(ipp_t* response, const char* name) {

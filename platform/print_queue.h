@@ -9,6 +9,9 @@
 
 namespace vp {
 
+// The reason given when the print server cannot be reached; ": " and the system's words follow.
+inline constexpr const char* kServerGone = "The print server does not answer";
+
 struct PrintJobOption {
     std::string Name, Value;
 };
@@ -19,7 +22,7 @@ struct PrintJobOption {
 std::string QueueRefusal(const std::string& queue);
 
 // Hands file (a finished document) to the queue as a job titled title; false with the
-// server's reason when it refuses the job.
+// server's reason when it refuses the job, or kServerGone when no server answers.
 bool HandJobToQueue(const std::string& queue, const std::filesystem::path& file,
                     const std::string& title, const std::vector<PrintJobOption>& options,
                     std::string& reason);

@@ -22,7 +22,11 @@ class Printer {
   public:
     virtual ~Printer() = default;
 
-    // Names of the printers the program may print on; empty when there are none.
+    // Asks the system which printers are there now (each print does, before it looks at the
+    // names): printers that came or went since the last look are followed.
+    virtual void LookForPrinters() {}
+    // Names of the printers the program may print on, as the last look found them; empty when
+    // there are none.
     virtual std::vector<std::string> PrinterNames() const = 0;
     virtual std::string DeviceName() const = 0;
 

@@ -167,6 +167,7 @@ void Main::MnuFileSaveAs_Click() {
 }
 
 void Main::MnuFilePrint_Click() {
+    if (seams_.Printing) seams_.Printing->LookForPrinters();
     if (!seams_.Printing || seams_.Printing->PrinterNames().empty()) {
         ShowMessage(kNoPrinterMessage, MsgButtons::Ok, MsgIcon::Warning);
         return;

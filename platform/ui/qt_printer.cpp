@@ -79,28 +79,54 @@ std::vector<std::string> InstalledFontFamilies() {
 }
 
 QtPrinter::QtPrinter() {
-    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-        printer_.setPrinterName(def.isNull() ? QPrinterInfo::availablePrinterNames().first()
-                                             : def.printerName());
+    LookForPrinters();
+}
+
+QtPrinter::QtPrinter(const PdfPrinterTarget& t) : pdf_(true), fixedPath_(true), path_(t.Path) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    names_ = {kPdfPrinterName};
+    printer_->setResolution(kPdfDpi);
+    const double mm = t.MarginCm * 10.0;
+    printer_->setPageSize(
+        QPageSize(QSizeF(t.PrintableWidthCm * 10.0 + 2 * mm, t.PrintableHeightCm * 10.0 + 2 * mm),
+                  QPageSize::Millimeter, "Custom", QPageSize::ExactMatch));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter);
+}
+
+void QtPrinter::LookForPrinters() {
+    if (fixedPath_ || canvas_) return;
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    if (names.isEmpty()) {
+        if (!printer_ || !pdf_) UsePdfPrinter();
         return;
     }
+    names_.clear();
+    for (const QString& n : names) names_.push_back(n.toStdString());
+    if (printer_ && !pdf_ && names.contains(printer_->printerName())) return;
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    UseSystemPrinter(def.isNull() || !names.contains(def.printerName()) ? names.first()
+                                                                        : def.printerName());
+}
+
+void QtPrinter::UsePdfPrinter() {
     pdf_ = true;
-    printer_.setResolution(kPdfDpi);
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setPageMargins(
+    names_ = {kPdfPrinterName};
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setResolution(kPdfDpi);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageMargins(
         QMarginsF(kFallbackMarginMm, kFallbackMarginMm, kFallbackMarginMm, kFallbackMarginMm),
         QPageLayout::Millimeter);
 }
 
-QtPrinter::QtPrinter(const PdfPrinterTarget& t) : pdf_(true), fixedPath_(true), path_(t.Path) {
-    printer_.setResolution(kPdfDpi);
-    const double mm = t.MarginCm * 10.0;
-    printer_.setPageSize(
-        QPageSize(QSizeF(t.PrintableWidthCm * 10.0 + 2 * mm, t.PrintableHeightCm * 10.0 + 2 * mm),
-                  QPageSize::Millimeter, "Custom", QPageSize::ExactMatch));
-    printer_.setPageOrientation(QPageLayout::Portrait);
-    printer_.setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter);
+void QtPrinter::UseSystemPrinter(const QString& name) {
+    pdf_ = false;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPrinterName(name);
+    // Gone again since the list was asked for: Qt fell back to writing PDF.
+    if (printer_->printerName() != name) UsePdfPrinter();
 }
 
 QtPrinter::~QtPrinter() {
@@ -108,18 +134,15 @@ QtPrinter::~QtPrinter() {
 }
 
 std::vector<std::string> QtPrinter::PrinterNames() const {
-    if (pdf_) return {kPdfPrinterName};
-    std::vector<std::string> out;
-    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(n.toStdString());
-    return out;
+    return names_;
 }
 
 std::string QtPrinter::DeviceName() const {
-    return pdf_ ? kPdfPrinterName : printer_.printerName().toStdString();
+    return pdf_ ? kPdfPrinterName : printer_->printerName().toStdString();
 }
 
 PaperOrientation QtPrinter::Orientation() const {
-    return printer_.pageLayout().orientation() == QPageLayout::Landscape
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape
                ? PaperOrientation::Landscape
                : PaperOrientation::Portrait;
 }
@@ -127,7 +150,7 @@ PaperOrientation QtPrinter::Orientation() const {
 bool QtPrinter::SetOrientation(PaperOrientation o, std::string& error) {
     const auto q =
         o == PaperOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (!printer_.setPageOrientation(q)) {
+    if (!printer_->setPageOrientation(q)) {
         error = "The printer does not accept this orientation.";
         return false;
     }
@@ -135,16 +158,16 @@ bool QtPrinter::SetOrientation(PaperOrientation o, std::string& error) {
 }
 
 double QtPrinter::PageWidthTwips() const {
-    return Twips(printer_.pageLayout().fullRect(QPageLayout::Millimeter).width());
+    return Twips(printer_->pageLayout().fullRect(QPageLayout::Millimeter).width());
 }
 double QtPrinter::PageHeightTwips() const {
-    return Twips(printer_.pageLayout().fullRect(QPageLayout::Millimeter).height());
+    return Twips(printer_->pageLayout().fullRect(QPageLayout::Millimeter).height());
 }
 double QtPrinter::PrintableWidthTwips() const {
-    return Twips(printer_.pageLayout().paintRect(QPageLayout::Millimeter).width());
+    return Twips(printer_->pageLayout().paintRect(QPageLayout::Millimeter).width());
 }
 double QtPrinter::PrintableHeightTwips() const {
-    return Twips(printer_.pageLayout().paintRect(QPageLayout::Millimeter).height());
+    return Twips(printer_->pageLayout().paintRect(QPageLayout::Millimeter).height());
 }
 
 std::vector<std::string> QtPrinter::Fonts() const {
@@ -157,8 +180,8 @@ void QtPrinter::UsePdfOutput(const std::filesystem::path& path) {
     // no half file.
     partPath_ = path;
     partPath_ += ".part";
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(QString::fromStdString(partPath_.string()));
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(QString::fromStdString(partPath_.string()));
 }
 
 Canvas* QtPrinter::BeginDocument(std::string& error) {
@@ -190,12 +213,12 @@ Canvas* QtPrinter::BeginDocument(std::string& error) {
             return nullptr;
         }
     }
-    const int border = std::max(0, printer_.paperRect(QPrinter::DevicePixel).toRect().width() -
-                                       printer_.pageRect(QPrinter::DevicePixel).toRect().width());
-    canvas_ = std::make_unique<DeviceCanvas>(&printer_, true, border);
+    const int border = std::max(0, printer_->paperRect(QPrinter::DevicePixel).toRect().width() -
+                                       printer_->pageRect(QPrinter::DevicePixel).toRect().width());
+    canvas_ = std::make_unique<DeviceCanvas>(printer_.get(), true, border);
     // Opens the painter, so that even an empty job gives a whole document.
     canvas_->Cls();
-    if (printer_.printerState() == QPrinter::Error) {
+    if (printer_->printerState() == QPrinter::Error) {
         error = "The printer output could not be opened.";
         AbortDocument();
         return nullptr;
@@ -204,7 +227,7 @@ Canvas* QtPrinter::BeginDocument(std::string& error) {
 }
 
 bool QtPrinter::BeginQueueJob(std::string& error) {
-    error = QueueRefusal(QueueOf(printer_.printerName()));
+    error = QueueRefusal(QueueOf(printer_->printerName()));
     if (!error.empty()) return false;
     // No ".pdf" at its end: QPrinter stays the system printer's and only writes the file.
     jobFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/vantorplanner-job-XXXXXX");
@@ -213,27 +236,27 @@ bool QtPrinter::BeginQueueJob(std::string& error) {
         jobFile_.reset();
         return false;
     }
-    printer_.setOutputFileName(jobFile_->fileName());
+    printer_->setOutputFileName(jobFile_->fileName());
     return true;
 }
 
 bool QtPrinter::HandOverQueueJob(std::string& error) {
-    const QString title = printer_.docName().isEmpty() ? kProgramTitle : printer_.docName();
+    const QString title = printer_->docName().isEmpty() ? kProgramTitle : printer_->docName();
     const bool handed =
-        HandJobToQueue(QueueOf(printer_.printerName()), jobFile_->fileName().toStdString(),
-                       title.toStdString(), JobOptions(printer_), error);
+        HandJobToQueue(QueueOf(printer_->printerName()), jobFile_->fileName().toStdString(),
+                       title.toStdString(), JobOptions(*printer_), error);
     EndQueueJob();
     return handed;
 }
 
 void QtPrinter::EndQueueJob() {
     if (!jobFile_) return;
-    printer_.setOutputFileName({});
+    printer_->setOutputFileName({});
     jobFile_.reset();
 }
 
 bool QtPrinter::NewPage(std::string& error) {
-    if (!canvas_ || !printer_.newPage()) {
+    if (!canvas_ || !printer_->newPage()) {
         error = "The printer could not start a new page.";
         return false;
     }
@@ -247,7 +270,7 @@ bool QtPrinter::EndDocument(std::string& error) {
     }
     canvas_->Flush();
     canvas_.reset();
-    const bool failed = printer_.printerState() == QPrinter::Error;
+    const bool failed = printer_->printerState() == QPrinter::Error;
     if (!pdf_) {
         if (!failed) return HandOverQueueJob(error);
         EndQueueJob();
@@ -273,7 +296,7 @@ void QtPrinter::AbortDocument() {
     if (!canvas_) return;
     canvas_->Flush();
     canvas_.reset();
-    printer_.abort();
+    printer_->abort();
     EndQueueJob();
     if (pdf_ && !partPath_.empty()) {
         std::error_code ec;
@@ -286,7 +309,7 @@ bool QtPrinter::RunSetupDialog(std::string& error) {
         error = "No printer is installed.";
         return false;
     }
-    QPrintDialog dialog(&printer_);
+    QPrintDialog dialog(printer_.get());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.exec();  // Cancel keeps the printer as it was
     return true;

@@ -3,7 +3,8 @@
 // A system printer's job is written into a file of its own and handed to the print server's
 // queue when it ends, so that a queue that takes no jobs, and a job the server refuses, are
 // reported with the server's reason. When the system lists no printer, the program still has
-// one: a PDF printer that writes to a file the user chooses when a job begins.
+// one: a PDF printer that writes to a file the user chooses when a job begins. Each print looks
+// again, so a print server stopped or started while the program runs is followed.
 #pragma once
 
 #include <QPrinter>
@@ -34,6 +35,9 @@ class QtPrinter : public Printer {
     explicit QtPrinter(const PdfPrinterTarget& target);
     ~QtPrinter() override;
 
+    // The printer in use stays while the system lists it (the pilot's set-up holds); else the
+    // system's default printer, else the PDF printer. A job under way keeps its printer.
+    void LookForPrinters() override;
     std::vector<std::string> PrinterNames() const override;
     std::string DeviceName() const override;
     PaperOrientation Orientation() const override;
@@ -42,7 +46,7 @@ class QtPrinter : public Printer {
     double PageHeightTwips() const override;
     double PrintableWidthTwips() const override;
     double PrintableHeightTwips() const override;
-    double ResolutionDpi() const override { return printer_.resolution(); }
+    double ResolutionDpi() const override { return printer_->resolution(); }
     std::vector<std::string> Fonts() const override;
     Canvas* BeginDocument(std::string& error) override;
     bool NewPage(std::string& error) override;
@@ -56,6 +60,8 @@ class QtPrinter : public Printer {
     bool IsPdfPrinter() const { return pdf_; }
 
   private:
+    void UsePdfPrinter();
+    void UseSystemPrinter(const QString& name);
     void UsePdfOutput(const std::filesystem::path& path);
     // The job of a system printer: its file begun when the queue takes jobs, handed over at
     // the end, and gone either way.
@@ -63,7 +69,9 @@ class QtPrinter : public Printer {
     bool HandOverQueueJob(std::string& error);
     void EndQueueJob();
 
-    QPrinter printer_{QPrinter::HighResolution};
+    // Made anew when the program changes between a system printer and the PDF printer.
+    std::unique_ptr<QPrinter> printer_;
+    std::vector<std::string> names_;
     bool pdf_ = false;
     bool fixedPath_ = false;
     std::filesystem::path path_, partPath_;
