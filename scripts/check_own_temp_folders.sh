@@ -22,6 +22,7 @@ done
 allowed=$(cat <<'EOF'
 tools/testsupport/temp_folder.h|temp_directory_path|the folder of the test's own, made by the system under a name no other process has
 fuzz/scratch_folder_check.cmake|TMPDIR=${TMP}|the check's own empty folder in the build folder, the temporary folder of the one replay it runs
+tests/output/print_server_road_test.cpp|environment.Set("TMPDIR", programTemp.str())|the program's temporary folder made the test's own, to see what a print leaves there
 tests/platform/sim_server_socket_test.cpp|"/tmp/vantorplanner-sim-"|the program's own default socket name, only compared; every test that links names a socket of its own folder
 EOF
 )

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kCommandMs = 30000;
 constexpr int kStartMs = 30000;
+constexpr int kAnswerMs = 1000;
 
 // A queue that takes PDF as the program sends it and has its pages passed on unchanged.
 const char* const kFileQueuePpd = R"ppd(*PPD-Adobe: "4.3"
@@ -56,13 +58,13 @@ const char* const kFileQueuePpd = R"ppd(*PPD-Adobe: "4.3"
 )ppd";
 
 // The server's settings: its socket, no sharing or web pages, everyone allowed everything, and
-// one unfinished job per queue (the next is refused).
+// the unfinished jobs a queue keeps (0: any number).
 const char* const kServerConf = R"(Listen @DIR@/run/cups.sock
 LogLevel warn
 Browsing No
 WebInterface No
 DefaultAuthType None
-MaxJobsPerPrinter 1
+MaxJobsPerPrinter @JOBS@
 <Location />
   Order allow,deny
   Allow all
@@ -114,7 +116,8 @@ bool TestPrintServer::Installed() {
     return !FindProgram("cupsd").isEmpty();
 }
 
-TestPrintServer::TestPrintServer(const fs::path& folder) : folder_(folder) {
+TestPrintServer::TestPrintServer(const fs::path& folder, int unfinishedJobsPerQueue)
+    : folder_(folder) {
     for (const char* sub : {"root", "spool", "cache", "run", "log", "filter", "queues"})
         fs::create_directories(folder_ / sub);
     // A server started by root runs its filters as the printing user, who must reach them.
@@ -128,40 +131,67 @@ TestPrintServer::TestPrintServer(const fs::path& folder) : folder_(folder) {
     WriteFile(folder_ / "file-queue.ppd", Replaced(kFileQueuePpd, "@FILTER@", filter.string()));
 
     const std::string f = folder_.string();
-    WriteFile(folder_ / "cupsd.conf", Replaced(kServerConf, "@DIR@", f));
+    WriteFile(folder_ / "cupsd.conf", Replaced(Replaced(kServerConf, "@DIR@", f), "@JOBS@",
+                                               std::to_string(unfinishedJobsPerQueue)));
     WriteFile(folder_ / "cups-files.conf", Replaced(kServerFilesConf, "@DIR@", f));
 
+    Start();
+}
+
+bool TestPrintServer::Start() {
+    const std::string f = folder_.string();
     const QString program = FindProgram("cupsd");
     if (program.isEmpty()) {
         error_ = "cupsd is not installed";
-        return;
+        return false;
     }
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
     daemon_.start(program, {"-f", "-c", QString::fromStdString(f + "/cupsd.conf"), "-s",
                             QString::fromStdString(f + "/cups-files.conf")});
     if (!daemon_.waitForStarted()) {
         error_ = "cupsd did not start: " + daemon_.errorString().toStdString();
-        return;
+        return false;
     }
     PointTheProcessAt(f + "/run/cups.sock");
     const bool answers = RunEventsUntil(
-        [this] { return daemon_.state() != QProcess::Running || Run("lpstat", {"-r"}, nullptr); },
-        kStartMs);
+        [this] { return daemon_.state() != QProcess::Running || Answers(); }, kStartMs);
     if (!answers || daemon_.state() != QProcess::Running) {
         error_ = "cupsd does not answer: " + daemon_.readAll().toStdString();
-        return;
+        return false;
     }
     started_ = true;
+    return true;
+}
+
+void TestPrintServer::Stop() {
+    started_ = false;
+    if (daemon_.state() == QProcess::NotRunning) return;
+    daemon_.terminate();
+    if (!daemon_.waitForFinished(kCommandMs)) {
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+}
+
+http_t* TestPrintServer::Connect() const {
+    const std::string socket = (folder_ / "run" / "cups.sock").string();
+    return httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, kAnswerMs,
+                        nullptr);
+}
+
+bool TestPrintServer::Answers() const {
+    http_t* http = Connect();
+    if (!http) return false;
+    // Any answer will do, an error too: the server read the request and wrote back.
+    ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_PRINTERS), "/");
+    const bool answered = response != nullptr;
+    ippDelete(response);
+    httpClose(http);
+    return answered;
 }
 
 TestPrintServer::~TestPrintServer() {
-    if (daemon_.state() != QProcess::NotRunning) {
-        daemon_.terminate();
-        if (!daemon_.waitForFinished(kCommandMs)) {
-            daemon_.kill();
-            daemon_.waitForFinished();
-        }
-    }
+    Stop();
     if (savedServer_) PointTheProcessAt(std::nullopt);
 }
 
@@ -187,6 +217,31 @@ fs::path TestPrintServer::AddFileQueue(const std::string& name, const std::strin
         Command("lpadmin", {"-p", name, "-D", description, "-v", "file://" + output.string(), "-P",
                             (folder_ / "file-queue.ppd").string(), "-E"});
     return made ? output : fs::path();
+}
+
+std::optional<int> TestPrintServer::Jobs(const std::string& queue, int which) {
+    http_t* http = Connect();
+    if (!http) {
+        error_ = "the server does not answer";
+        return std::nullopt;
+    }
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, queue.c_str(), 0, which);
+    cupsFreeJobs(std::max(count, 0), jobs);
+    httpClose(http);
+    if (count < 0) {
+        error_ = std::string("no job list: ") + cupsLastErrorString();
+        return std::nullopt;
+    }
+    return count;
+}
+
+std::optional<int> TestPrintServer::JobsGiven(const std::string& queue) {
+    return Jobs(queue, CUPS_WHICHJOBS_ALL);
+}
+
+std::optional<int> TestPrintServer::JobsUnfinished(const std::string& queue) {
+    return Jobs(queue, CUPS_WHICHJOBS_ACTIVE);
 }
 
 bool TestPrintServer::Command(const std::string& program, const std::vector<std::string>& arguments,
