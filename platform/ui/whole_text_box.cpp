@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/whole_text_box.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -18,16 +20,23 @@ namespace {
 // Pixels beside the widest line: the label's own edges and a little air.
 constexpr int kLineAir = 8;
 
-// Where a line too long for width breaks: after the last separator or blank of the part that
-// fits, where that part keeps at least half its length; else where the room ends.
+bool IsFolderSeparator(QChar c) {
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+// Where a line too long for width breaks: after the last folder separator of the part that fits
+// where that part is at least half the room wide, so that a path keeps its folders' names
+// whole; else after the last blank there; else where the room ends.
 int BreakAt(const QString& line, const QFontMetrics& metrics, int width) {
     int fits = 1;
     while (fits < line.size() && metrics.horizontalAdvance(line.left(fits + 1)) <= width) ++fits;
-    for (int i = fits; i > fits / 2; --i) {
+    int blank = 0;
+    for (int i = fits; i > 1 && 2 * metrics.horizontalAdvance(line.left(i)) >= width; --i) {
         const QChar c = line[i - 1];
-        if (c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(' ')) return i;
+        if (IsFolderSeparator(c)) return i;
+        if (c == QLatin1Char(' ') && blank == 0) blank = i;
     }
-    return fits;
+    return blank > 0 ? blank : fits;
 }
 
 }  // namespace
@@ -45,6 +54,17 @@ QString BreakLongLines(const QString& text, const QFontMetrics& metrics, int wid
     return lines.join(QLatin1Char('\n'));
 }
 
+bool WholeTextMessageBox::event(QEvent* event) {
+    // Qt's box sizes itself again at each layout request, no wider than its own limit (a part of
+    // a screen wider than 1024 pixels), which would cut the text fitted to the screen. Once shown,
+    // the box takes its size from its text alone, in one step: a window sized twice over crosses
+    // the window manager's answers to the first size.
+    if (event->type() != QEvent::LayoutRequest || !isVisible()) return QMessageBox::event(event);
+    const bool handled = QDialog::event(event);
+    FitTextToScreen();
+    return handled;
+}
+
 void WholeTextMessageBox::showEvent(QShowEvent* event) {
     // Qt sizes the box first (at most part of a wide screen); its text then gets its room.
     QMessageBox::showEvent(event);
@@ -55,23 +75,29 @@ void WholeTextMessageBox::FitTextToScreen() {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QScreen* shownOn = screen();
     if (!label || !shownOn || !layout()) return;
+    // A text set since the last fit is the whole text; else the lines are broken anew from it.
+    if (text() != shown_) whole_ = text();
+    // The lines break where the text says, never where Qt's narrower box would.
+    label->setWordWrap(false);
+    label->setMinimumWidth(0);
     layout()->activate();
     // The icon, the margins and the spacing beside the text.
     const int beside = width() - label->width();
-    const int room =
-        UsableArea(shownOn).width() - FrameSizeFor(this, QSize(0, 0)).width() - beside - kLineAir;
+    const int screenRoom = UsableArea(shownOn).width() - FrameSizeFor(this, QSize(0, 0)).width();
+    const int room = screenRoom - beside - kLineAir;
     const QFontMetrics metrics(label->font());
-    const QString shown = BreakLongLines(text(), metrics, room);
+    shown_ = BreakLongLines(whole_, metrics, room);
     int widest = 0;
-    for (const QString& line : shown.split(QLatin1Char('\n')))
+    for (const QString& line : shown_.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    // The lines break where the text says, never where Qt's narrower box would.
-    label->setWordWrap(false);
-    label->setText(shown);
+    label->setText(shown_);
     label->setMinimumWidth(widest + kLineAir);
     layout()->activate();
     const QSize needed = layout()->totalMinimumSize();
-    setFixedSize(std::max(width(), needed.width()), std::max(height(), needed.height()));
+    // As wide as Qt's box wants (its title whole) within the screen, and as the text needs.
+    setFixedSize(std::max(needed.width(), std::min(width(), screenRoom)), needed.height());
+    // What the changes above asked of the layout is done.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
 }  // namespace vp

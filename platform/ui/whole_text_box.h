@@ -2,7 +2,8 @@
 // A message box that shows its text whole: as wide as its widest line needs, as far as the
 // screen has room with the box's frame (Qt's own box stops well short of a wide screen's edge and
 // cuts a long line there); a line longer than that room (a long path) is broken where the room
-// ends, after a folder's separator or a blank where one lies in the line's last part.
+// ends: after a folder's separator where one lies in the last half of the room, else after a
+// blank there, else where the room ends.
 #pragma once
 
 #include <QMessageBox>
@@ -19,10 +20,14 @@ class WholeTextMessageBox : public QMessageBox {
     using QMessageBox::QMessageBox;
 
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void FitTextToScreen();
+
+    QString whole_;  // the text as given, its long lines unbroken
+    QString shown_;  // the text as the box shows it
 };
 
 }  // namespace vp

@@ -13,11 +13,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,8 +32,10 @@
 #include "tests/app/file_panel_paints.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoscenery/demo_scenery.h"
+#include "tools/testsupport/box_text_fit.h"
 #include "tools/testsupport/program_message_boxes.h"
 #include "tools/testsupport/run_until.h"
+#include "tools/testsupport/x11_window_manager.h"
 
 namespace vp {
 namespace {
@@ -304,6 +308,76 @@ TEST_F(CompressedAreaScanRoad, RetryAfterNoCopiesThePilotsFileAgainAndReadsIt) {
         EXPECT_EQ(left.count("ZURICH.BGL"), 0u);
         EXPECT_EQ(Bytes(own / "GONE.BGL"), packing + munich);
     }
+}
+
+// The road of a missing file in a folder of a long name, on a real X server under a window
+// manager (the ctest entries LongFolderBoxes.<screen>.<family>.<points>): Scenery > Load Area of
+// a Flight Simulator 2000 area in such a folder, one of its files taken away. The copy question,
+// the library pass's question and the scan's report each name the file; each box, once it has
+// settled, shows every line whole inside it, broken after a folder's separator where a line is
+// broken, and stands on the screen.
+class LongFolderBoxesUnderAWindowManager : public CompressedAreaScanRoad {};
+
+TEST_F(LongFolderBoxesUnderAWindowManager, EveryBoxShowsTheMissingFilesNameWhole) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+        << "runs on an X server under a window manager (its ctest entries)";
+    ASSERT_TRUE(testing::RunEventsUntil(testing::WindowManagerRuns)) << "no window manager";
+    ASSERT_TRUE(testing::WindowManagerFrames()) << "the window manager frames no window";
+    // The boxes open over the main window (whose clocks never rest) once the manager framed it.
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return testing::ManagersFrame(*main).has_value(); }))
+        << "the main window is not framed";
+    const QRect available = main->screen()->availableGeometry();
+    const fs::path own = sim.path() / "Scenery" /
+                         "Eigene Alpen Szenerie Werdenfels Zugspitze und Umgebung Landkreis "
+                         "Garmisch-Partenkirchen Oberbayern Deutschland";
+    fs::create_directories(own);
+    const fs::path demoWorld = sim.path() / "Scenery" / "DemoWorld";
+    Write(own / "ZURICH.BGL", kPacking + Bytes(demoWorld / demo::CellFileName("AP", 47.46, 8.55)));
+    Write(own / "GONE.BGL", kPacking + Bytes(demoWorld / demo::CellFileName("AP", 48.35, 11.78)));
+    ASSERT_NO_FATAL_FAILURE(CreateArea(own, "Werdenfels"));
+    fs::remove(own / "GONE.BGL");
+
+    const QString gone = QString::fromStdString((own / "GONE.BGL").string());
+    // Each box's text by how it begins, and the answer the pilot gives.
+    struct Expected {
+        QString start, text;
+        QMessageBox::StandardButton answer;
+        int shown = 0;
+    };
+    Expected boxes[] = {
+        {"File '", "File '" + gone + "' not found\nDo You want to retry ? ", QMessageBox::No},
+        {"Scenery file or directory '", "Scenery file or directory '" + gone + "' not found.",
+         QMessageBox::Ignore},
+        {"1 scenery file",
+         "1 scenery file was not found:\n'" + gone + "'\nThe area holds nothing of this file.",
+         QMessageBox::Ok},
+    };
+    std::vector<std::string> problems;
+    int saveDialogs = 0;
+    testing::RunWithMessageBoxes(
+        [&] { main->RunMenuItem("MnuSceneryLoadArea"); },
+        [&](QMessageBox& box) {
+            Expected* expected = nullptr;
+            for (Expected& e : boxes)
+                if (box.text().startsWith(e.start)) expected = &e;
+            if (!expected) {
+                problems.push_back("a box of its own: " + box.text().toStdString());
+                return testing::Answer(box, QMessageBox::Ok);
+            }
+            ++expected->shown;
+            const std::optional<QRect> frame = testing::SettledFrame(box);
+            if (!frame) problems.push_back(expected->start.toStdString() + ": not settled");
+            for (const std::string& p :
+                 frame ? testing::BoxTextProblems(box, expected->text, *frame, available)
+                       : std::vector<std::string>{})
+                problems.push_back(expected->start.toStdString() + ": " + p);
+            testing::Answer(box, expected->answer);
+        },
+        [&](QWidget& w) { testing::LoadAreaWithoutSaving(w, "Werdenfels", saveDialogs); });
+
+    for (const Expected& e : boxes) EXPECT_EQ(e.shown, 1) << e.start.toStdString();
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+    EXPECT_EQ(saveDialogs, 1);
 }
 
 }  // namespace

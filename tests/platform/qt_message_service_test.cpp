@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/ui/window_frame.h"
+#include "tools/testsupport/long_path_question.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/run_until.h"
 #include "tools/testsupport/test_screen_size.h"
@@ -273,13 +275,14 @@ TEST(QtMessageService, EveryButtonAnswersToItsLetter) {
     }
 }
 
-// A box shows its text whole on every screen: a long path on one line where the screen has room
+// A box shows its text whole on every screen, as it stands once it has settled (Qt's box sizes
+// itself again at its next layout request): a long path on one line where the screen has room
 // for it beside the box's icon and margins (Qt's own box stops at two thirds of a wide screen),
-// broken into lines where it is longer than the screen is wide; the box stays on the screen and
-// no letter of the path is lost.
+// broken into lines where it is longer than the screen is wide; every line inside the box, the
+// box on the screen, and no letter of the path lost. (LongPathBoxesUnderAWindowManager looks at
+// such boxes on X servers.)
 TEST(QtMessageService, ALongPathShowsWholeOrBrokenOnEveryScreen) {
     testing::EnsureQtApplication();
-    QtMessageService service;
     const QFontMetrics metrics(QApplication::font("QMessageBox"));
     // Paths of a given advance in the box's font.
     const auto pathOf = [&metrics](int advance) {
@@ -298,35 +301,12 @@ TEST(QtMessageService, ALongPathShowsWholeOrBrokenOnEveryScreen) {
             const QString path = pathOf(advance);
             SCOPED_TRACE(std::to_string(size.width()) + " wide screen, path " +
                          std::to_string(metrics.horizontalAdvance(path)) + " px");
-            QString shown;
-            int labelWidth = 0, widest = 0;
-            QRect frame;
-            QTimer::singleShot(0, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                ASSERT_NE(box, nullptr);
-                const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-                ASSERT_NE(label, nullptr);
-                shown = label->text();
-                labelWidth = label->contentsRect().width();
-                for (const QString& line : shown.split('\n'))
-                    widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-                frame = SeenFrameGeometry(box);
-                box->button(QMessageBox::Cancel)->click();
-            });
-            service.Show(("File '" + path + "' not found\r\nDo You want to retry ? ").toStdString(),
-                         MsgButtons::RetryCancel, MsgIcon::Error, "Vantorplanner");
-            EXPECT_TRUE(available.contains(frame)) << testing::RectText(frame);
-            QStringList lines = shown.split('\n');
-            ASSERT_GE(lines.size(), 2);
-            EXPECT_EQ(lines.last(), "Do You want to retry ? ");
-            lines.removeLast();
-            // Every line whole in the label; the path's letters all there, in order.
-            EXPECT_LE(widest, labelWidth) << shown.toStdString();
-            EXPECT_EQ(lines.join(QString()), "File '" + path + "' not found");
-            const int line = metrics.horizontalAdvance("File '" + path + "' not found");
-            if (line + 200 <= available.width())
-                EXPECT_EQ(lines.size(), 1) << "a line with room on the screen is broken";
-            if (line > available.width()) EXPECT_GT(lines.size(), 1);
+            const auto settled = [](QMessageBox& box) -> std::optional<QRect> {
+                if (!testing::RunUntilIdle({&box}, 5000)) return std::nullopt;
+                return SeenFrameGeometry(&box);
+            };
+            for (const std::string& p : testing::LongPathQuestionProblems(path, available, settled))
+                ADD_FAILURE() << p;
         }
     }
 }
