@@ -465,21 +465,28 @@ int FAdventure::PageFrameWidth(bool weather) {
 
 void FAdventure::TAB_Main_Click(int previousTab) {
     const int tab = TAB_Main->currentIndex();
-    // The page widths are for a window the program sizes; a maximised one keeps the desktop's
-    // size and each page fills it.
-    if (tab == previousTab || isMinimized() || SizedByWindowManager(this)) return;
+    if (tab == previousTab) return;
+    FitWidthToPage(tab);
+    // The weather page learns the plan's airports and its edits go back into the plan in every
+    // state of the window.
+    if (tab == kWeather && seams_.Weather.LB_WeArea_Click) seams_.Weather.LB_WeArea_Click();
+    if (previousTab == kWeather) StoreWeatherArea();
+}
+
+// The page widths are for a window the program sizes; a minimised or maximised one keeps the
+// desktop's size and each page fills it.
+void FAdventure::FitWidthToPage(int tab) {
+    if (isMinimized() || SizedByWindowManager(this)) return;
     const QRect frame = SeenFrameGeometry(this);
     const QRect available = UsableArea(screen());
     if (tab == kWeather) {
         const int width = PageFrameWidth(true);
         layout()->activate();
         SetFrame(*this, placement_.Widened(frame, width, available));
-        if (seams_.Weather.LB_WeArea_Click) seams_.Weather.LB_WeArea_Click();
     } else {
         const int width = PageFrameWidth(false);
         SetFrame(*this, placement_.Narrowed(frame, width, available));
     }
-    if (previousTab == kWeather) StoreWeatherArea();
 }
 
 bool FAdventure::RefreshWeatherTab() {

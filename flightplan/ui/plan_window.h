@@ -171,6 +171,7 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void Saved();
     void StoreWeatherArea();
     int PageFrameWidth(bool weather);
+    void FitWidthToPage(int tab);
     void RefreshPageSizes();
     // A chart brought an airport: its published frequencies into the plan, shown on the ATC page.
     void TakeFrequencies(bool departure);
