@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "chartdesign/enroute_default.h"
@@ -487,6 +488,19 @@ void FAdventure::FitWidthToPage(int tab) {
         const int width = PageFrameWidth(false);
         SetFrame(*this, placement_.Narrowed(frame, width, available));
     }
+    widened_ = tab == kWeather;
+}
+
+// Back from maximised or minimised, the window takes the width of the page it shows now, which
+// may be another than when it was left to the window manager; after the window's own frame is
+// given back (KeepFrameThroughMaximise).
+void FAdventure::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    QTimer::singleShot(0, this, [this] {
+        const int tab = TAB_Main->currentIndex();
+        if (isVisible() && (tab == kWeather) != widened_) FitWidthToPage(tab);
+    });
 }
 
 bool FAdventure::RefreshWeatherTab() {

@@ -4,6 +4,7 @@
 // LSZH - EDDM, the window maximised, then the Weather page names the plan's airports in its
 // report, "<==" takes the forecasts into every area, the departure area's temperature is
 // dragged up, another page is shown and the plan generated: the plan flies in the edited air.
+// Restored on another page than it was maximised on, the window takes that page's width.
 //
 // The ctest entry MaximisedPlanWeather.Openbox runs it on an X server of its own (Xvfb) under
 // openbox, maximised with a double click on the title bar as a pilot does it; on the offscreen
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "flightplan/main_plan_state.h"
@@ -65,6 +67,17 @@ class MaximisedPlanWeather : public testing::DemoPlanProgram {
             return false;
         return testing::RunEventsUntil([&] { return Maximised(w); }) &&
                testing::RunUntilIdle({&w}) && Maximised(w);
+    }
+    // The window restored by the window manager, its state and size settled.
+    bool Restore(QWidget& w) {
+        if (standIn) {
+            if (!testing::WindowManagerSets({&w}, Qt::WindowNoState)) return false;
+        } else if (!testing::DoubleClickTitleBar(w))
+            return false;
+        const auto restored = [&] {
+            return !w.isMaximized() && (standIn || !testing::X11Maximised(w));
+        };
+        return testing::RunEventsUntil(restored) && testing::RunUntilIdle({&w}) && restored();
     }
     // Maximised as the window manager shows it (under X the server's record of the manager's
     // states) and as the program knows it, at the size the window manager gave it.
@@ -169,6 +182,28 @@ TEST_F(MaximisedPlanWeather, TheWeatherPageKnowsThePlansAirportsAndItsEditIsGene
 
     plan.windowHandle()->setWindowStates(Qt::WindowNoState);
     QApplication::processEvents();
+    plan.C_Cancel->click();
+    QApplication::processEvents();
+}
+
+// Maximised on one page and restored on another, the window is as wide as the page it shows
+// wants: the Weather page whole, nothing of it squeezed or cut; a narrow page narrow again.
+TEST_F(MaximisedPlanWeather, RestoredTheWindowTakesTheWidthOfThePageItShows) {
+    main->show();
+    FAdventure& plan = NewPlan();
+    ASSERT_TRUE(plan.isVisible());
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return Framed(plan); })) << "never framed";
+    ASSERT_TRUE(testing::RunUntilIdle({&plan}));
+    const int narrow = plan.width();
+    ASSERT_TRUE(Maximise(plan)) << "not maximised: " << testing::RectText(plan.geometry());
+    ClickTab(plan, FAdventure::kWeather);
+    ASSERT_EQ(plan.TAB_Main->currentIndex(), FAdventure::kWeather);
+    ASSERT_TRUE(Restore(plan)) << "not restored: " << testing::RectText(plan.geometry());
+    EXPECT_GT(plan.width(), narrow);
+    for (const std::string& p : testing::WindowFitProblems(plan)) ADD_FAILURE() << p;
+    ClickTab(plan, FAdventure::kRoutes);
+    ASSERT_TRUE(testing::RunUntilIdle({&plan}));
+    EXPECT_EQ(plan.width(), narrow);
     plan.C_Cancel->click();
     QApplication::processEvents();
 }

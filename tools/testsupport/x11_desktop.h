@@ -60,16 +60,18 @@ inline bool X11Maximised(QWidget& window) {
 }
 
 // A double click of the left button on the middle of the window's title bar, as the pilot's
-// mouse gives it (openbox maximises or restores the window on it); false when xdotool failed.
+// mouse gives it (openbox maximises the window on it, or restores a maximised one); false when
+// the window has no title bar above its body or xdotool failed.
 inline bool DoubleClickTitleBar(const QWidget& window) {
     const QRect frame = SeenFrameGeometry(&window);
-    const int titleBar = WindowFrameMargins(&window).top();
-    if (titleBar <= 0) return false;
+    const int bodyTop = window.geometry().top();
+    if (bodyTop <= frame.top()) return false;
     const QString x = QString::number(frame.center().x());
-    const QString y = QString::number(frame.top() + titleBar / 2);
+    const QString y = QString::number((frame.top() + bodyTop) / 2);
     QProcess p;
-    p.start("xdotool",
-            {"mousemove", "--sync", x, y, "click", "--repeat", "2", "--delay", "80", "1"});
+    // (The server takes the pointer's move before the clicks; xdotool's --sync would wait on
+    // a pointer that stands there already.)
+    p.start("xdotool", {"mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1"});
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
