@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "chartdesign/enroute_default.h"
@@ -465,21 +466,41 @@ int FAdventure::PageFrameWidth(bool weather) {
 
 void FAdventure::TAB_Main_Click(int previousTab) {
     const int tab = TAB_Main->currentIndex();
-    // The page widths are for a window the program sizes; a maximised one keeps the desktop's
-    // size and each page fills it.
-    if (tab == previousTab || isMinimized() || SizedByWindowManager(this)) return;
+    if (tab == previousTab) return;
+    FitWidthToPage(tab);
+    // The weather page learns the plan's airports and its edits go back into the plan in every
+    // state of the window.
+    if (tab == kWeather && seams_.Weather.LB_WeArea_Click) seams_.Weather.LB_WeArea_Click();
+    if (previousTab == kWeather) StoreWeatherArea();
+}
+
+// The page widths are for a window the program sizes; a minimised or maximised one keeps the
+// desktop's size and each page fills it.
+void FAdventure::FitWidthToPage(int tab) {
+    if (isMinimized() || SizedByWindowManager(this)) return;
     const QRect frame = SeenFrameGeometry(this);
     const QRect available = UsableArea(screen());
     if (tab == kWeather) {
         const int width = PageFrameWidth(true);
         layout()->activate();
         SetFrame(*this, placement_.Widened(frame, width, available));
-        if (seams_.Weather.LB_WeArea_Click) seams_.Weather.LB_WeArea_Click();
     } else {
         const int width = PageFrameWidth(false);
         SetFrame(*this, placement_.Narrowed(frame, width, available));
     }
-    if (previousTab == kWeather) StoreWeatherArea();
+    widened_ = tab == kWeather;
+}
+
+// Back from maximised or minimised, the window takes the width of the page it shows now, which
+// may be another than when it was left to the window manager; after the window's own frame is
+// given back (KeepFrameThroughMaximise).
+void FAdventure::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    QTimer::singleShot(0, this, [this] {
+        const int tab = TAB_Main->currentIndex();
+        if (isVisible() && (tab == kWeather) != widened_) FitWidthToPage(tab);
+    });
 }
 
 bool FAdventure::RefreshWeatherTab() {

@@ -171,6 +171,8 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     void Saved();
     void StoreWeatherArea();
     int PageFrameWidth(bool weather);
+    void FitWidthToPage(int tab);
+    void changeEvent(QEvent* event) override;
     void RefreshPageSizes();
     // A chart brought an airport: its published frequencies into the plan, shown on the ATC page.
     void TakeFrequencies(bool departure);
@@ -178,6 +180,7 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     Main& main_;
     bool filling_ = false;  // PlanFormFilling
     int shownTab_ = 0;      // the tab before a tab click
+    bool widened_ = false;  // the window has the weather page's width
     PlanWindowSeams seams_;
     PlanWindowPlacement placement_;
 };

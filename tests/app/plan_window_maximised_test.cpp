@@ -21,19 +21,12 @@
 #include "tools/testsupport/run_until.h"
 #include "tools/testsupport/stand_in_window_manager.h"
 #include "tools/testsupport/window_fit.h"
+#include "tools/testsupport/window_manager_states.h"
 
 namespace vp {
 namespace {
 
 using Reporting = testing::StandInWindowManager::Reporting;
-
-// What a window manager sends as it maximises a window: the window at the size of the screen's
-// available area, then the new state.
-void WindowManagerMaximises(QWidget& w) {
-    QWindow* handle = w.windowHandle();
-    handle->setGeometry(w.screen()->availableGeometry());
-    handle->setWindowStates(Qt::WindowMaximized);
-}
 
 struct MaximisedCase {
     const char* name;
@@ -66,7 +59,7 @@ TEST_F(PlanWindowMaximised, EveryPageFillsTheWindowTheWindowManagerMaximised) {
             plan = &NewPlan();
             ASSERT_TRUE(plan->isVisible());
         }
-        WindowManagerMaximises(*plan);
+        testing::WindowManagerMaximises(*plan);
         ASSERT_TRUE(testing::RunEventsUntil([&] { return manager.Framed(*plan); }));
         QApplication::processEvents();
         // The desktop's size, as the window system holds it: the screen's available area less

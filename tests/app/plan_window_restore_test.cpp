@@ -11,6 +11,7 @@
 
 #include "flightplan/ui/plan_window.h"
 #include "tests/app/demo_plan_program.h"
+#include "tools/testsupport/window_manager_states.h"
 
 namespace vp {
 namespace {
@@ -21,13 +22,6 @@ struct RestoreCase {
     std::function<void(QWidget&)> restore;
 };
 
-// What a window manager sends: the window at the screen's size, then the new state, handled
-// together.
-void DesktopMaximises(QWidget& w) {
-    QWindow* handle = w.windowHandle();
-    handle->setGeometry(w.screen()->availableGeometry());
-    handle->setWindowStates(Qt::WindowMaximized);
-}
 void DesktopRestores(QWidget& w) {
     w.windowHandle()->setWindowStates(Qt::WindowNoState);
 }
@@ -41,8 +35,8 @@ TEST_F(PlanWindowRestore, FromMaximisedTheWindowGetsBackTheFrameItHad) {
     const QRect opened = plan.geometry();
     const QRect frame = plan.frameGeometry();
     const RestoreCase cases[] = {
-        {"by the desktop", DesktopMaximises, DesktopRestores},
-        {"by the desktop, restored by the program", DesktopMaximises,
+        {"by the desktop", testing::WindowManagerMaximises, DesktopRestores},
+        {"by the desktop, restored by the program", testing::WindowManagerMaximises,
          [](QWidget& w) { w.showNormal(); }},
         {"by the program", [](QWidget& w) { w.showMaximized(); },
          [](QWidget& w) { w.showNormal(); }},

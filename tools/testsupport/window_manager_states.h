@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window minimised and restored as a window manager does it: the windows it owns (its tool
-// windows and dialogs, whose transient parent it is) go with it and come back with it. Each
-// window's state is changed on its platform window, which tells the application as a window
+// A window minimised and restored, or maximised, as a window manager does it: the windows it owns
+// (its tool windows and dialogs, whose transient parent it is) go with it and come back with it.
+// Each window's state is changed on its platform window, which tells the application as a window
 // manager's change does: the widget gets the window manager's state change and its hide and
 // show events (the offscreen platform sends an owned window none of these by itself).
 #pragma once
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
@@ -42,6 +43,14 @@ inline bool MinimiseAndRestoreWithOwnedWindows(QWidget& window) {
     const std::vector<QWidget*> windows = WindowWithOwnedWindows(window);
     return WindowManagerSets(windows, Qt::WindowMinimized) &&
            WindowManagerSets(windows, Qt::WindowNoState);
+}
+
+// What a window manager sends as it maximises a window: the window at the size of the screen's
+// available area, then the new state.
+inline void WindowManagerMaximises(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    handle->setGeometry(window.screen()->availableGeometry());
+    handle->setWindowStates(Qt::WindowMaximized);
 }
 
 }  // namespace vp::testing

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop of a test that runs on an X server under a window manager (the ctest entries that
+// start Xvfb and openbox): what the window manager says of a window, read from the X server with
+// xprop, and the pilot's mouse on a window's title bar, sent through the X server with xdotool,
+// so that the window manager acts on it as on a pilot's. The tools run while the application's
+// events wait; what they set going reaches the application afterwards.
+#pragma once
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/ui/window_frame.h"
+#include "tools/testsupport/run_until.h"
+
+namespace vp::testing {
+
+// The application shows its windows on an X server.
+inline bool OnX11() {
+    return QGuiApplication::platformName() == "xcb";
+}
+
+// The output of an X tool run on the application's display; empty when it failed.
+inline QString RunXTool(const QString& tool, const QStringList& arguments) {
+    QProcess p;
+    p.start(tool, arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// A window manager runs on the display (it names its check window on the root window); it may
+// still be starting beside the test.
+inline bool X11WindowManagerRuns() {
+    return RunEventsUntil([] {
+        return RunXTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    });
+}
+
+// The states the window manager gives the window (_NET_WM_STATE_MAXIMIZED_VERT, ...).
+inline QStringList X11WindowStates(QWidget& window) {
+    const QString line =
+        RunXTool("xprop", {"-id", QString::number(window.winId()), "_NET_WM_STATE"});
+    const qsizetype equals = line.indexOf('=');
+    QStringList states;
+    if (equals < 0) return states;
+    for (const QString& s : line.mid(equals + 1).split(',', Qt::SkipEmptyParts))
+        states << s.trimmed();
+    return states;
+}
+
+// The window manager shows the window maximised, both ways.
+inline bool X11Maximised(QWidget& window) {
+    const QStringList states = X11WindowStates(window);
+    return states.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
+           states.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// A double click of the left button on the middle of the window's title bar, as the pilot's
+// mouse gives it (openbox maximises the window on it, or restores a maximised one); false when
+// the window has no title bar above its body or xdotool failed.
+inline bool DoubleClickTitleBar(const QWidget& window) {
+    const QRect frame = SeenFrameGeometry(&window);
+    const int bodyTop = window.geometry().top();
+    if (bodyTop <= frame.top()) return false;
+    const QString x = QString::number(frame.center().x());
+    const QString y = QString::number((frame.top() + bodyTop) / 2);
+    QProcess p;
+    // (The server takes the pointer's move before the clicks; xdotool's --sync would wait on
+    // a pointer that stands there already.)
+    p.start("xdotool", {"mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1"});
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+}  // namespace vp::testing
