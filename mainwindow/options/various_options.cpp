@@ -57,12 +57,14 @@ VariousChoices CurrentVariousChoices(const CoreState& core) {
 }
 
 void RefreshSelectedFixes(const ChartDesignState& design, const DesignFixHooks& hooks) {
-    if (!hooks.SelectedFix) return;
     for (int kind = kFirstDesignKind; kind <= kLastDesignKind; ++kind) {
         const size_t k = static_cast<size_t>(kind);
+        // Also a window still waiting for its airport (not yet counted open).
+        Call(hooks.TakeSettings, kind);
+        if (design.DesignWindowOpen[k] == 0) continue;
         // A window still waiting for its airport, or without a selected segment, has no fix
         // to move: moving segment 0 would put a fix at 0/0.
-        if (design.DesignWindowOpen[k] == 0 || design.DesignAwaitingAirport[k] != 0) continue;
+        if (design.DesignAwaitingAirport[k] != 0 || !hooks.SelectedFix) continue;
         const std::optional<DesignFixView> view = hooks.SelectedFix(kind);
         if (!view || view->Row < 1 || view->Segment < 1) continue;
         Call(hooks.MoveFixInPlace, kind, view->ShownTab == 1);

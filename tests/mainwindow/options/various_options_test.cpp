@@ -187,8 +187,10 @@ TEST_F(VariousOptions, TheRefreshPassesOverWindowsWithoutASelectedFix) {
     const std::map<int, DesignFixView> views = {
         {2, {1, 4, 2, 0}}, {3, {0, 0, 0, 0}}, {4, {2, 0, 2, 0}}, {5, {3, 7, 2, 1}}};
     std::vector<std::pair<int, bool>> moved;
+    std::vector<int> settled;
     int radials = 0;
     DesignFixHooks hooks;
+    hooks.TakeSettings = [&](int kind) { settled.push_back(kind); };
     hooks.SelectedFix = [&](int kind) -> std::optional<DesignFixView> {
         EXPECT_NE(kind, 1);
         return views.at(kind);
@@ -198,6 +200,8 @@ TEST_F(VariousOptions, TheRefreshPassesOverWindowsWithoutASelectedFix) {
     RefreshSelectedFixes(design, hooks);
     EXPECT_EQ(moved, (std::vector<std::pair<int, bool>>{{5, true}}));
     EXPECT_EQ(radials, 0);
+    // Every open window takes the settings, the one waiting for its airport among them.
+    EXPECT_EQ(settled, (std::vector<int>{2, 3, 4, 5}));
 }
 
 TEST_F(VariousOptions, CancelChangesNothing) {
