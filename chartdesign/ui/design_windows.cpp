@@ -410,14 +410,9 @@ void JoinOptionsDialog(Main& main, DesignWindows& windows) {
         return DesignFixView{w->Row(), seg, PoolAt(w->ChartOf().Segments, seg).SegmentType,
                              w->Controls().Tab};
     };
-    hooks.MoveFixInPlace = [&windows](int kind, bool refreshTab) {
-        DesignWindowBase* w = windows.Window(kind);
-        if (!w) return;
-        const Chart& c = w->ChartOf();
-        const ChartWaypoint& f =
-            PoolAt(c.Waypoints, PoolAt(c.Segments, SegmentOfRow(c, w->RowIndex(), w->Row())).ToFix);
-        // Tab 1 is the navaid tab: its radial and distance texts are written again.
-        MoveFix(*w, refreshTab, f.Lon, f.Lat, false);
+    // Tab 1 is the navaid tab: its radial and distance texts are written again.
+    hooks.ShowFixAnew = [&windows](int kind, bool refreshTab) {
+        if (DesignWindowBase* w = windows.Window(kind)) ShowFixAnew(*w, refreshTab);
     };
     hooks.RefreshInterceptRadial = [&windows](int kind, int32_t row) {
         if (DesignWindowBase* w = windows.Window(kind)) ShowInterceptRadial(*w, row);

@@ -67,7 +67,7 @@ void RefreshSelectedFixes(const ChartDesignState& design, const DesignFixHooks& 
         if (design.DesignAwaitingAirport[k] != 0 || !hooks.SelectedFix) continue;
         const std::optional<DesignFixView> view = hooks.SelectedFix(kind);
         if (!view || view->Row < 1 || view->Segment < 1) continue;
-        Call(hooks.MoveFixInPlace, kind, view->ShownTab == 1);
+        Call(hooks.ShowFixAnew, kind, view->ShownTab == 1);
         if (view->ShownTab != 0) continue;
         for (int32_t type : kInterceptSegmentTypes)
             if (view->SegmentType == type) Call(hooks.RefreshInterceptRadial, kind, view->Row);

@@ -68,9 +68,9 @@ struct DesignFixHooks {
     // fix yet (a window still waiting for its airport designs with them later).
     std::function<void(int kind)> TakeSettings;
     std::function<std::optional<DesignFixView>(int kind)> SelectedFix;
-    // Moves the selected fix onto its own position (courses with the new variation setting);
-    // refreshTab when the window shows tab 1.
-    std::function<void(int kind, bool refreshTab)> MoveFixInPlace;
+    // Shows the selected fix anew where it is (radials with the new variation setting), the
+    // chart left as it is; refreshTab when the window shows tab 1.
+    std::function<void(int kind, bool refreshTab)> ShowFixAnew;
     // Shows the intercept radial of the row again with the new setting.
     std::function<void(int kind, int32_t row)> RefreshInterceptRadial;
 };
@@ -79,7 +79,7 @@ template <HooksOf<DesignFixHooks> Hooks, typename Visit>
 void ForEachHook(Hooks& h, Visit&& visit) {
     visit("DesignFixes.TakeSettings", h.TakeSettings);
     visit("DesignFixes.SelectedFix", h.SelectedFix);
-    visit("DesignFixes.MoveFixInPlace", h.MoveFixInPlace);
+    visit("DesignFixes.ShowFixAnew", h.ShowFixAnew);
     visit("DesignFixes.RefreshInterceptRadial", h.RefreshInterceptRadial);
 }
 VP_HOOKS_LISTED(DesignFixHooks, 4);

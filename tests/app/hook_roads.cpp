@@ -237,7 +237,7 @@ const std::vector<HookRoad>& HookRoads() {
         {"VariousOptionsHooks: DesignFixes.SelectedFix",
          "DesignRoadDemo.OptionsExitShowsTheSelectedFixWithTheNewVariationSetting",
          "the navaid tab's radial changes with the setting"},
-        {"VariousOptionsHooks: DesignFixes.MoveFixInPlace",
+        {"VariousOptionsHooks: DesignFixes.ShowFixAnew",
          "DesignRoadDemo.OptionsExitShowsTheSelectedFixWithTheNewVariationSetting",
          "the navaid tab's radial changes with the setting"},
         {"VariousOptionsHooks: DesignFixes.RefreshInterceptRadial",

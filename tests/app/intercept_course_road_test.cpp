@@ -15,7 +15,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -50,6 +49,7 @@
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
+#include "tests/app/vor_variation_option.h"
 #include "tools/chartscenes/drawn_path.h"
 #include "tools/designsteps/leg_as_flown.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -248,34 +248,6 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         ClickRow(2);
     }
 
-    // Extras > Options > Other Options: "Use Variation of VORs for Radials" reached with Tab
-    // and switched with the space bar, then Exit clicked.
-    void SwitchTheVorVariation() {
-        bool switched = false;
-        testing::ModalWindowScript options;
-        options.onWindow = [&switched](QWidget& d) {
-            auto* box = d.findChild<QCheckBox*>("CHL_VORMagVar");
-            auto* exit = d.findChild<QPushButton*>("C_Exit");
-            if (!box || !exit) return;
-            // The keys go where the dialog's focus is once the dialog has it.
-            ASSERT_TRUE(testing::RunEventsUntil([&d] {
-                return QApplication::focusWidget() && d.isAncestorOf(QApplication::focusWidget());
-            }));
-            for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), box);
-            const bool was = box->isChecked();
-            QTest::keyClick(box, Qt::Key_Space);
-            ASSERT_NE(box->isChecked(), was);
-            QTest::mouseClick(exit, Qt::LeftButton);
-            switched = true;
-        };
-        options.Start();
-        main->RunMenuItem("MnuExtrasOptionsVarious");
-        options.Stop();
-        ASSERT_TRUE(switched);
-        QApplication::processEvents();
-    }
     // Navaid slot 0 of the row's segment with its radial fixed (the Navaids tab's check box).
     void FixTheRadial(int row, const char* ident) {
         ClickRow(row);
@@ -563,7 +535,7 @@ TEST_F(InterceptCourseRoad, TheVorVariationOptionShowsEveryRowAnew) {
         const std::string radialBefore = Cell(4, 4);
         const std::string interceptBefore = ShownTexts().back();
         const Chart chartBefore = design->ChartOf();
-        ASSERT_NO_FATAL_FAILURE(SwitchTheVorVariation());
+        ASSERT_NO_FATAL_FAILURE(testing::SwitchTheVorVariation(*main));
         ASSERT_EQ(main->Core().Settings.Various.UseVORMagVar, setting);
         // The option changes what the window shows, not the chart.
         EXPECT_TRUE(design->ChartOf().Segments == chartBefore.Segments);
@@ -587,7 +559,7 @@ TEST_F(InterceptCourseRoad, AWindowWaitingForItsAirportDesignsWithTheNewVariatio
     main->RunMenuItem("MnuFileNewSID");
     ASSERT_NE(main->State().Design.DesignAwaitingAirport[kChartSid], 0);
     const int32_t first = main->Core().Settings.Various.UseVORMagVar;
-    ASSERT_NO_FATAL_FAILURE(SwitchTheVorVariation());
+    ASSERT_NO_FATAL_FAILURE(testing::SwitchTheVorVariation(*main));
     ASSERT_NE(main->Core().Settings.Various.UseVORMagVar, first);
     ASSERT_NO_FATAL_FAILURE(AddTheRunwayLeg(kChartSid));
     ASSERT_NO_FATAL_FAILURE(FixTheRadial(2, "KLO"));

@@ -163,7 +163,7 @@ TEST_F(VariousOptions, ExitWithoutAChangeWritesRefreshesEveryDesignKindAndDraws)
     std::vector<int> radials;
     DesignFixHooks& fixes = main->OptionsHooks().DesignFixes;
     fixes.SelectedFix = [](int kind) { return DesignFixView{1, kind, kind == 3 ? 6 : 1, 0}; };
-    fixes.MoveFixInPlace = [&](int kind, bool) { moved.push_back(kind); };
+    fixes.ShowFixAnew = [&](int kind, bool) { moved.push_back(kind); };
     fixes.RefreshInterceptRadial = [&](int kind, int32_t) { radials.push_back(kind); };
     for (int kind = 2; kind <= 5; ++kind) main->State().Design.DesignWindowOpen[kind] = 1;
     Open(*main, [&](FOptionsVarious& d) { Click(d, "C_Exit"); });
@@ -195,7 +195,7 @@ TEST_F(VariousOptions, TheRefreshPassesOverWindowsWithoutASelectedFix) {
         EXPECT_NE(kind, 1);
         return views.at(kind);
     };
-    hooks.MoveFixInPlace = [&](int kind, bool tab) { moved.emplace_back(kind, tab); };
+    hooks.ShowFixAnew = [&](int kind, bool tab) { moved.emplace_back(kind, tab); };
     hooks.RefreshInterceptRadial = [&](int, int32_t) { ++radials; };
     RefreshSelectedFixes(design, hooks);
     EXPECT_EQ(moved, (std::vector<std::pair<int, bool>>{{5, true}}));
