@@ -7,6 +7,7 @@
 #include "charts/chart_fix_texts.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_pools.h"
+#include "charts/chart_segment_modes.h"
 #include "charts/fix_editing.h"
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
@@ -102,6 +103,14 @@ void SpinInterceptRadial(DesignWindow& w, int32_t row, float step) {
     ShowLegsAsFlown(w, row);
     w.ControlsChanged();
     w.ArmSpinTimer("ICPT", kIcptInterval);
+}
+
+// Not the spin's label: a fix off the navaid shows the radial it lies on, not the one set.
+void ShowInterceptRadial(DesignWindow& w, int32_t row) {
+    const ChartSegment* s = RowSegment(w, row);
+    if (!s) return;
+    w.Controls().SegType.RadialLabel.Caption = InterceptRadialText(w.ChartOf(), *s, w.Env());
+    w.ControlsChanged();
 }
 
 void SpinInterceptCourse(DesignWindow& w, int32_t row, float step) {

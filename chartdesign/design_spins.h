@@ -15,6 +15,8 @@ inline constexpr float kOffNavaidMetres = 50;
 inline constexpr float kProcTurnAngleMin = 30, kProcTurnAngleMax = 90, kProcTurnAngleDefault = 80;
 
 void SpinInterceptRadial(DesignWindow& w, int32_t row, float step);
+// The row's intercept radial shown again as the settings now give it; the radial set is kept.
+void ShowInterceptRadial(DesignWindow& w, int32_t row);
 void SpinInterceptCourse(DesignWindow& w, int32_t row, float step);
 // step in feet, minimum in metres.
 void SpinFixAltitude(DesignWindow& w, int32_t row, float step, float minimum);

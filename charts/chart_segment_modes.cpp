@@ -109,12 +109,19 @@ bool SetInterceptSegment(SegmentTypeFrame& frame, Chart& chart, const GridRowLis
               frame);
     const bool onNavaid = RhumbDistance(n.Lon, n.Lat, to.Lon, to.Lat) < kOnNavaidMetres;
     EnableSpinPair(frame.InterceptRadial, onNavaid, frame.ButtonFace);
-    const float radial = onNavaid ? s.InterceptRadial : RhumbCourse(n.Lon, n.Lat, to.Lon, to.Lat);
-    ShowLabel(frame.RadialLabel,
-              Degrees(radial + env.StationVariation(to.Lon, to.Lat, n.MagVar, n.Kind)), frame);
+    ShowLabel(frame.RadialLabel, InterceptRadialText(chart, s, env), frame);
     ShowLabel(frame.NavaidLabel, NavaidCaption(n), frame);
     frame.FlyOverEnabled = true;
     return true;
+}
+
+std::string InterceptRadialText(const Chart& chart, const ChartSegment& s, const ChartEnv& env) {
+    if (!InPool(chart.Navaids, s.RefNavaid)) return "";
+    const ChartNavaid& n = chart.Navaids[static_cast<size_t>(s.RefNavaid)];
+    const ChartWaypoint& to = PoolAt(chart.Waypoints, s.ToFix);
+    const bool onNavaid = RhumbDistance(n.Lon, n.Lat, to.Lon, to.Lat) < kOnNavaidMetres;
+    const float radial = onNavaid ? s.InterceptRadial : RhumbCourse(n.Lon, n.Lat, to.Lon, to.Lat);
+    return Degrees(radial + env.StationVariation(to.Lon, to.Lat, n.MagVar, n.Kind));
 }
 
 bool SetDmeArcSegment(SegmentTypeFrame& frame, Chart& chart, int32_t segment, bool enable,

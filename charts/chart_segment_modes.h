@@ -47,6 +47,10 @@ bool SetInterceptSegment(SegmentTypeFrame& frame, Chart& chart, const GridRowLis
                          int32_t row, int32_t segment, int32_t newType, bool enable, bool assign,
                          const ChartEnv& env);
 
+// The intercept radial the frame shows: the to-fix's radial from the segment's navaid, or the
+// radial set for a fix on the navaid, with the variation the settings name for that navaid.
+std::string InterceptRadialText(const Chart& chart, const ChartSegment& s, const ChartEnv& env);
+
 // The same for a DME arc around the navaid that gives the segment's distance.
 bool SetDmeArcSegment(SegmentTypeFrame& frame, Chart& chart, int32_t segment, bool enable,
                       bool assign);

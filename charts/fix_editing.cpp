@@ -45,6 +45,19 @@ float RunwayElevation(const Chart& chart) {
     return static_cast<float>(PoolAt(chart.DestRunways, chart.DestRunway).Elevation);
 }
 
+// Every grid row and the Crs box as the chart now flies; with showNavaidTexts the navaid tab's
+// radial and distance texts of the row's segment too.
+void ShowRowsAndNavaidTexts(DesignWindow& w, int32_t row, int32_t seg, bool showNavaidTexts) {
+    ShowLegsAsFlown(w, row);
+    if (!showNavaidTexts) return;
+    Chart& chart = w.ChartOf();
+    for (int slot = 0; slot < 2; ++slot) {
+        if (SegmentRef(chart, seg).Navaid[static_cast<size_t>(slot)] <= 0) continue;
+        NavaidSlotControls& sc = w.Controls().Slots[static_cast<size_t>(slot)];
+        FormatNavaidRadialDistance(sc.Dist, sc.Radial, chart, seg, slot, w.Env());
+    }
+}
+
 }  // namespace
 
 int32_t InsertFixAfterRow(DesignWindow& w, int32_t row, float lon, float lat) {
@@ -101,6 +114,18 @@ int32_t InsertFixAfterRow(DesignWindow& w, int32_t row, float lon, float lat) {
     return added;
 }
 
+void ShowFixAnew(DesignWindow& w, bool showNavaidTexts) {
+    const int32_t row = w.Controls().Grid.Row;
+    const int32_t seg = SegmentOfRow(w.ChartOf(), w.RowIndex(), row);
+    if (!InPool(w.ChartOf().Segments, seg)) return;
+    ChartDesignState& d = w.Design();
+    const int16_t filling = d.DesignFormFilling;
+    d.DesignFormFilling = kTrue;
+    ShowRowsAndNavaidTexts(w, row, seg, showNavaidTexts);
+    d.DesignFormFilling = filling;
+    w.ControlsChanged();
+}
+
 void MoveFix(DesignWindow& w, bool showNavaidTexts, float lon, float lat, bool followGlideSlope) {
     Chart& chart = w.ChartOf();
     const GridRowList& index = w.RowIndex();
@@ -126,14 +151,7 @@ void MoveFix(DesignWindow& w, bool showNavaidTexts, float lon, float lat, bool f
     const int16_t filling = d.DesignFormFilling;
     d.DesignFormFilling = kTrue;
     if (followGlideSlope) GlideSlopeAltitude(w, at.Leg, seg, lon, lat);
-    ShowLegsAsFlown(w, row);
-    if (showNavaidTexts) {
-        for (int slot = 0; slot < 2; ++slot) {
-            if (SegmentRef(chart, seg).Navaid[static_cast<size_t>(slot)] <= 0) continue;
-            NavaidSlotControls& sc = c.Slots[static_cast<size_t>(slot)];
-            FormatNavaidRadialDistance(sc.Dist, sc.Radial, chart, seg, slot, w.Env());
-        }
-    }
+    ShowRowsAndNavaidTexts(w, row, seg, showNavaidTexts);
     d.DesignFormFilling = filling;
     w.ControlsChanged();
 }

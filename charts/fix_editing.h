@@ -15,6 +15,11 @@ int32_t InsertFixAfterRow(DesignWindow& w, int32_t row, float lon, float lat);
 // Moves the fix of the grid's current row; the courses, the row and the next row follow.
 void MoveFix(DesignWindow& w, bool showNavaidTexts, float lon, float lat, bool followGlideSlope);
 
+// The fix of the grid's current row shown anew where it is, after a setting changed what the
+// window shows of it (the variation of VORs): every grid row, the Crs box and, with
+// showNavaidTexts, the navaid tab's texts. Unlike a move it changes nothing of the chart.
+void ShowFixAnew(DesignWindow& w, bool showNavaidTexts);
+
 // MoveFix with the reference lines and the rubber band on the map.
 void ApplyFixPosition(DesignWindow& w, bool showNavaidTexts, float oldLon, float oldLat, float lon,
                       float lat);

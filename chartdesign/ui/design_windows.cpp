@@ -400,6 +400,9 @@ void JoinMapMouse(Main& main, DesignWindows& windows) {
 // The general options' refresh of the selected fixes after the variation setting changed.
 void JoinOptionsDialog(Main& main, DesignWindows& windows) {
     DesignFixHooks& hooks = main.OptionsHooks().DesignFixes;
+    hooks.TakeSettings = [&main, &windows](int kind) {
+        if (DesignWindowBase* w = windows.Window(kind)) w->TakeEnv(MakeChartEnv(main.State()));
+    };
     hooks.SelectedFix = [&windows](int kind) -> std::optional<DesignFixView> {
         DesignWindowBase* w = windows.Window(kind);
         if (!w || !w->isVisible()) return std::nullopt;
@@ -407,18 +410,12 @@ void JoinOptionsDialog(Main& main, DesignWindows& windows) {
         return DesignFixView{w->Row(), seg, PoolAt(w->ChartOf().Segments, seg).SegmentType,
                              w->Controls().Tab};
     };
-    hooks.MoveFixInPlace = [&main, &windows](int kind, bool refreshTab) {
-        DesignWindowBase* w = windows.Window(kind);
-        if (!w) return;
-        w->TakeEnv(MakeChartEnv(main.State()));
-        const Chart& c = w->ChartOf();
-        const ChartWaypoint& f =
-            PoolAt(c.Waypoints, PoolAt(c.Segments, SegmentOfRow(c, w->RowIndex(), w->Row())).ToFix);
-        // Tab 1 is the navaid tab: its radial and distance texts are written again.
-        MoveFix(*w, refreshTab, f.Lon, f.Lat, false);
+    // Tab 1 is the navaid tab: its radial and distance texts are written again.
+    hooks.ShowFixAnew = [&windows](int kind, bool refreshTab) {
+        if (DesignWindowBase* w = windows.Window(kind)) ShowFixAnew(*w, refreshTab);
     };
     hooks.RefreshInterceptRadial = [&windows](int kind, int32_t row) {
-        if (DesignWindowBase* w = windows.Window(kind)) SpinInterceptRadial(*w, row, 0);
+        if (DesignWindowBase* w = windows.Window(kind)) ShowInterceptRadial(*w, row);
     };
 }
 

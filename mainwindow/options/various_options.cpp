@@ -57,15 +57,17 @@ VariousChoices CurrentVariousChoices(const CoreState& core) {
 }
 
 void RefreshSelectedFixes(const ChartDesignState& design, const DesignFixHooks& hooks) {
-    if (!hooks.SelectedFix) return;
     for (int kind = kFirstDesignKind; kind <= kLastDesignKind; ++kind) {
         const size_t k = static_cast<size_t>(kind);
+        // Also a window still waiting for its airport (not yet counted open).
+        Call(hooks.TakeSettings, kind);
+        if (design.DesignWindowOpen[k] == 0) continue;
         // A window still waiting for its airport, or without a selected segment, has no fix
         // to move: moving segment 0 would put a fix at 0/0.
-        if (design.DesignWindowOpen[k] == 0 || design.DesignAwaitingAirport[k] != 0) continue;
+        if (design.DesignAwaitingAirport[k] != 0 || !hooks.SelectedFix) continue;
         const std::optional<DesignFixView> view = hooks.SelectedFix(kind);
         if (!view || view->Row < 1 || view->Segment < 1) continue;
-        Call(hooks.MoveFixInPlace, kind, view->ShownTab == 1);
+        Call(hooks.ShowFixAnew, kind, view->ShownTab == 1);
         if (view->ShownTab != 0) continue;
         for (int32_t type : kInterceptSegmentTypes)
             if (view->SegmentType == type) Call(hooks.RefreshInterceptRadial, kind, view->Row);

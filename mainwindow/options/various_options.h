@@ -64,21 +64,25 @@ struct DesignFixView {
 
 // The design windows' side of the refresh; empty until those windows register it.
 struct DesignFixHooks {
+    // An open window computes with the settings as they now stand, whether or not it shows a
+    // fix yet (a window still waiting for its airport designs with them later).
+    std::function<void(int kind)> TakeSettings;
     std::function<std::optional<DesignFixView>(int kind)> SelectedFix;
-    // Moves the selected fix onto its own position (courses with the new variation setting);
-    // refreshTab when the window shows tab 1.
-    std::function<void(int kind, bool refreshTab)> MoveFixInPlace;
-    // Shows the intercept radial of the row again (step 0).
+    // Shows the selected fix anew where it is (radials with the new variation setting), the
+    // chart left as it is; refreshTab when the window shows tab 1.
+    std::function<void(int kind, bool refreshTab)> ShowFixAnew;
+    // Shows the intercept radial of the row again with the new setting.
     std::function<void(int kind, int32_t row)> RefreshInterceptRadial;
 };
 
 template <HooksOf<DesignFixHooks> Hooks, typename Visit>
 void ForEachHook(Hooks& h, Visit&& visit) {
+    visit("DesignFixes.TakeSettings", h.TakeSettings);
     visit("DesignFixes.SelectedFix", h.SelectedFix);
-    visit("DesignFixes.MoveFixInPlace", h.MoveFixInPlace);
+    visit("DesignFixes.ShowFixAnew", h.ShowFixAnew);
     visit("DesignFixes.RefreshInterceptRadial", h.RefreshInterceptRadial);
 }
-VP_HOOKS_LISTED(DesignFixHooks, 3);
+VP_HOOKS_LISTED(DesignFixHooks, 4);
 
 struct VariousOptionsHooks {
     // The variation file of the simulator folder (its own messages on failure).
@@ -97,10 +101,11 @@ void ForEachHook(Hooks& h, Visit&& visit) {
     ForEachHook(h.PlanWeather, visit);
     ForEachHook(h.DesignFixes, visit);
 }
-VP_HOOKS_LISTED(VariousOptionsHooks, 3 + 2 + 3);
+VP_HOOKS_LISTED(VariousOptionsHooks, 3 + 2 + 4);
 
-// The kinds of design window whose selected fix the Exit refreshes: open, with an airport,
-// and with a selected row that shows a segment.
+// Every design window takes the settings (one waiting for its airport too); the kinds whose
+// selected fix the Exit refreshes:
+// open, with an airport, and with a selected row that shows a segment.
 void RefreshSelectedFixes(const ChartDesignState& design, const DesignFixHooks& hooks);
 
 // Exit: applies the choices, writes the Various settings and draws the map.

@@ -38,6 +38,7 @@
 #include "chartdesign/ui/enroute_design_window.h"
 #include "chartdesign/ui/spin_button.h"
 #include "chartdesign/ui/terminal_design_window.h"
+#include "charts/chart_pools.h"
 #include "mainwindow/map/aero_info_list.h"
 #include "mainwindow/map/map_popup.h"
 #include "mainwindow/map/object_id.h"
@@ -51,6 +52,7 @@
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/app/map_pictures.h"
+#include "tests/app/vor_variation_option.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/modal_window_script.h"
 
@@ -130,6 +132,38 @@ class DesignRoadDemo : public testing::DemoProgramTest {
         if (!main->State().Buttons.Pressed("MMSelFix")) main->TB_Main_ButtonClick("MMSelFix");
         QApplication::processEvents();
         return main->State().Buttons.Pressed("MMSelFix") ? sid : nullptr;
+    }
+    // File > New EnRoute Chart from Zurich to London Heathrow, the map fitted to them first;
+    // Build Route from the fix before the destination.
+    void BuildTheAirwayRouteToHeathrow(EnRouteDesignWindow*& w) {
+        const int32_t zurich = AirportIndex("LSZH"), heathrow = AirportIndex("EGLL");
+        ASSERT_GT(zurich, 0);
+        ASSERT_GT(heathrow, 0);
+        MainState& s = main->State();
+        ViewRect box;
+        AirportPairMapBox(box, s.Scenery.AirportTable[zurich], s.Scenery.AirportTable[heathrow]);
+        FitViewToRect(s.View, box, main->Map()->width(), main->Map()->height());
+        main->ApplyMapView();
+        main->RunMenuItem("MnuFileNewEnRoute");
+        w = dynamic_cast<EnRouteDesignWindow*>(wiring->Designs->Window(kChartEnRoute));
+        ASSERT_NE(w, nullptr);
+        for (const auto& [name, icao] :
+             {std::pair{"CB_ApDept", "LSZH"}, std::pair{"CB_ApDest", "EGLL"}}) {
+            auto* combo = w->findChild<QComboBox*>(name);
+            ASSERT_NE(combo, nullptr) << name;
+            const int i = combo->findText(icao, Qt::MatchContains);
+            ASSERT_GE(i, 0) << icao;
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+        }
+        ASSERT_EQ(designsteps::GridIdents(*w),
+                  (std::vector<std::string>{"LSZH", "WP/1", "WP/2", "EGLL"}));
+        w->findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(2);
+        w->findChild<QTableWidget*>("G_Fix")->setCurrentCell(2, 0);
+        auto* build = w->findChild<QPushButton*>("CB_BuildAutoRoute");
+        ASSERT_TRUE(build->isEnabled());
+        main->StatusPanel(4)->clear();
+        QTest::mouseClick(build, Qt::LeftButton);
     }
     // Closes the design window without saving.
     void CloseWithoutSaving(DesignWindowBase& window) {
@@ -601,24 +635,8 @@ TEST_F(DesignRoadDemo, OptionsExitShowsTheSelectedFixWithTheNewVariationSetting)
     tabs->setCurrentIndex(1);
     const std::string radialBefore = label("L_Rad(0)");
     ASSERT_NE(radialBefore, "ANY");
-    testing::ModalWindowScript script;
-    auto switchVorVariation = [&] {
-        bool seen = false;
-        script.onWindow = [&](QWidget& w) {
-            auto* box = w.findChild<QCheckBox*>("CHL_VORMagVar");
-            auto* exit = w.findChild<QPushButton*>("C_Exit");
-            if (!box || !exit) return;
-            seen = true;
-            box->click();
-            exit->click();
-        };
-        script.Start();
-        main->RunMenuItem("MnuExtrasOptionsVarious");
-        script.Stop();
-        ASSERT_TRUE(seen);
-    };
     const int32_t setting = main->Core().Settings.Various.UseVORMagVar;
-    ASSERT_NO_FATAL_FAILURE(switchVorVariation());
+    ASSERT_NO_FATAL_FAILURE(testing::SwitchTheVorVariation(*main));
     ASSERT_NE(main->Core().Settings.Various.UseVORMagVar, setting);
     EXPECT_NE(label("L_Rad(0)"), radialBefore);
 
@@ -638,7 +656,7 @@ TEST_F(DesignRoadDemo, OptionsExitShowsTheSelectedFixWithTheNewVariationSetting)
         kSegmentIntercept);
     ASSERT_TRUE(intercept->isChecked());
     const std::string interceptBefore = label("L_IcptRad");
-    ASSERT_NO_FATAL_FAILURE(switchVorVariation());
+    ASSERT_NO_FATAL_FAILURE(testing::SwitchTheVorVariation(*main));
     EXPECT_EQ(main->Core().Settings.Various.UseVORMagVar, setting);
     EXPECT_NE(label("L_IcptRad"), interceptBefore);
     CloseWithoutSaving(*sid);
@@ -681,36 +699,44 @@ TEST_F(DesignRoadDemo, ALongMeasuringLineFollowsTheGreatCircle) {
 // File > New EnRoute Chart from Zurich to London Heathrow, the map fitted to them first; Build
 // Route from the fix before the destination follows the airways and says so in the status bar.
 TEST_F(DesignRoadDemo, TheAirwayRouteSaysInTheStatusBarWhenItIsBuilt) {
-    const int32_t zurich = AirportIndex("LSZH"), heathrow = AirportIndex("EGLL");
-    ASSERT_GT(zurich, 0);
-    ASSERT_GT(heathrow, 0);
-    MainState& s = main->State();
-    ViewRect box;
-    AirportPairMapBox(box, s.Scenery.AirportTable[zurich], s.Scenery.AirportTable[heathrow]);
-    FitViewToRect(s.View, box, main->Map()->width(), main->Map()->height());
-    main->ApplyMapView();
-    main->RunMenuItem("MnuFileNewEnRoute");
-    auto* w = dynamic_cast<EnRouteDesignWindow*>(wiring->Designs->Window(kChartEnRoute));
-    ASSERT_NE(w, nullptr);
-    for (const auto& [name, icao] :
-         {std::pair{"CB_ApDept", "LSZH"}, std::pair{"CB_ApDest", "EGLL"}}) {
-        auto* combo = w->findChild<QComboBox*>(name);
-        ASSERT_NE(combo, nullptr) << name;
-        const int i = combo->findText(icao, Qt::MatchContains);
-        ASSERT_GE(i, 0) << icao;
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    }
-    ASSERT_EQ(designsteps::GridIdents(*w),
-              (std::vector<std::string>{"LSZH", "WP/1", "WP/2", "EGLL"}));
-    w->findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(2);
-    w->findChild<QTableWidget*>("G_Fix")->setCurrentCell(2, 0);
-    auto* build = w->findChild<QPushButton*>("CB_BuildAutoRoute");
-    ASSERT_TRUE(build->isEnabled());
-    main->StatusPanel(4)->clear();
-    QTest::mouseClick(build, Qt::LeftButton);
+    EnRouteDesignWindow* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(BuildTheAirwayRouteToHeathrow(w));
     EXPECT_GT(designsteps::GridIdents(*w).size(), 4u);
     EXPECT_EQ(StatusText().toStdString(), "Autoroute finished !");
+    CloseWithoutSaving(*w);
+}
+
+// The variation of VORs switched in the general options while the route's window shows a fix
+// on an airway, the next segment on one too: the chart keeps every airway and minimum altitude,
+// the option changes what the window shows, not the route.
+TEST_F(DesignRoadDemo, TheVorVariationOptionKeepsTheAirwaysOfTheRoute) {
+    EnRouteDesignWindow* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(BuildTheAirwayRouteToHeathrow(w));
+    // A row whose segment and the next one's are on airways, clicked on the waypoint tab.
+    const Chart& chart = w->ChartOf();
+    auto* grid = w->findChild<QTableWidget*>("G_Fix");
+    const auto onAirway = [&](int32_t row) {
+        const int32_t seg = SegmentOfRow(chart, w->RowIndex(), row);
+        return seg > 0 && !PoolAt(chart.Segments, seg).Airway.empty();
+    };
+    int32_t row = 1;
+    while (row < grid->rowCount() && !(onAirway(row) && onAirway(row + 1))) ++row;
+    ASSERT_LT(row, grid->rowCount());
+    w->findChild<QTabWidget*>("TAB_Main")->setCurrentIndex(0);
+    const QModelIndex cell = grid->model()->index(row - 1, 1);
+    grid->scrollTo(cell);  // the route's last row shows after Build Route
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    ASSERT_EQ(w->Row(), row);
+    const Chart before = chart;
+    ASSERT_NO_FATAL_FAILURE(testing::SwitchTheVorVariation(*main));
+    // The fixes, and every segment's airway and minimum altitude (the entry courses the window
+    // follows anew are the shown rows' business).
+    EXPECT_TRUE(chart.Waypoints == before.Waypoints);
+    ASSERT_EQ(chart.Segments.size(), before.Segments.size());
+    for (size_t i = 1; i < chart.Segments.size(); ++i) {
+        EXPECT_EQ(chart.Segments[i].Airway, before.Segments[i].Airway) << "segment " << i;
+        EXPECT_EQ(chart.Segments[i].MinAltitude, before.Segments[i].MinAltitude) << "segment " << i;
+    }
     CloseWithoutSaving(*w);
 }
 

@@ -7,7 +7,10 @@
 // printed plan. A fly-over intercept turned off that course arrives on the line it intercepts:
 // the course at the fix is the one the map draws into it. Then every control of such a row
 // changed in turn in the SID's and the STAR's window: the grid's rows and the Crs box are at
-// once what a fresh computation of the whole chart gives.
+// once what a fresh computation of the whole chart gives. The general options' variation of VORs
+// switched with such a window open shows every row anew, a row further on with a radial fixed
+// among them, as the window opened afresh shows the chart; a window still waiting for its
+// airport designs with the new setting.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -31,6 +34,9 @@
 #include "chartdesign/ui/design_windows.h"
 #include "charts/chart_pools.h"
 #include "charts/ui/file_chart_dialog.h"
+#include "core/geo/geodesy.h"
+#include "core/magvar/mag_var.h"
+#include "core/text/text_formats.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/route_choices.h"
 #include "flightplan/ui/routes_page.h"
@@ -43,6 +49,7 @@
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
+#include "tests/app/vor_variation_option.h"
 #include "tools/chartscenes/drawn_path.h"
 #include "tools/designsteps/leg_as_flown.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -54,6 +61,7 @@ namespace {
 constexpr const char* kSidName = "Icpt Road";
 constexpr const char* kStarName = "Icpt Star";
 constexpr const char* kFlyOverSidName = "Icpt Fly Over";
+constexpr const char* kVariationSidName = "Icpt Variation";
 
 class InterceptCourseRoad : public testing::DemoPlanProgram {
   protected:
@@ -70,6 +78,10 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
     void NewLegAtZurich(int kind) {
         ASSERT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
         main->RunMenuItem(kind == kChartSid ? "MnuFileNewSID" : "MnuFileNewSTAR");
+        ASSERT_NO_FATAL_FAILURE(AddTheRunwayLeg(kind));
+    }
+    // The new chart's window: Zurich chosen as its airport, Add > OK, the second row clicked.
+    void AddTheRunwayLeg(int kind) {
         design = wiring->Designs->Window(kind);
         ASSERT_NE(design, nullptr);
         ASSERT_TRUE(
@@ -212,6 +224,8 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
     // File > Save, the name typed into "Save Chart as"; the window closed; File > Open Chart of
     // it, the leg chosen in the window's list and its second row clicked.
     void SaveCloseAndReopen(int kind, const char* name, const char* kindItem, const char* leg) {
+        // A chart stored before is saved under its name without asking.
+        const bool asks = design->ChartOf().Header.Name != name;
         bool saved = false;
         QTimer::singleShot(0, [&saved, name] {
             auto* dialog = dynamic_cast<FileChart*>(QApplication::activeModalWidget());
@@ -222,7 +236,7 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
             saved = true;
         });
         main->RunMenuItem("MnuFileSave");
-        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved, asks);
         design->CB_Exit_Click();  // saved: no question
         ASSERT_FALSE(design->isVisible());
         testing::LoadChartFromTheFileMenu(*main, {"LSZH", kindItem, name});
@@ -232,6 +246,51 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         grid = design->findChild<QTableWidget*>("G_Fix");
         ASSERT_TRUE(testing::ChooseInList(*design, "CB_App", leg));
         ClickRow(2);
+    }
+
+    // Navaid slot 0 of the row's segment with its radial fixed (the Navaids tab's check box).
+    void FixTheRadial(int row, const char* ident) {
+        ClickRow(row);
+        ClickTab(1);
+        ASSERT_NO_FATAL_FAILURE(ChooseNavaid(0, ident));
+        Click("CHK_Hdg(0)");
+        ClickTab(0);
+        const Chart& chart = design->ChartOf();
+        ASSERT_NE(
+            PoolAt(chart.Segments, SegmentOfRow(chart, design->RowIndex(), row)).RadialLocked[0],
+            0);
+    }
+    // The radial of the row's fix from the navaid in its first slot, with the variation the
+    // setting names: the VOR's own when it is set, else the grid's at the fix; three digits, the
+    // degree sign and the navaid, as the grid's last column shows a fixed radial.
+    std::string FixedRadial(int row) const {
+        return FixedRadial(row, main->Core().Settings.Various.UseVORMagVar != 0);
+    }
+    std::string FixedRadial(int row, bool own) const {
+        const Chart& chart = design->ChartOf();
+        const ChartSegment& s =
+            PoolAt(chart.Segments, SegmentOfRow(chart, design->RowIndex(), row));
+        const ChartNavaid& n = PoolAt(chart.Navaids, s.Navaid[0]);
+        const ChartWaypoint& fix = PoolAt(chart.Waypoints, s.ToFix);
+        const float variation =
+            own ? n.MagVar : MagVarAt(main->State().MagVar, fix.Lon, fix.Lat, kNoMagVar);
+        const double radial =
+            std::fmod(RhumbCourse(n.Lon, n.Lat, fix.Lon, fix.Lat) + variation + 720, 360.0);
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%03ld", std::lround(radial));
+        return std::string(digits) + kDegreeSign + " " + n.Ident;
+    }
+    // What the window shows of its leg: every cell of the grid, the Crs box and the intercept
+    // radial.
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> texts;
+        for (int r = 1; r <= grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                texts.push_back("row " + std::to_string(r) + ": " + Cell(r, c));
+        texts.push_back("Crs " + Crs());
+        texts.push_back("Icpt radial " +
+                        design->findChild<QLabel*>("L_IcptRad")->text().toStdString());
+        return texts;
     }
 
     // The texts of "3) Waypoints" as the plan window's "Preview Flightplan" prints them.
@@ -444,6 +503,68 @@ TEST_F(InterceptCourseRoad, TheFlyOverSidTurnedOffItsCourseShowsPlansAndPrintsTh
     design->CB_Exit_Click();
     design = nullptr;
     ASSERT_NO_FATAL_FAILURE(PlanThroughTheSid(kFlyOverSidName, drawn.out));
+}
+
+// Kloten's VOR names a variation of its own apart from the grid's: "Use Variation of VORs for
+// Radials" switched in Extras > Options > Other Options while the SID's window shows its second
+// row, an intercept of Kloten's radial, on the waypoint tab. The fourth row, two on, has its radial
+// from Kloten fixed: after Exit it shows that radial with the variation the setting names, every
+// row's course and length are those flown, the chart is as it was, and the grid, the Crs box and
+// the intercept radial read as the window opened afresh on the saved chart shows them. Both
+// ways: on, then off again in the reopened window.
+TEST_F(InterceptCourseRoad, TheVorVariationOptionShowsEveryRowAnew) {
+    ASSERT_NO_FATAL_FAILURE(NewLegAtZurich(kChartSid));
+    while (grid->rowCount() < 4) {
+        ClickRow(grid->rowCount());
+        ASSERT_NO_FATAL_FAILURE(UseControl("CB_Ins", nullptr, 1, nullptr));
+    }
+    ASSERT_NO_FATAL_FAILURE(FixTheRadial(4, "KLO"));
+    ClickRow(2);
+    ClickTab(1);
+    ASSERT_NO_FATAL_FAILURE(ChooseNavaid(0, "KLO"));
+    ClickTab(0);
+    Click("O_LineType(2)");
+    const Chart& chart = design->ChartOf();
+    ASSERT_EQ(PoolAt(chart.Segments, SegmentOfRow(chart, design->RowIndex(), 2)).SegmentType,
+              kSegmentIntercept);
+
+    const int32_t first = main->Core().Settings.Various.UseVORMagVar;
+    for (int32_t setting : {first == 0 ? 1 : 0, first}) {
+        SCOPED_TRACE(setting != 0 ? "the VORs' own variation" : "the grid's variation");
+        ASSERT_EQ(design->Row(), 2);
+        const std::string radialBefore = Cell(4, 4);
+        const std::string interceptBefore = ShownTexts().back();
+        const Chart chartBefore = design->ChartOf();
+        ASSERT_NO_FATAL_FAILURE(testing::SwitchTheVorVariation(*main));
+        ASSERT_EQ(main->Core().Settings.Various.UseVORMagVar, setting);
+        // The option changes what the window shows, not the chart.
+        EXPECT_TRUE(design->ChartOf().Segments == chartBefore.Segments);
+        EXPECT_TRUE(design->ChartOf().Waypoints == chartBefore.Waypoints);
+        EXPECT_EQ(Cell(4, 4), FixedRadial(4));
+        // Kloten's own variation and the grid's differ: the switch shows.
+        EXPECT_NE(Cell(4, 4), radialBefore);
+        EXPECT_NE(ShownTexts().back(), interceptBefore);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheLegsAsFlown(2));
+        const std::vector<std::string> shown = ShownTexts();
+        ASSERT_NO_FATAL_FAILURE(
+            SaveCloseAndReopen(kChartSid, kVariationSidName, "SIDs", "1A RWY10"));
+        EXPECT_EQ(ShownTexts(), shown);
+    }
+}
+
+// A SID window waiting for its airport while the variation of VORs is switched: the radial a
+// row then fixes from Kloten shows the variation the setting names.
+TEST_F(InterceptCourseRoad, AWindowWaitingForItsAirportDesignsWithTheNewVariationSetting) {
+    ASSERT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
+    main->RunMenuItem("MnuFileNewSID");
+    ASSERT_NE(main->State().Design.DesignAwaitingAirport[kChartSid], 0);
+    const int32_t first = main->Core().Settings.Various.UseVORMagVar;
+    ASSERT_NO_FATAL_FAILURE(testing::SwitchTheVorVariation(*main));
+    ASSERT_NE(main->Core().Settings.Various.UseVORMagVar, first);
+    ASSERT_NO_FATAL_FAILURE(AddTheRunwayLeg(kChartSid));
+    ASSERT_NO_FATAL_FAILURE(FixTheRadial(2, "KLO"));
+    ASSERT_NE(FixedRadial(2, true), FixedRadial(2, false));  // the setting tells
+    EXPECT_EQ(Cell(2, 4), FixedRadial(2));
 }
 
 }  // namespace

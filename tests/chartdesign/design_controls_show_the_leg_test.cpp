@@ -193,7 +193,7 @@ TEST(DesignControlsShowTheLeg, GridRowsAndCrsBoxAreTheLegFlownAfresh) {
 }
 
 // The general options' VOR variation switched with a fix of the main leg selected: the options
-// show the selected fix in place (as their hook does), and every row reads as the same chart
+// show the selected fix anew (as their hook does), and every row reads as the same chart
 // shown afresh with the new setting, the radials of the rows further on among them.
 TEST(DesignControlsShowTheLeg, TheVariationSettingShowsEveryRowAnew) {
     DesignRig rig(kChartSid, 2.5f);
@@ -212,8 +212,7 @@ TEST(DesignControlsShowTheLeg, TheVariationSettingShowsEveryRowAnew) {
     ChartEnv env = rig.W().Env();
     env.UseVorMagVar = env.UseVorMagVar != 0 ? 0 : 1;
     rig.W().TakeEnv(env);
-    const ChartWaypoint& fix = rig.FixOfRow(row);
-    MoveFix(rig.W(), false, fix.Lon, fix.Lat, false);
+    ShowFixAnew(rig.W(), false);
 
     chartfix::RecordingDesignWindow fresh(rig.design, kChartSid, env);
     FillGridForLeg(fresh, 1);

@@ -163,7 +163,7 @@ TEST_F(VariousOptions, ExitWithoutAChangeWritesRefreshesEveryDesignKindAndDraws)
     std::vector<int> radials;
     DesignFixHooks& fixes = main->OptionsHooks().DesignFixes;
     fixes.SelectedFix = [](int kind) { return DesignFixView{1, kind, kind == 3 ? 6 : 1, 0}; };
-    fixes.MoveFixInPlace = [&](int kind, bool) { moved.push_back(kind); };
+    fixes.ShowFixAnew = [&](int kind, bool) { moved.push_back(kind); };
     fixes.RefreshInterceptRadial = [&](int kind, int32_t) { radials.push_back(kind); };
     for (int kind = 2; kind <= 5; ++kind) main->State().Design.DesignWindowOpen[kind] = 1;
     Open(*main, [&](FOptionsVarious& d) { Click(d, "C_Exit"); });
@@ -187,17 +187,21 @@ TEST_F(VariousOptions, TheRefreshPassesOverWindowsWithoutASelectedFix) {
     const std::map<int, DesignFixView> views = {
         {2, {1, 4, 2, 0}}, {3, {0, 0, 0, 0}}, {4, {2, 0, 2, 0}}, {5, {3, 7, 2, 1}}};
     std::vector<std::pair<int, bool>> moved;
+    std::vector<int> settled;
     int radials = 0;
     DesignFixHooks hooks;
+    hooks.TakeSettings = [&](int kind) { settled.push_back(kind); };
     hooks.SelectedFix = [&](int kind) -> std::optional<DesignFixView> {
         EXPECT_NE(kind, 1);
         return views.at(kind);
     };
-    hooks.MoveFixInPlace = [&](int kind, bool tab) { moved.emplace_back(kind, tab); };
+    hooks.ShowFixAnew = [&](int kind, bool tab) { moved.emplace_back(kind, tab); };
     hooks.RefreshInterceptRadial = [&](int, int32_t) { ++radials; };
     RefreshSelectedFixes(design, hooks);
     EXPECT_EQ(moved, (std::vector<std::pair<int, bool>>{{5, true}}));
     EXPECT_EQ(radials, 0);
+    // Every open window takes the settings, the one waiting for its airport among them.
+    EXPECT_EQ(settled, (std::vector<int>{2, 3, 4, 5}));
 }
 
 TEST_F(VariousOptions, CancelChangesNothing) {
