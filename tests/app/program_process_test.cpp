@@ -27,10 +27,12 @@
 
 #include "core/start/settings_file.h"
 #include "platform/ini_file.h"
+#include "platform/program_name.h"
 #include "platform/registry_store.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoplanstore/demo_plan_store.h"
 #include "tools/demoweather/demo_weather.h"
+#include "tools/testsupport/pilot_account.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {
@@ -45,7 +47,6 @@ constexpr int kPollMs = 50;
 constexpr int kPolls = 4000;
 constexpr int kEndWaitMs = 120000;
 constexpr int kUntilMs = 120000;
-constexpr uid_t kPilotId = 65534;  // nobody: an account that owns nothing of the machine
 
 // True when the process catches SIGTERM (its signal handler is installed), from /proc.
 bool CatchesTerm(qint64 pid) {
@@ -275,22 +276,24 @@ class ProgramProcess : public ::testing::Test {
 
     // From here on the program runs as a pilot's account, for whom a folder's modes hold (they
     // do not for root): when the test runs as root, as another user, with the test's folder
-    // made that user's and the program copied into it (the build's folder may be closed to
-    // others). False when that could not be done.
+    // made that user's and the program copied into the home in place of its link (the build's
+    // folder may be closed to others). False when that could not be done.
     bool RunAsPilot() {
         if (::geteuid() != 0) return true;
-        const fs::path copy = root.path() / "bin" / fs::path(VP_PROGRAM).filename();
+        const fs::path copy = home / kExecutableFileName;
         std::error_code ec;
-        fs::create_directories(copy.parent_path(), ec);
+        fs::remove(copy, ec);
         if (!fs::copy_file(VP_PROGRAM, copy, ec)) return false;
-        if (::lchown(root.path().c_str(), kPilotId, kPilotId) != 0) return false;
+        const uid_t id = testing::kPilotAccountId;
+        const auto give = [id](const fs::path& p) { return ::lchown(p.c_str(), id, id) == 0; };
+        if (!give(root.path())) return false;
         for (fs::recursive_directory_iterator e(root.path(), ec), end; !ec && e != end;
              e.increment(ec))
-            if (::lchown(e->path().c_str(), kPilotId, kPilotId) != 0) return false;
+            if (!give(e->path())) return false;
         if (ec) return false;
         programFile = QString::fromStdString(copy.string());
-        const QString id = QString::number(kPilotId);
-        asPilot = QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups"};
+        const QString account = QString::number(id);
+        asPilot = QStringList{"--reuid=" + account, "--regid=" + account, "--clear-groups"};
         return true;
     }
     // Whether the pilot's account may list the folder (ls run as the program runs).
@@ -376,8 +379,8 @@ TEST_F(ProgramProcess, ASecondStartOnAHomeInUseSaysSoAndEndsWritingNothing) {
 // folder itself gives its pilot no lock, and the home is held all the same.
 TEST_F(ProgramProcess, ASecondStartOnAHomeThatCannotBeListedSaysItIsInUse) {
     ASSERT_TRUE(RunAsPilot()) << "no run as a pilot's account";
-    fs::permissions(home, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
-                              fs::perms::others_exec);
+    const testing::ScopedFolderMode mode(home, fs::perms::owner_write | fs::perms::owner_exec |
+                                                   fs::perms::group_exec | fs::perms::others_exec);
     ASSERT_FALSE(PilotLists(home)) << "the pilot's account lists the home";
     ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode() << ")";
     ExpectASecondStartSaysTheHomeIsInUse(program.processId());
@@ -388,7 +391,8 @@ TEST_F(ProgramProcess, ASecondStartOnAHomeThatCannotBeListedSaysItIsInUse) {
 // in one box and, answered, goes on to its main window without another word.
 TEST_F(ProgramProcess, AStartOnAHomeThatCannotBeLockedSaysSoOnceAndGoesOn) {
     ASSERT_TRUE(RunAsPilot()) << "no run as a pilot's account";
-    fs::permissions(home, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    const testing::ScopedFolderMode mode(
+        home, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
     ASSERT_FALSE(PilotLists(home)) << "the pilot's account lists the home";
     XServer x;
     ASSERT_FALSE(x.Display().isEmpty()) << "no X server";

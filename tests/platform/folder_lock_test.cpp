@@ -41,7 +41,7 @@ void ExpectOneHoldAtATime(const fs::path& folder) {
 
 TEST(FolderLock, AFolderItsPilotMayListIsHeldOnceAtATime) {
     testing::TempFolder folder;
-    fs::permissions(folder.path(), fs::perms::all);
+    const testing::ScopedFolderMode mode(folder.path(), fs::perms::all);
     EXPECT_TRUE(testing::HoldsForThePilot([&] { ExpectOneHoldAtATime(folder.path()); }))
         << "the pilot's holds went otherwise";
 }
@@ -50,7 +50,7 @@ TEST(FolderLock, AFolderItsPilotMayListIsHeldOnceAtATime) {
 // the same.
 TEST(FolderLock, AFolderItsPilotCannotListIsHeldOnceAtATime) {
     testing::TempFolder folder;
-    fs::permissions(folder.path(), kEnter | kWrite);
+    const testing::ScopedFolderMode mode(folder.path(), kEnter | kWrite);
     EXPECT_TRUE(testing::HoldsForThePilot([&] { ExpectOneHoldAtATime(folder.path()); }))
         << "the pilot's holds went otherwise";
 }
@@ -58,7 +58,7 @@ TEST(FolderLock, AFolderItsPilotCannotListIsHeldOnceAtATime) {
 // A folder its pilot may only enter gives no lock at all, and nothing is held.
 TEST(FolderLock, AFolderItsPilotMayOnlyEnterGivesNoLock) {
     testing::TempFolder folder;
-    fs::permissions(folder.path(), kEnter);
+    const testing::ScopedFolderMode mode(folder.path(), kEnter);
     const auto take = [&] {
         std::unique_ptr<FolderLock> lock;
         EXPECT_EQ(FolderLock::Take(folder.path(), &lock), Outcome::NotLockable);

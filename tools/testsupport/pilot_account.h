@@ -11,7 +11,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <system_error>
+#include <utility>
 
 namespace vp::testing {
 
@@ -38,5 +41,25 @@ inline bool HoldsForThePilot(const std::function<void()>& check) {
         if (errno != EINTR) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// A folder's mode for the life of the guard; afterwards its owner may list, write and enter it
+// again, so that a test that does not run as root can still remove it.
+class ScopedFolderMode {
+  public:
+    ScopedFolderMode(std::filesystem::path folder, std::filesystem::perms mode)
+        : folder_(std::move(folder)) {
+        std::filesystem::permissions(folder_, mode);
+    }
+    ~ScopedFolderMode() {
+        std::error_code ec;
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+    }
+    ScopedFolderMode(const ScopedFolderMode&) = delete;
+    ScopedFolderMode& operator=(const ScopedFolderMode&) = delete;
+
+  private:
+    std::filesystem::path folder_;
+};
 
 }  // namespace vp::testing

@@ -125,9 +125,9 @@ TEST_F(HomeFolder, ASecondRunOnAHomeInUseEndsWithTheThirdMessageUntilTheFirstEnd
 // A home its pilot may enter but neither list nor write gives no lock at all: the start warns
 // once, naming the folder, and goes on into it.
 TEST_F(HomeFolder, AHomeThatCannotBeLockedIsWarnedAboutOnceAndUsed) {
-    std::filesystem::permissions(home.path(), std::filesystem::perms::owner_exec |
-                                                  std::filesystem::perms::group_exec |
-                                                  std::filesystem::perms::others_exec);
+    const testing::ScopedFolderMode mode(home.path(), std::filesystem::perms::owner_exec |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
     const auto start = [&] {
         CoreState run;
         EXPECT_TRUE(InitHomeFolder(run, home.str()));
