@@ -21,7 +21,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -85,29 +84,22 @@ bool Ended(QProcess& process) {
 }
 
 // True when the process holds a lock of any kind on the folder itself or on a file in it: the
-// locks of its open files, which /proc lists under each one (kind, holder, device and inode of
-// what is locked; the holder of a lock owned by an open file is -1, so it names none).
+// locks of each open file, which /proc lists beside it (a lock owned by an open file names no
+// holder, so it is found by the file), and the path the file was opened at. The folder need not
+// be listed to look.
 bool HoldsLockIn(qint64 pid, const fs::path& folder) {
-    std::set<uint64_t> inodes;
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return false;
-    inodes.insert(st.st_ino);
     std::error_code ec;
-    for (fs::directory_iterator e(folder, ec), end; !ec && e != end; e.increment(ec))
-        if (::lstat(e->path().c_str(), &st) == 0) inodes.insert(st.st_ino);
-    const fs::path open = "/proc/" + std::to_string(pid) + "/fdinfo";
-    for (fs::directory_iterator e(open, ec), end; !ec && e != end; e.increment(ec)) {
+    const fs::path whole = fs::weakly_canonical(folder, ec);
+    const fs::path process = "/proc/" + std::to_string(pid);
+    for (fs::directory_iterator e(process / "fdinfo", ec), end; !ec && e != end; e.increment(ec)) {
         std::ifstream info(e->path());
         std::string line;
-        while (std::getline(info, line)) {
-            if (line.rfind("lock:", 0) != 0) continue;
-            std::istringstream fields(line.substr(5));
-            std::string number, kind, advisory, mode, holder, where;
-            fields >> number >> kind >> advisory >> mode >> holder >> where;
-            const size_t inode = where.rfind(':');
-            if (inode != std::string::npos && inodes.count(std::stoull(where.substr(inode + 1))))
-                return true;
-        }
+        bool locked = false;
+        while (std::getline(info, line) && !locked) locked = line.rfind("lock:", 0) == 0;
+        if (!locked) continue;
+        std::error_code linkError;
+        const fs::path file = fs::read_symlink(process / "fd" / e->path().filename(), linkError);
+        if (!linkError && (file == whole || file.parent_path() == whole)) return true;
     }
     return false;
 }
@@ -299,11 +291,23 @@ class ProgramProcess : public ::testing::Test {
     // Whether the pilot's account may list the folder (ls run as the program runs).
     bool PilotLists(const fs::path& folder) {
         QProcess ls;
-        ls.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        ls.start(asPilot.isEmpty() ? "ls" : "setpriv",
-                 QStringList(asPilot) << "ls" << QString::fromStdString(folder.string()));
+        const QString listed = QString::fromStdString(folder.string());
+        if (asPilot.isEmpty())
+            ls.start("ls", {listed});
+        else
+            ls.start("setpriv", QStringList(asPilot) << "ls" << listed);
         return ls.waitForFinished(kEndWaitMs) && ls.exitStatus() == QProcess::NormalExit &&
                ls.exitCode() == 0;
+    }
+
+    // Every file of the home; a test that does not run as root lets itself list it meanwhile.
+    std::map<std::string, std::string> HomeContents() {
+        if (::geteuid() == 0) return Contents(home);
+        const fs::perms mode = fs::status(home).permissions();
+        fs::permissions(home, fs::perms::owner_read, fs::perm_options::add);
+        auto contents = Contents(home);
+        fs::permissions(home, mode);
+        return contents;
     }
 
     // With the first run holding the home (and stopped, so that only the second one could write),
@@ -314,7 +318,7 @@ class ProgramProcess : public ::testing::Test {
             << "the first run holds no lock";
         ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGSTOP), 0);
         ASSERT_TRUE(Until([&] { return Stopped(first); }));
-        const auto before = Contents(home);
+        const auto before = HomeContents();
 
         XServer x;
         ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
@@ -335,7 +339,7 @@ class ProgramProcess : public ::testing::Test {
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), kFatalStartCode);
 
-        const auto after = Contents(home);
+        const auto after = HomeContents();
         for (const auto& [name, bytes] : after) {
             const auto was = before.find(name);
             EXPECT_TRUE(was != before.end() && was->second == bytes) << name << " written";
