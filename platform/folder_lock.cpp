@@ -9,24 +9,62 @@
 
 namespace vp {
 
+namespace {
+
+using Outcome = FolderLock::Outcome;
+
+// Both descriptors are closed on exec: a program the run starts (a browser for the help, the
+// decompressor) and that outlives it must not keep the folder locked.
+
+// flock on the folder itself; the descriptor in *fd when taken.
+Outcome LockFolder(const std::filesystem::path& folder, int* fd) {
+    *fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (*fd < 0) return Outcome::NotLockable;
+    int result = 0;
+    do {
+        result = ::flock(*fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) return Outcome::Taken;
+    const bool inUse = errno == EWOULDBLOCK;
+    ::close(*fd);
+    return inUse ? Outcome::InUse : Outcome::NotLockable;
+}
+
+// A write lock on the whole lock file, owned by its open file (so a second FolderLock of the same
+// process is refused as another process is, and closing it ends the lock); where the system
+// knows no such locks, the process's own record lock.
+Outcome LockFile(const std::filesystem::path& folder, int* fd) {
+    // Never through a link planted at the name: the lock is on a file of the folder's own.
+    *fd = ::open((folder / FolderLock::kLockFileName).c_str(),
+                 O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (*fd < 0) return Outcome::NotLockable;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    int result = 0;
+    for (const int command : {F_OFD_SETLK, F_SETLK}) {
+        do {
+            result = ::fcntl(*fd, command, &whole);
+        } while (result != 0 && errno == EINTR);
+        if (result == 0 || errno != EINVAL) break;
+    }
+    if (result == 0) return Outcome::Taken;
+    // A lock held by another is refused with EAGAIN or EACCES; anything else gives none.
+    const bool inUse = errno == EAGAIN || errno == EACCES;
+    ::close(*fd);
+    return inUse ? Outcome::InUse : Outcome::NotLockable;
+}
+
+}  // namespace
+
 FolderLock::Outcome FolderLock::Take(const std::filesystem::path& folder,
                                      std::unique_ptr<FolderLock>* lock) {
     lock->reset();
-    // Closed on exec: a program the run starts (a browser for the help, the decompressor) and
-    // that outlives it must not keep the folder locked.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Outcome::NotLockable;
-    int result = 0;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        const bool inUse = errno == EWOULDBLOCK;
-        ::close(fd);
-        return inUse ? Outcome::InUse : Outcome::NotLockable;
-    }
-    lock->reset(new FolderLock(fd));
-    return Outcome::Taken;
+    int fd = -1;
+    Outcome outcome = LockFolder(folder, &fd);
+    if (outcome == Outcome::NotLockable) outcome = LockFile(folder, &fd);
+    if (outcome == Outcome::Taken) lock->reset(new FolderLock(fd));
+    return outcome;
 }
 
 FolderLock::~FolderLock() {

@@ -49,6 +49,13 @@ std::string HomeFolderInUseMessage(const std::string& nl, const std::string& hom
            "Please use the running program, or close it and start again." + nl;
 }
 
+std::string HomeFolderNotLockedMessage(const std::string& nl, const std::string& home) {
+    return "Home Directory not locked !" + nl + "    '" + home + "'" + nl + nl +
+           std::string(kProgramTitle) +
+           " could not lock this directory: a second start on it would not be noticed." + nl +
+           "Please run only one " + kProgramTitle + " on this directory at a time." + nl;
+}
+
 bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
     std::string home = HomeFolderFromCommandLine(commandLine);
     std::string errorText;
@@ -77,10 +84,16 @@ bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
     // A second run on the same home would write its own catalogues, plans and settings over
     // the first one's at its end: it ends before it reads or writes anything.
     std::unique_ptr<FolderLock> lock;
-    if (FolderLock::Take(NativePath(state.HomeFolder), &lock) == FolderLock::Outcome::InUse) {
+    const FolderLock::Outcome held = FolderLock::Take(NativePath(state.HomeFolder), &lock);
+    if (held == FolderLock::Outcome::InUse) {
         EndProgramWithMessage(HomeFolderInUseMessage(state.NewLine, state.HomeFolder));
         return false;
     }
+    // Nothing locked is no reason to refuse the start: it goes on once the pilot knows that
+    // nothing guards the home.
+    if (held == FolderLock::Outcome::NotLockable)
+        ShowMessage(HomeFolderNotLockedMessage(state.NewLine, state.HomeFolder), MsgButtons::Ok,
+                    MsgIcon::Warning);
     state.HomeLock = std::move(lock);
     std::filesystem::current_path(NativePath(state.HomeFolder), ec);
     return true;

@@ -27,11 +27,14 @@ std::string InvalidHomeFolderMessage(const std::string& newLine, const std::stri
 
 // The third: another run holds the home folder.
 std::string HomeFolderInUseMessage(const std::string& newLine, const std::string& home);
+// The warning of a start that goes on although the system gives no lock on the home folder.
+std::string HomeFolderNotLockedMessage(const std::string& newLine, const std::string& home);
 
 // Sets HomeFolder (a relative folder made whole from the current folder), takes the run's hold
 // on it (HomeLock) and makes it the current folder. On a fatal condition (no home, no
 // executable in it, another run holding it) shows its message, requests the program end and
-// returns false before any file is touched.
+// returns false before any file is touched. A home on which no lock can be taken is warned
+// about once and used all the same.
 bool InitHomeFolder(CoreState& state, std::string_view commandLine);
 
 }  // namespace vp

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -25,10 +26,12 @@
 
 #include "core/start/settings_file.h"
 #include "platform/ini_file.h"
+#include "platform/program_name.h"
 #include "platform/registry_store.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoplanstore/demo_plan_store.h"
 #include "tools/demoweather/demo_weather.h"
+#include "tools/testsupport/pilot_account.h"
 #include "tools/testsupport/temp_folder.h"
 
 namespace vp {
@@ -80,21 +83,23 @@ bool Ended(QProcess& process) {
     return process.state() == QProcess::NotRunning || process.waitForFinished(0);
 }
 
-// True when the system lists a lock of the process on the folder itself (/proc/locks: kind,
-// holder's process id, device and inode of what is locked).
-bool HoldsLockOn(qint64 pid, const fs::path& folder) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return false;
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line)) {
-        std::istringstream fields(line);
-        std::string number, kind, advisory, mode, holder, where;
-        fields >> number >> kind >> advisory >> mode >> holder >> where;
-        if (holder != std::to_string(pid)) continue;
-        const size_t inode = where.rfind(':');
-        if (inode != std::string::npos && std::stoull(where.substr(inode + 1)) == st.st_ino)
-            return true;
+// True when the process holds a lock of any kind on the folder itself or on a file in it: the
+// locks of each open file, which /proc lists beside it (a lock owned by an open file names no
+// holder, so it is found by the file), and the path the file was opened at. The folder need not
+// be listed to look.
+bool HoldsLockIn(qint64 pid, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path whole = fs::weakly_canonical(folder, ec);
+    const fs::path process = "/proc/" + std::to_string(pid);
+    for (fs::directory_iterator e(process / "fdinfo", ec), end; !ec && e != end; e.increment(ec)) {
+        std::ifstream info(e->path());
+        std::string line;
+        bool locked = false;
+        while (std::getline(info, line) && !locked) locked = line.rfind("lock:", 0) == 0;
+        if (!locked) continue;
+        std::error_code linkError;
+        const fs::path file = fs::read_symlink(process / "fd" / e->path().filename(), linkError);
+        if (!linkError && (file == whole || file.parent_path() == whole)) return true;
     }
     return false;
 }
@@ -248,13 +253,100 @@ class ProgramProcess : public ::testing::Test {
         env.insert("XDG_CONFIG_HOME", QString::fromStdString((root.path() / "config").string()));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(VP_PROGRAM, {QString::fromStdString(home.string())});
+        const QString folder = QString::fromStdString(home.string());
+        if (asPilot.isEmpty())
+            program.start(programFile, {folder});
+        else
+            program.start("setpriv", QStringList(asPilot) << programFile << folder);
         if (!program.waitForStarted()) return false;
         for (int i = 0; i < kPolls; ++i) {
             if (CatchesTerm(program.processId())) return true;
             if (program.waitForFinished(kPollMs)) return false;
         }
         return false;
+    }
+
+    // From here on the program runs as a pilot's account, for whom a folder's modes hold (they
+    // do not for root): when the test runs as root, as another user, with the test's folder
+    // made that user's and the program copied into the home in place of its link (the build's
+    // folder may be closed to others). False when that could not be done.
+    bool RunAsPilot() {
+        if (::geteuid() != 0) return true;
+        const fs::path copy = home / kExecutableFileName;
+        std::error_code ec;
+        fs::remove(copy, ec);
+        if (!fs::copy_file(VP_PROGRAM, copy, ec)) return false;
+        const uid_t id = testing::kPilotAccountId;
+        const auto give = [id](const fs::path& p) { return ::lchown(p.c_str(), id, id) == 0; };
+        if (!give(root.path())) return false;
+        for (fs::recursive_directory_iterator e(root.path(), ec), end; !ec && e != end;
+             e.increment(ec))
+            if (!give(e->path())) return false;
+        if (ec) return false;
+        programFile = QString::fromStdString(copy.string());
+        const QString account = QString::number(id);
+        asPilot = QStringList{"--reuid=" + account, "--regid=" + account, "--clear-groups"};
+        return true;
+    }
+    // Whether the pilot's account may list the folder (ls run as the program runs).
+    bool PilotLists(const fs::path& folder) {
+        QProcess ls;
+        const QString listed = QString::fromStdString(folder.string());
+        if (asPilot.isEmpty())
+            ls.start("ls", {listed});
+        else
+            ls.start("setpriv", QStringList(asPilot) << "ls" << listed);
+        return ls.waitForFinished(kEndWaitMs) && ls.exitStatus() == QProcess::NormalExit &&
+               ls.exitCode() == 0;
+    }
+
+    // Every file of the home; a test that does not run as root lets itself list it meanwhile.
+    std::map<std::string, std::string> HomeContents() {
+        if (::geteuid() == 0) return Contents(home);
+        const fs::perms mode = fs::status(home).permissions();
+        fs::permissions(home, fs::perms::owner_read, fs::perm_options::add);
+        auto contents = Contents(home);
+        fs::permissions(home, mode);
+        return contents;
+    }
+
+    // With the first run holding the home (and stopped, so that only the second one could write),
+    // a second start shown on an X server of the test's own: its box shows, it ends when the
+    // pilot answers, with the code of a fatal start, and no file of the home has changed.
+    void ExpectASecondStartSaysTheHomeIsInUse(qint64 first) {
+        ASSERT_TRUE(Until([&] { return HoldsLockIn(first, home); }))
+            << "the first run holds no lock";
+        ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGSTOP), 0);
+        ASSERT_TRUE(Until([&] { return Stopped(first); }));
+        const auto before = HomeContents();
+
+        XServer x;
+        ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+        ASSERT_TRUE(Start(second, x.Display()));
+        QStringList boxes;
+        bool mainShown = false;
+        Until([&] {
+            boxes = x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
+            mainShown = !x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
+            return !boxes.isEmpty() || mainShown || Ended(second);
+        });
+        EXPECT_FALSE(mainShown) << "the second run opened its main window";
+        ASSERT_EQ(boxes.size(), 1) << "the second run showed no box";
+        // Its title, and Return answers it as the pilot does.
+        EXPECT_EQ(x.Run("xdotool", {"getwindowname", boxes.front()}).trimmed(), "Vantorplanner");
+        x.Run("xdotool", {"windowfocus", "--sync", boxes.front(), "key", "Return"});
+        ASSERT_TRUE(second.waitForFinished(kEndWaitMs)) << "the second run did not end";
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), kFatalStartCode);
+
+        const auto after = HomeContents();
+        for (const auto& [name, bytes] : after) {
+            const auto was = before.find(name);
+            EXPECT_TRUE(was != before.end() && was->second == bytes) << name << " written";
+        }
+        for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name)) << name << " gone";
+        EXPECT_TRUE(HoldsLockIn(first, home)) << "the first run lost the home";
+        ::kill(static_cast<pid_t>(first), SIGCONT);
     }
 
     testing::TempFolder root;
@@ -264,6 +356,8 @@ class ProgramProcess : public ::testing::Test {
     fs::path settingsFile;
     QProcess program;
     QProcess second;  // a second run on the same home
+    QString programFile = VP_PROGRAM;
+    QStringList asPilot;  // setpriv's arguments for a run as the pilot's account
 };
 
 TEST_F(ProgramProcess, TheSystemsRequestToEndWritesTheSettingsAndEndsThroughTheEndHandler) {
@@ -279,44 +373,57 @@ TEST_F(ProgramProcess, TheSystemsRequestToEndWritesTheSettingsAndEndsThroughTheE
         << TextOf(settingsFile);
 }
 
-// A second start while the first run holds the home: its box shows, it ends when the pilot
-// answers, with the code of a fatal start, and no file of the home has changed (the first run
-// stopped meanwhile, so that only the second one could have written).
+// A second start while the first run holds the home says so and ends writing nothing.
 TEST_F(ProgramProcess, ASecondStartOnAHomeInUseSaysSoAndEndsWritingNothing) {
     ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode() << ")";
-    const qint64 first = program.processId();
-    ASSERT_TRUE(Until([&] { return HoldsLockOn(first, home); })) << "the first run holds no lock";
-    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGSTOP), 0);
-    ASSERT_TRUE(Until([&] { return Stopped(first); }));
-    const auto before = Contents(home);
+    ExpectASecondStartSaysTheHomeIsInUse(program.processId());
+}
 
+// A home its pilot may enter and write but not list (mode 0311, as on a shared machine): the
+// folder itself gives its pilot no lock, and the home is held all the same.
+TEST_F(ProgramProcess, ASecondStartOnAHomeThatCannotBeListedSaysItIsInUse) {
+    ASSERT_TRUE(RunAsPilot()) << "no run as a pilot's account";
+    const testing::ScopedFolderMode mode(home, fs::perms::owner_write | fs::perms::owner_exec |
+                                                   fs::perms::group_exec | fs::perms::others_exec);
+    ASSERT_FALSE(PilotLists(home)) << "the pilot's account lists the home";
+    ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode() << ")";
+    ExpectASecondStartSaysTheHomeIsInUse(program.processId());
+}
+
+// A home its pilot may enter but neither list nor write (mode 0111, an installation shared
+// read-only): no lock at all can be taken. Under a desktop's window manager the start says so
+// in one box and, answered, goes on to its main window without another word.
+TEST_F(ProgramProcess, AStartOnAHomeThatCannotBeLockedSaysSoOnceAndGoesOn) {
+    ASSERT_TRUE(RunAsPilot()) << "no run as a pilot's account";
+    const testing::ScopedFolderMode mode(
+        home, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    ASSERT_FALSE(PilotLists(home)) << "the pilot's account lists the home";
     XServer x;
     ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
-    ASSERT_TRUE(Start(second, x.Display()));
+    ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
+    ASSERT_TRUE(Start(program, x.Display()))
+        << "the run did not start (exit code " << program.exitCode() << ")";
+    const qint64 run = program.processId();
     QStringList boxes;
     bool mainShown = false;
-    Until([&] {
-        boxes = x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
-        mainShown = !x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
-        return !boxes.isEmpty() || mainShown || Ended(second);
-    });
-    EXPECT_FALSE(mainShown) << "the second run opened its main window";
-    ASSERT_EQ(boxes.size(), 1) << "the second run showed no box";
-    // Its title, and Return answers it as the pilot does.
+    const auto look = [&] {
+        boxes = x.Windows(run, "_NET_WM_WINDOW_TYPE_DIALOG");
+        mainShown = !x.Windows(run, "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
+        return !boxes.isEmpty() || mainShown || Ended(program);
+    };
+    Until(look);
+    EXPECT_FALSE(mainShown) << "the main window opened before the word";
+    ASSERT_EQ(boxes.size(), 1) << "the run said nothing";
     EXPECT_EQ(x.Run("xdotool", {"getwindowname", boxes.front()}).trimmed(), "Vantorplanner");
-    x.Run("xdotool", {"windowfocus", "--sync", boxes.front(), "key", "Return"});
-    ASSERT_TRUE(second.waitForFinished(kEndWaitMs)) << "the second run did not end";
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), kFatalStartCode);
-
-    const auto after = Contents(home);
-    for (const auto& [name, bytes] : after) {
-        const auto was = before.find(name);
-        EXPECT_TRUE(was != before.end() && was->second == bytes) << name << " written";
-    }
-    for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name)) << name << " gone";
-    EXPECT_TRUE(HoldsLockOn(first, home)) << "the first run lost the home";
-    ::kill(static_cast<pid_t>(first), SIGCONT);
+    const QString said = boxes.front();
+    x.Run("xdotool", {"windowfocus", "--sync", said, "key", "Return"});
+    Until([&] { return (look() && !boxes.contains(said)) || Ended(program); });
+    EXPECT_FALSE(Ended(program)) << "the run ended (exit code " << program.exitCode() << ")";
+    EXPECT_TRUE(mainShown) << "the run did not go on to its main window";
+    EXPECT_TRUE(boxes.isEmpty()) << "the run said more";
+    // Ended before the X server goes.
+    program.kill();
+    program.waitForFinished(kEndWaitMs);
 }
 
 // A run killed outright (SIGKILL: nothing of it runs at its end) leaves the home free: the next
@@ -325,7 +432,7 @@ TEST_F(ProgramProcess, ASecondStartOnAHomeInUseSaysSoAndEndsWritingNothing) {
 TEST_F(ProgramProcess, AStartAfterARunWasKilledRunsAsEver) {
     ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode() << ")";
     const qint64 first = program.processId();
-    ASSERT_TRUE(Until([&] { return HoldsLockOn(first, home); })) << "the first run holds no lock";
+    ASSERT_TRUE(Until([&] { return HoldsLockIn(first, home); })) << "the first run holds no lock";
     program.kill();
     ASSERT_TRUE(program.waitForFinished(kEndWaitMs));
 
@@ -336,10 +443,10 @@ TEST_F(ProgramProcess, AStartAfterARunWasKilledRunsAsEver) {
     QStringList boxes;
     Until([&] {
         boxes = x.Windows(next, "_NET_WM_WINDOW_TYPE_DIALOG");
-        return HoldsLockOn(next, home) || !boxes.isEmpty() || Ended(second);
+        return HoldsLockIn(next, home) || !boxes.isEmpty() || Ended(second);
     });
     EXPECT_TRUE(boxes.isEmpty()) << "the next run asked something";
-    ASSERT_TRUE(HoldsLockOn(next, home)) << "the next run does not hold the home";
+    ASSERT_TRUE(HoldsLockIn(next, home)) << "the next run does not hold the home";
     ASSERT_EQ(::kill(static_cast<pid_t>(next), SIGTERM), 0);
     ASSERT_TRUE(second.waitForFinished(kEndWaitMs)) << "the next run did not end";
     EXPECT_EQ(second.exitCode(), kRequestedEndCode);

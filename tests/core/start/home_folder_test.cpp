@@ -5,6 +5,7 @@
 
 #include "platform/paths.h"
 #include "tests/core/start/start_fixture.h"
+#include "tools/testsupport/pilot_account.h"
 
 namespace vp {
 namespace {
@@ -119,6 +120,30 @@ TEST_F(HomeFolder, ASecondRunOnAHomeInUseEndsWithTheThirdMessageUntilTheFirstEnd
     EXPECT_TRUE(InitHomeFolder(third, home.str()));
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_FALSE(ProgramEndRequested());
+}
+
+// A home its pilot may enter but neither list nor write gives no lock at all: the start warns
+// once, naming the folder, and goes on into it.
+TEST_F(HomeFolder, AHomeThatCannotBeLockedIsWarnedAboutOnceAndUsed) {
+    const testing::ScopedFolderMode mode(home.path(), std::filesystem::perms::owner_exec |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+    const auto start = [&] {
+        CoreState run;
+        EXPECT_TRUE(InitHomeFolder(run, home.str()));
+        EXPECT_FALSE(ProgramEndRequested());
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  "Home Directory not locked !\r\n    '" + home.str() +
+                      "'\r\n\r\nVantorplanner could not lock this directory: a second start "
+                      "on it would not be noticed.\r\nPlease run only one Vantorplanner on this "
+                      "directory at a time.\r\n");
+        EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(messages.shown()[0].title, "Vantorplanner");
+        EXPECT_EQ(std::filesystem::current_path(), home.path());
+    };
+    EXPECT_TRUE(testing::HoldsForThePilot(start)) << "the start as the pilot went otherwise";
 }
 
 TEST(HomeFolderText, TrailingSeparatorsGoExceptAtRoots) {
