@@ -11,12 +11,13 @@ set -euo pipefail
 # print tests start a server of their own (cups, with cups-client's commands). A test that
 # answers the box of a second run of the program shows it on an X server of its own (xvfb), under
 # a window manager where the test is about one (openbox), and finds, looks at and types into its
-# windows with xdotool and xprop (x11-utils).
+# windows with xdotool and xprop (x11-utils); a test that changes the display's resolution under
+# the program's windows does it with xrandr (x11-xserver-utils).
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-pdf-dev
           libcups2-dev cups cups-client
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           fonts-liberation fonts-dejavu-core fonts-noto-core fonts-freefont-ttf fonts-urw-base35
-          xvfb openbox xdotool x11-utils "$@")
+          xvfb openbox xdotool x11-utils x11-xserver-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,8 +12,10 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/own_size.h"
 #include "platform/ui/owner_centred.h"
 #include "platform/ui/scrolled_body.h"
+#include "platform/ui/text_box_room.h"
 #include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 
@@ -56,6 +58,55 @@ constexpr const char* kAwaitingMap = "vpAwaitingMap";
 
 bool AwaitsMap(const QWidget* w) {
     return w->property(kAwaitingMap).toBool();
+}
+
+bool IsFixedSize(const QWidget* w) {
+    return w->minimumSize() == w->maximumSize();
+}
+
+// A window of a fixed size (a dialog of a fixed design) at the wanted size within the room, still
+// fixed: a screen too small for it shrinks it down to its layout's least size, which shows every
+// control whole, as when it opens there.
+void FitFixedSize(QWidget* window, const QSize& wanted, const QSize& room) {
+    if (!IsFixedSize(window)) return;
+    const QSize least = window->layout() ? window->minimumSizeHint() : window->size();
+    const QSize size = wanted.boundedTo(room).expandedTo(least);
+    if (size != window->size()) window->setFixedSize(size);
+}
+
+// The property a window holds while it is fitted: the events its fitting sends it (a resize, a
+// body put into a scroll area) do not fit it again halfway, by a size or frame about to change.
+constexpr const char* kFitting = "vpFitting";
+
+// Fits the window to its screen from the size it wants: its present size, or its own size
+// (platform/ui/own_size.h) where a screen with room is to give back what a smaller one took.
+void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
+    const QRect frame = SeenFrameGeometry(window);
+    const QScreen* screen = ScreenOf(window, frame);
+    if (!screen) return;
+    const QRect available = UsableArea(screen);
+    // Read before anything here resizes the window.
+    const QSize own = OwnSize(window);
+    const QSize wanted = giveOwnSizeBack ? own : window->size();
+    const QSize room = available.size() - (frame.size() - window->size());
+    FitFixedSize(window, wanted, room);
+    // Where even its least size is too large, its body scrolls above its buttons.
+    if (ScrollBodyToFit(window, available.size())) {
+        window->layout()->activate();
+        FitFixedSize(window, wanted, room);
+    }
+    const QSize body = IsFixedSize(window) ? window->size() : wanted;
+    const QRect fitted = FitFrameInside(QRect(frame.topLeft(), FrameSizeFor(window, body)),
+                                        available, FrameSizeFor(window, window->minimumSize()));
+    if (fitted != SeenFrameGeometry(window)) SetFrameGeometry(window, fitted);
+    NoteOwnSize(window, own);
+}
+
+void FitWindow(QWidget* window, bool giveOwnSizeBack) {
+    if (!IsPlacedWindow(window) || window->property(kFitting).toBool()) return;
+    window->setProperty(kFitting, true);
+    FitWindowNow(window, giveOwnSizeBack);
+    window->setProperty(kFitting, false);
 }
 
 // Fits the window unless it awaits its mapping, which fits it.
@@ -115,14 +166,18 @@ class ScreenKeeper : public QObject {
         }
         // A dialog the program gave no place opens over its owner, not in the screen's corner.
         if (type == QEvent::Show) CentreUnplacedDialog(w);
-        // As it shows, the window has the place and size the program gave it. A size the window
+        // As it shows, the window has the place and size the program gave it, or the size a
+        // smaller screen took from it, given back where this one has room. A size the window
         // system gives is fitted once the events that came with it have been handled (a window
         // manager tells a maximised window's size before its state, and a window the desktop
         // maximised keeps the desktop's size), and only once the window manager has mapped the
         // window: before, it may be an old size the window system reports late.
         const bool givenSize = type == QEvent::Resize && event->spontaneous();
+        // A size the program gives the window, not in fitting it, is the window's own.
+        if (type == QEvent::Resize && !givenSize && !w->property(kFitting).toBool())
+            ForgetOwnSize(w);
         if (type == QEvent::Show)
-            KeepOnScreen(w);
+            FitWindow(w, true);
         else if (type == QEvent::Resize && !givenSize)
             KeepOnScreenOnceMapped(w);
         // The desktop's frame may be reported once the window shows, and a window restored from
@@ -147,14 +202,18 @@ class ScreenKeeper : public QObject {
         connect(screen, &QScreen::geometryChanged, this, &ScreenKeeper::FitAllSoon);
     }
     // Once the change has reached every window (a window on a screen taken away moves to
-    // another one).
+    // another one): each fits the new screen, and one a smaller screen made smaller takes back
+    // what this one has room for, one widened for its texts as much as they want.
     void FitAllSoon() {
         if (fitPending_) return;
         fitPending_ = true;
         QTimer::singleShot(0, this, [this] {
             fitPending_ = false;
             for (const QPointer<QWidget> w : QApplication::topLevelWidgets())
-                if (w && w->isVisible()) KeepOnScreen(w);
+                if (w && w->isVisible()) {
+                    FitWindow(w, true);
+                    WidenAgainForTexts(w);
+                }
         });
     }
 
@@ -171,16 +230,7 @@ QRect FitFrameInside(const QRect& frame, const QRect& available, const QSize& mi
 }
 
 void KeepOnScreen(QWidget* window) {
-    if (!IsPlacedWindow(window)) return;
-    const QRect frame = SeenFrameGeometry(window);
-    const QScreen* screen = ScreenOf(window, frame);
-    if (!screen) return;
-    const QRect available = UsableArea(screen);
-    // Where even its least size is too large, its body scrolls above its buttons.
-    if (ScrollBodyToFit(window, available.size())) window->layout()->activate();
-    const QRect fitted =
-        FitFrameInside(frame, available, FrameSizeFor(window, window->minimumSize()));
-    if (fitted != frame) SetFrameGeometry(window, fitted);
+    FitWindow(window, false);
 }
 
 void FillTheScreen(QWidget* window, const QWidget* owner) {
@@ -204,17 +254,22 @@ void UseAvailableHeight(QWidget* window, const QWidget* owner) {
     const int height =
         std::max(window->minimumSizeHint().height(), UsableArea(screen).height() - frame);
     window->resize(QSize(hint.width(), height).boundedTo(window->maximumSize()));
+    // On another screen, as tall as that one allows.
+    NoteOwnSize(window, QSize(hint.width(), QWIDGETSIZE_MAX).boundedTo(window->maximumSize()));
 }
 
 void OpenAtDesignedSize(QWidget* window) {
     if (!window) return;
     const QSize smallest = window->minimumSizeHint();
-    QSize size = window->sizeHint().expandedTo(smallest);
+    const QSize designed = window->sizeHint().expandedTo(smallest);
+    QSize size = designed;
     if (const QScreen* screen = window->screen()) {
         const QSize frame = FixedFrameSizeFor(window, QSize(0, 0));
         size = size.boundedTo(UsableArea(screen).size() - frame).expandedTo(smallest);
     }
     window->setFixedSize(size);
+    // A screen with room gives it its designed size.
+    NoteOwnSize(window, designed);
 }
 
 void FixDesignedSize(QWidget* window, const QSize& designed) {

@@ -18,9 +18,10 @@ namespace vp {
 QRect FitFrameInside(const QRect& frame, const QRect& available, const QSize& minimum);
 
 // Moves and, when it is larger than the available area of its screen, shrinks the top-level
-// window; one that does not fit even at its least size gets a scrolling body
-// (platform/ui/scrolled_body.h). Other widgets, pop-ups and maximised or full-screen windows are
-// left alone.
+// window, one of a fixed size down to its layout's least size; one that does not fit even at
+// its least size gets a scrolling body (platform/ui/scrolled_body.h). The size it had before is
+// kept in mind as its own (platform/ui/own_size.h). Other widgets, pop-ups and maximised or
+// full-screen windows are left alone.
 void KeepOnScreen(QWidget* window);
 
 // A window that shows as much as it can (a print preview): its normal size is the available
@@ -30,14 +31,15 @@ void FillTheScreen(QWidget* window, const QWidget* owner);
 
 // A window whose list grows with the room it gets (a chart design window's grid of fixes): its
 // layout's width and the whole available height of the owner's screen less the frame the
-// desktop adds, so that the list shows as many rows as the screen allows. Call before it shows;
-// it is then kept on the screen as any other window.
+// desktop adds, so that the list shows as many rows as the screen allows, on this screen and on
+// any it is changed to. Call before it shows; it is then kept on the screen as any other window.
 void UseAvailableHeight(QWidget* window, const QWidget* owner);
 
 // A dialog of a fixed design: it opens at its layout's size, but a screen too small for it (or a
 // desktop font too tall) shrinks it, frame included, down to the layout's minimum, its lists and
-// text boxes scrolling in less room. The pilot cannot resize it. Call once its contents are
-// filled, before it shows; it is then kept on the screen as any other window.
+// text boxes scrolling in less room; a screen with room gives it its layout's size. The pilot
+// cannot resize it. Call once its contents are filled, before it shows; it is then kept on the
+// screen as any other window.
 void OpenAtDesignedSize(QWidget* window);
 
 // A window of a fixed size, which the pilot cannot resize: its designed size, or the size its
@@ -49,7 +51,9 @@ void FixDesignedSize(QWidget* window, const QSize& designed);
 void BringToFront(QWidget* window);
 
 // From now on, while owner lives, every top-level window of the program is kept on the screen
-// when it is shown and whenever its size changes. Later calls while one keeper lives do nothing.
+// when it is shown, whenever its size changes and whenever a screen changes; as it shows and at
+// a screen's change a window gets back as much of its own size as the screen has room for.
+// Later calls while one keeper lives do nothing.
 void KeepWindowsOnScreen(QObject* owner);
 
 }  // namespace vp

@@ -60,9 +60,9 @@ bool IsButtonRow(QLayoutItem* item) {
 }
 
 // A window of a fixed size whose body scrolls: its width kept, as tall as its contents ask but
-// no taller than the room, with its frame.
+// no taller than the room, with the frame it gets as a fixed window again.
 void FitFixedHeight(QWidget* window, const QSize& room, int width) {
-    const QSize frame = FrameSizeFor(window, QSize(0, 0));
+    const QSize frame = FixedFrameSizeFor(window, QSize(0, 0));
     window->setFixedSize(std::max(width, window->minimumSizeHint().width()),
                          std::min(window->sizeHint().height(), room.height() - frame.height()));
 }
@@ -82,12 +82,10 @@ QWidget* ScrolledBody(const QWidget* window) {
 
 bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     if (!window) return false;
+    // (The room changed since, a screen made smaller or larger again: the screen keeper fits the
+    // window to it, platform/ui/screen_fit.h.)
     if (auto* scrolled = qobject_cast<QScrollArea*>(ScrolledBody(window))) {
         WheelScrollsTheBody(scrolled->widget());
-        // The room changed since (a screen made smaller again): a fixed window takes the new
-        // height, as it took the first.
-        if (window->minimumSize() == window->maximumSize())
-            FitFixedHeight(window, room, window->width());
         return true;
     }
     auto* layout = qobject_cast<QBoxLayout*>(window->layout());

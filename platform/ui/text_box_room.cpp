@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/own_size.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -71,13 +72,14 @@ void Widen(QWidget* window, const std::function<int()>& wanting) {
     LayOut(window);
     const int room = screen->availableGeometry().width() -
                      (FrameSizeFor(window, window->size()) - window->size()).width();
+    const QSize own = OwnSize(window);
     // A box takes only part of what the window grows by when it shares its row with other
     // growing controls: the window grows again by what is still wanting, a few times at most.
     constexpr int kPasses = 8;
     for (int pass = 0; pass < kPasses; ++pass) {
         const int more = wanting();
         const int width = std::min(window->width() + more, std::max(room, window->width()));
-        if (more <= 0 || width <= window->width()) return;
+        if (more <= 0 || width <= window->width()) break;
         // A window of a fixed width (a tool window the pilot cannot resize) keeps it fixed, wider.
         if (window->minimumWidth() == window->maximumWidth())
             window->setFixedWidth(width);
@@ -85,7 +87,12 @@ void Widen(QWidget* window, const std::function<int()>& wanting) {
             window->resize(width, window->height());
         LayOut(window);
     }
+    // What a smaller screen took from it is still its own.
+    NoteOwnSize(window, QSize(std::max(own.width(), window->width()), own.height()));
 }
+
+// The property of a window widened for its texts.
+constexpr const char* kWidensForTexts = "vpWidensForTexts";
 
 // What a list of one column (a list, a tree of names) wants beyond its width for its widest row
 // (a tree's with its indentation); a list of several columns shares its width out among them,
@@ -105,6 +112,7 @@ int ListWidthWanting(const QAbstractItemView& view) {
 }  // namespace
 
 void WidenForTexts(QWidget* window) {
+    if (window) window->setProperty(kWidensForTexts, true);
     Widen(window, [window] {
         int wanting = 0;
         for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
@@ -120,6 +128,10 @@ void WidenForTexts(QWidget* window) {
         }
         return wanting;
     });
+}
+
+void WidenAgainForTexts(QWidget* window) {
+    if (window && window->property(kWidensForTexts).toBool()) WidenForTexts(window);
 }
 
 void WidenForText(QWidget* window, const QLineEdit& box, const QString& text) {

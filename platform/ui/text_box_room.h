@@ -18,8 +18,11 @@ int TextBoxWidthFor(const QLineEdit& box, const QString& text);
 // its lists of one column (a list, a tree of names) shows its texts whole, no wider than the
 // screen's available area with the window's frame.
 void WidenForTexts(QWidget* window);
-// The same for a text the box is going to show (the longest of those it may show): a window
-// sized when its contents change, never under the pilot's pointer as he clicks.
+// Widens it again where it was sized by WidenForTexts before: a screen changed to a larger one
+// has room for more of its texts.
+void WidenAgainForTexts(QWidget* window);
+// The same as WidenForTexts for a text the box is going to show (the longest of those it may show):
+// a window sized when its contents change, never under the pilot's pointer as he clicks.
 void WidenForText(QWidget* window, const QLineEdit& box, const QString& text);
 
 }  // namespace vp

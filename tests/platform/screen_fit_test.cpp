@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
@@ -129,6 +130,61 @@ TEST(ScreenFit, WindowsFitAgainWhenTheScreenShrinksUnderThem) {
     ASSERT_EQ(after.size(), QSize(600, 450));
     EXPECT_TRUE(testing::RunEventsUntil([&] { return after.contains(SeenFrameGeometry(&window)); }))
         << testing::RectText(SeenFrameGeometry(&window)) << " on " << testing::RectText(after);
+}
+
+// A window the screen made smaller gets its size back when the screen grows again, as far as the
+// screen has room; one the pilot (or the program) resized meanwhile keeps the size it was given. A
+// window of a fixed size is made smaller down to its layout's least, and grows back the same way.
+TEST(ScreenFit, AWindowTheScreenMadeSmallerGrowsBackUnlessResizedMeanwhile) {
+    testing::EnsureQtApplication();
+    QObject owner;
+    KeepWindowsOnScreen(&owner);
+    testing::ScopedTestScreenSize screen(QSize(1000, 800));
+    ASSERT_TRUE(screen.Changed()) << "the offscreen platform took no new screen size";
+    const struct {
+        const char* name;
+        bool fixed;
+        QSize resizedMeanwhile;  // none: left alone on the small screen
+    } rows[] = {
+        {"resizable", false, {}},
+        {"of a fixed size", true, {}},
+        {"resized by the pilot", false, {300, 250}},
+        {"of a fixed size, sized anew by the program", true, {300, 250}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QWidget window(nullptr, Qt::Window);
+        (new QVBoxLayout(&window))->addWidget(new QLabel("A window larger than the small screen"));
+        const QSize first(700, 600);
+        if (r.fixed)
+            window.setFixedSize(first);
+        else
+            window.resize(first);
+        window.show();
+        QApplication::processEvents();
+        ASSERT_EQ(window.size(), first);
+
+        ASSERT_TRUE(screen.Apply(QSize(640, 480)));
+        const QRect small = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_TRUE(testing::RunEventsUntil([&] {
+            return small.contains(SeenFrameGeometry(&window));
+        })) << testing::RectText(SeenFrameGeometry(&window));
+        EXPECT_EQ(SeenFrameGeometry(&window).height(), small.height());
+        if (r.resizedMeanwhile.isValid() && r.fixed)
+            window.setFixedSize(r.resizedMeanwhile);
+        else if (r.resizedMeanwhile.isValid())
+            window.resize(r.resizedMeanwhile);
+        const QSize before = window.size();
+
+        ASSERT_TRUE(screen.Apply(QSize(1000, 800)));
+        const QSize expected = r.resizedMeanwhile.isValid() ? before : first;
+        EXPECT_TRUE(testing::RunEventsUntil([&] { return window.size() == expected; }))
+            << window.width() << "x" << window.height();
+        // Nothing grows it further.
+        testing::RunPastTimers(0);
+        EXPECT_EQ(window.size(), expected);
+        window.hide();
+    }
 }
 
 // The window system rounds a window's place and size to device pixels each on its own. The rule:

@@ -336,7 +336,8 @@ inline std::vector<std::string> WindowFitProblems(const QWidget& window) {
     const bool canGrow = WindowCanGrow(window, available);
     const auto children = window.findChildren<QWidget*>();
     for (const QWidget* w : children) {
-        if (w->isWindow() || !w->isVisible() || IsPartOfControl(*w)) continue;
+        // (The controls of a window it owns are that window's.)
+        if (w->window() != &window || !w->isVisible() || IsPartOfControl(*w)) continue;
         const QWidget* parent = w->parentWidget();
         const QSize smallest = SmallestUsableSize(*w);
         const std::string name = ControlName(*w) + " " + RectText(w->geometry());

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop of a test that runs on an X server under a window manager (the ctest entries that
 // start Xvfb and openbox): what the window manager says of a window, read from the X server with
-// xprop, and the pilot's mouse on a window's title bar, sent through the X server with xdotool,
-// so that the window manager acts on it as on a pilot's. The tools run while the application's
-// events wait; what they set going reaches the application afterwards.
+// xprop, the pilot's mouse on a window's title bar, sent through the X server with xdotool, so
+// that the window manager acts on it as on a pilot's, and the screen's resolution changed through
+// RandR as a display's settings change it (xrandr, Debian x11-xserver-utils). The tools run while
+// the application's events wait; what they set going reaches the application afterwards.
 #pragma once
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
+#include <QScreen>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/run_until.h"
@@ -73,6 +77,52 @@ inline bool DoubleClickTitleBar(const QWidget& window) {
     // a pointer that stands there already.)
     p.start("xdotool", {"mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1"});
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The output of xrandr run with arguments on the test's display; none when it failed.
+inline std::optional<QString> RunXrandr(const QStringList& arguments) {
+    QProcess xrandr;
+    xrandr.start("xrandr", arguments);
+    constexpr int kWaitMs = 60000;  // a bound on a loaded machine, never a measured time
+    if (!xrandr.waitForFinished(kWaitMs) || xrandr.exitStatus() != QProcess::NormalExit ||
+        xrandr.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(xrandr.readAllStandardOutput());
+}
+
+// The screen's resolution changed to size, as a display's settings change it: its connected
+// output set to a mode of that size (made first where the output lists none; Xvfb allows any
+// size up to the one it started with). True once Qt's primary screen and its available area
+// (the window manager's work area) have that size.
+inline bool SetX11ScreenSize(const QSize& size) {
+    const std::optional<QString> query = RunXrandr({"--query"});
+    if (!query) return false;
+    QString output;
+    bool listed = false;
+    const QString mode = QString("%1x%2").arg(size.width()).arg(size.height());
+    for (const QString& line : query->split('\n')) {
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.size() > 1 && words[1] == "connected" && output.isEmpty()) output = words[0];
+        if (!words.isEmpty() && words[0] == mode && line.startsWith(' ')) listed = true;
+    }
+    if (output.isEmpty()) return false;
+    if (!listed) {
+        // A mode line of that size at 60 Hz: the timings Xvfb has no use for, only plausible.
+        const int w = size.width(), h = size.height();
+        const int totalW = w + 24, totalH = h + 3;
+        const QString clock =
+            QString::number(totalW * static_cast<double>(totalH) * 60 / 1e6, 'f', 2);
+        QStringList line{"--newmode", mode, clock};
+        for (int v : {w, w + 8, w + 16, totalW, h, h + 1, h + 2, totalH})
+            line << QString::number(v);
+        if (!RunXrandr(line) || !RunXrandr({"--addmode", output, mode})) return false;
+    }
+    if (!RunXrandr({"--output", output, "--mode", mode})) return false;
+    return RunEventsUntil([size] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen && screen->geometry().size() == size &&
+               screen->availableGeometry().size() == size;
+    });
 }
 
 }  // namespace vp::testing
