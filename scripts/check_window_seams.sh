@@ -61,6 +61,7 @@ SimLinkState Factory: the server factory, set by the link window as it is made
 PlaceWhenShown place_: the placing of its one dialog, given to the constructor by PlaceDialog
 CloseRequestFilter command_: the Exit or Cancel of its window, given to the constructor by it
 CurrentChoiceWatch chosen_: the choice handler of its one view, given to the constructor by OnCurrentChoice
+FrameReportWatch changed_: the frame report handler of the screen keeper, given to the constructor by WatchX11FrameReports
 '
 
 mapfile -d '' files < <(find "${folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)

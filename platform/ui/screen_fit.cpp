@@ -18,6 +18,7 @@
 #include "platform/ui/text_box_room.h"
 #include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
+#include "platform/ui/x11_frame_extents.h"
 
 namespace vp {
 
@@ -122,17 +123,21 @@ class ScreenKeeper : public QObject {
         for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
         connect(qApp, &QGuiApplication::screenAdded, this, &ScreenKeeper::WatchScreen);
         connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenKeeper::FitAllSoon);
+        // A busy window manager may report the frame only after it has mapped the window.
+        WatchX11FrameReports(this, [](QWindow* handle) {
+            if (QWidget* w = WidgetOf(handle); w && w->isVisible() && AwaitsFrame(w))
+                NoteFrameReported(w);
+        });
     }
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         const QEvent::Type type = event->type();
         // A window manager maps a window once it has framed it: the report is there when the
-        // window's window system window is exposed.
+        // window's window system window is exposed, or comes a moment later (watched above).
         if (type == QEvent::Expose) {
             if (auto* handle = qobject_cast<QWindow*>(object); handle && handle->isExposed())
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->windowHandle() == handle) Mapped(w);
+                if (QWidget* w = WidgetOf(handle)) Mapped(w);
             return false;
         }
         if (type == FrameReportedEvent()) {
@@ -188,6 +193,12 @@ class ScreenKeeper : public QObject {
     }
 
   private:
+    // The top-level widget shown in the window system's window.
+    static QWidget* WidgetOf(const QWindow* handle) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == handle) return w;
+        return nullptr;
+    }
     // The window manager has mapped the window: from now on the window system reports the
     // window's own place and size; it is fitted by them, and placed by its frame once reported.
     static void Mapped(QWidget* w) {

@@ -3,13 +3,18 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace vp {
 
@@ -52,14 +57,62 @@ bool ManagedByWindowManager(xcb_connection_t* connection, xcb_window_t id) {
     return state == kNormalState || state == kIconicState;
 }
 
-}  // namespace
-
-std::optional<QMargins> X11FrameExtents(const QWidget& window) {
+xcb_connection_t* X11Connection() {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Hears the window manager's changes of the frame properties of the program's windows (Qt
+// selects property changes on every window it makes) before Qt handles them, and hands each on
+// once the event loop is back, outside Qt's own handling of the window system's events.
+class FrameReportWatch : public QObject, public QAbstractNativeEventFilter {
+  public:
+    FrameReportWatch(QObject* owner, xcb_connection_t* connection,
+                     std::function<void(QWindow*)> changed)
+        : QObject(owner),
+          extents_(FrameExtentsAtom(connection)),
+          wmState_(WmStateAtom(connection)),
+          changed_(std::move(changed)) {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~FrameReportWatch() override {
+        if (qGuiApp) qGuiApp->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->atom != extents_ && property->atom != wmState_) return false;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->handle() || static_cast<xcb_window_t>(window->winId()) != property->window)
+                continue;
+            QTimer::singleShot(0, this, [this, w = QPointer<QWindow>(window)] {
+                if (w) changed_(w);
+            });
+        }
+        return false;
+    }
+
+  private:
+    xcb_atom_t extents_, wmState_;
+    std::function<void(QWindow*)> changed_;
+};
+
+}  // namespace
+
+void WatchX11FrameReports(QObject* owner, std::function<void(QWindow*)> changed) {
+    xcb_connection_t* connection = X11Connection();
+    if (!owner || !connection || !changed) return;
+    new FrameReportWatch(owner, connection, std::move(changed));
+}
+
+std::optional<QMargins> X11FrameExtents(const QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
     const QWindow* handle = window.windowHandle();
-    if (!x11 || !x11->connection() || !handle || !handle->handle()) return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
+    if (!connection || !handle || !handle->handle()) return std::nullopt;
     const xcb_atom_t atom = FrameExtentsAtom(connection);
     if (atom == XCB_ATOM_NONE) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(handle->winId());

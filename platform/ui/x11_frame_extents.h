@@ -7,9 +7,12 @@
 #pragma once
 
 #include <QMargins>
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
+class QWindow;
 
 namespace vp {
 
@@ -17,5 +20,12 @@ namespace vp {
 // scale (a border covers whole device pixels); none when the program does not run under X11,
 // the window has no window of the window system yet, or the window manager has reported nothing.
 std::optional<QMargins> X11FrameExtents(const QWidget& window);
+
+// From now on, while owner lives, calls changed for a window of the program's each time the
+// window manager changes what it reports of the window's frame (its extents or its WM_STATE),
+// once the event loop has handled the change. A busy manager may map a window before it sets
+// them, so that they come after the window has shown. Does nothing where the program does not
+// run under X11.
+void WatchX11FrameReports(QObject* owner, std::function<void(QWindow*)> changed);
 
 }  // namespace vp

@@ -134,8 +134,10 @@ class XServer {
   public:
     XServer() {
         server_.setProcessChannelMode(QProcess::SeparateChannels);
-        server_.start("Xvfb",
-                      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // Without -noreset the server starts afresh each time its last client leaves, and drops a
+        // client that comes meanwhile: the window manager started after the first look.
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                               "-noreset"});
         // The server writes its display number once it takes connections.
         for (int i = 0; i < kPolls && display_.isEmpty(); ++i) {
             if (!server_.waitForReadyRead(kPollMs) && server_.state() == QProcess::NotRunning)
@@ -159,6 +161,13 @@ class XServer {
     XServer& operator=(const XServer&) = delete;
 
     const QString& Display() const { return display_; }
+    // What the window manager said, and how it ended if it has.
+    std::string ManagerSaid() {
+        QString said = QString::fromLocal8Bit(manager_.readAll());
+        if (manager_.state() == QProcess::NotRunning)
+            said += QString(" (ended with %1)").arg(manager_.exitCode());
+        return said.toStdString();
+    }
 
     // A window manager (openbox) on the server, its own files kept in folder; true once it
     // manages the screen (it names itself on the root window).
@@ -169,6 +178,7 @@ class XServer {
         env.insert("XDG_CONFIG_HOME", QString::fromStdString((folder / "config").string()));
         env.insert("XDG_CACHE_HOME", QString::fromStdString((folder / "cache").string()));
         manager_.setProcessEnvironment(env);
+        manager_.setProcessChannelMode(QProcess::MergedChannels);
         manager_.start("openbox", {});
         return Until([&] {
                    return Ended(manager_) ||
@@ -461,7 +471,8 @@ TEST_F(ProgramProcess, TheStartsQuestionIsTheTopWindowUnderAWindowManager) {
     std::ofstream(home / "db" / "charts.cfg", std::ios::binary) << "garbage";
     XServer x;
     ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
-    ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
+    ASSERT_TRUE(x.StartWindowManager(root.path() / "wm"))
+        << "no window manager: " << x.ManagerSaid();
     ASSERT_TRUE(Start(program, x.Display()));
     QStringList boxes;
     Until([&] {

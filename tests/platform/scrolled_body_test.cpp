@@ -255,10 +255,24 @@ TEST(ScrolledBody, TheWheelOverAValueControlScrollsTheBodyUnlessTheControlHasThe
     tall.window.hide();
 }
 
+// The next notch of a running turn, a moment after the one before unless the wheel rests: a
+// turn ends when the wheel rests for a second or the pointer moves, not when the hand hesitates.
+struct NextNotch {
+    const char* when;
+    unsigned long restMs;
+    bool moved;
+    bool beginsATurn;
+};
+const NextNotch kNextNotches[] = {
+    {"after a hesitation of half a second", 500, false, false},
+    {"after a pause", testing::kWheelPauseMs, false, true},
+    {"with the pointer moved", 0, true, true},
+};
+
 // A turn of the wheel that scrolls the body goes on scrolling it to its end when the scroll
 // brings a control with the keyboard, or a list, under the still pointer: each kind of value
 // control keeps its value and the list its rows. The control takes a turn that begins over it:
-// after a pause, or with the pointer moved.
+// after a pause, or with the pointer moved, a notch after the body's turn brought it there.
 TEST(ScrolledBody, ATurnThatScrollsTheBodyGoesOnOverAControlWithTheKeyboard) {
     testing::EnsureQtApplication();
     WindowOfEveryKind every;
@@ -286,22 +300,27 @@ TEST(ScrolledBody, ATurnThatScrollsTheBodyGoesOnOverAControlWithTheKeyboard) {
         EXPECT_EQ(kind.value(control), value);
         EXPECT_TRUE(control->hasFocus());
 
-        // A turn begun over it, after a pause and with the pointer moved: it takes each.
-        area.ensureWidgetVisible(control);
-        QApplication::processEvents();
-        for (const QPoint at :
-             {control->rect().center(), control->rect().center() + QPoint(12, 0)}) {
-            testing::PauseTheWheel();
+        // The turn stopped as the control comes under the pointer, and a notch turned after a
+        // rest or with the pointer moved: a turn begun over it is its own.
+        for (const NextNotch& next : kNextNotches) {
+            SCOPED_TRACE(next.when);
+            const testing::RunningTurn over = testing::TurnTheBodyPast(area, *control, true);
+            ASSERT_TRUE(over.began);
+            ASSERT_EQ(over.overControl, 1) << "the scroll did not bring it under the pointer";
             const std::string before = kind.value(control);
-            const int notch = kind.value(control) == value ? 1 : -1;
-            testing::TurnWheel(*control, at, notch);
+            const int scrolled = area.verticalScrollBar()->value();
+            testing::RestTheWheel(next.restMs);
+            const QPoint moved(next.moved ? QApplication::startDragDistance() + 2 : 0, 0);
+            testing::TurnWheel(*area.viewport(), over.at + moved, before == value ? 1 : -1);
             QApplication::processEvents();
-            EXPECT_NE(kind.value(control), before) << "after a pause";
+            if (next.beginsATurn) {
+                EXPECT_NE(kind.value(control), before) << "the control did not take the notch";
+                EXPECT_EQ(area.verticalScrollBar()->value(), scrolled);
+            } else {
+                EXPECT_EQ(kind.value(control), before);
+                EXPECT_NE(area.verticalScrollBar()->value(), scrolled) << "the body stopped";
+            }
         }
-        const std::string before = kind.value(control);
-        testing::TurnWheel(*control, control->rect().center() - QPoint(12, 0), -1);
-        QApplication::processEvents();
-        EXPECT_NE(kind.value(control), before) << "with the pointer moved";
     }
 
     // The list whose rows the scroll brings under the pointer, with the keyboard and without.

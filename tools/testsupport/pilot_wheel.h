@@ -4,8 +4,8 @@
 // keyboard to a control that takes it from the wheel) and hands a turn left unaccepted on to the
 // parents. Each notch comes a moment after the one before on the pilot's own clock, so that
 // notches turned one after another over one place are one turn of the wheel, as a hand turns
-// it, however long the test takes between them; PauseTheWheel ends a turn. Needs Qt's platform
-// headers (the test binary links Qt6::GuiPrivate).
+// it, however long the test takes between them; PauseTheWheel ends a turn, a shorter rest does not.
+// Needs Qt's platform headers (the test binary links Qt6::GuiPrivate).
 #pragma once
 
 #include <qpa/qwindowsysteminterface.h>
@@ -22,9 +22,15 @@ inline ulong& WheelClock() {
     static ulong ms = 1000000;
     return ms;
 }
-// Longer than any pause inside one turn of the wheel.
+// The wheel left still for a while before the next notch.
+inline void RestTheWheel(ulong ms) {
+    WheelClock() += ms;
+}
+// A pause that ends a turn of the wheel: the pilot's wheel rests for a second, as web browsers
+// take it; a little longer here.
+inline constexpr ulong kWheelPauseMs = 1200;
 inline void PauseTheWheel() {
-    WheelClock() += 60000;
+    RestTheWheel(kWheelPauseMs);
 }
 
 // One notch is 120 eighths of a degree; positive notches turn away from the pilot (up).

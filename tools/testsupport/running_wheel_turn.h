@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPoint>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -20,11 +21,15 @@ struct RunningTurn {
     int overControl = 0;
     // A notch before the body's end that did not scroll it.
     bool bodyStopped = false;
+    // Where the pointer was held, in the body's viewport.
+    QPoint at;
 };
 
 // The turn from the body's top down (or from its end up), the pointer where the control comes
-// only as the body scrolls; a new turn, after a pause.
-inline RunningTurn TurnTheBodyPast(QAbstractScrollArea& area, QWidget& control) {
+// only as the body scrolls; a new turn, after a pause. Stopped as the control comes under the
+// pointer when stopOverIt, before a notch is turned over it.
+inline RunningTurn TurnTheBodyPast(QAbstractScrollArea& area, QWidget& control,
+                                   bool stopOverIt = false) {
     RunningTurn turn;
     QScrollBar* bar = area.verticalScrollBar();
     QWidget* viewport = area.viewport();
@@ -66,10 +71,14 @@ inline RunningTurn TurnTheBodyPast(QAbstractScrollArea& area, QWidget& control) 
     QApplication::processEvents();
     if (under()) return turn;
     turn.began = true;
+    turn.at = at;
     PauseTheWheel();
     const int end = down ? most : least;
     for (int i = 0; i < 2000 && bar->value() != end; ++i) {
-        if (under()) ++turn.overControl;
+        if (under()) {
+            ++turn.overControl;
+            if (stopOverIt) break;
+        }
         const int before = bar->value();
         TurnWheel(*viewport, at, down ? -1 : 1);
         QApplication::processEvents();
