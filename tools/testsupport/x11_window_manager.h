@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A real X11 window manager (openbox on Xvfb, started beside the test by its ctest entry) as the
+// witness of where the pilot sees a window: the frame it drew around the window, read from the X
+// server, and a window looked at only once it has settled there.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/window_frame.h"
+#include "tools/testsupport/run_until.h"
+#include "tools/testsupport/window_fit.h"
+
+namespace vp::testing {
+
+struct FreeXcbReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+// The application's connection to the X server; null on other platforms.
+inline xcb_connection_t* XConnection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The frame the window manager drew around the window, as the X server holds it: the window's
+// parent (the manager's frame window) on the root window. None while the window is not framed.
+inline std::optional<QRect> ManagersFrame(const QWidget& window) {
+    xcb_connection_t* c = XConnection();
+    if (!c) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::unique_ptr<xcb_query_tree_reply_t, FreeXcbReply> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+    if (!tree || tree->parent == tree->root) return std::nullopt;
+    const std::unique_ptr<xcb_get_geometry_reply_t, FreeXcbReply> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, tree->parent), nullptr));
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeXcbReply> at(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, tree->parent, tree->root, 0, 0), nullptr));
+    if (!geometry || !at) return std::nullopt;
+    const int border = geometry->border_width;
+    return QRect(at->dst_x - border, at->dst_y - border, geometry->width + 2 * border,
+                 geometry->height + 2 * border);
+}
+
+// A window manager runs on the display: it names its check window on the root window.
+inline bool WindowManagerRuns() {
+    xcb_connection_t* c = XConnection();
+    if (!c) return false;
+    constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeXcbReply> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (!atom) return false;
+    const std::unique_ptr<xcb_get_property_reply_t, FreeXcbReply> check(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    return check && xcb_get_property_value_length(check.get()) > 0;
+}
+
+// The window manager frames windows: a probe window is shown, again after a while where it was
+// not framed (a window mapped while openbox starts up may stay unframed).
+inline bool WindowManagerFrames() {
+    QWidget probe(nullptr, Qt::Window);
+    probe.resize(60, 40);
+    constexpr int kAttempts = 10, kAttemptMs = 2000;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        probe.show();
+        if (RunEventsUntil([&] { return ManagersFrame(probe).has_value(); }, kAttemptMs))
+            return true;
+        probe.hide();
+    }
+    return false;
+}
+
+// Runs the application's events until the X server has handled every request sent so far and
+// what it answered has been delivered, with the timers due within a moment (a window's deferred
+// layout or placing) fired.
+inline void RunPastTheServersAnswers() {
+    constexpr int kMomentMs = 100;
+    RunPastTimers(kMomentMs);
+    if (xcb_connection_t* c = XConnection())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The window's frame once the window has settled: the manager has framed and mapped it and
+// reported its frame, the program's idea of the frame is the manager's, and nothing set going
+// changes it any more (two looks, with the answers and timers pending run between them, find the
+// same frame). None when it does not settle within the safety net, *why then saying what it
+// lacked at the last look.
+inline std::optional<QRect> SettledFrame(const QWidget& window, std::string* why = nullptr) {
+    std::optional<QRect> seen;
+    const auto framed = [&] {
+        seen = ManagersFrame(window);
+        return seen && WindowIsMapped(&window) && FrameIsReported(&window) &&
+               *seen == SeenFrameGeometry(&window);
+    };
+    constexpr int kLooks = 50;
+    for (int look = 0; look < kLooks && RunEventsUntil(framed); ++look) {
+        const QRect before = *seen;
+        RunPastTheServersAnswers();
+        if (framed() && *seen == before) return seen;
+    }
+    if (why)
+        *why = !seen                      ? "not framed by the window manager"
+               : !WindowIsMapped(&window) ? "not mapped"
+               : !FrameIsReported(&window)
+                   ? "its frame not reported"
+                   : "framed at " + RectText(*seen) + ", taken by the program at " +
+                         RectText(SeenFrameGeometry(&window));
+    return std::nullopt;
+}
+
+}  // namespace vp::testing
