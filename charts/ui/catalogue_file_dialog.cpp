@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/catalogue_tree_images.h"
+#include "mainwindow/ui/qt_place_dialog.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
@@ -57,10 +58,9 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
     binding_->OnExpand([this](TreeNodeId id) {
         BusyScope busy;
         model_.Expand(id);
-        // The names the branch brings show whole; the window grows to the right, away from
-        // the pointer.
+        // The names the branch brings show whole.
         binding_->Sync();
-        WidenForTexts(this);
+        WidenForNames();
     });
     binding_->OnCollapse([this](TreeNodeId id) { model_.Collapse(id); });
     binding_->OnChoose([this](TreeNodeId id) {
@@ -75,6 +75,8 @@ void CatalogueFileDialog::BuildControls(const QString& treeCaption, const QStrin
         model_.NameChanged(ToCp1252(StorableLettersOf(text)));
         binding_->Sync();
         ShowState();
+        // The name, in its box and as the new chart's node, shows whole as it is typed.
+        WidenForNames();
     });
     unstorable_->Watch(name_, {C_Save, C_Rename});
     unstorable_->OnChange([this] { RefuseUnstorableName(); });
@@ -117,8 +119,16 @@ bool CatalogueFileDialog::FormLoad(const ViewRect& view) {
     ShowState();
     if (model_.SaveAsMode()) name_->setFocus();
     // The airports' and charts' long names show whole.
-    WidenForTexts(this);
+    WidenForNames();
     return open;
+}
+
+void CatalogueFileDialog::WidenForNames() {
+    const int before = width();
+    WidenForTexts(this);
+    // Shown, the wider dialog stands again where its opener placed it: centred on its owner.
+    if (isVisible() && width() != before)
+        PlaceDialog(parentWidget(), this, kPlaceCentreOnOwner, kNoDesignCascade);
 }
 
 void CatalogueFileDialog::ShowState() {
@@ -161,6 +171,8 @@ void CatalogueFileDialog::C_Rename_Click() {
     }
     binding_->Sync();
     ShowState();
+    // The new name shows whole in the tree.
+    WidenForNames();
 }
 
 void CatalogueFileDialog::C_Del_Click() {

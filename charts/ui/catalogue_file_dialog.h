@@ -65,6 +65,9 @@ class CatalogueFileDialog : public QDialog {
     QLineEdit* NameBox() const { return name_; }
 
   private:
+    // Widens the dialog until the names of its tree and its name box show whole, as far as the
+    // screen has room; shown, it is placed centred on its owner again, as its opener placed it.
+    void WidenForNames();
     // Writes the name box as the dialog's own change, not the user's.
     void FillName(const std::string& name);
     // Save and Rename stay off while the name holds letters that cannot be stored.

@@ -201,7 +201,6 @@ void Main::OpenAreaChooser(AreaChooserCommand command) {
     {
         SelArea chooser(command, NativePath(state_->Core.HomeFolder), state_->Areas, load, this);
         areaChooser_ = &chooser;
-        chooser.adjustSize();
         PlaceDialog(this, &chooser, -1, kNoDesignCascade);
         chooser.exec();
         edited = chooser.EditedAreaIndex();

@@ -2,10 +2,12 @@
 #include "platform/ui/text_box_room.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -28,15 +30,23 @@ constexpr int kTextMargin = 2;
 constexpr int kCursorRoom = 2;
 
 // Lays the window out at its present size, and each widget inside it at the size that gives
-// it: a widget not shown gets no resize event, so each layout is told of its size here (a
-// widget comes before the widgets inside it).
+// it: a widget not shown gets no resize event until it shows, so each layout is told of its size
+// here, and each widget that places its parts itself when resized (a list's view inside its
+// frame, a holder of whole rows) gets the resize event it is owed (a widget comes before the
+// widgets inside it).
 void LayOut(QWidget* window) {
     std::vector<QWidget*> widgets{window};
     for (QWidget* w : window->findChildren<QWidget*>()) widgets.push_back(w);
     for (QWidget* w : widgets) {
-        if (QLayout* layout = w->layout(); layout && !(w != window && w->isWindow())) {
+        if (w != window && w->isWindow()) continue;
+        if (QLayout* layout = w->layout()) {
             layout->invalidate();
             layout->activate();
+        }
+        if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+            w->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent resized(w->size(), QSize());
+            QCoreApplication::sendEvent(w, &resized);
         }
     }
 }

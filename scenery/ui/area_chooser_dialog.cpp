@@ -66,9 +66,10 @@ SelArea::SelArea(AreaChooserCommand command, const std::filesystem::path& home, 
     auto* right = new QVBoxLayout;
     right->addWidget(description, 1);
     right->addWidget(F_LoadMode);
+    // A wider window widens the list of names; the description keeps its width.
     auto* top = new QHBoxLayout;
     top->addWidget(L_Area, 1);
-    top->addLayout(right, 1);
+    top->addLayout(right);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);

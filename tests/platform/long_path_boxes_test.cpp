@@ -77,8 +77,9 @@ TEST(LongPathBoxesUnderAWindowManager, EveryLineShowsWholeInTheSettledBoxOnTheSc
                 SCOPED_TRACE(std::to_string(points) + " pt, path " +
                              std::to_string(metrics.horizontalAdvance(path)) + " px" +
                              (blanks ? " with blanks" : ""));
-                for (const std::string& p :
-                     testing::LongPathQuestionProblems(path, available, testing::SettledFrame))
+                for (const std::string& p : testing::LongPathQuestionProblems(
+                         path, available,
+                         [](QMessageBox& box) { return testing::SettledFrame(box); }))
                     ADD_FAILURE() << p;
             }
         }

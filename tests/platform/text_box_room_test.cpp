@@ -25,6 +25,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "platform/ui/whole_rows_holder.h"
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/qt_app.h"
 #include "tools/testsupport/run_until.h"
@@ -146,7 +147,10 @@ QAbstractItemView* ListAboveButtons(QWidget& window, const QString& longName) {
     return list;
 }
 
-QAbstractItemView* TreeOfAirportsAndCharts(QWidget& window, const QString& longName) {
+// A tree of an airport and its chart of a long name in a frame above a button, laid in the
+// frame as it is, or held in whole rows as the catalogue dialogs hold it: the holder places the
+// tree when it is resized, which a window not shown yet is told of only when it shows.
+QAbstractItemView* AirportTreeInAFrame(QWidget& window, const QString& longName, bool wholeRows) {
     auto* column = new QVBoxLayout(&window);
     auto* frame = new QGroupBox("Airports");
     column->addWidget(frame);
@@ -158,14 +162,25 @@ QAbstractItemView* TreeOfAirportsAndCharts(QWidget& window, const QString& longN
     auto* airport = new QTreeWidgetItem(tree, {"EDDM Muenchen"});
     new QTreeWidgetItem(airport, {longName});
     tree->expandAll();
-    (new QVBoxLayout(frame))->addWidget(tree);
+    (new QVBoxLayout(frame))->addWidget(wholeRows ? HoldWithWholeRows(tree) : tree);
     return tree;
+}
+
+QAbstractItemView* TreeOfAirportsAndCharts(QWidget& window, const QString& longName) {
+    return AirportTreeInAFrame(window, longName, false);
 }
 
 // The catalogue dialogs are tool windows of a fixed size.
 QAbstractItemView* FixedTreeOfAirportsAndCharts(QWidget& window, const QString& longName) {
-    QAbstractItemView* tree = TreeOfAirportsAndCharts(window, longName);
+    QAbstractItemView* tree = AirportTreeInAFrame(window, longName, false);
     window.setFixedSize(window.sizeHint());
+    return tree;
+}
+
+// The same at a designed size narrower than the long name, its tree held in whole rows.
+QAbstractItemView* FixedTreeHeldInWholeRows(QWidget& window, const QString& longName) {
+    QAbstractItemView* tree = AirportTreeInAFrame(window, longName, true);
+    window.setFixedSize(QSize(300, 400).expandedTo(window.minimumSizeHint()));
     return tree;
 }
 
@@ -174,6 +189,7 @@ const ListWindowCase kListWindows[] = {
     {"list above the buttons", ListAboveButtons},
     {"tree of airports and charts", TreeOfAirportsAndCharts},
     {"fixed window's tree of airports and charts", FixedTreeOfAirportsAndCharts},
+    {"fixed window's tree held in whole rows", FixedTreeHeldInWholeRows},
 };
 
 TEST(TextBoxRoom, AWindowWidensUntilItsListsShowTheirNamesWhole) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real X11 window manager as a witness of a window test (openbox in Xvfb, started beside the
-// test by its ctest entry): whether it runs and frames windows, and a window's frame and body as
-// the X server holds them. Only on Qt's X11 platform; elsewhere Connection() is null.
+// test by its ctest entry): whether it runs and frames windows, a window's frame and body as the
+// X server holds them, and a window looked at only once it has settled there. Only on Qt's X11
+// platform; elsewhere XConnection() is null.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -12,9 +13,11 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/run_until.h"
+#include "tools/testsupport/window_fit.h"
 
 namespace vp::testing {
 
@@ -30,6 +33,7 @@ inline xcb_connection_t* XConnection() {
 // An X window's rectangle on the root window, with its border.
 inline std::optional<QRect> XWindowRect(xcb_window_t id) {
     xcb_connection_t* c = XConnection();
+    if (!c) return std::nullopt;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const std::unique_ptr<xcb_get_geometry_reply_t, FreeXReply> geometry(
         xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
@@ -45,6 +49,7 @@ inline std::optional<QRect> XWindowRect(xcb_window_t id) {
 // parent (the manager's frame window) on the root window. None while the window is not framed.
 inline std::optional<QRect> ManagersFrame(const QWidget& window) {
     xcb_connection_t* c = XConnection();
+    if (!c) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const std::unique_ptr<xcb_query_tree_reply_t, FreeXReply> tree(
         xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
@@ -86,25 +91,52 @@ inline bool WindowManagerFrames() {
     return false;
 }
 
-// The window's frame once it has settled on the X server: the window manager framed it and its
-// frame is reported, none of its timers and no posted event waits, and two looks one after the
-// other find the X server holding the window where and as large as the program has it. None
-// when it does not settle.
-inline std::optional<QRect> SettledFrame(const QWidget& window) {
-    std::optional<QRect> frame, before;
-    const bool settled = RunEventsUntil([&] {
-        before = frame;
-        frame.reset();
-        if (!RunUntilIdle({&window}, 5000)) return false;
-        const std::optional<QRect> body = XBody(window);
-        if (!body || body->size() != window.size() ||
-            body->topLeft() != window.geometry().topLeft() || !FrameIsReported(&window) ||
-            !WindowIsMapped(&window))
-            return false;
-        frame = ManagersFrame(window);
-        return frame && before == frame;
-    });
-    return settled ? frame : std::nullopt;
+// Runs the application's events until the X server has handled every request sent so far and
+// what it answered has been delivered, with the timers due within a moment (a window's deferred
+// layout or placing) fired.
+inline void RunPastTheServersAnswers() {
+    constexpr int kMomentMs = 100;
+    RunPastTimers(kMomentMs);
+    if (xcb_connection_t* c = XConnection())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The window's frame once the window has settled: the manager has framed and mapped it and
+// reported its frame, the program's idea of the frame is the manager's, the X server holds the
+// window's body where and as large as the program has it, and nothing set going changes it any
+// more (two looks, with the window's timers, the server's answers and the posted events run
+// between them, find the same frame). None when it does not settle within the safety net, *why
+// then saying what it lacked at the last look.
+inline std::optional<QRect> SettledFrame(const QWidget& window, std::string* why = nullptr) {
+    std::optional<QRect> seen;
+    std::optional<QRect> body;
+    const auto framed = [&] {
+        seen = ManagersFrame(window);
+        body = XBody(window);
+        return seen && body && WindowIsMapped(&window) && FrameIsReported(&window) &&
+               *seen == SeenFrameGeometry(&window) && body->size() == window.size() &&
+               body->topLeft() == window.geometry().topLeft();
+    };
+    constexpr int kLooks = 50;
+    constexpr int kIdleLimitMs = 5000;
+    for (int look = 0; look < kLooks && RunEventsUntil(framed); ++look) {
+        const QRect before = *seen;
+        RunUntilIdle({&window}, kIdleLimitMs);
+        RunPastTheServersAnswers();
+        if (framed() && *seen == before) return seen;
+    }
+    if (why)
+        *why = !seen                       ? "not framed by the window manager"
+               : !WindowIsMapped(&window)  ? "not mapped"
+               : !FrameIsReported(&window) ? "its frame not reported"
+               : *seen != SeenFrameGeometry(&window)
+                   ? "framed at " + RectText(*seen) + ", taken by the program at " +
+                         RectText(SeenFrameGeometry(&window))
+                   : "its body at " + (body ? RectText(*body) : std::string("none")) +
+                         ", the program's at " + RectText(window.geometry());
+    return std::nullopt;
 }
 
 }  // namespace vp::testing
