@@ -106,7 +106,7 @@ inline void RunPastTheServersAnswers() {
 // The window's frame once the window has settled: the manager has framed and mapped it and
 // reported its frame, the program's idea of the frame is the manager's, the X server holds the
 // window's body where and as large as the program has it, and nothing set going changes it any
-// more (two looks, with the window's timers, the server's answers and the posted events run
+// more (two looks, with the timers coming due, the server's answers and the posted events run
 // between them, find the same frame). None when it does not settle within the safety net, *why
 // then saying what it lacked at the last look.
 inline std::optional<QRect> SettledFrame(const QWidget& window, std::string* why = nullptr) {
@@ -120,10 +120,8 @@ inline std::optional<QRect> SettledFrame(const QWidget& window, std::string* why
                body->topLeft() == window.geometry().topLeft();
     };
     constexpr int kLooks = 50;
-    constexpr int kIdleLimitMs = 5000;
     for (int look = 0; look < kLooks && RunEventsUntil(framed); ++look) {
         const QRect before = *seen;
-        RunUntilIdle({&window}, kIdleLimitMs);
         RunPastTheServersAnswers();
         if (framed() && *seen == before) return seen;
     }
