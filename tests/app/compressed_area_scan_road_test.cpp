@@ -321,8 +321,7 @@ class LongFolderBoxesUnderAWindowManager : public CompressedAreaScanRoad {};
 TEST_F(LongFolderBoxesUnderAWindowManager, EveryBoxShowsTheMissingFilesNameWhole) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "runs on an X server under a window manager (its ctest entries)";
-    ASSERT_TRUE(testing::RunEventsUntil(testing::WindowManagerRuns)) << "no window manager";
-    ASSERT_TRUE(testing::WindowManagerFrames()) << "the window manager frames no window";
+    ASSERT_EQ(testing::WindowManagerNotReady(), "");
     // The boxes open over the main window (whose clocks never rest) once the manager framed it.
     ASSERT_TRUE(testing::RunEventsUntil([&] { return testing::ManagersFrame(*main).has_value(); }))
         << "the main window is not framed";

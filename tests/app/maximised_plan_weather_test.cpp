@@ -33,6 +33,7 @@
 #include "tools/testsupport/window_fit.h"
 #include "tools/testsupport/window_manager_states.h"
 #include "tools/testsupport/x11_desktop.h"
+#include "tools/testsupport/x11_window_manager.h"
 #include "weather/area_weather.h"
 #include "weather/ui/weather_page.h"
 
@@ -47,8 +48,8 @@ class MaximisedPlanWeather : public testing::DemoPlanProgram {
     void SetUp() override {
         testing::DemoPlanProgram::SetUp();
         if (::testing::Test::HasFatalFailure()) return;
-        if (testing::OnX11())
-            ASSERT_TRUE(testing::X11WindowManagerRuns()) << "no window manager came up";
+        if (testing::XConnection())
+            ASSERT_EQ(testing::WindowManagerNotReady(), "");
         else
             standIn = std::make_unique<testing::StandInWindowManager>(kUsualWindowFrame,
                                                                       kUsualWindowFrame);

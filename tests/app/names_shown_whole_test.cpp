@@ -66,9 +66,7 @@ class NamesShownWhole : public testing::DemoProgramTest {
         DemoProgramTest::SetUp();
         if (QGuiApplication::platformName() != "xcb" || !testing::XConnection())
             GTEST_SKIP() << "runs under a window manager (the ctest entries NamesShownWhole.*)";
-        ASSERT_TRUE(testing::RunEventsUntil(testing::WindowManagerRuns))
-            << "no window manager came up";
-        ASSERT_TRUE(testing::WindowManagerFrames()) << "the window manager frames no window";
+        ASSERT_EQ(testing::WindowManagerNotReady(), "");
         ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
         std::string error;
         ASSERT_TRUE(demo::WriteDemoCharts(home.path(), &error)) << error;

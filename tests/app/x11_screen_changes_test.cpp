@@ -47,10 +47,7 @@ class X11ScreenChanges : public testing::DemoPlanProgram {
     void SetUp() override {
         testing::EnsureQtApplication();
         if (!testing::XConnection()) GTEST_SKIP() << "no X11 window manager here";
-        // (The window manager starts beside the test.)
-        ASSERT_TRUE(testing::RunEventsUntil(testing::WindowManagerRuns))
-            << "no window manager came up";
-        ASSERT_TRUE(testing::WindowManagerFrames()) << "the window manager frames no window";
+        ASSERT_EQ(testing::WindowManagerNotReady(), "");
         ASSERT_TRUE(testing::SetX11ScreenSize(kFirstScreen));
         DemoPlanProgram::SetUp();
         main->show();

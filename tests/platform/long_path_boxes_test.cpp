@@ -53,8 +53,7 @@ TEST(LongPathBoxesUnderAWindowManager, EveryLineShowsWholeInTheSettledBoxOnTheSc
     testing::EnsureQtApplication();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "runs on an X server under a window manager (its ctest entries)";
-    ASSERT_TRUE(testing::RunEventsUntil(testing::WindowManagerRuns)) << "no window manager";
-    ASSERT_TRUE(testing::WindowManagerFrames()) << "the window manager frames no window";
+    ASSERT_EQ(testing::WindowManagerNotReady(), "");
     // As in the program: its windows kept on the screen, its main window, over which the boxes
     // open, filling the screen.
     QObject keeper;

@@ -149,10 +149,7 @@ class X11FrameReports : public ::testing::Test {
         testing::EnsureQtApplication();
         if (QGuiApplication::platformName() != "xcb" || !testing::XConnection())
             GTEST_SKIP() << "no X11 window manager here";
-        // (The window manager starts beside the test.)
-        ASSERT_TRUE(testing::RunEventsUntil(testing::WindowManagerRuns))
-            << "no window manager came up";
-        ASSERT_TRUE(testing::WindowManagerFrames()) << "the window manager frames no window";
+        ASSERT_EQ(testing::WindowManagerNotReady(), "");
         KeepWindowsOnScreen(&keeper);
         (new QVBoxLayout(&window))->addWidget(new QLabel("A window placed by its frame"));
     }

@@ -22,32 +22,21 @@
 
 namespace vp::testing {
 
-// The application shows its windows on an X server.
-inline bool OnX11() {
-    return QGuiApplication::platformName() == "xcb";
-}
-
-// The output of an X tool run on the application's display; empty when it failed.
-inline QString RunXTool(const QString& tool, const QStringList& arguments) {
+// The output of an X tool run on the application's display; none when it failed.
+inline std::optional<QString> RunXTool(const QString& tool, const QStringList& arguments) {
     QProcess p;
     p.start(tool, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
+    constexpr int kWaitMs = 60000;  // a bound on a loaded machine, never a measured time
+    if (!p.waitForFinished(kWaitMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
     return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-// A window manager runs on the display (it names its check window on the root window); it may
-// still be starting beside the test.
-inline bool X11WindowManagerRuns() {
-    return RunEventsUntil([] {
-        return RunXTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-    });
 }
 
 // The states the window manager gives the window (_NET_WM_STATE_MAXIMIZED_VERT, ...).
 inline QStringList X11WindowStates(QWidget& window) {
     const QString line =
-        RunXTool("xprop", {"-id", QString::number(window.winId()), "_NET_WM_STATE"});
+        RunXTool("xprop", {"-id", QString::number(window.winId()), "_NET_WM_STATE"})
+            .value_or(QString());
     const qsizetype equals = line.indexOf('=');
     QStringList states;
     if (equals < 0) return states;
@@ -81,13 +70,7 @@ inline bool DoubleClickTitleBar(const QWidget& window) {
 
 // The output of xrandr run with arguments on the test's display; none when it failed.
 inline std::optional<QString> RunXrandr(const QStringList& arguments) {
-    QProcess xrandr;
-    xrandr.start("xrandr", arguments);
-    constexpr int kWaitMs = 60000;  // a bound on a loaded machine, never a measured time
-    if (!xrandr.waitForFinished(kWaitMs) || xrandr.exitStatus() != QProcess::NormalExit ||
-        xrandr.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLocal8Bit(xrandr.readAllStandardOutput());
+    return RunXTool("xrandr", arguments);
 }
 
 // The screen's resolution changed to size, as a display's settings change it: its connected

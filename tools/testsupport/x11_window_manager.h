@@ -91,6 +91,14 @@ inline bool WindowManagerFrames() {
     return false;
 }
 
+// What keeps the window manager from being a test's witness: none where it runs and frames
+// windows (it starts beside the test, so both are waited for).
+inline std::string WindowManagerNotReady() {
+    if (!RunEventsUntil(WindowManagerRuns)) return "no window manager came up";
+    if (!WindowManagerFrames()) return "the window manager frames no window";
+    return {};
+}
+
 // Runs the application's events until the X server has handled every request sent so far and
 // what it answered has been delivered, with the timers due within a moment (a window's deferred
 // layout or placing) fired.
