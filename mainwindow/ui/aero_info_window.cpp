@@ -107,6 +107,8 @@ void AeroInfoWindow::Open() {
         // show events (a restore of this window or of the main window) must not refill it.
         main_.State().Conditions.InfoListOpen = true;
         main_.ApplyMenuStates();
+        // A new opening sorts by the first column again, whatever the last one sorted by.
+        model_->SortBy(0);
         Refresh("");
         FitToRows();
         if (main_.isVisible())
