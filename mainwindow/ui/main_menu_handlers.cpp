@@ -253,10 +253,12 @@ void Main::MnuViewCursor_Click() {
 }
 
 void Main::MnuViewShowWX_Click() {
-    SetViewMenuCheck("MnuViewShowWX");
-    const bool shown = state_->Menus.Checked("MnuViewShowWX");
+    // The altitude gauge is shown or hidden before the map is drawn again: the closing text
+    // makes room for it in that drawing.
+    const bool shown = !state_->Menus.Checked("MnuViewShowWX");
     altGauge_->setVisible(shown);
     state_->Style.AltitudeGaugeVisible = shown;
+    SetViewMenuCheck("MnuViewShowWX");
     // The weather tip T_Wx is the weather map's; it is hidden now.
     CallMenuTarget(MainTarget::WeatherMapSwitched);
 }

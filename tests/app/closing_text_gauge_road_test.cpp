@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// View > Weather Map on the demo world with its weather: the map drawn at that click already
+// makes room for the altitude gauge, "Not for real navigation !" moved left of it by the width
+// of "WWW"; turned off, the text is back in the lower right corner at once. The text is found
+// in the drawn map by its colour, the grid's, which the settings make one no other layer uses.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QSlider>
+#include <QTest>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+#include "core/start/program_settings.h"
+#include "core/start/settings_file.h"
+#include "mainwindow/map/map_renderer.h"
+#include "mainwindow/ui/map_widget.h"
+#include "platform/ini_file.h"
+#include "platform/ui/colour_number.h"
+#include "tests/app/demo_plan_program.h"
+#include "tools/demoweather/demo_weather.h"
+
+namespace vp {
+namespace {
+
+// A grid colour no other layer of the map draws in.
+const int32_t kTextColour = Rgb(7, 201, 59);
+
+// Where the closing text's letters are in the drawn map, in the pane's pixels.
+struct InkBox {
+    int Left = 0, Right = -1, Pixels = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const InkBox& b) {
+    return os << "letters from x " << b.Left << " to " << b.Right << " (" << b.Pixels << " pixels)";
+}
+
+InkBox InkOf(const QImage& image, QRgb colour) {
+    InkBox box;
+    box.Left = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                box.Left = std::min(box.Left, x), box.Right = std::max(box.Right, x);
+                ++box.Pixels;
+            }
+    return box;
+}
+
+class ClosingTextBesideTheGauge : public testing::DemoProgramTest {
+  protected:
+    void SetUp() override {
+        DemoProgramTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
+        std::string error;
+        std::ostringstream report;
+        ASSERT_TRUE(fixtures::WriteDemoWeather(testing::kDemoPlanRepo, home.path(), sim.path(),
+                                               report, &error))
+            << error;
+        // The pilot's own grid colour, and the grid switched off in the last session.
+        CoreState settings;
+        settings.HomeFolder = home.str();
+        settings.Settings.Colors.GridColor = kTextColour;
+        SaveColorSettings(settings);
+        IniWriteInt(SettingsFilePath(settings), "Views", "MapGrid", 0);
+        ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    }
+
+    // The closing text in the map as drawn, against where it belongs: its width away from the
+    // right edge by a twentieth of it, and by "WWW" more while the gauge is shown. The text's
+    // measures are the map's font's, read right after the drawing.
+    void ExpectTheTextPlaced(bool gaugeShown, const char* when) {
+        SCOPED_TRACE(when);
+        ImageCanvas& c = main->Map()->Canvas();
+        const double width = c.TextWidth(kNotForNavigation);
+        const double www = gaugeShown ? c.TextWidth("WWW") : 0;
+        const double left = c.PixelX(c.ScaleLeft() + c.ScaleWidth() - 1.05 * width - www);
+        const double pixelWidth = c.PixelX(c.ScaleLeft() + width);
+        const InkBox ink = InkOf(c.PersistentImage(), ColourFromNumber(kTextColour).rgb());
+        ASSERT_GT(ink.Pixels, 50) << "no closing text in the drawn map";
+        // The letters fill the text's width: they are the closing text in the map's font.
+        ASSERT_NEAR(ink.Right + 1 - ink.Left, pixelWidth, 4) << ink;
+        EXPECT_NEAR(ink.Left, left, 3) << ink;
+        const QSlider* gauge = main->AltitudeGauge();
+        ASSERT_EQ(gauge->isVisible(), gaugeShown);
+        if (gaugeShown) EXPECT_LT(ink.Right, gauge->x()) << ink << ": the gauge covers the text";
+    }
+};
+
+TEST_F(ClosingTextBesideTheGauge, TheWeatherMapMovesItAtOnceBothWays) {
+    auto* weatherMap = main->findChild<QAction*>("MnuViewShowWX");
+    ASSERT_NE(weatherMap, nullptr);
+    ASSERT_TRUE(weatherMap->isEnabled()) << "the demo weather did not enable the weather map";
+    ASSERT_FALSE(main->State().Menus.Checked("MnuViewShowWX"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTextPlaced(false, "before"));
+
+    weatherMap->trigger();
+    ASSERT_TRUE(main->State().Menus.Checked("MnuViewShowWX"));
+    ExpectTheTextPlaced(true, "View > Weather Map turned on");
+
+    weatherMap->trigger();
+    ASSERT_FALSE(main->State().Menus.Checked("MnuViewShowWX"));
+    ExpectTheTextPlaced(false, "View > Weather Map turned off");
+}
+
+}  // namespace
+}  // namespace vp
