@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/geo/geodesy.h"
+#include "core/records/navaid_kinds.h"
 #include "core/text/number_format.h"
 #include "core/text/text_formats.h"
 #include "mainwindow/map/airway_chains.h"
@@ -175,6 +176,29 @@ void NdbDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailText&
     ListSceneryOrigin(lines, "", src.Areas, n.AreaId, n.FileIndex, true);
 }
 
+// A marker record holds no ident of its own: its kind gives one ("OM", "MM", "IM"), and the
+// name the scenery gave it is added to the caption only when it says more than that.
+void MarkerDetails(const ObjectDetailSources& src, int32_t index, ObjectDetailText& out) {
+    const auto& table = src.Scenery.MarkerTable;
+    if (index > table.UpperBound()) return;
+    const MarkerRecord& m = table[index];
+    const float mv = StationVariation(src, m.Lon, m.Lat);
+    const std::string kind = MarkerKindText(m);
+    const std::string ident = MarkerIdent(m);
+    out.HasCaption = true;
+    out.Caption = "Info : " + kind + " " + ident;
+    if (!m.Name.empty() && m.Name != ident) out.Caption += " " + m.Name;
+    auto& lines = out.Lines;
+    AddDetailLine(lines, "Type: " + kind);
+    AddDetailLine(lines, "Id  : " + ident);
+    AddDetailLine(lines, "Name: " + m.Name);
+    AddDetailLine(lines, "Lon:  " + FormatLon(m.Lon, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "Lat:  " + FormatLat(m.Lat, 1, src.DegreesAndMinutes));
+    AddDetailLine(lines, "FS-MagVar: " + FormatMagVar(mv));
+    AddDetailLine(lines, "Altitude:  " + Fixed(m.Elevation * kMetresToFeet, 1, 0) + " ft");
+    ListSceneryOrigin(lines, "", src.Areas, m.AreaId, m.FileIndex, true);
+}
+
 }  // namespace
 
 std::string StrOf(long long value) {
@@ -254,6 +278,8 @@ ObjectDetailText FillObjectDetails(const ObjectDetailSources& src, int32_t id) {
             NdbDetails(src, ref.Index, out);
             break;
         case ObjectKind::Marker:
+            MarkerDetails(src, ref.Index, out);
+            break;
         case ObjectKind::None:
             break;
     }

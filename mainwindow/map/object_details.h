@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The detail lines of one map object (airway, intersection, airport, runway, ILS, VOR, NDB) as
-// the detail window shows them, and the small texts they are built from.
+// The detail lines of one map object (airway, intersection, airport, runway, ILS, VOR, NDB,
+// marker) as the detail window shows them, and the small texts they are built from.
 #pragma once
 
 #include <array>
@@ -40,7 +40,7 @@ struct ObjectDetailText {
     std::vector<DetailLine> Lines;
 };
 
-// The id's lines and caption; an unknown id or a marker gives no lines and no caption.
+// The id's lines and caption; an unknown id gives no lines and no caption.
 ObjectDetailText FillObjectDetails(const ObjectDetailSources& src, int32_t id);
 
 // The frequencies of one kind in the record's order, "000.00" each, two blanks between.

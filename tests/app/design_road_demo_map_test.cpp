@@ -52,6 +52,7 @@
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/app/map_pictures.h"
+#include "tests/app/map_pop_up_click.h"
 #include "tests/app/vor_variation_option.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -61,6 +62,8 @@ namespace {
 
 using testing::ChangedAround;
 using testing::PercentChangedAlong;
+using testing::PopUpSeen;
+using testing::RightClickTheMap;
 
 void SendMouse(QWidget* pane, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons held) {
@@ -434,51 +437,6 @@ TEST_F(DesignRoadDemo, SteppingTheDistanceFromTaunusShowsTheFixsRingWhereItGoes)
     main->RefreshMap();
     EXPECT_EQ(main->State().Design.FixDragActive, 0);
     CloseWithoutSaving(*sid);
-}
-
-// The items a right click on the map offers.
-struct PopUpSeen {
-    bool Shown = false;
-    std::string Headline;
-    std::map<std::string, bool> Enabled;  // by item name
-};
-
-// A right click on the map pane at a pixel; the item `choose` is clicked (none: the pop-up
-// closes). A pop-up the click leaves open (the item disabled or hidden) is closed, so a test
-// whose item is not offered fails on what it sees instead of waiting in the menu's loop.
-PopUpSeen RightClickTheMap(QWidget* pane, QPointF at, const char* choose) {
-    PopUpSeen seen;
-    // Looks for the pop-up until it shows (the click may run other events first).
-    QTimer look;
-    look.setInterval(10);
-    int tries = 0;
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (++tries > 300) look.stop();
-            return;
-        }
-        look.stop();
-        seen.Shown = true;
-        QAction* chosen = nullptr;
-        for (QAction* a : menu->actions()) {
-            const std::string name = a->objectName().toStdString();
-            seen.Enabled[name] = a->isVisible() && a->isEnabled();
-            if (name == kPopUpHeadline) seen.Headline = a->text().toStdString();
-            if (choose && name == choose) chosen = a;
-        }
-        QPointer<QMenu> open = menu;
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        if (open && open->isVisible()) {
-            if (choose) ADD_FAILURE() << "the pop-up stays open: " << choose << " is not offered";
-            open->close();
-        }
-    });
-    look.start();
-    QTest::mouseClick(pane, Qt::RightButton, {}, at.toPoint());
-    look.stop();
-    return seen;
 }
 
 // With a fix row selected, a right click on Taunus offers the chart's items; Insert Fix puts a

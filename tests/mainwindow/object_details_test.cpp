@@ -234,13 +234,54 @@ TEST(ObjectDetails, IntersectionLines) {
     EXPECT_EQ(r.Fill(700001).Lines.size(), 4u);
 }
 
-TEST(ObjectDetails, UnknownIdsAndMarkersGiveNoLines) {
+TEST(ObjectDetails, UnknownIdsGiveNoLines) {
     DetailRig r;
     r.scenery.MarkerTable.push_back(MarkerRecord{});
-    for (int32_t id : {0, 100000, 200000, 600001, 100001, 899999}) {
+    for (int32_t id : {0, 100000, 200000, 600000, 600002, 100001, 899999}) {
         const ObjectDetailText t = r.Fill(id);
         EXPECT_TRUE(t.Lines.empty()) << id;
         EXPECT_FALSE(t.HasCaption) << id;
+    }
+}
+
+// Each marker kind names itself: its kind, the ident the kind gives, the scenery's name, where
+// it stands and the variation there.
+TEST(ObjectDetails, MarkerLines) {
+    struct Case {
+        int16_t recordKind;
+        const char* name;
+        const char* caption;
+        const char* kind;
+        const char* ident;
+    };
+    const Case cases[] = {
+        {6, "OM", "Info : Outer Marker OM", "Outer Marker", "OM"},
+        {5, "MM", "Info : Middle Marker MM", "Middle Marker", "MM"},
+        {4, "IM", "Info : Inner Marker IM", "Inner Marker", "IM"},
+        {7, "", "Info : Marker MRK", "Marker", "MRK"},
+        {6, "LOM KORSO", "Info : Outer Marker OM LOM KORSO", "Outer Marker", "OM"},
+    };
+    for (const Case& c : cases) {
+        DetailRig r;
+        r.scenery.MarkerTable.push_back(MarkerRecord{});  // another marker before it
+        MarkerRecord m;
+        m.Kind = c.recordKind, m.Name = c.name, m.Lon = 8.75f, m.Lat = -33.5f, m.Elevation = 100;
+        m.AreaId = 7, m.FileIndex = 1;
+        r.scenery.MarkerTable.push_back(m);
+        const ObjectDetailText t = r.Fill(600002);
+        EXPECT_TRUE(t.HasCaption) << c.caption;
+        EXPECT_EQ(t.Caption, c.caption);
+        const std::vector<std::string> want = {std::string("Type: ") + c.kind,
+                                               std::string("Id  : ") + c.ident,
+                                               std::string("Name: ") + c.name,
+                                               "Lon:  " + FormatLon(8.75, 1, false),
+                                               "Lat:  " + FormatLat(-33.5, 1, false),
+                                               "FS-MagVar: 00.0" + kDegreeSign + "W",
+                                               "Altitude:  328 ft",
+                                               "Scenery Area: Test Area",
+                                               "Scenery File: APT.bgl",
+                                               "Scenery Dir:   C:\\Scenery"};
+        EXPECT_EQ(DetailRig::Texts(t), want) << c.caption;
     }
 }
 
