@@ -11,7 +11,6 @@
 #include <QTest>
 #include <cmath>
 #include <ostream>
-#include <sstream>
 
 #include "core/start/program_settings.h"
 #include "core/start/settings_file.h"
@@ -19,8 +18,7 @@
 #include "mainwindow/ui/map_widget.h"
 #include "platform/ini_file.h"
 #include "platform/ui/colour_number.h"
-#include "tests/app/demo_plan_program.h"
-#include "tools/demoweather/demo_weather.h"
+#include "tests/app/demo_program_test.h"
 
 namespace vp {
 namespace {
@@ -54,11 +52,7 @@ class ClosingTextBesideTheGauge : public testing::DemoProgramTest {
     void SetUp() override {
         DemoProgramTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
-        std::string error;
-        std::ostringstream report;
-        ASSERT_TRUE(fixtures::WriteDemoWeather(testing::kDemoPlanRepo, home.path(), sim.path(),
-                                               report, &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoWeather());
         // The pilot's own grid colour, and the grid switched off in the last session.
         CoreState settings;
         settings.HomeFolder = home.str();

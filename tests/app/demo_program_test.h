@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "tests/app/program_hook_trace.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/demoweather/demo_weather.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/plansteps/plan_steps.h"
 #include "tools/testsupport/modal_window_script.h"
@@ -65,6 +67,16 @@ class DemoProgramTest : public ::testing::Test {
         ASSERT_TRUE(
             demo::WriteDemoInstallation(std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..",
                                         homeFolder, sim.path(), registry, &error))
+            << error;
+    }
+    // The demo simulator's weather (its station files and two weather files of different days)
+    // written into the test's simulator folder, for a program whose home is the test's.
+    void WriteTheDemoWeather() {
+        std::string error;
+        std::ostringstream report;
+        ASSERT_TRUE(
+            fixtures::WriteDemoWeather(std::filesystem::path(VP_TEST_DATA_DIR) / ".." / "..",
+                                       home.path(), sim.path(), report, &error))
             << error;
     }
     // The program started on the installation written so far: the main window and its wiring

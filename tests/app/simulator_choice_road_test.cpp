@@ -8,13 +8,11 @@
 #include <QImage>
 #include <QPushButton>
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 #include "core/magvar/mag_var.h"
 #include "mainwindow/ui/map_widget.h"
 #include "tests/app/demo_program_test.h"
-#include "tools/demoweather/demo_weather.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/worlddata/magdec.h"
 #include "tools/worlddata/world_writers.h"
@@ -35,11 +33,7 @@ class SimulatorChoiceRoad : public testing::DemoProgramTest {
     void SetUp() override {
         DemoProgramTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(WriteTheDemoInstallation());
-        std::string error;
-        std::ostringstream report;
-        ASSERT_TRUE(fixtures::WriteDemoWeather(fs::path(VP_TEST_DATA_DIR) / ".." / "..",
-                                               home.path(), sim.path(), report, &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(WriteTheDemoWeather());
         // A second simulator, Flight Simulator 98, without weather and with a grid of its own.
         fs::create_directories(fs98.path() / "Scenery");
         const std::vector<int16_t> grid(static_cast<size_t>(kMagVarLonCount) * kMagVarLatCount,
