@@ -68,22 +68,22 @@ class MarkerDetailsRoad : public testing::ShownDemoProgram {
     void SetUp() override {
         ShownDemoProgram::SetUp();
         if (HasFatalFailure()) return;
-        // View > Marker and View > VOR ticked through the menu.
+        // View > Marker and View > VOR ticked through the menu; the map zoomed in.
         for (const char* item : {"MnuViewMarker", "MnuViewVOR"}) {
             auto* action = main->findChild<QAction*>(item);
             ASSERT_NE(action, nullptr) << item;
             if (!main->State().Menus.Checked(item)) action->trigger();
             ASSERT_TRUE(main->State().Menus.Checked(item)) << item;
         }
+        for (int i = 0; i < 6; ++i) main->RunMenuItem("MnuViewZoomIn");
     }
     QPointF Pixel(double lon, double lat) const {
         const Canvas& c = main->Map()->Canvas();
         return {c.PixelX(lon), c.PixelY(lat)};
     }
-    // The map centred on an object and zoomed in, then Show chosen in the pop-up over it.
+    // The map centred on an object, then Show chosen in the pop-up over it.
     testing::PopUpSeen ShowFromThePopUp(int32_t objectId, float lon, float lat) {
         main->CentreMapOnObject(objectId, 0);
-        for (int i = 0; i < 6; ++i) main->RunMenuItem("MnuViewZoomIn");
         QApplication::processEvents();
         return testing::RightClickTheMap(main->Map(), Pixel(lon, lat), kPopUpHeadline);
     }
