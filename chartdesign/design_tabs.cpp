@@ -31,6 +31,12 @@ void UpdateLockLabels(DesignWindow& w, int32_t segment, const std::array<bool, 2
 void RefreshDesignTab(DesignWindow& w, int32_t row, bool filling) {
     ChartDesignState& d = w.Design();
     d.DesignFormFilling = filling ? kTrue : kFalse;
+    FillDesignTab(w, row);
+    d.DesignFormFilling = kFalse;
+    w.ControlsChanged();
+}
+
+void FillDesignTab(DesignWindow& w, int32_t row) {
     const int32_t seg = SegmentOfRow(w.ChartOf(), w.RowIndex(), row);
     const std::string& tab = w.Controls().TabCaption();
     if (tab == kTabWaypoint || tab == kTabRoute) {
@@ -44,8 +50,6 @@ void RefreshDesignTab(DesignWindow& w, int32_t row, bool filling) {
         ShowHoldFrame(w, seg);
         ShowProcTurnFrame(w, seg);
     }
-    d.DesignFormFilling = kFalse;
-    w.ControlsChanged();
 }
 
 void ShowNavaidTab(DesignWindow& w, int32_t segment) {

@@ -11,11 +11,14 @@
 
 namespace vp {
 
-// Refills the visible tab; DesignFormFilling is the filling flag meanwhile and 0 afterwards.
 // A course as three whole degrees, 0 to 359 ("005").
 std::string WholeDegreesText(float course);
 
+// Refills the visible tab; DesignFormFilling is the filling flag meanwhile and 0 afterwards.
 void RefreshDesignTab(DesignWindow& w, int32_t row, bool filling);
+// The visible tab's controls as the chart holds the segment of a row, as a window opened afresh
+// on that row shows them; the caller holds the filling guard and shows the controls.
+void FillDesignTab(DesignWindow& w, int32_t row);
 void ShowNavaidTab(DesignWindow& w, int32_t segment);
 void ShowHoldFrame(DesignWindow& w, int32_t segment);
 void ShowProcTurnFrame(DesignWindow& w, int32_t segment);

@@ -390,7 +390,20 @@ template <typename F>
 void DesignWindowBase::Handle(F&& f) {
     if (syncing_) return;  // programmatic filling raises no edits
     f();
+    FollowChart();
     SyncToWidgets();
+}
+
+// Many operations change the chart alone and leave the window's copy of its controls as it
+// was: the shown tab is read again from the chart, as a window opened afresh on the row shows
+// it, so that no control is rewritten from a stale copy.
+void DesignWindowBase::FollowChart() {
+    const int32_t row = Row();
+    if (row < 1 || row > RowIndex().UpperBound()) return;
+    const int16_t filling = design_.DesignFormFilling;
+    design_.DesignFormFilling = kTrue;
+    FillDesignTab(*this, row);
+    design_.DesignFormFilling = filling;
 }
 
 void DesignWindowBase::Connect() {

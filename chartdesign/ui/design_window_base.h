@@ -151,6 +151,8 @@ class DesignWindowBase : public QWidget, public DesignWindow {
     // The pilot's selection (G_Fix_SelChange): the tabs show the current row.
     void GridSelectionChanged(int32_t row, int32_t rowSel);
     void SyncToWidgets();
+    // The shown tab's controls read again from the chart for the current row.
+    void FollowChart();
     // Scrolls the grid so that the state's top row is its first row.
     void ScrollGridToTopRow();
     void SpinTimerExpired();

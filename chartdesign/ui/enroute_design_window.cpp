@@ -273,8 +273,6 @@ void EnRouteDesignWindow::SyncWaypointTab() {
     altitude_->setPalette(palette);
     segType_->setVisible(ec_.SegTypeVisible);
     repType_->setVisible(ec_.RepTypeVisible);
-    // The option follows the shown segment, also after either option was clicked.
-    ec_.LineType = EnRouteLineType(ChartOf(), SegmentOfRow(ChartOf(), RowIndex(), Row()));
     (ec_.LineType == kSegmentGreatCircle ? greatCircle_ : constantHeading_)->setChecked(true);
 }
 

@@ -49,9 +49,11 @@
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
+#include "tests/app/printed_plan_waypoints.h"
 #include "tests/app/vor_variation_option.h"
 #include "tools/chartscenes/drawn_path.h"
 #include "tools/designsteps/leg_as_flown.h"
+#include "tools/testsupport/list_keys.h"
 #include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/run_until.h"
 
@@ -134,19 +136,9 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
                                        SegmentOfRow(design->ChartOf(), design->RowIndex(), 2));
         ASSERT_EQ(s.SegmentType, kSegmentIntercept);
     }
-    // A line of a list chosen with the keys: the list opened with Alt+Down, the line reached with
-    // the arrows and taken with Return (each arrow on the closed list would choose the line it
-    // passes).
+    // A line of a list chosen with the keys.
     static void ChooseLine(QComboBox* list, int line) {
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-        QAbstractItemView* open = list->view();
-        ASSERT_TRUE(testing::RunEventsUntil([open] { return open->isVisible(); }));
-        QTest::keyClick(open, Qt::Key_Home);
-        for (int i = 0; i < line; ++i) QTest::keyClick(open, Qt::Key_Down);
-        QTest::keyClick(open, Qt::Key_Return);
-        QApplication::processEvents();
-        ASSERT_EQ(list->currentIndex(), line);
+        ASSERT_TRUE(testing::ChooseLineByKeys(list, line)) << line;
     }
     // A navaid chosen in a slot of the Navaids tab (none: the list's first line).
     void ChooseNavaid(int slotIndex, const char* ident) {
@@ -295,24 +287,7 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
 
     // The texts of "3) Waypoints" as the plan window's "Preview Flightplan" prints them.
     std::vector<std::string> PrintedWaypoints() {
-        std::vector<std::string> texts;
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& w) {
-            auto* preview = dynamic_cast<FPrintFP*>(&w);
-            if (!preview) return;
-            RecordingCanvas page(737, 1047);
-            page.SetTextFollowsPointSize();
-            ScaleToMillimetres(page);
-            page.SetCurrentY(25);
-            PlanPageState state{kPrintWaypoints, 0};
-            while (PrintWaypointsSection(page, 250, preview->Inputs(), state)) page.SetCurrentY(25);
-            texts = page.Texts();
-            preview->reject();
-        };
-        script.Start();
-        QTest::mouseClick(wiring->PlanWindow->C_PreviewDirect, Qt::LeftButton);
-        script.Stop();
-        return texts;
+        return testing::PrintedPlanWaypoints(*wiring->PlanWindow);
     }
 
     // New Flightplan LSZH - EDDM from runway 10, the SID left to the controller with only the

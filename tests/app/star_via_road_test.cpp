@@ -18,6 +18,7 @@
 #include "flightplan/route_choices.h"
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/stored_chart_choice.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoroute/demo_via_star.h"
 #include "tools/plansteps/plan_steps.h"
@@ -39,19 +40,11 @@ class StarViaRoad : public testing::DemoPlanProgram {
         extraCharts.push_back(demo::BuildDemoViaStar(world));
     }
 
-    // The item of that text in a check list; the list is filled anew after every tick.
     static QListWidgetItem* Item(QListWidget* list, const char* text) {
-        const auto found = list->findItems(text, Qt::MatchExactly);
-        return found.size() == 1 ? found[0] : nullptr;
+        return testing::CheckListItem(list, text);
     }
-    // The chart ticked among the candidates and "(Vectors)" unticked: the controller's draw
-    // falls on the stored chart.
     static void OnlyTheStoredChart(QListWidget* candidates, const char* chart) {
-        ASSERT_NE(Item(candidates, chart), nullptr) << chart;
-        Item(candidates, chart)->setCheckState(Qt::Checked);
-        Item(candidates, kVectorsChoiceText)->setCheckState(Qt::Unchecked);
-        EXPECT_EQ(Item(candidates, chart)->checkState(), Qt::Checked);
-        EXPECT_EQ(Item(candidates, kVectorsChoiceText)->checkState(), Qt::Unchecked);
+        testing::OnlyTheStoredChart(candidates, chart);
     }
 
     enum class ApproachBy { Lists, Controller };
