@@ -73,7 +73,8 @@ DrawnPiece PieceOf(const RecordedFigure& f, double yPerX) {
 
 }  // namespace
 
-DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env) {
+DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env, int32_t leg,
+                           int32_t position) {
     const ChartSegment& s = PoolAt(chart.Segments, segment);
     const ChartWaypoint& f = PoolAt(chart.Waypoints, s.FromFix);
     const ChartWaypoint& t = PoolAt(chart.Waypoints, s.ToFix);
@@ -89,7 +90,7 @@ DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& 
     v.Scale = GetPixelScale(canvas);
     v.CosLat = static_cast<float>(cosLat);
     v.Env = &env;
-    DrawSegment(v, chart, segment, 0, 0);
+    DrawSegment(v, chart, segment, leg, position);
 
     const double yPerX = std::fabs(canvas.ScaleHeight() / canvas.ScaleWidth());
     DrawnPath path;

@@ -27,8 +27,11 @@ struct DrawnPath {
     double Gap = 0;    // metres: the widest gap between the fixes and the pieces
 };
 
-// Draws the segment as the map does (a north-up view around it) and reads the path back.
-DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env);
+// Draws the segment as the map does (a north-up view around it) and reads the path back. With
+// the leg and position the segment stands at, a procedure turn at its fix comes after the
+// segment's own pieces (the turn's course depends on what follows the segment in its leg).
+DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env,
+                           int32_t leg = 0, int32_t position = 0);
 
 // True bearings where the path begins and where it ends (over the first and last step of the
 // first and last piece long enough to be seen), -1 without one; metres along the whole path.
