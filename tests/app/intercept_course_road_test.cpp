@@ -42,15 +42,12 @@
 #include "flightplan/route_choices.h"
 #include "flightplan/ui/routes_page.h"
 #include "mainwindow/map/map_view.h"
-#include "output/plan_waypoint_section.h"
-#include "output/ui/plan_preview_window.h"
-#include "platform/canvas_scale.h"
-#include "platform/recording_canvas.h"
 #include "platform/ui/stored_text.h"
 #include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
+#include "tests/app/plan_print_steps.h"
 #include "tests/app/vor_variation_option.h"
 #include "tools/chartscenes/drawn_path.h"
 #include "tools/designsteps/leg_as_flown.h"
@@ -313,28 +310,6 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         return texts;
     }
 
-    // The texts of "3) Waypoints" as the plan window's "Preview Flightplan" prints them.
-    std::vector<std::string> PrintedWaypoints() {
-        std::vector<std::string> texts;
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& w) {
-            auto* preview = dynamic_cast<FPrintFP*>(&w);
-            if (!preview) return;
-            RecordingCanvas page(737, 1047);
-            page.SetTextFollowsPointSize();
-            ScaleToMillimetres(page);
-            page.SetCurrentY(25);
-            PlanPageState state{kPrintWaypoints, 0};
-            while (PrintWaypointsSection(page, 250, preview->Inputs(), state)) page.SetCurrentY(25);
-            texts = page.Texts();
-            preview->reject();
-        };
-        script.Start();
-        QTest::mouseClick(wiring->PlanWindow->C_PreviewDirect, Qt::LeftButton);
-        script.Stop();
-        return texts;
-    }
-
     // New Flightplan LSZH - EDDM from runway 10, the SID left to the controller with only the
     // stored one, Generate: the plan's row of the SID's second fix and its printed line show
     // the course (three digits).
@@ -373,7 +348,7 @@ void InterceptCourseRoad::PlanThroughTheSid(const char* sid, const std::string& 
     EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 0)->text().toStdString(), "1A/2");
     EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 1)->text().toStdString(), course + "°");
 
-    const std::vector<std::string> printed = PrintedWaypoints();
+    const std::vector<std::string> printed = testing::PreviewedWaypointTexts(plan);
     const auto name = std::find_if(printed.begin(), printed.end(), [](const std::string& t) {
         return t.find("1A/2") != std::string::npos;
     });

@@ -34,17 +34,13 @@
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/route_choices.h"
 #include "flightplan/ui/routes_page.h"
-#include "output/plan_waypoint_section.h"
-#include "output/ui/plan_preview_window.h"
-#include "platform/canvas_scale.h"
-#include "platform/recording_canvas.h"
 #include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
+#include "tests/app/plan_print_steps.h"
 #include "tools/chartscenes/drawn_path.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoroute/demo_via_star.h"
-#include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
 namespace {
@@ -118,18 +114,6 @@ Chart StarWithHoldings(const demo::DemoChartWorld& world) {
     return c;
 }
 
-// The bearing of the first straight piece the map draws after the segment's own line: the
-// outbound leg of a procedure turn or of a holding. -1 without one.
-double DrawnOutboundBearing(const DrawnPath& path) {
-    for (size_t i = 1; i < path.Pieces.size(); ++i) {
-        DrawnPath piece;
-        piece.Pieces.push_back(path.Pieces[i]);
-        const double first = DrawnFirstBearing(piece), last = DrawnLastBearing(piece);
-        if (first >= 0 && DegreesApart(first, last) < kDrawnTolerance) return first;
-    }
-    return -1;
-}
-
 class PrintedHoldingRoad : public testing::DemoPlanProgram {
   protected:
     PrintedHoldingRoad() {
@@ -147,15 +131,6 @@ class PrintedHoldingRoad : public testing::DemoPlanProgram {
         DemoPlanProgram::TearDown();
     }
 
-    static QListWidgetItem* Item(QListWidget* list, const char* text) {
-        const auto found = list->findItems(text, Qt::MatchExactly);
-        return found.size() == 1 ? found[0] : nullptr;
-    }
-    static void OnlyTheStoredChart(QListWidget* candidates, const char* chart) {
-        ASSERT_NE(Item(candidates, chart), nullptr) << chart;
-        Item(candidates, chart)->setCheckState(Qt::Checked);
-        Item(candidates, kVectorsChoiceText)->setCheckState(Qt::Unchecked);
-    }
     // New plan LSZH - EDDM, the SID, the STAR and the approach left to the controller with
     // the stored charts, Generate.
     void Generate() {
@@ -165,32 +140,16 @@ class PrintedHoldingRoad : public testing::DemoPlanProgram {
         ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
         ASSERT_TRUE(page.Star.Modes[kSlotModeAtc]->isChecked());
         ASSERT_TRUE(page.App.Modes[kSlotModeAtc]->isChecked());
-        ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.Sid.Candidates, kSidName));
-        ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.Star.Candidates, kStarName));
-        ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.App.Candidates, kApproachName));
+        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Sid.Candidates, kSidName));
+        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Star.Candidates, kStarName));
+        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.App.Candidates, kApproachName));
         window.C_Generate->click();
         QApplication::processEvents();
     }
     // The remarks of "3) Waypoints" as the plan window's "Preview Flightplan" prints them, by
     // the ident of the row they stand under.
     std::map<std::string, std::string> PrintedRemarks() {
-        std::vector<std::string> texts;
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& w) {
-            auto* preview = dynamic_cast<FPrintFP*>(&w);
-            if (!preview) return;
-            RecordingCanvas page(737, 1047);
-            page.SetTextFollowsPointSize();
-            ScaleToMillimetres(page);
-            page.SetCurrentY(25);
-            PlanPageState state{kPrintWaypoints, 0};
-            while (PrintWaypointsSection(page, 250, preview->Inputs(), state)) page.SetCurrentY(25);
-            texts = page.Texts();
-            preview->reject();
-        };
-        script.Start();
-        QTest::mouseClick(wiring->PlanWindow->C_PreviewDirect, Qt::LeftButton);
-        script.Stop();
+        const std::vector<std::string> texts = testing::PreviewedWaypointTexts(*wiring->PlanWindow);
         std::map<std::string, std::string> remarks;
         const std::regex row("[0-9]{2} ([A-Z0-9]+).*");
         const std::regex remark(".*(HOLDING|PROCTURN).*");
@@ -277,7 +236,7 @@ TEST_F(PrintedHoldingRoad, TheRemarksGiveTheMagneticOutboundCoursesShownAndDrawn
             << text << "\n against " << remark;
         // The plan's chart as the map draws it.
         const DrawnPath drawn = DrawnSegmentPath(chart, segment, env, section, position);
-        const double bearing = DrawnOutboundBearing(drawn);
+        const double bearing = DrawnOutboundBearing(drawn, kDrawnTolerance);
         ASSERT_GE(bearing, 0);
         EXPECT_LE(DegreesApart(static_cast<double>(expected), bearing + v), 0.5 + kDrawnTolerance)
             << "the map draws the outbound leg on " << bearing << " true";

@@ -18,6 +18,7 @@
 #include "flightplan/route_choices.h"
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/plan_print_steps.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoroute/demo_via_star.h"
 #include "tools/plansteps/plan_steps.h"
@@ -39,21 +40,6 @@ class StarViaRoad : public testing::DemoPlanProgram {
         extraCharts.push_back(demo::BuildDemoViaStar(world));
     }
 
-    // The item of that text in a check list; the list is filled anew after every tick.
-    static QListWidgetItem* Item(QListWidget* list, const char* text) {
-        const auto found = list->findItems(text, Qt::MatchExactly);
-        return found.size() == 1 ? found[0] : nullptr;
-    }
-    // The chart ticked among the candidates and "(Vectors)" unticked: the controller's draw
-    // falls on the stored chart.
-    static void OnlyTheStoredChart(QListWidget* candidates, const char* chart) {
-        ASSERT_NE(Item(candidates, chart), nullptr) << chart;
-        Item(candidates, chart)->setCheckState(Qt::Checked);
-        Item(candidates, kVectorsChoiceText)->setCheckState(Qt::Unchecked);
-        EXPECT_EQ(Item(candidates, chart)->checkState(), Qt::Checked);
-        EXPECT_EQ(Item(candidates, kVectorsChoiceText)->checkState(), Qt::Unchecked);
-    }
-
     enum class ApproachBy { Lists, Controller };
     // New plan LSZH - EDDM, SID and STAR left to the controller with the stored charts, the
     // approach as asked, Generate.
@@ -63,8 +49,9 @@ class StarViaRoad : public testing::DemoPlanProgram {
         RoutesPage& page = *window.Routes;
         ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
         ASSERT_TRUE(page.Star.Modes[kSlotModeAtc]->isChecked());
-        ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.Sid.Candidates, kSidName));
-        ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.Star.Candidates, demo::kDemoViaStarName));
+        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Sid.Candidates, kSidName));
+        ASSERT_NO_FATAL_FAILURE(
+            testing::OnlyTheStoredChart(page.Star.Candidates, demo::kDemoViaStarName));
         if (approach == ApproachBy::Lists) {
             QTreeWidgetItem* item = nullptr;
             for (const char* part : {"EDDM", "Approaches", "26R"})
@@ -73,12 +60,14 @@ class StarViaRoad : public testing::DemoPlanProgram {
             ASSERT_TRUE(page.App.Modes[kSlotModeList]->isChecked());
             // The initial approach ticked besides the straight-in the list starts with.
             QListWidget* transitions = page.App.Legs[0];
-            ASSERT_NE(Item(transitions, kRotaxTransition), nullptr);
-            Item(transitions, kRotaxTransition)->setCheckState(Qt::Checked);
-            ASSERT_EQ(Item(transitions, kRotaxTransition)->checkState(), Qt::Checked);
+            ASSERT_NE(testing::CheckListItem(transitions, kRotaxTransition), nullptr);
+            testing::CheckListItem(transitions, kRotaxTransition)->setCheckState(Qt::Checked);
+            ASSERT_EQ(testing::CheckListItem(transitions, kRotaxTransition)->checkState(),
+                      Qt::Checked);
         } else {
             ASSERT_TRUE(page.App.Modes[kSlotModeAtc]->isChecked());
-            ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.App.Candidates, kApproachName));
+            ASSERT_NO_FATAL_FAILURE(
+                testing::OnlyTheStoredChart(page.App.Candidates, kApproachName));
         }
         // The plan window's own notes on opening (no callsigns, no plane templates) are no
         // part of this road: generation shows nothing.

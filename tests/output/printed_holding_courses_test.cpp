@@ -98,19 +98,6 @@ std::string Remark(const Design& d, long course) {
            (d.figure == Figure::Holding ? "HOLDING" : "PROCTURN") + " OUTCRS " + digits + "\xB0";
 }
 
-// The bearing of the first straight piece the map draws after the segment's own line: the
-// outbound leg of a procedure turn (the line out of the fix) or of a holding (after its first
-// half circle). -1 without one.
-double DrawnOutboundBearing(const DrawnPath& path) {
-    for (size_t i = 1; i < path.Pieces.size(); ++i) {
-        DrawnPath piece;
-        piece.Pieces.push_back(path.Pieces[i]);
-        const double first = DrawnFirstBearing(piece), last = DrawnLastBearing(piece);
-        if (first >= 0 && DegreesApart(first, last) < kDrawnTolerance) return first;
-    }
-    return -1;
-}
-
 struct Scene {
     std::unique_ptr<planfix::PlanScene> plan = planfix::MakePlanScene();
     Chart source;
@@ -256,7 +243,7 @@ TEST(PrintedHoldingCourses, TheRemarksGiveTheMagneticOutboundCourseFlown) {
                 const int32_t segment = SegmentAt(m.chart, m.leg, m.position);
                 const DrawnPath drawn = DrawnSegmentPath(m.chart, segment, env, m.leg, m.position);
                 EXPECT_FALSE(drawn.Red) << m.map;
-                const double bearing = DrawnOutboundBearing(drawn);
+                const double bearing = DrawnOutboundBearing(drawn, kDrawnTolerance);
                 ASSERT_GE(bearing, 0) << m.map;
                 EXPECT_LE(DegreesApart(static_cast<double>(expected), bearing + v),
                           0.5 + kDrawnTolerance)

@@ -130,4 +130,16 @@ double DrawnMetres(const DrawnPath& path) {
     return m;
 }
 
+double DrawnOutboundBearing(const DrawnPath& path, double tolerance) {
+    for (size_t i = 1; i < path.Pieces.size(); ++i) {
+        const DrawnPiece& p = path.Pieces[i];
+        if (PieceMetres(p) < kSeenMetres) continue;
+        const double first = StepBearing(p[0], p[1]);
+        const double last = StepBearing(p[p.size() - 2], p.back());
+        const double apart = std::fabs(std::remainder(first - last, 360.0));
+        if (apart < tolerance) return first;
+    }
+    return -1;
+}
+
 }  // namespace vp

@@ -41,4 +41,10 @@ double DrawnFirstBearing(const DrawnPath& path);
 double DrawnLastBearing(const DrawnPath& path);
 double DrawnMetres(const DrawnPath& path);
 
+// The true bearing of the first straight piece drawn after the segment's own line (the first
+// piece): the outbound leg of a procedure turn at its fix, or of a holding after its first half
+// circle. A piece counts as straight when it begins and ends within tolerance degrees of one
+// bearing (a bearing read on the map's terms wanders a little along a line); -1 without one.
+double DrawnOutboundBearing(const DrawnPath& path, double tolerance);
+
 }  // namespace vp
