@@ -72,7 +72,7 @@ struct Design {
     float angle;             // procedure turn
 };
 const Design kDesigns[] = {
-    {2, Figure::Holding, 0, true, 0, 0},      // the "000": OUTCRS 180
+    {2, Figure::Holding, 0, true, 0, 0},      // inbound "000": OUTCRS 180
     {3, Figure::Holding, 1, false, 30.4, 0},  // "030": OUTCRS 210
     {4, Figure::ProcTurn, 0, true, 0, 80},    // left, the angle a new turn gets
     {5, Figure::ProcTurn, 1, true, 0, 45},    // right, spun to 45
