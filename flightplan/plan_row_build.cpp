@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/chart_geometry.h"
+#include "charts/chart_holdings.h"
 #include "charts/chart_pools.h"
 #include "core/geo/geodesy.h"
 #include "core/geo/surface_geometry.h"
@@ -71,6 +72,16 @@ void FillSlot(PlanNavSlot& slot, const ChartNavaid& n, int32_t index, int16_t ra
     slot.DistKind = (n.HasDme != 0 && n.Kind < kNavIntersection) ? (distLocked ? 2 : 1) : 0;
     if (slot.DistKind > 0) slot.Distance = RhumbDistance(row.Lon, row.Lat, n.Lon, n.Lat);
     slot.NoDme = n.HasDme != 0 ? 0 : -1;
+}
+
+// The procedure turn's outbound leg as the map draws the plan's chart, made magnetic with the
+// variation at its fix; -1 when the turn has no course to come back onto.
+float ProcTurnMagOutCourse(const Chart& chart, int32_t segment, int32_t section, int32_t position,
+                           const ChartEnv& env, float variation) {
+    int32_t course = 0;
+    if (!ProcedureTurnCourse(chart, segment, section, position, env, course)) return -1;
+    const ChartSegment& s = PoolAt(chart.Segments, segment);
+    return Normalize360(ProcedureTurnOutbound(course, s.ProcTurnAngle, s.ProcTurnSide) + variation);
 }
 
 }  // namespace
@@ -153,6 +164,9 @@ void AddChartLegToPlan(const FlightPlan&, const Chart& chart, int32_t section,
         const int32_t segment = leg.Segments[static_cast<size_t>(k)];
         PlanWaypoint row;
         ChartFixToPlanRow(row, chart, section, segment, env);
+        if (row.ProcTurn != 0)
+            row.ProcTurnMagOutCourse =
+                ProcTurnMagOutCourse(chart, segment, section, k, env, row.MagVar);
         const SegmentCourses c = GetSegmentCourses(chart, segment, env);
         row.MagInCourse = Normalize360(c.Outbound - c.Variation);
         const ChartWaypoint& from =

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/geo/geodesy.h"
+#include "core/geo/surface_geometry.h"
 #include "core/text/text_formats.h"
 #include "core/units/length_units.h"
 #include "core/units/weather_units.h"
@@ -54,6 +55,11 @@ std::string Trimmed(const std::string& s) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+// A course in whole degrees, 0..359, halves to even as the design window shows courses.
+int32_t WholeDegrees(float course) {
+    return RoundHalfEven(Normalize360(course)) % 360;
+}
+
 std::string Clock(long long whole, long long part) {
     return PlanNumber(static_cast<double>(whole), 2) + ":" +
            PlanNumber(static_cast<double>(part), 2);
@@ -75,7 +81,17 @@ void FormatHoldingText(std::string& text, const std::string& label, int32_t pres
     if (!text.empty()) text += ", ";
     text += kind == 1 ? "STDBY" : "EXEC";
     text += turn != 0 ? " RIGHTHAND " : " LEFTHAND ";
-    text += label + " OUTCRS " + PlanDegrees(course);
+    text += label;
+    if (course >= 0) text += " OUTCRS " + PlanDegrees(course);
+}
+
+int32_t HoldingOutboundCourse(const PlanWaypoint& row) {
+    // The stored course is the true inbound course plus 180.
+    return WholeDegrees(row.HoldCourse + row.MagVar);
+}
+
+int32_t ProcTurnOutboundCourse(const PlanWaypoint& row) {
+    return row.ProcTurnMagOutCourse < 0 ? -1 : WholeDegrees(row.ProcTurnMagOutCourse);
 }
 
 std::string RestrictionText(const PlanWaypoint& row, size_t i, size_t last) {
@@ -148,9 +164,10 @@ WaypointRemarkTexts WaypointRemarks(const PlanPageInputs& in, size_t i) {
         if (i > 0) prefix = rows[i - 1].Altitude >= row.Altitude ? "TOD:" : "TOC:";
         out.Remarks = prefix + " D" + PlanNumber(row.TocTodNm, 1, 1, 1) + " NM from " + row.Ident;
     }
-    FormatHoldingText(out.Remarks, "HOLDING", row.Hold, row.HoldKind, row.HoldTurn, row.HoldCourse);
+    FormatHoldingText(out.Remarks, "HOLDING", row.Hold, row.HoldKind, row.HoldTurn,
+                      static_cast<float>(HoldingOutboundCourse(row)));
     FormatHoldingText(out.Remarks, "PROCTURN", row.ProcTurn, row.ProcTurnKind, row.ProcTurnSide,
-                      row.ProcTurnCourse);
+                      static_cast<float>(ProcTurnOutboundCourse(row)));
     return out;
 }
 

@@ -35,7 +35,15 @@ struct WaypointRemarkTexts {
 };
 WaypointRemarkTexts WaypointRemarks(const PlanPageInputs& in, size_t i);
 
-// Appends ", EXEC LEFTHAND HOLDING OUTCRS 270°" and the like when present is not 0.
+// The magnetic outbound courses of a row's holding and procedure turn as the remark prints them,
+// in whole degrees: the reciprocal of the holding's inbound course made magnetic with the
+// variation at the fix (as the design window shows it), and the outbound leg of the procedure
+// turn as the map draws it (-1 when none is known).
+int32_t HoldingOutboundCourse(const PlanWaypoint& row);
+int32_t ProcTurnOutboundCourse(const PlanWaypoint& row);
+
+// Appends ", EXEC LEFTHAND HOLDING OUTCRS 270°" and the like when present is not 0; a course
+// below 0 (none known) leaves out " OUTCRS" and the course.
 void FormatHoldingText(std::string& text, const std::string& label, int32_t present, int32_t kind,
                        int32_t turn, float course);
 

@@ -9,7 +9,7 @@
 // changed in turn in the SID's and the STAR's window: the grid's rows and the Crs box are at
 // once what a fresh computation of the whole chart gives. The general options' variation of VORs
 // switched with such a window open shows every row anew, a row further on with a radial fixed
-// among them, as the window opened afresh shows the chart; a window still waiting for its
+// among them, as the window opened afresh shows the chart; every window still waiting for its
 // airport designs with the new setting.
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "chartdesign/enroute_default.h"
 #include "chartdesign/ui/design_windows.h"
 #include "charts/chart_pools.h"
 #include "charts/ui/file_chart_dialog.h"
@@ -40,10 +41,7 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/route_choices.h"
 #include "flightplan/ui/routes_page.h"
-#include "output/plan_waypoint_section.h"
-#include "output/ui/plan_preview_window.h"
-#include "platform/canvas_scale.h"
-#include "platform/recording_canvas.h"
+#include "mainwindow/map/map_view.h"
 #include "platform/ui/stored_text.h"
 #include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_places.h"
@@ -272,6 +270,24 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         std::snprintf(digits, sizeof digits, "%03ld", std::lround(radial));
         return std::string(digits) + kDegreeSign + " " + n.Ident;
     }
+    // The radial an intercept row's fix lies on from the row's reference navaid, with the
+    // variation the setting names, rounded to the nearest degree: three digits, as the
+    // Waypoint tab shows it.
+    std::string InterceptRadial(int row) const {
+        const Chart& chart = design->ChartOf();
+        const ChartSegment& s =
+            PoolAt(chart.Segments, SegmentOfRow(chart, design->RowIndex(), row));
+        const ChartNavaid& n = PoolAt(chart.Navaids, s.RefNavaid);
+        const ChartWaypoint& fix = PoolAt(chart.Waypoints, s.ToFix);
+        const float variation = main->Core().Settings.Various.UseVORMagVar != 0
+                                    ? n.MagVar
+                                    : MagVarAt(main->State().MagVar, fix.Lon, fix.Lat, kNoMagVar);
+        const double radial =
+            std::fmod(RhumbCourse(n.Lon, n.Lat, fix.Lon, fix.Lat) + variation + 720, 360.0);
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%03ld", std::lround(radial) % 360);
+        return digits;
+    }
     // What the window shows of its leg: every cell of the grid, the Crs box and the intercept
     // radial.
     std::vector<std::string> ShownTexts() const {
@@ -283,11 +299,6 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         texts.push_back("Icpt radial " +
                         design->findChild<QLabel*>("L_IcptRad")->text().toStdString());
         return texts;
-    }
-
-    // The texts of "3) Waypoints" as the plan window's "Preview Flightplan" prints them.
-    std::vector<std::string> PrintedWaypoints() {
-        return testing::PrintedPlanWaypoints(*wiring->PlanWindow);
     }
 
     // New Flightplan LSZH - EDDM from runway 10, the SID left to the controller with only the
@@ -328,7 +339,7 @@ void InterceptCourseRoad::PlanThroughTheSid(const char* sid, const std::string& 
     EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 0)->text().toStdString(), "1A/2");
     EXPECT_EQ(plan.G_FP->item(static_cast<int>(fix), 1)->text().toStdString(), course + "°");
 
-    const std::vector<std::string> printed = PrintedWaypoints();
+    const std::vector<std::string> printed = testing::PrintedPlanWaypoints(plan);
     const auto name = std::find_if(printed.begin(), printed.end(), [](const std::string& t) {
         return t.find("1A/2") != std::string::npos;
     });
@@ -516,6 +527,8 @@ TEST_F(InterceptCourseRoad, TheVorVariationOptionShowsEveryRowAnew) {
         EXPECT_TRUE(design->ChartOf().Segments == chartBefore.Segments);
         EXPECT_TRUE(design->ChartOf().Waypoints == chartBefore.Waypoints);
         EXPECT_EQ(Cell(4, 4), FixedRadial(4));
+        EXPECT_EQ(design->findChild<QLabel*>("L_IcptRad")->text().toStdString(),
+                  InterceptRadial(2));
         // Kloten's own variation and the grid's differ: the switch shows.
         EXPECT_NE(Cell(4, 4), radialBefore);
         EXPECT_NE(ShownTexts().back(), interceptBefore);
@@ -527,19 +540,66 @@ TEST_F(InterceptCourseRoad, TheVorVariationOptionShowsEveryRowAnew) {
     }
 }
 
-// A SID window waiting for its airport while the variation of VORs is switched: the radial a
-// row then fixes from Kloten shows the variation the setting names.
-TEST_F(InterceptCourseRoad, AWindowWaitingForItsAirportDesignsWithTheNewVariationSetting) {
-    ASSERT_GT(demo::CentreMapOnAirport(*main, "LSZH"), 0);
-    main->RunMenuItem("MnuFileNewSID");
-    ASSERT_NE(main->State().Design.DesignAwaitingAirport[kChartSid], 0);
+// Every design window waiting for its airport while the variation of VORs is switched: the SID
+// and the STAR at Zurich, the approach to Zurich's runway 14 and the en-route chart from Zurich
+// to Munich opened from the File menu, none given its airport yet. Each then given its airport
+// and a row of its own: the radial the row fixes from Kloten shows the variation the setting
+// names, which differs from the one it named when the window opened. (No other kind of chart
+// has a design window.)
+TEST_F(InterceptCourseRoad, EveryWindowWaitingForItsAirportDesignsWithTheNewVariationSetting) {
+    struct Waiting {
+        int kind;
+        const char* menu;
+        std::vector<std::pair<const char*, const char*>> airport;  // list, entry
+    };
+    const Waiting windows[] = {
+        {kChartSid, "MnuFileNewSID", {{"CB_ApDept", "LSZH"}}},
+        {kChartStar, "MnuFileNewSTAR", {{"CB_ApDest", "LSZH"}}},
+        {kChartApproach, "MnuFileNewApp", {{"CB_Ap", "LSZH"}, {"CB_Rwy", "14"}}},
+        {kChartEnRoute, "MnuFileNewEnRoute", {{"CB_ApDept", "LSZH"}, {"CB_ApDest", "EDDM"}}},
+    };
+    // The map shows both airports: each window lists the airports in view.
+    MainState& state = main->State();
+    const Table1<AirportRecord>& airports = state.Scenery.AirportTable;
+    const auto airport = [&airports](const char* icao) {
+        for (int32_t i = 1; i <= airports.UpperBound(); ++i)
+            if (airports[i].Icao == icao) return airports[i];
+        ADD_FAILURE() << icao << " is not on the demo world";
+        return AirportRecord{};
+    };
+    ViewRect box;
+    AirportPairMapBox(box, airport("LSZH"), airport("EDDM"));
+    FitViewToRect(state.View, box, main->Map()->width(), main->Map()->height());
+    main->ApplyMapView();
+    for (const Waiting& w : windows) {
+        main->RunMenuItem(w.menu);
+        ASSERT_NE(state.Design.DesignAwaitingAirport[static_cast<size_t>(w.kind)], 0) << w.menu;
+    }
     const int32_t first = main->Core().Settings.Various.UseVORMagVar;
     ASSERT_NO_FATAL_FAILURE(testing::SwitchTheVorVariation(*main));
     ASSERT_NE(main->Core().Settings.Various.UseVORMagVar, first);
-    ASSERT_NO_FATAL_FAILURE(AddTheRunwayLeg(kChartSid));
-    ASSERT_NO_FATAL_FAILURE(FixTheRadial(2, "KLO"));
-    ASSERT_NE(FixedRadial(2, true), FixedRadial(2, false));  // the setting tells
-    EXPECT_EQ(Cell(2, 4), FixedRadial(2));
+    for (const Waiting& w : windows) {
+        SCOPED_TRACE(kDesignWindowCaptions[static_cast<size_t>(w.kind)]);
+        design = wiring->Designs->Window(w.kind);
+        ASSERT_NE(design, nullptr);
+        ASSERT_TRUE(design->isVisible());
+        if (w.kind == kChartSid || w.kind == kChartStar) {
+            ASSERT_NO_FATAL_FAILURE(AddTheRunwayLeg(w.kind));
+        } else {
+            for (const auto& [list, entry] : w.airport)
+                ASSERT_TRUE(testing::ChooseInList(*design, list, entry)) << list << " " << entry;
+            grid = design->findChild<QTableWidget*>("G_Fix");
+            ASSERT_NE(grid, nullptr);
+            ASSERT_GE(grid->rowCount(), 2);
+        }
+        ASSERT_EQ(state.Design.DesignAwaitingAirport[static_cast<size_t>(w.kind)], 0);
+        ASSERT_NO_FATAL_FAILURE(FixTheRadial(2, "KLO"));
+        ASSERT_NE(FixedRadial(2, true), FixedRadial(2, false));  // the setting tells
+        EXPECT_EQ(Cell(2, 4), FixedRadial(2));
+        messages.QueueAnswer(MsgAnswer::No);
+        design->CB_Exit_Click();
+        design = nullptr;
+    }
 }
 
 }  // namespace

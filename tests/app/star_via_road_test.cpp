@@ -40,13 +40,6 @@ class StarViaRoad : public testing::DemoPlanProgram {
         extraCharts.push_back(demo::BuildDemoViaStar(world));
     }
 
-    static QListWidgetItem* Item(QListWidget* list, const char* text) {
-        return testing::CheckListItem(list, text);
-    }
-    static void OnlyTheStoredChart(QListWidget* candidates, const char* chart) {
-        testing::OnlyTheStoredChart(candidates, chart);
-    }
-
     enum class ApproachBy { Lists, Controller };
     // New plan LSZH - EDDM, SID and STAR left to the controller with the stored charts, the
     // approach as asked, Generate.
@@ -56,8 +49,9 @@ class StarViaRoad : public testing::DemoPlanProgram {
         RoutesPage& page = *window.Routes;
         ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
         ASSERT_TRUE(page.Star.Modes[kSlotModeAtc]->isChecked());
-        ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.Sid.Candidates, kSidName));
-        ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.Star.Candidates, demo::kDemoViaStarName));
+        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Sid.Candidates, kSidName));
+        ASSERT_NO_FATAL_FAILURE(
+            testing::OnlyTheStoredChart(page.Star.Candidates, demo::kDemoViaStarName));
         if (approach == ApproachBy::Lists) {
             QTreeWidgetItem* item = nullptr;
             for (const char* part : {"EDDM", "Approaches", "26R"})
@@ -66,12 +60,14 @@ class StarViaRoad : public testing::DemoPlanProgram {
             ASSERT_TRUE(page.App.Modes[kSlotModeList]->isChecked());
             // The initial approach ticked besides the straight-in the list starts with.
             QListWidget* transitions = page.App.Legs[0];
-            ASSERT_NE(Item(transitions, kRotaxTransition), nullptr);
-            Item(transitions, kRotaxTransition)->setCheckState(Qt::Checked);
-            ASSERT_EQ(Item(transitions, kRotaxTransition)->checkState(), Qt::Checked);
+            ASSERT_NE(testing::CheckListItem(transitions, kRotaxTransition), nullptr);
+            testing::CheckListItem(transitions, kRotaxTransition)->setCheckState(Qt::Checked);
+            ASSERT_EQ(testing::CheckListItem(transitions, kRotaxTransition)->checkState(),
+                      Qt::Checked);
         } else {
             ASSERT_TRUE(page.App.Modes[kSlotModeAtc]->isChecked());
-            ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.App.Candidates, kApproachName));
+            ASSERT_NO_FATAL_FAILURE(
+                testing::OnlyTheStoredChart(page.App.Candidates, kApproachName));
         }
         // The plan window's own notes on opening (no callsigns, no plane templates) are no
         // part of this road: generation shows nothing.

@@ -107,21 +107,36 @@ TEST(PrintSections, WaypointRowCases) {
              Restrict(t, 1, 2, 0);
          },
          Part::Cell, kAr, "0\\+"},
+        // The stored holding course is the true inbound course plus 180: with 3° East at the
+        // fix, inbound 093 true is 090 magnetic, the outbound course 270. The procedure turn's
+        // stored course is its angle plus 180; the remark gives the outbound leg worked out
+        // with the rows, or no course where none is known.
         {"holding and procedure turn", 3,
          [noRemarks](SectionRig& t) {
              noRemarks(t);
              PlanWaypoint& r = t.Row(3);
+             r.MagVar = -3;
              r.Hold = 1;
              r.HoldKind = 0;
              r.HoldTurn = 0;
-             r.HoldCourse = 270;
+             r.HoldCourse = 273;
              r.ProcTurn = 1;
              r.ProcTurnKind = 1;
              r.ProcTurnSide = 1;
-             r.ProcTurnCourse = 90;
+             r.ProcTurnCourse = 260;
+             r.ProcTurnMagOutCourse = 89.6f;
          },
          Part::Remarks, 0,
          "EXEC LEFTHAND HOLDING OUTCRS 270" + deg + ", STDBY RIGHTHAND PROCTURN OUTCRS 090" + deg},
+        {"procedure turn without a course", 3,
+         [noRemarks](SectionRig& t) {
+             noRemarks(t);
+             PlanWaypoint& r = t.Row(3);
+             r.ProcTurn = -1;
+             r.ProcTurnKind = 2;
+             r.ProcTurnCourse = 260;
+         },
+         Part::Remarks, 0, "EXEC LEFTHAND PROCTURN"},
         {"no remarks", 3, noRemarks, Part::Remarks, 0, ""},
         {"fly-over and procedure", 3,
          [](SectionRig& t) {
@@ -312,6 +327,7 @@ TEST(PrintSections, HoldingText) {
         {"", 1, 0, 0, 270, "EXEC LEFTHAND HOLDING OUTCRS 270" + d},
         {"", 1, 1, 1, 5, "STDBY RIGHTHAND HOLDING OUTCRS 005" + d},
         {"TOD:", -1, 2, -1, 90, "TOD:, EXEC RIGHTHAND HOLDING OUTCRS 090" + d},
+        {"", -1, 2, 0, -1, "EXEC LEFTHAND HOLDING"},
     };
     for (const Case& c : cases) {
         std::string s = c.before;

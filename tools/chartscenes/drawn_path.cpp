@@ -73,7 +73,8 @@ DrawnPiece PieceOf(const RecordedFigure& f, double yPerX) {
 
 }  // namespace
 
-DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env) {
+DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env, int32_t leg,
+                           int32_t position) {
     const ChartSegment& s = PoolAt(chart.Segments, segment);
     const ChartWaypoint& f = PoolAt(chart.Waypoints, s.FromFix);
     const ChartWaypoint& t = PoolAt(chart.Waypoints, s.ToFix);
@@ -89,7 +90,7 @@ DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& 
     v.Scale = GetPixelScale(canvas);
     v.CosLat = static_cast<float>(cosLat);
     v.Env = &env;
-    DrawSegment(v, chart, segment, 0, 0);
+    DrawSegment(v, chart, segment, leg, position);
 
     const double yPerX = std::fabs(canvas.ScaleHeight() / canvas.ScaleWidth());
     DrawnPath path;
@@ -127,6 +128,18 @@ double DrawnMetres(const DrawnPath& path) {
     double m = 0;
     for (const DrawnPiece& p : path.Pieces) m += PieceMetres(p);
     return m;
+}
+
+double DrawnOutboundBearing(const DrawnPath& path, double tolerance) {
+    for (size_t i = 1; i < path.Pieces.size(); ++i) {
+        const DrawnPiece& p = path.Pieces[i];
+        if (PieceMetres(p) < kSeenMetres) continue;
+        const double first = StepBearing(p[0], p[1]);
+        const double last = StepBearing(p[p.size() - 2], p.back());
+        const double apart = std::fabs(std::remainder(first - last, 360.0));
+        if (apart < tolerance) return first;
+    }
+    return -1;
 }
 
 }  // namespace vp

@@ -27,8 +27,11 @@ struct DrawnPath {
     double Gap = 0;    // metres: the widest gap between the fixes and the pieces
 };
 
-// Draws the segment as the map does (a north-up view around it) and reads the path back.
-DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env);
+// Draws the segment as the map does (a north-up view around it) and reads the path back. With
+// the leg and position the segment stands at, a procedure turn at its fix comes after the
+// segment's own pieces (the turn's course depends on what follows the segment in its leg).
+DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env,
+                           int32_t leg = 0, int32_t position = 0);
 
 // True bearings where the path begins and where it ends (over the first and last step of the
 // first and last piece long enough to be seen), -1 without one; metres along the whole path.
@@ -37,5 +40,11 @@ DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& 
 double DrawnFirstBearing(const DrawnPath& path);
 double DrawnLastBearing(const DrawnPath& path);
 double DrawnMetres(const DrawnPath& path);
+
+// The true bearing of the first straight piece drawn after the segment's own line (the first
+// piece): the outbound leg of a procedure turn at its fix, or of a holding after its first half
+// circle. A piece counts as straight when it begins and ends within tolerance degrees of one
+// bearing (a bearing read on the map's terms wanders a little along a line); -1 without one.
+double DrawnOutboundBearing(const DrawnPath& path, double tolerance);
 
 }  // namespace vp

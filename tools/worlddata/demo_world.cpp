@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/worlddata/demo_world.h"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "core/world/world_files.h"
 #include "tools/worlddata/magdec.h"
@@ -108,10 +111,23 @@ bool BuildDemoWorld(const std::filesystem::path& repoRoot, const std::filesystem
     Write(system / (base + kAirwayDescrIndSuffix), SerializeAirwayIndex(built.Index), report,
           count(built.Index) + " index entries");
 
-    const auto model = ParseMagneticModelJson(ReadSourceFile(data / "magnetic" / "wmm-2015.json"));
-    Write(MagdecPath(simDir), SerializeMagdec(BuildMagdecGrid(model, kDemoVariationYear)), report,
+    Write(MagdecPath(simDir), SerializeMagdec(BuildDemoVariationValues(repoRoot)), report,
           "variation grid 360 x 181 for " + std::to_string(kDemoVariationYear).substr(0, 6));
     return true;
+}
+
+std::vector<int16_t> BuildDemoVariationValues(const std::filesystem::path& repoRoot) {
+    const auto model =
+        ParseMagneticModelJson(ReadSourceFile(repoRoot / "data" / "magnetic" / "wmm-2015.json"));
+    return BuildMagdecGrid(model, kDemoVariationYear);
+}
+
+void BuildDemoVariationGrid(const std::filesystem::path& repoRoot, MagVarGrid& grid) {
+    const std::vector<int16_t> values = BuildDemoVariationValues(repoRoot);
+    if (values.size() != grid.Values.size())
+        throw std::runtime_error("the variation grid has " + std::to_string(values.size()) +
+                                 " values");
+    std::copy(values.begin(), values.end(), grid.Values.begin());
 }
 
 bool TryBuildDemoWorld(const std::filesystem::path& repoRoot, const std::filesystem::path& homeDir,
