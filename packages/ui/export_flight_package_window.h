@@ -65,6 +65,8 @@ class FExport : public QDialog {
   private:
     void ListChanged();
     void ShowTab(int tab);
+    // Runs change, then widens the window for the names it shows whole.
+    void WidenForNames(const std::function<void()>& change = {});
 
     DataStore& store_;
     PackageWindowHooks hooks_;
