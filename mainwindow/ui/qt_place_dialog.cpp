@@ -66,6 +66,7 @@ class PlaceWhenShown : public QObject {
 
   private:
     void Done() {
+        setObjectName(QString());  // no longer waiting to place the window
         parent()->removeEventFilter(this);
         deleteLater();
     }
@@ -160,7 +161,10 @@ void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
     grow();
     if (!window->isVisible() || window->size() == before) return;
     if (placed) {
-        PlaceDialog(owner, window, mode, kNoDesignCascade);
+        // A window whose frame the window manager has not reported yet is placed at its new size
+        // when it reports it.
+        if (!window->findChild<PlaceWhenShown*>(PlaceWhenShown::kName, Qt::FindDirectChildrenOnly))
+            PlaceDialog(owner, window, mode, kNoDesignCascade);
         return;
     }
     QRect frame(QPoint(), FrameSizeFor(window, window->size()));

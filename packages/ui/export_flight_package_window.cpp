@@ -172,11 +172,17 @@ void FExport::ShowTab(int tab) {
 void FExport::WidenForNames(const std::function<void()>& change) {
     // As wide as the names of the shown tree, the export list and the item's name need, as far as
     // the screen has room; shown, centred on the main window again as the menu placed it, or
-    // grown where the pilot moved it.
+    // grown where the pilot moved it. (A tab widget lays out its pages only once it shows: until
+    // then its trees cannot be measured, so the window widens for them as it shows.)
     GrowInPlace(parentWidget(), this, kPlaceCentreOnOwner, [this, &change] {
         if (change) change();
-        WidenForTexts(this);
+        if (isVisible()) WidenForTexts(this);
     });
+}
+
+void FExport::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    WidenForNames();
 }
 
 bool FExport::LoadFpsAndCharts(bool closeWhenEmpty) {

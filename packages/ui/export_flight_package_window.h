@@ -61,6 +61,7 @@ class FExport : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void ListChanged();
