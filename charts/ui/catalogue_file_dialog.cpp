@@ -124,11 +124,9 @@ bool CatalogueFileDialog::FormLoad(const ViewRect& view) {
 }
 
 void CatalogueFileDialog::WidenForNames() {
-    const int before = width();
-    WidenForTexts(this);
-    // Shown, the wider dialog stands again where its opener placed it: centred on its owner.
-    if (isVisible() && width() != before)
-        PlaceDialog(parentWidget(), this, kPlaceCentreOnOwner, kNoDesignCascade);
+    // Shown, the wider dialog stands again where its opener placed it, centred on its owner, or
+    // where the pilot moved it.
+    GrowInPlace(parentWidget(), this, kPlaceCentreOnOwner, [this] { WidenForTexts(this); });
 }
 
 void CatalogueFileDialog::ShowState() {

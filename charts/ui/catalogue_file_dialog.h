@@ -66,7 +66,8 @@ class CatalogueFileDialog : public QDialog {
 
   private:
     // Widens the dialog until the names of its tree and its name box show whole, as far as the
-    // screen has room; shown, it is placed centred on its owner again, as its opener placed it.
+    // screen has room; shown, it is placed centred on its owner again, as its opener placed it,
+    // unless the pilot has moved it elsewhere: there it grows around where he put it.
     void WidenForNames();
     // Writes the name box as the dialog's own change, not the user's.
     void FillName(const std::string& name);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 
 #include "mainwindow/services/place_dialog.h"
@@ -65,6 +66,7 @@ class PlaceWhenShown : public QObject {
 
   private:
     void Done() {
+        setObjectName(QString());  // no longer waiting to place the window
         parent()->removeEventFilter(this);
         deleteLater();
     }
@@ -72,9 +74,10 @@ class PlaceWhenShown : public QObject {
     std::function<void()> place_;
 };
 
-// The frame's new upper left corner by the mode, in screen coordinates.
-QPoint FrameCorner(const QWidget* owner, const QWidget* window, const QScreen* s, int mode,
-                   int openDesignWindows) {
+// The frame's new upper left corner by the mode, in screen coordinates, for a window of the
+// given body size.
+QPoint FrameCorner(const QWidget* owner, const QWidget* window, const QSize& body, const QScreen* s,
+                   int mode, int openDesignWindows) {
     auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
     const QRect screen = s->geometry();
     TwipRect o;
@@ -84,10 +87,32 @@ QPoint FrameCorner(const QWidget* owner, const QWidget* window, const QScreen* s
     }
     const PlaceScreen sc{tw(screen.width()), tw(screen.height()), TwipsPerPixel(s),
                          TwipsPerPixel(s)};
-    const QSize frame = FrameSizeFor(window, BodySize(window));
+    const QSize frame = FrameSizeFor(window, body);
     const TwipPoint p =
         PlaceDialog(o, tw(frame.width()), tw(frame.height()), mode, sc, openDesignWindows);
     return {TwipsToPixels(p.Left, s) + screen.x(), TwipsToPixels(p.Top, s) + screen.y()};
+}
+
+QPoint FrameCorner(const QWidget* owner, const QWidget* window, const QScreen* s, int mode,
+                   int openDesignWindows) {
+    return FrameCorner(owner, window, BodySize(window), s, mode, openDesignWindows);
+}
+
+// How far a frame may stand from its placed corner and still count as placed there: the window
+// manager's rounding of a frame it reported late.
+constexpr int kPlacedSlack = 2;
+
+// Whether the shown window's frame stands where mode places it on owner (and the screen keeper
+// keeps it), at its present size.
+bool StandsWherePlaced(const QWidget* owner, const QWidget* window, int mode) {
+    const QScreen* s = owner ? owner->screen() : window->screen();
+    if (!s || !window->screen()) return false;
+    const QRect frame = SeenFrameGeometry(window);
+    const QRect placed(FrameCorner(owner, window, window->size(), s, mode, kNoDesignCascade),
+                       frame.size());
+    const QRect kept = FitFrameInside(placed, window->screen()->availableGeometry(), frame.size());
+    return std::abs(kept.x() - frame.x()) <= kPlacedSlack &&
+           std::abs(kept.y() - frame.y()) <= kPlacedSlack;
 }
 
 }  // namespace
@@ -121,6 +146,31 @@ void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesign
         KeepOnScreen(window);
         BringToFront(window);
     });
+}
+
+void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
+                 const std::function<void()>& grow) {
+    if (!window || !window->isVisible()) {
+        // Not shown yet: its opener places it as it shows, at the size it shows at.
+        grow();
+        return;
+    }
+    const QSize before = window->size();
+    const QPoint centre = SeenFrameGeometry(window).center();
+    const bool placed = StandsWherePlaced(owner, window, mode);
+    grow();
+    if (!window->isVisible() || window->size() == before) return;
+    if (placed) {
+        // A window whose frame the window manager has not reported yet is placed at its new size
+        // when it reports it.
+        if (!window->findChild<PlaceWhenShown*>(PlaceWhenShown::kName, Qt::FindDirectChildrenOnly))
+            PlaceDialog(owner, window, mode, kNoDesignCascade);
+        return;
+    }
+    QRect frame(QPoint(), FrameSizeFor(window, window->size()));
+    frame.moveCenter(centre);
+    SetFrameGeometry(window, frame);
+    KeepOnScreen(window);
 }
 
 }  // namespace vp

@@ -2,6 +2,8 @@
 // PlaceDialog for windows: reads owner, window and screen in twips and moves the window.
 #pragma once
 
+#include <functional>
+
 #include "mainwindow/services/place_dialog.h"
 
 class QWidget;
@@ -11,5 +13,12 @@ namespace vp {
 // openDesignWindows: the chart design windows open before this one (mode 5 shifts by them);
 // kNoDesignCascade for the other modes.
 void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesignWindows);
+
+// Runs grow, which may change the size of the window (widen it for the names it shows). A shown
+// window that grew stands again where mode places it on owner, if it stood there before; one the
+// pilot has moved elsewhere keeps its place: its frame grows around the centre he gave it,
+// within the screen, and does not jump back under his eyes while he types.
+void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
+                 const std::function<void()>& grow);
 
 }  // namespace vp

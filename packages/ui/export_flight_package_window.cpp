@@ -15,6 +15,7 @@
 #include "charts/chart_tree.h"
 #include "core/ui/catalogue_tree_images.h"
 #include "core/ui/tree_widget_binding.h"
+#include "mainwindow/ui/qt_place_dialog.h"
 #include "packages/flight_package_export.h"
 #include "packages/package_file_choice.h"
 #include "packages/ui/package_list_view.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/default_button.h"
 #include "platform/ui/name_box_text.h"
 #include "platform/ui/stored_text.h"
+#include "platform/ui/text_box_room.h"
 #include "platform/ui/whole_rows_holder.h"
 
 namespace vp {
@@ -72,6 +74,7 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
         ExpandPlanTreeNode(plans_.Tree, scratch, plans_.Airports, id, store_.FlightPlanCatalog,
                            hooks_.Label);
         fpBinding_->Sync();
+        WidenForNames();
     });
     chartBinding_->OnExpand([this](TreeNodeId id) {
         charts_.Tree.Node(id).Expanded = true;
@@ -81,6 +84,7 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
                                 {hooks_.Label, hooks_.LoadChart});
         }
         chartBinding_->Sync();
+        WidenForNames();
     });
     fpBinding_->OnChoose([this](TreeNodeId id) { plans_.Tree.Select(id); });
     chartBinding_->OnChoose([this](TreeNodeId id) { charts_.Tree.Select(id); });
@@ -125,6 +129,7 @@ FExport::FExport(DataStore& store, PackageWindowHooks hooks, QWidget* parent)
         if (!item) return;
         ShowNameText(dest_, FromCp1252(RowName(
                                 store_, item->data(0, Qt::UserRole).toString().toStdString())));
+        WidenForNames();
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         listView_->TakeSelection();
@@ -160,6 +165,24 @@ void FExport::ShowTab(int tab) {
     tabs_->setCurrentIndex(tab);
     expFps_->setVisible(tab == 0);
     expCharts_->setVisible(tab == 1);
+    // The other tree's names show whole too.
+    WidenForNames();
+}
+
+void FExport::WidenForNames(const std::function<void()>& change) {
+    // As wide as the names of the shown tree, the export list and the item's name need, as far as
+    // the screen has room; shown, centred on the main window again as the menu placed it, or
+    // grown where the pilot moved it. (A tab widget lays out its pages only once it shows: until
+    // then its trees cannot be measured, so the window widens for them as it shows.)
+    GrowInPlace(parentWidget(), this, kPlaceCentreOnOwner, [this, &change] {
+        if (change) change();
+        if (isVisible()) WidenForTexts(this);
+    });
+}
+
+void FExport::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    WidenForNames();
 }
 
 bool FExport::LoadFpsAndCharts(bool closeWhenEmpty) {
@@ -177,6 +200,7 @@ bool FExport::LoadFpsAndCharts(bool closeWhenEmpty) {
                              true, "Charts", hooks_.Label);
     fpBinding_->Sync();
     chartBinding_->Sync();
+    WidenForNames();
     ShowBusyPointer(false);
     if (!closeWhenEmpty) return true;
     if (planAirports == 0 && chartAirports == 0) {
@@ -204,7 +228,8 @@ void FExport::AddSelectedTreeNode() {
 }
 
 void FExport::ListChanged() {
-    listView_->Sync();
+    // (The list widens the window for its rows as it is synchronised.)
+    WidenForNames([this] { listView_->Sync(); });
     export_->setEnabled(!list_.Rows.empty());
 }
 

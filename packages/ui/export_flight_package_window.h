@@ -61,10 +61,13 @@ class FExport : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void ListChanged();
     void ShowTab(int tab);
+    // Runs change, then widens the window for the names it shows whole.
+    void WidenForNames(const std::function<void()>& change = {});
 
     DataStore& store_;
     PackageWindowHooks hooks_;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long names in the windows that list them, as the menus of the running program open them on a
 // desktop: Scenery > Load Area with an area of a long name, File > Open Chart with a long
-// airport name and a chart of a long name in a branch the pilot opens by keys, and Save Chart as
-// while the pilot types a long name. Under a real window manager (openbox on Xvfb: the ctest
-// entries NamesShownWhole.*, at the screens and desktop font sizes they name), each window is
-// looked at once it has settled: every name shows whole where the screen has room (else the
-// window is as wide as the screen), its frame as the X server holds it stands centred on the
-// main window's within the screen, and its buttons are in view.
+// airport name and a chart of a long name in a branch the pilot opens by keys, Save Chart as and
+// the plan window's Save As while the pilot types a long name, Open Flightplan with a plan of a
+// long name, and Extras > Export with that plan and chart. Under a real window manager (openbox
+// on Xvfb: the ctest entries NamesShownWhole.*, at the screens and desktop font sizes they name),
+// each window is looked at once it has settled: every name shows whole where the screen has room
+// (else the window is as wide as the screen), its frame as the X server holds it stands centred
+// on the main window's within the screen, and its buttons are in view. A window the pilot has
+// moved aside through the window manager stays there as it widens: its frame grows around the
+// centre he gave it, within the screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -16,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -24,14 +29,20 @@
 
 #include "charts/ui/file_chart_dialog.h"
 #include "core/areas/area_catalogue.h"
+#include "flightplan/ui/plan_file_dialog.h"
+#include "flightplan/ui/plan_window.h"
+#include "packages/ui/export_flight_package_window.h"
 #include "platform/ui/twips.h"
 #include "scenery/ui/area_chooser_dialog.h"
 #include "tests/app/chart_from_file_menu.h"
-#include "tests/app/demo_program_test.h"
+#include "tests/app/demo_plan_program.h"
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/shown_window.h"
 #include "tools/testsupport/tree_keys.h"
 #include "tools/testsupport/window_fit.h"
+#include "tools/testsupport/x11_desktop.h"
 #include "tools/testsupport/x11_window_manager.h"
 
 namespace vp {
@@ -51,6 +62,14 @@ const std::vector<QString> kTypedWords = {"Company", " Route", " ueber", " Bern"
                                           " Belp",   " nach",  " Genf",  " Cointrin", " Nord"};
 // Typed after the long chart's name in Open Chart, before Rename.
 const std::vector<QString> kRenamingWords = {" und", " zurueck", " ueber", " Lausanne"};
+// A plan of a long name, typed into Save Flightplan as word by word.
+constexpr const char* kLongPlan =
+    "Zurich Kloten to Muenchen Franz-Josef Strauss via Kempten and Maisach";
+const std::vector<QString> kPlanWords = {"Zurich",       " Kloten",  " to",   " Muenchen",
+                                         " Franz-Josef", " Strauss", " via",  " Kempten",
+                                         " and",         " Maisach", " Nord", " Landebahn"};
+// Typed after the long plan's name in Open Flightplan, before Rename.
+const std::vector<QString> kPlanRenamingWords = {" und", " Landshut", " Ergolding"};
 // What the window manager's rounding and the placing's twips leave of a centre.
 constexpr int kCentreSlack = 2;
 
@@ -60,9 +79,10 @@ std::string Joined(const std::vector<std::string>& problems) {
     return text;
 }
 
-class NamesShownWhole : public testing::DemoProgramTest {
+class NamesShownWhole : public testing::DemoPlanProgram {
   protected:
     void SetUp() override {
+        // (The plan program's own start is left out: the long names come first.)
         DemoProgramTest::SetUp();
         if (QGuiApplication::platformName() != "xcb" || !testing::XConnection())
             GTEST_SKIP() << "runs under a window manager (the ctest entries NamesShownWhole.*)";
@@ -106,8 +126,10 @@ class NamesShownWhole : public testing::DemoProgramTest {
 
     // What the pilot would see wrong in the settled window: a name cut (a list's or a tree's
     // row, a text box's text) in a window narrower than the screen, its frame off the screen or
-    // off the centre of the main window's, a button out of view.
-    std::vector<std::string> Problems(const QWidget& window) const {
+    // off the centre of the main window's (of the place the pilot moved it to, where he gave
+    // it pilotsCentre), a button out of view.
+    std::vector<std::string> Problems(const QWidget& window,
+                                      std::optional<QPoint> pilotsCentre = std::nullopt) const {
         std::string why;
         const std::optional<QRect> frame = testing::SettledFrame(window, &why);
         if (!frame) return {"the window did not settle: " + why};
@@ -132,11 +154,25 @@ class NamesShownWhole : public testing::DemoProgramTest {
             available.left(), std::min(centred.left(), available.right() + 1 - centred.width())));
         centred.moveTop(std::max(
             available.top(), std::min(centred.top(), available.bottom() + 1 - centred.height())));
-        if (std::abs(frame->x() - centred.x()) > kCentreSlack ||
-            std::abs(frame->y() - centred.y()) > kCentreSlack)
-            problems.push_back(where + ": not centred on the main window's " +
-                               testing::RectText(*mainFrame) + ", would stand at " +
-                               testing::RectText(centred));
+        // Moved aside by the pilot: around his centre, moved inside the screen.
+        QRect pilots(QPoint(), frame->size());
+        if (pilotsCentre) {
+            pilots.moveCenter(*pilotsCentre);
+            pilots.moveLeft(std::max(
+                available.left(), std::min(pilots.left(), available.right() + 1 - pilots.width())));
+            pilots.moveTop(std::max(
+                available.top(), std::min(pilots.top(), available.bottom() + 1 - pilots.height())));
+        }
+        const QRect& expected = pilotsCentre ? pilots : centred;
+        if (std::abs(frame->x() - expected.x()) > kCentreSlack ||
+            std::abs(frame->y() - expected.y()) > kCentreSlack)
+            problems.push_back(where +
+                               (pilotsCentre ? ": not where the pilot moved it, centred on " +
+                                                   std::to_string(pilotsCentre->x()) + "," +
+                                                   std::to_string(pilotsCentre->y())
+                                             : ": not centred on the main window's " +
+                                                   testing::RectText(*mainFrame)) +
+                               ", would stand at " + testing::RectText(expected));
         for (const QPushButton* button : window.findChildren<QPushButton*>()) {
             if (!button->isVisible()) continue;
             const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
@@ -208,9 +244,12 @@ class NamesShownWhole : public testing::DemoProgramTest {
     }
 
     // Types the words into the focused name box of the dialog, which holds before, by keys,
-    // looking at the dialog after each word.
-    void TypeWordByWord(const FileChart& dialog, const QString& before,
-                        const std::vector<QString>& words) const {
+    // looking at the dialog after each word (moved aside by the pilot where pilotsCentre is
+    // given).
+    void TypeWordByWord(const QWidget& dialog, const QLineEdit& box, const QString& before,
+                        const std::vector<QString>& words,
+                        std::optional<QPoint> pilotsCentre = std::nullopt) const {
+        ASSERT_EQ(QApplication::focusWidget(), &box);
         QString typed = before;
         for (const QString& word : words) {
             for (const QChar letter : word) {
@@ -218,11 +257,82 @@ class NamesShownWhole : public testing::DemoProgramTest {
                 QApplication::processEvents();
             }
             typed += word;
-            ASSERT_EQ(dialog.T_ChartName->text(), typed);
-            const std::vector<std::string> problems = Problems(dialog);
+            ASSERT_EQ(box.text(), typed);
+            const std::vector<std::string> problems = Problems(dialog, pilotsCentre);
             EXPECT_TRUE(problems.empty())
                 << "typed \"" << typed.toStdString() << "\":" << Joined(problems);
         }
+    }
+
+    // The settled window moved aside through the window manager, as the pilot drags it: its
+    // frame to the left and up from where it stands, a quarter of the room on each side. The
+    // centre of its frame where it settled there, none when it did not move.
+    static std::optional<QPoint> MoveAside(QWidget& window) {
+        std::string why;
+        const std::optional<QRect> before = testing::SettledFrame(window, &why);
+        if (!before) {
+            ADD_FAILURE() << "the window did not settle: " << why;
+            return std::nullopt;
+        }
+        const QRect available = window.screen()->availableGeometry();
+        const QPoint to(available.left() + (before->left() - available.left()) / 4,
+                        available.top() + (before->top() - available.top()) / 4);
+        if (to == before->topLeft()) {
+            ADD_FAILURE() << "no room to move " << testing::RectText(*before) << " aside";
+            return std::nullopt;
+        }
+        // (xdotool names where the body goes; the window manager puts the frame around it.)
+        const QPoint body = to + (window.geometry().topLeft() - before->topLeft());
+        if (!testing::RunXTool("xdotool", {"windowmove", QString::number(window.winId()),
+                                           QString::number(body.x()), QString::number(body.y())})) {
+            ADD_FAILURE() << "xdotool did not move the window";
+            return std::nullopt;
+        }
+        testing::RunEventsUntil([&] {
+            const std::optional<QRect> frame = testing::ManagersFrame(window);
+            return frame && frame->topLeft() != before->topLeft();
+        });
+        const std::optional<QRect> moved = testing::SettledFrame(window, &why);
+        if (!moved || moved->topLeft() == before->topLeft()) {
+            ADD_FAILURE() << "the window stayed at " << testing::RectText(*before) << " " << why;
+            return std::nullopt;
+        }
+        if (!available.contains(*moved)) {
+            ADD_FAILURE() << "moved off the screen to " << testing::RectText(*moved);
+            return std::nullopt;
+        }
+        return moved->center();
+    }
+
+    // The plan window's Save As, a plan from LSZH to EDDM open: the modal window it opens is
+    // handed to inside and closed afterwards. False when none opened.
+    bool InSaveFlightplanAs(const std::function<void(FileAdv&)>& inside) {
+        if (!NewPlanWithChart()) return false;
+        FAdventure& plan = *wiring->PlanWindow;
+        std::string why;
+        if (!testing::SettledFrame(plan, &why)) ADD_FAILURE() << "plan window: " << why;
+        bool seen = false;
+        testing::ModalWindowScript script;
+        script.onWindow = [&](QWidget& w) {
+            auto* dialog = dynamic_cast<FileAdv*>(&w);
+            if (seen || !dialog) return;
+            seen = true;
+            inside(*dialog);
+            if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
+        };
+        script.Start();
+        QTest::mouseClick(plan.C_SaveAs, Qt::LeftButton);
+        script.Stop();
+        return seen;
+    }
+    // A plan of the long name stored through Save As, the plan window closed.
+    void SaveTheLongPlan() {
+        ASSERT_TRUE(NewPlanWithChart());
+        FAdventure& plan = *wiring->PlanWindow;
+        SaveThePlanAs(plan, kLongPlan);
+        ASSERT_EQ(plan.windowTitle(), QString("Flightplan: ") + kLongPlan);
+        plan.hide();
+        QApplication::processEvents();
     }
 
     // Runs start; the modal window it opens is handed to inside and closed afterwards. False
@@ -237,6 +347,57 @@ class NamesShownWhole : public testing::DemoProgramTest {
                 dialog->reject();
         });
         return seen;
+    }
+
+    // Extras > Export with the long plan and the long chart: each tab's branch opened by keys
+    // to the long name, each taken into the export list.
+    // The window as the menu opens it, looked at as each branch opens and each item is taken;
+    // moved aside first where moveAside.
+    void ExportTheLongPlanAndChart(bool moveAside) {
+        ASSERT_NO_FATAL_FAILURE(SaveTheLongPlan());
+        main->RunMenuItem("MnuExtrasExport");
+        FExport* window = testing::ShownWindowOf<FExport>();
+        ASSERT_NE(window, nullptr);
+        std::optional<QPoint> centre;
+        if (moveAside) {
+            centre = MoveAside(*window);
+            ASSERT_TRUE(centre);
+        } else {
+            const std::vector<std::string> problems = Problems(*window);
+            EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
+        }
+        auto* tabs = window->findChild<QTabWidget*>("SSTab1");
+        ASSERT_NE(tabs, nullptr);
+        struct Branch {
+            int tab;
+            const char* tree;
+            std::initializer_list<std::string> path;
+            const char* button;
+        };
+        const Branch branches[] = {
+            {0, "TV_FPs", {"LSZH", "Departures to", "EDDM", kLongPlan}, "C_ExpFPs"},
+            {1, "TV_Charts", {"LSZH", "Departures to", "LSGG", kLongChart}, "C_ExpCharts"},
+        };
+        for (const Branch& b : branches) {
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(b.tab).center());
+            QApplication::processEvents();
+            ASSERT_EQ(tabs->currentIndex(), b.tab);
+            auto* tree = window->findChild<QTreeWidget*>(b.tree);
+            ASSERT_NE(tree, nullptr);
+            std::string missing;
+            ASSERT_NE(testing::ChooseTreePathByKeys(tree, b.path, &missing), nullptr)
+                << b.tree << ": no tree item " << missing;
+            std::vector<std::string> problems = Problems(*window, centre);
+            EXPECT_TRUE(problems.empty()) << b.tree << " open:" << Joined(problems);
+            auto* take = window->findChild<QPushButton*>(b.button);
+            ASSERT_NE(take, nullptr);
+            QTest::mouseClick(take, Qt::LeftButton);
+            ASSERT_FALSE(window->List().Rows.empty());
+            problems = Problems(*window, centre);
+            EXPECT_TRUE(problems.empty()) << b.button << " clicked:" << Joined(problems);
+        }
+        window->close();
     }
 
     std::optional<QRect> mainFrame;
@@ -271,7 +432,8 @@ TEST_F(NamesShownWhole, OpenChartShowsItsNamesWholeAsABranchOpensAndAChartIsRena
         ASSERT_EQ(QApplication::focusWidget(), dialog->T_ChartName);
         ASSERT_EQ(dialog->T_ChartName->text(), kLongChart);
         testing::PressKey(Qt::Key_End);
-        ASSERT_NO_FATAL_FAILURE(TypeWordByWord(*dialog, kLongChart, kRenamingWords));
+        ASSERT_NO_FATAL_FAILURE(
+            TypeWordByWord(*dialog, *dialog->T_ChartName, kLongChart, kRenamingWords));
         QTest::mouseClick(dialog->C_Rename, Qt::LeftButton);
         problems = Problems(*dialog);
         EXPECT_TRUE(problems.empty()) << "renamed:" << Joined(problems);
@@ -287,8 +449,76 @@ TEST_F(NamesShownWhole, SaveChartAsShowsALongNameWholeAsItIsTyped) {
         EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
         // The name box has the keyboard, its name selected: the pilot types over it.
         ASSERT_EQ(QApplication::focusWidget(), dialog->T_ChartName);
-        ASSERT_NO_FATAL_FAILURE(TypeWordByWord(*dialog, "", kTypedWords));
+        ASSERT_NO_FATAL_FAILURE(TypeWordByWord(*dialog, *dialog->T_ChartName, "", kTypedWords));
     }));
+}
+
+TEST_F(NamesShownWhole, SaveChartAsMovedAsideStaysThereAsItWidens) {
+    ASSERT_NO_FATAL_FAILURE(testing::LoadChartFromTheFileMenu(*main, {"LSZH", "SIDs", "ZUE 1A"}));
+    EXPECT_TRUE(InModal("MnuFileSaveAs", [&](QWidget& w) {
+        auto* dialog = dynamic_cast<FileChart*>(&w);
+        ASSERT_NE(dialog, nullptr);
+        const std::optional<QPoint> centre = MoveAside(*dialog);
+        ASSERT_TRUE(centre);
+        dialog->activateWindow();
+        ASSERT_TRUE(testing::RunEventsUntil(
+            [&] { return QApplication::focusWidget() == dialog->T_ChartName; }));
+        ASSERT_NO_FATAL_FAILURE(
+            TypeWordByWord(*dialog, *dialog->T_ChartName, "", kTypedWords, centre));
+    }));
+}
+
+TEST_F(NamesShownWhole, SaveFlightplanAsShowsALongNameWholeAsItIsTyped) {
+    EXPECT_TRUE(InSaveFlightplanAs([&](FileAdv& dialog) {
+        const std::vector<std::string> problems = Problems(dialog);
+        EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
+        // The name box has the keyboard, the plan's name selected: the pilot types over it.
+        ASSERT_NO_FATAL_FAILURE(TypeWordByWord(dialog, *dialog.T_AdvName, "", kPlanWords));
+    }));
+}
+
+TEST_F(NamesShownWhole, SaveFlightplanAsMovedAsideStaysThereAsItWidens) {
+    EXPECT_TRUE(InSaveFlightplanAs([&](FileAdv& dialog) {
+        const std::optional<QPoint> centre = MoveAside(dialog);
+        ASSERT_TRUE(centre);
+        dialog.activateWindow();
+        ASSERT_TRUE(testing::RunEventsUntil(
+            [&] { return QApplication::focusWidget() == dialog.T_AdvName; }));
+        ASSERT_NO_FATAL_FAILURE(TypeWordByWord(dialog, *dialog.T_AdvName, "", kPlanWords, centre));
+    }));
+}
+
+TEST_F(NamesShownWhole, OpenFlightplanShowsALongPlanNameWholeAsItsBranchOpensAndItIsRenamed) {
+    ASSERT_NO_FATAL_FAILURE(SaveTheLongPlan());
+    main->RunMenuItem("MnuFileOpenAdv");
+    FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> problems = Problems(*dialog);
+    EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
+    std::string missing;
+    ASSERT_NE(testing::ChooseTreePathByKeys(dialog->TV_Main,
+                                            {"LSZH", "Departures to", "EDDM", kLongPlan}, &missing),
+              nullptr)
+        << "no tree item " << missing;
+    problems = Problems(*dialog);
+    EXPECT_TRUE(problems.empty()) << "with the long plan's branch open:" << Joined(problems);
+    testing::PressKey(Qt::Key_Tab);
+    ASSERT_EQ(dialog->T_AdvName->text(), kLongPlan);
+    testing::PressKey(Qt::Key_End);
+    ASSERT_NO_FATAL_FAILURE(
+        TypeWordByWord(*dialog, *dialog->T_AdvName, kLongPlan, kPlanRenamingWords));
+    QTest::mouseClick(dialog->C_Rename, Qt::LeftButton);
+    problems = Problems(*dialog);
+    EXPECT_TRUE(problems.empty()) << "renamed:" << Joined(problems);
+    dialog->close();
+}
+
+TEST_F(NamesShownWhole, ExportShowsLongPlanAndChartNamesWholeAsBranchesOpenAndItemsAreTaken) {
+    ExportTheLongPlanAndChart(false);
+}
+
+TEST_F(NamesShownWhole, ExportMovedAsideStaysThereAsItWidens) {
+    ExportTheLongPlanAndChart(true);
 }
 
 }  // namespace
