@@ -363,8 +363,11 @@ void Main::RestorePlacement() {
                 TwipsToPixels(p.Height, s));
     KeepOnScreen(this);
     // A screen smaller than the one the pilot sized the window on shows it smaller; the pilot's
-    // size stays its own, given back where a screen has room and kept at the exit.
-    NoteOwnSize(this, QSize(TwipsToPixels(saved.Width, s), TwipsToPixels(saved.Height, s)));
+    // size stays its own, given back where a screen has room and kept at the exit (a window its
+    // menus and tool bar make larger keeps that size).
+    NoteOwnSize(
+        this,
+        QSize(TwipsToPixels(saved.Width, s), TwipsToPixels(saved.Height, s)).expandedTo(size()));
 }
 
 // ---- Map pane ----
