@@ -7,8 +7,10 @@
 // each side it is as large as on the first screen where the screen has room for that (so back on
 // the first screen it is as large as it was), and takes all the room where it has not. A window
 // closed on a smaller screen reopens on a larger one as large as that one has room for, and one
-// opened on a smaller screen grows on a larger one to the size it opens at there. Elsewhere (the
-// offscreen screens) the suite has nothing to try.
+// opened on a smaller screen grows on a larger one to the size it opens at there. The main window
+// keeps the size the pilot gives it through the window manager (a drag of its frame, another
+// client's request) across smaller screens, an exit and a start. Elsewhere (the offscreen
+// screens) the suite has nothing to try.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -308,8 +310,9 @@ TEST_F(X11ScreenChanges, ForecastsOpenedOnTheSmallestScreenWidenOnALargerOne) {
 
 // The main window keeps the size the pilot gave it through the window manager on the first
 // screen while a smaller screen makes it smaller: the program keeps that size at its exit there,
-// and a start on the smaller screen opens it as large as that screen allows, a larger screen then
-// giving the pilot's size back; a start on the first screen opens it at the pilot's size.
+// and a start on the smaller screen opens it as large as that screen allows, keeps the size at
+// an exit there too, and a larger screen gives the pilot's size back; a start on the first
+// screen opens it at the pilot's size.
 TEST_F(X11ScreenChanges, TheMainWindowComesBackAtTheSizeThePilotGaveItAfterAnExitOnASmallerScreen) {
     for (const ManagersResize& road : kManagersResizes) {
         SCOPED_TRACE(std::string("resized by ") + road.name);
@@ -324,6 +327,11 @@ TEST_F(X11ScreenChanges, TheMainWindowComesBackAtTheSizeThePilotGaveItAfterAnExi
         opened = {{"main window started on the smallest screen", main.get(), chosen}};
         ASSERT_NO_FATAL_FAILURE(Settle());
         for (const std::string& p : Problems()) ADD_FAILURE() << p;
+        ASSERT_NO_FATAL_FAILURE(ExitAndStartAgainOn(kSmallestScreen));
+        EXPECT_EQ(SavedMainWindowSize(), SizeText(body))
+            << "kept at an exit right after a start on the smallest screen";
+        opened = {{"main window started on the smallest screen again", main.get(), chosen}};
+        ASSERT_NO_FATAL_FAILURE(Settle());
         ChangeTheScreen(kFirstScreen);
         EXPECT_EQ(MainFrame(), SizeText(chosen)) << "on the first screen again";
         ASSERT_NO_FATAL_FAILURE(ChangeTheScreen(kSmallestScreen));
