@@ -28,14 +28,18 @@ WindowPlacement ClampWindowPlacement(WindowPlacement p, int32_t screenWidth, int
     return p;
 }
 
-WindowPlacement RestoreWindowPlacement(int32_t screenWidth, int32_t screenHeight) {
+WindowPlacement ReadWindowPlacement() {
     WindowPlacement defaults;
     WindowPlacement p;
     p.Left = RegReadNumber("Left", defaults.Left);
     p.Top = RegReadNumber("Top", defaults.Top);
     p.Width = RegReadNumber("Width", defaults.Width);
     p.Height = RegReadNumber("Height", defaults.Height);
-    return ClampWindowPlacement(p, screenWidth, screenHeight);
+    return p;
+}
+
+WindowPlacement RestoreWindowPlacement(int32_t screenWidth, int32_t screenHeight) {
+    return ClampWindowPlacement(ReadWindowPlacement(), screenWidth, screenHeight);
 }
 
 void SaveWindowPlacement(const WindowPlacement& p, bool minimisedOrMaximised) {

@@ -18,7 +18,9 @@ struct WindowPlacement {
 // the room left, but not below 2000.
 WindowPlacement ClampWindowPlacement(WindowPlacement p, int32_t screenWidth, int32_t screenHeight);
 
-// Reads Left, Top, Width and Height (defaults when missing or not numeric) and clamps them.
+// Reads Left, Top, Width and Height (defaults when missing or not numeric) as stored.
+WindowPlacement ReadWindowPlacement();
+// The same clamped to the screen.
 WindowPlacement RestoreWindowPlacement(int32_t screenWidth, int32_t screenHeight);
 
 // Writes Top, Left, Width and Height; nothing when the window is minimised or maximised.

@@ -43,6 +43,7 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/colour_number.h"
 #include "platform/ui/keyboard_back.h"
+#include "platform/ui/own_size.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/stays_on_top.h"
@@ -355,11 +356,18 @@ void Main::RestorePlacement() {
     QScreen* s = screen();
     if (!s) return;
     QRect screenRect = s->geometry();
-    WindowPlacement p = RestoreWindowPlacement(PixelsToTwips(screenRect.width(), s),
-                                               PixelsToTwips(screenRect.height(), s));
+    const WindowPlacement saved = ReadWindowPlacement();
+    const WindowPlacement p = ClampWindowPlacement(saved, PixelsToTwips(screenRect.width(), s),
+                                                   PixelsToTwips(screenRect.height(), s));
     setGeometry(TwipsToPixels(p.Left, s), TwipsToPixels(p.Top, s), TwipsToPixels(p.Width, s),
                 TwipsToPixels(p.Height, s));
     KeepOnScreen(this);
+    // A screen smaller than the one the pilot sized the window on shows it smaller; the pilot's
+    // size stays its own, given back where a screen has room and kept at the exit (a window its
+    // menus and tool bar make larger keeps that size).
+    NoteOwnSize(
+        this,
+        QSize(TwipsToPixels(saved.Width, s), TwipsToPixels(saved.Height, s)).expandedTo(size()));
 }
 
 // ---- Map pane ----
@@ -582,7 +590,8 @@ bool Main::QueryUnload() {
         return false;
     }
     QScreen* s = screen();
-    QRect g = geometry();
+    // The size the pilot gave the window, where a smaller screen shows it smaller now.
+    const QRect g(geometry().topLeft(), OwnSize(this));
     WindowPlacement p{PixelsToTwips(g.x(), s), PixelsToTwips(g.y(), s), PixelsToTwips(g.width(), s),
                       PixelsToTwips(g.height(), s)};
     SaveWindowPlacement(p, isMinimized() || isMaximized());

@@ -71,14 +71,44 @@ int TextBoxWidthFor(const QLineEdit& box, const QString& text) {
 
 namespace {
 
+// The property of a part of a window that gives its width to the window's texts.
+constexpr const char* kGivesWidth = "vpGivesWidthToTexts";
+
+// The parts of the window that give their width to its texts.
+std::vector<QWidget*> PartsGivingWidth(QWidget* window) {
+    std::vector<QWidget*> parts;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->property(kGivesWidth).toBool()) parts.push_back(w);
+    return parts;
+}
+
+// Narrows the parts that give their width to the texts, each down to its least, until the texts
+// want no more.
+void TakeWidthFromParts(QWidget* window, const std::vector<QWidget*>& parts,
+                        const std::function<int()>& wanting) {
+    for (QWidget* part : parts) {
+        const int more = wanting();
+        if (more <= 0) return;
+        const int least = part->minimumSizeHint().expandedTo(part->minimumSize()).width();
+        const int width = std::max(least, part->width() - more);
+        if (width >= part->width()) continue;
+        part->setMaximumWidth(width);
+        LayOut(window);
+    }
+}
+
 // Widens the window until the boxes want no more width (wanting, measured on the window as it
-// is laid out), as far as its screen has room.
+// is laid out), as far as its screen has room; then takes what they still want from the parts
+// that give their width to them.
 void Widen(QWidget* window, const std::function<int()>& wanting) {
     if (!window || SizedByWindowManager(window)) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     // A window not shown yet, nor sized by the program, starts from the size it would open at.
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    // The parts have their width back to start with: a larger screen may have room for both.
+    const std::vector<QWidget*> parts = PartsGivingWidth(window);
+    for (QWidget* part : parts) part->setMaximumWidth(QWIDGETSIZE_MAX);
     LayOut(window);
     const int room = screen->availableGeometry().width() -
                      (FrameSizeFor(window, window->size()) - window->size()).width();
@@ -97,6 +127,7 @@ void Widen(QWidget* window, const std::function<int()>& wanting) {
             window->resize(width, window->height());
         LayOut(window);
     }
+    TakeWidthFromParts(window, parts, wanting);
     // What a smaller screen took from it is still its own.
     NoteOwnSize(window, QSize(std::max(own.width(), window->width()), own.height()));
 }
@@ -146,6 +177,10 @@ void WidenAgainForTexts(QWidget* window) {
 
 void WidenForText(QWidget* window, const QLineEdit& box, const QString& text) {
     Widen(window, [&box, &text] { return TextBoxWidthFor(box, text) - box.width(); });
+}
+
+void GiveWidthToTexts(QWidget* part) {
+    if (part) part->setProperty(kGivesWidth, true);
 }
 
 }  // namespace vp

@@ -24,5 +24,9 @@ void WidenAgainForTexts(QWidget* window);
 // The same as WidenForTexts for a text the box is going to show (the longest of those it may show):
 // a window sized when its contents change, never under the pilot's pointer as he clicks.
 void WidenForText(QWidget* window, const QLineEdit& box, const QString& text);
+// Marks a part of a window (a column beside its list of names) that gives up its width, down to
+// its least, to the texts the window widens for where the screen leaves the window no more room:
+// it keeps its width wherever the texts show whole without it.
+void GiveWidthToTexts(QWidget* part);
 
 }  // namespace vp

@@ -63,13 +63,17 @@ SelArea::SelArea(AreaChooserCommand command, const std::filesystem::path& home, 
     F_LoadMode->setVisible(command == AreaChooserCommand::Load ||
                            command == AreaChooserCommand::Add);
 
-    auto* right = new QVBoxLayout;
+    auto* column = new QWidget(this);
+    auto* right = new QVBoxLayout(column);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(description, 1);
     right->addWidget(F_LoadMode);
-    // A wider window widens the list of names; the description keeps its width.
+    // A wider window widens the list of names; the description keeps its width, unless the
+    // screen leaves no more room for the names: it narrows before a name is cut.
+    GiveWidthToTexts(column);
     auto* top = new QHBoxLayout;
     top->addWidget(L_Area, 1);
-    top->addLayout(right);
+    top->addWidget(column);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);

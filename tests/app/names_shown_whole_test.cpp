@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long names in the windows that list them, as the menus of the running program open them on a
-// desktop: Scenery > Load Area with an area of a long name, File > Open Chart with a long
-// airport name and a chart of a long name in a branch the pilot opens by keys, Save Chart as and
-// the plan window's Save As while the pilot types a long name, Open Flightplan with a plan of a
-// long name, and Extras > Export with that plan and chart. Under a real window manager (openbox
+// desktop: Scenery > Load Area with areas of long names of every length, File > Open Chart with a
+// long airport name and a chart of a long name in a branch the pilot opens by keys, Save Chart as
+// and the plan window's Save As while the pilot types a long name, Open Flightplan with a plan of
+// a long name, and Extras > Export with that plan and chart. Under a real window manager (openbox
 // on Xvfb: the ctest entries NamesShownWhole.*, at the screens and desktop font sizes they name),
 // each window is looked at once it has settled: every name shows whole where the screen has room
 // (else the window is as wide as the screen), its frame as the X server holds it stands centred
@@ -55,6 +55,17 @@ constexpr const char* kEndlessArea =
     "Oberbayern Deutschland mit Wettersteingebirge Estergebirge Ammergauer Alpen Karwendel "
     "Isartal Loisachtal Walchensee Kochelsee Staffelsee Murnauer Moos Ettaler Manndl Kramer "
     "Wank Krottenkopf Hoher Fricken Alpspitze Dreitorspitze Hochblassen";
+// Names of every length from the long one to the endless one, a word apart: at every font size
+// one of them is about as long as the screen leaves room for, where a column beside the names
+// that keeps more than its least width cuts it.
+std::vector<std::string> NamesAWordApart() {
+    const std::string endless = kEndlessArea;
+    std::vector<std::string> names;
+    for (size_t blank = endless.find(' ', std::string(kLongArea).size() + 1);
+         blank != std::string::npos; blank = endless.find(' ', blank + 1))
+        names.push_back(endless.substr(0, blank));
+    return names;
+}
 constexpr const char* kLongChart =
     "Company Route ueber Bern Flugplatz Belp und Freiburg nach Genf Cointrin";
 // Typed into Save Chart as, word by word.
@@ -108,7 +119,9 @@ class NamesShownWhole : public testing::DemoPlanProgram {
         AreaState areas;
         ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
         ASSERT_GE(areas.AreaCount(), 1);
-        for (const char* name : {kLongArea, kEndlessArea}) {
+        std::vector<std::string> names{kLongArea, kEndlessArea};
+        for (const std::string& name : NamesAWordApart()) names.push_back(name);
+        for (const std::string& name : names) {
             SceneryArea copy = areas.AreaList[1];
             copy.Name = name;
             copy.DbFileNumber = 0;
@@ -409,6 +422,8 @@ TEST_F(NamesShownWhole, SelectAreaShowsLongAreaNamesWholeAsFarAsTheScreenHasRoom
         ASSERT_NE(chooser, nullptr);
         for (const char* name : {kLongArea, kEndlessArea})
             ASSERT_FALSE(chooser->L_Area->findItems(name, Qt::MatchExactly).isEmpty()) << name;
+        const int lengths = static_cast<int>(NamesAWordApart().size());
+        ASSERT_GE(chooser->L_Area->count(), lengths + 2);
         const std::vector<std::string> problems = Problems(*chooser);
         EXPECT_TRUE(problems.empty()) << Joined(problems);
     }));

@@ -7,8 +7,10 @@
 // each side it is as large as on the first screen where the screen has room for that (so back on
 // the first screen it is as large as it was), and takes all the room where it has not. A window
 // closed on a smaller screen reopens on a larger one as large as that one has room for, and one
-// opened on a smaller screen grows on a larger one to the size it opens at there. Elsewhere (the
-// offscreen screens) the suite has nothing to try.
+// opened on a smaller screen grows on a larger one to the size it opens at there. The main window
+// keeps the size the pilot gives it through the window manager (a drag of its frame, another
+// client's request) across smaller screens, an exit and a start. Elsewhere (the offscreen
+// screens) the suite has nothing to try.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -22,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry_store.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/window_frame.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/testsupport/run_until.h"
@@ -40,6 +44,26 @@ struct OpenedWindow {
     std::string name;
     QPointer<QWidget> window;
     QSize firstFrame;
+};
+
+// A road by which the window manager resizes a window for the pilot, to a frame of a size, and
+// the frames the pilot gives the main window on it on the first screen and on the smallest (each
+// road its own, so that each resizes the window the road before left).
+struct ManagersResize {
+    const char* name;
+    bool (*resize)(const QWidget& window, const QSize& frameSize);
+    QSize onTheFirst;
+    QSize onTheSmallest;
+};
+const ManagersResize kManagersResizes[] = {
+    {"a drag of the frame's corner", testing::DragFrameCorner, {1493, 942}, {700, 520}},
+    {"another client's request to the window manager",
+     [](const QWidget& window, const QSize& frameSize) {
+         return testing::AskTheManagerToResize(
+             window, frameSize - (SeenFrameGeometry(&window).size() - window.size()));
+     },
+     {1412, 880},
+     {660, 500}},
 };
 
 class X11ScreenChanges : public testing::DemoPlanProgram {
@@ -166,6 +190,52 @@ class X11ScreenChanges : public testing::DemoPlanProgram {
         ASSERT_FALSE(onMapOnly->isChecked());
     }
 
+    static std::string SizeText(const QSize& size) {
+        return std::to_string(size.width()) + "x" + std::to_string(size.height());
+    }
+    // The size of the main window's frame once settled there, as text.
+    std::string MainFrame() const {
+        std::string why;
+        const std::optional<QRect> frame = testing::SettledFrame(*main, &why);
+        return frame ? SizeText(frame->size()) : "the main window did not settle: " + why;
+    }
+    // The least frame the main window can have.
+    QSize LeastMainFrame() const {
+        return FrameSizeFor(main.get(), main->minimumSizeHint().expandedTo(main->minimumSize()));
+    }
+    // The pilot resizes the main window through the window manager on the road given, until
+    // its settled frame has frameSize.
+    void ResizeTheMainWindow(const ManagersResize& road, const QSize& frameSize) {
+        SCOPED_TRACE(std::string("resized by ") + road.name);
+        ASSERT_TRUE(testing::SettledFrame(*main));
+        ASSERT_TRUE(road.resize(*main, frameSize));
+        const auto sized = [&] {
+            const std::optional<QRect> frame = testing::ManagersFrame(*main);
+            return frame && frame->size() == frameSize && SeenFrameGeometry(main.get()) == *frame;
+        };
+        EXPECT_TRUE(testing::RunEventsUntil(sized))
+            << "frame " << testing::RectText(testing::ManagersFrame(*main).value_or(QRect()));
+        EXPECT_EQ(MainFrame(), SizeText(frameSize));
+    }
+    // File > Exit, the program started again on the same home on a screen of the size given,
+    // its main window shown.
+    void ExitAndStartAgainOn(const QSize& screen) {
+        main->RunMenuItem("MnuFileExit");
+        ASSERT_TRUE(testing::RunEventsUntil([this] { return !main->isVisible(); }));
+        wiring.reset();
+        main.reset();
+        ClearProgramEndRequest();
+        ASSERT_TRUE(testing::SetX11ScreenSize(screen));
+        ASSERT_NO_FATAL_FAILURE(StartTheProgram(home.path()));
+        main->show();
+    }
+    // The main window's size the program kept at its exit (twips), as pixels of the screen.
+    static std::string SavedMainWindowSize() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return SizeText({TwipsToPixels(RegReadNumber("Width", -1), screen),
+                         TwipsToPixels(RegReadNumber("Height", -1), screen)});
+    }
+
     std::vector<OpenedWindow> opened;
 };
 
@@ -236,6 +306,65 @@ TEST_F(X11ScreenChanges, ForecastsOpenedOnTheSmallestScreenWidenOnALargerOne) {
         if (list->isVisible())
             for (const std::string& p : testing::NarrowListProblems(*list, true))
                 ADD_FAILURE() << p;
+}
+
+// The main window keeps the size the pilot gave it through the window manager on the first
+// screen while a smaller screen makes it smaller: the program keeps that size at its exit there,
+// and a start on the smaller screen opens it as large as that screen allows, keeps the size at
+// an exit there too, and a larger screen gives the pilot's size back; a start on the first
+// screen opens it at the pilot's size.
+TEST_F(X11ScreenChanges, TheMainWindowComesBackAtTheSizeThePilotGaveItAfterAnExitOnASmallerScreen) {
+    for (const ManagersResize& road : kManagersResizes) {
+        SCOPED_TRACE(std::string("resized by ") + road.name);
+        const QSize chosen = road.onTheFirst;
+        ASSERT_NO_FATAL_FAILURE(ResizeTheMainWindow(road, chosen));
+        const QSize body = chosen - (SeenFrameGeometry(main.get()).size() - main->size());
+        opened = {{"main window", main.get(), chosen}};
+        ChangeTheScreen(kSmallestScreen);
+        ASSERT_NO_FATAL_FAILURE(ExitAndStartAgainOn(kSmallestScreen));
+        EXPECT_EQ(SavedMainWindowSize(), SizeText(body))
+            << "kept at the exit on the smallest screen";
+        opened = {{"main window started on the smallest screen", main.get(), chosen}};
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        for (const std::string& p : Problems()) ADD_FAILURE() << p;
+        ASSERT_NO_FATAL_FAILURE(ExitAndStartAgainOn(kSmallestScreen));
+        EXPECT_EQ(SavedMainWindowSize(), SizeText(body))
+            << "kept at an exit right after a start on the smallest screen";
+        opened = {{"main window started on the smallest screen again", main.get(), chosen}};
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ChangeTheScreen(kFirstScreen);
+        EXPECT_EQ(MainFrame(), SizeText(chosen)) << "on the first screen again";
+        ASSERT_NO_FATAL_FAILURE(ChangeTheScreen(kSmallestScreen));
+        ASSERT_NO_FATAL_FAILURE(ExitAndStartAgainOn(kFirstScreen));
+        EXPECT_EQ(SavedMainWindowSize(), SizeText(body))
+            << "kept at the exit on the smallest screen";
+        EXPECT_EQ(MainFrame(), SizeText(chosen)) << "started on the first screen";
+    }
+}
+
+// A size the pilot gives the main window through the window manager on the smallest screen is
+// its own from then on: a larger screen leaves it so, the program keeps it at its exit, and a
+// start on the first screen opens it at that size.
+TEST_F(X11ScreenChanges, TheMainWindowKeepsASizeThePilotGaveItOnASmallerScreen) {
+    for (const ManagersResize& road : kManagersResizes) {
+        SCOPED_TRACE(std::string("resized by ") + road.name);
+        // (No narrower than the window's menus and tool bar let it be.)
+        const QSize chosen = road.onTheFirst,
+                    chosenOnTheSmallest = road.onTheSmallest.expandedTo(LeastMainFrame());
+        ASSERT_LT(chosenOnTheSmallest.height(), kSmallestScreen.height());
+        ASSERT_NO_FATAL_FAILURE(ResizeTheMainWindow(road, chosen));
+        opened = {{"main window", main.get(), chosen}};
+        ChangeTheScreen(kSmallestScreen);
+        ASSERT_NO_FATAL_FAILURE(ResizeTheMainWindow(road, chosenOnTheSmallest));
+        const QSize body =
+            chosenOnTheSmallest - (SeenFrameGeometry(main.get()).size() - main->size());
+        ASSERT_TRUE(testing::SetX11ScreenSize(kFirstScreen));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_EQ(MainFrame(), SizeText(chosenOnTheSmallest)) << "on the first screen again";
+        ASSERT_NO_FATAL_FAILURE(ExitAndStartAgainOn(kFirstScreen));
+        EXPECT_EQ(SavedMainWindowSize(), SizeText(body)) << "kept at the exit";
+        EXPECT_EQ(MainFrame(), SizeText(chosenOnTheSmallest)) << "started on the first screen";
+    }
 }
 
 }  // namespace

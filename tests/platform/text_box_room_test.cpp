@@ -3,7 +3,8 @@
 // and no wider than that needs; a text longer than the screen's width makes the window as wide
 // as the screen and no wider. The same for a shown window whose box shares its row with other
 // growing controls, for its text and for a text it is going to show, and for the names of a list
-// or a tree of one column. A window the window manager maximised keeps its size.
+// or a tree of one column, a column beside the names narrowing for them where the window can widen
+// no more. A window the window manager maximised keeps its size.
 #include "platform/ui/text_box_room.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,60 @@ TEST(TextBoxRoom, AWindowWidensUntilItsListsShowTheirNamesWhole) {
         WidenForTexts(&endless);
         EXPECT_EQ(FrameSizeFor(&endless, endless.size()).width(), available.width());
     }
+}
+
+// A list of names beside a column that gives its width to them, as the area chooser lays out
+// its description: the column keeps its width while the window can widen for the names, narrows
+// down to its least for a name the screen has room for only so, and has its width back once the
+// names leave it room.
+TEST(TextBoxRoom, AColumnBesideTheNamesGivesThemItsWidthOnlyWhereTheWindowCanWidenNoMore) {
+    testing::EnsureQtApplication();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog window;
+    auto* row = new QHBoxLayout(&window);
+    auto* list = new QListWidget;
+    list->addItem("Demo World");
+    auto* column = new QWidget;
+    auto* description = new QGroupBox("Description");
+    (new QVBoxLayout(description))->addWidget(new QPlainTextEdit("An area of the Alps"));
+    auto* inColumn = new QVBoxLayout(column);
+    inColumn->setContentsMargins(0, 0, 0, 0);
+    inColumn->addWidget(description);
+    row->addWidget(list, 1);
+    row->addWidget(column);
+    GiveWidthToTexts(column);
+    window.resize(440, 260);
+    WidenForTexts(&window);
+    const int designed = column->width();
+    ASSERT_GT(designed, column->minimumSizeHint().width()) << "the column has nothing to give";
+    EXPECT_EQ(window.width(), 440) << "short names leave the window as it is";
+
+    // The longest name the rows have room for with the column at its least.
+    const int chrome = list->width() - list->viewport()->width();
+    const int room = available.width() -
+                     (FrameSizeFor(&window, window.size()) - window.size()).width() -
+                     (window.minimumSizeHint().width() - list->minimumSizeHint().width()) - chrome;
+    QString name = "W";
+    const auto needs = [&](const QString& text) {
+        list->item(0)->setText(text);
+        return list->sizeHintForColumn(0);
+    };
+    while (needs(name + "W") <= room) name += "W";
+    ASSERT_GT(needs(name), room - (designed - column->minimumSizeHint().width()))
+        << "a name whole with the column at its first width";
+    WidenForTexts(&window);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(RowsWhole(*list)) << list->viewport()->width() << " of " << needs(name)
+                                  << ", the column " << column->width() << " wide";
+    EXPECT_EQ(FrameSizeFor(&window, window.size()).width(), available.width());
+
+    // Short names again: the column takes its width back.
+    list->item(0)->setText("Demo World");
+    WidenForTexts(&window);
+    QApplication::processEvents();
+    EXPECT_EQ(column->width(), designed);
+    window.hide();
 }
 
 // A window the window manager maximised keeps the size it gave it: a text that would widen the

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 #include "platform/ui/window_frame.h"
@@ -106,6 +108,38 @@ inline bool SetX11ScreenSize(const QSize& size) {
         return screen && screen->geometry().size() == size &&
                screen->availableGeometry().size() == size;
     });
+}
+
+// The pilot's mouse dragging the lower right corner of the window's frame (openbox's grip there)
+// until the frame has frameSize, through the X server, so that the window manager resizes the
+// window as it does for the pilot; false when the window has no frame or xdotool failed. The
+// pointer moves in steps at a hand's pace: the manager takes a drag only once the pointer has
+// left the place it was pressed at.
+inline bool DragFrameCorner(const QWidget& window, const QSize& frameSize) {
+    const QRect frame = SeenFrameGeometry(&window);
+    if (frame.size() == window.size()) return false;
+    // Inside the grip: a few pixels in from the frame's corner along its lower edge.
+    const QMargins sides = WindowFrameMargins(&window);
+    const QPoint grip(frame.right() - 4, frame.bottom() - std::max(1, sides.bottom() / 2));
+    const QPoint end =
+        grip + QPoint(frameSize.width() - frame.width(), frameSize.height() - frame.height());
+    const QPoint half = (grip + end) / 2;
+    const auto at = [](const QPoint& p) {
+        return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y())};
+    };
+    const QStringList pace{"sleep", "0.15"};
+    return RunXTool("xdotool", at(grip) + pace + QStringList{"mousedown", "1"} + pace + at(half) +
+                                   pace + at(end) + pace + QStringList{"mouseup", "1"})
+        .has_value();
+}
+
+// Another client (a pager, a tiling tool) asks for the window's body to have size: the X server
+// hands the request to the window manager, which resizes the window as it sees fit; false when
+// xdotool failed.
+inline bool AskTheManagerToResize(const QWidget& window, const QSize& size) {
+    return RunXTool("xdotool", {"windowsize", QString::number(window.winId()),
+                                QString::number(size.width()), QString::number(size.height())})
+        .has_value();
 }
 
 }  // namespace vp::testing
