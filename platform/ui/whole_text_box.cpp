@@ -24,19 +24,33 @@ bool IsFolderSeparator(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
 }
 
-// Where a line too long for width breaks: after the last folder separator of the part that fits
-// where that part is at least half the room wide, so that a path keeps its folders' names
-// whole; else after the last blank there; else where the room ends.
+// A quotation mark ends a quoted path and with it the name of its last folder or file.
+bool EndsQuotedName(QChar c) {
+    return c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+// Where a line too long for width breaks: after the last folder separator of the part that fits,
+// wherever it lies, so that a folder's name starts the next line whole where it fits there; after
+// a blank where one lies later, unless it lies inside the name of a folder or file (after a
+// separator, before the path's closing quotation mark); a part without a separator (the rest of
+// a name longer than the room) after its last blank; else where the room ends.
 int BreakAt(const QString& line, const QFontMetrics& metrics, int width) {
     int fits = 1;
     while (fits < line.size() && metrics.horizontalAdvance(line.left(fits + 1)) <= width) ++fits;
-    int blank = 0;
-    for (int i = fits; i > 1 && 2 * metrics.horizontalAdvance(line.left(i)) >= width; --i) {
-        const QChar c = line[i - 1];
-        if (IsFolderSeparator(c)) return i;
-        if (c == QLatin1Char(' ') && blank == 0) blank = i;
+    int end = 0;
+    bool inName = false;
+    for (int i = 0; i < fits; ++i) {
+        const QChar c = line[i];
+        if (IsFolderSeparator(c)) {
+            end = i + 1;
+            inName = true;
+        } else if (EndsQuotedName(c)) {
+            inName = false;
+        } else if (c == QLatin1Char(' ') && !inName) {
+            end = i + 1;
+        }
     }
-    return blank > 0 ? blank : fits;
+    return end > 0 ? end : fits;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // once they have settled: once the window manager has framed the box, nothing of it waits to
 // run and the X server holds it as it stands. Every line shows whole in the box, the box's frame
 // on the screen, every letter of the path in its order; a line with room on the screen is not
-// broken, a longer one is broken in the last half of the room, after a folder's separator where
-// it can be. Paths of folder names with blanks and without, at 9 and 11 points.
+// broken, a longer one after the last folder separator that fits, before inside a name. Paths of
+// folder names with blanks and without, at 9 and 11 points.
 #include <gtest/gtest.h>
 
 #include <QApplication>
