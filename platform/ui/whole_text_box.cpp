@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 
@@ -73,6 +74,10 @@ bool WholeTextMessageBox::event(QEvent* event) {
     // a screen wider than 1024 pixels), which would cut the text fitted to the screen. Once shown,
     // the box takes its size from its text alone, in one step: a window sized twice over crosses
     // the window manager's answers to the first size.
+    if (event->type() == ScreenChangedEvent()) {
+        if (isVisible()) FitTextToScreen();
+        return true;
+    }
     if (event->type() != QEvent::LayoutRequest || !isVisible()) return QMessageBox::event(event);
     const bool handled = QDialog::event(event);
     FitTextToScreen();
@@ -89,8 +94,12 @@ void WholeTextMessageBox::FitTextToScreen() {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QScreen* shownOn = screen();
     if (!label || !shownOn || !layout()) return;
-    // A text set since the last fit is the whole text; else the lines are broken anew from it.
-    if (text() != shown_) whole_ = text();
+    // A text set since the last fit is the whole text, which Qt has just sized the box for; else
+    // the lines are broken anew from it, for the screen as it is now.
+    if (text() != shown_) {
+        whole_ = text();
+        asked_ = width();
+    }
     // The lines break where the text says, never where Qt's narrower box would.
     label->setWordWrap(false);
     label->setMinimumWidth(0);
@@ -108,8 +117,8 @@ void WholeTextMessageBox::FitTextToScreen() {
     label->setMinimumWidth(widest + kLineAir);
     layout()->activate();
     const QSize needed = layout()->totalMinimumSize();
-    // As wide as Qt's box wants (its title whole) within the screen, and as the text needs.
-    setFixedSize(std::max(needed.width(), std::min(width(), screenRoom)), needed.height());
+    // As wide as Qt's box wanted (its title whole) within the screen, and as the text needs.
+    setFixedSize(std::max(needed.width(), std::min(asked_, screenRoom)), needed.height());
     // What the changes above asked of the layout is done.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }

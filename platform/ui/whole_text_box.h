@@ -4,7 +4,9 @@
 // cuts a long line there); a line longer than that room (a long path) is broken where the room
 // ends: after the last folder separator there, so that no folder's name is broken where a line
 // of its own holds it, or after a later blank outside the path's names; a name longer than the
-// room breaks after a blank in it, else where the room ends.
+// room breaks after a blank in it, else where the room ends. A screen changed under the open box
+// (made smaller or larger) breaks the whole text again for its room, and the box is as wide as
+// that needs.
 #pragma once
 
 #include <QMessageBox>
@@ -29,6 +31,7 @@ class WholeTextMessageBox : public QMessageBox {
 
     QString whole_;  // the text as given, its long lines unbroken
     QString shown_;  // the text as the box shows it
+    int asked_ = 0;  // the width Qt's box asked for the text
 };
 
 }  // namespace vp
