@@ -8,6 +8,7 @@
 // broken, a longer one after the last folder separator that fits, before inside a name. Paths of
 // folder names with blanks and without, at 9 and 11 points.
 #include <gtest/gtest.h>
+#include <qpa/qplatformscreen.h>
 
 #include <QApplication>
 #include <QFont>
@@ -101,7 +102,8 @@ TEST(BoxesOnAChangingScreen, AnOpenBoxFitsEachScreenAndIsAsItWasOnTheFirstAgain)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "runs on an X server under a window manager (its ctest entries)";
     ASSERT_EQ(testing::WindowManagerNotReady(), "");
-    const QSize first = QGuiApplication::primaryScreen()->geometry().size();
+    // (The X server's pixels, whatever the program's scale.)
+    const QSize first = QGuiApplication::primaryScreen()->handle()->geometry().size();
     QObject keeper;
     KeepWindowsOnScreen(&keeper);
     QMainWindow owner;
@@ -129,7 +131,9 @@ TEST(BoxesOnAChangingScreen, AnOpenBoxFitsEachScreenAndIsAsItWasOnTheFirstAgain)
         // The shown box and what a pilot would see wrong in it on the screen as it is now.
         const auto problems = [&whole](QMessageBox& box, const QRect& frame) {
             const QRect available = box.screen()->availableGeometry();
-            std::vector<std::string> found = testing::BoxTextProblems(box, whole, frame, available);
+            // (The frame in the X server's pixels, as the screen's own available area.)
+            std::vector<std::string> found = testing::BoxTextProblems(
+                box, whole, frame, box.screen()->handle()->availableGeometry());
             const QAbstractButton* ok = box.button(QMessageBox::Ok);
             if (!ok || !ok->isVisible()) return found.push_back("no OK shown"), found;
             for (const std::string& b : testing::ButtonOnScreenProblems(*ok, available))
@@ -176,7 +180,9 @@ TEST(BoxesOnAChangingScreen, AnOpenBoxFitsEachScreenAndIsAsItWasOnTheFirstAgain)
                     << "lines not as a box opened on this screen breaks them";
                 ASSERT_TRUE(box) << "the box closed";
                 if (size == first) {
-                    EXPECT_EQ(frame->size(), firstFrame->size()) << "not as large as at first";
+                    EXPECT_EQ(testing::RectText(QRect(QPoint(), frame->size())),
+                              testing::RectText(QRect(QPoint(), firstFrame->size())))
+                        << "not as large as at first";
                     EXPECT_EQ(lines.toStdString(), firstLines.toStdString());
                 }
             }
