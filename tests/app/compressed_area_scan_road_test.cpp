@@ -35,6 +35,7 @@
 #include "tools/testsupport/box_text_fit.h"
 #include "tools/testsupport/program_message_boxes.h"
 #include "tools/testsupport/run_until.h"
+#include "tools/testsupport/x11_desktop.h"
 #include "tools/testsupport/x11_window_manager.h"
 
 namespace vp {
@@ -316,9 +317,32 @@ TEST_F(CompressedAreaScanRoad, RetryAfterNoCopiesThePilotsFileAgainAndReadsIt) {
 // the box's lines), one of its files taken away. The copy question, the library pass's question
 // and the scan's report each name the file; each box, once it has settled, shows every line whole
 // inside it, broken after the last folder separator that fits before inside a name, and stands on
-// the screen.
+// the screen; on a screen wider than a laptop's, also while the screen goes to a laptop's and back
+// under the report.
 class LongFolderBoxesUnderAWindowManager : public CompressedAreaScanRoad {
   protected:
+    // On a screen wider than a laptop's: the screen changed to a laptop's and back under the
+    // shown box, which is looked at on each once settled, and is as large as at first again.
+    static void ChangeTheScreenUnder(QMessageBox& box, const QString& text, const QRect& frame,
+                                     std::vector<std::string>& problems) {
+        const QSize laptop(1366, 768);
+        const QSize first = box.screen()->geometry().size();
+        if (first.width() <= laptop.width()) return;
+        for (const QSize& size : {laptop, first}) {
+            const std::string at =
+                "at " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + ": ";
+            if (!testing::SetX11ScreenSize(size)) return problems.push_back(at + "no such screen");
+            const std::optional<QRect> now = testing::SettledFrame(box);
+            if (!now) return problems.push_back(at + "not settled");
+            for (const std::string& p :
+                 testing::BoxTextProblems(box, text, *now, box.screen()->availableGeometry()))
+                problems.push_back(at + p);
+            if (size == first && now->size() != frame.size())
+                problems.push_back(at + "frame " + testing::RectText(*now) + ", at first " +
+                                   testing::RectText(frame));
+        }
+    }
+
     // Scenery > Load Area of the area, whose file gone is missing: each box once settled.
     void LoadAreaWithAMissingFile(const QString& gone, const QString& area,
                                   const QRect& available) {
@@ -355,6 +379,9 @@ class LongFolderBoxesUnderAWindowManager : public CompressedAreaScanRoad {
                      frame ? testing::BoxTextProblems(box, expected->text, *frame, available)
                            : std::vector<std::string>{})
                     problems.push_back(expected->start.toStdString() + ": " + p);
+                // The report stays open while a larger screen goes to a laptop's and back.
+                if (frame && expected->answer == QMessageBox::Ok)
+                    ChangeTheScreenUnder(box, expected->text, *frame, problems);
                 testing::Answer(box, expected->answer);
             },
             [&](QWidget& w) { testing::LoadAreaWithoutSaving(w, area, saveDialogs); });
