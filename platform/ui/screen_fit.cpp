@@ -222,6 +222,9 @@ class ScreenKeeper : public QObject {
             fitPending_ = false;
             for (const QPointer<QWidget> w : QApplication::topLevelWidgets())
                 if (w && w->isVisible()) {
+                    QEvent changed(ScreenChangedEvent());
+                    QCoreApplication::sendEvent(w, &changed);
+                    if (!w) continue;
                     FitWindow(w, true);
                     WidenAgainForTexts(w);
                 }
@@ -238,6 +241,11 @@ QRect FitFrameInside(const QRect& frame, const QRect& available, const QSize& mi
     FitAxis(x, width, available.x(), available.width(), minimum.width());
     FitAxis(y, height, available.y(), available.height(), minimum.height());
     return {x, y, width, height};
+}
+
+QEvent::Type ScreenChangedEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 void KeepOnScreen(QWidget* window) {

@@ -5,6 +5,7 @@
 // screen is pulled in the same way.
 #pragma once
 
+#include <QEvent>
 #include <QRect>
 #include <QSize>
 
@@ -49,6 +50,11 @@ void FixDesignedSize(QWidget* window, const QSize& designed);
 // A window the pilot opens comes to the front and takes the keyboard, also when it was open
 // already behind another one (or a message box before it opened left another one active).
 void BringToFront(QWidget* window);
+
+// The event a shown window gets when a screen changes, just before it is fitted to the new one: a
+// window that lays out its contents for its screen's room (a box breaking its long lines where
+// the room ends) lays them out anew for it.
+QEvent::Type ScreenChangedEvent();
 
 // From now on, while owner lives, every top-level window of the program is kept on the screen
 // when it is shown, whenever its size changes and whenever a screen changes; as it shows and at

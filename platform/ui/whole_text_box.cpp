@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 
@@ -24,19 +25,33 @@ bool IsFolderSeparator(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
 }
 
-// Where a line too long for width breaks: after the last folder separator of the part that fits
-// where that part is at least half the room wide, so that a path keeps its folders' names
-// whole; else after the last blank there; else where the room ends.
+// A quotation mark ends a quoted path and with it the name of its last folder or file.
+bool EndsQuotedName(QChar c) {
+    return c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+// Where a line too long for width breaks: after the last folder separator of the part that fits,
+// wherever it lies, so that a folder's name starts the next line whole where it fits there; after
+// a blank where one lies later, unless it lies inside the name of a folder or file (after a
+// separator, before the path's closing quotation mark); a part without a separator (the rest of
+// a name longer than the room) after its last blank; else where the room ends.
 int BreakAt(const QString& line, const QFontMetrics& metrics, int width) {
     int fits = 1;
     while (fits < line.size() && metrics.horizontalAdvance(line.left(fits + 1)) <= width) ++fits;
-    int blank = 0;
-    for (int i = fits; i > 1 && 2 * metrics.horizontalAdvance(line.left(i)) >= width; --i) {
-        const QChar c = line[i - 1];
-        if (IsFolderSeparator(c)) return i;
-        if (c == QLatin1Char(' ') && blank == 0) blank = i;
+    int end = 0;
+    bool inName = false;
+    for (int i = 0; i < fits; ++i) {
+        const QChar c = line[i];
+        if (IsFolderSeparator(c)) {
+            end = i + 1;
+            inName = true;
+        } else if (EndsQuotedName(c)) {
+            inName = false;
+        } else if (c == QLatin1Char(' ') && !inName) {
+            end = i + 1;
+        }
     }
-    return blank > 0 ? blank : fits;
+    return end > 0 ? end : fits;
 }
 
 }  // namespace
@@ -59,6 +74,10 @@ bool WholeTextMessageBox::event(QEvent* event) {
     // a screen wider than 1024 pixels), which would cut the text fitted to the screen. Once shown,
     // the box takes its size from its text alone, in one step: a window sized twice over crosses
     // the window manager's answers to the first size.
+    if (event->type() == ScreenChangedEvent()) {
+        if (isVisible()) FitTextToScreen();
+        return true;
+    }
     if (event->type() != QEvent::LayoutRequest || !isVisible()) return QMessageBox::event(event);
     const bool handled = QDialog::event(event);
     FitTextToScreen();
@@ -75,8 +94,12 @@ void WholeTextMessageBox::FitTextToScreen() {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QScreen* shownOn = screen();
     if (!label || !shownOn || !layout()) return;
-    // A text set since the last fit is the whole text; else the lines are broken anew from it.
-    if (text() != shown_) whole_ = text();
+    // A text set since the last fit is the whole text, which Qt has just sized the box for; else
+    // the lines are broken anew from it, for the screen as it is now.
+    if (text() != shown_) {
+        whole_ = text();
+        asked_ = width();
+    }
     // The lines break where the text says, never where Qt's narrower box would.
     label->setWordWrap(false);
     label->setMinimumWidth(0);
@@ -94,8 +117,8 @@ void WholeTextMessageBox::FitTextToScreen() {
     label->setMinimumWidth(widest + kLineAir);
     layout()->activate();
     const QSize needed = layout()->totalMinimumSize();
-    // As wide as Qt's box wants (its title whole) within the screen, and as the text needs.
-    setFixedSize(std::max(needed.width(), std::min(width(), screenRoom)), needed.height());
+    // As wide as Qt's box wanted (its title whole) within the screen, and as the text needs.
+    setFixedSize(std::max(needed.width(), std::min(asked_, screenRoom)), needed.height());
     // What the changes above asked of the layout is done.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }

@@ -2,8 +2,11 @@
 // A message box that shows its text whole: as wide as its widest line needs, as far as the
 // screen has room with the box's frame (Qt's own box stops well short of a wide screen's edge and
 // cuts a long line there); a line longer than that room (a long path) is broken where the room
-// ends: after a folder's separator where one lies in the last half of the room, else after a
-// blank there, else where the room ends.
+// ends: after the last folder separator there, so that no folder's name is broken where a line
+// of its own holds it, or after a later blank outside the path's names; a name longer than the
+// room breaks after a blank in it, else where the room ends. A screen changed under the open box
+// (made smaller or larger) breaks the whole text again for its room, and the box is as wide as
+// that needs.
 #pragma once
 
 #include <QMessageBox>
@@ -28,6 +31,7 @@ class WholeTextMessageBox : public QMessageBox {
 
     QString whole_;  // the text as given, its long lines unbroken
     QString shown_;  // the text as the box shows it
+    int asked_ = 0;  // the width Qt's box asked for the text
 };
 
 }  // namespace vp

@@ -35,6 +35,7 @@
 #include "tools/testsupport/box_text_fit.h"
 #include "tools/testsupport/program_message_boxes.h"
 #include "tools/testsupport/run_until.h"
+#include "tools/testsupport/x11_desktop.h"
 #include "tools/testsupport/x11_window_manager.h"
 
 namespace vp {
@@ -312,11 +313,84 @@ TEST_F(CompressedAreaScanRoad, RetryAfterNoCopiesThePilotsFileAgainAndReadsIt) {
 
 // The road of a missing file in a folder of a long name, on a real X server under a window
 // manager (the ctest entries LongFolderBoxes.<screen>.<family>.<points>): Scenery > Load Area of
-// a Flight Simulator 2000 area in such a folder, one of its files taken away. The copy question,
-// the library pass's question and the scan's report each name the file; each box, once it has
-// settled, shows every line whole inside it, broken after a folder's separator where a line is
-// broken, and stands on the screen.
-class LongFolderBoxesUnderAWindowManager : public CompressedAreaScanRoad {};
+// a Flight Simulator 2000 area in such a folder (its name with blanks, or without and longer than
+// the box's lines), one of its files taken away. The copy question, the library pass's question
+// and the scan's report each name the file; each box, once it has settled, shows every line whole
+// inside it, broken after the last folder separator that fits before inside a name, and stands on
+// the screen; on a screen wider than a laptop's, also while the screen goes to a laptop's and back
+// under the report.
+class LongFolderBoxesUnderAWindowManager : public CompressedAreaScanRoad {
+  protected:
+    // On a screen wider than a laptop's: the screen changed to a laptop's and back under the
+    // shown box, which is looked at on each once settled, and is as large as at first again.
+    static void ChangeTheScreenUnder(QMessageBox& box, const QString& text, const QRect& frame,
+                                     std::vector<std::string>& problems) {
+        const QSize laptop(1366, 768);
+        const QSize first = box.screen()->geometry().size();
+        if (first.width() <= laptop.width()) return;
+        for (const QSize& size : {laptop, first}) {
+            const std::string at =
+                "at " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + ": ";
+            if (!testing::SetX11ScreenSize(size)) return problems.push_back(at + "no such screen");
+            const std::optional<QRect> now = testing::SettledFrame(box);
+            if (!now) return problems.push_back(at + "not settled");
+            for (const std::string& p :
+                 testing::BoxTextProblems(box, text, *now, box.screen()->availableGeometry()))
+                problems.push_back(at + p);
+            if (size == first && now->size() != frame.size())
+                problems.push_back(at + "frame " + testing::RectText(*now) + ", at first " +
+                                   testing::RectText(frame));
+        }
+    }
+
+    // Scenery > Load Area of the area, whose file gone is missing: each box once settled.
+    void LoadAreaWithAMissingFile(const QString& gone, const QString& area,
+                                  const QRect& available) {
+        // Each box's text by how it begins, and the answer the pilot gives.
+        struct Expected {
+            QString start, text;
+            QMessageBox::StandardButton answer;
+            int shown = 0;
+        };
+        Expected boxes[] = {
+            {"File '", "File '" + gone + "' not found\nDo You want to retry ? ", QMessageBox::No},
+            {"Scenery file or directory '", "Scenery file or directory '" + gone + "' not found.",
+             QMessageBox::Ignore},
+            {"1 scenery file",
+             "1 scenery file was not found:\n'" + gone + "'\nThe area holds nothing of this file.",
+             QMessageBox::Ok},
+        };
+        std::vector<std::string> problems;
+        int saveDialogs = 0;
+        testing::RunWithMessageBoxes(
+            [&] { main->RunMenuItem("MnuSceneryLoadArea"); },
+            [&](QMessageBox& box) {
+                Expected* expected = nullptr;
+                for (Expected& e : boxes)
+                    if (box.text().startsWith(e.start)) expected = &e;
+                if (!expected) {
+                    problems.push_back("a box of its own: " + box.text().toStdString());
+                    return testing::Answer(box, QMessageBox::Ok);
+                }
+                ++expected->shown;
+                const std::optional<QRect> frame = testing::SettledFrame(box);
+                if (!frame) problems.push_back(expected->start.toStdString() + ": not settled");
+                for (const std::string& p :
+                     frame ? testing::BoxTextProblems(box, expected->text, *frame, available)
+                           : std::vector<std::string>{})
+                    problems.push_back(expected->start.toStdString() + ": " + p);
+                // The report stays open while a larger screen goes to a laptop's and back.
+                if (frame && expected->answer == QMessageBox::Ok)
+                    ChangeTheScreenUnder(box, expected->text, *frame, problems);
+                testing::Answer(box, expected->answer);
+            },
+            [&](QWidget& w) { testing::LoadAreaWithoutSaving(w, area, saveDialogs); });
+
+        for (const Expected& e : boxes) EXPECT_EQ(e.shown, 1) << e.start.toStdString();
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+        EXPECT_EQ(saveDialogs, 1);
+    }
+};
 
 TEST_F(LongFolderBoxesUnderAWindowManager, EveryBoxShowsTheMissingFilesNameWhole) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
@@ -326,57 +400,33 @@ TEST_F(LongFolderBoxesUnderAWindowManager, EveryBoxShowsTheMissingFilesNameWhole
     ASSERT_TRUE(testing::RunEventsUntil([&] { return testing::ManagersFrame(*main).has_value(); }))
         << "the main window is not framed";
     const QRect available = main->screen()->availableGeometry();
-    const fs::path own = sim.path() / "Scenery" /
-                         "Eigene Alpen Szenerie Werdenfels Zugspitze und Umgebung Landkreis "
-                         "Garmisch-Partenkirchen Oberbayern Deutschland";
-    fs::create_directories(own);
-    const fs::path demoWorld = sim.path() / "Scenery" / "DemoWorld";
-    Write(own / "ZURICH.BGL", kPacking + Bytes(demoWorld / demo::CellFileName("AP", 47.46, 8.55)));
-    Write(own / "GONE.BGL", kPacking + Bytes(demoWorld / demo::CellFileName("AP", 48.35, 11.78)));
-    ASSERT_NO_FATAL_FAILURE(CreateArea(own, "Werdenfels"));
-    fs::remove(own / "GONE.BGL");
-
-    const QString gone = QString::fromStdString((own / "GONE.BGL").string());
-    // Each box's text by how it begins, and the answer the pilot gives.
-    struct Expected {
-        QString start, text;
-        QMessageBox::StandardButton answer;
-        int shown = 0;
+    // A folder named with blanks, and one whose name alone is longer than a line of the box.
+    const struct {
+        const char* folder;
+        const char* file;
+        const char* area;
+    } roads[] = {
+        {"Eigene Alpen Szenerie Werdenfels Zugspitze und Umgebung Landkreis "
+         "Garmisch-Partenkirchen Oberbayern Deutschland",
+         "GONE.BGL", "Werdenfels"},
+        {"Eigene_Sammlung_Oesterreich_Tirol_Innsbruck_Kranebitten_Seefeld_Mittenwald_Scharnitz_"
+         "Zirl_Telfs_Imst_Landeck_Oetztal",
+         "MUENCHEN_FLUGHAFEN_FRANZ_JOSEF_STRAUSS.BGL", "Oetztal"},
     };
-    Expected boxes[] = {
-        {"File '", "File '" + gone + "' not found\nDo You want to retry ? ", QMessageBox::No},
-        {"Scenery file or directory '", "Scenery file or directory '" + gone + "' not found.",
-         QMessageBox::Ignore},
-        {"1 scenery file",
-         "1 scenery file was not found:\n'" + gone + "'\nThe area holds nothing of this file.",
-         QMessageBox::Ok},
-    };
-    std::vector<std::string> problems;
-    int saveDialogs = 0;
-    testing::RunWithMessageBoxes(
-        [&] { main->RunMenuItem("MnuSceneryLoadArea"); },
-        [&](QMessageBox& box) {
-            Expected* expected = nullptr;
-            for (Expected& e : boxes)
-                if (box.text().startsWith(e.start)) expected = &e;
-            if (!expected) {
-                problems.push_back("a box of its own: " + box.text().toStdString());
-                return testing::Answer(box, QMessageBox::Ok);
-            }
-            ++expected->shown;
-            const std::optional<QRect> frame = testing::SettledFrame(box);
-            if (!frame) problems.push_back(expected->start.toStdString() + ": not settled");
-            for (const std::string& p :
-                 frame ? testing::BoxTextProblems(box, expected->text, *frame, available)
-                       : std::vector<std::string>{})
-                problems.push_back(expected->start.toStdString() + ": " + p);
-            testing::Answer(box, expected->answer);
-        },
-        [&](QWidget& w) { testing::LoadAreaWithoutSaving(w, "Werdenfels", saveDialogs); });
-
-    for (const Expected& e : boxes) EXPECT_EQ(e.shown, 1) << e.start.toStdString();
-    for (const std::string& p : problems) ADD_FAILURE() << p;
-    EXPECT_EQ(saveDialogs, 1);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.folder);
+        const fs::path own = sim.path() / "Scenery" / road.folder;
+        fs::create_directories(own);
+        const fs::path demoWorld = sim.path() / "Scenery" / "DemoWorld";
+        Write(own / "ZURICH.BGL",
+              kPacking + Bytes(demoWorld / demo::CellFileName("AP", 47.46, 8.55)));
+        Write(own / road.file,
+              kPacking + Bytes(demoWorld / demo::CellFileName("AP", 48.35, 11.78)));
+        ASSERT_NO_FATAL_FAILURE(CreateArea(own, road.area));
+        fs::remove(own / road.file);
+        ASSERT_NO_FATAL_FAILURE(LoadAreaWithAMissingFile(
+            QString::fromStdString((own / road.file).string()), road.area, available));
+    }
 }
 
 }  // namespace

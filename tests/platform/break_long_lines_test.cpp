@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A line too long for its room is broken as a pilot reads a path best: each part but the last in
-// the last half of the room and as long as the rule lets it be, after the last folder separator
-// there; without one there, after the last blank there; without either, where the room ends.
-// No letter is lost, and every part fits the room.
+// A line too long for its room is broken as a pilot reads a path best: after the last folder
+// separator that fits, wherever it lies, so that a folder's name starts a line of its own whole
+// where such a line holds it; after a later blank outside the path's names (words after the path);
+// a name longer than the room after its last blank that fits, without one where the room ends.
+// No letter is lost, every part fits the room, and each is as long as its kind of end allows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,28 +19,23 @@
 namespace vp {
 namespace {
 
-// What ends each part but the last of a broken line.
+// The end of each part but the last of a line broken by the rule.
 enum class EndsAfter { Separator, Blank, Room };
-
-// Where the next part, put after a part that ends so, would first hold an end the rule takes
-// before it: a folder separator after a separator; a separator or a blank after a blank; any
-// letter after a part that ends where the room ends.
-int NextEnd(const QString& next, EndsAfter ends) {
-    for (int i = 0; i < next.size(); ++i) {
-        const bool separator = testing::IsFolderSeparatorAt(next, i);
-        const bool blank = next[i] == QLatin1Char(' ');
-        if (ends == EndsAfter::Room || separator || (ends == EndsAfter::Blank && blank))
-            return i + 1;
-    }
-    return -1;
-}
 
 EndsAfter EndOf(const QString& part) {
     if (testing::IsFolderSeparatorAt(part, part.size() - 1)) return EndsAfter::Separator;
     return part.back() == QLatin1Char(' ') ? EndsAfter::Blank : EndsAfter::Room;
 }
 
-TEST(BreakLongLines, APathBreaksAfterItsLastFolderInTheLastHalfOfTheRoom) {
+const char* const kEnds[] = {"a folder separator", "a blank", "where the room ends"};
+
+// A scenery folder a pilot named with underscores, and the same with blanks.
+const QString kTirol =
+    "Eigene_Sammlung_Oesterreich_Tirol_Innsbruck_Kranebitten_Seefeld_Mittenwald_Scharnitz_Zirl_"
+    "Telfs_Imst_Landeck_Oetztal";
+const QString kTirolWithBlanks = QString(kTirol).replace('_', ' ');
+
+TEST(BreakLongLines, ALineBreaksAfterItsLastFolderSeparatorThatFitsBeforeInsideAName) {
     testing::EnsureQtApplication();
     const QFontMetrics metrics(QApplication::font("QMessageBox"));
     const QString longFolder =
@@ -48,56 +44,64 @@ TEST(BreakLongLines, APathBreaksAfterItsLastFolderInTheLastHalfOfTheRoom) {
     struct Case {
         const char* name;
         QString line;
-        std::optional<EndsAfter> ends;  // none: by the rule, part by part
+        // The ends of the parts in order; none: by the rule alone.
+        std::vector<EndsAfter> ends;
     };
+    using E = EndsAfter;
     const Case cases[] = {
         {"a path without blanks",
          "File 'C:\\FS2000\\Scenery\\AlpenSzenerie\\Werdenfels\\LandkreisGarmisch\\Zugspitze"
          "\\Umgebung\\Oberbayern\\Deutschland\\Eigene\\Alpen\\Szenerie\\Werdenfels\\AP_EDDM.bgl' "
          "not found",
-         EndsAfter::Separator},
+         {E::Separator}},
         {"a path of folders with blanks",
          "File 'C:\\Flight Sim\\Scenery\\Eigene Alpen\\Werdenfels\\Garmisch Zug\\Umgebung\\"
          "Oberbayern\\Deutsch Land\\Eigene Alpen\\Werdenfels\\Garmisch Zug\\scenery\\AP_EDDM.bgl' "
          "not found",
-         EndsAfter::Separator},
+         {E::Separator}},
         {"words",
          "The area holds what could be read; what these files hold beyond it is missing, and "
          "what the scan could not read is listed below with every name it has been given, in the "
          "order the scan met the files.",
-         EndsAfter::Blank},
+         {E::Blank, E::Blank}},
         {"one word",
          "Garmisch-PartenkirchenOberbayernDeutschlandZugspitzeUmgebungWerdenfelsLandkreis"
          "EigeneAlpenSzenerieGarmisch-PartenkirchenOberbayernDeutschlandZugspitzeUmgebung",
-         EndsAfter::Room},
-        // A folder name longer than half the room: after its blanks where no separator lies in
-        // the last half.
-        {"a path of a long folder",
+         {E::Room, E::Room}},
+        {"a path of a long folder with blanks",
          "File 'C:\\FS2000\\" + longFolder + "\\" + longFolder +
              "\\scenery\\AP_EDDM.bgl' not found",
-         std::nullopt},
+         {}},
+        // Folders whose only separators lie in the first half of the room: the name longer than
+        // the room starts a line of its own and is broken where the room ends, or after its blanks.
+        {"the library pass's question of a long folder without blanks",
+         "Scenery file or directory 'C:\\FS\\" + kTirol +
+             "/MUENCHEN_FLUGHAFEN_FRANZ_JOSEF_STRAUSS.BGL' not found.",
+         {E::Separator, E::Room}},
+        {"the library pass's question of a long folder with blanks",
+         "Scenery file or directory 'C:\\FS\\" + kTirolWithBlanks +
+             "/MUENCHEN_FLUGHAFEN_FRANZ_JOSEF_STRAUSS.BGL' not found.",
+         {E::Separator, E::Blank}},
+        {"a long folder name right after the drive",
+         "'C:\\" + kTirol + "\\" + kTirol + "\\AP_EDDM.bgl'",
+         {E::Separator, E::Room}},
     };
+    // The folder is longer than the room.
+    ASSERT_GT(metrics.horizontalAdvance(kTirol), 500);
     for (const Case& c : cases) {
         for (const int width : {300, 500}) {
             SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(width) + " px");
             ASSERT_GT(metrics.horizontalAdvance(c.line), 2 * width);
             const QStringList parts = BreakLongLines(c.line, metrics, width).split('\n');
             EXPECT_EQ(parts.join(QString()), c.line);
-            for (int i = 0; i < parts.size(); ++i) {
-                const QString& part = parts[i];
-                SCOPED_TRACE("\"" + part.toStdString() + "\"");
-                EXPECT_LE(metrics.horizontalAdvance(part), width);
-                if (i + 1 == parts.size()) break;
-                for (const std::string& p : testing::BreakProblems(part, metrics, width, width))
-                    ADD_FAILURE() << p;
-                const EndsAfter ends = EndOf(part);
-                if (c.ends) EXPECT_EQ(static_cast<int>(ends), static_cast<int>(*c.ends));
-                // As late as its end allows: the next end the rule would take first does not fit.
-                const int next = NextEnd(parts[i + 1], ends);
-                if (next > 0)
-                    EXPECT_GT(metrics.horizontalAdvance(part + parts[i + 1].left(next)), width)
-                        << "a later end fits";
-            }
+            for (const QString& part : parts)
+                EXPECT_LE(metrics.horizontalAdvance(part), width) << part.toStdString();
+            for (const std::string& p : testing::LineBreakProblems(c.line, parts, metrics, width))
+                ADD_FAILURE() << p;
+            for (size_t i = 0; i < c.ends.size() && i + 1 < static_cast<size_t>(parts.size()); ++i)
+                EXPECT_STREQ(kEnds[static_cast<int>(EndOf(parts[i]))],
+                             kEnds[static_cast<int>(c.ends[i])])
+                    << "part " << i << " \"" << parts[i].toStdString() << "\"";
         }
     }
 }

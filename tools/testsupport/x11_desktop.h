@@ -7,6 +7,8 @@
 // the application's events wait; what they set going reaches the application afterwards.
 #pragma once
 
+#include <qpa/qplatformscreen.h>
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QProcess>
@@ -78,7 +80,7 @@ inline std::optional<QString> RunXrandr(const QStringList& arguments) {
 // The screen's resolution changed to size, as a display's settings change it: its connected
 // output set to a mode of that size (made first where the output lists none; Xvfb allows any
 // size up to the one it started with). True once Qt's primary screen and its available area
-// (the window manager's work area) have that size.
+// (the window manager's work area) have that size in the X server's pixels.
 inline bool SetX11ScreenSize(const QSize& size) {
     const std::optional<QString> query = RunXrandr({"--query"});
     if (!query) return false;
@@ -103,10 +105,11 @@ inline bool SetX11ScreenSize(const QSize& size) {
         if (!RunXrandr(line) || !RunXrandr({"--addmode", output, mode})) return false;
     }
     if (!RunXrandr({"--output", output, "--mode", mode})) return false;
+    // (In the X server's pixels, whatever the program's scale.)
     return RunEventsUntil([size] {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen && screen->geometry().size() == size &&
-               screen->availableGeometry().size() == size;
+        return screen && screen->handle() && screen->handle()->geometry().size() == size &&
+               screen->handle()->availableGeometry().size() == size;
     });
 }
 

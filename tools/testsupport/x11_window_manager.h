@@ -5,11 +5,14 @@
 // platform; elsewhere XConnection() is null.
 #pragma once
 
+#include <qpa/qplatformwindow.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -116,15 +119,21 @@ inline void RunPastTheServersAnswers() {
 // window's body where and as large as the program has it, and nothing set going changes it any
 // more (two looks, with the timers coming due, the server's answers and the posted events run
 // between them, find the same frame). None when it does not settle within the safety net, *why
-// then saying what it lacked at the last look.
+// then saying what it lacked at the last look. At a scale that is not whole (QT_SCALE_FACTOR=1.25)
+// the frame is in the X server's pixels, and the program's view is its window system window's
+// place and size there (its frame in program pixels rounds away from the manager's).
 inline std::optional<QRect> SettledFrame(const QWidget& window, std::string* why = nullptr) {
     std::optional<QRect> seen;
     std::optional<QRect> body;
+    const QWindow* handle = window.windowHandle();
+    const bool scaled =
+        handle && handle->devicePixelRatio() != std::round(handle->devicePixelRatio());
     const auto framed = [&] {
         seen = ManagersFrame(window);
         body = XBody(window);
-        return seen && body && WindowIsMapped(&window) && FrameIsReported(&window) &&
-               *seen == SeenFrameGeometry(&window) && body->size() == window.size() &&
+        if (!seen || !body || !WindowIsMapped(&window) || !FrameIsReported(&window)) return false;
+        if (scaled) return handle->handle() && *body == handle->handle()->geometry();
+        return *seen == SeenFrameGeometry(&window) && body->size() == window.size() &&
                body->topLeft() == window.geometry().topLeft();
     };
     constexpr int kLooks = 50;
