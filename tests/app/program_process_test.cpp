@@ -485,8 +485,14 @@ TEST_F(ProgramProcess, ASecondStartAfterTheFirstSavedItsSettingsSaysTheHomeIsInU
                 !mains.isEmpty())
         << "no main window";
     const std::string before = TextOf(settingsFile);
-    x.Run("xdotool", {"windowactivate", "--sync", mains.front()});
-    x.Run("xdotool", {"key", "--delay", "200", "alt+e", "v"});
+    x.Run("xdotool", {"windowactivate", "--sync", mains.front(), "key", "alt+e"});
+    ASSERT_TRUE(Until([&] {
+                    return !x.Windows(run, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU").isEmpty() ||
+                           Ended(program);
+                }) &&
+                !Ended(program))
+        << "Extras did not open";
+    x.Run("xdotool", {"key", "v"});
     QStringList boxes;
     ASSERT_TRUE(Until([&] {
                     boxes = x.Windows(run, "_NET_WM_WINDOW_TYPE_DIALOG");
