@@ -27,6 +27,7 @@
 #include <string>
 
 #include "core/start/settings_file.h"
+#include "platform/folder_lock.h"
 #include "platform/ini_file.h"
 #include "platform/program_name.h"
 #include "platform/registry_store.h"
@@ -102,6 +103,17 @@ bool HoldsLockIn(qint64 pid, const fs::path& folder) {
         std::error_code linkError;
         const fs::path file = fs::read_symlink(process / "fd" / e->path().filename(), linkError);
         if (!linkError && (file == whole || file.parent_path() == whole)) return true;
+    }
+    return false;
+}
+
+// True when the process has the file open (its open files in /proc).
+bool Opens(qint64 pid, const fs::path& file) {
+    std::error_code ec;
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    for (fs::directory_iterator e(fds, ec), end; !ec && e != end; e.increment(ec)) {
+        std::error_code linkError;
+        if (fs::read_symlink(e->path(), linkError) == file && !linkError) return true;
     }
     return false;
 }
@@ -509,6 +521,34 @@ TEST_F(ProgramProcess, ASecondStartAfterTheFirstSavedItsSettingsSaysTheHomeIsInU
     // Ended before the X server goes.
     program.kill();
     program.waitForFinished(kEndWaitMs);
+}
+
+// A link planted at the lock file's name, to a file of the pilot's or to nothing: the run holds
+// the home by the folder's own lock, a second start is refused, and nothing the link points at
+// is opened, made or written.
+TEST_F(ProgramProcess, ALinkPlantedAtTheLockFilesNameIsNotFollowed) {
+    const fs::path elsewhere = root.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path link = home / FolderLock::kLockFileName;
+    const std::string kept = "the pilot's own file\n";
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "a link to a file" : "a link to nothing");
+        const fs::path target = elsewhere / (targetExists ? "kept.txt" : "made.txt");
+        if (targetExists) std::ofstream(target, std::ios::binary) << kept;
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode()
+                             << ")";
+        ExpectASecondStartSaysTheHomeIsInUse(program.processId());
+        EXPECT_FALSE(Opens(program.processId(), target)) << "the run opened the linked file";
+        program.kill();
+        program.waitForFinished(kEndWaitMs);
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced";
+        if (targetExists)
+            EXPECT_EQ(TextOf(target), kept);
+        else
+            EXPECT_FALSE(fs::exists(target)) << "a file was made where the link points";
+    }
 }
 
 // A home its pilot may enter but neither list nor write (mode 0111, an installation shared
