@@ -120,6 +120,8 @@ bool PrintFlightPlanPage(PlanSurface& surface, int page, const PlanPageInputs& i
     const auto fail = [&] {
         ReportPrintFailure(device, error);
         surface.Abort();
+        // A printer gone since it was chosen gives way to what is there for the next print.
+        if (surface.IsPrinter()) surface.ThePrinter()->LookForPrinters();
         return false;
     };
     if (!c) return fail();

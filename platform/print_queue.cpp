@@ -4,6 +4,7 @@
 #include <cups/cups.h>
 
 #include <memory>
+#include <vector>
 
 namespace vp {
 
@@ -25,12 +26,32 @@ bool ServerAnswers() {
     return true;
 }
 
-std::string LastServerError() {
+// The server's answer to the question of the queue's attributes named; null when it gave none.
+IppMessage AskQueue(const std::string& queue, const std::vector<const char*>& asked) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/printers/%s", queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(asked.size()), nullptr, asked.data());
+    return IppMessage(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+}
+
+// True when the server says it has no such queue (removed, or renamed).
+bool QueueGone(const std::string& queue) {
+    const IppMessage response = AskQueue(queue, {"printer-name"});
+    return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+}
+
+// The reason of the failure the server reported last, for the queue the request was for.
+std::string LastServerError(const std::string& queue) {
     const char* text = cupsLastErrorString();
     const std::string said = text && *text ? text : ippErrorString(cupsLastError());
-    // No server to refuse anything: the system's words alone ("No such file or directory")
-    // would not say what is missing.
-    if (!ServerAnswers()) return std::string(kServerGone) + ": " + said;
+    // No server, or no queue, to refuse anything: the system's words alone would not say what
+    // is missing.
+    if (!ServerAnswers()) return kServerGone;
+    if (QueueGone(queue)) return kQueueGone;
     return said;
 }
 
@@ -43,16 +64,10 @@ std::string TextOf(ipp_t* response, const char* name) {
 }  // namespace
 
 std::string QueueRefusal(const std::string& queue) {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                     "/printers/%s", queue.c_str());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    static const char* const kAsked[] = {"printer-state", "printer-is-accepting-jobs",
-                                         "printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(std::size(kAsked)), nullptr, kAsked);
-    const IppMessage response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    const IppMessage response =
+        AskQueue(queue, {"printer-state", "printer-is-accepting-jobs", "printer-state-message"});
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return kQueueGone;
+    if (!response && !ServerAnswers()) return kServerGone;
     if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) return {};
 
     ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
@@ -78,7 +93,7 @@ bool HandJobToQueue(const std::string& queue, const std::filesystem::path& file,
         cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.c_str(), file.c_str(), title.c_str(),
                        static_cast<int>(list.size()), list.empty() ? nullptr : list.data());
     if (job > 0) return true;
-    reason = LastServerError();
+    reason = LastServerError(queue);
     return false;
 }
 

@@ -9,20 +9,29 @@
 
 namespace vp {
 
-// The reason given when the print server cannot be reached; ": " and the system's words follow.
-inline constexpr const char* kServerGone = "The print server does not answer";
+// The reasons given where the server's own words would not tell the pilot what happened nor
+// what to do ("No such file or directory"): no print server answers, and the server no longer
+// has the queue. The next print looks for printers again, so both say what printing again does.
+inline constexpr const char* kServerGone =
+    "The print server does not answer: printing has stopped on this computer. Print again to "
+    "print into a PDF file, or start the print server again to print on its printers.";
+inline constexpr const char* kQueueGone =
+    "This printer is no longer installed on this computer. Print again to print on the printer "
+    "offered now, or install this printer again.";
 
 struct PrintJobOption {
     std::string Name, Value;
 };
 
 // Empty when the queue takes jobs; else the server's reason why it does not: the queue is
-// stopped or does not accept jobs. A server that does not answer the question refuses nothing
-// here: handing the job over tells.
+// stopped or does not accept jobs; kQueueGone when the server no longer has it, kServerGone
+// when no server answers. Any other failure to answer refuses nothing here: handing the job
+// over tells.
 std::string QueueRefusal(const std::string& queue);
 
 // Hands file (a finished document) to the queue as a job titled title; false with the
-// server's reason when it refuses the job, or kServerGone when no server answers.
+// server's reason when it refuses the job, kQueueGone when the server no longer has the queue, or
+// kServerGone when no server answers.
 bool HandJobToQueue(const std::string& queue, const std::filesystem::path& file,
                     const std::string& title, const std::vector<PrintJobOption>& options,
                     std::string& reason);

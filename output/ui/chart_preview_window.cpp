@@ -102,6 +102,8 @@ void FPrintPreview::C_Print_Click() {
         if (printer_.EndDocument(error)) return;
     }
     ReportPrintFailure(printer_.DeviceName(), error);
+    // A printer gone since it was chosen gives way to what is there for the next Print.
+    printer_.LookForPrinters();
 }
 
 }  // namespace vp

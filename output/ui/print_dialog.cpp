@@ -199,6 +199,8 @@ bool FPrint::PrintChartNow() {
         if (printer_.EndDocument(error)) return true;
     }
     ReportPrintFailure(printer_.DeviceName(), error);
+    // A printer gone since it was chosen gives way to what is there for the next Print.
+    printer_.LookForPrinters();
     return false;
 }
 
@@ -209,11 +211,15 @@ void FPrint::C_Print_Click() {
     if (m.Choice == PrintChoice::CurrentChart) {
         if (CheckPrinterPaperSize(printer_, kChartMinWidthCm, kChartMinHeightCm, state_))
             PrintChartNow();
-        return;
-    }
-    if (CheckPrinterPaperSize(printer_, kPlanMinWidthCm, kPlanMinHeightCm, state_) &&
-        links_.PrintPlan)
+    } else if (CheckPrinterPaperSize(printer_, kPlanMinWidthCm, kPlanMinHeightCm, state_) &&
+               links_.PrintPlan) {
         links_.PrintPlan();
+    }
+    ShowPrinterInUse();
+}
+
+void FPrint::ShowPrinterInUse() {
+    if (HasPrinter()) ShowNameText(printerName_, FromSystemText(printer_.DeviceName()));
 }
 
 void FPrint::C_Preview_Click() {
@@ -228,7 +234,9 @@ void FPrint::C_Preview_Click() {
         if (!fits) return;
     }
     const auto& show = chart ? links_.PreviewChart : links_.PreviewPlan;
-    if (show) show();
+    if (!show) return;
+    show();
+    ShowPrinterInUse();
 }
 
 void FPrint::C_Cancel_Click() {

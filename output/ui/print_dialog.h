@@ -82,6 +82,9 @@ class FPrint : public QDialog {
     void ShowModel();
     void TakeModel();
     bool PrintChartNow();
+    // The printer the next print goes to: a print that failed because its printer went away
+    // has made the printer look for the ones there are.
+    void ShowPrinterInUse();
 
     Printer& printer_;
     OutputState& state_;

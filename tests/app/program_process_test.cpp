@@ -4,7 +4,9 @@
 // logout sends it): the program writes what the run changed into its settings file and leaves
 // through its end handler with the code of a requested end. One run per home: a second start on
 // a home in use shows its box (on an X server of the test's own, answered as a pilot answers it)
-// and ends without writing; a run that was killed does not block the next.
+// and ends without writing, also when the first run has saved its settings meanwhile and when the
+// two runs are two accounts with different rights on the home; a run that was killed does not
+// block the next.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -25,6 +27,7 @@
 #include <string>
 
 #include "core/start/settings_file.h"
+#include "platform/folder_lock.h"
 #include "platform/ini_file.h"
 #include "platform/program_name.h"
 #include "platform/registry_store.h"
@@ -100,6 +103,17 @@ bool HoldsLockIn(qint64 pid, const fs::path& folder) {
         std::error_code linkError;
         const fs::path file = fs::read_symlink(process / "fd" / e->path().filename(), linkError);
         if (!linkError && (file == whole || file.parent_path() == whole)) return true;
+    }
+    return false;
+}
+
+// True when the process has the file open (its open files in /proc).
+bool Opens(qint64 pid, const fs::path& file) {
+    std::error_code ec;
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    for (fs::directory_iterator e(fds, ec), end; !ec && e != end; e.increment(ec)) {
+        std::error_code linkError;
+        if (fs::read_symlink(e->path(), linkError) == file && !linkError) return true;
     }
     return false;
 }
@@ -264,10 +278,12 @@ class ProgramProcess : public ::testing::Test {
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         const QString folder = QString::fromStdString(home.string());
-        if (asPilot.isEmpty())
+        const QStringList& as =
+            &program == &second && !asSecondPilot.isEmpty() ? asSecondPilot : asPilot;
+        if (as.isEmpty())
             program.start(programFile, {folder});
         else
-            program.start("setpriv", QStringList(asPilot) << programFile << folder);
+            program.start("setpriv", QStringList(as) << programFile << folder);
         if (!program.waitForStarted()) return false;
         for (int i = 0; i < kPolls; ++i) {
             if (CatchesTerm(program.processId())) return true;
@@ -282,33 +298,69 @@ class ProgramProcess : public ::testing::Test {
     // folder may be closed to others). False when that could not be done.
     bool RunAsPilot() {
         if (::geteuid() != 0) return true;
+        if (!GiveTheTestsFolder(testing::kPilotAccountId, testing::kPilotAccountId, false))
+            return false;
+        asPilot = Account(testing::kPilotAccountId, testing::kPilotAccountId);
+        return true;
+    }
+    // Two accounts other than root share the home, the pilot's owning the test's folder and the
+    // second pilot's its group, which may read and write all of it: the first run as the
+    // account given first, the second run as the other. False when the test does not run as
+    // root (only root takes other accounts) or the folder could not be given.
+    bool RunAsTwoPilots(bool ownerFirst) {
+        if (::geteuid() != 0) return false;
+        if (!GiveTheTestsFolder(testing::kPilotAccountId, testing::kSecondPilotGroupId, true))
+            return false;
+        const QStringList owner = Account(testing::kPilotAccountId, testing::kPilotAccountId);
+        const QStringList other =
+            Account(testing::kSecondPilotAccountId, testing::kSecondPilotGroupId);
+        asPilot = ownerFirst ? owner : other;
+        asSecondPilot = ownerFirst ? other : owner;
+        return true;
+    }
+    // The test's folder made the account's and group's (the group may also read and write it
+    // where groupWrites), with the program copied into the home in place of its link.
+    bool GiveTheTestsFolder(uid_t account, gid_t group, bool groupWrites) {
         const fs::path copy = home / kExecutableFileName;
         std::error_code ec;
         fs::remove(copy, ec);
         if (!fs::copy_file(VP_PROGRAM, copy, ec)) return false;
-        const uid_t id = testing::kPilotAccountId;
-        const auto give = [id](const fs::path& p) { return ::lchown(p.c_str(), id, id) == 0; };
+        const auto give = [&](const fs::path& p) {
+            if (::lchown(p.c_str(), account, group) != 0) return false;
+            if (!groupWrites || fs::is_symlink(p, ec)) return true;
+            const fs::perms mode = fs::status(p, ec).permissions();
+            fs::perms added = fs::perms::group_read | fs::perms::group_write;
+            if (fs::is_directory(p, ec) || (mode & fs::perms::owner_exec) != fs::perms::none)
+                added |= fs::perms::group_exec;
+            fs::permissions(p, added, fs::perm_options::add, ec);
+            return !ec;
+        };
         if (!give(root.path())) return false;
         for (fs::recursive_directory_iterator e(root.path(), ec), end; !ec && e != end;
              e.increment(ec))
             if (!give(e->path())) return false;
         if (ec) return false;
         programFile = QString::fromStdString(copy.string());
-        const QString account = QString::number(id);
-        asPilot = QStringList{"--reuid=" + account, "--regid=" + account, "--clear-groups"};
         return true;
     }
-    // Whether the pilot's account may list the folder (ls run as the program runs).
-    bool PilotLists(const fs::path& folder) {
+    // setpriv's arguments for a run as the account with its group alone.
+    static QStringList Account(uid_t account, gid_t group) {
+        return {"--reuid=" + QString::number(account), "--regid=" + QString::number(group),
+                "--clear-groups"};
+    }
+    // Whether the account of a run (setpriv's arguments; none: the test's own) may list the
+    // folder (ls run as the program runs).
+    bool Lists(const fs::path& folder, const QStringList& as) {
         QProcess ls;
         const QString listed = QString::fromStdString(folder.string());
-        if (asPilot.isEmpty())
+        if (as.isEmpty())
             ls.start("ls", {listed});
         else
-            ls.start("setpriv", QStringList(asPilot) << "ls" << listed);
+            ls.start("setpriv", QStringList(as) << "ls" << listed);
         return ls.waitForFinished(kEndWaitMs) && ls.exitStatus() == QProcess::NormalExit &&
                ls.exitCode() == 0;
     }
+    bool PilotLists(const fs::path& folder) { return Lists(folder, asPilot); }
 
     // Every file of the home; a test that does not run as root lets itself list it meanwhile.
     std::map<std::string, std::string> HomeContents() {
@@ -359,6 +411,23 @@ class ProgramProcess : public ::testing::Test {
         ::kill(static_cast<pid_t>(first), SIGCONT);
     }
 
+    // On a home two accounts share (mode 0731, owned by the pilot's account): the first run as
+    // the owner (or as the other account), the second as the other (or the owner).
+    void ExpectTheSecondAccountsStartSaysTheSharedHomeIsInUse(bool ownerFirst) {
+        if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
+        ASSERT_TRUE(RunAsTwoPilots(ownerFirst)) << "no runs as two accounts";
+        const testing::ScopedFolderMode mode(home, fs::perms::owner_all | fs::perms::group_write |
+                                                       fs::perms::group_exec |
+                                                       fs::perms::others_exec);
+        ASSERT_TRUE(Lists(home, ownerFirst ? asPilot : asSecondPilot))
+            << "the home's owner cannot list it";
+        ASSERT_FALSE(Lists(home, ownerFirst ? asSecondPilot : asPilot))
+            << "the second account lists the home";
+        ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode()
+                             << ")";
+        ExpectASecondStartSaysTheHomeIsInUse(program.processId());
+    }
+
     testing::TempFolder root;
     fs::path home = root.path() / "home";
     fs::path sim = root.path() / "sim";
@@ -367,7 +436,8 @@ class ProgramProcess : public ::testing::Test {
     QProcess program;
     QProcess second;  // a second run on the same home
     QString programFile = VP_PROGRAM;
-    QStringList asPilot;  // setpriv's arguments for a run as the pilot's account
+    QStringList asPilot;        // setpriv's arguments for a run as the pilot's account
+    QStringList asSecondPilot;  // and for the second run, where it is another account
 };
 
 TEST_F(ProgramProcess, TheSystemsRequestToEndWritesTheSettingsAndEndsThroughTheEndHandler) {
@@ -398,6 +468,87 @@ TEST_F(ProgramProcess, ASecondStartOnAHomeThatCannotBeListedSaysItIsInUse) {
     ASSERT_FALSE(PilotLists(home)) << "the pilot's account lists the home";
     ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode() << ")";
     ExpectASecondStartSaysTheHomeIsInUse(program.processId());
+}
+
+// A home two accounts share, owned by the pilot's with mode 0731: its owner may list it, the
+// second account (of its group) may enter and write it but not list it. Whichever account starts
+// first, the other's start finds the home in use.
+TEST_F(ProgramProcess, OnAHomeTwoAccountsShareTheOthersStartAfterTheOwnersSaysItIsInUse) {
+    ExpectTheSecondAccountsStartSaysTheSharedHomeIsInUse(true);
+}
+TEST_F(ProgramProcess, OnAHomeTwoAccountsShareTheOwnersStartAfterTheOthersSaysItIsInUse) {
+    ExpectTheSecondAccountsStartSaysTheSharedHomeIsInUse(false);
+}
+
+// A run that has saved its settings (Extras > Vantorplanner Options ..., Exit: the settings file
+// written anew) still holds the home: a second start is refused as before.
+TEST_F(ProgramProcess, ASecondStartAfterTheFirstSavedItsSettingsSaysTheHomeIsInUse) {
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
+    ASSERT_TRUE(Start(program, x.Display()))
+        << "the run did not start (exit code " << program.exitCode() << ")";
+    const qint64 run = program.processId();
+    QStringList mains;
+    ASSERT_TRUE(Until([&] {
+                    mains = x.Windows(run, "_NET_WM_WINDOW_TYPE_NORMAL");
+                    return !mains.isEmpty() || Ended(program);
+                }) &&
+                !mains.isEmpty())
+        << "no main window";
+    const std::string before = TextOf(settingsFile);
+    x.Run("xdotool", {"windowactivate", "--sync", mains.front(), "key", "alt+e"});
+    ASSERT_TRUE(Until([&] {
+                    return !x.Windows(run, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU").isEmpty() ||
+                           Ended(program);
+                }) &&
+                !Ended(program))
+        << "Extras did not open";
+    x.Run("xdotool", {"key", "v"});
+    QStringList boxes;
+    ASSERT_TRUE(Until([&] {
+                    boxes = x.Windows(run, "_NET_WM_WINDOW_TYPE_DIALOG");
+                    return !boxes.isEmpty() || Ended(program);
+                }) &&
+                !boxes.isEmpty())
+        << "Extras > Vantorplanner Options ... showed no dialog";
+    EXPECT_EQ(x.Run("xdotool", {"getwindowname", boxes.front()}).trimmed(), "Other Options");
+    x.Run("xdotool", {"windowactivate", "--sync", boxes.front(), "key", "alt+e"});
+    ASSERT_TRUE(Until([&] { return TextOf(settingsFile) != before || Ended(program); }) &&
+                !Ended(program))
+        << "the settings were not saved";
+    ExpectASecondStartSaysTheHomeIsInUse(run);
+    // Ended before the X server goes.
+    program.kill();
+    program.waitForFinished(kEndWaitMs);
+}
+
+// A link planted at the lock file's name, to a file of the pilot's or to nothing: the run holds
+// the home by the folder's own lock, a second start is refused, and nothing the link points at
+// is opened, made or written.
+TEST_F(ProgramProcess, ALinkPlantedAtTheLockFilesNameIsNotFollowed) {
+    const fs::path elsewhere = root.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path link = home / FolderLock::kLockFileName;
+    const std::string kept = "the pilot's own file\n";
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "a link to a file" : "a link to nothing");
+        const fs::path target = elsewhere / (targetExists ? "kept.txt" : "made.txt");
+        if (targetExists) std::ofstream(target, std::ios::binary) << kept;
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode()
+                             << ")";
+        ExpectASecondStartSaysTheHomeIsInUse(program.processId());
+        EXPECT_FALSE(Opens(program.processId(), target)) << "the run opened the linked file";
+        program.kill();
+        program.waitForFinished(kEndWaitMs);
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced";
+        if (targetExists)
+            EXPECT_EQ(TextOf(target), kept);
+        else
+            EXPECT_FALSE(fs::exists(target)) << "a file was made where the link points";
+    }
 }
 
 // A home its pilot may enter but neither list nor write (mode 0111, an installation shared

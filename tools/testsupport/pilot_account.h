@@ -1,6 +1,7 @@
 // Checks run as a pilot's account: for root a folder's modes do not hold (it lists, enters and
 // writes any folder), so a check of what a mode refuses runs, when the test runs as root, in a
-// child process of the test as an account that owns nothing of the machine (nobody).
+// child process of the test as an account that owns nothing of the machine (nobody), and a home
+// two accounts share as a second one (daemon).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -19,27 +20,46 @@
 namespace vp::testing {
 
 inline constexpr uid_t kPilotAccountId = 65534;  // nobody
+// A second account for a home two accounts share, with a group of its own; both exist on every
+// Debian system (base-passwd), so a fresh machine has them.
+inline constexpr uid_t kSecondPilotAccountId = 1;  // daemon
+inline constexpr gid_t kSecondPilotGroupId = 1;    // daemon
 
-// Runs check in a child process, as kPilotAccountId when the test runs as root; true when the
-// child could take that account and every expectation in check held (the child reports its
-// failures as they happen). The child ends without unwinding the test's own state.
-inline bool HoldsForThePilot(const std::function<void()>& check) {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        const uid_t id = kPilotAccountId;
-        const bool pilot =
-            ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setresgid(id, id, id) == 0 &&
-                                 ::setresuid(id, id, id) == 0);
-        if (pilot) check();
-        std::fflush(nullptr);
-        ::_exit(pilot && !::testing::Test::HasFailure() ? 0 : 1);
-    }
+// In a child process: takes the account (its own group, no others) when the process runs as
+// root; true when it runs as that account or was not root.
+inline bool TakeAccount(uid_t account, gid_t group) {
+    return ::geteuid() != 0 ||
+           (::setgroups(0, nullptr) == 0 && ::setresgid(group, group, group) == 0 &&
+            ::setresuid(account, account, account) == 0);
+}
+
+// Waits for the child; true when it exited with 0.
+inline bool ExitedWell(pid_t child) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0)
         if (errno != EINTR) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs check in a child process, as the account given when the test runs as root; true when
+// the child could take that account and every expectation in check held (the child reports its
+// failures as they happen). The child ends without unwinding the test's own state.
+inline bool HoldsForAccount(uid_t account, gid_t group, const std::function<void()>& check) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        const bool taken = TakeAccount(account, group);
+        if (taken) check();
+        std::fflush(nullptr);
+        ::_exit(taken && !::testing::Test::HasFailure() ? 0 : 1);
+    }
+    return ExitedWell(child);
+}
+
+// The same as kPilotAccountId.
+inline bool HoldsForThePilot(const std::function<void()>& check) {
+    return HoldsForAccount(kPilotAccountId, kPilotAccountId, check);
 }
 
 // A folder's mode for the life of the guard; afterwards its owner may list, write and enter it
