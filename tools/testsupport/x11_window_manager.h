@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -117,21 +118,35 @@ inline void RunPastTheServersAnswers() {
 // more (two looks, with the timers coming due, the server's answers and the posted events run
 // between them, find the same frame). None when it does not settle within the safety net, *why
 // then saying what it lacked at the last look.
+// Under an interface scale (QT_SCALE_FACTOR) the X server counts device pixels and the program
+// its own: a rectangle of the server's is the program's within the pixel the scaling rounds.
+inline bool SameRectOnTheServer(const QRect& server, const QRect& program, double scale) {
+    if (scale == 1) return server == program;
+    const QRectF scaled(QPointF(server.topLeft()) / scale, QSizeF(server.size()) / scale);
+    const QRectF ours(program);
+    return std::abs(scaled.left() - ours.left()) <= 1 && std::abs(scaled.top() - ours.top()) <= 1 &&
+           std::abs(scaled.right() - ours.right()) <= 1 &&
+           std::abs(scaled.bottom() - ours.bottom()) <= 1;
+}
+
 inline std::optional<QRect> SettledFrame(const QWidget& window, std::string* why = nullptr) {
     std::optional<QRect> seen;
     std::optional<QRect> body;
+    const double scale = window.devicePixelRatio();
     const auto framed = [&] {
         seen = ManagersFrame(window);
         body = XBody(window);
         return seen && body && WindowIsMapped(&window) && FrameIsReported(&window) &&
-               *seen == SeenFrameGeometry(&window) && body->size() == window.size() &&
-               body->topLeft() == window.geometry().topLeft();
+               SameRectOnTheServer(*seen, SeenFrameGeometry(&window), scale) &&
+               SameRectOnTheServer(*body, window.geometry(), scale);
     };
     constexpr int kLooks = 50;
     for (int look = 0; look < kLooks && RunEventsUntil(framed); ++look) {
         const QRect before = *seen;
         RunPastTheServersAnswers();
-        if (framed() && *seen == before) return seen;
+        // (Scaled: the program's frame, which the server's is.)
+        if (framed() && *seen == before)
+            return scale == 1 ? seen : std::optional<QRect>(SeenFrameGeometry(&window));
     }
     if (why)
         *why = !seen                       ? "not framed by the window manager"
