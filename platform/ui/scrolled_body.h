@@ -22,11 +22,6 @@ namespace vp {
 // body's value controls the wheel rule, also those added since the last one.
 bool ScrollBodyToFit(QWidget* window, const QSize& room);
 
-// Takes the window's body out of its scroll area again where room (a screen grown back) holds
-// the window's least frame without scrolling: the window is laid out as it was before, without a
-// scroll bar's room. True when it did.
-bool UnscrollBodyWhereItFits(QWidget* window, const QSize& room);
-
 // The scroll area that holds the window's body, or none.
 QWidget* ScrolledBody(const QWidget* window);
 

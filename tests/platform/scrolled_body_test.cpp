@@ -102,32 +102,6 @@ TEST(ScrolledBody, OnlyAWindowTooTallEvenAtItsLeastSizeScrolls) {
     tall.window.hide();
 }
 
-// A body that began to scroll stops where the room holds the window's least size again (a screen
-// grown back): the window is laid out as before, its least size without a scroll bar's room, its
-// controls shown, its buttons below its body; while the room is still too small it scrolls on.
-TEST(ScrolledBody, ABodyThatScrolledStopsScrollingWhereTheRoomHoldsItAgain) {
-    testing::EnsureQtApplication();
-    TallWindow tall(40);
-    tall.window.show();
-    const QSize least = tall.window.minimumSizeHint();
-    const QSize small(600, least.height() / 2);
-    ASSERT_TRUE(ScrollBodyToFit(&tall.window, small));
-    EXPECT_FALSE(UnscrollBodyWhereItFits(&tall.window, small));
-    EXPECT_NE(ScrolledBody(&tall.window), nullptr);
-
-    ASSERT_TRUE(UnscrollBodyWhereItFits(&tall.window, least + QSize(100, 100)));
-    EXPECT_EQ(ScrolledBody(&tall.window), nullptr);
-    EXPECT_EQ(tall.window.minimumSizeHint(), least);
-    for (QWidget* w : std::initializer_list<QWidget*>{tall.list, tall.ok, tall.cancel}) {
-        EXPECT_EQ(w->window(), &tall.window);
-        EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
-    }
-    EXPECT_GT(tall.ok->y(), tall.list->parentWidget()->y());
-    // Once only.
-    EXPECT_FALSE(UnscrollBodyWhereItFits(&tall.window, least + QSize(100, 100)));
-    tall.window.hide();
-}
-
 TEST(ScrolledBody, AWindowOfAFixedSizeKeepsItsWidthAndTakesTheRoomsHeight) {
     testing::EnsureQtApplication();
     TallWindow tall(40);
