@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "platform/system_beep.h"
 #include "platform/ui/name_box_text.h"
+#include "platform/ui/path_box.h"
 #include "platform/ui/shown_path_text.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
@@ -40,8 +41,10 @@ void SetTextColour(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
-QLineEdit* ReadOnlyBox() {
-    auto* box = new QLineEdit;
+// Read only, on the button face's colour.
+template <typename Box = QLineEdit>
+Box* ReadOnlyBox() {
+    auto* box = new Box;
     box->setReadOnly(true);
     QPalette p = box->palette();
     p.setColor(QPalette::Base, p.color(QPalette::Button));
@@ -86,7 +89,7 @@ void ExportPage::BuildControls() {
     auto* own = new QGroupBox(QStringLiteral("Orvenstack Systems"));
     auto* ownGrid = new QGridLayout(own);
     ownGrid->setVerticalSpacing(kExportRowSpacing);
-    T_OrvenstackFltPlnFile = ReadOnlyBox();
+    T_OrvenstackFltPlnFile = ReadOnlyBox<PathBox>();
     C_OrvenstackSetName = new QPushButton(QStringLiteral("Set"));
     ownGrid->addWidget(new QLabel(QStringLiteral("Exported Flightplan Filename")), 0, 0);
     ownGrid->addWidget(T_OrvenstackFltPlnFile, 1, 0);
@@ -112,8 +115,8 @@ QWidget* ExportPage::BuildTarget(ExportTarget target, const char* frameCaption,
     auto* grid = new QGridLayout(frame);
     grid->setVerticalSpacing(kExportRowSpacing);
     t.Check = new QCheckBox(FromCp1252(checkCaption));
-    t.File = ReadOnlyBox();
-    t.Dir = ReadOnlyBox();
+    t.File = ReadOnlyBox<PathBox>();
+    t.Dir = ReadOnlyBox<PathBox>();
     // Wide enough for a whole file name, not only its extension.
     t.File->setMinimumWidth(t.File->fontMetrics().averageCharWidth() * 20);
     t.Change = new QPushButton(QStringLiteral("Change"));
@@ -228,7 +231,7 @@ ExportFolders ExportPage::Folders() const {
 
 void ExportPage::SetFolderBox(TargetControls& c, const std::string& folder) {
     c.Folder = folder;
-    ShowNameText(c.Dir, ShownPathText(folder));
+    c.Dir->ShowPath(ShownPathText(folder));
 }
 
 ExportPageBoxes ExportPage::Boxes() const {
@@ -294,7 +297,7 @@ void ExportPage::ShowExportTargets() {
             SetTextColour(c.Dir, Qt::black);
         }
         SetTargetBox(row.Target, value);
-        ShowNameText(c.File, FromCp1252(file));
+        c.File->ShowPath(FromCp1252(file));
         EnableTarget(row.Target, value == kTargetOn, value);
     }
     OPT_FS2000IFR_VFR[t.Fs2000Ifr == 0 ? 0 : 1]->setChecked(true);
@@ -339,7 +342,7 @@ void ExportPage::ApplyTarget(ExportTarget target, int32_t value) {
                                                 plan.Route.Departure, plan.Route.Destination);
     SetTargetBox(target, check.On);
     SetFolderBox(c, check.Folder);
-    ShowNameText(c.File, FromCp1252(TargetFile(plan.Targets, target)));
+    c.File->ShowPath(FromCp1252(TargetFile(plan.Targets, target)));
     const QColor colour = check.FolderKnown ? QColor(Qt::black) : kDarkRed;
     SetTextColour(c.File, colour);
     SetTextColour(c.Dir, colour);
@@ -365,7 +368,7 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
     // The system's name as stored text, where it has one.
     const ChosenTargetFile file = SplitChosenFile(ProgramName(chosen));
     TargetFile(plan.Targets, target) = file.Title;
-    ShowNameText(c.File, FromCp1252(file.Title));
+    c.File->ShowPath(FromCp1252(file.Title));
     SetFolderBox(c, file.Folder);
     // The chosen folder stays for every plan and after a restart.
     s_.Core.ChosenPlanFolders[static_cast<size_t>(target)] = file.Folder;
@@ -380,9 +383,8 @@ void ExportPage::C_ChangeName_Click(ExportTarget target) {
 
 void ExportPage::C_OrvenstackSetName_Click() {
     const FlightPlan& plan = PlanOf(s_).CurrentPlan;
-    ShowNameText(T_OrvenstackFltPlnFile,
-                 FromCp1252(OwnFormatFileName(plan.Route.Departure, plan.Route.Destination,
-                                              plan.Header.Name)));
+    T_OrvenstackFltPlnFile->ShowPath(FromCp1252(
+        OwnFormatFileName(plan.Route.Departure, plan.Route.Destination, plan.Header.Name)));
 }
 
 void ExportPage::SP_DepTime(bool hours, int step) {

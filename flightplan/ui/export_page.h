@@ -12,6 +12,7 @@
 
 #include "flightplan/export_target_rules.h"
 #include "flightplan/ui/spin_arrows.h"
+#include "platform/ui/path_box.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,8 +56,8 @@ class ExportPage : public QWidget {
 
     struct TargetControls {
         QCheckBox* Check = nullptr;
-        QLineEdit* File = nullptr;
-        QLineEdit* Dir = nullptr;
+        PathBox* File = nullptr;
+        PathBox* Dir = nullptr;
         QPushButton* Change = nullptr;
         std::vector<QWidget*> Others;  // enabled with the target
         std::string Folder;    // the program path Dir shows in this system's form; read by Boxes
@@ -67,7 +68,7 @@ class ExportPage : public QWidget {
     std::array<TargetControls, kExportTargets> Targets;
     TargetControls& Target(ExportTarget t) { return Targets[static_cast<size_t>(t)]; }
 
-    QLineEdit* T_OrvenstackFltPlnFile = nullptr;
+    PathBox* T_OrvenstackFltPlnFile = nullptr;
     QPushButton* C_OrvenstackSetName = nullptr;
     std::array<QRadioButton*, 2> OPT_FS2000IFR_VFR{};
     std::array<QRadioButton*, 2> OPT_PROFLTIFR_VFR{};

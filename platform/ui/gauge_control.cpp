@@ -477,7 +477,10 @@ GaugeControl::Placement GaugeControl::Place(QSize size) const {
                     single.push_back(l);
             labels = std::move(single);
         }
-        const int lowest = f.Bar.top(), highest = f.Bar.bottom() + 1 - fm.height();
+        // Labels and numbers stand inside the bar's frame, which they would break.
+        const QRect pane = f.Bar.adjusted(1, 1, -1, -1);
+        const int lowest = pane.top(),
+                  highest = std::max(pane.top(), pane.bottom() + 1 - fm.height());
         for (auto& labels : sides) {
             std::sort(labels.begin(), labels.end(),
                       [](const Label& a, const Label& b) { return a.Top < b.Top; });
@@ -503,7 +506,7 @@ GaugeControl::Placement GaugeControl::Place(QSize size) const {
             const int y = static_cast<int>(std::lround(Along(f, v)));
             QRect box(static_cast<int>(std::lround(centre - tw / 2.0)), y - fm.height() / 2, tw,
                       fm.height());
-            box.moveTop(std::clamp(box.top(), 0, std::max(0, size.height() - fm.height())));
+            box.moveTop(std::clamp(box.top(), lowest, highest));
             const bool onOwnTic = std::any_of(ownTics.begin(), ownTics.end(),
                                               [&](const QRect& t) { return t.intersects(box); });
             if (isFreeOfTexts(box) && !onOwnTic) add(text, box, TextKind::ScaleNumber, -1);

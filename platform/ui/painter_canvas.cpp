@@ -346,6 +346,14 @@ void PainterCanvas::Print(std::string_view text) {
         p.save();
         p.translate(ToPixel(CurrentX(), CurrentY()));
         if (font.escapementDegrees != 0) p.rotate(-font.escapementDegrees);
+        // A text measured on another device (a preview laid out as its paper) is drawn no
+        // wider than measured: the device's own glyphs may be wider, and a text fitted into a
+        // cell by the measure would run over the cell's rule.
+        if (measure_) {
+            const double measured = Metrics().horizontalAdvance(s) * MeasureScaleX();
+            const double drawn = fm.horizontalAdvance(s);
+            if (drawn > measured && measured > 0) p.scale(measured / drawn, 1);
+        }
         if (!font.transparent)
             p.fillRect(QRectF(0, 0, fm.horizontalAdvance(s), fm.height()),
                        ColourFromNumber(BackColor()));

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every box the program fills shows the start of its text, also a text longer than the box (the
-// print dialog's chart title, a design window's waypoint name, a plan's file names): every text
-// box and editable combo box of every window the menus reach on the demo world, on every page,
-// is looked at as it opens.
+// print dialog's chart title, a design window's waypoint name), but for the boxes of paths and
+// file names, which show their ends: every text box and editable combo box of every window the
+// menus reach on the demo world, on every page, is looked at as it opens.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/ui/path_box.h"
 #include "scenery/ui/folder_picker.h"
 #include "tests/app/menu_windows_tour.h"
 
@@ -21,9 +22,11 @@ std::vector<std::string> BoxesNotShowingTheirStart(QWidget& window) {
         // Nothing is typed on the tour: also the box with the keyboard shows what the program
         // wrote into it from the start.
         if (!box->isVisible() || box->text().isEmpty()) continue;
-        // A folder picker's box shows the end of its folder on purpose.
+        // A folder picker's box and a box of a path or a file's name show the end of their
+        // paths on purpose.
         if (box->parentWidget() && dynamic_cast<FolderPicker*>(box->parentWidget()->parentWidget()))
             continue;
+        if (dynamic_cast<PathBox*>(box)) continue;
         const int room = box->contentsRect().width();
         if (box->fontMetrics().horizontalAdvance(box->text()) <= room) continue;
         if (box->cursorPosition() != 0)

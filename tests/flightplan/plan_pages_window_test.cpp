@@ -520,9 +520,9 @@ TEST_F(PlanPagesWindow, CheckingTargetsWithAndWithoutTheirPrograms) {
     EXPECT_EQ(targets.ProFlightFolder, proatc.string());
 }
 
-// The target boxes show the start of a name longer than they are, as a name is read: the
-// generated file's, its folder's and the own format's name set with "Set".
-TEST_F(PlanPagesWindow, TargetBoxesShowTheStartOfALongName) {
+// The target boxes show the end of a name longer than they are, where the names that tell paths
+// apart stand: the generated file's, its folder's and the own format's name set with "Set".
+TEST_F(PlanPagesWindow, TargetBoxesShowTheEndOfALongName) {
     Start();
     ShowNewPlan([](FlightPlan& p) {
         p.Route.Departure.Name = "Zurich";
@@ -545,7 +545,7 @@ TEST_F(PlanPagesWindow, TargetBoxesShowTheStartOfALongName) {
                            page.Target(ExportTarget::Fs2000).Dir, page.T_OrvenstackFltPlnFile}) {
         SCOPED_TRACE(box->text().toStdString());
         ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
-        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_EQ(box->cursorPosition(), static_cast<int>(box->text().size()));
     }
 }
 
