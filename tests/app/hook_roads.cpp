@@ -232,7 +232,7 @@ const std::vector<HookRoad>& HookRoads() {
          "DesignRoadDemo.TheProcedureSpinsPreviewTheirFigureAtTheFix",
          "the procedure turn's figure is drawn around the fix as its spin steps"},
         {"VariousOptionsHooks: DesignFixes.TakeSettings",
-         "InterceptCourseRoad.AWindowWaitingForItsAirportDesignsWithTheNewVariationSetting",
+         "InterceptCourseRoad.EveryWindowWaitingForItsAirportDesignsWithTheNewVariationSetting",
          "the radial fixed after the Exit shows the new setting"},
         {"VariousOptionsHooks: DesignFixes.SelectedFix",
          "DesignRoadDemo.OptionsExitShowsTheSelectedFixWithTheNewVariationSetting",

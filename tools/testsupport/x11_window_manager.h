@@ -140,9 +140,7 @@ inline std::optional<QRect> SettledFrame(const QWidget& window, std::string* why
     for (int look = 0; look < kLooks && RunEventsUntil(framed); ++look) {
         const QRect before = *seen;
         RunPastTheServersAnswers();
-        // (Scaled: the program's frame, which the server's is.)
-        if (framed() && *seen == before)
-            return scale == 1 ? seen : std::optional<QRect>(SeenFrameGeometry(&window));
+        if (framed() && *seen == before) return seen;
     }
     if (why)
         *why = !seen                       ? "not framed by the window manager"
