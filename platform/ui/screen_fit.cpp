@@ -90,6 +90,9 @@ void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
     const QSize own = OwnSize(window);
     const QSize wanted = giveOwnSizeBack ? own : window->size();
     const QSize room = available.size() - (frame.size() - window->size());
+    // A body that scrolled on a smaller screen stops scrolling where this one has room for it.
+    if (giveOwnSizeBack && UnscrollBodyWhereItFits(window, available.size(), wanted))
+        window->layout()->activate();
     FitFixedSize(window, wanted, room);
     // Where even its least size is too large, its body scrolls above its buttons.
     if (ScrollBodyToFit(window, available.size())) {

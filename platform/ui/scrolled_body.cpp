@@ -4,10 +4,12 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/ui/scrolled_body_wheel.h"
 #include "platform/ui/window_frame.h"
@@ -67,10 +69,42 @@ void FitFixedHeight(QWidget* window, const QSize& room, int width) {
                          std::min(window->sizeHint().height(), room.height() - frame.height()));
 }
 
-bool LeastFrameFits(const QWidget* window, const QSize& room) {
-    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+// Gives the window the size it takes in a layout of that least size, before the layout is set:
+// a window of a fixed size stays fixed (a window manager frames a window it can resize otherwise,
+// and would report that frame a moment later); one the pilot can resize goes straight to its new
+// size within the room, so that no size between is asked of the window system (its late report
+// would be taken for the pilot's resizing). The new layout sets its least size.
+void SizeForNewLayout(QWidget* window, const QSize& least, const QSize& room, const QSize& wanted) {
+    if (window->minimumSize() == window->maximumSize()) return;
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize frame = FrameSizeFor(window, QSize(0, 0));
+    const QSize size = wanted.boundedTo(room - frame).expandedTo(least);
+    if (size != window->size()) window->resize(size);
+}
+
+bool LeastFitsRoom(const QWidget* window, const QSize& least, const QSize& room) {
     const QSize frame = FrameSizeFor(window, least);
     return frame.width() <= room.width() && frame.height() <= room.height();
+}
+
+bool LeastFrameFits(const QWidget* window, const QSize& room) {
+    return LeastFitsRoom(window, window->minimumSize().expandedTo(window->minimumSizeHint()), room);
+}
+
+// The window's button row below its scrolled body (the row the body's layout gave up), or none.
+QLayout* ButtonRowBelow(QLayout* outer) {
+    return outer && outer->count() > 1 ? outer->itemAt(outer->count() - 1)->layout() : nullptr;
+}
+
+// The least size of the window laid out without its scroll area: the body's layout and the
+// button row below it, as they stood in one layout before.
+QSize UnscrolledLeastSize(QLayout* inner, QLayout* row) {
+    QSize least = inner->totalMinimumSize();
+    if (!row) return least;
+    const QSize buttons = row->minimumSize();
+    const int spacing = std::max(inner->spacing(), 0);
+    return {std::max(least.width(), buttons.width()), least.height() + spacing + buttons.height()};
 }
 
 }  // namespace
@@ -121,11 +155,60 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room) {
         }
         outer->addLayout(row);
     }
-    // The window's least size came from its old layout: the new one sets it.
-    window->setMinimumSize(0, 0);
-    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    SizeForNewLayout(window, outer->totalMinimumSize(), room, window->size());
     outer->activate();
     if (fixed) FitFixedHeight(window, room, fixedWidth);
+    return true;
+}
+
+bool UnscrollBodyWhereItFits(QWidget* window, const QSize& room, const QSize& wanted) {
+    auto* area = qobject_cast<QScrollArea*>(ScrolledBody(window));
+    QWidget* body = area ? area->widget() : nullptr;
+    auto* inner = body ? qobject_cast<QBoxLayout*>(body->layout()) : nullptr;
+    QLayout* outer = window ? window->layout() : nullptr;
+    if (!inner || !outer) return false;
+    QLayout* row = ButtonRowBelow(outer);
+    if (!LeastFitsRoom(window, UnscrolledLeastSize(inner, row), room)) return false;
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    const QSize least = UnscrolledLeastSize(inner, row);
+
+    // Moved to the window, the body's controls would show only after the events under way, and
+    // be measured hidden until then (a window widened again for its texts): they show at once.
+    std::vector<QPointer<QWidget>> shown;
+    for (QWidget* w : body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) shown.emplace_back(w);
+    // The button row (the window's own children) is taken out of the scroll's layout.
+    QLayout* buttonLayout = nullptr;
+    QWidget* buttonBox = nullptr;
+    if (row) {
+        outer->removeItem(row);
+        if (QLayoutItem* buttons = row->count() > 0 ? row->takeAt(0) : nullptr) {
+            buttonLayout = buttons->layout();
+            buttonBox = buttons->widget();
+            if (buttonLayout)
+                buttonLayout->setParent(nullptr);
+            else
+                delete buttons;
+        }
+        delete row;
+    }
+    // The window takes the body's layout back with its controls, the button row at its foot as
+    // it stood; the scroll area goes, hidden and no longer found as the body's at once, deleted
+    // once the events under way are handled. Between the two layouts the window takes its size.
+    delete outer;
+    SizeForNewLayout(window, least, room, wanted);
+    window->setLayout(inner);
+    if (buttonLayout) inner->addLayout(buttonLayout);
+    if (buttonBox) inner->addWidget(buttonBox);
+    for (const QPointer<QWidget>& w : shown)
+        if (w && w->parentWidget() == window) w->show();
+    area->hide();
+    area->setObjectName(QString());
+    area->deleteLater();
+    inner->activate();
+    if (fixed)
+        window->setFixedSize(wanted.boundedTo(room - FixedFrameSizeFor(window, QSize(0, 0)))
+                                 .expandedTo(window->minimumSizeHint()));
     return true;
 }
 

@@ -22,6 +22,11 @@ namespace vp {
 // body's value controls the wheel rule, also those added since the last one.
 bool ScrollBodyToFit(QWidget* window, const QSize& room);
 
+// Takes the window's body out of its scroll area again where room (a screen grown back) holds
+// the window's least frame without scrolling: the window is laid out as it was before, without a
+// scroll bar's room, at the size it wants within the room. True when it did.
+bool UnscrollBodyWhereItFits(QWidget* window, const QSize& room, const QSize& wanted);
+
 // The scroll area that holds the window's body, or none.
 QWidget* ScrolledBody(const QWidget* window);
 

@@ -5,7 +5,8 @@
 // the frame openbox drew around it, once Qt and the X server agree on every frame and nothing
 // moves any more. At every screen each window shown is inside it with its controls whole; along
 // each side it is as large as on the first screen where the screen has room for that (so back on
-// the first screen it is as large as it was), and takes all the room where it has not. A window
+// the first screen it is exactly as large as it was, with no scroll bar's room left from a
+// smaller screen), and takes all the room where it has not. A window
 // closed on a smaller screen reopens on a larger one as large as that one has room for, and one
 // opened on a smaller screen grows on a larger one to the size it opens at there. The main window
 // keeps the size the pilot gives it through the window manager (a drag of its frame, another
@@ -156,7 +157,7 @@ class X11ScreenChanges : public testing::DemoPlanProgram {
             if (!available.contains(frame)) problems.push_back(name + ": beyond the screen");
             for (const std::string& p : testing::WindowFitProblems(w))
                 problems.push_back(name + ": " + p);
-            // (A body that scrolls on a smaller screen keeps its scroll bar's width.)
+            // (A body that scrolls on a smaller screen takes its scroll bar's width more.)
             const auto side = [&](const char* what, int first, int now, int room) {
                 if (first <= room && now < first)
                     problems.push_back(name + ": " + what + " " + std::to_string(now) +
@@ -253,6 +254,15 @@ TEST_F(X11ScreenChanges, WindowsFitEachScreenDownAndTakeBackTheirSizesUp) {
     for (const QSize& size : {QSize(1366, 768), QSize(1024, 768), kSmallestScreen})
         ChangeTheScreen(size);
     ChangeTheScreen(kFirstScreen);
+    // Back on the first screen each window is exactly as large as it was there: a body that
+    // scrolled on a smaller screen leaves no scroll bar's room behind.
+    for (const OpenedWindow& o : opened) {
+        ASSERT_TRUE(o.window && o.window->isVisible()) << o.name;
+        const std::optional<QRect> frame = testing::ManagersFrame(*o.window);
+        ASSERT_TRUE(frame) << o.name;
+        EXPECT_EQ(SizeText(frame->size()), SizeText(o.firstFrame))
+            << o.name << " back on the first screen: frame " << testing::RectText(*frame);
+    }
 }
 
 // The plan window stays made when it closes: closed on the smallest screen, it opens again on a

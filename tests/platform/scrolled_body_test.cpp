@@ -102,6 +102,41 @@ TEST(ScrolledBody, OnlyAWindowTooTallEvenAtItsLeastSizeScrolls) {
     tall.window.hide();
 }
 
+// A body that began to scroll stops where the room holds the window's least size again (a screen
+// grown back): the window is laid out as before, its least size without a scroll bar's room, its
+// controls shown, its buttons below its body, at the size it had first; while the room is still
+// too small it scrolls on. Alike for a window the pilot can resize and one of a fixed size.
+TEST(ScrolledBody, ABodyThatScrolledStopsScrollingWhereTheRoomHoldsItAgain) {
+    testing::EnsureQtApplication();
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed ? "of a fixed size" : "resizable");
+        TallWindow tall(40);
+        tall.window.show();
+        if (fixed) tall.window.setFixedSize(tall.window.size());
+        const QSize first = tall.window.size();
+        const QSize least = tall.window.minimumSizeHint();
+        const QSize small(600, least.height() / 2);
+        ASSERT_TRUE(ScrollBodyToFit(&tall.window, small));
+        EXPECT_FALSE(UnscrollBodyWhereItFits(&tall.window, small, first));
+        EXPECT_NE(ScrolledBody(&tall.window), nullptr);
+
+        const QSize room = first.expandedTo(least) + QSize(100, 100);
+        ASSERT_TRUE(UnscrollBodyWhereItFits(&tall.window, room, first));
+        EXPECT_EQ(ScrolledBody(&tall.window), nullptr);
+        EXPECT_EQ(tall.window.minimumSizeHint(), least);
+        EXPECT_EQ(tall.window.size(), first);
+        EXPECT_EQ(tall.window.minimumSize() == tall.window.maximumSize(), fixed);
+        for (QWidget* w : std::initializer_list<QWidget*>{tall.list, tall.ok, tall.cancel}) {
+            EXPECT_EQ(w->window(), &tall.window);
+            EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+        }
+        EXPECT_GT(tall.ok->y(), tall.list->parentWidget()->y());
+        // Once only.
+        EXPECT_FALSE(UnscrollBodyWhereItFits(&tall.window, room, first));
+        tall.window.hide();
+    }
+}
+
 TEST(ScrolledBody, AWindowOfAFixedSizeKeepsItsWidthAndTakesTheRoomsHeight) {
     testing::EnsureQtApplication();
     TallWindow tall(40);
