@@ -55,19 +55,23 @@ class KeptFont {
     QFont font_;
 };
 
+// As in the program: its windows kept on the screen, its main window, over which the boxes
+// open, filling the screen.
+void ShowTheProgramsMainWindow(QObject& keeper, QMainWindow& owner) {
+    KeepWindowsOnScreen(&keeper);
+    owner.setWindowTitle("Vantorplanner");
+    owner.showMaximized();
+    ASSERT_TRUE(testing::SettledFrame(owner)) << "the main window did not settle";
+}
+
 TEST(LongPathBoxesUnderAWindowManager, EveryLineShowsWholeInTheSettledBoxOnTheScreen) {
     testing::EnsureQtApplication();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "runs on an X server under a window manager (its ctest entries)";
     ASSERT_EQ(testing::WindowManagerNotReady(), "");
-    // As in the program: its windows kept on the screen, its main window, over which the boxes
-    // open, filling the screen.
     QObject keeper;
-    KeepWindowsOnScreen(&keeper);
     QMainWindow owner;
-    owner.setWindowTitle("Vantorplanner");
-    owner.showMaximized();
-    ASSERT_TRUE(testing::SettledFrame(owner)) << "the main window did not settle";
+    ASSERT_NO_FATAL_FAILURE(ShowTheProgramsMainWindow(keeper, owner));
     const QRect available = owner.screen()->availableGeometry();
     const KeptFont kept;
     for (const int points : {9, 11}) {
@@ -105,11 +109,8 @@ TEST(BoxesOnAChangingScreen, AnOpenBoxFitsEachScreenAndIsAsItWasOnTheFirstAgain)
     // (The X server's pixels, whatever the program's scale.)
     const QSize first = QGuiApplication::primaryScreen()->handle()->geometry().size();
     QObject keeper;
-    KeepWindowsOnScreen(&keeper);
     QMainWindow owner;
-    owner.setWindowTitle("Vantorplanner");
-    owner.showMaximized();
-    ASSERT_TRUE(testing::SettledFrame(owner)) << "the main window did not settle";
+    ASSERT_NO_FATAL_FAILURE(ShowTheProgramsMainWindow(keeper, owner));
     // A desktop's 11 points, as a GNOME-like desktop sets Noto Sans.
     const KeptFont kept;
     QFont font = kept.Font();
