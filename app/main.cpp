@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
 #include <string>
 
 #include "app/program_wiring.h"
@@ -49,10 +51,25 @@ int main(int argc, char** argv) {
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());
-    splash.Load([&] { mainWindow.FormLoad(); });
+    // A request to end while the message of a fatal start shows ends it at once: the start has
+    // written nothing and ends as soon as the message goes. One that comes while the start
+    // waits for the pilot otherwise (a question) is kept for the end of the start.
+    bool requestedDuringStart = false;
+    {
+        QObject start;
+        vp::OnTerminationRequest(start, [&requestedDuringStart] {
+            if (vp::EndMessageShowing())
+                QCoreApplication::exit(kFatalExitCode);
+            else
+                requestedDuringStart = true;
+        });
+        splash.Load([&] { mainWindow.FormLoad(); });
+    }
     // A fatal start ends before the event loop runs.
     if (vp::ProgramEndRequested()) return kFatalExitCode;
     vp::OnTerminationRequest(mainWindow, [&mainWindow] { mainWindow.EndOnSystemRequest(); });
+    if (requestedDuringStart)
+        QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.EndOnSystemRequest(); });
     int code = app.exec();
     vp::SetSystemBeepHandler(nullptr);
     vp::SetMessageService(nullptr);

@@ -7,6 +7,7 @@ namespace vp {
 
 namespace {
 bool g_requested = false;
+bool g_endMessageShowing = false;
 std::function<void()>& Handler() {
     static std::function<void()> handler;
     return handler;
@@ -14,8 +15,14 @@ std::function<void()>& Handler() {
 }  // namespace
 
 void EndProgramWithMessage(const std::string& text) {
+    g_endMessageShowing = true;
     ShowMessage(text, MsgButtons::Ok, MsgIcon::Error);
+    g_endMessageShowing = false;
     RequestProgramEnd();
+}
+
+bool EndMessageShowing() {
+    return g_endMessageShowing;
 }
 
 void RequestProgramEnd() {

@@ -12,6 +12,9 @@ namespace vp {
 // Shows text with the error icon and the program's title, then requests the end.
 // Callers return at once afterwards.
 void EndProgramWithMessage(const std::string& text);
+// True while EndProgramWithMessage's message shows: the end is decided, only the pilot's
+// reading of the message is waited for.
+bool EndMessageShowing();
 // Requests the end without a message.
 void RequestProgramEnd();
 

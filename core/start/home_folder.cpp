@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/folder_lock.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
@@ -56,6 +57,44 @@ std::string HomeFolderNotLockedMessage(const std::string& nl, const std::string&
            "Please run only one " + kProgramTitle + " on this directory at a time." + nl;
 }
 
+std::string LockFileNotAFileMessage(const std::string& nl, const std::string& file) {
+    const std::string title(kProgramTitle);
+    return "Lock File is not a plain File !" + nl + "    '" + file + "'" + nl + nl + title +
+           " locks its directory with this file, and something else stands at its name (a link, "
+           "a pipe, a device or a directory): it is neither opened nor followed." +
+           nl + "Please remove it and start again: " + title + " then makes the file anew." + nl;
+}
+
+std::string LockFileNotWritableMessage(const std::string& nl, const std::string& file) {
+    const std::string title(kProgramTitle);
+    return "Lock File not writable !" + nl + "    '" + file + "'" + nl + nl + title +
+           " locks its directory with this file, and this account may not write it: another "
+           "run on this directory would not be noticed." +
+           nl + "Please have the file's owner make it writable for every account that uses this " +
+           "directory (or remove it while no " + title + " runs there), and start again." + nl;
+}
+
+namespace {
+
+// The refusing message of each outcome that ends the start; empty for one that goes on.
+std::string RefusedLockMessage(FolderLock::Outcome held, const CoreState& state) {
+    const std::string file = (NativePath(state.HomeFolder) / FolderLock::kLockFileName).string();
+    switch (held) {
+        case FolderLock::Outcome::InUse:
+            return HomeFolderInUseMessage(state.NewLine, state.HomeFolder);
+        case FolderLock::Outcome::NotAFile:
+            return LockFileNotAFileMessage(state.NewLine, file);
+        case FolderLock::Outcome::NotWritable:
+            return LockFileNotWritableMessage(state.NewLine, file);
+        case FolderLock::Outcome::Taken:
+        case FolderLock::Outcome::NotLockable:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
 bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
     std::string home = HomeFolderFromCommandLine(commandLine);
     std::string errorText;
@@ -85,8 +124,10 @@ bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
     // the first one's at its end: it ends before it reads or writes anything.
     std::unique_ptr<FolderLock> lock;
     const FolderLock::Outcome held = FolderLock::Take(NativePath(state.HomeFolder), &lock);
-    if (held == FolderLock::Outcome::InUse) {
-        EndProgramWithMessage(HomeFolderInUseMessage(state.NewLine, state.HomeFolder));
+    // Nor where it cannot meet the lock every other run meets.
+    const std::string refused = RefusedLockMessage(held, state);
+    if (!refused.empty()) {
+        EndProgramWithMessage(refused);
         return false;
     }
     // Nothing locked is no reason to refuse the start: it goes on once the pilot knows that

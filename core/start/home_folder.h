@@ -27,14 +27,18 @@ std::string InvalidHomeFolderMessage(const std::string& newLine, const std::stri
 
 // The third: another run holds the home folder.
 std::string HomeFolderInUseMessage(const std::string& newLine, const std::string& home);
+// Something not a plain file (a link, a pipe, a device, a folder) at the lock file's name.
+std::string LockFileNotAFileMessage(const std::string& newLine, const std::string& file);
+// A lock file of another account's that this one may not write.
+std::string LockFileNotWritableMessage(const std::string& newLine, const std::string& file);
 // The warning of a start that goes on although the system gives no lock on the home folder.
 std::string HomeFolderNotLockedMessage(const std::string& newLine, const std::string& home);
 
 // Sets HomeFolder (a relative folder made whole from the current folder), takes the run's hold
 // on it (HomeLock) and makes it the current folder. On a fatal condition (no home, no
-// executable in it, another run holding it) shows its message, requests the program end and
-// returns false before any file is touched. A home on which no lock can be taken is warned
-// about once and used all the same.
+// executable in it, another run holding it, a lock file it cannot lock) shows its message, requests
+// the program end and returns false before any file is touched. A home on which no lock can be
+// taken is warned about once and used all the same.
 bool InitHomeFolder(CoreState& state, std::string_view commandLine);
 
 }  // namespace vp

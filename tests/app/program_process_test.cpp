@@ -136,8 +136,10 @@ std::map<std::string, std::string> Contents(const fs::path& root) {
             contents[name] = "-> " + fs::read_symlink(e.path()).string();
         else if (e.is_directory())
             contents[name + "/"] = "";
-        else
+        else if (e.is_regular_file())
             contents[name] = TextOf(e.path());
+        else
+            contents[name] = "(not a file)";  // a pipe is never opened: it would block
     }
     return contents;
 }
@@ -372,34 +374,29 @@ class ProgramProcess : public ::testing::Test {
         return contents;
     }
 
-    // With the first run holding the home (and stopped, so that only the second one could write),
-    // a second start shown on an X server of the test's own: its box shows, it ends when the
-    // pilot answers, with the code of a fatal start, and no file of the home has changed.
-    void ExpectASecondStartSaysTheHomeIsInUse(qint64 first) {
-        ASSERT_TRUE(Until([&] { return HoldsLockIn(first, home); }))
-            << "the first run holds no lock";
-        ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGSTOP), 0);
-        ASSERT_TRUE(Until([&] { return Stopped(first); }));
+    // A start shown on an X server of the test's own that is refused: its box shows, it ends
+    // when the pilot answers, with the code of a fatal start, and no file of the home has
+    // changed.
+    void ExpectARefusedStart(QProcess& run) {
         const auto before = HomeContents();
-
         XServer x;
         ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
-        ASSERT_TRUE(Start(second, x.Display()));
+        ASSERT_TRUE(Start(run, x.Display()));
         QStringList boxes;
         bool mainShown = false;
         Until([&] {
-            boxes = x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
-            mainShown = !x.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
-            return !boxes.isEmpty() || mainShown || Ended(second);
+            boxes = x.Windows(run.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
+            mainShown = !x.Windows(run.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
+            return !boxes.isEmpty() || mainShown || Ended(run);
         });
-        EXPECT_FALSE(mainShown) << "the second run opened its main window";
-        ASSERT_EQ(boxes.size(), 1) << "the second run showed no box";
+        EXPECT_FALSE(mainShown) << "the refused run opened its main window";
+        ASSERT_EQ(boxes.size(), 1) << "the refused run showed no box";
         // Its title, and Return answers it as the pilot does.
         EXPECT_EQ(x.Run("xdotool", {"getwindowname", boxes.front()}).trimmed(), "Vantorplanner");
         x.Run("xdotool", {"windowfocus", "--sync", boxes.front(), "key", "Return"});
-        ASSERT_TRUE(second.waitForFinished(kEndWaitMs)) << "the second run did not end";
-        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(second.exitCode(), kFatalStartCode);
+        ASSERT_TRUE(run.waitForFinished(kEndWaitMs)) << "the refused run did not end";
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), kFatalStartCode);
 
         const auto after = HomeContents();
         for (const auto& [name, bytes] : after) {
@@ -407,6 +404,16 @@ class ProgramProcess : public ::testing::Test {
             EXPECT_TRUE(was != before.end() && was->second == bytes) << name << " written";
         }
         for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name)) << name << " gone";
+    }
+
+    // With the first run holding the home (and stopped, so that only the second one could write),
+    // a second start is refused as ExpectARefusedStart says, and the first still holds the home.
+    void ExpectASecondStartSaysTheHomeIsInUse(qint64 first) {
+        ASSERT_TRUE(Until([&] { return HoldsLockIn(first, home); }))
+            << "the first run holds no lock";
+        ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGSTOP), 0);
+        ASSERT_TRUE(Until([&] { return Stopped(first); }));
+        ExpectARefusedStart(second);
         EXPECT_TRUE(HoldsLockIn(first, home)) << "the first run lost the home";
         ::kill(static_cast<pid_t>(first), SIGCONT);
     }
@@ -523,9 +530,8 @@ TEST_F(ProgramProcess, ASecondStartAfterTheFirstSavedItsSettingsSaysTheHomeIsInU
     program.waitForFinished(kEndWaitMs);
 }
 
-// A link planted at the lock file's name, to a file of the pilot's or to nothing: the run holds
-// the home by the folder's own lock, a second start is refused, and nothing the link points at
-// is opened, made or written.
+// A link planted at the lock file's name, to a file of the pilot's or to nothing: the start is
+// refused with its box, and nothing the link points at is opened, made or written.
 TEST_F(ProgramProcess, ALinkPlantedAtTheLockFilesNameIsNotFollowed) {
     const fs::path elsewhere = root.path() / "elsewhere";
     fs::create_directories(elsewhere);
@@ -537,17 +543,99 @@ TEST_F(ProgramProcess, ALinkPlantedAtTheLockFilesNameIsNotFollowed) {
         if (targetExists) std::ofstream(target, std::ios::binary) << kept;
         fs::remove(link);
         fs::create_symlink(target, link);
-        ASSERT_TRUE(Start()) << "the first run did not start (exit code " << program.exitCode()
-                             << ")";
-        ExpectASecondStartSaysTheHomeIsInUse(program.processId());
-        EXPECT_FALSE(Opens(program.processId(), target)) << "the run opened the linked file";
-        program.kill();
-        program.waitForFinished(kEndWaitMs);
+        ExpectARefusedStart(program);
         EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced";
         if (targetExists)
             EXPECT_EQ(TextOf(target), kept);
         else
             EXPECT_FALSE(fs::exists(target)) << "a file was made where the link points";
+    }
+}
+
+// A pipe anyone may write planted at the lock file's name: the start never opens it, shows its
+// box at once, and ends on the system's request while the box shows.
+TEST_F(ProgramProcess, APipePlantedAtTheLockFilesNameIsNotOpenedAndTheStartEndsOnRequest) {
+    const fs::path pipe = home / FolderLock::kLockFileName;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(pipe.c_str(), 0666), 0);
+    const auto before = HomeContents();
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(Start(program, x.Display()));
+    const qint64 run = program.processId();
+    QStringList boxes;
+    Until([&] {
+        boxes = x.Windows(run, "_NET_WM_WINDOW_TYPE_DIALOG");
+        return !boxes.isEmpty() || Ended(program);
+    });
+    EXPECT_FALSE(Opens(run, fs::weakly_canonical(pipe))) << "the run opened the pipe";
+    ASSERT_EQ(boxes.size(), 1) << "the start showed no box";
+    EXPECT_TRUE(x.Windows(run, "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty()) << "the main window opened";
+    ASSERT_EQ(::kill(static_cast<pid_t>(run), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(kEndWaitMs)) << "the start did not end on the request";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), kFatalStartCode);
+    EXPECT_EQ(HomeContents(), before) << "the home changed";
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo) << "the pipe was replaced";
+}
+
+// Rounds of two real runs on a home two accounts share (mode 0731, owned by the pilot's account,
+// the second account of its group): what stands at the lock file's name, the first run's account
+// and umask, and the second's. Where the first runs, the second is refused while the first holds
+// the home; where the first cannot take the lock, it is refused itself, and so is the second.
+// Never two runs side by side.
+TEST_F(ProgramProcess, EachRoundOfTwoAccountsOnASharedHomeGivesOneRunAtMost) {
+    if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
+    ASSERT_TRUE(RunAsTwoPilots(true)) << "no runs as two accounts";
+    const QStringList owner = asPilot;
+    const QStringList other = asSecondPilot;
+    const fs::path name = home / FolderLock::kLockFileName;
+    const auto ownersFile = [&] {
+        std::ofstream(name).close();
+        ASSERT_EQ(::chown(name.c_str(), testing::kPilotAccountId, testing::kPilotAccountId), 0);
+        ASSERT_EQ(::chmod(name.c_str(), 0644), 0);
+    };
+    const auto link = [&] { fs::create_symlink(root.path() / "elsewhere", name); };
+    struct Round {
+        const char* Name;
+        std::function<void()> Plant;
+        const QStringList* First;
+        mode_t FirstMask;
+        bool FirstRuns;
+        const QStringList* Second;
+    };
+    const Round rounds[] = {
+        {"the owner's lock file of mode 0644, the other account twice", ownersFile, &other, 022,
+         false, &other},
+        {"the owner's lock file of mode 0644, the owner first", ownersFile, &owner, 022, true,
+         &other},
+        {"no lock file, the owner first with umask 077", [] {}, &owner, 077, true, &other},
+        {"no lock file, the other account first with umask 077", [] {}, &other, 077, true, &owner},
+        {"a link at the lock file's name, the owner first", link, &owner, 022, false, &other},
+    };
+    const testing::ScopedFolderMode mode(home, fs::perms::owner_all | fs::perms::group_write |
+                                                   fs::perms::group_exec | fs::perms::others_exec);
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(r.Name);
+        fs::remove(name);
+        ASSERT_NO_FATAL_FAILURE(r.Plant());
+        asPilot = *r.First;
+        asSecondPilot = *r.Second;
+        if (r.FirstRuns) {
+            const mode_t was = ::umask(r.FirstMask);
+            const bool started = Start();
+            ::umask(was);
+            ASSERT_TRUE(started) << "the first run did not start (exit code " << program.exitCode()
+                                 << ")";
+            ExpectASecondStartSaysTheHomeIsInUse(program.processId());
+            program.kill();
+            program.waitForFinished(kEndWaitMs);
+        } else {
+            SCOPED_TRACE("the first start");
+            ExpectARefusedStart(program);
+        }
+        SCOPED_TRACE("the second start, alone");
+        if (!r.FirstRuns) ExpectARefusedStart(second);
     }
 }
 

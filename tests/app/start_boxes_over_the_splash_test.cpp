@@ -5,6 +5,7 @@
 // window manager that stacks the windows as the desktops do; each box that shows is checked as
 // the pilot would see it, then answered with its default button.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 
 #include "core/start/home_folder.h"
 #include "core/ui/splash_window.h"
+#include "platform/folder_lock.h"
 #include "platform/program_name.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoplanstore/demo_plan_store.h"
@@ -65,6 +67,11 @@ const StartBox kStartBoxes[] = {
      "Could not find Proflight Airlines File:", true},
     {"HomeInUse", [](const Lack& l) { ASSERT_TRUE(InitHomeFolder(*l.holder, l.home.string())); },
      "Home Directory in use !", false},
+    {"PipeAtTheLockFilesName",
+     [](const Lack& l) {
+         ASSERT_EQ(::mkfifo((l.home / FolderLock::kLockFileName).c_str(), 0666), 0);
+     },
+     "Lock File is not a plain File !", false},
     {"NoProgramInTheHome", [](const Lack& l) { Remove(l.home / kExecutableFileName); },
      "Invalid Home Directory !", false},
 };

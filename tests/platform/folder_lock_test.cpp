@@ -3,11 +3,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -20,7 +26,8 @@ namespace vp {
 
 // Outcomes by name in a failure's report.
 void PrintTo(FolderLock::Outcome outcome, std::ostream* out) {
-    static const char* const kNames[] = {"Taken", "InUse", "NotLockable"};
+    static const char* const kNames[] = {"Taken", "InUse", "NotLockable", "NotAFile",
+                                         "NotWritable"};
     *out << kNames[static_cast<int>(outcome)];
 }
 
@@ -103,10 +110,19 @@ bool Lists(const fs::path& folder, uid_t account, gid_t group) {
     return testing::ExitedWell(child);
 }
 
-// The lock taken in a child process as an account, and held there until the object goes.
+// Outcomes as one letter: 'T'aken, 'U' in use, 'N'ot lockable, 'F' not a file, 'W' not writable.
+char Letter(Outcome outcome) {
+    return "TUNFW"[static_cast<int>(outcome)];
+}
+
+// Generous bound on a take, which never waits: only a take blocked for good outlasts it.
+constexpr int kTakeMs = 60000;
+
+// The lock taken in a child process as an account, with the umask given, and held there until
+// the object goes; a take that has not returned by kTakeMs is ended.
 class HeldInAChild {
   public:
-    HeldInAChild(const fs::path& folder, uid_t account, gid_t group) {
+    HeldInAChild(const fs::path& folder, uid_t account, gid_t group, mode_t mask = 022) {
         int ready[2];
         int release[2];
         if (::pipe(ready) != 0) return;
@@ -118,8 +134,9 @@ class HeldInAChild {
             ::close(release[1]);
             char said = '?';
             std::unique_ptr<FolderLock> lock;
+            ::umask(mask);
             if (testing::TakeAccount(account, group))
-                said = "TUN"[static_cast<int>(FolderLock::Take(folder, &lock))];
+                said = Letter(FolderLock::Take(folder, &lock));
             [[maybe_unused]] const auto written = ::write(ready[1], &said, 1);
             char end = 0;
             [[maybe_unused]] const auto read = ::read(release[0], &end, 1);  // until it closes
@@ -128,7 +145,17 @@ class HeldInAChild {
         ::close(ready[1]);
         ::close(release[0]);
         release_ = release[1];
-        if (::read(ready[0], &outcome_, 1) != 1) outcome_ = '-';
+        pollfd answer{ready[0], POLLIN, 0};
+        int polled = 0;
+        do {
+            polled = ::poll(&answer, 1, kTakeMs);
+        } while (polled < 0 && errno == EINTR);
+        if (polled == 0) {
+            outcome_ = 'B';
+            ::kill(child_, SIGKILL);
+        } else if (::read(ready[0], &outcome_, 1) != 1) {
+            outcome_ = '-';
+        }
         ::close(ready[0]);
     }
     ~HeldInAChild() {
@@ -138,7 +165,7 @@ class HeldInAChild {
     HeldInAChild(const HeldInAChild&) = delete;
     HeldInAChild& operator=(const HeldInAChild&) = delete;
 
-    // The child's outcome: 'T'aken, 'U' in use, 'N'ot lockable, '?' no account.
+    // The child's outcome as its Letter, '?' no account, 'B' blocked past kTakeMs.
     char Outcome() const { return outcome_; }
 
   private:
@@ -196,65 +223,199 @@ std::string BytesOf(const fs::path& file) {
     return bytes.str();
 }
 
-// A link planted at the lock file's name is never followed: the file it points at is neither
-// made, nor written, nor locked; the folder's own lock holds where the folder gives one.
-TEST(FolderLock, ALinkPlantedAtTheLockFilesNameIsNotFollowed) {
+// What is not a plain file at the lock file's name (a link to a file of the pilot's or to
+// nothing, a pipe anyone may write, a folder) is never opened, followed nor replaced: the take
+// returns at once, whether or not the pilot may list the folder, and says what stands there;
+// the file a link points at is neither made, written nor locked.
+TEST(FolderLock, WhatIsNotAPlainFileAtTheLockFilesNameIsNeitherOpenedNorFollowed) {
+    enum class Planted { LinkToAFile, LinkToNothing, Pipe, Folder };
     struct Row {
         const char* Name;
-        fs::perms Mode;
-        bool TargetExists;
-        Outcome Expected;
+        Planted What;
     };
     const Row rows[] = {
-        {"a folder its pilot may list, a link to a file", fs::perms::all, true, Outcome::Taken},
-        {"a folder its pilot may list, a link to nothing", fs::perms::all, false, Outcome::Taken},
-        {"a folder its pilot cannot list, a link to a file", kEnter | kWrite, true,
-         Outcome::NotLockable},
-        {"a folder its pilot cannot list, a link to nothing", kEnter | kWrite, false,
-         Outcome::NotLockable},
+        {"a link to a file", Planted::LinkToAFile},
+        {"a link to nothing", Planted::LinkToNothing},
+        {"a pipe", Planted::Pipe},
+        {"a folder", Planted::Folder},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.Name);
+    const std::pair<const char*, fs::perms> modes[] = {
+        {"a folder its pilot may list", fs::perms::all},
+        {"a folder its pilot cannot list", kEnter | kWrite}};
+    for (const auto& [modeName, folderMode] : modes) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(modeName) + ", " + row.Name);
+            testing::TempFolder base;
+            const testing::ScopedFolderMode reach(base.path(), fs::perms::all);
+            const fs::path home = base.path() / "home";
+            const fs::path elsewhere = base.path() / "elsewhere";
+            const fs::path name = home / FolderLock::kLockFileName;
+            fs::create_directories(home);
+            fs::create_directories(elsewhere);
+            fs::permissions(elsewhere, fs::perms::all);
+            const fs::path target = elsewhere / "target";
+            const std::string kept = "the pilot's own file\n";
+            switch (row.What) {
+                case Planted::LinkToAFile:
+                    std::ofstream(target, std::ios::binary) << kept;
+                    // The pilot may write it, so only the link's refusal keeps it untouched.
+                    fs::permissions(target, fs::perms::all);
+                    [[fallthrough]];
+                case Planted::LinkToNothing:
+                    fs::create_symlink(target, name);
+                    break;
+                case Planted::Pipe:
+                    ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
+                    ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
+                    break;
+                case Planted::Folder:
+                    fs::create_directory(name);
+                    fs::permissions(name, fs::perms::all);
+                    break;
+            }
+            const fs::file_type planted = fs::symlink_status(name).type();
+            {
+                const testing::ScopedFolderMode mode(home, folderMode);
+                const HeldInAChild take(home, testing::kPilotAccountId, testing::kPilotAccountId);
+                EXPECT_EQ(take.Outcome(), Letter(Outcome::NotAFile));
+                if (row.What == Planted::LinkToAFile) {
+                    // Held or not, the file the link points at carries no lock.
+                    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+                    ASSERT_GE(fd, 0);
+                    struct flock whole {};
+                    whole.l_type = F_WRLCK;
+                    whole.l_whence = SEEK_SET;
+                    EXPECT_EQ(::fcntl(fd, F_OFD_GETLK, &whole), 0);
+                    EXPECT_EQ(whole.l_type, F_UNLCK) << "the linked file is locked";
+                    ::close(fd);
+                }
+            }
+            EXPECT_EQ(fs::symlink_status(name).type(), planted) << "what stood there was replaced";
+            if (row.What == Planted::LinkToAFile) EXPECT_EQ(BytesOf(target), kept);
+            if (row.What == Planted::LinkToNothing)
+                EXPECT_FALSE(fs::exists(target)) << "a file was made where the link points";
+        }
+    }
+}
+
+// A home two accounts share (owned by the first, of the second's group, mode 0731 unless the
+// round says otherwise): each round what stands in it, the first take (as its account, with its
+// umask) and, while the first holds what it took, the second's take, then the second's take
+// once the first let go. Never two holds at once, never one take that another does not meet.
+TEST(FolderLock, EachRoundOnAHomeTwoAccountsShareHoldsItOnceOrRefuses) {
+    if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
+    const SharedHome h;
+    enum Who { Owner, Other };
+    const std::pair<uid_t, gid_t> accounts[] = {{h.Lister, h.ListerGroup}, {h.Other, h.OtherGroup}};
+    struct Round {
+        const char* Name;
+        mode_t HomeMode;
+        std::function<void(const fs::path& home)> Plant;
+        Who First;
+        mode_t FirstMask;
+        Outcome FirstTake;
+        Who Second;
+        Outcome SecondTake;  // while the first holds what it took
+        Outcome SecondAfter;
+    };
+    // A lock file of an older run's, made by the account with the mode given.
+    const auto lockFileOf = [&](Who maker, mode_t mode) {
+        return [=, &accounts](const fs::path& home) {
+            const fs::path file = home / FolderLock::kLockFileName;
+            std::ofstream(file).close();
+            ASSERT_EQ(::chown(file.c_str(), accounts[maker].first, accounts[maker].second), 0);
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        };
+    };
+    const auto nothing = [](const fs::path&) {};
+    const auto link = [](const fs::path& home) {
+        fs::create_symlink(home / "elsewhere", home / FolderLock::kLockFileName);
+    };
+    const auto pipe = [](const fs::path& home) {
+        const fs::path name = home / FolderLock::kLockFileName;
+        ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
+    };
+    const Round rounds[] = {
+        {"the owner's lock file of mode 0644, the other account twice", 0731,
+         lockFileOf(Owner, 0644), Other, 022, Outcome::NotWritable, Other, Outcome::NotWritable,
+         Outcome::NotWritable},
+        {"the owner's lock file of mode 0644, the owner first (it widens its file)", 0731,
+         lockFileOf(Owner, 0644), Owner, 022, Outcome::Taken, Other, Outcome::InUse,
+         Outcome::Taken},
+        {"a home of mode 0311, the other's lock file of mode 0644, the owner twice", 0311,
+         lockFileOf(Other, 0644), Owner, 022, Outcome::NotWritable, Owner, Outcome::NotWritable,
+         Outcome::NotWritable},
+        {"the other account first with umask 077", 0731, nothing, Other, 077, Outcome::Taken, Owner,
+         Outcome::InUse, Outcome::Taken},
+        {"the owner first with umask 077", 0731, nothing, Owner, 077, Outcome::Taken, Other,
+         Outcome::InUse, Outcome::Taken},
+        {"a link planted at the name", 0731, link, Owner, 022, Outcome::NotAFile, Other,
+         Outcome::NotAFile, Outcome::NotAFile},
+        {"a pipe planted at the name", 0731, pipe, Other, 022, Outcome::NotAFile, Owner,
+         Outcome::NotAFile, Outcome::NotAFile},
+    };
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(r.Name);
         testing::TempFolder base;
         const testing::ScopedFolderMode reach(base.path(), fs::perms::all);
         const fs::path home = base.path() / "home";
-        const fs::path elsewhere = base.path() / "elsewhere";
-        fs::create_directories(home);
-        fs::create_directories(elsewhere);
-        fs::permissions(elsewhere, fs::perms::all);
-        const fs::path target = elsewhere / "target";
-        const std::string kept = "the pilot's own file\n";
-        if (row.TargetExists) {
-            std::ofstream(target, std::ios::binary) << kept;
-            // The pilot may write it, so only the link's refusal keeps it untouched.
-            fs::permissions(target, fs::perms::all);
-        }
-        fs::create_symlink(target, home / FolderLock::kLockFileName);
+        ASSERT_TRUE(MakeSharedHome(home, h));
+        r.Plant(home);
+        ASSERT_EQ(::chmod(home.c_str(), r.HomeMode), 0);
+        const auto [firstId, firstGroup] = accounts[r.First];
+        const auto [secondId, secondGroup] = accounts[r.Second];
         {
-            const testing::ScopedFolderMode mode(home, row.Mode);
-            const bool held = testing::HoldsForThePilot([&] {
-                std::unique_ptr<FolderLock> lock;
-                EXPECT_EQ(FolderLock::Take(home, &lock), row.Expected);
-                if (!row.TargetExists) return;
-                // Held or not, the file the link points at carries no lock.
-                const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
-                ASSERT_GE(fd, 0);
-                struct flock whole {};
-                whole.l_type = F_WRLCK;
-                whole.l_whence = SEEK_SET;
-                EXPECT_EQ(::fcntl(fd, F_OFD_GETLK, &whole), 0);
-                EXPECT_EQ(whole.l_type, F_UNLCK) << "the linked file is locked";
-                ::close(fd);
-            });
-            EXPECT_TRUE(held) << "the pilot's take went otherwise";
+            const HeldInAChild first(home, firstId, firstGroup, r.FirstMask);
+            ASSERT_EQ(first.Outcome(), Letter(r.FirstTake)) << "the first take";
+            const HeldInAChild second(home, secondId, secondGroup);
+            EXPECT_EQ(second.Outcome(), Letter(r.SecondTake)) << "the second take";
         }
-        EXPECT_TRUE(fs::is_symlink(home / FolderLock::kLockFileName)) << "the link was replaced";
-        if (row.TargetExists) {
-            EXPECT_EQ(BytesOf(target), kept);
-        } else {
-            EXPECT_FALSE(fs::exists(target)) << "a file was made where the link points";
-        }
+        const HeldInAChild after(home, secondId, secondGroup);
+        EXPECT_EQ(after.Outcome(), Letter(r.SecondAfter)) << "the second take once the first ended";
     }
+}
+
+// A program the holder starts (as the run starts a browser for the help, or the decompressor)
+// and that outlives it does not keep the folder locked: the next take, while that program still
+// runs, is given.
+TEST(FolderLock, AProgramTheHolderStartedThatOutlivesItDoesNotKeepTheLock) {
+    testing::TempFolder folder;
+    int input[2];
+    int report[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+    std::fflush(nullptr);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // The program started reads its input until the test closes it.
+        std::unique_ptr<FolderLock> lock;
+        pid_t started = -1;
+        if (FolderLock::Take(folder.path(), &lock) == Outcome::Taken) {
+            posix_spawn_file_actions_t actions;
+            ::posix_spawn_file_actions_init(&actions);
+            ::posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+            char cat[] = "cat";
+            char* arguments[] = {cat, nullptr};
+            if (::posix_spawnp(&started, "cat", &actions, nullptr, arguments, environ) != 0)
+                started = -1;
+        }
+        [[maybe_unused]] const auto written = ::write(report[1], &started, sizeof started);
+        ::_exit(0);  // the lock's end as the run's: its descriptors closed by the system
+    }
+    ::close(input[0]);
+    ::close(report[1]);
+    pid_t started = -1;
+    const auto got = ::read(report[0], &started, sizeof started);
+    ::close(report[0]);
+    ASSERT_TRUE(testing::ExitedWell(holder));
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof started));
+    ASSERT_GT(started, 0) << "the holder took no lock or started no program";
+    EXPECT_EQ(::kill(started, 0), 0) << "the started program does not outlive the holder";
+    std::unique_ptr<FolderLock> next;
+    EXPECT_EQ(FolderLock::Take(folder.path(), &next), Outcome::Taken);
+    ::close(input[1]);  // the started program ends
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
 #include "platform/paths.h"
 #include "tests/core/start/start_fixture.h"
 #include "tools/testsupport/pilot_account.h"
@@ -144,6 +149,56 @@ TEST_F(HomeFolder, AHomeThatCannotBeLockedIsWarnedAboutOnceAndUsed) {
         EXPECT_EQ(std::filesystem::current_path(), home.path());
     };
     EXPECT_TRUE(testing::HoldsForThePilot(start)) << "the start as the pilot went otherwise";
+}
+
+// A start that cannot take the lock every other run meets ends with a message naming the lock
+// file and what to do, before it makes the home its current folder: something not a plain file
+// at the file's name, or another account's file its pilot may not write (in a home it may).
+TEST_F(HomeFolder, ALockFileTheStartCannotLockEndsItWithAMessageNamingTheFile) {
+    const std::string file = (home.path() / "Vantorplanner.lock").string();
+    struct Row {
+        const char* Name;
+        std::function<void()> Plant;
+        std::string Text;
+    };
+    const Row rows[] = {
+        {"a link at its name",
+         [&] { std::filesystem::create_symlink(home.path() / "elsewhere", file); },
+         "Lock File is not a plain File !\r\n    '" + file +
+             "'\r\n\r\nVantorplanner locks its directory with this file, and something else "
+             "stands at its name (a link, a pipe, a device or a directory): it is neither opened "
+             "nor followed.\r\nPlease remove it and start again: Vantorplanner then makes the "
+             "file anew.\r\n"},
+        {"another account's file",
+         [&] {
+             std::ofstream(file).close();
+             std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+         },
+         "Lock File not writable !\r\n    '" + file +
+             "'\r\n\r\nVantorplanner locks its directory with this file, and this account may "
+             "not write it: another run on this directory would not be noticed.\r\nPlease have "
+             "the file's owner make it writable for every account that uses this directory (or "
+             "remove it while no Vantorplanner runs there), and start again.\r\n"},
+    };
+    const testing::ScopedFolderMode mode(home.path(), std::filesystem::perms::all);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        std::filesystem::remove(file);
+        row.Plant();
+        const std::filesystem::path before = std::filesystem::current_path();
+        const auto start = [&] {
+            CoreState run;
+            EXPECT_FALSE(InitHomeFolder(run, home.str()));
+            EXPECT_TRUE(ProgramEndRequested());
+            ASSERT_EQ(messages.shown().size(), 1u);
+            EXPECT_EQ(messages.shown()[0].text, row.Text);
+            EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Error);
+            EXPECT_EQ(std::filesystem::current_path(), before) << "the refused run went in";
+        };
+        EXPECT_TRUE(testing::HoldsForThePilot(start)) << "the start as the pilot went otherwise";
+    }
 }
 
 TEST(HomeFolderText, TrailingSeparatorsGoExceptAtRoots) {
