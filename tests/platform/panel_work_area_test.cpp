@@ -5,7 +5,8 @@
 // of the work area it tells the programs. Looked at once settled, every window stays inside that
 // work area, never over a panel: a message box naming a path longer than the screen, its lines
 // broken for the work area's width; a window asked for the whole screen at its corner; a dialog
-// of a fixed design larger than the work area.
+// of a fixed design larger than the work area. Also at a desktop's scale of 1.25, where the work
+// area's edges by the panels lie between the program's pixels.
 #include <gtest/gtest.h>
 #include <qpa/qplatformscreen.h>
 
@@ -35,8 +36,8 @@
 namespace vp {
 namespace {
 
-constexpr int kLeftPanel = 120;
-constexpr int kTopPanel = 40;
+constexpr int kLeftPanel = 123;
+constexpr int kTopPanel = 41;
 
 // A body laid out at its designed size, which may shrink to a little.
 class DesignedBody : public QWidget {
@@ -65,17 +66,20 @@ TEST(BoxesBesideAPanel, EveryWindowStaysInsideTheWorkArea) {
         << "runs on an X server under a window manager (its ctest entries)";
     ASSERT_EQ(testing::WindowManagerNotReady(), "");
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect whole = screen->geometry();
-    ASSERT_EQ(screen->availableGeometry(), whole) << "a panel before the test's own";
+    // (In the X server's pixels, as the window manager tells the work area and as the settled
+    // frames are measured, whatever the program's scale.)
+    const QRect whole = screen->handle()->geometry();
+    ASSERT_EQ(screen->handle()->availableGeometry(), whole) << "a panel before the test's own";
 
     const testing::X11Panel left(testing::X11Panel::Edge::Left, kLeftPanel, whole.size());
     const testing::X11Panel top(testing::X11Panel::Edge::Top, kTopPanel, whole.size());
     ASSERT_TRUE(left.Made() && top.Made());
     // The screen less the panels' strips, as the window manager tells it and as Qt has it.
     const QRect workArea = whole.adjusted(kLeftPanel, kTopPanel, 0, 0);
-    ASSERT_TRUE(testing::RunEventsUntil([&] { return screen->availableGeometry() == workArea; }))
-        << "the program was not told the work area: it has "
-        << testing::RectText(screen->availableGeometry()) << ", the window manager "
+    ASSERT_TRUE(testing::RunEventsUntil([&] {
+        return screen->handle()->availableGeometry() == workArea;
+    })) << "the program was not told the work area: it has "
+        << testing::RectText(screen->handle()->availableGeometry()) << ", the window manager "
         << testing::RectText(testing::X11WorkArea().value_or(QRect()));
     ASSERT_EQ(testing::X11WorkArea(), workArea);
 
@@ -90,7 +94,7 @@ TEST(BoxesBesideAPanel, EveryWindowStaysInsideTheWorkArea) {
     {
         const QFontMetrics metrics(QApplication::font("QMessageBox"));
         QString path = "C:\\Flight Simulator 2000\\Scenery";
-        while (metrics.horizontalAdvance(path) < 2 * whole.width())
+        while (metrics.horizontalAdvance(path) < 2 * screen->geometry().width())
             path += "\\Eigene Alpen Szenerie Werdenfels\\Landkreis Garmisch";
         const QString text = "1 scenery file was not found:\n'" + path +
                              "\\AP_EDDM.bgl'\nThe area holds nothing of this file.";
@@ -117,7 +121,7 @@ TEST(BoxesBesideAPanel, EveryWindowStaysInsideTheWorkArea) {
     {
         QWidget window(&owner, Qt::Window);
         window.setWindowTitle("Whole screen");
-        window.setGeometry(whole);
+        window.setGeometry(screen->geometry());
         window.show();
         EXPECT_EQ(OverAPanel(window, workArea), "") << "the window asked for the whole screen";
     }
@@ -127,7 +131,8 @@ TEST(BoxesBesideAPanel, EveryWindowStaysInsideTheWorkArea) {
         QDialog dialog(&owner);
         dialog.setWindowTitle("Designed");
         (new QVBoxLayout(&dialog))
-            ->addWidget(new DesignedBody(whole.size() - QSize(kLeftPanel / 2, kTopPanel / 2)));
+            ->addWidget(new DesignedBody((whole.size() - QSize(kLeftPanel / 2, kTopPanel / 2)) /
+                                         screen->devicePixelRatio()));
         OpenAtDesignedSize(&dialog);
         dialog.show();
         EXPECT_EQ(OverAPanel(dialog, workArea), "") << "the dialog of a fixed design";
