@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The aeronautical information list opened from the toolbar's "lt" button on the demo world:
 // each opening lists the rows by their first column (ID), whatever column the pilot sorted by
-// before Finish closed it.
+// before Finish closed it; within one opening Refresh keeps the column the pilot sorted by and the
+// row he chose.
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
@@ -93,6 +94,39 @@ TEST_F(AeroInfoListOpening, EachOpeningListsByTheFirstColumn) {
         << "opened again, the list keeps the order of the column sorted before";
     EXPECT_EQ(KeysShown(*again), firstOpening);
     again->close();
+}
+
+TEST_F(AeroInfoListOpening, RefreshKeepsThePilotsColumnAndRow) {
+    AeroInfoWindow* list = ClickTheListButton();
+    ASSERT_NE(list, nullptr) << "the toolbar's list button opened no list";
+    QTreeView& view = *list->List();
+    ASSERT_NO_FATAL_FAILURE(ClickHeader(*list, "Type"));
+    const std::vector<std::string> typesBefore = ColumnShown(view, 1);
+    std::vector<std::string> keysBefore = KeysShown(*list);
+    const std::vector<std::string> ids = ColumnShown(view, 0);
+    ASSERT_GT(ids.size(), 10u);
+    ASSERT_FALSE(std::is_sorted(ids.begin(), ids.end()))
+        << "sorted by Type, the rows are still in ID order: the test shows nothing";
+    // A row in the middle clicked, as the pilot chooses one.
+    const QModelIndex chosen = view.model()->index(static_cast<int>(ids.size() / 2), 0);
+    view.scrollTo(chosen);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view.visualRect(chosen).center());
+    const std::string key = list->Model().Row(chosen.row()).Key;
+    ASSERT_EQ(list->SelectedKey(), key) << "the click chose no row";
+
+    QTest::mouseClick(list->RefreshButton(), Qt::LeftButton);
+    // The same objects, by Type (rows of one type in any order).
+    const std::vector<std::string> types = ColumnShown(view, 1);
+    EXPECT_TRUE(std::is_sorted(types.begin(), types.end()))
+        << "refreshed, the list is no longer by Type";
+    EXPECT_EQ(types, typesBefore);
+    std::vector<std::string> keys = KeysShown(*list);
+    std::sort(keys.begin(), keys.end());
+    std::sort(keysBefore.begin(), keysBefore.end());
+    EXPECT_EQ(keys, keysBefore) << "refreshed, other objects are listed";
+    EXPECT_EQ(list->SelectedKey(), key) << "refreshed, the pilot's row is no longer chosen";
+    list->close();
 }
 
 }  // namespace

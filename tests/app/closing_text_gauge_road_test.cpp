@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// View > Weather Map on the demo world with its weather: the map drawn at that click already
-// makes room for the altitude gauge, "Not for real navigation !" moved left of it by the width
-// of "WWW"; turned off, the text is back in the lower right corner at once. The text is found
-// in the drawn map by its colour, the grid's, which the settings make one no other layer uses.
+// View > Weather Map, and the toolbar's WX button, on the demo world with its weather: the map
+// drawn at that click already makes room for the altitude gauge, "Not for real navigation !"
+// moved left of it by the width of "WWW"; turned off, the text is back in the lower right corner at
+// once. The text is found in the drawn map by its colour, the grid's, which the settings make one
+// no other layer uses.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QImage>
 #include <QSlider>
 #include <QTest>
+#include <QToolBar>
 #include <cmath>
 #include <ostream>
 
@@ -16,6 +18,7 @@
 #include "core/start/settings_file.h"
 #include "mainwindow/map/map_renderer.h"
 #include "mainwindow/ui/map_widget.h"
+#include "mainwindow/ui/toolbar_strip.h"
 #include "platform/ini_file.h"
 #include "platform/ui/colour_number.h"
 #include "tests/app/demo_program_test.h"
@@ -85,6 +88,28 @@ class ClosingTextBesideTheGauge : public testing::DemoProgramTest {
     }
 };
 
+// The pilot's two roads to the weather map: the View menu's item, and the toolbar's "WX" button
+// clicked with the mouse.
+struct WeatherMapRoad {
+    const char* name;
+    void (*take)(Main& main);
+};
+
+void TriggerTheMenuItem(Main& main) {
+    main.findChild<QAction*>("MnuViewShowWX")->trigger();
+}
+
+void ClickTheToolbarButton(Main& main) {
+    QAction* action = main.Toolbar().Button("ShowWX");
+    QWidget* button = action ? main.Toolbar().Toolbar()->widgetForAction(action) : nullptr;
+    ASSERT_NE(button, nullptr) << "no WX button on the toolbar";
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << "the WX button cannot be clicked";
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+const WeatherMapRoad kWeatherMapRoads[] = {{"View > Weather Map", &TriggerTheMenuItem},
+                                           {"the toolbar's WX button", &ClickTheToolbarButton}};
+
 TEST_F(ClosingTextBesideTheGauge, TheWeatherMapMovesItAtOnceBothWays) {
     auto* weatherMap = main->findChild<QAction*>("MnuViewShowWX");
     ASSERT_NE(weatherMap, nullptr);
@@ -92,13 +117,16 @@ TEST_F(ClosingTextBesideTheGauge, TheWeatherMapMovesItAtOnceBothWays) {
     ASSERT_FALSE(main->State().Menus.Checked("MnuViewShowWX"));
     ASSERT_NO_FATAL_FAILURE(ExpectTheTextPlaced(false, "before"));
 
-    weatherMap->trigger();
-    ASSERT_TRUE(main->State().Menus.Checked("MnuViewShowWX"));
-    ExpectTheTextPlaced(true, "View > Weather Map turned on");
+    for (const WeatherMapRoad& road : kWeatherMapRoads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_NO_FATAL_FAILURE(road.take(*main));
+        ASSERT_TRUE(main->State().Menus.Checked("MnuViewShowWX"));
+        ExpectTheTextPlaced(true, "turned on");
 
-    weatherMap->trigger();
-    ASSERT_FALSE(main->State().Menus.Checked("MnuViewShowWX"));
-    ExpectTheTextPlaced(false, "View > Weather Map turned off");
+        ASSERT_NO_FATAL_FAILURE(road.take(*main));
+        ASSERT_FALSE(main->State().Menus.Checked("MnuViewShowWX"));
+        ExpectTheTextPlaced(false, "turned off");
+    }
 }
 
 }  // namespace

@@ -3,22 +3,27 @@
 // entries PlanTexts.*, at the screens, desktop fonts and scales they name), looked at once the
 // window has settled at its own width: on the Generate page every path and file name the program
 // wrote shows whole where its box has room for it, else its end (the file's name, the last
-// folder), never only its start; on the Weather page the height scale's numbers and labels stay
-// inside the scale's frame, which nothing written breaks.
+// folder), never only its start, also when the pilot chooses another file; on the Weather page the
+// height scale's numbers and labels stay inside the scale's frame, which nothing written breaks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "flightplan/ui/export_page.h"
 #include "platform/ui/gauge_control.h"
 #include "tests/app/demo_plan_program.h"
+#include "tools/testsupport/file_dialog_typing.h"
+#include "tools/testsupport/modal_window_script.h"
+#include "tools/testsupport/temp_folder.h"
 #include "tools/testsupport/window_fit.h"
 #include "tools/testsupport/x11_window_manager.h"
 
@@ -55,6 +60,19 @@ class PlanTextsUnderAWindowManager : public testing::DemoPlanProgram {
             << "the plan window did not settle: " << why;
     }
 
+    // The Generate page shown, the pilot having FS 2000's plan written (the demo's simulator is
+    // FS 2000).
+    void ShowGenerateWithFs2000() {
+        ASSERT_NO_FATAL_FAILURE(ShowTab(FAdventure::kGenerate));
+        QCheckBox* fs2000 = plan->Export->Target(ExportTarget::Fs2000).Check;
+        if (fs2000->checkState() != Qt::Checked) {
+            QTest::mouseClick(fs2000, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, fs2000->height() / 2));
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(fs2000->checkState(), Qt::Checked);
+    }
+
     FAdventure* plan = nullptr;
 };
 
@@ -77,16 +95,8 @@ std::string PathShownProblem(const QLineEdit& box, bool& cut) {
 }
 
 TEST_F(PlanTextsUnderAWindowManager, TheGeneratePagesPathsAndFileNamesShowWholeOrTheirEnd) {
-    ASSERT_NO_FATAL_FAILURE(ShowTab(FAdventure::kGenerate));
+    ASSERT_NO_FATAL_FAILURE(ShowGenerateWithFs2000());
     ExportPage& page = *plan->Export;
-    // The pilot has FS 2000's plan written (the demo's simulator is FS 2000) and the own format's
-    // name set.
-    QCheckBox* fs2000 = page.Target(ExportTarget::Fs2000).Check;
-    if (fs2000->checkState() != Qt::Checked) {
-        QTest::mouseClick(fs2000, Qt::LeftButton, Qt::NoModifier, QPoint(8, fs2000->height() / 2));
-        QApplication::processEvents();
-    }
-    ASSERT_EQ(fs2000->checkState(), Qt::Checked);
     QTest::mouseClick(page.C_OrvenstackSetName, Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(ShowTab(FAdventure::kGenerate));
 
@@ -105,6 +115,62 @@ TEST_F(PlanTextsUnderAWindowManager, TheGeneratePagesPathsAndFileNamesShowWholeO
                                   << Joined(problems);
     // The window's own width is narrower than the names: what is tried is their ends.
     EXPECT_GT(cutBoxes, 0) << "every name whole at " << plan->width() << " px";
+}
+
+// The FS 2000 plan's file chosen anew with Change, twice, each time in a deeper folder of longer
+// names typed into the Save As dialog: the boxes filled again show the new names' ends as when
+// the page was first filled.
+TEST_F(PlanTextsUnderAWindowManager, TheGeneratePagesBoxesShowTheEndOfEachFileChosenAnew) {
+    ASSERT_NO_FATAL_FAILURE(ShowGenerateWithFs2000());
+    ExportPage& page = *plan->Export;
+    const ExportPage::TargetControls& fs2000 = page.Target(ExportTarget::Fs2000);
+    ASSERT_TRUE(fs2000.Change->isEnabled());
+    testing::ScopedOwnFileDialogs ownDialogs;
+    testing::TempFolder out;
+    const std::filesystem::path chosen[] = {
+        out.path() / "Eigene Flugplaene" / "Alpenfluege im Winter" /
+            "LSZH Zuerich Kloten nach EDDM Muenchen.PLN",
+        out.path() / "Eigene Flugplaene" / "Alpenfluege im Winter" / "Ueber die Zugspitze" /
+            "Mit Zwischenlandung in Innsbruck Kranebitten" /
+            "LSZH Zuerich Kloten nach EDDM Muenchen Franz Josef Strauss ueber Innsbruck.PLN"};
+    for (const std::filesystem::path& file : chosen) {
+        SCOPED_TRACE(file.string());
+        std::filesystem::create_directories(file.parent_path());
+        int dialogs = 0;
+        testing::ModalWindowScript script;
+        script.onWindow = [&](QWidget& w) {
+            auto* dialog = qobject_cast<QFileDialog*>(&w);
+            if (!dialog) return;
+            ++dialogs;
+            bool listShown = false;
+            for (const std::string& p : testing::TypeIntoFileName(
+                     *dialog, QString::fromStdString(file.string()), &listShown))
+                ADD_FAILURE() << p;
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+            // Enter with the completion list showing closes the list; the next accepts.
+            if (dialog->isVisible()) QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        };
+        script.Start();
+        QTest::mouseClick(fs2000.Change, Qt::LeftButton);
+        script.Stop();
+        ASSERT_EQ(dialogs, 1) << "Change showed no file dialog";
+        ASSERT_NO_FATAL_FAILURE(ShowTab(FAdventure::kGenerate));
+        ASSERT_EQ(fs2000.File->text().toStdString(), file.filename().string());
+        ASSERT_TRUE(fs2000.Dir->text().endsWith(
+            QString::fromStdString(file.parent_path().filename().string())))
+            << fs2000.Dir->text().toStdString();
+
+        std::vector<std::string> problems;
+        bool cut = false;
+        for (const QLineEdit* box : {static_cast<const QLineEdit*>(fs2000.Dir),
+                                     static_cast<const QLineEdit*>(fs2000.File)})
+            if (const std::string p = PathShownProblem(*box, cut); !p.empty())
+                problems.push_back(p);
+        EXPECT_TRUE(problems.empty())
+            << "window " << testing::RectText(plan->frameGeometry()) << Joined(problems);
+        // The folder is longer than the window has room for: what is tried is its end.
+        EXPECT_TRUE(cut) << "the folder whole at " << plan->width() << " px";
+    }
 }
 
 // The frame of a vertical gauge's scale as painted: the rows from the first to the last of the
