@@ -4,6 +4,7 @@
 #include <cups/cups.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vp {
@@ -61,6 +62,22 @@ std::string TextOf(ipp_t* response, const char* name) {
     return text ? text : "";
 }
 
+// The words the server keeps for a queue paused or rejecting without a reason given: they say
+// no more than our own sentence.
+constexpr const char* kStockStateWords[] = {"Paused", "Rejecting Jobs"};
+
+bool StockWords(const std::string& message) {
+    for (const char* w : kStockStateWords)
+        if (message == w) return true;
+    return false;
+}
+
+// Our sentence for a queue paused (stopped), rejecting jobs, or both.
+const char* RefusalOf(bool stopped, bool refusing) {
+    if (stopped && refusing) return kQueuePausedAndRejecting;
+    return stopped ? kQueuePaused : kQueueRejecting;
+}
+
 }  // namespace
 
 std::string QueueRefusal(const std::string& queue) {
@@ -76,10 +93,13 @@ std::string QueueRefusal(const std::string& queue) {
     const bool stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
     const bool refusing = accepting && !ippGetBoolean(accepting, 0);
     if (!stopped && !refusing) return {};
+    std::string refusal = RefusalOf(stopped, refusing);
     // The reason the administrator gave when stopping or rejecting, as the server keeps it.
     const std::string message = TextOf(response.get(), "printer-state-message");
-    if (!message.empty()) return message;
-    return refusing ? "The printer does not accept jobs." : "The printer is stopped.";
+    if (message.empty() || StockWords(message)) return refusal;
+    refusal += kServerSays + message;
+    if (std::string_view(".!?").find(message.back()) == std::string_view::npos) refusal += '.';
+    return refusal;
 }
 
 bool HandJobToQueue(const std::string& queue, const std::filesystem::path& file,

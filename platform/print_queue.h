@@ -18,15 +18,28 @@ inline constexpr const char* kServerGone =
 inline constexpr const char* kQueueGone =
     "This printer is no longer installed on this computer. Print again to print on the printer "
     "offered now, or install this printer again.";
+// A queue that keeps its jobs (paused), that takes none (rejecting), or both: the server's stock
+// words ("Paused", "Rejecting Jobs") name the state, not what the pilot can do about it.
+inline constexpr const char* kQueuePaused =
+    "This printer is paused on the print server: it prints no job until it is resumed there. "
+    "Print again to print on the printer offered now, or resume this printer.";
+inline constexpr const char* kQueueRejecting =
+    "This printer takes no jobs: the print server rejects every job for it. Print again to print "
+    "on the printer offered now, or let this printer accept jobs again.";
+inline constexpr const char* kQueuePausedAndRejecting =
+    "This printer is paused on the print server and takes no jobs. Print again to print on the "
+    "printer offered now, or resume this printer and let it accept jobs again.";
+// Before the reason an administrator gave when pausing or rejecting ("Paper jam in tray 2").
+inline constexpr const char* kServerSays = " The print server says: ";
 
 struct PrintJobOption {
     std::string Name, Value;
 };
 
-// Empty when the queue takes jobs; else the server's reason why it does not: the queue is
-// stopped or does not accept jobs; kQueueGone when the server no longer has it, kServerGone
-// when no server answers. Any other failure to answer refuses nothing here: handing the job
-// over tells.
+// Empty when the queue takes jobs; else why it does not: kQueuePaused, kQueueRejecting or
+// kQueuePausedAndRejecting, followed by the reason an administrator gave, if any; kQueueGone
+// when the server no longer has it, kServerGone when no server answers. Any other failure to
+// answer refuses nothing here: handing the job over tells.
 std::string QueueRefusal(const std::string& queue);
 
 // Hands file (a finished document) to the queue as a job titled title; false with the

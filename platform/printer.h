@@ -25,6 +25,13 @@ class Printer {
     // Asks the system which printers are there now (each print does, before it looks at the
     // names): printers that came or went since the last look are followed.
     virtual void LookForPrinters() {}
+    // Before a job: the PDF printer, which stands in while the system lists no printer, gives
+    // way to the system's printers once it lists them again (a print server started again). A
+    // printer of the system stays, also one gone since it was chosen: its job says so.
+    virtual void LookForPrintersBeforeJob() {}
+    // True when the printer in use is the program's own PDF printer, there because the system
+    // lists none: it has no set-up dialog.
+    virtual bool IsPdfPrinter() const { return false; }
     // Names of the printers the program may print on, as the last look found them; empty when
     // there are none.
     virtual std::vector<std::string> PrinterNames() const = 0;

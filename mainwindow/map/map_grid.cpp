@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Latitude and longitude grid, and the reversible figures drawn between repaints.
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/text_formats.h"
@@ -25,12 +26,14 @@ void DrawLatLonGrid(MapDrawContext& ctx) {
     const MapWorldBounds& wb = ctx.view.WorldBounds;
     const bool degMin = ctx.style.DegreesAndMinutes;
 
+    // Lines lie on whole multiples of the step inside both the surface and the world's bounds
+    // (a printed page continues the map past them), so each label names the line it marks.
     GridStep g = ChooseGridStep(static_cast<float>(W / 2));
-    double x = std::floor(L / g.Step) * g.Step;
-    if (x < L) x += g.Step;
-    if (x > wb.East) x = wb.East;
+    double x = std::ceil(std::max(L, wb.West) / g.Step) * g.Step;
+    if (x <= wb.West) x += g.Step;
+    const double east = std::min(L + W, wb.East);
     const double row = ctx.frame ? ctx.frame->Top : T;
-    for (int n = 0; x > wb.West && x <= L + W && n < kMaxGridLines; ++n) {
+    for (int n = 0; x <= east && n < kMaxGridLines; ++n) {
         const std::string label = LeftChars(FormatLon(x, 0, degMin), g.LabelWidth);
         s.Line(x, row + s.TextHeight(label), x, T + H);
         s.PrintAt(x - s.TextWidth(label) / 2, row, label);
@@ -39,11 +42,10 @@ void DrawLatLonGrid(MapDrawContext& ctx) {
 
     g = ChooseGridStep(static_cast<float>(-H / 1.5));
     const int width = g.LabelWidth - 1;  // a latitude has one degree digit less
-    double y = std::floor(T / g.Step) * g.Step;
-    if (y > T) y -= g.Step;
-    if (y > wb.North) y = wb.North;
+    double y = std::floor(std::min(T, wb.North) / g.Step) * g.Step;
+    const double south = std::max(T + H, wb.South);
     const double col = ctx.frame ? ctx.frame->Left : L;
-    for (int n = 0; y > wb.South && y >= T + H && n < kMaxGridLines; ++n) {
+    for (int n = 0; y >= south && y > wb.South && n < kMaxGridLines; ++n) {
         const std::string label = LeftChars(FormatLat(y, 0, degMin), width);
         s.PrintAt(col, y - s.TextHeight(label) / 2, label);
         s.Line(col + s.TextWidth(label + " "), y, L + W, y);

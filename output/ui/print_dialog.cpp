@@ -117,7 +117,7 @@ FPrint::FPrint(Printer& printer, OutputState& state, PrintDialogLinks links, QWi
 void FPrint::Form_Load() {
     BusyScope busy;
     if (HasPrinter()) {
-        ShowNameText(printerName_, FromSystemText(printer_.DeviceName()));
+        ShowPrinterInUse();
     } else {
         ShowNameText(printerName_, kNoPrinterAvailable);
         setup_->setEnabled(false);
@@ -206,6 +206,7 @@ bool FPrint::PrintChartNow() {
 
 void FPrint::C_Print_Click() {
     TakeModel();
+    LookForPrintersBeforeJob();
     const PrintDialogModel& m = state_.Dialog;
     if (!SetPrinterOrientation(printer_, m.Orientation == PaperOrientation::Portrait)) return;
     if (m.Choice == PrintChoice::CurrentChart) {
@@ -219,13 +220,22 @@ void FPrint::C_Print_Click() {
 }
 
 void FPrint::ShowPrinterInUse() {
-    if (HasPrinter()) ShowNameText(printerName_, FromSystemText(printer_.DeviceName()));
+    if (!HasPrinter()) return;
+    ShowNameText(printerName_, FromSystemText(printer_.DeviceName()));
+    // The PDF printer, there while the system lists none, has nothing to set up.
+    setup_->setEnabled(!printer_.IsPdfPrinter());
+}
+
+void FPrint::LookForPrintersBeforeJob() {
+    printer_.LookForPrintersBeforeJob();
+    ShowPrinterInUse();
 }
 
 void FPrint::C_Preview_Click() {
     TakeModel();
     const PrintDialogModel& m = state_.Dialog;
     const bool chart = m.Choice == PrintChoice::CurrentChart;
+    LookForPrintersBeforeJob();
     if (HasPrinter()) {
         if (!SetPrinterOrientation(printer_, m.Orientation == PaperOrientation::Portrait)) return;
         const bool fits =

@@ -83,8 +83,11 @@ class FPrint : public QDialog {
     void TakeModel();
     bool PrintChartNow();
     // The printer the next print goes to: a print that failed because its printer went away
-    // has made the printer look for the ones there are.
+    // or took no job has made the printer look for the ones there are.
     void ShowPrinterInUse();
+    // Each print and preview: printers the system lists again (a print server started again
+    // while the dialog is open) are offered at once.
+    void LookForPrintersBeforeJob();
 
     Printer& printer_;
     OutputState& state_;

@@ -96,6 +96,18 @@ QtPrinter::QtPrinter(const PdfPrinterTarget& t) : pdf_(true), fixedPath_(true), 
 
 void QtPrinter::LookForPrinters() {
     if (fixedPath_ || canvas_) return;
+    // The paper turned for a print stays turned on the printer that takes it over.
+    const QPageLayout::Orientation turned =
+        printer_ ? printer_->pageLayout().orientation() : QPageLayout::Portrait;
+    UseListedPrinter();
+    printer_->setPageOrientation(turned);
+}
+
+void QtPrinter::LookForPrintersBeforeJob() {
+    if (pdf_) LookForPrinters();
+}
+
+void QtPrinter::UseListedPrinter() {
     const QStringList names = QPrinterInfo::availablePrinterNames();
     if (names.isEmpty()) {
         if (!printer_ || !pdf_) UsePdfPrinter();
@@ -103,10 +115,19 @@ void QtPrinter::LookForPrinters() {
     }
     names_.clear();
     for (const QString& n : names) names_.push_back(n.toStdString());
-    if (printer_ && !pdf_ && names.contains(printer_->printerName())) return;
+    // The one in use (the pilot's set-up holds), the system's default, the first listed: the
+    // first of them that takes jobs, else the first of them there is.
+    QStringList order;
+    if (printer_ && !pdf_) order.push_back(printer_->printerName());
     const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-    UseSystemPrinter(def.isNull() || !names.contains(def.printerName()) ? names.first()
-                                                                        : def.printerName());
+    if (!def.isNull()) order.push_back(def.printerName());
+    order += names;
+    order.removeIf([&names](const QString& n) { return !names.contains(n); });
+    const auto takesJobs = [](const QString& n) { return QueueRefusal(QueueOf(n)).empty(); };
+    const auto taking = std::find_if(order.begin(), order.end(), takesJobs);
+    const QString chosen = taking != order.end() ? *taking : order.first();
+    if (printer_ && !pdf_ && printer_->printerName() == chosen) return;
+    UseSystemPrinter(chosen);
 }
 
 void QtPrinter::UsePdfPrinter() {
@@ -186,6 +207,8 @@ void QtPrinter::UsePdfOutput(const std::filesystem::path& path) {
 
 Canvas* QtPrinter::BeginDocument(std::string& error) {
     AbortDocument();
+    // A print server that answers again takes this job, wherever the print began.
+    LookForPrintersBeforeJob();
     if (pdf_) {
         std::filesystem::path target = path_;
         if (!fixedPath_) {

@@ -35,9 +35,12 @@ class QtPrinter : public Printer {
     explicit QtPrinter(const PdfPrinterTarget& target);
     ~QtPrinter() override;
 
-    // The printer in use stays while the system lists it (the pilot's set-up holds); else the
-    // system's default printer, else the PDF printer. A job under way keeps its printer.
+    // The printer in use stays while the system lists it and it takes jobs (the pilot's set-up
+    // holds); else the system's default printer, else the first listed, the first of them that
+    // takes jobs (a queue paused or rejecting gives way to one that prints); the PDF printer
+    // when the system lists none. A job under way keeps its printer.
     void LookForPrinters() override;
+    void LookForPrintersBeforeJob() override;
     std::vector<std::string> PrinterNames() const override;
     std::string DeviceName() const override;
     PaperOrientation Orientation() const override;
@@ -56,10 +59,10 @@ class QtPrinter : public Printer {
     bool InDocument() const { return canvas_ != nullptr; }
     bool RunSetupDialog(std::string& error) override;
 
-    // True when this is the program's own PDF printer.
-    bool IsPdfPrinter() const { return pdf_; }
+    bool IsPdfPrinter() const override { return pdf_; }
 
   private:
+    void UseListedPrinter();
     void UsePdfPrinter();
     void UseSystemPrinter(const QString& name);
     void UsePdfOutput(const std::filesystem::path& path);

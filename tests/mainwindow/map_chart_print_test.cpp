@@ -95,6 +95,28 @@ Printed PrintChart(const MapChartText& text, bool printer = true) {
     return p;
 }
 
+// The world chart on paper and on the preview's page picture (a landscape page, so the page
+// continues the map past the world's north and south): its parallels are labelled with the
+// whole degrees they lie on, N60 the northernmost below the world's bound 89.95, the equator
+// N00, as the screen's grid of the same view is.
+TEST(MapChart, WorldChartLabelsItsParallelsWithTheirOwnLatitudes) {
+    for (const bool printer : {true, false}) {
+        SCOPED_TRACE(printer ? "on paper" : "in the preview");
+        ChartRig t;
+        t.pane.SetScale(-179.95, 89.95, 179.95, -89.95);
+        t.view.ZoomFactor = 1;
+        RecordingCanvas page(1500, 1100, 15, printer);
+        PrintMapChart(t.renderer, page, StandardChartFrame(page), t.pane,
+                      MapChartText{"World", "pilot", "1.1.2027"});
+        std::vector<std::string> parallels;
+        for (const std::string& text : page.Texts())
+            if (!text.empty() && (text[0] == 'N' || text[0] == 'S') && text.back() == '\xB0')
+                parallels.push_back(text);
+        EXPECT_EQ(parallels, (std::vector<std::string>{"N60\xB0", "N30\xB0", "N00\xB0", "S30\xB0",
+                                                       "S60\xB0"}));
+    }
+}
+
 TEST(MapChart, LongTitleCutToTheFrame) {
     const Printed p = PrintChart(MapChartText{std::string(200, 'W'), "", "14.12.2026"});
     ASSERT_GE(p.texts.size(), 3u);

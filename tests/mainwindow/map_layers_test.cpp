@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/text/text_formats.h"
+#include "mainwindow/map/map_geometry.h"
 #include "mainwindow/map/map_labels.h"
 #include "mainwindow/map/map_painters.h"
 #include "map_test_rig.h"
@@ -436,6 +439,66 @@ TEST(MapGrid, ParallelsStartAfterTheirLabels) {
             EXPECT_EQ(l.x2, 20);
         }
     EXPECT_EQ(parallels, (std::vector<double>{50, 45, 40}));  // the bottom edge included
+}
+
+// The lines of a grid of that step in lo..hi (degrees), as whole multiples of the step: the
+// witness for the grid drawn, counted from the bounds alone.
+std::vector<double> Multiples(double step, double lo, double hi) {
+    std::vector<double> out;
+    for (auto k = static_cast<long>(std::ceil(lo / step)); k * step <= hi; ++k)
+        out.push_back(k * step);
+    return out;
+}
+
+// Where the surface reaches past the world's bounds (a printed page continues the map around
+// its frame), the grid still lies on whole multiples of its step inside the bounds, each line
+// labelled with the latitude or longitude it is drawn at; the screen's view inside them follows
+// the same rule.
+TEST(MapGrid, LinesOnWholeStepsInsideTheWorldEachLabelledWithItsOwnPlace) {
+    struct Case {
+        const char* name;
+        double west, north, east, south;
+    };
+    const Case cases[] = {
+        {"the world on the screen", -179.95, 85, 179.95, -85},
+        {"the world on paper, the page past every bound", -230, 120, 230, -120},
+        {"the world on paper, widened north and south", -179.95, 130, 179.95, -130},
+        {"closer, past the north bound", 0, 95, 30, 75},
+        {"closer, past the east bound", 170, 60, 200, 40},
+        {"closer, inside the bounds", 4.3, 50.3, 16.3, 44.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapTestRig t;
+        t.SetView(c.west, c.north, c.east, c.south, 2);
+        MapDrawContext ctx = t.Ctx();
+        DrawLatLonGrid(ctx);
+        const MapWorldBounds& wb = t.view.WorldBounds;
+        const GridStep lon = ChooseGridStep(static_cast<float>((c.east - c.west) / 2));
+        const GridStep lat = ChooseGridStep(static_cast<float>((c.north - c.south) / 1.5));
+        std::vector<double> meridians =
+            Multiples(lon.Step, std::max(c.west, wb.West), std::min(c.east, wb.East));
+        std::vector<double> parallels =
+            Multiples(lat.Step, std::max(c.south, wb.South), std::min(c.north, wb.North));
+        std::reverse(parallels.begin(), parallels.end());  // drawn from the north down
+        std::vector<std::string> labels;
+        for (double x : meridians)
+            labels.push_back(LeftChars(FormatLon(x, 0, t.style.DegreesAndMinutes), lon.LabelWidth));
+        for (double y : parallels)
+            labels.push_back(
+                LeftChars(FormatLat(y, 0, t.style.DegreesAndMinutes), lat.LabelWidth - 1));
+
+        std::vector<double> drawnMeridians, drawnParallels;
+        for (const auto& l : t.canvas.FiguresOf(CanvasOp::Line))
+            (l.x1 == l.x2 ? drawnMeridians : drawnParallels).push_back(l.x1 == l.x2 ? l.x1 : l.y1);
+        ASSERT_EQ(drawnMeridians.size(), meridians.size());
+        for (size_t i = 0; i < meridians.size(); ++i)
+            EXPECT_NEAR(drawnMeridians[i], meridians[i], 1e-6) << i;
+        ASSERT_EQ(drawnParallels.size(), parallels.size());
+        for (size_t i = 0; i < parallels.size(); ++i)
+            EXPECT_NEAR(drawnParallels[i], parallels[i], 1e-6) << i;
+        EXPECT_EQ(t.canvas.Texts(), labels);
+    }
 }
 
 TEST(MapGrid, NothingWhenSwitchedOff) {

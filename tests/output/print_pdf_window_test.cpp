@@ -10,8 +10,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "flightplan/main_plan_state.h"
@@ -167,6 +169,91 @@ TEST_F(PrintPdfWindow, PreviewAndPrintedPagesHoldTheSameRows) {
     EXPECT_EQ(all, preview);
     EXPECT_EQ(alone, preview);
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// Only the PDF printer: the dialog offers it, with nothing to set up.
+TEST_F(PrintPdfWindow, ThePdfPrinterHasNothingToSetUp) {
+    QString printer;
+    bool setup = true;
+    FilePrint([&](QWidget& w) {
+        auto* d = dynamic_cast<FPrint*>(&w);
+        if (!d) return;
+        printer = d->T_Printer()->text();
+        setup = d->C_Setup()->isEnabled();
+        d->C_Cancel_Click();
+    });
+    EXPECT_EQ(printer, QString(kPdfPrinterName));
+    EXPECT_FALSE(setup) << "Printer ... is offered for the PDF printer";
+    EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+}
+
+// The latitudes the printed grid's labels name ("N60\xB0", "S30\xB0", in the PDF's letters),
+// from the north down; the longitudes likewise from the west.
+struct PrintedGrid {
+    std::vector<int> Parallels, Meridians;
+};
+PrintedGrid GridLabels(const std::string& page) {
+    PrintedGrid grid;
+    const QRegularExpression label(QStringLiteral("(?<![\\w\\d])([NSEW])(\\d+)\u00B0(?!\\d)"));
+    for (const auto& m : label.globalMatch(QString::fromStdString(page))) {
+        const QChar side = m.captured(1).at(0);
+        const int degrees = m.captured(2).toInt();
+        if (side == u'N' || side == u'S')
+            grid.Parallels.push_back(side == u'N' ? degrees : -degrees);
+        else
+            grid.Meridians.push_back(side == u'E' ? degrees : -degrees);
+    }
+    return grid;
+}
+
+// Labels of lines drawn one step apart on its whole multiples: the step, 0 when they are not.
+int EvenStep(const std::vector<int>& degrees) {
+    if (degrees.size() < 2) return 0;
+    const int step = std::abs(degrees[1] - degrees[0]);
+    for (size_t i = 0; i < degrees.size(); ++i) {
+        if (step == 0 || degrees[i] % step != 0) return 0;
+        if (i > 0 && std::abs(degrees[i] - degrees[i - 1]) != step) return 0;
+    }
+    return step;
+}
+
+// The map chart printed at a closer zoom and at the world view (the page reaching past the
+// world's north and south): every parallel and meridian is labelled with the
+// whole degree it lies on, one step apart, as the screen's grid is; at the world view the
+// equator is N00 and N60 the northernmost, none at the bounds of the world (N89).
+TEST_F(PrintPdfWindow, ThePrintedGridNamesTheDegreesItsLinesLieOn) {
+    struct Zoom {
+        const char* name;
+        bool world;
+    };
+    for (const Zoom zoom : {Zoom{"central Europe", false}, Zoom{"the world view", true}}) {
+        SCOPED_TRACE(zoom.name);
+        if (!zoom.world) main->RunMenuItem("MnuViewZoomOut");  // from Switzerland and Bavaria
+        for (int n = 0; zoom.world && main->State().View.ZoomFactor > 1 && n < 40; ++n)
+            main->RunMenuItem("MnuViewZoomOut");
+        ASSERT_EQ(main->State().View.ZoomFactor == 1, zoom.world);
+        const fs::path pdf = out.path() / (std::string(zoom.name) + ".pdf");
+        files.QueuePath(pdf);
+        FilePrint(testing::kPrintRoads[0].Act);
+        const auto pages = testing::PdfPageTexts(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        const PrintedGrid grid = GridLabels(pages[0]);
+        ASSERT_GE(grid.Parallels.size(), 2u) << pages[0];
+        ASSERT_GE(grid.Meridians.size(), 2u) << pages[0];
+        const int latStep = EvenStep(grid.Parallels), lonStep = EvenStep(grid.Meridians);
+        EXPECT_NE(latStep, 0) << ::testing::PrintToString(grid.Parallels);
+        EXPECT_NE(lonStep, 0) << ::testing::PrintToString(grid.Meridians);
+        if (zoom.world) {
+            EXPECT_EQ(grid.Parallels, (std::vector<int>{60, 30, 0, -30, -60}));
+            EXPECT_NE(pages[0].find("N00\xC2\xB0"), std::string::npos) << pages[0];
+            EXPECT_EQ(pages[0].find("S00\xC2\xB0"), std::string::npos) << pages[0];
+            EXPECT_EQ(grid.Meridians.front() + 180, lonStep)
+                << "the first meridian east of the west bound";
+            EXPECT_EQ(180 - grid.Meridians.back(), lonStep)
+                << "the last meridian west of the east bound";
+        }
+        EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+    }
 }
 
 // Cancel in the PDF printer's file chooser ends the print on every road without a word, and
