@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every plan row's course and distance are those of the leg flown from the row before, whatever
 // the join did to the sections: checked against the test's own rhumb-line sums from the rows'
-// positions, on whole generations of small charts along the equator.
+// positions (and the grid's cells from them), on whole generations of small charts along the
+// equator.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_generation.h"
+#include "flightplan/plan_row_texts.h"
 #include "flightplan/runway_choice.h"
 #include "platform/message_service.h"
 #include "tools/planfixtures/flown_leg.h"
@@ -219,7 +222,16 @@ TEST(PlanJoinCourses, EveryRowFliesTheLegFromTheRowBefore) {
             EXPECT_LT(Off(to.TrueInCourse, trueCourse), 0.02);
             EXPECT_LT(Off(to.MagInCourse, trueCourse + to.MagVar), 0.02);
             EXPECT_LT(Off(from.TrueOutCourse, trueCourse), 0.02);
-            EXPECT_NEAR(to.LegNm, RhumbNm(from.Lon, from.Lat, to.Lon, to.Lat), 0.01);
+            const double nm = RhumbNm(from.Lon, from.Lat, to.Lon, to.Lat);
+            EXPECT_NEAR(to.LegNm, nm, 0.01);
+            // The grid's cells: the course in whole degrees, the length in whole NM.
+            char course[8], length[16];
+            std::snprintf(course, sizeof course, "%03.0f\xB0",
+                          std::fmod(trueCourse + to.MagVar + 360.0, 360.0));
+            std::snprintf(length, sizeof length, "%.0f NM", nm);
+            const PlanGridRowTexts cells = PlanRowTexts(to, i, plan.scene->State.PlanNavaids);
+            EXPECT_EQ(cells[1], course);
+            EXPECT_EQ(cells[2], length);
         }
     }
 }
