@@ -85,6 +85,17 @@ float ProcTurnMagOutCourse(const Chart& chart, int32_t segment, int32_t section,
     return Normalize360(ProcedureTurnOutbound(course, s.ProcTurnAngle, s.ProcTurnSide) + variation);
 }
 
+// The true course at a segment's start: its magnetic inbound course less the variation it was
+// made magnetic with (a great circle's at its from-fix, every other segment's at its to-fix).
+float TrueInboundCourse(const Chart& chart, int32_t segment, const SegmentCourses& c,
+                        const ChartEnv& env) {
+    const ChartSegment& s = PoolAt(chart.Segments, segment);
+    if (EffectiveSegmentType(chart, s) != kSegmentGreatCircle)
+        return Normalize360(c.Inbound - c.Variation);
+    const ChartWaypoint& from = PoolAt(chart.Waypoints, s.FromFix);
+    return Normalize360(c.Inbound - env.GridVariation(from.Lon, from.Lat));
+}
+
 // Whether a segment starts away from the fix of the row before it: the take-off row before a
 // plan whose departure section is empty, or a section no join reached.
 bool StartsApart(const ChartWaypoint& from, const PlanWaypoint& previous) {
@@ -195,7 +206,7 @@ void AddChartLegToPlan(const FlightPlan&, const Chart& chart, int32_t section,
         } else {
             const SegmentCourses c = GetSegmentCourses(chart, segment, env);
             row.MagInCourse = Normalize360(c.Outbound - c.Variation);
-            previous.MagOutCourse = Normalize360(c.Inbound - env.GridVariation(from.Lon, from.Lat));
+            previous.MagOutCourse = TrueInboundCourse(chart, segment, c, env);
         }
         rows.push_back(std::move(row));
     }

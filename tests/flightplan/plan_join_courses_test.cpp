@@ -46,13 +46,14 @@ double Off(double a, double b) {
 // The pieces of a plan from AAAA (10 NM east) to BBBB (110 NM east), each a list of points.
 struct JoinCase {
     const char* named;
-    float variation;                    // West positive
+    float variation;                    // West positive, at 0°
     bool sidReachable;                  // a runway leg leads into the SID's main route
     std::vector<AxisPoint> sid;         // main route after the runway leg's fix at 11 NM
     std::vector<AxisPoint> route;       // en-route route leg after its opening fix at 30 NM
     std::vector<AxisPoint> star;        // STAR main leg
     std::vector<const char*> idents;    // the rows after the take-off row
     std::vector<std::string> warnings;  // the boxes shown, in order
+    float variationPerDegree = 0;       // added for each degree east of 0°
 };
 
 const std::string kNoMainLeg =
@@ -70,6 +71,10 @@ const std::string kEnRouteAfterSid =
 struct JoinPlan {
     std::unique_ptr<planfix::PlanScene> scene;
     explicit JoinPlan(const JoinCase& c) : scene(planfix::MakePlanScene({0.5}, c.variation)) {
+        for (int lon = 1; lon <= 3; ++lon)
+            for (int lat = 0; lat < kMagVarLatCount; ++lat)
+                scene->Grid->At(lon, lat) = static_cast<int16_t>(std::lround(
+                    -(c.variation + lon * c.variationPerDegree) * kMagVarUnitsPerDegree));
         PlanState& st = scene->State;
         const ChartEnv env = scene->Env();
         FlightPlan& p = st.CurrentPlan;
@@ -155,7 +160,8 @@ const JoinCase kJoins[] = {
      {{50, 3}, {70, 6}, {90, 4}},
      {{105, 0}, {100, 8}, {95, 16}, {90, 24}},
      {"S2", "S3", "FAF", "OM", "RW27"},
-     {kNoMainLeg, kEnRouteBeforeStar}},
+     {kNoMainLeg, kEnRouteBeforeStar},
+     1.5f},
     // The SID has no reachable main leg: the take-off row leads to the en-route chart's first
     // fix north of the runway's axis, not along the chart's opening segment.
     {"UnreachableSidBeforeTheEnRoute",
@@ -186,7 +192,8 @@ const JoinCase kJoins[] = {
      {{55, 3}, {75, 5}, {95, 3}},
      kStarAhead,
      {"M1", "M2", "D2", "E1", "E2", "E3", "S1", "S2", "S3", "FAF", "OM", "RW27"},
-     {}},
+     {},
+     -2},
     // The en-route chart ends 150 m from the STAR's first fix: its last segment moves into the
     // STAR and ends there.
     {"TwoSectionsMeetAtOnePosition",
