@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
@@ -23,21 +22,6 @@ namespace vp {
 namespace {
 
 using planfix::AxisPoint;
-
-constexpr double kRad = std::numbers::pi / 180;
-constexpr double kEarthMetres = 40007000.0 / (2 * std::numbers::pi);
-
-// The rhumb-line distance on the program's sphere, NM.
-double RhumbNm(double lon1, double lat1, double lon2, double lat2) {
-    const double dLat = (lat2 - lat1) * kRad;
-    double dLon = (lon2 - lon1) * kRad;
-    if (dLon > std::numbers::pi) dLon -= 2 * std::numbers::pi;
-    if (dLon < -std::numbers::pi) dLon += 2 * std::numbers::pi;
-    const double stretch = std::log(std::tan(std::numbers::pi / 4 + lat2 * kRad / 2) /
-                                    std::tan(std::numbers::pi / 4 + lat1 * kRad / 2));
-    const double q = std::fabs(stretch) > 1e-12 ? dLat / stretch : std::cos(lat1 * kRad);
-    return std::sqrt(dLat * dLat + q * q * dLon * dLon) * kEarthMetres / 1852;
-}
 
 double Off(double a, double b) {
     return std::fabs(std::remainder(a - b, 360.0));
@@ -229,7 +213,7 @@ TEST(PlanJoinCourses, EveryRowFliesTheLegFromTheRowBefore) {
             EXPECT_LT(Off(to.TrueInCourse, trueCourse), 0.02);
             EXPECT_LT(Off(to.MagInCourse, trueCourse + to.MagVar), 0.02);
             EXPECT_LT(Off(from.TrueOutCourse, trueCourse), 0.02);
-            const double nm = RhumbNm(from.Lon, from.Lat, to.Lon, to.Lat);
+            const double nm = planfix::RhumbLineNm(from.Lon, from.Lat, to.Lon, to.Lat);
             EXPECT_NEAR(to.LegNm, nm, 0.01);
             // The grid's cells: the course in whole degrees, the length in whole NM.
             char course[8], length[16];
