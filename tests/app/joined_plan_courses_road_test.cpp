@@ -35,34 +35,24 @@ constexpr const char* kFixesOnlySid = "Fixes Only";
 constexpr const char* kOutwardStar = "Out North";
 constexpr const char* kJoinedApproach = "ILS Rwy 26R";
 
-// A SID of Zurich whose one leg is a main route of three fixes north-east of the field.
-Chart SidOfFixesOnly(const demo::DemoChartWorld& w) {
-    Chart c = demo::StartDemoChart(kChartSid);
-    demo::TakeDemoAirport(c, w, demo::kDemoLszh, true);
-    const GeoPoint field = demo::At(w.Scenery.AirportTable[demo::kDemoLszh]);
-    const int32_t leg = SetChartLeg(c, 0, kLegSidMain, "SID", "1", kTrue);
+// A chart of one main leg at an airport of the demo world, its fixes (ident, NM and true
+// course from the field) inserted one after the other.
+struct OutFix {
+    const char* ident;
+    double nm, course;
+    float feet;
+};
+Chart ChartOfFixes(const demo::DemoChartWorld& w, int16_t kind, int32_t airport, const char* name,
+                   const std::vector<OutFix>& fixes) {
+    Chart c = demo::StartDemoChart(kind);
+    demo::TakeDemoAirport(c, w, airport, kind == kChartSid);
+    const GeoPoint field = demo::At(w.Scenery.AirportTable[static_cast<size_t>(airport)]);
+    const int32_t leg =
+        SetChartLeg(c, 0, kind == kChartSid ? kLegSidMain : kLegStarMain, "LEG", "1", kTrue);
     demo::LegBuilder b{c, leg, w.Env()};
-    b.Next("SID/1", "", demo::From(field, 6, 40), 4000);
-    b.Next("SID/2", "", demo::From(field, 14, 55), 7000);
-    b.Next("SID/3", "", demo::From(field, 22, 65), 9000);
+    for (const OutFix& f : fixes) b.Next(f.ident, "", demo::From(field, f.nm, f.course), f.feet);
     FillChartHeader(c);
-    c.Header.Name = kFixesOnlySid;
-    return c;
-}
-
-// A STAR of Munich from 3 NM north of the field outward, each fix further north.
-Chart StarOutward(const demo::DemoChartWorld& w) {
-    Chart c = demo::StartDemoChart(kChartStar);
-    demo::TakeDemoAirport(c, w, demo::kDemoEddm, false);
-    const GeoPoint field = demo::At(w.Scenery.AirportTable[demo::kDemoEddm]);
-    const int32_t leg = SetChartLeg(c, 0, kLegStarMain, "STAR", "1", kTrue);
-    demo::LegBuilder b{c, leg, w.Env()};
-    b.Next("STAR/1", "", demo::From(field, 3, 350), 5000);
-    b.Next("STAR/2", "", demo::From(field, 9, 355), 6000);
-    b.Next("STAR/3", "", demo::From(field, 16, 0), 7000);
-    b.Next("STAR/4", "", demo::From(field, 24, 5), 8000);
-    FillChartHeader(c);
-    c.Header.Name = kOutwardStar;
+    c.Header.Name = name;
     return c;
 }
 
@@ -75,21 +65,24 @@ class JoinedPlanCoursesRoad : public testing::DemoPlanProgram {
     JoinedPlanCoursesRoad() {
         demo::DemoChartWorld world;
         demo::BuildDemoChartWorld(world);
-        extraCharts.push_back(SidOfFixesOnly(world));
-        extraCharts.push_back(StarOutward(world));
+        // A SID of Zurich made of fixes only: no runway leg leads into it.
+        extraCharts.push_back(ChartOfFixes(
+            world, kChartSid, demo::kDemoLszh, kFixesOnlySid,
+            {{"SID/1", 6, 40, 4000}, {"SID/2", 14, 55, 7000}, {"SID/3", 22, 65, 9000}}));
+        // A STAR of Munich from 3 NM north of the field outward, each fix further north.
+        extraCharts.push_back(ChartOfFixes(world, kChartStar, demo::kDemoEddm, kOutwardStar,
+                                           {{"STAR/1", 3, 350, 5000},
+                                            {"STAR/2", 9, 355, 6000},
+                                            {"STAR/3", 16, 0, 7000},
+                                            {"STAR/4", 24, 5, 8000}}));
     }
 };
 
 TEST_F(JoinedPlanCoursesRoad, EveryPrintedRowFliesTheLegFromTheRowBefore) {
     ASSERT_TRUE(NewPlanWithChart());
     FAdventure& window = *wiring->PlanWindow;
-    RoutesPage& page = *window.Routes;
-    ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
-    ASSERT_TRUE(page.Star.Modes[kSlotModeAtc]->isChecked());
-    ASSERT_TRUE(page.App.Modes[kSlotModeAtc]->isChecked());
-    ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Sid.Candidates, kFixesOnlySid));
-    ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Star.Candidates, kOutwardStar));
-    ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.App.Candidates, kJoinedApproach));
+    ASSERT_NO_FATAL_FAILURE(
+        testing::OnlyTheStoredCharts(*window.Routes, kFixesOnlySid, kOutwardStar, kJoinedApproach));
     const size_t before = messages.shown().size();
     window.C_Generate->click();
     QApplication::processEvents();
