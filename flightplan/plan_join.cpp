@@ -2,6 +2,7 @@
 #include "flightplan/plan_join.h"
 
 #include <cmath>
+#include <string>
 
 #include "charts/chart_geometry.h"
 #include "charts/chart_lookups.h"
@@ -9,6 +10,7 @@
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
 #include "flightplan/plan_chart_assembly.h"
+#include "platform/message_service.h"
 
 namespace vp {
 
@@ -119,6 +121,49 @@ bool ConnectOnSideA(int32_t a, int32_t b, int32_t ta, int32_t tb) {
     return ta < tb;
 }
 
+// What a section is called in the pilot's messages.
+constexpr const char* kSectionKinds[] = {
+    "",         "SID",           "SID Transition", "En-Route Chart",  "STAR",
+    "STAR Via", "Radar Vectors", "Approach",       "Missed Approach",
+};
+
+std::string SectionTitle(const Chart& chart, int32_t section) {
+    const ChartLeg& leg = PoolAt(chart.Legs, section);
+    const std::string& name = leg.DisplayName.empty() ? leg.Ident : leg.DisplayName;
+    return std::string(kSectionKinds[section]) + " '" + name + "'";
+}
+
+// A section copied from a chart that a trimming empties: the pilot is told which one was left
+// out and why, since the plan then flies none of it.
+class LeftOutCheck {
+  public:
+    LeftOutCheck(const Chart& chart, int32_t section)
+        : section_(section),
+          watched_(LegLength(chart, section) > 0 &&
+                   PoolAt(chart.Legs, section).LegType == kSectionCopied),
+          title_(watched_ ? SectionTitle(chart, section) : std::string()) {}
+
+    // other: the section it was trimmed against; before: whether that one follows it.
+    void WarnWhenEmptied(const Chart& chart, int32_t other, bool before) const {
+        if (!watched_ || LegLength(chart, section_) > 0) return;
+        const std::string otherKind = kSectionKinds[other];
+        const std::string nextKind = before ? otherKind : kSectionKinds[section_];
+        ShowMessage("The " + title_ + " is left out of the Flightplan !\r\nNone of its Fixes can " +
+                        (before ? "lead to the " : "follow the ") + SectionTitle(chart, other) +
+                        ": each lies within 5 NM of the " + otherKind + "'s " +
+                        (before ? "first" : "last") +
+                        " Fix, or within 70 NM of it and needs a Turn of at least as many "
+                        "Degrees as NM onto the " +
+                        nextKind + ".",
+                    MsgButtons::Ok, MsgIcon::Warning);
+    }
+
+  private:
+    int32_t section_;
+    bool watched_;
+    std::string title_;
+};
+
 void Connect(PlanGen& gen, int32_t a, int32_t b) {
     Chart& c = gen.PlanChart();
     const int32_t e = LastToFix(c, a);
@@ -172,13 +217,24 @@ void JoinPlanChartLegs(PlanGen& gen) {
     for (ChartSegment& s : gen.State.JoinSegments) s.SegmentType = 0;
     while (a > 0 && b > 0 && b < kLastPlanSection) {
         if (b == kSectionEnRoute) {
+            const LeftOutCheck check(c, b);
             TrimLegStartToJoin(c, a, b, gen.State.JoinSegments[kSectionEnRoute], gen.Env);
+            check.WarnWhenEmptied(c, a, false);
             b = NextUsedLeg(c, b);
         } else if (a != kSectionArrival && a != kSectionStarVia) {
+            const LeftOutCheck check(c, a);
             TrimLegEndToJoin(c, a, b, gen.State.JoinSegments[static_cast<size_t>(b)], gen.Env);
+            check.WarnWhenEmptied(c, b, true);
             a = PrevUsedLeg(c, a);
         }
-        if (b < 1 || b > kSectionApproach || a < 1) break;
+        if (b < 1 || b > kSectionApproach) break;
+        if (a < 1) {
+            // Every section before b was cut: b opens the plan, and the sections after it are
+            // still joined to it.
+            a = b;
+            b = NextUsedLeg(c, b + 1);
+            continue;
+        }
         if (a == b) break;
         Connect(gen, a, b);
         a = b;

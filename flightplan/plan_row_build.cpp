@@ -11,6 +11,7 @@
 #include "core/units/length_units.h"
 #include "flightplan/navaid_tuning.h"
 #include "flightplan/plan_chart_assembly.h"
+#include "flightplan/plan_join.h"
 #include "flightplan/plan_times_fuel.h"
 #include "flightplan/runway_choice.h"
 
@@ -82,6 +83,36 @@ float ProcTurnMagOutCourse(const Chart& chart, int32_t segment, int32_t section,
     if (!ProcedureTurnCourse(chart, segment, section, position, env, course)) return -1;
     const ChartSegment& s = PoolAt(chart.Segments, segment);
     return Normalize360(ProcedureTurnOutbound(course, s.ProcTurnAngle, s.ProcTurnSide) + variation);
+}
+
+// The true course at a segment's start: its magnetic inbound course less the variation it was
+// made magnetic with (a great circle's at its from-fix, every other segment's at its to-fix).
+float TrueInboundCourse(const Chart& chart, int32_t segment, const SegmentCourses& c,
+                        const ChartEnv& env) {
+    const ChartSegment& s = PoolAt(chart.Segments, segment);
+    if (EffectiveSegmentType(chart, s) != kSegmentGreatCircle)
+        return Normalize360(c.Inbound - c.Variation);
+    const ChartWaypoint& from = PoolAt(chart.Waypoints, s.FromFix);
+    return Normalize360(c.Inbound - env.GridVariation(from.Lon, from.Lat));
+}
+
+// Whether a segment starts away from the fix of the row before it: the take-off row before a
+// plan whose departure section is empty, or a section no join reached.
+bool StartsApart(const ChartWaypoint& from, const PlanWaypoint& previous) {
+    ChartWaypoint at;
+    at.Lat = previous.Lat;
+    at.Lon = previous.Lon;
+    return !SamePosition(from, at);
+}
+
+// The leg is flown from the previous row's fix straight to this one, on the rhumb line: its
+// courses and its length are that line's, not those of the chart segment it stands for.
+void FlyDirect(PlanWaypoint& row, PlanWaypoint& previous) {
+    const float course = RhumbCourse(previous.Lon, previous.Lat, row.Lon, row.Lat);
+    row.SegmentType = kSegmentStandard;
+    row.SegmentTypeMod4 = kSegmentStandard % 4;
+    row.MagInCourse = course;
+    previous.MagOutCourse = course;
 }
 
 }  // namespace
@@ -167,11 +198,16 @@ void AddChartLegToPlan(const FlightPlan&, const Chart& chart, int32_t section,
         if (row.ProcTurn != 0)
             row.ProcTurnMagOutCourse =
                 ProcTurnMagOutCourse(chart, segment, section, k, env, row.MagVar);
-        const SegmentCourses c = GetSegmentCourses(chart, segment, env);
-        row.MagInCourse = Normalize360(c.Outbound - c.Variation);
         const ChartWaypoint& from =
             PoolAt(chart.Waypoints, PoolAt(chart.Segments, segment).FromFix);
-        rows.back().MagOutCourse = Normalize360(c.Inbound - env.GridVariation(from.Lon, from.Lat));
+        PlanWaypoint& previous = rows.back();
+        if (StartsApart(from, previous)) {
+            FlyDirect(row, previous);
+        } else {
+            const SegmentCourses c = GetSegmentCourses(chart, segment, env);
+            row.MagInCourse = Normalize360(c.Outbound - c.Variation);
+            previous.MagOutCourse = TrueInboundCourse(chart, segment, c, env);
+        }
         rows.push_back(std::move(row));
     }
 }

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "flightplan/route_choices.h"
+#include "flightplan/ui/routes_page.h"
 
 namespace vp::testing {
 
@@ -24,6 +26,18 @@ inline void OnlyTheStoredChart(QListWidget* candidates, const char* chart) {
     CheckListItem(candidates, kVectorsChoiceText)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(CheckListItem(candidates, chart)->checkState(), Qt::Checked);
     EXPECT_EQ(CheckListItem(candidates, kVectorsChoiceText)->checkState(), Qt::Unchecked);
+}
+
+// The SID, the STAR and the approach of a new plan, each left to the controller (as a new plan
+// leaves them) with one stored chart.
+inline void OnlyTheStoredCharts(RoutesPage& page, const char* sid, const char* star,
+                                const char* approach) {
+    ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
+    ASSERT_TRUE(page.Star.Modes[kSlotModeAtc]->isChecked());
+    ASSERT_TRUE(page.App.Modes[kSlotModeAtc]->isChecked());
+    ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.Sid.Candidates, sid));
+    ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.Star.Candidates, star));
+    ASSERT_NO_FATAL_FAILURE(OnlyTheStoredChart(page.App.Candidates, approach));
 }
 
 }  // namespace vp::testing

@@ -77,15 +77,36 @@ float LegFuelFlown(const AirplaneData& plane, float fromM, float toM, float seco
                               (minutes - rateMinutes) * plane.CruiseFuel * malus);
 }
 
-float RhumbLineCourse(double lon1, double lat1, double lon2, double lat2) {
+namespace {
+
+// The two ends' differences in radians: latitude, longitude (the shorter way round) and the
+// stretched latitude of the Mercator chart.
+struct RhumbSpan {
+    double dLat, dLon, stretch;
+};
+RhumbSpan SpanOf(double lon1, double lat1, double lon2, double lat2) {
     const auto stretched = [](double lat) {
         return std::log(std::tan(std::numbers::pi / 4 + lat * kRad / 2));
     };
     double dLon = (lon2 - lon1) * kRad;
     if (dLon > std::numbers::pi) dLon -= 2 * std::numbers::pi;
     if (dLon < -std::numbers::pi) dLon += 2 * std::numbers::pi;
-    const double course = std::atan2(dLon, stretched(lat2) - stretched(lat1)) / kRad;
+    return {(lat2 - lat1) * kRad, dLon, stretched(lat2) - stretched(lat1)};
+}
+
+}  // namespace
+
+float RhumbLineCourse(double lon1, double lat1, double lon2, double lat2) {
+    const RhumbSpan s = SpanOf(lon1, lat1, lon2, lat2);
+    const double course = std::atan2(s.dLon, s.stretch) / kRad;
     return static_cast<float>(course < 0 ? course + 360 : course);
+}
+
+double RhumbLineNm(double lon1, double lat1, double lon2, double lat2) {
+    constexpr double kEarthMetres = 40007000.0 / (2 * std::numbers::pi);
+    const RhumbSpan s = SpanOf(lon1, lat1, lon2, lat2);
+    const double q = std::fabs(s.stretch) > 1e-12 ? s.dLat / s.stretch : std::cos(lat1 * kRad);
+    return std::sqrt(s.dLat * s.dLat + q * q * s.dLon * s.dLon) * kEarthMetres / 1852;
 }
 
 }  // namespace vp::planfix

@@ -44,5 +44,7 @@ float LegFuelFlown(const AirplaneData& plane, float fromM, float toM, float seco
 
 // The true course of the rhumb line between two points (degrees).
 float RhumbLineCourse(double lon1, double lat1, double lon2, double lat2);
+// Its length in NM on the program's sphere (40007 km round).
+double RhumbLineNm(double lon1, double lat1, double lon2, double lat2);
 
 }  // namespace vp::planfix

@@ -23,6 +23,13 @@ GeoPoint East(double nm, double northNm) {
 int32_t AddAxisLeg(Chart& chart, int32_t legType, const std::string& ident,
                    const std::vector<double>& nm, const ChartEnv& env, int32_t openAt,
                    double northNm) {
+    std::vector<AxisPoint> points;
+    for (double east : nm) points.push_back({east, northNm});
+    return AddPointLeg(chart, legType, ident, points, env, openAt);
+}
+
+int32_t AddPointLeg(Chart& chart, int32_t legType, const std::string& ident,
+                    const std::vector<AxisPoint>& points, const ChartEnv& env, int32_t openAt) {
     const int32_t leg = SetChartLeg(chart, 0, legType, ident, ident, kTrue);
     int32_t position = 1;
     if (openAt > 0) {
@@ -30,8 +37,8 @@ int32_t AddAxisLeg(Chart& chart, int32_t legType, const std::string& ident,
         n.FixIndex = openAt;
         InsertSegment(chart, position++, leg, n, env);
     }
-    for (size_t i = 0; i < nm.size(); ++i) {
-        const GeoPoint at = East(nm[i], northNm);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const GeoPoint at = East(points[i].east, points[i].north);
         NewSegment n;
         n.Ident = ident + std::to_string(i + 1);
         n.NameSetByUser = kTrue;

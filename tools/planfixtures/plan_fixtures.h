@@ -28,6 +28,12 @@ GeoPoint East(double nm, double northNm = 0);
 int32_t AddAxisLeg(Chart& chart, int32_t legType, const std::string& ident,
                    const std::vector<double>& nm, const ChartEnv& env, int32_t openAt = 0,
                    double northNm = 0);
+// The same with each fix at its own point, NM east and north of 0°/0°.
+struct AxisPoint {
+    double east = 0, north = 0;
+};
+int32_t AddPointLeg(Chart& chart, int32_t legType, const std::string& ident,
+                    const std::vector<AxisPoint>& points, const ChartEnv& env, int32_t openAt = 0);
 // Fix at the end of a leg's position.
 int32_t FixAt(const Chart& chart, int32_t leg, int32_t position);
 
