@@ -97,9 +97,9 @@ bool ProcedureTurnCourse(const Chart& chart, int32_t segment, int32_t leg, int32
     return true;
 }
 
-float ProcedureTurnOutbound(int32_t course, float angle, int32_t side) {
+float ProcedureTurnOutbound(float course, float angle, int32_t side) {
     const float sgn = side != 0 ? 1.0f : -1.0f;
-    return Normalize360((static_cast<float>(course) + 180.0f) - sgn * angle);
+    return Normalize360((course + 180.0f) - sgn * angle);
 }
 
 void DrawProcedureTurnAtFix(ChartDrawView& v, const Chart& chart, int32_t segment, int32_t leg,
@@ -119,7 +119,7 @@ void DrawProcedureTurn(ChartDrawView& v, GeoPoint fix, float radius, float angle
     FeedbackPen pen(v, feedback);
     const float sgn = side != 0 ? 1.0f : -1.0f;
     const float s = 90 * sgn;
-    const float c1 = ProcedureTurnOutbound(course, angle, side);
+    const float c1 = ProcedureTurnOutbound(static_cast<float>(course), angle, side);
     const GeoPoint o =
         PointAtDistance(fix, static_cast<float>(kProcTurnOutboundRadii * radius), c1);
     DrawStraight(v, fix, o);

@@ -22,8 +22,8 @@ bool ProcedureTurnCourse(const Chart& chart, int32_t segment, int32_t leg, int32
                          const ChartEnv& env, int32_t& course);
 
 // The true course of a procedure turn's outbound leg: the reciprocal of the course it comes
-// back onto (whole degrees, true), turned by the angle away from its side (0 left).
-float ProcedureTurnOutbound(int32_t course, float angle, int32_t side);
+// back onto (true), turned by the angle away from its side (0 left).
+float ProcedureTurnOutbound(float course, float angle, int32_t side);
 
 // Procedure turn at the end fix of the segment standing at the position of the leg; nothing
 // when no course is defined there.
