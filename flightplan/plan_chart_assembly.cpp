@@ -45,8 +45,21 @@ void KeepOpeningFigure(Chart& dest, const Chart& source, int32_t sourceLeg) {
         !HasFixFigure(*opening) || FindOrAddPosition(dest, source, next->FromFix) == 0)
         return;
     ChartSegment kept = *opening;
-    kept.FromFix = 0;
+    kept.FromFix = kOpeningFigure;
     kept.ToFix = FindOrAddPosition(dest, source, opening->ToFix);
+    if (kept.ToFix != 0) dest.Segments.push_back(std::move(kept));
+}
+
+// The segment after the copied positions, when it holds a figure at its end fix: the plan
+// reaches that fix next, however the join gets there. Kept aside, unlisted, just after the
+// segment copied last (CarryFixFigures).
+void KeepFigureAfter(Chart& dest, const Chart& source, int32_t sourceLeg, int32_t last,
+                     size_t copiedBefore) {
+    const ChartSegment* after = SegmentAtPosition(source, sourceLeg, last + 1);
+    if (!after || dest.Segments.size() == copiedBefore || !HasFixFigure(*after)) return;
+    ChartSegment kept = *after;
+    kept.FromFix = kFigureAfterCopy;
+    kept.ToFix = FindOrAddPosition(dest, source, after->ToFix);
     if (kept.ToFix != 0) dest.Segments.push_back(std::move(kept));
 }
 
@@ -85,6 +98,7 @@ void CopyLegFixes(Chart& dest, int32_t destLeg, int32_t& position, const Chart& 
     const ChartLeg& from = source.Legs[static_cast<size_t>(sourceLeg)];
     position = std::clamp(position, 1, LegLength(dest, destLeg) + 1);
     if (first <= 2 && last >= 2) KeepOpeningFigure(dest, source, sourceLeg);
+    const size_t before = dest.Segments.size();
     for (int32_t p = std::max(first, 1); p <= std::min(last, from.Segments.UpperBound()); ++p) {
         const ChartSegment* s = SegmentAtPosition(source, sourceLeg, p);
         if (!s) continue;
@@ -109,6 +123,7 @@ void CopyLegFixes(Chart& dest, int32_t destLeg, int32_t& position, const Chart& 
         ++position;
         dest.Legs[static_cast<size_t>(destLeg)].LegType = kSectionCopied;
     }
+    KeepFigureAfter(dest, source, sourceLeg, last, before);
 }
 
 void CopyLegToPlanChart(Chart& dest, int32_t destLeg, int32_t startPosition, const Chart& source,

@@ -34,6 +34,15 @@ int32_t SegmentBefore(const Chart& plan, Place place) {
     return before > 0 ? SegmentAt(plan, before, LegLength(plan, before)) : 0;
 }
 
+// The segment the plan flies after the segment at place: the next one in its section, else the
+// first one of the next section up to the approach; 0 when none.
+int32_t SegmentAfter(const Chart& plan, Place place) {
+    if (place.Position < LegLength(plan, place.Section))
+        return SegmentAt(plan, place.Section, place.Position + 1);
+    const int32_t after = NextUsedLeg(plan, place.Section + 1);
+    return after > 0 && after <= kSectionApproach ? SegmentAt(plan, after, 1) : 0;
+}
+
 void CarryFigure(ChartSegment& to, const ChartSegment& from) {
     if (from.Hold != 0) {
         to.Hold = from.Hold;
@@ -76,23 +85,35 @@ bool HasFixFigure(const ChartSegment& s) {
 void CarryFixFigures(Chart& plan) {
     const std::map<int32_t, Place> listed = ListedSegments(plan);
     std::vector<bool> drop(static_cast<size_t>(plan.Segments.UpperBound() + 1), false);
-    for (int32_t i = 1; i <= plan.Segments.UpperBound(); ++i) {
-        const ChartSegment& opening = plan.Segments[static_cast<size_t>(i)];
-        if (opening.FromFix != 0 || !HasFixFigure(opening) || listed.count(i) > 0) continue;
-        drop[static_cast<size_t>(i)] = true;
-        const auto next = listed.find(i + 1);
-        if (next == listed.end() || next->second.Section < kSectionDeparture ||
-            next->second.Section > kSectionApproach)
-            continue;
-        const int32_t into = SegmentBefore(plan, next->second);
-        if (!InPool(plan.Segments, into)) continue;
-        ChartSegment& target = plan.Segments[static_cast<size_t>(into)];
-        if (!InPool(plan.Waypoints, target.ToFix) || !InPool(plan.Waypoints, opening.ToFix) ||
+    // The segment flown into a kept-aside figure's fix, 0 when none.
+    const auto flownInto = [&](int32_t i, const ChartSegment& kept) -> int32_t {
+        int32_t into = 0;
+        if (kept.FromFix == kOpeningFigure) {
+            const auto next = listed.find(i + 1);
+            if (next != listed.end() && next->second.Section <= kSectionApproach)
+                into = SegmentBefore(plan, next->second);
+        } else {
+            const auto last = listed.find(i - 1);
+            if (last != listed.end() && last->second.Section <= kSectionApproach)
+                into = SegmentAfter(plan, last->second);
+        }
+        if (!InPool(plan.Segments, into)) return 0;
+        const ChartSegment& target = plan.Segments[static_cast<size_t>(into)];
+        if (!InPool(plan.Waypoints, target.ToFix) || !InPool(plan.Waypoints, kept.ToFix) ||
             !SamePosition(plan.Waypoints[static_cast<size_t>(target.ToFix)],
-                          plan.Waypoints[static_cast<size_t>(opening.ToFix)]))
-            continue;
-        CarryFigure(target, opening);
-    }
+                          plan.Waypoints[static_cast<size_t>(kept.ToFix)]))
+            return 0;
+        return into;
+    };
+    // The figures after a copied end first: one designed where the plan goes on wins.
+    for (const int32_t kind : {kFigureAfterCopy, kOpeningFigure})
+        for (int32_t i = 1; i <= plan.Segments.UpperBound(); ++i) {
+            const ChartSegment& kept = plan.Segments[static_cast<size_t>(i)];
+            if (kept.FromFix != kind || !HasFixFigure(kept) || listed.count(i) > 0) continue;
+            drop[static_cast<size_t>(i)] = true;
+            if (const int32_t into = flownInto(i, kept))
+                CarryFigure(plan.Segments[static_cast<size_t>(into)], kept);
+        }
     DropSegments(plan, drop);
 }
 
