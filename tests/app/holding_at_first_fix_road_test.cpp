@@ -208,8 +208,10 @@ class HoldingAtFirstFixRoad : public testing::DemoPlanProgram {
             ASSERT_GT(section, 0);
             const int32_t segment = SegmentAt(chart, section, position);
             const ChartSegment& s = PoolAt(chart.Segments, segment);
-            ASSERT_NE(s.Hold, 0) << "the plan's chart holds no holding at the fix";
-            ASSERT_NE(s.ProcTurn, 0) << "the plan's chart holds no procedure turn at the fix";
+            if (s.Hold == 0 || s.ProcTurn == 0) {
+                ADD_FAILURE() << "the plan's chart holds no holding or procedure turn at the fix";
+                continue;
+            }
             // The rows the flight-management file is written from.
             EXPECT_EQ(r.Hold, -1);
             EXPECT_NEAR(DegreesApart(r.HoldCourse, s.HoldCourse + 180), 0, 1e-3);
@@ -220,21 +222,23 @@ class HoldingAtFirstFixRoad : public testing::DemoPlanProgram {
             EXPECT_EQ(r.ProcTurnSide, s.ProcTurnSide);
             EXPECT_NEAR(DegreesApart(r.ProcTurnCourse, s.ProcTurnAngle + 180), 0, 1e-3);
 
-            // The remark against our own sums: the variation at the fix, the stored inbound
-            // course; the course on to the next printed row, turned.
+            // The remark against our own sums: the stored inbound course made magnetic at the
+            // fix; the course on to the next printed row, turned.
             const double v = MagVarAt(main->State().MagVar, r.Lon, r.Lat, kNoMagVar);
             EXPECT_LE(v, -2) << "Munich's variation lies east";
             const long holding = WholeDegrees(s.HoldCourse + v + 180);
             const PlanWaypoint& next = rows[i + 1];
             const double onto = RhumbCourse(r.Lon, r.Lat, next.Lon, next.Lat);
-            const double outbound =
-                onto + 180 + (s.ProcTurnSide != 0 ? -s.ProcTurnAngle : s.ProcTurnAngle);
+            // Made magnetic as the course column gives that leg: with the variation at its end.
+            const double outbound = onto + 180 +
+                                    (s.ProcTurnSide != 0 ? -s.ProcTurnAngle : s.ProcTurnAngle) +
+                                    MagVarAt(main->State().MagVar, next.Lon, next.Lat, kNoMagVar);
             const std::string expected = std::string(s.HoldMandatory != 0 ? "EXEC" : "STDBY") +
                                          (s.HoldTurn != 0 ? " RIGHTHAND " : " LEFTHAND ") +
                                          "HOLDING OUTCRS " + ThreeDigits(holding) + "\xB0, EXEC" +
                                          (s.ProcTurnSide != 0 ? " RIGHTHAND " : " LEFTHAND ") +
-                                         "PROCTURN OUTCRS " +
-                                         ThreeDigits(WholeDegrees(outbound + v)) + "\xB0";
+                                         "PROCTURN OUTCRS " + ThreeDigits(WholeDegrees(outbound)) +
+                                         "\xB0";
             const auto got = printed.find(r.Ident);
             ASSERT_NE(got, printed.end()) << "no remark printed";
             const std::string text = got->second;
