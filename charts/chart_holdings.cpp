@@ -54,6 +54,20 @@ std::optional<float> Defined(float course) {
     return course;
 }
 
+// The first segment of the next leg with segments when it starts at the fix, as the sections
+// of a plan's chart go on from one another; 0 when none does.
+int32_t SegmentGoingOn(const Chart& chart, int32_t leg, int32_t fix) {
+    for (int32_t n = leg + 1; n <= chart.Legs.UpperBound(); ++n) {
+        if (chart.Legs[static_cast<size_t>(n)].Segments.UpperBound() < 1) continue;
+        const int32_t first = SegmentAt(chart, n, 1);
+        return InPool(chart.Segments, first) && fix > 0 &&
+                       chart.Segments[static_cast<size_t>(first)].FromFix == fix
+                   ? first
+                   : 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void DrawHolding(ChartDrawView& v, GeoPoint fix, float radius, float inboundCourse, int32_t turn,
@@ -91,6 +105,7 @@ bool ProcedureTurnCourse(const Chart& chart, int32_t segment, int32_t leg, int32
     };
     if (position < l.Segments.UpperBound()) take(SegmentAt(chart, leg, position + 1), false);
     if (l.NextLeg.Leg > 0) take(SegmentAt(chart, l.NextLeg.Leg, l.NextLeg.Position), false);
+    take(SegmentGoingOn(chart, leg, PoolAt(chart.Segments, segment).ToFix), false);
     take(segment, true);
     if (!magnetic) return false;
     course = RoundHalfEven(Normalize360(*magnetic - variation));

@@ -16,8 +16,9 @@ void DrawHolding(ChartDrawView& v, GeoPoint fix, float radius, float inboundCour
                  int32_t mandatory, bool feedback);
 
 // The course the aircraft leaves the end fix of the segment on after a procedure turn, in
-// whole true degrees: the next segment's start, else the joining leg's, else the segment's own
-// end turned round; the first of these that is defined. false when none is.
+// whole true degrees: the next segment's start, else the joining leg's, else that of the next
+// leg going on from the fix (a plan's next section), else the segment's own end turned round;
+// the first of these that is defined. false when none is.
 bool ProcedureTurnCourse(const Chart& chart, int32_t segment, int32_t leg, int32_t position,
                          const ChartEnv& env, int32_t& course);
 

@@ -247,10 +247,17 @@ class HoldingAtFirstFixRoad : public testing::DemoPlanProgram {
                                                           std::string::npos, ", " + expected) == 0))
                 << text << "\n against " << expected;
 
-            // The plan's map draws the holding at the fix and the procedure turn after it.
+            // The plan's map draws the holding at the fix and the procedure turn after it; the
+            // turn alone, its outbound leg as printed (the map turns back onto whole degrees).
             const DrawnPath drawn = DrawnSegmentPath(chart, segment, env, section, position);
             EXPECT_GE(drawn.Pieces.size(), 3u) << "nothing drawn at the fix";
-            EXPECT_GE(DrawnOutboundBearing(drawn, kDrawnTolerance), 0);
+            Chart turnAlone = chart;
+            turnAlone.Segments[static_cast<size_t>(segment)].Hold = 0;
+            const double bearing = DrawnOutboundBearing(
+                DrawnSegmentPath(turnAlone, segment, env, section, position), kDrawnTolerance);
+            ASSERT_GE(bearing, 0);
+            EXPECT_LE(DegreesApart(outbound, bearing + v), 0.5 + kDrawnTolerance + 0.1)
+                << "the map draws the turn's outbound leg on " << bearing << " true";
         }
         EXPECT_TRUE(flown) << mustFly << " is not a row of the plan";
     }
