@@ -54,6 +54,20 @@ std::optional<float> Defined(float course) {
     return course;
 }
 
+// The first segment of the next leg with segments when it starts at the fix, as the sections
+// of a plan's chart go on from one another; 0 when none does.
+int32_t SegmentGoingOn(const Chart& chart, int32_t leg, int32_t fix) {
+    for (int32_t n = leg + 1; n <= chart.Legs.UpperBound(); ++n) {
+        if (chart.Legs[static_cast<size_t>(n)].Segments.UpperBound() < 1) continue;
+        const int32_t first = SegmentAt(chart, n, 1);
+        return InPool(chart.Segments, first) && fix > 0 &&
+                       chart.Segments[static_cast<size_t>(first)].FromFix == fix
+                   ? first
+                   : 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void DrawHolding(ChartDrawView& v, GeoPoint fix, float radius, float inboundCourse, int32_t turn,
@@ -91,15 +105,16 @@ bool ProcedureTurnCourse(const Chart& chart, int32_t segment, int32_t leg, int32
     };
     if (position < l.Segments.UpperBound()) take(SegmentAt(chart, leg, position + 1), false);
     if (l.NextLeg.Leg > 0) take(SegmentAt(chart, l.NextLeg.Leg, l.NextLeg.Position), false);
+    take(SegmentGoingOn(chart, leg, PoolAt(chart.Segments, segment).ToFix), false);
     take(segment, true);
     if (!magnetic) return false;
     course = RoundHalfEven(Normalize360(*magnetic - variation));
     return true;
 }
 
-float ProcedureTurnOutbound(int32_t course, float angle, int32_t side) {
+float ProcedureTurnOutbound(float course, float angle, int32_t side) {
     const float sgn = side != 0 ? 1.0f : -1.0f;
-    return Normalize360((static_cast<float>(course) + 180.0f) - sgn * angle);
+    return Normalize360((course + 180.0f) - sgn * angle);
 }
 
 void DrawProcedureTurnAtFix(ChartDrawView& v, const Chart& chart, int32_t segment, int32_t leg,
@@ -119,7 +134,7 @@ void DrawProcedureTurn(ChartDrawView& v, GeoPoint fix, float radius, float angle
     FeedbackPen pen(v, feedback);
     const float sgn = side != 0 ? 1.0f : -1.0f;
     const float s = 90 * sgn;
-    const float c1 = ProcedureTurnOutbound(course, angle, side);
+    const float c1 = ProcedureTurnOutbound(static_cast<float>(course), angle, side);
     const GeoPoint o =
         PointAtDistance(fix, static_cast<float>(kProcTurnOutboundRadii * radius), c1);
     DrawStraight(v, fix, o);

@@ -16,14 +16,15 @@ void DrawHolding(ChartDrawView& v, GeoPoint fix, float radius, float inboundCour
                  int32_t mandatory, bool feedback);
 
 // The course the aircraft leaves the end fix of the segment on after a procedure turn, in
-// whole true degrees: the next segment's start, else the joining leg's, else the segment's own
-// end turned round; the first of these that is defined. false when none is.
+// whole true degrees: the next segment's start, else the joining leg's, else that of the next
+// leg going on from the fix (a plan's next section), else the segment's own end turned round;
+// the first of these that is defined. false when none is.
 bool ProcedureTurnCourse(const Chart& chart, int32_t segment, int32_t leg, int32_t position,
                          const ChartEnv& env, int32_t& course);
 
 // The true course of a procedure turn's outbound leg: the reciprocal of the course it comes
-// back onto (whole degrees, true), turned by the angle away from its side (0 left).
-float ProcedureTurnOutbound(int32_t course, float angle, int32_t side);
+// back onto (true), turned by the angle away from its side (0 left).
+float ProcedureTurnOutbound(float course, float angle, int32_t side);
 
 // Procedure turn at the end fix of the segment standing at the position of the leg; nothing
 // when no course is defined there.

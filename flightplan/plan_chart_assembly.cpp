@@ -7,6 +7,7 @@
 #include "charts/chart_lookups.h"
 #include "charts/chart_navaid_lookups.h"
 #include "charts/chart_pools.h"
+#include "flightplan/plan_fix_figures.h"
 
 namespace vp {
 
@@ -33,6 +34,33 @@ int32_t FindOrAddNavaid(Chart& dest, const Chart& source, int32_t navaid) {
     if (int32_t at = FindChartNavaid(n, dest.Navaids)) return at;
     dest.Navaids.push_back(n);
     return dest.Navaids.UpperBound();
+}
+
+// A leg's opening row with a holding or procedure turn at its first fix, when the copy goes on
+// from that fix: kept aside, unlisted, just before the segment copied next (CarryFixFigures).
+void KeepOpeningFigure(Chart& dest, const Chart& source, int32_t sourceLeg) {
+    const ChartSegment* opening = SegmentAtPosition(source, sourceLeg, 1);
+    const ChartSegment* next = SegmentAtPosition(source, sourceLeg, 2);
+    if (!opening || !next || InPool(source.Waypoints, opening->FromFix) ||
+        !HasFixFigure(*opening) || FindOrAddPosition(dest, source, next->FromFix) == 0)
+        return;
+    ChartSegment kept = *opening;
+    kept.FromFix = kOpeningFigure;
+    kept.ToFix = FindOrAddPosition(dest, source, opening->ToFix);
+    if (kept.ToFix != 0) dest.Segments.push_back(std::move(kept));
+}
+
+// The segment after the copied positions, when it holds a figure at its end fix: the plan
+// reaches that fix next, however the join gets there. Kept aside, unlisted, just after the
+// segment copied last (CarryFixFigures).
+void KeepFigureAfter(Chart& dest, const Chart& source, int32_t sourceLeg, int32_t last,
+                     size_t copiedBefore) {
+    const ChartSegment* after = SegmentAtPosition(source, sourceLeg, last + 1);
+    if (!after || dest.Segments.size() == copiedBefore || !HasFixFigure(*after)) return;
+    ChartSegment kept = *after;
+    kept.FromFix = kFigureAfterCopy;
+    kept.ToFix = FindOrAddPosition(dest, source, after->ToFix);
+    if (kept.ToFix != 0) dest.Segments.push_back(std::move(kept));
 }
 
 }  // namespace
@@ -69,6 +97,8 @@ void CopyLegFixes(Chart& dest, int32_t destLeg, int32_t& position, const Chart& 
     if (!InPool(dest.Legs, destLeg) || !InPool(source.Legs, sourceLeg)) return;
     const ChartLeg& from = source.Legs[static_cast<size_t>(sourceLeg)];
     position = std::clamp(position, 1, LegLength(dest, destLeg) + 1);
+    if (first <= 2 && last >= 2) KeepOpeningFigure(dest, source, sourceLeg);
+    const size_t before = dest.Segments.size();
     for (int32_t p = std::max(first, 1); p <= std::min(last, from.Segments.UpperBound()); ++p) {
         const ChartSegment* s = SegmentAtPosition(source, sourceLeg, p);
         if (!s) continue;
@@ -93,6 +123,7 @@ void CopyLegFixes(Chart& dest, int32_t destLeg, int32_t& position, const Chart& 
         ++position;
         dest.Legs[static_cast<size_t>(destLeg)].LegType = kSectionCopied;
     }
+    KeepFigureAfter(dest, source, sourceLeg, last, before);
 }
 
 void CopyLegToPlanChart(Chart& dest, int32_t destLeg, int32_t startPosition, const Chart& source,

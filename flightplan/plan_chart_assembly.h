@@ -18,7 +18,8 @@ void InitPlanChart(PlanGen& gen);
 // Copies the source leg's positions first..last into the destination leg from position on
 // (clamped to 1..n+1); position ends behind the last copied one. Fixes equal in position,
 // display name and altitude are stored once; navaids are found or appended. Segments without
-// a from-fix are skipped.
+// a from-fix are skipped; a leg's opening row with a holding or procedure turn at its fix is
+// kept aside in the pool, unlisted, for CarryFixFigures.
 void CopyLegFixes(Chart& dest, int32_t destLeg, int32_t& position, const Chart& source,
                   int32_t sourceLeg, int32_t first, int32_t last);
 

@@ -10,6 +10,7 @@
 #include "charts/chart_segments.h"
 #include "flightplan/atc_vectors.h"
 #include "flightplan/plan_chart_assembly.h"
+#include "flightplan/plan_fix_figures.h"
 #include "flightplan/plan_join.h"
 #include "flightplan/plan_row_build.h"
 #include "flightplan/plan_times_fuel.h"
@@ -121,6 +122,7 @@ void BuildPlanChart(PlanGen& gen) {
         if (from > 0 && to > 0) BuildAtcVectors(gen, kSectionRadarVectors, from, to, "Radar ", 0);
     }
     JoinPlanChartLegs(gen);
+    CarryFixFigures(plan);
     s.PlanChartGenerated = kTrue;
 }
 

@@ -75,14 +75,19 @@ void FillSlot(PlanNavSlot& slot, const ChartNavaid& n, int32_t index, int16_t ra
     slot.NoDme = n.HasDme != 0 ? 0 : -1;
 }
 
-// The procedure turn's outbound leg as the map draws the plan's chart, made magnetic with the
-// variation at its fix; -1 when the turn has no course to come back onto.
-float ProcTurnMagOutCourse(const Chart& chart, int32_t segment, int32_t section, int32_t position,
-                           const ChartEnv& env, float variation) {
-    int32_t course = 0;
-    if (!ProcedureTurnCourse(chart, segment, section, position, env, course)) return -1;
-    const ChartSegment& s = PoolAt(chart.Segments, segment);
-    return Normalize360(ProcedureTurnOutbound(course, s.ProcTurnAngle, s.ProcTurnSide) + variation);
+// The outbound leg of each row's procedure turn, magnetic: the reciprocal of the course the
+// plan flies on from the fix, as the course column gives that leg (at the last fix the course
+// it came in on, turned round), turned by the angle away from the turn's side. Unrounded: the
+// remark rounds once, at the end.
+void ProcTurnOutboundCourses(PlanWaypointList& rows) {
+    for (size_t i = 1; i < rows.size(); ++i) {
+        PlanWaypoint& r = rows[i];
+        if (r.ProcTurn == 0) continue;
+        const float onto = i + 1 == rows.size() ? r.TrueInCourse + 180 : r.TrueOutCourse;
+        const float angle = Normalize360(r.ProcTurnCourse - 180);
+        r.ProcTurnMagOutCourse =
+            Normalize360(ProcedureTurnOutbound(onto, angle, r.ProcTurnSide) + r.MagVar);
+    }
 }
 
 // The true course at a segment's start: its magnetic inbound course less the variation it was
@@ -195,9 +200,6 @@ void AddChartLegToPlan(const FlightPlan&, const Chart& chart, int32_t section,
         const int32_t segment = leg.Segments[static_cast<size_t>(k)];
         PlanWaypoint row;
         ChartFixToPlanRow(row, chart, section, segment, env);
-        if (row.ProcTurn != 0)
-            row.ProcTurnMagOutCourse =
-                ProcTurnMagOutCourse(chart, segment, section, k, env, row.MagVar);
         const ChartWaypoint& from =
             PoolAt(chart.Waypoints, PoolAt(chart.Segments, segment).FromFix);
         PlanWaypoint& previous = rows.back();
@@ -247,6 +249,7 @@ void BuildPlanWaypoints(PlanGen& gen) {
          i = NextUsedLeg(chart, i + 1))
         AddChartLegToPlan(gen.Plan(), chart, i, rows, gen.Env);
     AssignPlanNavaids(gen.Plan(), rows, gen.State.PlanNavaids, gen.Env);
+    ProcTurnOutboundCourses(rows);
     ComputeLegTimesAndFuel(rows, gen.State.PlanNavaids, ProfileContextOf(gen));
     const auto& freq = gen.Plan().Atc.Freq;
     for (size_t i = 1; i < rows.size(); ++i) {

@@ -50,9 +50,10 @@ struct PlanWaypoint {
     int32_t ProcTurnKind = 0, ProcTurnSide = 0, Spare4 = 0, LegType = 0, RefNavaid = 0,
             NavaidValid = 0, Nav1Priority = 0, Nav1Index = 0, Spare5 = 0, Nav2Priority = 0,
             Nav2Index = 0;
-    // The magnetic course of the procedure turn's outbound leg as the map draws the turn; -1
-    // when it has no course to come back onto. Worked out with the rows for the printed
-    // remark and not stored: the stored ProcTurnCourse keeps the turn's angle plus 180.
+    // The magnetic course of the procedure turn's outbound leg, back onto the course the plan
+    // flies on from the fix, unrounded; -1 when it has no course to come back onto. Worked
+    // out with the rows for the printed remark and not stored: the stored ProcTurnCourse
+    // keeps the turn's angle plus 180.
     float ProcTurnMagOutCourse = -1;
     std::string FullName, Ident, Name, Airway, Procedure;
 

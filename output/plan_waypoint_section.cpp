@@ -55,9 +55,14 @@ std::string Trimmed(const std::string& s) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// A course in whole degrees, 0..359, halves to even as the design window shows courses.
+// A course in whole degrees, 0..359, halves to even as the design window shows courses: a
+// course that rounds to north is 000, as the course column prints north.
 int32_t WholeDegrees(float course) {
     return RoundHalfEven(Normalize360(course)) % 360;
+}
+
+std::string CourseDegrees(float course) {
+    return PlanDegrees(WholeDegrees(course));
 }
 
 std::string Clock(long long whole, long long part) {
@@ -82,7 +87,7 @@ void FormatHoldingText(std::string& text, const std::string& label, int32_t pres
     text += kind == 1 ? "STDBY" : "EXEC";
     text += turn != 0 ? " RIGHTHAND " : " LEFTHAND ";
     text += label;
-    if (course >= 0) text += " OUTCRS " + PlanDegrees(course);
+    if (course >= 0) text += " OUTCRS " + CourseDegrees(course);
 }
 
 int32_t HoldingOutboundCourse(const PlanWaypoint& row) {
@@ -118,7 +123,7 @@ WaypointRowTexts WaypointRowCells(const PlanPageInputs& in, size_t i) {
     WaypointRowTexts t;
     t[0] = LeftChars(PlanNumber(static_cast<double>(i), 2) + " " + row.FullName,
                      static_cast<int>(kNameCut));
-    t[2] = PlanDegrees(row.MagInCourse);
+    t[2] = CourseDegrees(row.MagInCourse);
     if (moving) t[3] = RightChars("     " + PlanNumber(row.LegNm, 1, 1, 1), 5);
     if (i > 0) t[4] = RestrictionText(row, i, rows.size() - 1);
     t[5] = FormatAltitude(row.Altitude * static_cast<float>(kMetresToFeet), row.AltitudeKind, 0);
@@ -151,7 +156,7 @@ WaypointRemarkTexts WaypointRemarks(const PlanPageInputs& in, size_t i) {
     const std::string reference =
         FormatNavaidReference(row.Nav1, row.Nav1Value, row.Nav2, row.Nav2Value, in.P().PlanNavaids);
     if (row.HeadingMode >= 100)
-        out.Position = " Crs " + PlanDegrees(Normalize360(row.InterceptCourse + row.MagVar)) +
+        out.Position = " Crs " + CourseDegrees(row.InterceptCourse + row.MagVar) +
                        " to intercept " + reference;
     else if (row.NavaidValid != 0)
         out.Position = " " + reference;

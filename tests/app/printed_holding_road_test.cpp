@@ -4,8 +4,8 @@
 // at DM511 and a right optional holding at DM512. The plan LSZH - EDDM flown
 // over it, Generate, "Preview Flightplan": each holding's remark gives the reciprocal of the
 // inbound course the STAR's design window shows on its Proc tab (Munich lies east of true north
-// by some 3°), each procedure turn's the magnetic course of the outbound leg the map draws, as
-// the course column beside them is magnetic.
+// by some 3°), each procedure turn's the magnetic course of its outbound leg back onto the course
+// flown on from the fix, rounded once, as the course column beside them is magnetic.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -213,19 +213,22 @@ TEST_F(PrintedHoldingRoad, TheRemarksGiveTheMagneticOutboundCoursesShownAndDrawn
         const double v = MagVarAt(main->State().MagVar, fix.Lon, fix.Lat, kNoMagVar);
         EXPECT_LE(v, -2) << "Munich's variation lies east";
         long expected = 0;
+        double exact = 0;  // magnetic, before any rounding
         if (d.figure == Figure::Holding) {
-            expected = WholeDegrees(d.value + v + 180);
+            exact = d.value + v + 180;
+            expected = WholeDegrees(exact);
             const std::string shown =
                 ShownInbound(section == kSectionArrival ? "MAH 1A" : "ROTAX", d.fix);
             ASSERT_TRUE(std::regex_match(shown, std::regex("[0-9]{3}"))) << shown;
             EXPECT_EQ(WholeDegrees(std::stod(shown) + 180), expected) << "shown " << shown;
         } else {
-            // Back onto the course flown on from the fix (the next fix in line), whole degrees;
-            // its reciprocal turned by the angle away from the turn's side.
+            // Back onto the course flown on from the fix (the next fix in line); its reciprocal
+            // turned by the angle away from the turn's side, rounded once, at the end.
             const ChartWaypoint& next =
                 PoolAt(chart.Waypoints, SegmentAtPosition(chart, section, position + 1)->ToFix);
-            const long onto = WholeDegrees(RhumbCourse(fix.Lon, fix.Lat, next.Lon, next.Lat));
-            expected = WholeDegrees(onto + 180 + (d.turn != 0 ? -d.value : d.value) + v);
+            const double onto = RhumbCourse(fix.Lon, fix.Lat, next.Lon, next.Lat);
+            exact = onto + 180 + (d.turn != 0 ? -d.value : d.value) + v;
+            expected = WholeDegrees(exact);
         }
         const auto got = printed.find(d.fix);
         ASSERT_NE(got, printed.end()) << "no remark printed";
@@ -239,7 +242,8 @@ TEST_F(PrintedHoldingRoad, TheRemarksGiveTheMagneticOutboundCoursesShownAndDrawn
         const DrawnPath drawn = DrawnSegmentPath(chart, segment, env, section, position);
         const double bearing = DrawnOutboundBearing(drawn, kDrawnTolerance);
         ASSERT_GE(bearing, 0);
-        EXPECT_LE(DegreesApart(static_cast<double>(expected), bearing + v), 0.5 + kDrawnTolerance)
+        // The map turns back onto whole true degrees.
+        EXPECT_LE(DegreesApart(exact, bearing + v), 0.5 + kDrawnTolerance)
             << "the map draws the outbound leg on " << bearing << " true";
     }
 }

@@ -128,6 +128,29 @@ TEST(PrintSections, WaypointRowCases) {
          },
          Part::Remarks, 0,
          "EXEC LEFTHAND HOLDING OUTCRS 270" + deg + ", STDBY RIGHTHAND PROCTURN OUTCRS 090" + deg},
+        // Courses that round to north print as the course column prints north: 000, never 360.
+        {"holding outbound rounding to north", 3,
+         [noRemarks](SectionRig& t) {
+             noRemarks(t);
+             PlanWaypoint& r = t.Row(3);
+             r.MagVar = -3;
+             r.Hold = -1;
+             r.HoldKind = 2;
+             r.HoldTurn = 1;
+             r.HoldCourse = 2.6f;  // inbound 182.6 true, 179.6 magnetic: outbound 359.6
+             r.ProcTurn = -1;
+             r.ProcTurnKind = 2;
+             r.ProcTurnCourse = 225;
+             r.ProcTurnMagOutCourse = 359.7f;
+         },
+         Part::Remarks, 0,
+         "EXEC RIGHTHAND HOLDING OUTCRS 000" + deg + ", EXEC LEFTHAND PROCTURN OUTCRS 000" + deg},
+        {"course column rounding to north", 2, [](SectionRig& t) { t.Row(2).MagInCourse = 359.7f; },
+         Part::Cell, kCrs, "000" + deg},
+        {"course column just past north", 2, [](SectionRig& t) { t.Row(2).MagInCourse = 0.4f; },
+         Part::Cell, kCrs, "000" + deg},
+        {"course column just short of the next degree", 2,
+         [](SectionRig& t) { t.Row(2).MagInCourse = 358.6f; }, Part::Cell, kCrs, "359" + deg},
         {"procedure turn without a course", 3,
          [noRemarks](SectionRig& t) {
              noRemarks(t);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed plan's holding and procedure-turn remarks name magnetic outbound courses, as the
 // course column beside them does: a holding's is the reciprocal of the inbound course the design
-// window shows, a procedure turn's the outbound leg the map draws. Holdings and procedure turns
-// left and right on an approach leg at places of the demo world's variation grid where the
-// variation is east (Munich, Seattle) and west (New York); each printed course against the
-// variation at its fix and the designed course, and against the map's drawing.
+// window shows, a procedure turn's the outbound leg back onto the course flown on from its fix,
+// rounded once, at the end, so that it agrees with the course column of that leg. Holdings and
+// procedure turns left and right on an approach leg at places of the demo world's variation grid
+// where the variation is east (Munich, Seattle) and west (New York), on a leg course chosen so
+// that rounding the course before turning it and adding the variation would print another
+// degree; each printed course against the variation at its fix and the designed course, against
+// the course column and against the map's drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,8 +43,11 @@ const std::filesystem::path kRepoRoot =
     std::filesystem::path(VP_TEST_DATA_DIR).parent_path().parent_path();
 
 constexpr double kNm = 1852;
-constexpr double kLegCourse = 57.3;  // true, from the first fix on; no course ends in a half
+constexpr double kFirstLegCourse = 57.3;  // true, from the first fix on; the courses tried
+constexpr double kCourseStep = 0.01;      // from 57 to 58 for the leg, none ending in a half
 constexpr double kFixSpacingNm = 9;
+// A printed course lies at least this far from a half degree, whatever floats do to it.
+constexpr double kHalfMargin = 0.03;
 // A bearing read off the map's points, on the map's own flat terms, lies up to a few tenths
 // of a degree beside the rhumb course it was drawn on.
 constexpr double kDrawnTolerance = 0.2;
@@ -85,6 +91,17 @@ long WholeDegrees(double course) {
     return std::lround(std::fmod(std::fmod(course, 360.0) + 360.0, 360.0)) % 360;
 }
 
+// How far a course lies from the next half degree.
+double FromHalf(double course) {
+    const double f = course - std::floor(course);
+    return std::fabs(f - 0.5);
+}
+
+// The procedure turn's outbound leg, true, back onto a true course.
+double Outbound(const Design& d, double onto) {
+    return onto + 180 + (d.turn != 0 ? -d.angle : d.angle);
+}
+
 double DegreesApart(double a, double b) {
     const double d = std::fmod(std::fabs(a - b), 360.0);
     return d > 180 ? 360 - d : d;
@@ -104,7 +121,7 @@ struct Scene {
     int32_t leg = 0;
     std::vector<GeoPoint> fixes;  // by position, from 1
 
-    explicit Scene(const Place& place) {
+    Scene(const Place& place, double legCourse) {
         BuildDemoVariationGrid(kRepoRoot, *plan->Grid);
         const ChartEnv env = plan->Env();
         source.Header.Kind = kChartApproach;
@@ -114,7 +131,7 @@ struct Scene {
             GeoPoint at{};
             RhumbDestination(at, static_cast<float>(place.lon), static_cast<float>(place.lat),
                              static_cast<float>((p - 1) * kFixSpacingNm * kNm),
-                             static_cast<float>(kLegCourse));
+                             static_cast<float>(legCourse));
             fixes.push_back(at);
             NewSegment n;
             n.Ident = "HP" + std::to_string(p);
@@ -164,8 +181,10 @@ struct Scene {
         ShowHoldFrame(w, SegmentAt(source, leg, position));
         return w.Controls().HoldCourse;
     }
-    // The remarks of "3) Waypoints" as printed, by the ident of the row they stand under.
-    std::map<std::string, std::string> PrintedRemarks() const {
+    // The remarks of "3) Waypoints" as printed, by the ident of the row they stand under, and
+    // the course column of each row.
+    std::map<std::string, std::string> PrintedRemarks(
+        std::map<std::string, std::string>* courses = nullptr) const {
         PlanPageInputs in;
         in.Plans = &plan->State;
         in.Env = plan->Env();
@@ -180,22 +199,62 @@ struct Scene {
         const std::regex remark(".*(HOLDING|PROCTURN).*");
         std::string ident;
         std::smatch m;
+        bool courseNext = false;  // the course cell follows the row's name
         for (const std::string& t : page.Texts()) {
-            if (std::regex_match(t, m, row))
+            if (courseNext && courses) (*courses)[ident] = t;
+            courseNext = false;
+            if (std::regex_match(t, m, row)) {
                 ident = m[1];
-            else if (std::regex_match(t, remark))
+                courseNext = true;
+            } else if (std::regex_match(t, remark)) {
                 remarks[ident] += t;
+            }
         }
         return remarks;
     }
 };
 
+// A leg course on which every procedure turn's printed course lies clear of a half degree and
+// as many as can be would print another degree had the course been rounded before it was
+// turned and the variation added.
+double ChooseLegCourse(const Place& place) {
+    const Scene first(place, kFirstLegCourse);
+    double best = kFirstLegCourse;
+    int bestDiffering = -1;
+    for (double c = 57 + kCourseStep; c < 58; c += kCourseStep) {
+        if (FromHalf(c) < kHalfMargin) continue;
+        int differing = 0;
+        bool clear = true;
+        for (const Design& d : kDesigns) {
+            if (d.figure != Figure::ProcTurn) continue;
+            // The leg flown on from the fix, magnetic as the course column gives it, with the
+            // variation at its end; at the last fix the one it came in on, turned round.
+            const double v = first.Variation(d.position == kFixes ? kFixes : d.position + 1);
+            const double onto = c + (d.position == kFixes ? 180 : 0);
+            clear = clear && FromHalf(Outbound(d, onto) + v) >= kHalfMargin;
+            // Rounded first and made magnetic at the fix, as the map's rule would print it.
+            if (WholeDegrees(Outbound(d, onto) + v) !=
+                WholeDegrees(Outbound(d, std::round(onto)) + first.Variation(d.position)))
+                ++differing;
+        }
+        if (clear && differing > bestDiffering) {
+            best = c;
+            bestDiffering = differing;
+        }
+    }
+    return best;
+}
+
 TEST(PrintedHoldingCourses, TheRemarksGiveTheMagneticOutboundCourseFlown) {
     for (const Place& place : kPlaces) {
         SCOPED_TRACE(place.name);
-        Scene scene(place);
+        const double legCourse = ChooseLegCourse(place);
+        SCOPED_TRACE(legCourse);
+        Scene scene(place, legCourse);
         const ChartEnv env = scene.plan->Env();
-        const std::map<std::string, std::string> printed = scene.PrintedRemarks();
+        std::map<std::string, std::string> columns;
+        const std::map<std::string, std::string> printed = scene.PrintedRemarks(&columns);
+        int roundedEarlyDiffers = 0;
         for (const Design& d : kDesigns) {
             const std::string ident = "HP" + std::to_string(d.position);
             SCOPED_TRACE(ident);
@@ -204,9 +263,11 @@ TEST(PrintedHoldingCourses, TheRemarksGiveTheMagneticOutboundCourseFlown) {
             EXPECT_GE(place.east ? -v : v, place.atLeastDeg) << "variation " << v;
             const GeoPoint fix = scene.fixes[static_cast<size_t>(d.position)];
             long expected = 0;
+            double exact = 0;  // the course flown, magnetic, before any rounding
             if (d.figure == Figure::Holding) {
                 const double trueInbound = scene.Segment(d.position).HoldCourse;
-                expected = WholeDegrees(trueInbound + v + 180);
+                exact = trueInbound + v + 180;
+                expected = WholeDegrees(exact);
                 // The reciprocal of what the design window shows.
                 const std::string shown = scene.ShownInbound(d.position);
                 EXPECT_EQ(shown.size(), 3u) << shown;
@@ -214,17 +275,29 @@ TEST(PrintedHoldingCourses, TheRemarksGiveTheMagneticOutboundCourseFlown) {
                 EXPECT_EQ(std::stol(shown), WholeDegrees(d.magneticInbound)) << "shown " << shown;
             } else {
                 // Back onto the course the plan flies on from the fix: the rhumb line to the next
-                // fix, at the last fix the course it came in on turned round; in whole degrees.
+                // fix, at the last fix the course it came in on turned round; its reciprocal
+                // turned by the angle away from the turn's side, rounded once at the end.
                 const bool last = d.position == kFixes;
                 const GeoPoint a =
                     scene.fixes[static_cast<size_t>(last ? d.position - 1 : d.position)];
                 const GeoPoint b =
                     scene.fixes[static_cast<size_t>(last ? d.position : d.position + 1)];
-                const long onto =
-                    WholeDegrees(RhumbCourse(a.Lon, a.Lat, b.Lon, b.Lat) + (last ? 180 : 0));
-                // Its reciprocal turned by the angle away from the turn's side.
-                const double outbound = onto + 180 + (d.turn != 0 ? -d.angle : d.angle);
-                expected = WholeDegrees(outbound + v);
+                const double onto = RhumbCourse(a.Lon, a.Lat, b.Lon, b.Lat) + (last ? 180 : 0);
+                // The leg's magnetic course as the course column gives it: with the variation
+                // at its end fix.
+                const double vLeg = last ? v : scene.Variation(d.position + 1);
+                exact = Outbound(d, onto) + vLeg;
+                expected = WholeDegrees(exact);
+                ASSERT_GE(FromHalf(exact), kHalfMargin / 2) << exact;
+                if (WholeDegrees(Outbound(d, std::round(onto)) + v) != expected)
+                    ++roundedEarlyDiffers;
+                // The course column of the leg flown on from the fix, turned the same way.
+                if (!last) {
+                    const std::string column = columns["HP" + std::to_string(d.position + 1)];
+                    ASSERT_EQ(column.size(), 4u) << column;
+                    EXPECT_EQ(WholeDegrees(Outbound(d, std::stod(column.substr(0, 3)))), expected)
+                        << "course column " << column;
+                }
             }
             const auto got = printed.find(ident);
             ASSERT_NE(got, printed.end()) << "no remark printed";
@@ -245,11 +318,13 @@ TEST(PrintedHoldingCourses, TheRemarksGiveTheMagneticOutboundCourseFlown) {
                 EXPECT_FALSE(drawn.Red) << m.map;
                 const double bearing = DrawnOutboundBearing(drawn, kDrawnTolerance);
                 ASSERT_GE(bearing, 0) << m.map;
-                EXPECT_LE(DegreesApart(static_cast<double>(expected), bearing + v),
-                          0.5 + kDrawnTolerance)
+                // The map turns back onto whole true degrees.
+                EXPECT_LE(DegreesApart(exact, bearing + v), 0.5 + kDrawnTolerance)
                     << m.map << " map draws the outbound leg on " << bearing << " true";
             }
         }
+        // Rounding the course first would print another degree somewhere.
+        EXPECT_GT(roundedEarlyDiffers, 0);
     }
 }
 
