@@ -47,7 +47,7 @@ struct Section {
     int32_t number, legType;
     std::vector<double> nm;  // the first: the opening row's fix
 };
-struct JoinCase {
+struct FigureJoinCase {
     const char* what;
     Section a, b;
     const Figures* opening;  // on section b's opening row
@@ -56,7 +56,7 @@ struct JoinCase {
     double expectedAt;       // NM east of the row carrying the figures; < 0: none
     const Figures* expected;
 };
-const JoinCase kCases[] = {
+const FigureJoinCase kFigureCases[] = {
     // Same position: section b starts at a's end (b receives the connection).
     {"STAR via from the STAR's exit",
      {kSectionArrival, kLegStarMain, {0, 20}},
@@ -133,7 +133,7 @@ const JoinCase kCases[] = {
 };
 
 TEST(PlanFixFigures, TheRowAtALegsFirstFixCarriesWhatIsDesignedThere) {
-    for (const JoinCase& c : kCases) {
+    for (const FigureJoinCase& c : kFigureCases) {
         SCOPED_TRACE(c.what);
         auto scene = planfix::MakePlanScene();
         Chart& plan = scene->State.PlanChart;
