@@ -11,6 +11,7 @@
 #include "mainwindow/services/place_dialog.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -167,8 +168,15 @@ void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
             PlaceDialog(owner, window, mode, kNoDesignCascade);
         return;
     }
+    // Asked of the window manager once, inside the screen: a place past the screen's edge that
+    // the screen keeper corrects at once is a second request, and the manager's answers to the
+    // two reach the program late, the one to the place past the edge among them, so that the
+    // program took the window to stand where the manager did not put it.
     QRect frame(QPoint(), FrameSizeFor(window, window->size()));
     frame.moveCenter(centre);
+    if (const QScreen* screen = window->screen())
+        frame =
+            FitFrameInside(frame, UsableArea(screen), FrameSizeFor(window, window->minimumSize()));
     SetFrameGeometry(window, frame);
     KeepOnScreen(window);
 }
