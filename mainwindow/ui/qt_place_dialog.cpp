@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "mainwindow/services/place_dialog.h"
 #include "platform/ui/screen_fit.h"
@@ -73,6 +75,48 @@ class PlaceWhenShown : public QObject {
     }
 
     std::function<void()> place_;
+};
+
+// What GrowInPlace made of a shown window's place (where mode places it on its owner, or around
+// the centre the pilot gave it) while the window stands at a frame the program asked for since:
+// a busy window manager's late answers to the program's earlier requests report frames it asked
+// for before (its size grown where it stood, before it was placed anew), which are neither the
+// pilot's moves nor where the window stands. A frame the program never asked for is the pilot's.
+class PlaceKeptInGrowth : public QObject {
+  public:
+    PlaceKeptInGrowth(QWidget* window, bool placed, const QPoint& centre)
+        : QObject(window), placed(placed), centre(centre) {
+        setObjectName(kName);
+        asked_.push_back(SeenFrameGeometry(window));
+        window->installEventFilter(this);
+    }
+    static constexpr const char* kName = "PlaceKeptInGrowth";
+
+    bool Asked(const QRect& frame) const {
+        return std::find(asked_.begin(), asked_.end(), frame) != asked_.end();
+    }
+
+    const bool placed;
+    const QPoint centre;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object != parent()) return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide) {
+            deleteLater();
+        } else if ((type == QEvent::Move || type == QEvent::Resize) && !event->spontaneous()) {
+            // The program asked for it.
+            constexpr size_t kKept = 64;
+            const QRect frame = SeenFrameGeometry(static_cast<QWidget*>(object));
+            if (!Asked(frame)) asked_.push_back(frame);
+            if (asked_.size() > kKept) asked_.erase(asked_.begin());
+        }
+        return false;
+    }
+
+  private:
+    std::vector<QRect> asked_;
 };
 
 // The frame's new upper left corner by the mode, in screen coordinates, for a window of the
@@ -157,8 +201,15 @@ void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
         return;
     }
     const QSize before = window->size();
-    const QPoint centre = SeenFrameGeometry(window).center();
-    const bool placed = StandsWherePlaced(owner, window, mode);
+    auto* kept =
+        window->findChild<PlaceKeptInGrowth*>(PlaceKeptInGrowth::kName, Qt::FindDirectChildrenOnly);
+    if (!kept || !kept->Asked(SeenFrameGeometry(window))) {
+        delete kept;
+        kept = new PlaceKeptInGrowth(window, StandsWherePlaced(owner, window, mode),
+                                     SeenFrameGeometry(window).center());
+    }
+    const QPoint centre = kept->centre;
+    const bool placed = kept->placed;
     grow();
     if (!window->isVisible() || window->size() == before) return;
     if (placed) {

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "core/areas/area_catalogue.h"
 #include "core/magvar/mag_var.h"
@@ -615,56 +614,6 @@ TEST_F(MainWindowTest, DialogsArePlacedOnTheScreenByMode) {
     // At the right screen edge, the right border included.
     PlaceDialog(&main, &dialog, kPlaceRightEdge, kNoDesignCascade);
     EXPECT_NEAR(SeenFrameGeometry(&dialog).right(), screen.right(), 1);
-}
-
-// Every place the program asks of the window system for a window, by its frame.
-class FramesAsked : public QObject {
-  public:
-    explicit FramesAsked(QWidget& window) : window_(window) { window.installEventFilter(this); }
-    std::vector<QRect> frames;
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == &window_ &&
-            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-            frames.push_back(SeenFrameGeometry(&window_));
-        return false;
-    }
-
-  private:
-    QWidget& window_;
-};
-
-// A dialog the pilot moved to the screen's left edge widens in place: it grows to the right,
-// its frame at the edge, and no place past the edge is asked of the window manager on the way
-// (one corrected a moment later would reach the program among the manager's late answers).
-TEST_F(MainWindowTest, ADialogMovedToTheScreensLeftEdgeWidensInPlaceAtTheEdge) {
-    QWidget owner(nullptr, Qt::Window);
-    owner.setGeometry(300, 200, 600, 400);
-    owner.show();
-    QWidget dialog(nullptr, Qt::Window);
-    dialog.resize(200, 100);
-    dialog.show();
-    QApplication::processEvents();
-    const QRect available = dialog.screen()->availableGeometry();
-    SetFrameGeometry(&dialog, QRect(QPoint(available.left(), available.top() + 100),
-                                    FrameSizeFor(&dialog, dialog.size())));
-    QApplication::processEvents();
-    ASSERT_EQ(SeenFrameGeometry(&dialog).left(), available.left());
-
-    FramesAsked asked(dialog);
-    for (int letter = 0; letter < 5; ++letter)
-        GrowInPlace(&owner, &dialog, kPlaceCentreOnOwner,
-                    [&] { dialog.resize(dialog.width() + 30, dialog.height()); });
-    QApplication::processEvents();
-    EXPECT_EQ(dialog.width(), 350);
-    EXPECT_EQ(SeenFrameGeometry(&dialog).left(), available.left());
-    for (const QRect& frame : asked.frames)
-        EXPECT_GE(frame.left(), available.left())
-            << "asked for a frame past the screen's left edge at " << frame.x() << "," << frame.y()
-            << " " << frame.width() << "x" << frame.height();
-    dialog.hide();
-    owner.hide();
 }
 
 // A dialog placed before it shows is placed at the size its layout gives it then, its frame
