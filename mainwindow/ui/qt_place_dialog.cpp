@@ -78,22 +78,23 @@ class PlaceWhenShown : public QObject {
 };
 
 // What GrowInPlace made of a shown window's place (where mode places it on its owner, or around
-// the centre the pilot gave it) while the window stands at a frame the program asked for since:
-// a busy window manager's late answers to the program's earlier requests report frames it asked
-// for before (its size grown where it stood, before it was placed anew), which are neither the
-// pilot's moves nor where the window stands. A frame the program never asked for is the pilot's.
+// the centre the pilot gave it) while the window's frame stands at a place the program asked for
+// since: a busy window manager's late answers to the program's earlier requests report places it
+// asked for before (with the size it grew to where it stood, before it was placed anew, or one
+// the manager took from its least and largest sizes), which are neither the pilot's moves nor
+// where the window stands. A place the program never asked for is the pilot's.
 class PlaceKeptInGrowth : public QObject {
   public:
     PlaceKeptInGrowth(QWidget* window, bool placed, const QPoint& centre)
         : QObject(window), placed(placed), centre(centre) {
         setObjectName(kName);
-        asked_.push_back(SeenFrameGeometry(window));
+        asked_.push_back(SeenFrameGeometry(window).topLeft());
         window->installEventFilter(this);
     }
     static constexpr const char* kName = "PlaceKeptInGrowth";
 
-    bool Asked(const QRect& frame) const {
-        return std::find(asked_.begin(), asked_.end(), frame) != asked_.end();
+    bool Asked(const QPoint& place) const {
+        return std::find(asked_.begin(), asked_.end(), place) != asked_.end();
     }
 
     const bool placed;
@@ -108,15 +109,15 @@ class PlaceKeptInGrowth : public QObject {
         } else if ((type == QEvent::Move || type == QEvent::Resize) && !event->spontaneous()) {
             // The program asked for it.
             constexpr size_t kKept = 64;
-            const QRect frame = SeenFrameGeometry(static_cast<QWidget*>(object));
-            if (!Asked(frame)) asked_.push_back(frame);
+            const QPoint place = SeenFrameGeometry(static_cast<QWidget*>(object)).topLeft();
+            if (!Asked(place)) asked_.push_back(place);
             if (asked_.size() > kKept) asked_.erase(asked_.begin());
         }
         return false;
     }
 
   private:
-    std::vector<QRect> asked_;
+    std::vector<QPoint> asked_;
 };
 
 // The frame's new upper left corner by the mode, in screen coordinates, for a window of the
@@ -203,7 +204,7 @@ void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
     const QSize before = window->size();
     auto* kept =
         window->findChild<PlaceKeptInGrowth*>(PlaceKeptInGrowth::kName, Qt::FindDirectChildrenOnly);
-    if (!kept || !kept->Asked(SeenFrameGeometry(window))) {
+    if (!kept || !kept->Asked(SeenFrameGeometry(window).topLeft())) {
         delete kept;
         kept = new PlaceKeptInGrowth(window, StandsWherePlaced(owner, window, mode),
                                      SeenFrameGeometry(window).center());
