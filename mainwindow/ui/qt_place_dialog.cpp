@@ -5,12 +5,15 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "mainwindow/services/place_dialog.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 
 namespace vp {
@@ -72,6 +75,49 @@ class PlaceWhenShown : public QObject {
     }
 
     std::function<void()> place_;
+};
+
+// What GrowInPlace made of a shown window's place (where mode places it on its owner, or around
+// the centre the pilot gave it) while the window's frame stands at a place the program asked for
+// since: a busy window manager's late answers to the program's earlier requests report places it
+// asked for before (with the size it grew to where it stood, before it was placed anew, or one
+// the manager took from its least and largest sizes), which are neither the pilot's moves nor
+// where the window stands. A place the program never asked for is the pilot's.
+class PlaceKeptInGrowth : public QObject {
+  public:
+    PlaceKeptInGrowth(QWidget* window, bool placed, const QPoint& centre)
+        : QObject(window), placed(placed), centre(centre) {
+        setObjectName(kName);
+        asked_.push_back(SeenFrameGeometry(window).topLeft());
+        window->installEventFilter(this);
+    }
+    static constexpr const char* kName = "PlaceKeptInGrowth";
+
+    bool Asked(const QPoint& place) const {
+        return std::find(asked_.begin(), asked_.end(), place) != asked_.end();
+    }
+
+    const bool placed;
+    const QPoint centre;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object != parent()) return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide) {
+            deleteLater();
+        } else if ((type == QEvent::Move || type == QEvent::Resize) && !event->spontaneous()) {
+            // The program asked for it.
+            constexpr size_t kKept = 64;
+            const QPoint place = SeenFrameGeometry(static_cast<QWidget*>(object)).topLeft();
+            if (!Asked(place)) asked_.push_back(place);
+            if (asked_.size() > kKept) asked_.erase(asked_.begin());
+        }
+        return false;
+    }
+
+  private:
+    std::vector<QPoint> asked_;
 };
 
 // The frame's new upper left corner by the mode, in screen coordinates, for a window of the
@@ -156,8 +202,15 @@ void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
         return;
     }
     const QSize before = window->size();
-    const QPoint centre = SeenFrameGeometry(window).center();
-    const bool placed = StandsWherePlaced(owner, window, mode);
+    auto* kept =
+        window->findChild<PlaceKeptInGrowth*>(PlaceKeptInGrowth::kName, Qt::FindDirectChildrenOnly);
+    if (!kept || !kept->Asked(SeenFrameGeometry(window).topLeft())) {
+        delete kept;
+        kept = new PlaceKeptInGrowth(window, StandsWherePlaced(owner, window, mode),
+                                     SeenFrameGeometry(window).center());
+    }
+    const QPoint centre = kept->centre;
+    const bool placed = kept->placed;
     grow();
     if (!window->isVisible() || window->size() == before) return;
     if (placed) {
@@ -167,8 +220,15 @@ void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
             PlaceDialog(owner, window, mode, kNoDesignCascade);
         return;
     }
+    // Asked of the window manager once, inside the screen: a place past the screen's edge that
+    // the screen keeper corrects at once is a second request, and the manager's answers to the
+    // two reach the program late, the one to the place past the edge among them, so that the
+    // program took the window to stand where the manager did not put it.
     QRect frame(QPoint(), FrameSizeFor(window, window->size()));
     frame.moveCenter(centre);
+    if (const QScreen* screen = window->screen())
+        frame =
+            FitFrameInside(frame, UsableArea(screen), FrameSizeFor(window, window->minimumSize()));
     SetFrameGeometry(window, frame);
     KeepOnScreen(window);
 }

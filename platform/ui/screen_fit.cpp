@@ -86,8 +86,9 @@ void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
     const QScreen* screen = ScreenOf(window, frame);
     if (!screen) return;
     const QRect available = UsableArea(screen);
-    // Read before anything here resizes the window.
-    const QSize own = OwnSize(window);
+    // Read before anything here resizes the window; a body that scrolls took the scroll bar's
+    // strip, which is not the window's own.
+    const QSize own = WithoutScrollStrip(window, OwnSize(window));
     const QSize wanted = giveOwnSizeBack ? own : window->size();
     const QSize room = available.size() - (frame.size() - window->size());
     // A body that scrolled on a smaller screen stops scrolling where this one has room for it.

@@ -42,6 +42,11 @@ class BodyScrollArea : public QScrollArea {
         return {body->minimumSizeHint().width() + BarWidth(), 4 * fontMetrics().lineSpacing()};
     }
 
+    // The window's width before its body began to scroll here, and the width it took with the
+    // scroll bar's strip (the same where it was wide enough for the strip already).
+    int widthBefore = 0;
+    int widthScrolled = 0;
+
   private:
     int BarWidth() const { return verticalScrollBar()->sizeHint().width(); }
 };
@@ -125,7 +130,7 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     auto* layout = qobject_cast<QBoxLayout*>(window->layout());
     if (!layout || layout->count() == 0 || LeastFrameFits(window, room)) return false;
     const bool fixed = window->minimumSize() == window->maximumSize();
-    const int fixedWidth = window->width();
+    const int widthBefore = window->width();
 
     // The body takes the window's layout with its controls; the button row comes back below it.
     auto* body = new QWidget;
@@ -157,8 +162,17 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     }
     SizeForNewLayout(window, outer->totalMinimumSize(), room, window->size());
     outer->activate();
-    if (fixed) FitFixedHeight(window, room, fixedWidth);
+    if (fixed) FitFixedHeight(window, room, widthBefore);
+    area->widthBefore = widthBefore;
+    area->widthScrolled = window->width();
     return true;
+}
+
+QSize WithoutScrollStrip(const QWidget* window, const QSize& size) {
+    const auto* area = dynamic_cast<const BodyScrollArea*>(ScrolledBody(window));
+    if (!area || area->widthScrolled == area->widthBefore || size.width() != area->widthScrolled)
+        return size;
+    return {area->widthBefore, size.height()};
 }
 
 bool UnscrollBodyWhereItFits(QWidget* window, const QSize& room, const QSize& wanted) {

@@ -27,6 +27,13 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room);
 // scroll bar's room, at the size it wants within the room. True when it did.
 bool UnscrollBodyWhereItFits(QWidget* window, const QSize& room, const QSize& wanted);
 
+// The size without the scroll bar's strip: where size has the width the window took for the
+// strip as its body began to scroll, the width it had before; else size itself. A size taken for
+// the window's own while its body scrolls (a window manager may report the least width the
+// scroll bar asks for before the height the window was given with it) gives the strip back when
+// the body stops scrolling, whatever order the window system reported its sizes in.
+QSize WithoutScrollStrip(const QWidget* window, const QSize& size);
+
 // The scroll area that holds the window's body, or none.
 QWidget* ScrolledBody(const QWidget* window);
 

@@ -278,9 +278,11 @@ class NamesShownWhole : public testing::DemoPlanProgram {
     }
 
     // The settled window moved aside through the window manager, as the pilot drags it: its
-    // frame to the left and up from where it stands, a quarter of the room on each side. The
-    // centre of its frame where it settled there, none when it did not move.
-    static std::optional<QPoint> MoveAside(QWidget& window) {
+    // frame to the left and up from where it stands, a quarter of the room on each side, or on
+    // the left all the way to the screen's edge, where each letter typed widens it past the edge
+    // unless it is kept inside. The centre of its frame where it settled there, none when it did
+    // not move.
+    static std::optional<QPoint> MoveAside(QWidget& window, bool toTheLeftEdge = false) {
         std::string why;
         const std::optional<QRect> before = testing::SettledFrame(window, &why);
         if (!before) {
@@ -288,8 +290,9 @@ class NamesShownWhole : public testing::DemoPlanProgram {
             return std::nullopt;
         }
         const QRect available = window.screen()->availableGeometry();
-        const QPoint to(available.left() + (before->left() - available.left()) / 4,
-                        available.top() + (before->top() - available.top()) / 4);
+        const QPoint to(
+            available.left() + (toTheLeftEdge ? 0 : (before->left() - available.left()) / 4),
+            available.top() + (before->top() - available.top()) / 4);
         if (to == before->topLeft()) {
             ADD_FAILURE() << "no room to move " << testing::RectText(*before) << " aside";
             return std::nullopt;
@@ -468,12 +471,14 @@ TEST_F(NamesShownWhole, SaveChartAsShowsALongNameWholeAsItIsTyped) {
     }));
 }
 
+// Moved to the screen's left edge, the window widens to the right only: it stands where the
+// window manager keeps it, at the edge.
 TEST_F(NamesShownWhole, SaveChartAsMovedAsideStaysThereAsItWidens) {
     ASSERT_NO_FATAL_FAILURE(testing::LoadChartFromTheFileMenu(*main, {"LSZH", "SIDs", "ZUE 1A"}));
     EXPECT_TRUE(InModal("MnuFileSaveAs", [&](QWidget& w) {
         auto* dialog = dynamic_cast<FileChart*>(&w);
         ASSERT_NE(dialog, nullptr);
-        const std::optional<QPoint> centre = MoveAside(*dialog);
+        const std::optional<QPoint> centre = MoveAside(*dialog, true);
         ASSERT_TRUE(centre);
         dialog->activateWindow();
         ASSERT_TRUE(testing::RunEventsUntil(

@@ -4,14 +4,17 @@
 #include "platform/ui/screen_fit.h"
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/ui/scrolled_body.h"
 #include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/qt_app.h"
@@ -183,6 +186,63 @@ TEST(ScreenFit, AWindowTheScreenMadeSmallerGrowsBackUnlessResizedMeanwhile) {
         // Nothing grows it further.
         testing::RunPastTimers(0);
         EXPECT_EQ(window.size(), expected);
+        window.hide();
+    }
+}
+
+// A window whose body scrolled on a smaller screen, with the scroll bar's strip more, takes back
+// its first size when the screen grows back, whichever order the window system reported its
+// sizes in meanwhile: a window manager may apply the least width the scroll bar asks for before
+// the height the window was given with it (openbox applies a changed least size to the size it
+// holds at once), so that the program hears of the strip's width at the first height first.
+TEST(ScreenFit, AScrolledBodyGivesItsStripBackWhateverOrderItsSizesAreReportedIn) {
+    testing::EnsureQtApplication();
+    QObject owner;
+    KeepWindowsOnScreen(&owner);
+    testing::ScopedTestScreenSize screen(QSize(1000, 800));
+    ASSERT_TRUE(screen.Changed()) << "the offscreen platform took no new screen size";
+    for (const bool widthFirst : {false, true}) {
+        SCOPED_TRACE(widthFirst ? "the strip's width reported before the smaller height"
+                                : "the sizes reported as they were asked");
+        QWidget window(nullptr, Qt::Window);
+        auto* layout = new QVBoxLayout(&window);
+        // (Lines wider than the buttons: the body, not the button row, sets the least width.)
+        for (int i = 0; i < 30; ++i)
+            layout->addWidget(new QLabel("A line of text much wider than the row of buttons"));
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(new QPushButton("OK"));
+        buttons->addWidget(new QPushButton("Cancel"));
+        layout->addLayout(buttons);
+        window.resize(window.minimumSizeHint());
+        window.show();
+        ASSERT_TRUE(testing::RunPastTimers(0));
+        const QSize first = window.size();
+        ASSERT_LT(first.height() + 40, 800) << "the window does not fit the first screen";
+
+        ASSERT_TRUE(screen.Apply(QSize(640, first.height() / 2)));
+        ASSERT_TRUE(testing::RunEventsUntil([&] { return ScrolledBody(&window) != nullptr; }));
+        ASSERT_TRUE(testing::RunPastTimers(0));
+        const QSize scrolled = window.size();
+        ASSERT_GT(scrolled.width(), first.width()) << "the window took no strip for its scroll bar";
+        // The window system's reports: the strip's width at the first height, where the window
+        // manager applied the least width first, then the size the program asked for.
+        if (widthFirst) {
+            QWindowSystemInterface::handleGeometryChange<
+                QWindowSystemInterface::SynchronousDelivery>(
+                window.windowHandle(),
+                QRect(window.pos(), QSize(scrolled.width(), first.height())));
+            ASSERT_TRUE(testing::RunPastTimers(0));
+        }
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window.windowHandle(), QRect(window.pos(), scrolled));
+        ASSERT_TRUE(testing::RunPastTimers(0));
+        ASSERT_NE(ScrolledBody(&window), nullptr);
+
+        ASSERT_TRUE(screen.Apply(QSize(1000, 800)));
+        EXPECT_TRUE(testing::RunEventsUntil(
+            [&] { return ScrolledBody(&window) == nullptr && window.size() == first; }, 5000))
+            << window.width() << "x" << window.height() << ", first " << first.width() << "x"
+            << first.height();
         window.hide();
     }
 }

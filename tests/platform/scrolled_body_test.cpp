@@ -137,6 +137,45 @@ TEST(ScrolledBody, ABodyThatScrolledStopsScrollingWhereTheRoomHoldsItAgain) {
     }
 }
 
+// A window no wider than its least width takes the scroll bar's strip more as its body begins to
+// scroll. A window manager may report the width the strip asks for (the scroll area's least
+// width) before the height the window was given with it, so that the size taken for the window's
+// own is the strip's width and its first height: where the room holds it again, it takes back its
+// first width all the same, without the strip. Alike for a window the pilot can resize and one of
+// a fixed size.
+TEST(ScrolledBody, AWindowTakesBackItsFirstWidthWithoutTheStripWhateverSizeWasTakenForItsOwn) {
+    testing::EnsureQtApplication();
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed ? "of a fixed size" : "resizable");
+        // (A line wider than the buttons: the body, not the button row, sets the least width.)
+        TallWindow tall(40, {new QLabel("A line of text much wider than the row of buttons")});
+        tall.window.resize(tall.window.minimumSizeHint().width(), tall.window.height());
+        tall.window.show();
+        if (fixed) tall.window.setFixedSize(tall.window.size());
+        const QSize first = tall.window.size();
+        const QSize small(600, tall.window.minimumSizeHint().height() / 2);
+        ASSERT_TRUE(ScrollBodyToFit(&tall.window, small));
+        const int scrolledWidth = tall.window.width();
+        ASSERT_GT(scrolledWidth, first.width()) << "the window took no strip for its scroll bar";
+
+        // Other sizes are the window's own as they are.
+        EXPECT_EQ(WithoutScrollStrip(&tall.window, {scrolledWidth + 1, 200}),
+                  QSize(scrolledWidth + 1, 200));
+        const QSize own = WithoutScrollStrip(&tall.window, {scrolledWidth, first.height()});
+        EXPECT_EQ(own.width(), first.width()) << "the strip " << scrolledWidth - first.width();
+        EXPECT_EQ(own.height(), first.height());
+
+        const QSize room = first + QSize(100, 100);
+        ASSERT_TRUE(UnscrollBodyWhereItFits(&tall.window, room, own));
+        EXPECT_EQ(tall.window.width(), first.width());
+        EXPECT_EQ(tall.window.height(), first.height());
+        // Without a scrolled body there is no strip to give back.
+        EXPECT_EQ(WithoutScrollStrip(&tall.window, {scrolledWidth, 200}),
+                  QSize(scrolledWidth, 200));
+        tall.window.hide();
+    }
+}
+
 TEST(ScrolledBody, AWindowOfAFixedSizeKeepsItsWidthAndTakesTheRoomsHeight) {
     testing::EnsureQtApplication();
     TallWindow tall(40);
