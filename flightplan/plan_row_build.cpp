@@ -83,10 +83,9 @@ void ProcTurnOutboundCourses(PlanWaypointList& rows) {
     for (size_t i = 1; i < rows.size(); ++i) {
         PlanWaypoint& r = rows[i];
         if (r.ProcTurn == 0) continue;
-        const float onto = i + 1 == rows.size() ? r.TrueInCourse + 180 : r.TrueOutCourse;
+        const float onto = i + 1 == rows.size() ? r.MagInCourse + 180 : r.MagOutCourse;
         const float angle = Normalize360(r.ProcTurnCourse - 180);
-        r.ProcTurnMagOutCourse =
-            Normalize360(ProcedureTurnOutbound(onto, angle, r.ProcTurnSide) + r.MagVar);
+        r.ProcTurnMagOutCourse = Normalize360(ProcedureTurnOutbound(onto, angle, r.ProcTurnSide));
     }
 }
 
