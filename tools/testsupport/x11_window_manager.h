@@ -8,10 +8,12 @@
 #include <qpa/qplatformwindow.h>
 #include <xcb/xcb.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -80,14 +82,19 @@ inline bool WindowManagerRuns() {
 }
 
 // The window manager frames windows: a probe window is shown, again after a while where it was
-// not framed (a window mapped while openbox starts up may stay unframed).
+// not framed (a window mapped while openbox starts up may stay unframed). A running manager
+// frames it at once, so the first shows are looked at briefly and each later one twice as long,
+// up to a bound that a loaded machine stays within.
 inline bool WindowManagerFrames() {
     QWidget probe(nullptr, Qt::Window);
     probe.resize(60, 40);
-    constexpr int kAttempts = 10, kAttemptMs = 2000;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    constexpr int kFirstAttemptMs = 125, kLongestAttemptMs = 4000, kAllAttemptsMs = 30000;
+    QElapsedTimer t;
+    t.start();
+    for (int attemptMs = kFirstAttemptMs; t.elapsed() < kAllAttemptsMs;
+         attemptMs = std::min(2 * attemptMs, kLongestAttemptMs)) {
         probe.show();
-        if (RunEventsUntil([&] { return ManagersFrame(probe).has_value(); }, kAttemptMs))
+        if (RunEventsUntil([&] { return ManagersFrame(probe).has_value(); }, attemptMs))
             return true;
         probe.hide();
     }
