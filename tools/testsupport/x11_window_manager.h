@@ -70,17 +70,22 @@ inline std::optional<QRect> XBody(const QWidget& window) {
     return XWindowRect(static_cast<xcb_window_t>(window.winId()));
 }
 
+// The atom of name on the X server.
+inline xcb_atom_t XAtom(xcb_connection_t* c, const char* name) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeXReply> atom(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return atom ? atom->atom : XCB_ATOM_NONE;
+}
+
 // A window manager runs on the display: it names its check window on the root window.
 inline bool WindowManagerRuns() {
     xcb_connection_t* c = XConnection();
     if (!c) return false;
-    constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeXReply> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr));
+    const xcb_atom_t atom = XAtom(c, "_NET_SUPPORTING_WM_CHECK");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    if (!atom) return false;
+    if (atom == XCB_ATOM_NONE) return false;
     const std::unique_ptr<xcb_get_property_reply_t, FreeXReply> check(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        c, xcb_get_property(c, 0, root, atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
     return check && xcb_get_property_value_length(check.get()) > 0;
 }
 
@@ -110,13 +115,6 @@ inline std::string WindowManagerNotReady() {
     if (!RunEventsUntil(WindowManagerRuns)) return "no window manager came up";
     if (!WindowManagerFrames()) return "the window manager frames no window";
     return {};
-}
-
-// The atom of name on the X server.
-inline xcb_atom_t XAtom(xcb_connection_t* c, const char* name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeXReply> atom(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return atom ? atom->atom : XCB_ATOM_NONE;
 }
 
 // Runs the application's events until the window manager has handled every request the
