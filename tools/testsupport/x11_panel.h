@@ -20,13 +20,6 @@
 
 namespace vp::testing {
 
-// The X atom of name, none where the server has none.
-inline xcb_atom_t XAtom(xcb_connection_t* c, const char* name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeXReply> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(QByteArray(name).size()), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
-}
-
 class X11Panel {
   public:
     enum class Edge { Left, Top };
