@@ -23,6 +23,9 @@
 namespace vp {
 namespace {
 
+// A safety net only: the program hears at once on an idle machine.
+constexpr int kHearingLimitMs = 10000;
+
 TEST(X11ManagerAnswers, AMoveAskedOfTheManagerIsDoneAndHeardOnceItHasAnswered) {
     testing::EnsureQtApplication();
     if (QGuiApplication::platformName() != "xcb" || !testing::XConnection())
@@ -50,8 +53,13 @@ TEST(X11ManagerAnswers, AMoveAskedOfTheManagerIsDoneAndHeardOnceItHasAnswered) {
         ASSERT_TRUE(body && frame) << "not framed";
         EXPECT_EQ(testing::RectText(*body), testing::RectText(QRect(to, window.size())))
             << "the manager had not moved the window";
-        EXPECT_EQ(testing::RectText(SeenFrameGeometry(&window)), testing::RectText(*frame))
-            << "the program had not heard of the move";
+        // The program reads the server's reports on a thread of its own: it hears of the move
+        // as its events run, not at the manager's answer.
+        EXPECT_TRUE(testing::RunEventsUntil(
+            [&] { return SeenFrameGeometry(&window) == *frame; }, kHearingLimitMs))
+            << "the program had not heard of the move: it has "
+            << testing::RectText(SeenFrameGeometry(&window)) << ", the manager "
+            << testing::RectText(*frame);
     }
 }
 

@@ -14,13 +14,17 @@
 
 namespace vp::testing {
 
-// True when done() holds, at the latest after limitMs of running events.
+// True when done() holds, at the latest after limitMs of running events. The answer is the look
+// that ended the wait: a condition that reads the X server can change between two looks with no
+// event run, and a second look would take back a state already seen.
 inline bool RunEventsUntil(const std::function<bool()>& done, int limitMs = 30000) {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < limitMs)
+    for (;;) {
+        if (done()) return true;
+        if (t.elapsed() >= limitMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    }
 }
 
 // Runs events until every timer of this thread that is due within longestMs from now has fired,
