@@ -44,7 +44,9 @@ size_t TakeWord(std::span<const uint8_t>& bytes) {
 
 // Takes a part of at most the given 16-bit length from the front of bytes.
 std::span<const uint8_t> TakePart(std::span<const uint8_t>& bytes) {
-    const size_t n = std::min(TakeWord(bytes), bytes.size());
+    // (The length first: it shortens bytes, and a call's arguments come in no set order.)
+    const size_t length = TakeWord(bytes);
+    const size_t n = std::min(length, bytes.size());
     auto part = bytes.first(n);
     bytes = bytes.subspan(n);
     return part;
