@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -336,6 +337,11 @@ const Kind kKinds[] = {
      [](DemoMainRig& r) -> DesignWindowBase* { return demosteps::NewEnRoute(r, "LSZH", "EDDM"); },
      false},
 };
+
+// A kind is named by its chart in the list of tests.
+void PrintTo(const Kind& k, std::ostream* os) {
+    *os << k.name;
+}
 
 // One test per kind of window, so that the kinds run in processes side by side.
 class DesignControlsFollowTheChart : public ::testing::TestWithParam<Kind> {};
