@@ -29,27 +29,51 @@ cases=(
     "tests/CMakeLists.txt|find_package(GTest REQUIRED)|add_test(NAME Shared COMMAND test_platform --out=/tmp/shared.pdf)|/tmp/shared.pdf"
     "tests/platform/printer_test.cpp|using testing::PdfPageCount;|const std::string kOut = \"/tmp/vantorplanner-sim-1.sock\";|vantorplanner-sim-1.sock"
 )
+# Planted in rounds: a round plants the next case of each file (so that every planted file holds
+# one plant, as its case alone would leave it), the check runs once over the copy and must fail
+# naming each plant of the round; then the files are put back.
+declare -A planted_in
+round_of=()
+rounds=0
 for c in "${cases[@]}"; do
-    IFS='|' read -r file after line named <<<"$c"
-    cp "$work/src/$file" "$work/saved"
-    grep -qxF "$after" "$work/src/$file" || { echo "no line '$after' in $file"; exit 1; }
-    awk -v after="$after" -v add="$line" '{ print } $0 == after && !done { print add; done = 1 }' \
-        "$work/saved" >"$work/src/$file"
+    file="${c%%|*}"
+    round_of+=("${planted_in[$file]:-0}")
+    planted_in[$file]=$((${planted_in[$file]:-0} + 1))
+    ((planted_in[$file] > rounds)) && rounds=${planted_in[$file]}
+done
+mkdir -p "$work/saved"
+for ((round = 0; round < rounds; round++)); do
+    files=()
+    for i in "${!cases[@]}"; do
+        ((round_of[i] == round)) || continue
+        IFS='|' read -r file after line named <<<"${cases[i]}"
+        mkdir -p "$(dirname "$work/saved/$file")"
+        cp "$work/src/$file" "$work/saved/$file"
+        grep -qxF "$after" "$work/src/$file" || { echo "no line '$after' in $file"; exit 1; }
+        awk -v after="$after" -v add="$line" '{ print } $0 == after && !done { print add; done = 1 }' \
+            "$work/saved/$file" >"$work/src/$file"
+        files+=("$file")
+    done
     if out=$("$check" "$work/src" 2>&1); then
-        echo "not found: $line (in $file)"
+        echo "not found: any plant of round $((round + 1)) (in ${files[*]})"
         exit 1
     fi
-    grep -qF "$named" <<<"$out" || { echo "the report does not name '$named':"; echo "$out"; exit 1; }
-    cp "$work/saved" "$work/src/$file"
+    for i in "${!cases[@]}"; do
+        ((round_of[i] == round)) || continue
+        IFS='|' read -r file after line named <<<"${cases[i]}"
+        grep -qF "$named" <<<"$out" ||
+            { echo "the report does not name '$named' (planted: $line in $file):"; echo "$out"; exit 1; }
+    done
+    for file in "${files[@]}"; do cp "$work/saved/$file" "$work/src/$file"; done
 done
 
 # A fixed path in a comment or in a test's message text is no place the test writes in.
 file=tests/platform/printer_test.cpp
-cp "$work/src/$file" "$work/saved"
+cp "$work/src/$file" "$work/saved/comment"
 awk '{ print } $0 == "using testing::PdfPageCount;" && !done {
          print "// Not like the old /tmp/vp_printer/chosen.pdf: a folder of the test'"'"'s own."
          print "/* temp_directory_path() would be the same in every process */"
-         done = 1 }' "$work/saved" >"$work/src/$file"
+         done = 1 }' "$work/saved/comment" >"$work/src/$file"
 "$check" "$work/src" >/dev/null || { echo "a comment fails the check"; exit 1; }
-cp "$work/saved" "$work/src/$file"
+cp "$work/saved/comment" "$work/src/$file"
 echo "every planted place in the temporary folder is found"

@@ -35,19 +35,40 @@ cases=(
     "weather/ui/forecasts_window.h|        ForEachHook(self.seams_, visit);|        visit(\"Extra\", self.seams_.RefreshWeatherTab);|VisitSeams walks more"
 )
 
-# One copy: each case plants its line into one file and puts the file back after its check.
+# One copy, planted in rounds: a round plants the next case of each file (so that every planted
+# file holds one plant, as its case alone would leave it), the check runs once over the copy and
+# must fail naming each plant of the round; then the files are put back.
 fresh_copy
 "$check" "$work/src" >/dev/null || { echo "the clean sources fail the check"; exit 1; }
+declare -A planted_in
+round_of=()
+rounds=0
 for c in "${cases[@]}"; do
-    IFS='|' read -r file after line named <<<"$c"
-    grep -qxF -- "$after" "$work/src/$file" || { echo "no line '$after' in $file"; exit 1; }
-    awk -v after="$after" -v line="$line" '{ print } $0 == after && !done { print line; done = 1 }' \
-        "$source_dir/$file" >"$work/src/$file"
+    file="${c%%|*}"
+    round_of+=("${planted_in[$file]:-0}")
+    planted_in[$file]=$((${planted_in[$file]:-0} + 1))
+    ((planted_in[$file] > rounds)) && rounds=${planted_in[$file]}
+done
+for ((round = 0; round < rounds; round++)); do
+    files=()
+    for i in "${!cases[@]}"; do
+        ((round_of[i] == round)) || continue
+        IFS='|' read -r file after line named <<<"${cases[i]}"
+        grep -qxF -- "$after" "$work/src/$file" || { echo "no line '$after' in $file"; exit 1; }
+        awk -v after="$after" -v line="$line" '{ print } $0 == after && !done { print line; done = 1 }' \
+            "$source_dir/$file" >"$work/src/$file"
+        files+=("$file")
+    done
     if out="$("$check" "$work/src" 2>&1)"; then
-        echo "not found: $line in $file"
+        echo "not found: any plant of round $((round + 1)) in ${files[*]}"
         exit 1
     fi
-    grep -qF -- "$named" <<<"$out" || { echo "the check did not name '$named':"; echo "$out"; exit 1; }
-    cp "$source_dir/$file" "$work/src/$file"
+    for i in "${!cases[@]}"; do
+        ((round_of[i] == round)) || continue
+        IFS='|' read -r file after line named <<<"${cases[i]}"
+        grep -qF -- "$named" <<<"$out" ||
+            { echo "the check did not name '$named' (planted: $line in $file):"; echo "$out"; exit 1; }
+    done
+    for file in "${files[@]}"; do cp "$source_dir/$file" "$work/src/$file"; done
 done
-echo "${#cases[@]} planted seams found, the clean sources pass"
+echo "${#cases[@]} planted seams found in $rounds checks, the clean sources pass"

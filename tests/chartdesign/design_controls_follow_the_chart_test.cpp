@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -313,51 +314,64 @@ void GiveThreeRows(DesignWindowBase& w) {
 
 struct Kind {
     const char* name;
+    const char* id;  // the test's name
     std::function<DesignWindowBase*(DemoMainRig&)> open;
     bool procTab;  // holding and procedure turn (all but the en-route window)
 };
 
 const Kind kKinds[] = {
-    {"SID at Munich",
+    {"SID at Munich", "Sid",
      [](DemoMainRig& r) -> DesignWindowBase* {
          return demosteps::NewTerminalChart(r, "MnuFileNewSID", kChartSid, "CB_ApDept", "EDDM");
      },
      true},
-    {"STAR at Munich",
+    {"STAR at Munich", "Star",
      [](DemoMainRig& r) -> DesignWindowBase* {
          return demosteps::NewTerminalChart(r, "MnuFileNewSTAR", kChartStar, "CB_ApDest", "EDDM");
      },
      true},
-    {"Approach on Munich's 26R",
+    {"Approach on Munich's 26R", "Approach",
      [](DemoMainRig& r) -> DesignWindowBase* { return demosteps::NewApproach(r, "EDDM", "26R"); },
      true},
-    {"En Route Zurich - Munich",
+    {"En Route Zurich - Munich", "EnRoute",
      [](DemoMainRig& r) -> DesignWindowBase* { return demosteps::NewEnRoute(r, "LSZH", "EDDM"); },
      false},
 };
 
-TEST(DesignControlsFollowTheChart, EveryControlShowsWhatAWindowOpenedAfreshShows) {
-    for (const Kind& k : kKinds) {
-        SCOPED_TRACE(k.name);
-        DemoMainRig rig;
-        std::string error;
-        ASSERT_TRUE(rig.Start(&error)) << error;
-        DesignWindowBase* w = k.open(rig);
-        ASSERT_NE(w, nullptr);
-        ASSERT_NO_FATAL_FAILURE(GiveThreeRows(*w));
-        std::set<std::string> used;
-        ASSERT_NO_FATAL_FAILURE(SweepEveryControl(*w, 2, used));
-        // The sweep reached the options and boxes that change the segment alone, and the spins
-        // that only a navaid with a DME in the row's slot enables.
-        std::vector<std::string> reached{"O_RepPoint(0)", "O_RepPoint(1)", "O_RepPoint(2)",
-                                         "CB_Ref(0)",     "SP_Hdg(0) up",  "SP_Dist(0) up"};
-        if (k.procTab)
-            reached.insert(reached.end(), {"CHK_HoldMandatory", "OPT_HoldPattern(1)",
-                                           "OPT_ProcPattern(1)", "SP_HoldCrs(0) up"});
-        for (const std::string& name : reached) EXPECT_EQ(used.count(name), 1u) << name;
-        demosteps::CloseWithoutSaving(rig, w);
-    }
+// A kind is named by its chart in the list of tests.
+void PrintTo(const Kind& k, std::ostream* os) {
+    *os << k.name;
 }
+
+// One test per kind of window, so that the kinds run in processes side by side.
+class DesignControlsFollowTheChart : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(DesignControlsFollowTheChart, EveryControlShowsWhatAWindowOpenedAfreshShows) {
+    const Kind& k = GetParam();
+    SCOPED_TRACE(k.name);
+    DemoMainRig rig;
+    std::string error;
+    ASSERT_TRUE(rig.Start(&error)) << error;
+    DesignWindowBase* w = k.open(rig);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(GiveThreeRows(*w));
+    std::set<std::string> used;
+    ASSERT_NO_FATAL_FAILURE(SweepEveryControl(*w, 2, used));
+    // The sweep reached the options and boxes that change the segment alone, and the spins
+    // that only a navaid with a DME in the row's slot enables.
+    std::vector<std::string> reached{"O_RepPoint(0)", "O_RepPoint(1)", "O_RepPoint(2)",
+                                     "CB_Ref(0)",     "SP_Hdg(0) up",  "SP_Dist(0) up"};
+    if (k.procTab)
+        reached.insert(reached.end(), {"CHK_HoldMandatory", "OPT_HoldPattern(1)",
+                                       "OPT_ProcPattern(1)", "SP_HoldCrs(0) up"});
+    for (const std::string& name : reached) EXPECT_EQ(used.count(name), 1u) << name;
+    demosteps::CloseWithoutSaving(rig, w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DesignControlsFollowTheChart, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                             return std::string(info.param.id);
+                         });
 
 }  // namespace
 }  // namespace vp::follow_chart
