@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/late_size_answers.h"
 #include "platform/ui/own_size.h"
 #include "platform/ui/owner_centred.h"
 #include "platform/ui/scrolled_body.h"
@@ -114,9 +115,10 @@ void FitWindow(QWidget* window, bool giveOwnSizeBack) {
     window->setProperty(kFitting, false);
 }
 
-// Fits the window unless it awaits its mapping, which fits it.
+// Fits the window unless it awaits its mapping, which fits it, or stands at a size the window
+// manager reported late, whose answer to the program's latest request is still to come.
 void KeepOnScreenOnceMapped(QWidget* w) {
-    if (w && !AwaitsMap(w)) KeepOnScreen(w);
+    if (w && !AwaitsMap(w) && !AwaitsLaterSizeAnswer(w)) KeepOnScreen(w);
 }
 
 class ScreenKeeper : public QObject {
@@ -156,6 +158,7 @@ class ScreenKeeper : public QObject {
             if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow()) {
                 if (AwaitsFrame(w)) w->setProperty(kAwaitingFrame, false);
                 if (AwaitsMap(w)) w->setProperty(kAwaitingMap, false);
+                ForgetSizesAsked(w);
             }
             return false;
         }
@@ -182,6 +185,8 @@ class ScreenKeeper : public QObject {
         // maximised keeps the desktop's size), and only once the window manager has mapped the
         // window: before, it may be an old size the window system reports late.
         const bool givenSize = type == QEvent::Resize && event->spontaneous();
+        if (type == QEvent::Show) ForgetSizesAsked(w);
+        if (type == QEvent::Resize) givenSize ? NoteSizeReported(w) : NoteSizeAsked(w);
         // A size the program gives the window, not in fitting it, is the window's own.
         if (type == QEvent::Resize && !givenSize && !w->property(kFitting).toBool())
             ForgetOwnSize(w);

@@ -181,16 +181,20 @@ std::function<int()> TextsWanting(QWidget* window) {
 
 void GiveWidenedSize(QWidget* window, const QSize& size, const QRect& frame) {
     if (!window || !size.isValid()) return;
-    // A window of a fixed width (a tool window the pilot cannot resize) keeps it fixed, wider:
-    // its largest width raised before it is sized, its least after, so that the window system
-    // is asked once.
-    const bool fixed = window->minimumWidth() == window->maximumWidth();
-    if (fixed) window->setMaximumWidth(std::max(window->maximumWidth(), size.width()));
+    // A window of a fixed width (a dialog of a fixed design) keeps it fixed, wider, never
+    // resizable on the way, which a window manager would frame otherwise and report that frame
+    // late: it is taken to its place first, at the size it has, and widened there.
+    if (window->minimumWidth() == window->maximumWidth()) {
+        if (frame.isValid())
+            SetFrameGeometry(window, QRect(frame.topLeft(), FrameSizeFor(window, window->size())));
+        window->setFixedWidth(size.width());
+        if (size.height() != window->height()) window->resize(size);
+        return;
+    }
     if (frame.isValid())
         SetFrameGeometry(window, frame);
     else if (size != window->size())
         window->resize(size);
-    if (fixed) window->setFixedWidth(window->width());
 }
 
 void WidenForTexts(QWidget* window) {

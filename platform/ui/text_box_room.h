@@ -25,8 +25,9 @@ void WidenForTexts(QWidget* window);
 // the size where it stood and then the place, would reach the program back among a busy window
 // manager's late answers, one of them a place the window no longer stands at).
 QSize SizeForTexts(QWidget* window);
-// Gives the window the size SizeForTexts found, a window of a fixed width kept fixed at it: a
-// shown one with its frame at frame (size and place asked at once), where frame is valid.
+// Gives the window the size SizeForTexts found: a shown one with its frame at frame (size and
+// place asked at once), where frame is valid; a window of a fixed width kept fixed at it, its
+// place asked first.
 void GiveWidenedSize(QWidget* window, const QSize& size, const QRect& frame);
 // Widens it again where it was sized by WidenForTexts before: a screen changed to a larger one
 // has room for more of its texts.
