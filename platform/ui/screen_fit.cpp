@@ -90,7 +90,12 @@ void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
     // Read before anything here resizes the window; a body that scrolls took the scroll bar's
     // strip, which is not the window's own.
     const QSize own = WithoutScrollStrip(window, OwnSize(window));
-    const QSize wanted = giveOwnSizeBack ? own : window->size();
+    // A size the window manager reported late, answering a request the program has made a later
+    // one since, is not the window's: it is fitted where and as large as the program asked last
+    // (asked again), and keeps the own size noted for that.
+    const QRect asked = giveOwnSizeBack ? QRect() : BodyAskedLast(window);
+    const bool late = asked.isValid();
+    const QSize wanted = giveOwnSizeBack ? own : late ? asked.size() : window->size();
     const QSize room = available.size() - (frame.size() - window->size());
     // A body that scrolled on a smaller screen stops scrolling where this one has room for it.
     if (giveOwnSizeBack && UnscrollBodyWhereItFits(window, available.size(), wanted))
@@ -102,10 +107,12 @@ void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
         FitFixedSize(window, wanted, room);
     }
     const QSize body = IsFixedSize(window) ? window->size() : wanted;
-    const QRect fitted = FitFrameInside(QRect(frame.topLeft(), FrameSizeFor(window, body)),
-                                        available, FrameSizeFor(window, window->minimumSize()));
+    const QPoint corner =
+        late ? asked.marginsAdded(WindowFrameMargins(window)).topLeft() : frame.topLeft();
+    const QRect fitted = FitFrameInside(QRect(corner, FrameSizeFor(window, body)), available,
+                                        FrameSizeFor(window, window->minimumSize()));
     if (fitted != SeenFrameGeometry(window)) SetFrameGeometry(window, fitted);
-    NoteOwnSize(window, own);
+    if (!late) NoteOwnSize(window, own);
 }
 
 void FitWindow(QWidget* window, bool giveOwnSizeBack) {
@@ -115,10 +122,9 @@ void FitWindow(QWidget* window, bool giveOwnSizeBack) {
     window->setProperty(kFitting, false);
 }
 
-// Fits the window unless it awaits its mapping, which fits it, or stands at a size the window
-// manager reported late, whose answer to the program's latest request is still to come.
+// Fits the window unless it awaits its mapping, which fits it.
 void KeepOnScreenOnceMapped(QWidget* w) {
-    if (w && !AwaitsMap(w) && !AwaitsLaterSizeAnswer(w)) KeepOnScreen(w);
+    if (w && !AwaitsMap(w)) KeepOnScreen(w);
 }
 
 class ScreenKeeper : public QObject {
@@ -170,6 +176,7 @@ class ScreenKeeper : public QObject {
         if (type == QEvent::Move) {
             // The window manager moves a window it frames.
             if (AwaitsFrame(w)) NoteFrameReported(w);
+            if (!event->spontaneous()) NoteSizeAsked(w);
             return false;
         }
         if (type == QEvent::Show && InstalledFrameReports() && IsPlacedWindow(w)) {
