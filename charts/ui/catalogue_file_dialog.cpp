@@ -126,7 +126,7 @@ bool CatalogueFileDialog::FormLoad(const ViewRect& view) {
 void CatalogueFileDialog::WidenForNames() {
     // Shown, the wider dialog stands again where its opener placed it, centred on its owner, or
     // where the pilot moved it.
-    GrowInPlace(parentWidget(), this, kPlaceCentreOnOwner, [this] { WidenForTexts(this); });
+    GrowInPlace(parentWidget(), this, kPlaceCentreOnOwner, [this] { return SizeForTexts(this); });
 }
 
 void CatalogueFileDialog::ShowState() {

@@ -2,6 +2,7 @@
 #include "mainwindow/ui/qt_place_dialog.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "mainwindow/services/place_dialog.h"
+#include "platform/ui/own_size.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/text_box_room.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/usable_area.h"
 #include "platform/ui/window_frame.h"
@@ -161,6 +164,14 @@ bool StandsWherePlaced(const QWidget* owner, const QWidget* window, int mode) {
            std::abs(kept.y() - frame.y()) <= kPlacedSlack;
 }
 
+// Gives the window its grown size, a shown one with its frame at frame; what a smaller screen
+// took from it is still its own.
+void Grow(QWidget* window, const QSize& size, const QRect& frame) {
+    const QSize own = OwnSize(window);
+    GiveWidenedSize(window, size, frame);
+    NoteOwnSize(window, own.expandedTo(window->size()));
+}
+
 }  // namespace
 
 void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesignWindows) {
@@ -195,10 +206,11 @@ void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesign
 }
 
 void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
-                 const std::function<void()>& grow) {
-    if (!window || !window->isVisible()) {
+                 const std::function<QSize()>& grown) {
+    if (!window) return;
+    if (!window->isVisible()) {
         // Not shown yet: its opener places it as it shows, at the size it shows at.
-        grow();
+        Grow(window, grown(), QRect());
         return;
     }
     const QSize before = window->size();
@@ -211,26 +223,41 @@ void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
     }
     const QPoint centre = kept->centre;
     const bool placed = kept->placed;
-    grow();
-    if (!window->isVisible() || window->size() == before) return;
-    if (placed) {
-        // A window whose frame the window manager has not reported yet is placed at its new size
-        // when it reports it.
-        if (!window->findChild<PlaceWhenShown*>(PlaceWhenShown::kName, Qt::FindDirectChildrenOnly))
-            PlaceDialog(owner, window, mode, kNoDesignCascade);
+    const QSize size = grown();
+    if (!window->isVisible() || !size.isValid() || size == before) {
+        // Its controls stand again as the size it keeps lays them out.
+        if (QLayout* layout = window->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
         return;
     }
-    // Asked of the window manager once, inside the screen: a place past the screen's edge that
-    // the screen keeper corrects at once is a second request, and the manager's answers to the
-    // two reach the program late, the one to the place past the edge among them, so that the
-    // program took the window to stand where the manager did not put it.
-    QRect frame(QPoint(), FrameSizeFor(window, window->size()));
-    frame.moveCenter(centre);
-    if (const QScreen* screen = window->screen())
-        frame =
-            FitFrameInside(frame, UsableArea(screen), FrameSizeFor(window, window->minimumSize()));
-    SetFrameGeometry(window, frame);
+    // Size and place are asked of the window manager at once, by the frame it reported: a size
+    // asked where the window stood, then a place, reach the program back among a busy manager's
+    // late answers, one of them a place where the window no longer stands.
+    QRect frame(QPoint(), FrameSizeFor(window, size));
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    const bool placedAgain =
+        placed && screen &&
+        !window->findChild<PlaceWhenShown*>(PlaceWhenShown::kName, Qt::FindDirectChildrenOnly);
+    if (placedAgain) {
+        // Where mode places it on its owner at its new size.
+        frame.moveTopLeft(FrameCorner(owner, window, size, screen, mode, kNoDesignCascade));
+    } else if (placed) {
+        // Where it stands: the window manager has not reported its frame yet, and it is placed at
+        // its new size when it does.
+        frame.moveTopLeft(SeenFrameGeometry(window).topLeft());
+    } else {
+        // Around the centre the pilot gave it.
+        frame.moveCenter(centre);
+    }
+    // Inside the screen: a place past its edge that the screen keeper corrects at once would be
+    // a second request.
+    if (const QScreen* own = window->screen())
+        frame = FitFrameInside(frame, UsableArea(own), FrameSizeFor(window, window->minimumSize()));
+    Grow(window, size, frame);
     KeepOnScreen(window);
+    if (placedAgain) BringToFront(window);
 }
 
 }  // namespace vp

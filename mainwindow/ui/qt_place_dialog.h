@@ -6,6 +6,7 @@
 
 #include "mainwindow/services/place_dialog.h"
 
+class QSize;
 class QWidget;
 
 namespace vp {
@@ -14,11 +15,13 @@ namespace vp {
 // kNoDesignCascade for the other modes.
 void PlaceDialog(const QWidget* owner, QWidget* window, int mode, int openDesignWindows);
 
-// Runs grow, which may change the size of the window (widen it for the names it shows). A shown
-// window that grew stands again where mode places it on owner, if it stood there before; one the
-// pilot has moved elsewhere keeps its place: its frame grows around the centre he gave it,
-// within the screen, and does not jump back under his eyes while he types.
+// Runs grown, which lays the window out for the size it returns (widened for the names it
+// shows, platform/ui/text_box_room.h) while the window keeps its present size, and gives the
+// window that size. A shown window that grew stands again where mode places it on owner, if it
+// stood there before; one the pilot has moved elsewhere keeps its place: its frame grows around
+// the centre he gave it, within the screen, and does not jump back under his eyes while he types.
+// Size and place are asked of the window system at once.
 void GrowInPlace(const QWidget* owner, QWidget* window, int mode,
-                 const std::function<void()>& grow);
+                 const std::function<QSize()>& grown);
 
 }  // namespace vp

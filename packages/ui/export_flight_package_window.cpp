@@ -176,7 +176,7 @@ void FExport::WidenForNames(const std::function<void()>& change) {
     // then its trees cannot be measured, so the window widens for them as it shows.)
     GrowInPlace(parentWidget(), this, kPlaceCentreOnOwner, [this, &change] {
         if (change) change();
-        if (isVisible()) WidenForTexts(this);
+        return isVisible() ? SizeForTexts(this) : size();
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/late_size_answers.h"
 #include "platform/ui/own_size.h"
 #include "platform/ui/owner_centred.h"
 #include "platform/ui/scrolled_body.h"
@@ -89,7 +90,12 @@ void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
     // Read before anything here resizes the window; a body that scrolls took the scroll bar's
     // strip, which is not the window's own.
     const QSize own = WithoutScrollStrip(window, OwnSize(window));
-    const QSize wanted = giveOwnSizeBack ? own : window->size();
+    // A size the window manager reported late, answering a request the program has made a later
+    // one since, is not the window's: it is fitted where and as large as the program asked last
+    // (asked again), and keeps the own size noted for that.
+    const QRect asked = giveOwnSizeBack ? QRect() : BodyAskedLast(window);
+    const bool late = asked.isValid();
+    const QSize wanted = giveOwnSizeBack ? own : late ? asked.size() : window->size();
     const QSize room = available.size() - (frame.size() - window->size());
     // A body that scrolled on a smaller screen stops scrolling where this one has room for it.
     if (giveOwnSizeBack && UnscrollBodyWhereItFits(window, available.size(), wanted))
@@ -101,10 +107,12 @@ void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
         FitFixedSize(window, wanted, room);
     }
     const QSize body = IsFixedSize(window) ? window->size() : wanted;
-    const QRect fitted = FitFrameInside(QRect(frame.topLeft(), FrameSizeFor(window, body)),
-                                        available, FrameSizeFor(window, window->minimumSize()));
+    const QPoint corner =
+        late ? asked.marginsAdded(WindowFrameMargins(window)).topLeft() : frame.topLeft();
+    const QRect fitted = FitFrameInside(QRect(corner, FrameSizeFor(window, body)), available,
+                                        FrameSizeFor(window, window->minimumSize()));
     if (fitted != SeenFrameGeometry(window)) SetFrameGeometry(window, fitted);
-    NoteOwnSize(window, own);
+    if (!late) NoteOwnSize(window, own);
 }
 
 void FitWindow(QWidget* window, bool giveOwnSizeBack) {
@@ -156,6 +164,7 @@ class ScreenKeeper : public QObject {
             if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow()) {
                 if (AwaitsFrame(w)) w->setProperty(kAwaitingFrame, false);
                 if (AwaitsMap(w)) w->setProperty(kAwaitingMap, false);
+                ForgetSizesAsked(w);
             }
             return false;
         }
@@ -167,6 +176,7 @@ class ScreenKeeper : public QObject {
         if (type == QEvent::Move) {
             // The window manager moves a window it frames.
             if (AwaitsFrame(w)) NoteFrameReported(w);
+            if (!event->spontaneous()) NoteSizeAsked(w);
             return false;
         }
         if (type == QEvent::Show && InstalledFrameReports() && IsPlacedWindow(w)) {
@@ -182,6 +192,8 @@ class ScreenKeeper : public QObject {
         // maximised keeps the desktop's size), and only once the window manager has mapped the
         // window: before, it may be an old size the window system reports late.
         const bool givenSize = type == QEvent::Resize && event->spontaneous();
+        if (type == QEvent::Show) ForgetSizesAsked(w);
+        if (type == QEvent::Resize) givenSize ? NoteSizeReported(w) : NoteSizeAsked(w);
         // A size the program gives the window, not in fitting it, is the window's own.
         if (type == QEvent::Resize && !givenSize && !w->property(kFitting).toBool())
             ForgetOwnSize(w);

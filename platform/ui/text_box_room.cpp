@@ -29,12 +29,13 @@ namespace {
 constexpr int kTextMargin = 2;
 constexpr int kCursorRoom = 2;
 
-// Lays the window out at its present size, and each widget inside it at the size that gives
-// it: a widget not shown gets no resize event until it shows, so each layout is told of its size
-// here, and each widget that places its parts itself when resized (a list's view inside its
-// frame, a holder of whole rows) gets the resize event it is owed (a widget comes before the
-// widgets inside it).
-void LayOut(QWidget* window) {
+// Lays the window out at size (its present size where none is given), and each widget inside it
+// at the size that gives it: a widget not shown gets no resize event until it shows, so each
+// layout is told of its size here, and each widget that places its parts itself when resized (a
+// list's view inside its frame, a holder of whole rows) gets the resize event it is owed (a
+// widget comes before the widgets inside it). A shown window keeps its size: its controls stand
+// as they will at the new one, which is asked of the window system afterwards, with its place.
+void LayOut(QWidget* window, const QSize& size = QSize()) {
     std::vector<QWidget*> widgets{window};
     for (QWidget* w : window->findChildren<QWidget*>()) widgets.push_back(w);
     for (QWidget* w : widgets) {
@@ -42,6 +43,9 @@ void LayOut(QWidget* window) {
         if (QLayout* layout = w->layout()) {
             layout->invalidate();
             layout->activate();
+            if (w == window && size.isValid() && size != window->size())
+                layout->setGeometry(
+                    QRect(QPoint(), size).marginsRemoved(window->contentsMargins()));
         }
         if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
             w->setAttribute(Qt::WA_PendingResizeEvent, false);
@@ -83,8 +87,8 @@ std::vector<QWidget*> PartsGivingWidth(QWidget* window) {
 }
 
 // Narrows the parts that give their width to the texts, each down to its least, until the texts
-// want no more.
-void TakeWidthFromParts(QWidget* window, const std::vector<QWidget*>& parts,
+// want no more, the window laid out at size.
+void TakeWidthFromParts(QWidget* window, const QSize& size, const std::vector<QWidget*>& parts,
                         const std::function<int()>& wanting) {
     for (QWidget* part : parts) {
         const int more = wanting();
@@ -93,17 +97,17 @@ void TakeWidthFromParts(QWidget* window, const std::vector<QWidget*>& parts,
         const int width = std::max(least, part->width() - more);
         if (width >= part->width()) continue;
         part->setMaximumWidth(width);
-        LayOut(window);
+        LayOut(window, size);
     }
 }
 
-// Widens the window until the boxes want no more width (wanting, measured on the window as it
-// is laid out), as far as its screen has room; then takes what they still want from the parts
-// that give their width to them.
-void Widen(QWidget* window, const std::function<int()>& wanting) {
-    if (!window || SizedByWindowManager(window)) return;
+// The size of the window widened until the boxes want no more width (wanting, measured on the
+// window as it is laid out), as far as its screen has room, what they still want then taken from
+// the parts that give their width to them: the window is laid out at that size and keeps its own.
+QSize Widened(QWidget* window, const std::function<int()>& wanting) {
+    if (!window || SizedByWindowManager(window)) return window ? window->size() : QSize();
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return window->size();
     // A window not shown yet, nor sized by the program, starts from the size it would open at.
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     // The parts have their width back to start with: a larger screen may have room for both.
@@ -112,22 +116,26 @@ void Widen(QWidget* window, const std::function<int()>& wanting) {
     LayOut(window);
     const int room = screen->availableGeometry().width() -
                      (FrameSizeFor(window, window->size()) - window->size()).width();
-    const QSize own = OwnSize(window);
+    QSize size = window->size();
     // A box takes only part of what the window grows by when it shares its row with other
     // growing controls: the window grows again by what is still wanting, a few times at most.
     constexpr int kPasses = 8;
     for (int pass = 0; pass < kPasses; ++pass) {
         const int more = wanting();
-        const int width = std::min(window->width() + more, std::max(room, window->width()));
-        if (more <= 0 || width <= window->width()) break;
-        // A window of a fixed width (a tool window the pilot cannot resize) keeps it fixed, wider.
-        if (window->minimumWidth() == window->maximumWidth())
-            window->setFixedWidth(width);
-        else
-            window->resize(width, window->height());
-        LayOut(window);
+        const int width = std::min(size.width() + more, std::max(room, size.width()));
+        if (more <= 0 || width <= size.width()) break;
+        size.setWidth(width);
+        LayOut(window, size);
     }
-    TakeWidthFromParts(window, parts, wanting);
+    TakeWidthFromParts(window, size, parts, wanting);
+    return size;
+}
+
+// Widens the window to the size Widened finds.
+void Widen(QWidget* window, const std::function<int()>& wanting) {
+    if (!window) return;
+    const QSize own = OwnSize(window);
+    GiveWidenedSize(window, Widened(window, wanting), QRect());
     // What a smaller screen took from it is still its own.
     NoteOwnSize(window, QSize(std::max(own.width(), window->width()), own.height()));
 }
@@ -150,11 +158,9 @@ int ListWidthWanting(const QAbstractItemView& view) {
     return view.sizeHintForColumn(0) - rows;
 }
 
-}  // namespace
-
-void WidenForTexts(QWidget* window) {
-    if (window) window->setProperty(kWidensForTexts, true);
-    Widen(window, [window] {
+// What the window's filled one-line boxes and lists of one column want beyond their widths.
+std::function<int()> TextsWanting(QWidget* window) {
+    return [window] {
         int wanting = 0;
         for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
             if (box->text().isEmpty() || !box->isVisibleTo(window) ||
@@ -168,7 +174,38 @@ void WidenForTexts(QWidget* window) {
             wanting = std::max(wanting, ListWidthWanting(*list));
         }
         return wanting;
-    });
+    };
+}
+
+}  // namespace
+
+void GiveWidenedSize(QWidget* window, const QSize& size, const QRect& frame) {
+    if (!window || !size.isValid()) return;
+    // A window of a fixed width (a dialog of a fixed design) keeps it fixed, wider, never
+    // resizable on the way, which a window manager would frame otherwise and report that frame
+    // late: it is taken to its place first, at the size it has, and widened there.
+    if (window->minimumWidth() == window->maximumWidth()) {
+        if (frame.isValid())
+            SetFrameGeometry(window, QRect(frame.topLeft(), FrameSizeFor(window, window->size())));
+        window->setFixedWidth(size.width());
+        if (size.height() != window->height()) window->resize(size);
+        return;
+    }
+    if (frame.isValid())
+        SetFrameGeometry(window, frame);
+    else if (size != window->size())
+        window->resize(size);
+}
+
+void WidenForTexts(QWidget* window) {
+    if (window) window->setProperty(kWidensForTexts, true);
+    Widen(window, TextsWanting(window));
+}
+
+QSize SizeForTexts(QWidget* window) {
+    if (!window) return {};
+    window->setProperty(kWidensForTexts, true);
+    return Widened(window, TextsWanting(window));
 }
 
 void WidenAgainForTexts(QWidget* window) {

@@ -6,6 +6,8 @@
 #pragma once
 
 class QLineEdit;
+class QRect;
+class QSize;
 class QString;
 class QWidget;
 
@@ -18,6 +20,15 @@ int TextBoxWidthFor(const QLineEdit& box, const QString& text);
 // its lists of one column (a list, a tree of names) shows its texts whole, no wider than the
 // screen's available area with the window's frame.
 void WidenForTexts(QWidget* window);
+// The size WidenForTexts gives the window, its controls laid out at it while the window keeps its
+// present size: a shown window is then asked for its new size and place at once (two requests,
+// the size where it stood and then the place, would reach the program back among a busy window
+// manager's late answers, one of them a place the window no longer stands at).
+QSize SizeForTexts(QWidget* window);
+// Gives the window the size SizeForTexts found: a shown one with its frame at frame (size and
+// place asked at once), where frame is valid; a window of a fixed width kept fixed at it, its
+// place asked first.
+void GiveWidenedSize(QWidget* window, const QSize& size, const QRect& frame);
 // Widens it again where it was sized by WidenForTexts before: a screen changed to a larger one
 // has room for more of its texts.
 void WidenAgainForTexts(QWidget* window);

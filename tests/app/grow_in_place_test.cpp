@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "mainwindow/services/place_dialog.h"
@@ -18,6 +19,11 @@
 
 namespace vp {
 namespace {
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
+           std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
 
 // Every place the program asks of the window system for a window, by its frame.
 class FramesAsked : public QObject {
@@ -58,7 +64,7 @@ TEST(GrowInPlace, ADialogMovedToTheScreensLeftEdgeWidensInPlaceAtTheEdge) {
     FramesAsked asked(dialog);
     for (int letter = 0; letter < 5; ++letter)
         GrowInPlace(&owner, &dialog, kPlaceCentreOnOwner,
-                    [&] { dialog.resize(dialog.width() + 30, dialog.height()); });
+                    [&] { return QSize(dialog.width() + 30, dialog.height()); });
     QApplication::processEvents();
     EXPECT_EQ(dialog.width(), 350);
     EXPECT_EQ(SeenFrameGeometry(&dialog).left(), available.left());
@@ -98,12 +104,73 @@ TEST(GrowInPlace, ADialogWidenedInPlaceStaysThereThroughTheWindowManagersLateAns
         for (int letter = 0; letter < 4; ++letter) {
             const QPoint stood = dialog.geometry().topLeft();
             GrowInPlace(&owner, &dialog, kPlaceCentreOnOwner,
-                        [&] { dialog.resize(dialog.width() + 30, dialog.height()); });
+                        [&] { return QSize(dialog.width() + 30, dialog.height()); });
             const QRect asked = SeenFrameGeometry(&dialog);
             EXPECT_NEAR(asked.center().x(), centre.x(), 1) << "widened " << letter + 1 << " times";
             EXPECT_NEAR(asked.center().y(), centre.y(), 1) << "widened " << letter + 1 << " times";
             // The late answer to the growth where it stood.
             report(QRect(stood, dialog.size()));
+        }
+        dialog.hide();
+    }
+    owner.hide();
+}
+
+// A dialog widened in place, centred on its owner, moved aside by the pilot, or at the screen's
+// left edge, asks the window system for its new size and place at once, for each letter typed
+// and each name shown: each place and size the program gives a shown window is a request, which
+// a busy window manager answers by itself and late, so that a size asked where the window stood
+// before its new place would come back as a place where the window no longer stands (the program
+// would take it for the pilot's move, or stand the window there).
+TEST(GrowInPlace, ADialogWidenedInPlaceAsksForItsSizeAndPlaceAtOnce) {
+    testing::EnsureQtApplication();
+    QWidget owner(nullptr, Qt::Window);
+    owner.setGeometry(300, 200, 600, 400);
+    owner.show();
+    enum class Where { CentredOnItsOwner, MovedAside, AtTheLeftEdge };
+    const struct {
+        Where where;
+        bool fixed;
+        const char* name;
+    } kPlaces[] = {{Where::CentredOnItsOwner, false, "centred on its owner"},
+                   {Where::CentredOnItsOwner, true, "of a fixed size, centred on its owner"},
+                   {Where::MovedAside, false, "moved aside by the pilot"},
+                   {Where::MovedAside, true, "of a fixed size, moved aside by the pilot"},
+                   {Where::AtTheLeftEdge, false, "moved to the screen's left edge"}};
+    for (const auto& place : kPlaces) {
+        SCOPED_TRACE(place.name);
+        QWidget dialog(nullptr, Qt::Window);
+        dialog.resize(200, 100);
+        if (place.fixed) dialog.setFixedSize(dialog.size());
+        PlaceDialog(&owner, &dialog, kPlaceCentreOnOwner, kNoDesignCascade);
+        dialog.show();
+        QApplication::processEvents();
+        const QRect available = dialog.screen()->availableGeometry();
+        const auto pilotMoves = [&](const QPoint& to) {
+            QWindowSystemInterface::handleGeometryChange<
+                QWindowSystemInterface::SynchronousDelivery>(dialog.windowHandle(),
+                                                             QRect(to, dialog.size()));
+            QApplication::processEvents();
+        };
+        if (place.where == Where::MovedAside) pilotMoves(dialog.pos() - QPoint(150, 80));
+        if (place.where == Where::AtTheLeftEdge)
+            pilotMoves({available.left() + WindowFrameMargins(&dialog).left(), dialog.y()});
+
+        for (int letter = 1; letter <= 5; ++letter) {
+            const QRect before = SeenFrameGeometry(&dialog);
+            FramesAsked asked(dialog);
+            GrowInPlace(&owner, &dialog, kPlaceCentreOnOwner,
+                        [&] { return QSize(dialog.width() + 30, dialog.height()); });
+            const QRect grown = SeenFrameGeometry(&dialog);
+            ASSERT_EQ(grown.width(), before.width() + 30) << "widened " << letter << " times";
+            if (place.fixed) EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+            // (A window of a fixed width, never resizable on the way, is moved to its place
+            // first and widened there.)
+            for (const QRect& frame : asked.frames)
+                EXPECT_EQ(Text(place.fixed ? QRect(frame.topLeft(), grown.size()) : frame),
+                          Text(grown))
+                    << "widened " << letter << " times: another frame asked for on the way";
+            QApplication::processEvents();
         }
         dialog.hide();
     }

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/ui/scrolled_body.h"
 #include "platform/ui/usable_area.h"
@@ -243,6 +245,83 @@ TEST(ScreenFit, AScrolledBodyGivesItsStripBackWhateverOrderItsSizesAreReportedIn
             [&] { return ScrolledBody(&window) == nullptr && window.size() == first; }, 5000))
             << window.width() << "x" << window.height() << ", first " << first.width() << "x"
             << first.height();
+        window.hide();
+    }
+}
+
+// A busy window manager: it answers the program's requests for a window's place and size one by
+// one, each with the body the program asked for then, only when the test lets it.
+class LateAnswers : public QObject {
+  public:
+    explicit LateAnswers(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    // Answers every request so far, and those the program makes on hearing the answers, a few
+    // rounds at most. False where the program kept asking.
+    bool AnswerAll() {
+        constexpr int kRounds = 64;
+        for (int round = 0; round < kRounds && !asked_.empty(); ++round) {
+            const QRect body = asked_.front();
+            asked_.erase(asked_.begin());
+            QWindowSystemInterface::handleGeometryChange<
+                QWindowSystemInterface::SynchronousDelivery>(window_.windowHandle(), body);
+            if (!testing::RunPastTimers(0)) return false;
+        }
+        return asked_.empty();
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == &window_ && !event->spontaneous() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            (asked_.empty() || asked_.back() != window_.geometry()))
+            asked_.push_back(window_.geometry());
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    std::vector<QRect> asked_;
+};
+
+// A window whose body scrolled on a smaller screen takes back its first size on the first screen
+// again while the window manager answers late: the answers to the requests made as its body began
+// to scroll come as it is taken back, or before.
+TEST(ScreenFit, AScrolledBodyGivesItsStripBackWhileTheWindowManagerAnswersLate) {
+    testing::EnsureQtApplication();
+    QObject owner;
+    KeepWindowsOnScreen(&owner);
+    testing::ScopedTestScreenSize screen(QSize(1000, 800));
+    ASSERT_TRUE(screen.Changed()) << "the offscreen platform took no new screen size";
+    for (const bool answeredLater : {false, true}) {
+        SCOPED_TRACE(answeredLater ? "answered after the screen grew back"
+                                   : "answered on the smaller screen");
+        QWidget window(nullptr, Qt::Window);
+        auto* layout = new QVBoxLayout(&window);
+        for (int i = 0; i < 30; ++i)
+            layout->addWidget(new QLabel("A line of text much wider than the row of buttons"));
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(new QPushButton("OK"));
+        buttons->addWidget(new QPushButton("Cancel"));
+        layout->addLayout(buttons);
+        window.resize(window.minimumSizeHint());
+        window.show();
+        ASSERT_TRUE(testing::RunPastTimers(0));
+        const QSize first = window.size();
+        LateAnswers manager(window);
+
+        ASSERT_TRUE(screen.Apply(QSize(640, first.height() / 2)));
+        ASSERT_TRUE(testing::RunEventsUntil([&] { return ScrolledBody(&window) != nullptr; }));
+        ASSERT_TRUE(testing::RunPastTimers(0));
+        ASSERT_GT(window.width(), first.width()) << "the window took no strip for its scroll bar";
+        if (!answeredLater) ASSERT_TRUE(manager.AnswerAll());
+
+        ASSERT_TRUE(screen.Apply(QSize(1000, 800)));
+        ASSERT_TRUE(testing::RunPastTimers(0));
+        ASSERT_TRUE(manager.AnswerAll()) << "the program kept asking";
+        EXPECT_EQ(ScrolledBody(&window), nullptr);
+        const auto text = [](const QSize& size) {
+            return std::to_string(size.width()) + "x" + std::to_string(size.height());
+        };
+        EXPECT_EQ(text(window.size()), text(first)) << "not back at its first size";
         window.hide();
     }
 }
