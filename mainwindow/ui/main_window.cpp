@@ -286,9 +286,11 @@ bool Main::FormLoad(const StartSequenceHooks& hooks) {
 }
 
 void Main::AlignToolbar() {
-    const QSize strip = strip_->AlignToolbar();
-    // The window is never so narrow that the progress gauge beside the strip is cut.
-    client_->setMinimumWidth(strip.width() + TwipsToPixels(kMinGaugeWidth, screen()));
+    const QScreen* s = screen();
+    strip_->AlignToolbar();
+    // The window is never so narrow that the progress gauge beside the strip is cut; on a
+    // narrower screen the strip's buttons wrap onto further rows (FormResize).
+    client_->setMinimumWidth(strip_->LeastWidth() + TwipsToPixels(kMinGaugeWidth, s));
     // Showing the window runs no repaint (paint events only show the pane's image).
     show();
     FormResize();
@@ -304,7 +306,8 @@ void Main::FormResize() {
     const QScreen* s = screen();
     auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
     auto px = [s](double twips) { return TwipsToPixels(twips, s); };
-    const QSize strip = strip_->size();
+    // The strip's buttons in as few rows as leave the gauge beside it its least width.
+    const QSize strip = strip_->FitWidth(client_->width() - px(kMinGaugeWidth));
     const MainClientLayout l = LayoutMainClient(tw(client_->width()), tw(client_->height()),
                                                 tw(strip.width()), tw(strip.height()), 0);
     strip_->move(0, 0);

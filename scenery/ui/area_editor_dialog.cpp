@@ -177,7 +177,11 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
         CXPL->SetFolder(editor_.StartFolder());
         ShowFolder(editor_.StartFolder());
     }
-    if (!opened) return;
+    if (opened) OpenedArea(editedAreaIndex);
+    SizeAsItOpens();
+}
+
+void SelBglForm::OpenedArea(int32_t editedAreaIndex) {
     if (editedAreaIndex > 0 && L_SelBgl->count() > 0) {
         L_SelBgl->setCurrentRow(0);
         L_SelBgl_Click();
@@ -186,6 +190,25 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     const int32_t t = editor_.Area().SimType;
     if (t >= kAreaSimCfs && t <= kAreaSimFs2000)
         OPT_SimType[static_cast<size_t>(t)]->setChecked(true);
+}
+
+void SelBglForm::SizeAsItOpens() {
+    // Its boxes and lists show their texts whole, the file list the names of the folder it
+    // opens on, as far as the screen has room; the Directory box each folder of the area whole
+    // and the folder Add Directory takes first.
+    WidenForTexts(this);
+    const SceneryArea& area = editor_.Area();
+    std::set<std::string> folders{fileFolder_};
+    for (int32_t i = 1; i <= area.FileCount && i < static_cast<int32_t>(area.Directories.size());
+         ++i)
+        folders.insert(area.Directories[static_cast<size_t>(i)]);
+    const QFontMetrics metrics = T_Dir->fontMetrics();
+    QString longest;
+    for (const std::string& folder : folders) {
+        const QString shown = ShownPathText(folder);
+        if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(longest)) longest = shown;
+    }
+    if (!longest.isEmpty()) WidenForText(this, *T_Dir, longest);
 }
 
 void SelBglForm::ShowFolder(const std::string& folder) {
@@ -217,20 +240,7 @@ void SelBglForm::SetButtons() {
 void SelBglForm::AfterListChange() {
     ShowNameText(T_Size, QString::fromStdString(editor_.SizeText()));
     SetButtons();
-    // The Directory box shows each folder of the area whole, the window growing for the
-    // longest as far as the screen has room: once the list changes, not when a file is clicked.
-    const SceneryArea& area = editor_.Area();
-    std::set<std::string> folders;
-    for (int32_t i = 1; i <= area.FileCount && i < static_cast<int32_t>(area.Directories.size());
-         ++i)
-        folders.insert(area.Directories[static_cast<size_t>(i)]);
-    const QFontMetrics metrics = T_Dir->fontMetrics();
-    QString longest;
-    for (const std::string& folder : folders) {
-        const QString shown = ShownPathText(folder);
-        if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(longest)) longest = shown;
-    }
-    if (!longest.isEmpty()) WidenForText(this, *T_Dir, longest);
+    // (The window keeps the size it opened at: the pilot's next click lands where he aims it.)
 }
 
 void SelBglForm::C_Add_Click() {
