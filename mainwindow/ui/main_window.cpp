@@ -146,6 +146,7 @@ void Main::BuildWindow() {
     menus_ = new MainMenuBar(menuBar(), [this](const std::string& item) { RunMenuItem(item); });
 
     client_ = new QWidget(this);
+    client_->installEventFilter(this);
     setCentralWidget(client_);
     strip_ = new ToolbarStrip(client_);
     strip_->hooks.onButton = [this](const std::string& key) { TB_Main_ButtonClick(key); };
@@ -201,9 +202,11 @@ void Main::BuildWindow() {
             panels_[i]->setWordWrap(true);
             panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             panels_[i]->setText("0\n0");
-            panels_[i]->setFixedHeight(
-                std::max(2 * panels_[i]->minimumHeight(), panels_[i]->sizeHint().height()));
+            statusLinesHeight_ =
+                std::max(2 * panels_[i]->minimumHeight(), panels_[i]->sizeHint().height());
+            panels_[i]->setFixedHeight(statusLinesHeight_);
             panels_[i]->clear();
+            panels_[i]->installEventFilter(this);
             statusBar()->addWidget(panels_[i], 1);
         }
     }
@@ -418,6 +421,10 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
             RelayFunctionKey(PlatformKeyCode(static_cast<QKeyEvent*>(event)->key()), host);
         }
     }
+    // The message panel takes the lines its message needs at the width the status line gives it,
+    // and the map pane the height the status line leaves.
+    if (watched == panels_[3] && event->type() == QEvent::Resize) FitStatusLine();
+    if (watched == client_ && event->type() == QEvent::Resize) FormResize();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -527,6 +534,15 @@ void Main::SetStatusText(const std::string& text) {
     // 8-bit text, as messages are: a file being read ("Checking File '...'") was converted
     // where it entered.
     panels_[3]->setText(FromCp1252(text));
+    FitStatusLine();
+}
+
+void Main::FitStatusLine() {
+    // Two lines, or as many as the message takes where the window is too narrow for it in two
+    // (a small screen): its lines are never cut.
+    QLabel* line = panels_[3];
+    const int lines = std::max(statusLinesHeight_, line->heightForWidth(line->width()));
+    if (lines != line->height()) line->setFixedHeight(lines);
 }
 
 void Main::StartProgressGauge(float value, const std::string& text, bool showPercent) {

@@ -27,6 +27,7 @@
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/text_box_room.h"
+#include "platform/ui/whole_rows_holder.h"
 #include "scenery/ui/folder_picker.h"
 
 namespace vp {
@@ -99,7 +100,7 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
 
     auto* left = new QVBoxLayout;
     left->addWidget(CXPL, 2);
-    left->addWidget(File1, 2);
+    left->addWidget(HoldWithWholeRows(File1), 2);
     auto* pattern = new QHBoxLayout;
     pattern->addWidget(new QLabel(QStringLiteral("File Type Filter:"), this));
     pattern->addWidget(TPattern);
@@ -122,24 +123,25 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     auto* right = new QVBoxLayout;
     right->addLayout(fields);
     right->addWidget(Frame1);
-    right->addWidget(L_SelBgl, 1);
+    right->addWidget(HoldWithWholeRows(L_SelBgl), 1);
     auto* dir = new QHBoxLayout;
     dir->addWidget(new QLabel(QStringLiteral("Directory:"), this));
     dir->addWidget(T_Dir, 1);
     right->addLayout(dir);
-    auto* removes = new QHBoxLayout;
-    removes->addWidget(C_AddFromCoverage);
-    removes->addWidget(C_Delete);
-    removes->addWidget(C_DeleteAll);
-    right->addLayout(removes);
+    // The list's buttons, Finish and Cancel at the window's foot, below both columns: in view
+    // also where the columns scroll on a small screen.
     auto* ends = new QHBoxLayout;
     ends->addStretch();
+    for (QPushButton* b : {C_AddFromCoverage, C_Delete, C_DeleteAll}) ends->addWidget(b);
+    ends->addSpacing(ends->spacing() >= 0 ? 2 * ends->spacing() : 12);
     ends->addWidget(C_Finish);
     ends->addWidget(C_Cancel);
-    right->addLayout(ends);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(ends);
     resize(760, 520);
 
     seams_.FolderChanged = [this](const std::string& folder) { ShowFolder(folder); };
