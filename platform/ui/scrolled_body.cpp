@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,6 +50,14 @@ class BodyScrollArea : public QScrollArea {
         if (width == widest_) return;
         widest_ = width;
         updateGeometry();
+    }
+
+  protected:
+    // The body's least size changes with its contents (a page shown that is wider): so does the
+    // area's, and the window's with it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
     }
 
   private:

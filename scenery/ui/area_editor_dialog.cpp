@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <set>
@@ -43,6 +44,18 @@ constexpr SimTypeOption kSimTypeOptions[] = {
     {kAreaSimFs98, "FS98 or FS95", "Flight Simulator 98 or 95"},
     {kAreaSimCfs, "CFS", "Combat Flight Simulator"},
 };
+
+// The list in a holder that keeps room for three whole rows, and for a scroll bar below them
+// where its names are wider than the list, from the start, before the list holds any: files listed
+// or added later do not make the window taller under the pilot's click.
+QWidget* HoldThreeRows(QListWidget* list) {
+    QWidget* holder = HoldWithWholeRows(list);
+    list->addItem(QStringLiteral("X"));
+    holder->setMinimumHeight(WholeRowsHeight(*list, kLeastWholeRows, list->sizeHintForRow(0)) +
+                             list->horizontalScrollBar()->sizeHint().height());
+    list->clear();
+    return holder;
+}
 
 }  // namespace
 
@@ -100,7 +113,7 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
 
     auto* left = new QVBoxLayout;
     left->addWidget(CXPL, 2);
-    left->addWidget(HoldWithWholeRows(File1), 2);
+    left->addWidget(HoldThreeRows(File1), 2);
     auto* pattern = new QHBoxLayout;
     pattern->addWidget(new QLabel(QStringLiteral("File Type Filter:"), this));
     pattern->addWidget(TPattern);
@@ -123,7 +136,8 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     auto* right = new QVBoxLayout;
     right->addLayout(fields);
     right->addWidget(Frame1);
-    right->addWidget(HoldWithWholeRows(L_SelBgl), 1);
+    QWidget* selected = HoldThreeRows(L_SelBgl);
+    right->addWidget(selected, 1);
     auto* dir = new QHBoxLayout;
     dir->addWidget(new QLabel(QStringLiteral("Directory:"), this));
     dir->addWidget(T_Dir, 1);
