@@ -155,15 +155,18 @@ TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks)
             SCOPED_TRACE(when);
             const std::vector<std::string> problems = Problems(*editor, "area editor " + when);
             EXPECT_TRUE(problems.empty()) << Joined(problems);
-            return Settled(*editor, "the area editor " + when).size();
+            return testing::RectText(Settled(*editor, "the area editor " + when));
         };
         ASSERT_FALSE(editor->File1->findItems(kLongFile, Qt::MatchExactly).isEmpty());
-        const QSize opened = step("as it opens");
+        // (Its size: the frame's text from its start to the place.)
+        const auto size = [](const std::string& frame) { return frame.substr(0, frame.find('+')); };
+        const std::string opened = size(step("as it opens"));
         QTest::mouseClick(editor->C_AddDir, Qt::LeftButton);
         ASSERT_FALSE(editor->L_SelBgl->findItems(kLongFile, Qt::MatchContains).isEmpty());
-        EXPECT_EQ(step("after Add Directory"), opened);
+        EXPECT_EQ(size(step("after Add Directory")), opened);
         ASSERT_NO_FATAL_FAILURE(testing::AddDirectoryOf(*editor, scenery / kLongFolder));
-        EXPECT_EQ(Settled(*editor, "the area editor after Add Directory of the long folder").size(),
+        EXPECT_EQ(size(testing::RectText(
+                      Settled(*editor, "the area editor after Add Directory of the long folder"))),
                   opened);
         editor->C_Cancel->click();
     });
