@@ -49,6 +49,8 @@
 #include "platform/ui/stays_on_top.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/usable_area.h"
+#include "platform/ui/window_frame.h"
 #include "scenery/ui/qt_scenery_load_window.h"
 
 namespace vp {
@@ -102,6 +104,7 @@ Main::Main(std::string commandLine, QWidget* parent)
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     // Every window of the program opens on the screen, however its owner placed it.
     KeepWindowsOnScreen(this);
+    installEventFilter(this);  // a screen's change (SetLeastWidth)
     // The keyboard goes back to the window that opened a box, whatever the window manager picks.
     GiveTheKeyboardBackOnClose(this);
     BuildWindow();
@@ -289,14 +292,26 @@ bool Main::FormLoad(const StartSequenceHooks& hooks) {
 }
 
 void Main::AlignToolbar() {
-    const QScreen* s = screen();
     strip_->AlignToolbar();
-    // The window is never so narrow that the progress gauge beside the strip is cut; on a
-    // narrower screen the strip's buttons wrap onto further rows (FormResize).
-    client_->setMinimumWidth(strip_->LeastWidth() + TwipsToPixels(kMinGaugeWidth, s));
+    SetLeastWidth();
     // Showing the window runs no repaint (paint events only show the pane's image).
     show();
     FormResize();
+}
+
+void Main::SetLeastWidth() {
+    // The window is never so narrow that the progress gauge beside the strip is cut, nor, where
+    // the screen has room, that the strip's buttons leave their one row; on a narrower screen they
+    // wrap onto further rows (FormResize).
+    const QScreen* s = screen();
+    const int gauge = TwipsToPixels(kMinGaugeWidth, s);
+    int least = strip_->OneRowWidth() + gauge;
+    if (s) {
+        const int sides =
+            (FrameSizeFor(this, size()) - size()).width() + width() - client_->width();
+        least = std::min(least, UsableArea(s).width() - sides);
+    }
+    client_->setMinimumWidth(std::max(least, strip_->LeastWidth() + gauge));
 }
 
 void Main::resizeEvent(QResizeEvent* event) {
@@ -425,6 +440,9 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
     // and the map pane the height the status line leaves.
     if (watched == panels_[3] && event->type() == QEvent::Resize) FitStatusLine();
     if (watched == client_ && event->type() == QEvent::Resize) FormResize();
+    // Another screen, another room for the strip's one row.
+    if (watched == this && event->type() == ScreenChangedEvent() && strip_->LeastWidth() > 0)
+        SetLeastWidth();
     return QMainWindow::eventFilter(watched, event);
 }
 

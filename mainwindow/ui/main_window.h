@@ -256,6 +256,8 @@ class Main : public QMainWindow {
     void RestorePlacement();
     void AlignToolbar();
     void FormResize();
+    // The window's least width: the strip in one row where the screen has room for it.
+    void SetLeastWidth();
     // The status line's message panel as tall as its message needs at its width, two lines at
     // least.
     void FitStatusLine();

@@ -258,7 +258,12 @@ QSize ToolbarStrip::FitWidth(int width) {
     return perRow == perRow_ ? size() : LayOut(perRow);
 }
 
+int ToolbarStrip::OneRowWidth() const {
+    return side_ == 0 ? 0 : StripWidthFor(static_cast<int>(buttonWidgets_.size()));
+}
+
 int ToolbarStrip::LeastWidth() const {
+    if (side_ == 0) return 0;
     return StripWidthFor(LeastButtonsPerRow(static_cast<int>(buttonWidgets_.size())));
 }
 
