@@ -88,6 +88,10 @@ class SelBglForm : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The area opened for editing shown: its first file's folder, its simulator type.
+    void OpenedArea(int32_t editedAreaIndex);
+    // Sized before the pilot can act in it: for the texts it shows as it opens.
+    void SizeAsItOpens();
     void SetSelectedList();
     void AfterListChange();
     void SetButtons();
