@@ -52,6 +52,11 @@ class BodyScrollArea : public QScrollArea {
         updateGeometry();
     }
 
+    // The window's width before its body began to scroll here, and the width it took with the
+    // scroll bar's strip (the same where it was wide enough for the strip already).
+    int widthBefore = 0;
+    int widthScrolled = 0;
+
   protected:
     // The body's least size changes with its contents (a page shown that is wider): so does the
     // area's, and the window's with it.
@@ -59,11 +64,6 @@ class BodyScrollArea : public QScrollArea {
         if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
         return QScrollArea::eventFilter(watched, event);
     }
-
-    // The window's width before its body began to scroll here, and the width it took with the
-    // scroll bar's strip (the same where it was wide enough for the strip already).
-    int widthBefore = 0;
-    int widthScrolled = 0;
 
   private:
     int BarWidth() const { return verticalScrollBar()->sizeHint().width(); }
