@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -312,6 +313,9 @@ void Main::SetLeastWidth() {
         least = std::min(least, UsableArea(s).width() - sides);
     }
     client_->setMinimumWidth(std::max(least, strip_->LeastWidth() + gauge));
+    // The window's own least size follows at once, not once the layout's request comes round: a
+    // screen made smaller fits the window to it right after this, by that least size.
+    if (layout()) layout()->activate();
 }
 
 void Main::resizeEvent(QResizeEvent* event) {

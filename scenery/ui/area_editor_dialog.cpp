@@ -15,9 +15,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 
+#include "platform/paths.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/current_choice.h"
 #include "platform/ui/default_button.h"
@@ -158,7 +161,12 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     layout->addLayout(ends);
     resize(760, 520);
 
-    seams_.FolderChanged = [this](const std::string& folder) { ShowFolder(folder); };
+    // A folder chosen: the Directory box is made wide enough for it now, before the pilot adds
+    // its files and clicks them, as far as the screen has room.
+    seams_.FolderChanged = [this](const std::string& folder) {
+        ShowFolder(folder);
+        WidenDirectoryFor({folder});
+    };
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { C_Add_Click(); });
     connect(C_Add, &QPushButton::clicked, this, [this] { C_Add_Click(); });
     connect(C_AddDir, &QPushButton::clicked, this, [this] { C_AddDir_Click(); });
@@ -210,14 +218,24 @@ void SelBglForm::OpenedArea(int32_t editedAreaIndex) {
 
 void SelBglForm::SizeAsItOpens() {
     // Its boxes and lists show their texts whole, the file list the names of the folder it
-    // opens on, as far as the screen has room; the Directory box each folder of the area whole
-    // and the folder Add Directory takes first.
+    // opens on, as far as the screen has room; the Directory box each folder of the area whole,
+    // the folder Add Directory takes first and each folder the picker shows in it.
     WidenForTexts(this);
     const SceneryArea& area = editor_.Area();
     std::set<std::string> folders{fileFolder_};
+    if (!fileFolder_.empty()) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(NativePath(fileFolder_), ec), end;
+             !ec && it != end; it.increment(ec))
+            if (it->is_directory(ec)) folders.insert(it->path().string());
+    }
     for (int32_t i = 1; i <= area.FileCount && i < static_cast<int32_t>(area.Directories.size());
          ++i)
         folders.insert(area.Directories[static_cast<size_t>(i)]);
+    WidenDirectoryFor(folders);
+}
+
+void SelBglForm::WidenDirectoryFor(const std::set<std::string>& folders) {
     const QFontMetrics metrics = T_Dir->fontMetrics();
     QString longest;
     for (const std::string& folder : folders) {
