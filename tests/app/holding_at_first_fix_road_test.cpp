@@ -38,6 +38,7 @@
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/design_tab_click.h"
 #include "tests/app/munich_design_charts.h"
 #include "tests/app/printed_plan_waypoints.h"
 #include "tests/app/stored_chart_choice.h"
@@ -102,11 +103,7 @@ class HoldingAtFirstFixRoad : public testing::DemoPlanProgram {
         }
         DemoPlanProgram::TearDown();
     }
-    void ClickTab(int index) {
-        QTabBar* bar = design->findChild<QTabWidget*>("TAB_Main")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QApplication::processEvents();
-    }
+    void ClickTab(int index) { testing::ClickDesignTab(*design, index); }
     void Tick(const char* name) {
         auto* b = design->findChild<QAbstractButton*>(name);
         ASSERT_NE(b, nullptr) << name;

@@ -24,6 +24,7 @@
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/design_tab_click.h"
 #include "tests/app/printed_plan_waypoints.h"
 #include "tests/app/stored_chart_choice.h"
 #include "tools/democharts/demo_charts.h"
@@ -87,11 +88,7 @@ class HoldingSidesRoad : public testing::DemoPlanProgram {
                           grid->visualItemRect(grid->item(row - 1, 1)).center());
         QApplication::processEvents();
     }
-    void ClickTab(int index) {
-        QTabBar* bar = design->findChild<QTabWidget*>("TAB_Main")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QApplication::processEvents();
-    }
+    void ClickTab(int index) { testing::ClickDesignTab(*design, index); }
     QAbstractButton* Control(const char* name) const {
         return design->findChild<QAbstractButton*>(name);
     }

@@ -46,6 +46,7 @@
 #include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/design_tab_click.h"
 #include "tests/app/munich_design_charts.h"
 #include "tests/app/printed_plan_waypoints.h"
 #include "tests/app/vor_variation_option.h"
@@ -104,11 +105,7 @@ class InterceptCourseRoad : public testing::DemoPlanProgram {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QApplication::processEvents();
     }
-    void ClickTab(int index) {
-        QTabBar* bar = design->findChild<QTabWidget*>("TAB_Main")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QApplication::processEvents();
-    }
+    void ClickTab(int index) { testing::ClickDesignTab(*design, index); }
     void Click(const char* name) {
         auto* w = design->findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr) << name;
