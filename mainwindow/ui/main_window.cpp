@@ -50,8 +50,6 @@
 #include "platform/ui/stays_on_top.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
-#include "platform/ui/usable_area.h"
-#include "platform/ui/window_frame.h"
 #include "scenery/ui/qt_scenery_load_window.h"
 
 namespace vp {
@@ -301,18 +299,9 @@ void Main::AlignToolbar() {
 }
 
 void Main::SetLeastWidth() {
-    // The window is never so narrow that the progress gauge beside the strip is cut, nor, where
-    // the screen has room, that the strip's buttons leave their one row; on a narrower screen they
-    // wrap onto further rows (FormResize).
-    const QScreen* s = screen();
-    const int gauge = TwipsToPixels(kMinGaugeWidth, s);
-    int least = strip_->OneRowWidth() + gauge;
-    if (s) {
-        const int sides =
-            (FrameSizeFor(this, size()) - size()).width() + width() - client_->width();
-        least = std::min(least, UsableArea(s).width() - sides);
-    }
-    client_->setMinimumWidth(std::max(least, strip_->LeastWidth() + gauge));
+    // The window is never so narrow that the progress gauge beside the strip is cut, nor that the
+    // strip's buttons need more rows than it wraps them onto (FormResize); wider, they take fewer.
+    client_->setMinimumWidth(strip_->LeastWidth() + TwipsToPixels(kMinGaugeWidth, screen()));
     // The window's own least size follows at once, not once the layout's request comes round: a
     // screen made smaller fits the window to it right after this, by that least size.
     if (layout()) layout()->activate();
@@ -444,7 +433,7 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
     // and the map pane the height the status line leaves.
     if (watched == panels_[3] && event->type() == QEvent::Resize) FitStatusLine();
     if (watched == client_ && event->type() == QEvent::Resize) FormResize();
-    // Another screen, another room for the strip's one row.
+    // Another screen, another scale for the strip's buttons and the gauge.
     if (watched == this && event->type() == ScreenChangedEvent() && strip_->LeastWidth() > 0)
         SetLeastWidth();
     return QMainWindow::eventFilter(watched, event);

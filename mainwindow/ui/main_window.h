@@ -256,7 +256,7 @@ class Main : public QMainWindow {
     void RestorePlacement();
     void AlignToolbar();
     void FormResize();
-    // The window's least width: the strip in one row where the screen has room for it.
+    // The window's least width: the strip wrapped onto its most rows, the gauge beside it.
     void SetLeastWidth();
     // The status line's message panel as tall as its message needs at its width, two lines at
     // least.

@@ -66,8 +66,10 @@ QIcon GlyphIcon(const char* key) {
 
 constexpr int kVbKeyF1 = 112;
 
-// A strip narrower than its buttons' row wraps them onto at most this many rows.
-constexpr int kMostButtonRows = 3;
+// A strip narrower than its buttons' row wraps them onto at most this many rows: so few that the
+// map keeps most of a small screen's height, so many that the main window fits half of a small
+// screen's width beside another window.
+constexpr int kMostButtonRows = 4;
 
 }  // namespace
 
@@ -256,10 +258,6 @@ QSize ToolbarStrip::FitWidth(int width) {
     int perRow = count;
     while (perRow > LeastButtonsPerRow(count) && StripWidthFor(perRow) > width) --perRow;
     return perRow == perRow_ ? size() : LayOut(perRow);
-}
-
-int ToolbarStrip::OneRowWidth() const {
-    return side_ == 0 ? 0 : StripWidthFor(static_cast<int>(buttonWidgets_.size()));
 }
 
 int ToolbarStrip::LeastWidth() const {

@@ -54,10 +54,8 @@ class ToolbarStrip : public QWidget {
     // Lays the strip out again within width pixels, its buttons wrapping onto further rows where
     // one row is wider, and returns its size; never narrower than LeastWidth().
     QSize FitWidth(int width);
-    // The strip's width with its buttons on the most rows it takes, and in one row; zero before
-    // it is aligned.
+    // The strip's width with its buttons on the most rows it takes; zero before it is aligned.
     int LeastWidth() const;
-    int OneRowWidth() const;
 
     QWidget* Toolbar() const { return toolbar_; }
     QComboBox* ScaleCombo() const { return combo_; }
