@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -80,10 +79,6 @@ void FitFixedSize(QWidget* window, const QSize& wanted, const QSize& room) {
 // body put into a scroll area) do not fit it again halfway, by a size or frame about to change.
 constexpr const char* kFitting = "vpFitting";
 
-// The property a window holds while the window system has not yet moved it to the place its
-// fitting asked for: the place asked.
-constexpr const char* kAskedPlace = "vpAskedPlace";
-
 // Fits the window to its screen from the size it wants: its present size, or its own size
 // (platform/ui/own_size.h) where a screen with room is to give back what a smaller one took.
 void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
@@ -108,41 +103,8 @@ void FitWindowNow(QWidget* window, bool giveOwnSizeBack) {
     const QSize body = IsFixedSize(window) ? window->size() : wanted;
     const QRect fitted = FitFrameInside(QRect(frame.topLeft(), FrameSizeFor(window, body)),
                                         available, FrameSizeFor(window, window->minimumSize()));
-    const QRect seen = SeenFrameGeometry(window);
-    if (fitted.topLeft() != seen.topLeft()) window->setProperty(kAskedPlace, fitted.topLeft());
-    if (fitted != seen) SetFrameGeometry(window, fitted);
+    if (fitted != SeenFrameGeometry(window)) SetFrameGeometry(window, fitted);
     NoteOwnSize(window, own);
-}
-
-// The window system put the window elsewhere than its fitting asked (one that keeps a margin at
-// the screen's edge moves a window placed at it further in), its frame now ending beyond the
-// screen: the window keeps the place it was given and ends inside, as far as its least size
-// allows. (Moved there again, it would be moved back in as often.)
-void FitAtGivenPlace(QWidget* window) {
-    const QRect frame = SeenFrameGeometry(window);
-    const QScreen* screen = ScreenOf(window, frame);
-    if (!screen) return;
-    const QRect available = UsableArea(screen);
-    if (available.contains(frame)) return;
-    const QRect fromPlace = available.intersected(QRect(frame.topLeft(), available.bottomRight()));
-    if (fromPlace.isEmpty()) return;
-    const QRect fitted =
-        FitFrameInside(frame, fromPlace, FrameSizeFor(window, window->minimumSize()));
-    if (fitted != frame) SetFrameGeometry(window, fitted);
-}
-
-// A move the window system made: where it is not the place the fitting asked, the window ends
-// inside the screen from the place it was given.
-void WindowSystemMoved(QWidget* window) {
-    const QVariant asked = window->property(kAskedPlace);
-    if (!asked.isValid()) return;
-    window->setProperty(kAskedPlace, QVariant());
-    if (!IsPlacedWindow(window) || window->property(kFitting).toBool() ||
-        SeenFrameGeometry(window).topLeft() == asked.toPoint())
-        return;
-    window->setProperty(kFitting, true);
-    FitAtGivenPlace(window);
-    window->setProperty(kFitting, false);
 }
 
 void FitWindow(QWidget* window, bool giveOwnSizeBack) {
@@ -205,7 +167,6 @@ class ScreenKeeper : public QObject {
         if (type == QEvent::Move) {
             // The window manager moves a window it frames.
             if (AwaitsFrame(w)) NoteFrameReported(w);
-            if (event->spontaneous()) WindowSystemMoved(w);
             return false;
         }
         if (type == QEvent::Show && InstalledFrameReports() && IsPlacedWindow(w)) {
