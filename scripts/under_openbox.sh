@@ -3,7 +3,8 @@
 # the server picks itself, so that runs side by side never take the same one) under the openbox
 # window manager, as a desktop shows the program's windows. The command waits for the window
 # manager itself. FONTCONFIG_FILE, when given, is the command's own: openbox draws its title
-# bars with the machine's fonts.
+# bars with the machine's fonts. VP_XFT_DPI, when given, is the X resource Xft.dpi the desktop
+# sets for its scale (120: 1.25), in place before the command connects.
 # Usage: under_openbox.sh WIDTHxHEIGHT command [argument...]
 set -eu
 size=$1
@@ -32,6 +33,9 @@ until [ "$(wc -l <"$dir/display")" -ge 1 ]; do
 done
 DISPLAY=":$(cat "$dir/display")"
 export DISPLAY
+if [ -n "${VP_XFT_DPI:-}" ]; then
+    echo "Xft.dpi: $VP_XFT_DPI" | xrdb -merge -nocpp
+fi
 env -u FONTCONFIG_FILE HOME="$dir" XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" \
     openbox --sm-disable >"$dir/openbox.log" 2>&1 &
 wm=$!

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -102,6 +103,7 @@ Main::Main(std::string commandLine, QWidget* parent)
         std::make_unique<MapRenderer>(state_->View, state_->Style, state_->Scenery, state_->World);
     // Every window of the program opens on the screen, however its owner placed it.
     KeepWindowsOnScreen(this);
+    installEventFilter(this);  // a screen's change (SetLeastWidth)
     // The keyboard goes back to the window that opened a box, whatever the window manager picks.
     GiveTheKeyboardBackOnClose(this);
     BuildWindow();
@@ -146,6 +148,7 @@ void Main::BuildWindow() {
     menus_ = new MainMenuBar(menuBar(), [this](const std::string& item) { RunMenuItem(item); });
 
     client_ = new QWidget(this);
+    client_->installEventFilter(this);
     setCentralWidget(client_);
     strip_ = new ToolbarStrip(client_);
     strip_->hooks.onButton = [this](const std::string& key) { TB_Main_ButtonClick(key); };
@@ -201,9 +204,11 @@ void Main::BuildWindow() {
             panels_[i]->setWordWrap(true);
             panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             panels_[i]->setText("0\n0");
-            panels_[i]->setFixedHeight(
-                std::max(2 * panels_[i]->minimumHeight(), panels_[i]->sizeHint().height()));
+            statusLinesHeight_ =
+                std::max(2 * panels_[i]->minimumHeight(), panels_[i]->sizeHint().height());
+            panels_[i]->setFixedHeight(statusLinesHeight_);
             panels_[i]->clear();
+            panels_[i]->installEventFilter(this);
             statusBar()->addWidget(panels_[i], 1);
         }
     }
@@ -286,12 +291,20 @@ bool Main::FormLoad(const StartSequenceHooks& hooks) {
 }
 
 void Main::AlignToolbar() {
-    const QSize strip = strip_->AlignToolbar();
-    // The window is never so narrow that the progress gauge beside the strip is cut.
-    client_->setMinimumWidth(strip.width() + TwipsToPixels(kMinGaugeWidth, screen()));
+    strip_->AlignToolbar();
+    SetLeastWidth();
     // Showing the window runs no repaint (paint events only show the pane's image).
     show();
     FormResize();
+}
+
+void Main::SetLeastWidth() {
+    // The window is never so narrow that the progress gauge beside the strip is cut, nor that the
+    // strip's buttons need more rows than it wraps them onto (FormResize); wider, they take fewer.
+    client_->setMinimumWidth(strip_->LeastWidth() + TwipsToPixels(kMinGaugeWidth, screen()));
+    // The window's own least size follows at once, not once the layout's request comes round: a
+    // screen made smaller fits the window to it right after this, by that least size.
+    if (layout()) layout()->activate();
 }
 
 void Main::resizeEvent(QResizeEvent* event) {
@@ -304,7 +317,8 @@ void Main::FormResize() {
     const QScreen* s = screen();
     auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
     auto px = [s](double twips) { return TwipsToPixels(twips, s); };
-    const QSize strip = strip_->size();
+    // The strip's buttons in as few rows as leave the gauge beside it its least width.
+    const QSize strip = strip_->FitWidth(client_->width() - px(kMinGaugeWidth));
     const MainClientLayout l = LayoutMainClient(tw(client_->width()), tw(client_->height()),
                                                 tw(strip.width()), tw(strip.height()), 0);
     strip_->move(0, 0);
@@ -415,6 +429,13 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
             RelayFunctionKey(PlatformKeyCode(static_cast<QKeyEvent*>(event)->key()), host);
         }
     }
+    // The message panel takes the lines its message needs at the width the status line gives it,
+    // and the map pane the height the status line leaves.
+    if (watched == panels_[3] && event->type() == QEvent::Resize) FitStatusLine();
+    if (watched == client_ && event->type() == QEvent::Resize) FormResize();
+    // Another screen, another scale for the strip's buttons and the gauge.
+    if (watched == this && event->type() == ScreenChangedEvent() && strip_->LeastWidth() > 0)
+        SetLeastWidth();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -524,6 +545,15 @@ void Main::SetStatusText(const std::string& text) {
     // 8-bit text, as messages are: a file being read ("Checking File '...'") was converted
     // where it entered.
     panels_[3]->setText(FromCp1252(text));
+    FitStatusLine();
+}
+
+void Main::FitStatusLine() {
+    // Two lines, or as many as the message takes where the window is too narrow for it in two
+    // (a small screen): its lines are never cut.
+    QLabel* line = panels_[3];
+    const int lines = std::max(statusLinesHeight_, line->heightForWidth(line->width()));
+    if (lines != line->height()) line->setFixedHeight(lines);
 }
 
 void Main::StartProgressGauge(float value, const std::string& text, bool showPercent) {

@@ -256,6 +256,11 @@ class Main : public QMainWindow {
     void RestorePlacement();
     void AlignToolbar();
     void FormResize();
+    // The window's least width: the strip wrapped onto its most rows, the gauge beside it.
+    void SetLeastWidth();
+    // The status line's message panel as tall as its message needs at its width, two lines at
+    // least.
+    void FitStatusLine();
     void PMapPaint();
     void PMapResize();
     bool MapMouseEvent(QEvent* event);
@@ -297,6 +302,7 @@ class Main : public QMainWindow {
     std::unique_ptr<MapMouse> mouse_;
     MainMenuBar* menus_ = nullptr;
     ToolbarStrip* strip_ = nullptr;
+    int statusLinesHeight_ = 0;  // the message panel's two lines
     ProgressGaugeWidget* gauge_ = nullptr;
     QPointer<MapWidget> map_;  // an outside host may take (and drop) the pane
     QWidget* client_ = nullptr;

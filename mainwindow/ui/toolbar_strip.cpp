@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QToolBar>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -66,6 +66,11 @@ QIcon GlyphIcon(const char* key) {
 
 constexpr int kVbKeyF1 = 112;
 
+// A strip narrower than its buttons' row wraps them onto at most this many rows: so few that the
+// map keeps most of a small screen's height, so many that the main window fits half of a small
+// screen's width beside another window.
+constexpr int kMostButtonRows = 4;
+
 }  // namespace
 
 int PlatformKeyCode(int qtKey) {
@@ -97,13 +102,10 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
             hooks.onScale(index, combo_->itemText(index).toStdString());
     });
 
-    toolbar_ = new QToolBar(this);
+    toolbar_ = new QWidget(this);
     toolbar_->setObjectName("TB_Main");
-    toolbar_->setIconSize(QSize(24, 24));
-    toolbar_->setMovable(false);
-    toolbar_->setFloatable(false);
     for (const ToolButtonEntry& b : ToolButtons()) {
-        QAction* a = toolbar_->addAction(GlyphIcon(b.Key), FromCp1252(b.ToolTip));
+        auto* a = new QAction(GlyphIcon(b.Key), FromCp1252(b.ToolTip), this);
         a->setObjectName(b.Key);
         a->setToolTip(FromCp1252(b.ToolTip));
         a->setStatusTip(FromCp1252(*b.Description ? b.Description : b.ToolTip));
@@ -113,13 +115,29 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
             if (!applying_ && hooks.onButton) hooks.onButton(key);
         });
         buttons_[key] = a;
+        // A tool bar's button: its image only, raised under the pointer, taking no keyboard.
+        auto* button = new QToolButton(toolbar_);
+        button->setObjectName(QString("%1Button").arg(b.Key));
+        button->setDefaultAction(a);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIconSize(QSize(24, 24));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        buttonWidgets_.push_back(button);
     }
+    perRow_ = static_cast<int>(buttonWidgets_.size());
     Apply(ToolbarStates::Initial());
 }
 
 QAction* ToolbarStrip::Button(const std::string& key) const {
     auto it = buttons_.find(key);
     return it == buttons_.end() ? nullptr : it->second;
+}
+
+QToolButton* ToolbarStrip::ButtonWidget(const std::string& key) const {
+    for (QToolButton* b : buttonWidgets_)
+        if (b->defaultAction() && b->defaultAction()->objectName().toStdString() == key) return b;
+    return nullptr;
 }
 
 void ToolbarStrip::Apply(const ToolbarStates& states) {
@@ -154,32 +172,76 @@ void ToolbarStrip::SetScaleText(const std::string& text) {
 
 QSize ToolbarStrip::AlignToolbar() {
     const QScreen* s = screen();
-    auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
-    auto px = [s](double twips) { return TwipsToPixels(twips, s); };
     // Square buttons: as wide as high.
-    int right = 0;
-    for (QAction* a : toolbar_->actions()) {
-        if (QWidget* w = toolbar_->widgetForAction(a)) {
-            const int side = w->sizeHint().height();
-            w->setFixedSize(side, side);
-            right += side + toolbar_->layout()->spacing();
-        }
-    }
-    const QMargins m = toolbar_->contentsMargins();
-    toolbar_->layout()->activate();
-    const QSize hint = toolbar_->sizeHint();
-    const QSize tb(std::max(hint.width(), right + m.left() + m.right()), hint.height());
-    // The toolbar ends at its last button, "ShowWX".
-    const double lastRight = tw(tb.width());
+    side_ = 0;
+    for (QToolButton* b : buttonWidgets_) side_ = std::max(side_, b->sizeHint().height());
+    for (QToolButton* b : buttonWidgets_) b->setFixedSize(side_, side_);
     // The scale list is wide enough for its longest entry, "1:524288".
-    TwipBox comboBox = kScaleComboBox;
-    comboBox.Width = std::max(comboBox.Width, tw(combo_->sizeHint().width()));
-    combo_->setFixedWidth(px(comboBox.Width));
+    const double width = std::max(
+        kScaleComboBox.Width, static_cast<double>(PixelsToTwips(combo_->sizeHint().width(), s)));
+    combo_->setFixedWidth(TwipsToPixels(width, s));
+    return LayOut(static_cast<int>(buttonWidgets_.size()));
+}
+
+double ToolbarStrip::ToolbarLeftTwips() const {
+    const double comboWidth = PixelsToTwips(combo_->width(), screen());
     // A scale list grown past its designed width pushes the toolbar right, keeping the gap.
     const double gap = kToolbarLeft - (kScaleComboBox.Left + kScaleComboBox.Width);
-    const double toolbarLeft = std::max(kToolbarLeft, comboBox.Left + comboBox.Width + gap);
-    TwipBox toolbarBox{toolbarLeft, 0, tw(tb.width()), tw(tb.height())};
+    return std::max(kToolbarLeft, kScaleComboBox.Left + comboWidth + gap);
+}
+
+namespace {
+
+// How a tool bar of the style spaces its buttons and frames them.
+struct ButtonSpacing {
+    int Between = 0, Margin = 0;
+};
+ButtonSpacing SpacingOf(const QStyle& style) {
+    return {style.pixelMetric(QStyle::PM_ToolBarItemSpacing),
+            style.pixelMetric(QStyle::PM_ToolBarItemMargin) +
+                style.pixelMetric(QStyle::PM_ToolBarFrameWidth)};
+}
+
+// The toolbar's size with count buttons of side pixels, perRow to a row.
+QSize ButtonRowsSize(const ButtonSpacing& spacing, int count, int side, int perRow) {
+    const int rows = (count + perRow - 1) / perRow;
+    const int columns = std::min(count, perRow);
+    return {2 * spacing.Margin + columns * side + (columns - 1) * spacing.Between,
+            2 * spacing.Margin + rows * side + (rows - 1) * spacing.Between};
+}
+
+int LeastButtonsPerRow(int count) {
+    return std::max(1, (count + kMostButtonRows - 1) / kMostButtonRows);
+}
+
+}  // namespace
+
+int ToolbarStrip::StripWidthFor(int perRow) const {
+    const QScreen* s = screen();
+    const QSize tb = ButtonRowsSize(SpacingOf(*toolbar_->style()),
+                                    static_cast<int>(buttonWidgets_.size()), side_, perRow);
+    return TwipsToPixels(ToolbarLeftTwips() + PixelsToTwips(tb.width(), s) + kScaleComboBox.Left,
+                         s);
+}
+
+QSize ToolbarStrip::LayOut(int perRow) {
+    const QScreen* s = screen();
+    auto tw = [s](int px) { return static_cast<double>(PixelsToTwips(px, s)); };
+    auto px = [s](double twips) { return TwipsToPixels(twips, s); };
+    perRow_ = perRow;
+    const int count = static_cast<int>(buttonWidgets_.size());
+    const ButtonSpacing spacing = SpacingOf(*toolbar_->style());
+    const int step = side_ + spacing.Between;
+    for (int i = 0; i < count; ++i)
+        buttonWidgets_[static_cast<size_t>(i)]->move(spacing.Margin + (i % perRow) * step,
+                                                     spacing.Margin + (i / perRow) * step);
+    const QSize tb = ButtonRowsSize(spacing, count, side_, perRow);
+    // The toolbar ends at the last button of its rows, "ShowWX" in one row.
+    const double lastRight = tw(tb.width());
+    TwipBox comboBox = kScaleComboBox;
+    comboBox.Width = tw(combo_->width());
     comboBox.Height = tw(combo_->sizeHint().height());
+    const TwipBox toolbarBox{ToolbarLeftTwips(), 0, tw(tb.width()), tw(tb.height())};
     const ToolbarStripLayout l = AlignToolbarStrip(toolbarBox, lastRight, comboBox, 0);
     combo_->setGeometry(px(l.Combo.Left), px(l.Combo.Top), px(l.Combo.Width), px(l.Combo.Height));
     toolbar_->setGeometry(px(l.Toolbar.Left), px(l.Toolbar.Top), px(l.Toolbar.Width),
@@ -187,6 +249,20 @@ QSize ToolbarStrip::AlignToolbar() {
     const QSize size(px(l.StripWidth), px(l.StripHeight));
     setFixedSize(size);
     return size;
+}
+
+QSize ToolbarStrip::FitWidth(int width) {
+    if (side_ == 0) return size();  // not aligned yet
+    // The fewest rows whose strip is no wider than width, at most the most rows.
+    const int count = static_cast<int>(buttonWidgets_.size());
+    int perRow = count;
+    while (perRow > LeastButtonsPerRow(count) && StripWidthFor(perRow) > width) --perRow;
+    return perRow == perRow_ ? size() : LayOut(perRow);
+}
+
+int ToolbarStrip::LeastWidth() const {
+    if (side_ == 0) return 0;
+    return StripWidthFor(LeastButtonsPerRow(static_cast<int>(buttonWidgets_.size())));
 }
 
 void ToolbarStrip::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,7 +22,9 @@ namespace {
 constexpr const char* kBodyAreaName = "vpScrolledBody";
 
 // A scroll area that asks for its body's size, one scroll bar wider (it scrolls up and down),
-// and no more height than a few lines: the window takes the height the screen has.
+// and no more height than a few lines: the window takes the height the screen has. Where the
+// body is wider than the screen has room for, it asks for no more than that room's width and
+// scrolls sideways too.
 class BodyScrollArea : public QScrollArea {
   public:
     explicit BodyScrollArea(QWidget* parent) : QScrollArea(parent) {
@@ -39,7 +42,14 @@ class BodyScrollArea : public QScrollArea {
     QSize minimumSizeHint() const override {
         const QWidget* body = widget();
         if (!body) return QScrollArea::minimumSizeHint();
-        return {body->minimumSizeHint().width() + BarWidth(), 4 * fontMetrics().lineSpacing()};
+        return {std::min(body->minimumSizeHint().width() + BarWidth(), widest_),
+                4 * fontMetrics().lineSpacing()};
+    }
+    // The widest the area's least width may be: the room's, less the window's frame.
+    void SetWidestLeast(int width) {
+        if (width == widest_) return;
+        widest_ = width;
+        updateGeometry();
     }
 
     // The window's width before its body began to scroll here, and the width it took with the
@@ -47,9 +57,24 @@ class BodyScrollArea : public QScrollArea {
     int widthBefore = 0;
     int widthScrolled = 0;
 
+  protected:
+    // The body's least size changes with its contents (a page shown that is wider): so does the
+    // area's, and the window's with it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
   private:
     int BarWidth() const { return verticalScrollBar()->sizeHint().width(); }
+
+    int widest_ = QWIDGETSIZE_MAX;
 };
+
+// The widest the window's body may be at least in room: the room less the frame the desktop adds.
+int WidestLeastBody(const QWidget* window, const QSize& room) {
+    return std::max(0, room.width() - FrameSizeFor(window, QSize(0, 0)).width());
+}
 
 // The window's row of buttons at its foot: a button box, or a row holding only buttons.
 bool IsButtonRow(QLayoutItem* item) {
@@ -70,8 +95,9 @@ bool IsButtonRow(QLayoutItem* item) {
 // no taller than the room, with the frame it gets as a fixed window again.
 void FitFixedHeight(QWidget* window, const QSize& room, int width) {
     const QSize frame = FixedFrameSizeFor(window, QSize(0, 0));
-    window->setFixedSize(std::max(width, window->minimumSizeHint().width()),
-                         std::min(window->sizeHint().height(), room.height() - frame.height()));
+    window->setFixedSize(
+        std::max(std::min(width, room.width() - frame.width()), window->minimumSizeHint().width()),
+        std::min(window->sizeHint().height(), room.height() - frame.height()));
 }
 
 // Gives the window the size it takes in a layout of that least size, before the layout is set:
@@ -123,7 +149,8 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     if (!window) return false;
     // (The room changed since, a screen made smaller or larger again: the screen keeper fits the
     // window to it, platform/ui/screen_fit.h.)
-    if (auto* scrolled = qobject_cast<QScrollArea*>(ScrolledBody(window))) {
+    if (auto* scrolled = dynamic_cast<BodyScrollArea*>(ScrolledBody(window))) {
+        scrolled->SetWidestLeast(WidestLeastBody(window, room));
         WheelScrollsTheBody(scrolled->widget());
         return true;
     }
@@ -140,6 +167,7 @@ bool ScrollBodyToFit(QWidget* window, const QSize& room) {
     const QMargins margins = layout->contentsMargins();
     body->setLayout(layout);
     auto* area = new BodyScrollArea(window);
+    area->SetWidestLeast(WidestLeastBody(window, room));
     area->setWidget(body);
     WheelScrollsTheBody(body);
     // Made while the window shows: its children were shown already.

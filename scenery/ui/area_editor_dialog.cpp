@@ -12,11 +12,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 
+#include "platform/paths.h"
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/current_choice.h"
 #include "platform/ui/default_button.h"
@@ -27,6 +31,7 @@
 #include "platform/ui/stored_text.h"
 #include "platform/ui/stored_text_note.h"
 #include "platform/ui/text_box_room.h"
+#include "platform/ui/whole_rows_holder.h"
 #include "scenery/ui/folder_picker.h"
 
 namespace vp {
@@ -42,6 +47,18 @@ constexpr SimTypeOption kSimTypeOptions[] = {
     {kAreaSimFs98, "FS98 or FS95", "Flight Simulator 98 or 95"},
     {kAreaSimCfs, "CFS", "Combat Flight Simulator"},
 };
+
+// The list in a holder that keeps room for three whole rows, and for a scroll bar below them
+// where its names are wider than the list, from the start, before the list holds any: files listed
+// or added later do not make the window taller under the pilot's click.
+QWidget* HoldThreeRows(QListWidget* list) {
+    QWidget* holder = HoldWithWholeRows(list);
+    list->addItem(QStringLiteral("X"));
+    holder->setMinimumHeight(WholeRowsHeight(*list, kLeastWholeRows, list->sizeHintForRow(0)) +
+                             list->horizontalScrollBar()->sizeHint().height());
+    list->clear();
+    return holder;
+}
 
 }  // namespace
 
@@ -99,7 +116,7 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
 
     auto* left = new QVBoxLayout;
     left->addWidget(CXPL, 2);
-    left->addWidget(File1, 2);
+    left->addWidget(HoldThreeRows(File1), 2);
     auto* pattern = new QHBoxLayout;
     pattern->addWidget(new QLabel(QStringLiteral("File Type Filter:"), this));
     pattern->addWidget(TPattern);
@@ -122,27 +139,34 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     auto* right = new QVBoxLayout;
     right->addLayout(fields);
     right->addWidget(Frame1);
-    right->addWidget(L_SelBgl, 1);
+    QWidget* selected = HoldThreeRows(L_SelBgl);
+    right->addWidget(selected, 1);
     auto* dir = new QHBoxLayout;
     dir->addWidget(new QLabel(QStringLiteral("Directory:"), this));
     dir->addWidget(T_Dir, 1);
     right->addLayout(dir);
-    auto* removes = new QHBoxLayout;
-    removes->addWidget(C_AddFromCoverage);
-    removes->addWidget(C_Delete);
-    removes->addWidget(C_DeleteAll);
-    right->addLayout(removes);
+    // The list's buttons, Finish and Cancel at the window's foot, below both columns: in view
+    // also where the columns scroll on a small screen.
     auto* ends = new QHBoxLayout;
     ends->addStretch();
+    for (QPushButton* b : {C_AddFromCoverage, C_Delete, C_DeleteAll}) ends->addWidget(b);
+    ends->addSpacing(ends->spacing() >= 0 ? 2 * ends->spacing() : 12);
     ends->addWidget(C_Finish);
     ends->addWidget(C_Cancel);
-    right->addLayout(ends);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(ends);
     resize(760, 520);
 
-    seams_.FolderChanged = [this](const std::string& folder) { ShowFolder(folder); };
+    // A folder chosen: the Directory box is made wide enough for it now, before the pilot adds
+    // its files and clicks them, as far as the screen has room.
+    seams_.FolderChanged = [this](const std::string& folder) {
+        ShowFolder(folder);
+        WidenDirectoryFor({folder});
+    };
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { C_Add_Click(); });
     connect(C_Add, &QPushButton::clicked, this, [this] { C_Add_Click(); });
     connect(C_AddDir, &QPushButton::clicked, this, [this] { C_AddDir_Click(); });
@@ -177,7 +201,11 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
         CXPL->SetFolder(editor_.StartFolder());
         ShowFolder(editor_.StartFolder());
     }
-    if (!opened) return;
+    if (opened) OpenedArea(editedAreaIndex);
+    SizeAsItOpens();
+}
+
+void SelBglForm::OpenedArea(int32_t editedAreaIndex) {
     if (editedAreaIndex > 0 && L_SelBgl->count() > 0) {
         L_SelBgl->setCurrentRow(0);
         L_SelBgl_Click();
@@ -186,6 +214,35 @@ SelBglForm::SelBglForm(const std::filesystem::path& home, AreaState& areas,
     const int32_t t = editor_.Area().SimType;
     if (t >= kAreaSimCfs && t <= kAreaSimFs2000)
         OPT_SimType[static_cast<size_t>(t)]->setChecked(true);
+}
+
+void SelBglForm::SizeAsItOpens() {
+    // Its boxes and lists show their texts whole, the file list the names of the folder it
+    // opens on, as far as the screen has room; the Directory box each folder of the area whole,
+    // the folder Add Directory takes first and each folder the picker shows in it.
+    WidenForTexts(this);
+    const SceneryArea& area = editor_.Area();
+    std::set<std::string> folders{fileFolder_};
+    if (!fileFolder_.empty()) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(NativePath(fileFolder_), ec), end;
+             !ec && it != end; it.increment(ec))
+            if (it->is_directory(ec)) folders.insert(it->path().string());
+    }
+    for (int32_t i = 1; i <= area.FileCount && i < static_cast<int32_t>(area.Directories.size());
+         ++i)
+        folders.insert(area.Directories[static_cast<size_t>(i)]);
+    WidenDirectoryFor(folders);
+}
+
+void SelBglForm::WidenDirectoryFor(const std::set<std::string>& folders) {
+    const QFontMetrics metrics = T_Dir->fontMetrics();
+    QString longest;
+    for (const std::string& folder : folders) {
+        const QString shown = ShownPathText(folder);
+        if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(longest)) longest = shown;
+    }
+    if (!longest.isEmpty()) WidenForText(this, *T_Dir, longest);
 }
 
 void SelBglForm::ShowFolder(const std::string& folder) {
@@ -217,20 +274,7 @@ void SelBglForm::SetButtons() {
 void SelBglForm::AfterListChange() {
     ShowNameText(T_Size, QString::fromStdString(editor_.SizeText()));
     SetButtons();
-    // The Directory box shows each folder of the area whole, the window growing for the
-    // longest as far as the screen has room: once the list changes, not when a file is clicked.
-    const SceneryArea& area = editor_.Area();
-    std::set<std::string> folders;
-    for (int32_t i = 1; i <= area.FileCount && i < static_cast<int32_t>(area.Directories.size());
-         ++i)
-        folders.insert(area.Directories[static_cast<size_t>(i)]);
-    const QFontMetrics metrics = T_Dir->fontMetrics();
-    QString longest;
-    for (const std::string& folder : folders) {
-        const QString shown = ShownPathText(folder);
-        if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(longest)) longest = shown;
-    }
-    if (!longest.isEmpty()) WidenForText(this, *T_Dir, longest);
+    // (The window keeps the size it opened at: the pilot's next click lands where he aims it.)
 }
 
 void SelBglForm::C_Add_Click() {

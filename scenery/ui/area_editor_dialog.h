@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <array>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "platform/hook_list.h"
 #include "scenery/areas/area_editor.h"
@@ -88,6 +90,13 @@ class SelBglForm : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The area opened for editing shown: its first file's folder, its simulator type.
+    void OpenedArea(int32_t editedAreaIndex);
+    // Sized before the pilot can act in it: for the texts it shows as it opens.
+    void SizeAsItOpens();
+    // Widens the window where the screen has room, so that the Directory box shows the longest of
+    // the folders whole.
+    void WidenDirectoryFor(const std::set<std::string>& folders);
     void SetSelectedList();
     void AfterListChange();
     void SetButtons();

@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
-#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <string>
@@ -44,9 +44,7 @@ class AeroInfoListOpening : public testing::ShownDemoProgram {
   protected:
     // The toolbar's "lt" button clicked with the mouse; the list it opens, once shown.
     AeroInfoWindow* ClickTheListButton() {
-        QAction* action = main->Toolbar().Button("ListDet");
-        if (!action) return nullptr;
-        QWidget* button = main->Toolbar().Toolbar()->widgetForAction(action);
+        QWidget* button = main->Toolbar().ButtonWidget("ListDet");
         if (!button || !button->isVisible() || !button->isEnabled()) return nullptr;
         QTest::mouseClick(button, Qt::LeftButton);
         auto* list = main->findChild<AeroInfoWindow*>();

@@ -100,8 +100,7 @@ void TriggerTheMenuItem(Main& main) {
 }
 
 void ClickTheToolbarButton(Main& main) {
-    QAction* action = main.Toolbar().Button("ShowWX");
-    QWidget* button = action ? main.Toolbar().Toolbar()->widgetForAction(action) : nullptr;
+    QWidget* button = main.Toolbar().ButtonWidget("ShowWX");
     ASSERT_NE(button, nullptr) << "no WX button on the toolbar";
     ASSERT_TRUE(button->isVisible() && button->isEnabled()) << "the WX button cannot be clicked";
     QTest::mouseClick(button, Qt::LeftButton);

@@ -190,7 +190,9 @@ TEST_F(PlanWindowPlacement, NarrowPagesKeepTheFrameTheWeatherPageWidensInward) {
 TEST_F(PlanWindowPlacement, BesideAMainWindowOnTheRightHalfTheLeftSideStays) {
     plan->C_Cancel->click();
     QApplication::processEvents();
-    const QRect available = plan->screen()->availableGeometry();
+    // (In whole device pixels, as windows are kept inside: at a scale that is not whole, the
+    // screen's available area may end a part of a pixel further.)
+    const QRect available = Usable();
     const QRect mainFrame = SeenFrameGeometry(main.get());
     const int left = available.center().x() + 1;
     SetFrameGeometry(

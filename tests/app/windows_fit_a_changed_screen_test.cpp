@@ -83,7 +83,10 @@ class WindowsFitAChangedScreen : public testing::DemoPlanProgram,
 };
 
 TEST_P(WindowsFitAChangedScreen, OpenWindowsFitEachScreenMadeSmallerUnderThem) {
-    testing::StandInWindowManager manager({1, 22, 1, 5}, {1, 22, 1, 1});
+    // Frames no thinner at the sides than the offscreen platform keeps a window's body from the
+    // screen's edges (two pixels; a body placed nearer it moves two pixels in): a window as wide as
+    // the smallest screen, flush with its edge, stays where the program put it, as under a desktop.
+    testing::StandInWindowManager manager({2, 22, 2, 5}, {2, 22, 2, 2});
     for (const char* item : GetParam().items) {
         main->RunMenuItem(item);
         QApplication::processEvents();

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <set>
 #include <string>
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, ScaleComboEndsBeforeTheFirstToolbarButton) {
     QComboBox* combo = main.Toolbar().ScaleCombo();
     main.show();
     ToolbarStrip& strip = main.Toolbar();
-    QWidget* zoomIn = strip.Toolbar()->widgetForAction(strip.Button("ZoomIn"));
+    QWidget* zoomIn = strip.ButtonWidget("ZoomIn");
     ASSERT_NE(zoomIn, nullptr);
     const QPoint buttonLeft = zoomIn->mapTo(&strip, QPoint(0, 0));
     EXPECT_GE(combo->width(), combo->sizeHint().width());

@@ -55,8 +55,8 @@ TEST(X11ManagerAnswers, AMoveAskedOfTheManagerIsDoneAndHeardOnceItHasAnswered) {
             << "the manager had not moved the window";
         // The program reads the server's reports on a thread of its own: it hears of the move
         // as its events run, not at the manager's answer.
-        EXPECT_TRUE(testing::RunEventsUntil(
-            [&] { return SeenFrameGeometry(&window) == *frame; }, kHearingLimitMs))
+        EXPECT_TRUE(testing::RunEventsUntil([&] { return SeenFrameGeometry(&window) == *frame; },
+                                            kHearingLimitMs))
             << "the program had not heard of the move: it has "
             << testing::RectText(SeenFrameGeometry(&window)) << ", the manager "
             << testing::RectText(*frame);

@@ -29,6 +29,7 @@
 #include <QTreeView>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -132,10 +133,13 @@ inline int TextWidthNeeded(const QWidget& w, bool windowCanGrow) {
 }
 
 // The window could be wider on its screen: it is not of a fixed width, and its frame is narrower
-// than the screen's available area.
+// than the screen's available area (at a scale that is not whole, by more than the pixel a frame
+// of whole device pixels rounds to in program pixels).
 inline bool WindowCanGrow(const QWidget& window, const QRect& available) {
+    const double ratio = window.devicePixelRatioF();
+    const int rounding = ratio == std::round(ratio) ? 0 : static_cast<int>(std::ceil(ratio));
     return window.minimumWidth() != window.maximumWidth() &&
-           SeenFrameGeometry(&window).width() < available.width();
+           SeenFrameGeometry(&window).width() < available.width() - rounding;
 }
 
 // A tab shows its caption whole, every line of it: not shortened to "…" nor cut at its edges.

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pilot's windows on a small screen at a desktop's scale or font size, under a real window
+// manager (openbox on Xvfb: the ctest entries SmallScreens.*, 800 x 600 at an interface scale of
+// 1.25 given as QT_SCALE_FACTOR or as the X resource Xft.dpi, and at 14 points), looked at once
+// each has settled: the main window inside the screen with every tool button in view (its tool
+// strip wraps where one row is wider than the screen), the plan window on its Weather tab inside
+// the screen with the weather templates' Delete button and the Visibility tab within reach (its
+// body scrolls where its least size is wider than the screen), and the area editor sized as it
+// opens, its file list showing its names whole where the screen has room, never resized under
+// the pilot's clicks by Add Directory.
+#include <gtest/gtest.h>
+#include <qpa/qplatformscreen.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flightplan/ui/plan_window.h"
+#include "scenery/ui/area_editor_dialog.h"
+#include "scenery/ui/folder_picker.h"
+#include "tests/app/area_editor_steps.h"
+#include "tests/app/demo_plan_program.h"
+#include "tools/testsupport/window_fit.h"
+#include "tools/testsupport/x11_window_manager.h"
+
+namespace vp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scenery file of a long name, as airports' files are named.
+constexpr const char* kLongFile = "MUENCHEN_FLUGHAFEN_FRANZ_JOSEF_STRAUSS.BGL";
+// A folder of a long name below the scenery folder, holding that file too.
+constexpr const char* kLongFolder =
+    "Flughafen Muenchen Franz Josef Strauss mit Vorfeld Terminal 1 und Terminal 2 Satellit "
+    "Frachtzentrum Wartungshallen und Besucherpark Erding Freising";
+
+std::string Joined(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& p : problems) text += "\n  " + p;
+    return text;
+}
+
+class SmallScreenWindows : public testing::DemoPlanProgram {
+  protected:
+    void SetUp() override {
+        testing::EnsureQtApplication();
+        if (QGuiApplication::platformName() != "xcb" || !testing::XConnection())
+            GTEST_SKIP() << "runs under a window manager (the ctest entries SmallScreens.*)";
+        ASSERT_EQ(testing::WindowManagerNotReady(), "");
+        DemoPlanProgram::SetUp();
+        main->show();
+        ASSERT_NO_FATAL_FAILURE(Settled(*main, "the main window"));
+    }
+
+    // The window's frame once settled, in the X server's pixels.
+    static QRect Settled(const QWidget& window, const std::string& name) {
+        std::string why;
+        const std::optional<QRect> frame = testing::SettledFrame(window, &why);
+        EXPECT_TRUE(frame) << name << " did not settle: " << why;
+        return frame.value_or(QRect());
+    }
+    // What the pilot sees wrong in the settled window: its frame beyond the screen's available
+    // area (both in the X server's pixels, whatever the scale), and the problems of its controls.
+    static std::vector<std::string> Problems(const QWidget& window, const std::string& name) {
+        std::vector<std::string> problems;
+        const QRect frame = Settled(window, name);
+        const QRect available = QGuiApplication::primaryScreen()->handle()->availableGeometry();
+        if (!available.contains(frame))
+            problems.push_back(name + ": frame " + testing::RectText(frame) +
+                               " beyond the screen " + testing::RectText(available) +
+                               ", least body " + std::to_string(window.minimumSizeHint().width()) +
+                               " wide");
+        for (const std::string& p : testing::WindowFitProblems(window))
+            problems.push_back(name + ": " + p);
+        return problems;
+    }
+    // The control can be brought into view: inside the window, or in its body that scrolls.
+    static std::vector<std::string> ReachProblems(const QWidget& window, const QWidget& control,
+                                                  const QRect& part, const std::string& name) {
+        if (!control.isVisible()) return {name + " hidden"};
+        if (testing::LiesInScrolledArea(control)) return {};
+        const QRect inWindow(control.mapTo(&window, part.topLeft()), part.size());
+        if (window.rect().contains(inWindow)) return {};
+        return {name + " at " + testing::RectText(inWindow) + ", out of the window's " +
+                testing::RectText(window.rect())};
+    }
+};
+
+TEST_F(SmallScreenWindows, TheMainWindowFitsTheScreenWithEveryToolButtonInView) {
+    std::vector<std::string> problems = Problems(*main, "main window");
+    for (const char* key : {"ZoomIn", "MMSelFix", "ShowVOR", "ShowFP", "ShowWX"}) {
+        const QToolButton* button = main->Toolbar().ButtonWidget(key);
+        ASSERT_NE(button, nullptr) << key;
+        for (const std::string& p : ReachProblems(*main, *button, button->rect(), key))
+            problems.push_back(p);
+    }
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST_F(SmallScreenWindows, ThePlanWindowOnItsWeatherTabFitsTheScreen) {
+    ASSERT_TRUE(NewPlanWithChart());
+    FAdventure* plan = wiring->PlanWindow;
+    ClickTab(*plan, FAdventure::kWeather);
+    ASSERT_EQ(plan->TAB_Main->currentIndex(), FAdventure::kWeather);
+    std::vector<std::string> problems = Problems(*plan, "plan window");
+    const auto* templateDelete = plan->findChild<QPushButton*>("C_WeTemplDelete");
+    ASSERT_NE(templateDelete, nullptr);
+    for (const std::string& p :
+         ReachProblems(*plan, *templateDelete, templateDelete->rect(), "the templates' Delete"))
+        problems.push_back(p);
+    const QTabBar* visibilityTabs = nullptr;
+    int visibility = -1;
+    for (const QTabBar* tabs : plan->findChildren<QTabBar*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == "Visibility") visibilityTabs = tabs, visibility = i;
+    ASSERT_NE(visibilityTabs, nullptr);
+    for (const std::string& p : ReachProblems(
+             *plan, *visibilityTabs, visibilityTabs->tabRect(visibility), "the Visibility tab"))
+        problems.push_back(p);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// Scenery > Create Area opens the editor on the scenery folder, which holds a file of a long name
+// and a folder of a long name holding it too: the window is sized as it opens, for the file list
+// too, and keeps its size through Add Directory of either folder.
+TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks) {
+    const fs::path scenery = sim.path() / "Scenery";
+    fs::path source;
+    for (const auto& e : fs::recursive_directory_iterator(scenery))
+        if (e.is_regular_file() && e.path().extension() == ".BGL") source = e.path();
+    ASSERT_FALSE(source.empty()) << "no scenery file in " << scenery;
+    fs::create_directories(scenery / kLongFolder);
+    for (const fs::path& to : {scenery / kLongFile, scenery / kLongFolder / kLongFile})
+        fs::copy_file(source, to, fs::copy_options::overwrite_existing);
+
+    int editors = 0;
+    RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
+        auto* editor = dynamic_cast<SelBglForm*>(&w);
+        if (!editor) {
+            w.close();
+            return;
+        }
+        ++editors;
+        const auto step = [&](const std::string& when) {
+            SCOPED_TRACE(when);
+            const std::vector<std::string> problems = Problems(*editor, "area editor " + when);
+            EXPECT_TRUE(problems.empty()) << Joined(problems);
+            return testing::RectText(Settled(*editor, "the area editor " + when));
+        };
+        ASSERT_FALSE(editor->File1->findItems(kLongFile, Qt::MatchExactly).isEmpty());
+        // (Its size: the frame's text from its start to the place.)
+        const auto size = [](const std::string& frame) { return frame.substr(0, frame.find('+')); };
+        const std::string opened = size(step("as it opens"));
+        QTest::mouseClick(editor->C_AddDir, Qt::LeftButton);
+        ASSERT_FALSE(editor->L_SelBgl->findItems(kLongFile, Qt::MatchContains).isEmpty());
+        EXPECT_EQ(size(step("after Add Directory")), opened);
+        ASSERT_NO_FATAL_FAILURE(testing::AddDirectoryOf(*editor, scenery / kLongFolder));
+        EXPECT_EQ(size(testing::RectText(
+                      Settled(*editor, "the area editor after Add Directory of the long folder"))),
+                  opened);
+        editor->C_Cancel->click();
+    });
+    EXPECT_EQ(editors, 1);
+}
+
+}  // namespace
+}  // namespace vp
