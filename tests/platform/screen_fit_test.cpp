@@ -192,6 +192,20 @@ TEST(ScreenFit, AWindowTheScreenMadeSmallerGrowsBackUnlessResizedMeanwhile) {
     }
 }
 
+// Thirty lines above an OK and a Cancel button, the window at its least size: on a screen half
+// its height its body scrolls. (Lines wider than the buttons: the body, not the
+// button row, sets the least width.)
+void FillWithLinesAndButtons(QWidget& window) {
+    auto* layout = new QVBoxLayout(&window);
+    for (int i = 0; i < 30; ++i)
+        layout->addWidget(new QLabel("A line of text much wider than the row of buttons"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QPushButton("OK"));
+    buttons->addWidget(new QPushButton("Cancel"));
+    layout->addLayout(buttons);
+    window.resize(window.minimumSizeHint());
+}
+
 // A window whose body scrolled on a smaller screen, with the scroll bar's strip more, takes back
 // its first size when the screen grows back, whichever order the window system reported its
 // sizes in meanwhile: a window manager may apply the least width the scroll bar asks for before
@@ -207,15 +221,7 @@ TEST(ScreenFit, AScrolledBodyGivesItsStripBackWhateverOrderItsSizesAreReportedIn
         SCOPED_TRACE(widthFirst ? "the strip's width reported before the smaller height"
                                 : "the sizes reported as they were asked");
         QWidget window(nullptr, Qt::Window);
-        auto* layout = new QVBoxLayout(&window);
-        // (Lines wider than the buttons: the body, not the button row, sets the least width.)
-        for (int i = 0; i < 30; ++i)
-            layout->addWidget(new QLabel("A line of text much wider than the row of buttons"));
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(new QPushButton("OK"));
-        buttons->addWidget(new QPushButton("Cancel"));
-        layout->addLayout(buttons);
-        window.resize(window.minimumSizeHint());
+        FillWithLinesAndButtons(window);
         window.show();
         ASSERT_TRUE(testing::RunPastTimers(0));
         const QSize first = window.size();
@@ -295,14 +301,7 @@ TEST(ScreenFit, AScrolledBodyGivesItsStripBackWhileTheWindowManagerAnswersLate) 
         SCOPED_TRACE(answeredLater ? "answered after the screen grew back"
                                    : "answered on the smaller screen");
         QWidget window(nullptr, Qt::Window);
-        auto* layout = new QVBoxLayout(&window);
-        for (int i = 0; i < 30; ++i)
-            layout->addWidget(new QLabel("A line of text much wider than the row of buttons"));
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(new QPushButton("OK"));
-        buttons->addWidget(new QPushButton("Cancel"));
-        layout->addLayout(buttons);
-        window.resize(window.minimumSizeHint());
+        FillWithLinesAndButtons(window);
         window.show();
         ASSERT_TRUE(testing::RunPastTimers(0));
         const QSize first = window.size();
