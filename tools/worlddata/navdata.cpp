@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/worlddata/navdata.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
 namespace vp {
 
+// (Split by hand: a stream per line made reading the whole airport list the larger part of a
+// test program's demo home.)
 std::vector<std::string> NavDataFields(const std::string& line) {
     std::vector<std::string> out;
-    std::istringstream in(line);
-    std::string f;
-    while (in >> f) out.push_back(f);
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (auto at = line.begin(); at != line.end();) {
+        const auto start = std::find_if_not(at, line.end(), blank);
+        at = std::find_if(start, line.end(), blank);
+        if (start != at) out.emplace_back(start, at);
+    }
     return out;
 }
 
