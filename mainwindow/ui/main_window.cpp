@@ -50,6 +50,7 @@
 #include "platform/ui/stays_on_top.h"
 #include "platform/ui/stored_text.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "scenery/ui/qt_scenery_load_window.h"
 
 namespace vp {
@@ -293,9 +294,27 @@ bool Main::FormLoad(const StartSequenceHooks& hooks) {
 void Main::AlignToolbar() {
     strip_->AlignToolbar();
     SetLeastWidth();
+    OpenWideEnoughForOneRow();
     // Showing the window runs no repaint (paint events only show the pane's image).
     show();
     FormResize();
+}
+
+void Main::OpenWideEnoughForOneRow() {
+    // Only the designed width (our fonts make the strip's one row a little wider than the
+    // original's): a width the pilot stored stays his, its strip wrapping where it must.
+    if (!designedWidth_ || isVisible()) return;
+    designedWidth_ = false;
+    const QScreen* s = screen();
+    if (!s) return;
+    const int oneRow =
+        strip_->OneRowWidth() + TwipsToPixels(kMinGaugeWidth, s) + (width() - client_->width());
+    // Where the screen has no room for it the strip wraps as on any narrower window.
+    if (oneRow <= width() ||
+        FrameSizeFor(this, QSize(oneRow, height())).width() > s->availableGeometry().width())
+        return;
+    resize(oneRow, height());
+    NoteOwnSize(this, size());
 }
 
 void Main::SetLeastWidth() {
@@ -371,6 +390,7 @@ void Main::RestorePlacement() {
     if (!s) return;
     QRect screenRect = s->geometry();
     const WindowPlacement saved = ReadWindowPlacement();
+    designedWidth_ = saved.Width == WindowPlacement{}.Width;
     const WindowPlacement p = ClampWindowPlacement(saved, PixelsToTwips(screenRect.width(), s),
                                                    PixelsToTwips(screenRect.height(), s));
     setGeometry(TwipsToPixels(p.Left, s), TwipsToPixels(p.Top, s), TwipsToPixels(p.Width, s),

@@ -255,6 +255,9 @@ class Main : public QMainWindow {
     void BuildSceneryLoadHooks();
     void RestorePlacement();
     void AlignToolbar();
+    // On a screen with room, the window opened at its designed width widens for the tool
+    // strip's buttons in one row.
+    void OpenWideEnoughForOneRow();
     void FormResize();
     // The window's least width: the strip wrapped onto its most rows, the gauge beside it.
     void SetLeastWidth();
@@ -320,6 +323,8 @@ class Main : public QMainWindow {
     QPointer<QDialog> areaChooser_;  // the area chooser while it is open
     bool drawingReady_ = false;      // the first full drawing has run
     bool loaded_ = false;
+    // The window opened at its designed width, the pilot having stored none of his own.
+    bool designedWidth_ = false;
     bool unloaded_ = false;
 };
 

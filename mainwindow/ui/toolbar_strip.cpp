@@ -265,6 +265,11 @@ int ToolbarStrip::LeastWidth() const {
     return StripWidthFor(LeastButtonsPerRow(static_cast<int>(buttonWidgets_.size())));
 }
 
+int ToolbarStrip::OneRowWidth() const {
+    if (side_ == 0) return 0;
+    return StripWidthFor(static_cast<int>(buttonWidgets_.size()));
+}
+
 void ToolbarStrip::keyPressEvent(QKeyEvent* event) {
     if (hooks.onKey) hooks.onKey(PlatformKeyCode(event->key()));
     QWidget::keyPressEvent(event);

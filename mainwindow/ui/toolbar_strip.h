@@ -56,6 +56,8 @@ class ToolbarStrip : public QWidget {
     QSize FitWidth(int width);
     // The strip's width with its buttons on the most rows it takes; zero before it is aligned.
     int LeastWidth() const;
+    // The strip's width with its buttons in one row; zero before it is aligned.
+    int OneRowWidth() const;
 
     QWidget* Toolbar() const { return toolbar_; }
     QComboBox* ScaleCombo() const { return combo_; }

@@ -19,7 +19,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +107,31 @@ TEST_F(SmallScreenWindows, TheMainWindowFitsTheScreenWithEveryToolButtonInView) 
             problems.push_back(p);
     }
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// Opened at its designed width (the pilot stored none), the main window is as wide as its tool
+// strip's buttons in one row need where the screen has room for that: they wrap only on a window
+// as wide as the screen.
+TEST_F(SmallScreenWindows, TheMainWindowOpensWithItsToolButtonsInOneRowWhereTheScreenHasRoom) {
+    const QRect frame = Settled(*main, "the main window");
+    const QRect available = QGuiApplication::primaryScreen()->handle()->availableGeometry();
+    // The buttons by row, and how much wider the first row would be with the others beside it
+    // (each button at the pitch of the first row's).
+    std::map<int, std::vector<QRect>> rows;
+    for (const QToolButton* button : main->Toolbar().Toolbar()->findChildren<QToolButton*>())
+        if (button->isVisible())
+            rows[button->mapTo(main.get(), QPoint()).y()].push_back(button->geometry());
+    ASSERT_FALSE(rows.empty()) << "no tool button shows";
+    std::vector<QRect> first = rows.begin()->second;
+    std::sort(first.begin(), first.end(),
+              [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    const int pitch = first.size() > 1 ? first[1].x() - first[0].x() : first[0].width();
+    int more = 0;
+    for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
+        more += static_cast<int>(row->second.size()) * pitch;
+    EXPECT_TRUE(rows.size() == 1 || frame.width() + more > available.width())
+        << rows.size() << " rows of tool buttons in a frame " << testing::RectText(frame) << " on "
+        << testing::RectText(available) << ": one row needs " << more << " px more";
 }
 
 TEST_F(SmallScreenWindows, ThePlanWindowOnItsWeatherTabFitsTheScreen) {
