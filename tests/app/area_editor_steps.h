@@ -35,6 +35,27 @@ inline void ChooseFolder(FolderPicker& picker, const std::filesystem::path& fold
     QApplication::processEvents();
 }
 
+// Scenery > Create Area: the editor is handed to act, and cancelled when act leaves it open;
+// any other window is closed. Returns the number of editors opened.
+inline int CreateAreaFromTheMenu(Main& main, const std::function<void(SelBglForm&)>& act) {
+    int editors = 0;
+    ModalWindowScript script;
+    script.onWindow = [&](QWidget& w) {
+        auto* editor = dynamic_cast<SelBglForm*>(&w);
+        if (!editor) {
+            w.close();
+            return;
+        }
+        ++editors;
+        act(*editor);
+        if (editor->isVisible()) editor->C_Cancel->click();
+    };
+    script.Start();
+    main.RunMenuItem("MnuSceneryCreateArea");
+    script.Stop();
+    return editors;
+}
+
 // Scenery > Edit Area: the area named chosen in the chooser and Edit pressed; the editor is
 // handed to act, and cancelled when act leaves it open. Returns the number of editors opened.
 inline int EditAreaFromTheMenu(Main& main, const std::string& name,

@@ -112,18 +112,7 @@ class FolderPickers : public testing::DemoProgramTest {
     }
     // Scenery > Create Area; the area editor is handed to act, then cancelled.
     void RunCreateArea(const std::function<void(SelBglForm&)>& act) {
-        int editors = 0;
-        RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
-            auto* editor = dynamic_cast<SelBglForm*>(&w);
-            if (!editor) {
-                w.close();
-                return;
-            }
-            ++editors;
-            act(*editor);
-            editor->C_Cancel->click();
-        });
-        EXPECT_EQ(editors, 1);
+        EXPECT_EQ(testing::CreateAreaFromTheMenu(*main, act), 1);
     }
 
     fs::path simFolder;

@@ -170,14 +170,8 @@ TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks)
     for (const fs::path& to : {scenery / kLongFile, scenery / kLongFolder / kLongFile})
         fs::copy_file(source, to, fs::copy_options::overwrite_existing);
 
-    int editors = 0;
-    RunMenuWithWindows("MnuSceneryCreateArea", [&](QWidget& w) {
-        auto* editor = dynamic_cast<SelBglForm*>(&w);
-        if (!editor) {
-            w.close();
-            return;
-        }
-        ++editors;
+    const int editors = testing::CreateAreaFromTheMenu(*main, [&](SelBglForm& editorShown) {
+        SelBglForm* editor = &editorShown;
         const auto step = [&](const std::string& when) {
             SCOPED_TRACE(when);
             const std::vector<std::string> problems = Problems(*editor, "area editor " + when);
@@ -195,7 +189,6 @@ TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks)
         EXPECT_EQ(size(testing::RectText(
                       Settled(*editor, "the area editor after Add Directory of the long folder"))),
                   opened);
-        editor->C_Cancel->click();
     });
     EXPECT_EQ(editors, 1);
 }
