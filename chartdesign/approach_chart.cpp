@@ -29,11 +29,6 @@ constexpr float kRunwayBoxHalfSize = 0.2f;
 constexpr double kRunwayBoxBack = 0.15;  // degrees, against the landing direction
 constexpr const char* kNoIcao = "ZZZZ";
 
-const SceneryTables& SceneryOf(const ChartEnv& env) {
-    static const SceneryTables none;
-    return env.Scenery != nullptr ? *env.Scenery : none;
-}
-
 const RunwayRecord* ChartRunway(const Chart& chart) {
     const int32_t r = chart.DestRunway;
     return r >= 1 && r <= chart.DestRunways.UpperBound() ? &chart.DestRunways[r] : nullptr;
@@ -79,7 +74,7 @@ ViewRect ApproachMapBox(const RunwayRecord& runway) {
 void CollectApproachNavaids(Chart& chart, const RunwayRecord& runway,
                             const Table1<MarkerRecord>& markers, float radiusMetres,
                             const ChartEnv& env) {
-    const SceneryTables& t = SceneryOf(env);
+    const SceneryTables& t = env.SceneryTablesOrNone();
     const float lon = static_cast<float>(chart.DestAirport.Lon);
     const float lat = static_cast<float>(chart.DestAirport.Lat);
     CollectChartNavaids(chart.Navaids, t.IlsTable, t.VorTable, t.NdbTable, markers,
@@ -99,7 +94,7 @@ bool ChooseApproachAirport(TerminalShell& shell, DesignWindow& w, ApproachContro
     chart.DestAirport = airport;
     chart.Header.DestName = airport.Name;
     chart.Header.DestIcao = airport.Icao.empty() ? kNoIcao : airport.Icao;
-    chart.DestRunways = GetAirportRunways(airport, SceneryOf(w.Env()).RunwayTable);
+    chart.DestRunways = GetAirportRunways(airport, w.Env().SceneryTablesOrNone().RunwayTable);
     AddReciprocalRunways(chart.DestRunways);
     ac.Runways.Clear();
     for (int32_t i = 1; i <= chart.DestRunways.UpperBound(); ++i)
@@ -139,7 +134,7 @@ void BuildApproachForRunway(TerminalShell& shell, DesignWindow& w, ApproachContr
                             const TerminalSettings& s, int32_t runway) {
     Chart& chart = w.ChartOf();
     if (runway < 1 || runway > chart.DestRunways.UpperBound()) return;
-    const SceneryTables& t = SceneryOf(w.Env());
+    const SceneryTables& t = w.Env().SceneryTablesOrNone();
     DesignControls& c = w.Controls();
     chart.Legs.Reset();
     chart.Segments.Reset();

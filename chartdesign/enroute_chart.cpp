@@ -21,16 +21,6 @@
 namespace vp {
 namespace {
 
-const SceneryTables& SceneryOf(const ChartEnv& env) {
-    static const SceneryTables none;
-    return env.Scenery != nullptr ? *env.Scenery : none;
-}
-
-const WorldData& WorldOf(const ChartEnv& env) {
-    static const WorldData none;
-    return env.World != nullptr ? *env.World : none;
-}
-
 std::string AirportLabel(const AirportRecord& a, const EnRouteSettings& s) {
     return FormatAirportName(a.Name, a.Icao, s.IcaoFirst);
 }
@@ -72,7 +62,7 @@ void ShowRouteRows(TerminalShell& shell, DesignWindow& w, EnRouteControls& ec, b
     w.DrawMap();
 }
 
-const ChartWaypoint& RowFix(DesignWindow& w, int32_t row) {
+const ChartWaypoint& SegmentEndFix(DesignWindow& w, int32_t row) {
     const Chart& chart = w.ChartOf();
     return PoolAt(chart.Waypoints,
                   PoolAt(chart.Segments, SegmentOfRow(chart, w.RowIndex(), row)).ToFix);
@@ -132,7 +122,7 @@ bool CreateChartForAirports(TerminalShell& shell, DesignWindow& w, EnRouteContro
     LockLists(ec);
 
     Chart& chart = w.ChartOf();
-    const SceneryTables& scenery = SceneryOf(w.Env());
+    const SceneryTables& scenery = w.Env().SceneryTablesOrNone();
     TakeAirport(chart.DepAirport, chart.DepRunways, airports[static_cast<size_t>(from)], scenery);
     TakeAirport(chart.DestAirport, chart.DestRunways, airports[static_cast<size_t>(to)], scenery);
     FitPairBox(shell, ec, chart);
@@ -200,7 +190,7 @@ void FillEnRouteWaypointTab(DesignWindow& w, EnRouteControls& ec, int32_t leg, i
     c.FixTextBack = FixTextBackColour(to.NameSetByUser, c.SegType.Window);
     c.FixId = to.Ident;
     c.FixName = to.Name;
-    FillAirwayCombo(ec.Airways, WorldOf(w.Env()), s, from, to);
+    FillAirwayCombo(ec.Airways, w.Env().WorldOrNone(), s, from, to);
     c.Course = FormatSegmentCourse(chart, segment, w.Env());
     c.Altitude = FormatFixAltitude(to, PoolAt(chart.Legs, leg).LegType, false);
     EnableSpinPair(c.AltitudeSpin, to.AltitudeType != kAltitudeNone, c.SegType.ButtonFace);
@@ -215,21 +205,21 @@ void FillEnRouteWaypointTab(DesignWindow& w, EnRouteControls& ec, int32_t leg, i
 
 void UpdateAltitudeColour(DesignWindow& w, EnRouteControls& ec, int32_t row) {
     if (!RowInGrid(w, row)) return;
-    const ChartWaypoint& f = RowFix(w, row);
+    const ChartWaypoint& f = SegmentEndFix(w, row);
     ec.AltitudeRed = AltitudeBelowMinimum(f.Altitude, f.MinAltitude);
 }
 
 void ChooseSegmentAirway(DesignWindow& w, EnRouteControls& ec, int32_t row) {
     if (!RowInGrid(w, row) || ec.Airways.Selected < 0) return;
     ApplyAirwayChoice(w.ChartOf(), SegmentOfRow(w.ChartOf(), w.RowIndex(), row),
-                      ec.Airways.SelectedData(), WorldOf(w.Env()));
+                      ec.Airways.SelectedData(), w.Env().WorldOrNone());
     UpdateAltitudeColour(w, ec, row);
     if (w.Design().DesignFormFilling == 0) w.RepaintMap();
 }
 
 void RaiseAltitudeToMinimum(DesignWindow& w, EnRouteControls& ec, int32_t row) {
     if (!RowInGrid(w, row)) return;
-    const ChartWaypoint f = RowFix(w, row);
+    const ChartWaypoint f = SegmentEndFix(w, row);
     SpinFixAltitude(w, row, (f.MinAltitude - f.Altitude) * kMetresToFeetSingle, f.MinAltitude);
     UpdateAltitudeColour(w, ec, row);
 }

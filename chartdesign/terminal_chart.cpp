@@ -34,11 +34,6 @@ Table1<RunwayRecord>& OtherRunways(Chart& chart, const TerminalKind& k) {
     return k.Departure ? chart.DestRunways : chart.DepRunways;
 }
 
-const SceneryTables& SceneryOf(const ChartEnv& env) {
-    static const SceneryTables none;
-    return env.Scenery != nullptr ? *env.Scenery : none;
-}
-
 std::string AirportLabel(const AirportRecord& a, bool icaoFirst) {
     return FormatAirportName(a.Name, a.Icao, icaoFirst);
 }
@@ -134,7 +129,7 @@ void CreateChartForAirport(TerminalShell& shell, DesignWindow& w, TerminalContro
                            int32_t index) {
     if (index < 1 || index > airports.UpperBound()) return;
     const TerminalKind& k = TerminalKindOf(w.Kind());
-    const SceneryTables& scenery = SceneryOf(w.Env());
+    const SceneryTables& scenery = w.Env().SceneryTablesOrNone();
     Chart& chart = w.ChartOf();
     shell.SetBusyPointer(true);
 

@@ -16,6 +16,16 @@ float ChartEnv::StationVariation(float lon, float lat, float navaidMagVar,
     return GridVariation(lon, lat);
 }
 
+const SceneryTables& ChartEnv::SceneryTablesOrNone() const {
+    static const SceneryTables kNone;
+    return Scenery ? *Scenery : kNone;
+}
+
+const WorldData& ChartEnv::WorldOrNone() const {
+    static const WorldData kNone;
+    return World ? *World : kNone;
+}
+
 const Table1<AirportRecord>& ChartEnv::Airports() const {
     static const Table1<AirportRecord> kNone;
     return Scenery ? Scenery->AirportTable : kNone;

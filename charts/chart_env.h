@@ -26,6 +26,9 @@ struct ChartEnv {
     // The variation at a position for a navaid's own one (the grid unless a VOR's counts).
     float StationVariation(float lon, float lat, float navaidMagVar, int32_t navaidKind) const;
 
+    // The tables, empty ones where the pointer is null.
+    const SceneryTables& SceneryTablesOrNone() const;
+    const WorldData& WorldOrNone() const;
     const Table1<AirportRecord>& Airports() const;
     const IntersectionSet& Intersections() const;
 };

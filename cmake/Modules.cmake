@@ -15,11 +15,12 @@ endfunction()
 # too). The files of a batch see each other's file-local helpers, so those carry names of their
 # own or come from a shared header.
 option(VP_UNITY_BUILD "Compile the files of each library and test binary in batches" ON)
-set(VP_UNITY_BATCH_SIZE 8 CACHE STRING "Source files compiled together in one batch")
+# Measured on a clean build: batches of 16 take a fifth off the libraries' compile time against 8.
+set(VP_UNITY_BATCH_SIZE 16 CACHE STRING "Source files compiled together in one batch")
 # A test file, compiled without optimisation, spends most of its time on the headers it shares
 # with its neighbours: the test binaries take larger batches (measured: 16 takes two fifths off
-# their compile time against 8).
-set(VP_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test files compiled together in one batch")
+# their compile time against 8, and 32 a quarter more against 16).
+set(VP_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Test files compiled together in one batch")
 # vp_unity_build(<target> [<batch size>])
 function(vp_unity_build target)
     set(size ${VP_UNITY_BATCH_SIZE})

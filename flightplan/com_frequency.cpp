@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/store/number_text.h"
+#include "core/text/number_format.h"
 
 namespace vp {
 
@@ -28,12 +29,6 @@ float AdditionFor(float rest, const ChannelStep (&steps)[N]) {
     return 0.1f;
 }
 
-std::string FormatWhole(int64_t whole) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(whole));
-    return buf;
-}
-
 }  // namespace
 
 std::string FormatComFrequency(float f, int16_t force025, int32_t use025Spacing) {
@@ -53,7 +48,7 @@ std::string FormatComFrequency(float f, int16_t force025, int32_t use025Spacing)
     }
     char buf[24];
     std::snprintf(buf, sizeof buf, ".%02lld", static_cast<long long>(hundredths));
-    return FormatWhole(w) + buf;
+    return FormatWhole(w, 3) + buf;
 }
 
 float DefaultAtcFrequency(int slot, const AtcComDefaults& stored) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/store/file_envelope.h"
 #include "core/world/date_line.h"
 #include "platform/message_service.h"
 #include "platform/message_text.h"
@@ -15,7 +16,6 @@ namespace vp {
 
 namespace {
 
-constexpr const char* kNewLine = "\r\n";
 // The system's "the data is invalid": a file whose bounds or indices do not fit its contents.
 constexpr int kInvalidDataErrorNumber = 13;
 

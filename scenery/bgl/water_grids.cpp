@@ -13,7 +13,7 @@ namespace vp {
 namespace {
 
 constexpr int kCorners = kWaterGridSize + 3;  // corners -1 .. 9
-constexpr int32_t kLevel = 5;
+constexpr int32_t kWaterLevel = 5;
 
 struct Run {
     int y, from, to;
@@ -151,7 +151,7 @@ void StartLakeLine(ScanState& scan) {
     if (scan.ScanLakeLines.Count() > 0) {
         const int32_t last = scan.ScanLakeLines.back().LastPoint;
         if (last >= 1 && last <= scan.ScanLakePoints.Count())
-            scan.ScanLakePoints[last].Level = kLevel;
+            scan.ScanLakePoints[last].Level = kWaterLevel;
     }
     PolylineHeader h;
     h.FirstPoint = h.LastPoint = scan.ScanLakePoints.Count() + 1;
@@ -159,7 +159,7 @@ void StartLakeLine(ScanState& scan) {
 }
 
 void EmitLakePoint(ScanState& scan, double lon, double lat) {
-    const PolylinePoint p{kLevel, static_cast<float>(lat), static_cast<float>(lon)};
+    const PolylinePoint p{kWaterLevel, static_cast<float>(lat), static_cast<float>(lon)};
     scan.ScanLakePoints.push_back(p);
     PolylineHeader& h = scan.ScanLakeLines.back();
     TakeInBounds(h, p.Lon, p.Lat);

@@ -52,7 +52,24 @@ void QtSceneryLoadWindow::BringToFront() {
     if (progress_) progress_->raise();
 }
 
+namespace {
+// The block bar's values during a scan only show that it is alive: it wraps at 100 once a file
+// or every few hundred objects. Qt paints a bar at once for each value it takes, which over the
+// hundreds of files of an area cost more than looking them up, so the bar takes at most one
+// value a frame.
+constexpr qint64 kBlockFrameMs = 40;
+}  // namespace
+
 void QtSceneryLoadWindow::SetBlockPercent(int percent) {
+    if (!progress_) return;
+    // A pass's first 0 shows at once: the bar starts afresh.
+    if (percent != 0 && blockShown_.isValid() && blockShown_.elapsed() < kBlockFrameMs) return;
+    progress_->PNL_Block->setValue(percent);
+    blockShown_.start();
+}
+
+void QtSceneryLoadWindow::SetBlockBar(int percent) {
+    // The merge's bar counts its steps: every value shows.
     if (progress_) progress_->PNL_Block->setValue(percent);
 }
 

@@ -4,6 +4,7 @@
 // window sets.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <functional>
@@ -65,7 +66,7 @@ class QtSceneryLoadWindow : public SceneryLoadWindow {
     void BringToFront() override;
     std::string FileText() const override { return fileText_; }
     void SetBlockText(const std::string& text) override;
-    void SetBlockBar(int percent) override { SetBlockPercent(percent); }
+    void SetBlockBar(int percent) override;
     // ScanWindow
     void UnloadAreaChooser() override;
     bool ShowScanOptions(ScanDefaults& options) override;
@@ -97,6 +98,7 @@ class QtSceneryLoadWindow : public SceneryLoadWindow {
     QPixmap picture_;
     std::string fileText_;
     int busyDepth_ = 0;
+    QElapsedTimer blockShown_;  // since the block bar last took a value
 };
 
 }  // namespace vp

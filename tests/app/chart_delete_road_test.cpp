@@ -21,6 +21,7 @@
 #include "core/store/catalogue_files.h"
 #include "core/store/store_paths.h"
 #include "tests/app/chart_from_file_menu.h"
+#include "tests/app/demo_chart_names.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/store_fixtures/file_bytes.h"
@@ -37,7 +38,6 @@ namespace fs = std::filesystem;
 const std::initializer_list<std::string> kEnRoutePath = {"LSZH", "Departures to", "EDDM",
                                                          demo::kDemoEnRouteName};
 const std::initializer_list<std::string> kApproachPath = {"EDDM", "Approaches", "ILS Rwy 26R"};
-constexpr const char* kApproachName = "ILS Rwy 26R";
 
 class ChartDeleteRoad : public testing::DemoProgramTest {
   protected:
@@ -65,7 +65,7 @@ TEST_F(ChartDeleteRoad, TheLastChartMovesIntoTheFreedSlotAndOpensFromThereAfterA
     const Table1<ChartHeader> before = StoredCatalogue();
     ASSERT_EQ(before.UpperBound(), 2);
     ASSERT_EQ(before[1].Name, demo::kDemoEnRouteName);
-    ASSERT_EQ(before[2].Name, kApproachName);
+    ASSERT_EQ(before[2].Name, testing::kDemoApproachName);
     const std::vector<uint8_t> approachFile = fixtures::FileBytes(ChartFile(2));
     ASSERT_FALSE(approachFile.empty());
 
@@ -112,12 +112,13 @@ TEST_F(ChartDeleteRoad, TheLastChartMovesIntoTheFreedSlotAndOpensFromThereAfterA
     wiring.reset();
     main.reset();
     ASSERT_NO_FATAL_FAILURE(StartOnTheDemoArea());
-    testing::LoadChartFromTheFileMenu(*main, {"EDDM", "Approaches", kApproachName});
+    testing::LoadChartFromTheFileMenu(*main, {"EDDM", "Approaches", testing::kDemoApproachName});
     QApplication::processEvents();
     DesignWindowBase* approach = wiring->Designs->Window(kChartApproach);
     ASSERT_NE(approach, nullptr);
     ASSERT_TRUE(approach->isVisible());
-    EXPECT_EQ(approach->windowTitle().toStdString(), std::string("Approach: ") + kApproachName);
+    EXPECT_EQ(approach->windowTitle().toStdString(),
+              std::string("Approach: ") + testing::kDemoApproachName);
     const Chart& shown = main->State().Design.ChartDesigns[kChartApproach];
     EXPECT_EQ(shown.Header.FileNumber, 1);
     EXPECT_EQ(shown.Header.Number, before[2].Number);

@@ -37,6 +37,7 @@
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/chart_from_file_menu.h"
+#include "tests/app/demo_chart_names.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/design_tab_click.h"
 #include "tests/app/munich_design_charts.h"
@@ -49,8 +50,6 @@
 namespace vp::holding_at_first_fix {
 namespace {
 
-constexpr const char* kSidName = "ZUE 1A";
-constexpr const char* kApproachName = "ILS Rwy 26R";
 constexpr int kProcTab = 2;
 // A bearing read off the map's points lies up to a few tenths of a degree beside the course it
 // was drawn on.
@@ -93,7 +92,7 @@ class HoldingAtFirstFixRoad : public testing::DemoPlanProgram {
         demo::DemoChartWorld world;
         demo::BuildDemoChartWorld(world);
         for (Chart& c : demo::BuildDemoSwissCharts(world))
-            if (c.Header.Name == kSidName) extraCharts.push_back(std::move(c));
+            if (c.Header.Name == testing::kDemoSidName) extraCharts.push_back(std::move(c));
         extraCharts.push_back(StarHoldingAtItsExit(world));
     }
     void TearDown() override {
@@ -133,7 +132,8 @@ class HoldingAtFirstFixRoad : public testing::DemoPlanProgram {
     // File > Open Chart of the approach, the holdings designed, Save, Exit.
     void DesignTheApproach() {
         const auto view = main->State().View;
-        testing::LoadChartFromTheFileMenu(*main, {"EDDM", "Approaches", kApproachName});
+        testing::LoadChartFromTheFileMenu(*main,
+                                          {"EDDM", "Approaches", testing::kDemoApproachName});
         design = wiring->Designs->Window(kChartApproach);
         ASSERT_NE(design, nullptr);
         ASSERT_TRUE(design->isVisible());
@@ -151,10 +151,12 @@ class HoldingAtFirstFixRoad : public testing::DemoPlanProgram {
     void NewPlan() {
         ASSERT_TRUE(NewPlanWithChart());
         RoutesPage& page = *wiring->PlanWindow->Routes;
-        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Sid.Candidates, kSidName));
+        ASSERT_NO_FATAL_FAILURE(
+            testing::OnlyTheStoredChart(page.Sid.Candidates, testing::kDemoSidName));
         ASSERT_NO_FATAL_FAILURE(
             testing::OnlyTheStoredChart(page.Star.Candidates, demo::kDemoViaStarName));
-        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.App.Candidates, kApproachName));
+        ASSERT_NO_FATAL_FAILURE(
+            testing::OnlyTheStoredChart(page.App.Candidates, testing::kDemoApproachName));
     }
     void Generate(bool radarVectors) {
         FAdventure& window = *wiring->PlanWindow;

@@ -23,6 +23,7 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/chart_from_file_menu.h"
+#include "tests/app/demo_chart_names.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/design_tab_click.h"
 #include "tests/app/printed_plan_waypoints.h"
@@ -33,8 +34,6 @@
 namespace vp::holding_sides {
 namespace {
 
-constexpr const char* kSidName = "ZUE 1A";
-constexpr const char* kApproachName = "ILS Rwy 26R";
 constexpr int kProcTab = 2;
 // DM501, the fix before the STAR's exit, which the plan flies into its via ROTAX.
 constexpr int kHoldingRow = 2;
@@ -60,7 +59,7 @@ class HoldingSidesRoad : public testing::DemoPlanProgram {
         demo::DemoChartWorld world;
         demo::BuildDemoChartWorld(world);
         for (Chart& c : demo::BuildDemoSwissCharts(world))
-            if (c.Header.Name == kSidName) extraCharts.push_back(std::move(c));
+            if (c.Header.Name == testing::kDemoSidName) extraCharts.push_back(std::move(c));
         extraCharts.push_back(demo::BuildDemoViaStar(world));
     }
     void TearDown() override {
@@ -131,9 +130,9 @@ class HoldingSidesRoad : public testing::DemoPlanProgram {
         if (!NewPlanWithChart()) return "no plan";
         FAdventure& window = *wiring->PlanWindow;
         RoutesPage& page = *window.Routes;
-        testing::OnlyTheStoredChart(page.Sid.Candidates, kSidName);
+        testing::OnlyTheStoredChart(page.Sid.Candidates, testing::kDemoSidName);
         testing::OnlyTheStoredChart(page.Star.Candidates, demo::kDemoViaStarName);
-        testing::OnlyTheStoredChart(page.App.Candidates, kApproachName);
+        testing::OnlyTheStoredChart(page.App.Candidates, testing::kDemoApproachName);
         window.C_Generate->click();
         const std::vector<std::string> texts = testing::PrintedPlanWaypoints(window);
         // A row's name is printed after its number: "06 DM501".

@@ -35,6 +35,7 @@
 #include "flightplan/route_choices.h"
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/chart_from_file_menu.h"
+#include "tests/app/demo_chart_names.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/munich_design_charts.h"
 #include "tests/app/printed_plan_waypoints.h"
@@ -46,8 +47,6 @@
 namespace vp {
 namespace {
 
-constexpr const char* kSidName = "ZUE 1A";
-constexpr const char* kApproachName = "ILS Rwy 26R";
 constexpr const char* kStarName = demo::kDemoViaStarName;
 // A bearing read off the map's points lies up to a few tenths of a degree beside the course it
 // was drawn on.
@@ -121,7 +120,7 @@ class PrintedHoldingRoad : public testing::DemoPlanProgram {
         demo::DemoChartWorld world;
         demo::BuildDemoChartWorld(world);
         for (Chart& c : demo::BuildDemoSwissCharts(world))
-            if (c.Header.Name == kSidName) extraCharts.push_back(std::move(c));
+            if (c.Header.Name == testing::kDemoSidName) extraCharts.push_back(std::move(c));
         extraCharts.push_back(StarWithHoldings(world));
     }
     void TearDown() override {
@@ -141,9 +140,11 @@ class PrintedHoldingRoad : public testing::DemoPlanProgram {
         ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
         ASSERT_TRUE(page.Star.Modes[kSlotModeAtc]->isChecked());
         ASSERT_TRUE(page.App.Modes[kSlotModeAtc]->isChecked());
-        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Sid.Candidates, kSidName));
+        ASSERT_NO_FATAL_FAILURE(
+            testing::OnlyTheStoredChart(page.Sid.Candidates, testing::kDemoSidName));
         ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Star.Candidates, kStarName));
-        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.App.Candidates, kApproachName));
+        ASSERT_NO_FATAL_FAILURE(
+            testing::OnlyTheStoredChart(page.App.Candidates, testing::kDemoApproachName));
         window.C_Generate->click();
         QApplication::processEvents();
     }

@@ -17,6 +17,7 @@
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/route_choices.h"
 #include "flightplan/ui/routes_page.h"
+#include "tests/app/demo_chart_names.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/stored_chart_choice.h"
 #include "tools/democharts/demo_charts.h"
@@ -26,8 +27,6 @@
 namespace vp {
 namespace {
 
-constexpr const char* kSidName = "ZUE 1A";
-constexpr const char* kApproachName = "ILS Rwy 26R";
 constexpr const char* kRotaxTransition = "ROTAX Rotax";  // the ILS's initial approach
 
 class StarViaRoad : public testing::DemoPlanProgram {
@@ -36,7 +35,7 @@ class StarViaRoad : public testing::DemoPlanProgram {
         demo::DemoChartWorld world;
         demo::BuildDemoChartWorld(world);
         for (Chart& c : demo::BuildDemoSwissCharts(world))
-            if (c.Header.Name == kSidName) extraCharts.push_back(std::move(c));
+            if (c.Header.Name == testing::kDemoSidName) extraCharts.push_back(std::move(c));
         extraCharts.push_back(demo::BuildDemoViaStar(world));
     }
 
@@ -49,7 +48,8 @@ class StarViaRoad : public testing::DemoPlanProgram {
         RoutesPage& page = *window.Routes;
         ASSERT_TRUE(page.Sid.Modes[kSlotModeAtc]->isChecked());
         ASSERT_TRUE(page.Star.Modes[kSlotModeAtc]->isChecked());
-        ASSERT_NO_FATAL_FAILURE(testing::OnlyTheStoredChart(page.Sid.Candidates, kSidName));
+        ASSERT_NO_FATAL_FAILURE(
+            testing::OnlyTheStoredChart(page.Sid.Candidates, testing::kDemoSidName));
         ASSERT_NO_FATAL_FAILURE(
             testing::OnlyTheStoredChart(page.Star.Candidates, demo::kDemoViaStarName));
         if (approach == ApproachBy::Lists) {
@@ -67,7 +67,7 @@ class StarViaRoad : public testing::DemoPlanProgram {
         } else {
             ASSERT_TRUE(page.App.Modes[kSlotModeAtc]->isChecked());
             ASSERT_NO_FATAL_FAILURE(
-                testing::OnlyTheStoredChart(page.App.Candidates, kApproachName));
+                testing::OnlyTheStoredChart(page.App.Candidates, testing::kDemoApproachName));
         }
         // The plan window's own notes on opening (no callsigns, no plane templates) are no
         // part of this road: generation shows nothing.
@@ -96,7 +96,7 @@ class StarViaRoad : public testing::DemoPlanProgram {
     // the plan's rows.
     void ExpectTheViaLeadsIntoRotax() {
         const PlanState& plans = PlanOf(main->State());
-        EXPECT_EQ(plans.PlanWorkCharts[kWorkSid].Header.Name, kSidName);
+        EXPECT_EQ(plans.PlanWorkCharts[kWorkSid].Header.Name, testing::kDemoSidName);
         EXPECT_EQ(plans.PlanWorkCharts[kWorkStar].Header.Name, demo::kDemoViaStarName);
 
         const Chart& c = plans.PlanChart;
@@ -117,7 +117,7 @@ class StarViaRoad : public testing::DemoPlanProgram {
                       "ROTAX Via",
                       {"DM502", "DM511", "DM512", "ROTAX"}},
               Section{kSectionApproach,
-                      kApproachName,
+                      testing::kDemoApproachName,
                       "IAF ROTAX Rotax",
                       "ILS Rwy 26R, IAF ROTAX Rotax",
                       {"IAF", "FAF", "MM", "RW26R"}}}) {
@@ -144,10 +144,10 @@ class StarViaRoad : public testing::DemoPlanProgram {
                                         {"DM511", "ROTAX", kSectionStarVia},
                                         {"DM512", "ROTAX", kSectionStarVia},
                                         {"ROTAX", "ROTAX", kSectionStarVia},
-                                        {"IAF", kApproachName, kSectionApproach},
-                                        {"FAF", kApproachName, kSectionApproach},
-                                        {"MM", kApproachName, kSectionApproach},
-                                        {"RW26R", kApproachName, kSectionApproach}};
+                                        {"IAF", testing::kDemoApproachName, kSectionApproach},
+                                        {"FAF", testing::kDemoApproachName, kSectionApproach},
+                                        {"MM", testing::kDemoApproachName, kSectionApproach},
+                                        {"RW26R", testing::kDemoApproachName, kSectionApproach}};
         const PlanWaypointList& rows = plans.PlanWaypoints;
         const std::vector<std::string> grid = GridIdents();
         ASSERT_EQ(rows.size(), expected.size());

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kGridVariation = 1.7f;      // West
 constexpr float kKlotenVariation = -2.35f;  // East, as the VOR gives it
-constexpr double kNm = 1852;
+constexpr double kNmMetres = 1852;
 
 // True bearings of the fix from Kloten.
 const double kLegBearings[] = {10.2, 45.0, 100.5, 133.3, 200.9, 247.6, 300.1, 318.8};
@@ -58,7 +58,7 @@ TEST(InterceptRadialShown, IsTheRhumbCourseFromTheNavaidWithTheVariationTheSetti
         for (const double bearing : kLegBearings) {
             SCOPED_TRACE(bearing);
             GeoPoint at{};
-            RhumbDestination(at, n.Lon, n.Lat, static_cast<float>(9 * kNm),
+            RhumbDestination(at, n.Lon, n.Lat, static_cast<float>(9 * kNmMetres),
                              static_cast<float>(bearing));
             ChartWaypoint& fix = rig.FixOfRow(3);
             fix.Lon = at.Lon;

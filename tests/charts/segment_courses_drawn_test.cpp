@@ -24,7 +24,7 @@ namespace {
 using namespace testcharts;
 
 constexpr double kRad = 0.017453292519943295;
-constexpr double kTurnRadius = 2222.2222;
+constexpr double kTurnRadiusMetres = 2222.2222;
 constexpr double kCourseTolerance = 0.5;  // degrees
 constexpr double kLengthTolerance = 0.1 * kNm;
 constexpr double kGapMetres = 100;  // pieces of one path join within this (the map draws
@@ -63,8 +63,8 @@ Built OneSegment(int32_t type, GeoPoint from, GeoPoint to, GeoPoint navaid, floa
 GeoPoint EndOfTurn(GeoPoint fix, double course, double turn) {
     if (turn == 0) return fix;
     const double side = turn > 0 ? 90 : -90;
-    const GeoPoint centre = At(fix.Lon, fix.Lat, kTurnRadius, course + side);
-    return At(centre.Lon, centre.Lat, kTurnRadius, course + side + 180 + turn);
+    const GeoPoint centre = At(fix.Lon, fix.Lat, kTurnRadiusMetres, course + side);
+    return At(centre.Lon, centre.Lat, kTurnRadiusMetres, course + side + 180 + turn);
 }
 
 enum class Crossing { Before, At, Beyond, None, Parallel };

@@ -49,8 +49,8 @@ TEST(ScreenFit, FramesArePulledInsideTheAvailableArea) {
     }
 }
 
-// A list that asks for twice the screen's height and makes do with little.
-class TallList : public QWidget {
+// A body that asks for twice the screen's height and makes do with little.
+class TallBody : public QWidget {
   public:
     using QWidget::QWidget;
     QSize sizeHint() const override {
@@ -66,7 +66,7 @@ TEST(ScreenFit, ADesignedDialogTallerThanTheScreenIsShrunkToIt) {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new TallList(&dialog));
+    layout->addWidget(new TallBody(&dialog));
     OpenAtDesignedSize(&dialog);
     // As tall as the screen has room for with the frame, as wide as designed, and fixed.
     EXPECT_EQ(dialog.width(), dialog.sizeHint().width());

@@ -89,7 +89,7 @@ struct StoreCase {
     bool (*startAndSaveTwo)(const fs::path& home);
 };
 
-std::vector<uint8_t> RecordBytes(const std::string& tag) {
+std::vector<uint8_t> TaggedRecordBytes(const std::string& tag) {
     return std::vector<uint8_t>(tag.begin(), tag.end());
 }
 
@@ -103,7 +103,7 @@ bool StartAndSaveTwo(const fs::path& home) {
         h.FileNumber = n;
         h.Number = ++store.NextNumber(kind);
         store.Catalogue(kind).push_back(h);
-        if (!StoreNumberedFile(store, kind, n, 0, RecordBytes("new " + std::to_string(n))))
+        if (!StoreNumberedFile(store, kind, n, 0, TaggedRecordBytes("new " + std::to_string(n))))
             return false;
     }
     return true;
@@ -118,7 +118,8 @@ bool StartAndSaveTwoAreas(const fs::path& home) {
         a.DbFileNumber = n;
         s.AreaList.push_back(a);
         fs::create_directories(AreaFileFolder(home));
-        if (!WriteFileAtomically(AreaFilePath(home, n), RecordBytes("new " + std::to_string(n))))
+        if (!WriteFileAtomically(AreaFilePath(home, n),
+                                 TaggedRecordBytes("new " + std::to_string(n))))
             return false;
     }
     return WriteAreaCatalogue(home, s);
@@ -150,7 +151,8 @@ TEST_F(CatalogueRecovery, OldRecordFilesAreKeptWhereTheQuestionSaysAndNewRecords
         SCOPED_TRACE(c.catalogue);
         messages.Clear();
         const fs::path folder = home.path() / "db" / c.folder;
-        for (const char* f : c.files) WriteBytes(folder / f, RecordBytes(std::string("old ") + f));
+        for (const char* f : c.files)
+            WriteBytes(folder / f, TaggedRecordBytes(std::string("old ") + f));
         WriteBytes(File(c.catalogue), kDamaged);
         messages.QueueAnswer(MsgAnswer::Yes);
         ASSERT_TRUE(c.startAndSaveTwo(home.path()));
@@ -174,28 +176,29 @@ TEST_F(CatalogueRecovery, OldRecordFilesAreKeptWhereTheQuestionSaysAndNewRecords
         EXPECT_NE(question.find("starts empty"), std::string::npos) << question;
         EXPECT_NE(question.find("no longer listed"), std::string::npos) << question;
         for (const char* f : c.files)
-            EXPECT_EQ(FileBytes(fs::path(kept[0].second) / f), RecordBytes(std::string("old ") + f))
+            EXPECT_EQ(FileBytes(fs::path(kept[0].second) / f),
+                      TaggedRecordBytes(std::string("old ") + f))
                 << f;
         EXPECT_EQ(FileBytes(home.path() / "db" / (std::string(c.catalogue) + ".damaged-1")),
                   kDamaged);
         // The new records took numbers 1 and 2 in a folder of their own.
         for (int n = 1; n <= 2; ++n)
             EXPECT_EQ(FileBytes(folder / c.files[static_cast<size_t>(n - 1)]),
-                      RecordBytes("new " + std::to_string(n)));
+                      TaggedRecordBytes("new " + std::to_string(n)));
         EXPECT_FALSE(fs::exists(folder / c.files[2]));
     }
 }
 
 TEST_F(CatalogueRecovery, AMissingCatalogueSetsItsFilesAsideToo) {
     const fs::path folder = home.path() / "db" / "Charts";
-    WriteBytes(folder / "00/00/00/01.dbf", RecordBytes("old 1"));
+    WriteBytes(folder / "00/00/00/01.dbf", TaggedRecordBytes("old 1"));
     EXPECT_TRUE(StartAndSaveTwo<CatalogueKind::Charts>(home.path()));
     ASSERT_EQ(messages.shown().size(), 1u);
     const auto kept = KeptFolders(messages.shown()[0].text);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].second, (home.path() / "db" / "Charts.damaged-1").string());
-    EXPECT_EQ(FileBytes(fs::path(kept[0].second) / "00/00/00/01.dbf"), RecordBytes("old 1"));
-    EXPECT_EQ(FileBytes(folder / "00/00/00/01.dbf"), RecordBytes("new 1"));
+    EXPECT_EQ(FileBytes(fs::path(kept[0].second) / "00/00/00/01.dbf"), TaggedRecordBytes("old 1"));
+    EXPECT_EQ(FileBytes(folder / "00/00/00/01.dbf"), TaggedRecordBytes("new 1"));
 }
 
 TEST_F(CatalogueRecovery, AnEmptyOrAbsentFolderIsLeftAloneAndNotMentioned) {
@@ -215,9 +218,9 @@ TEST_F(CatalogueRecovery, EveryFolderTheStoreWouldFindIsSetAsideUnderAFreeName) 
     // The store finds "charts" where "Charts" is absent, so both go; a name already taken by an
     // earlier damage is skipped, never merged into.
     const fs::path db = home.path() / "db";
-    WriteBytes(db / "Charts" / "00/00/00/01.dbf", RecordBytes("upper"));
-    WriteBytes(db / "charts" / "00/00/00/01.dbf", RecordBytes("lower"));
-    WriteBytes(db / "Charts.damaged-1" / "00/00/00/01.dbf", RecordBytes("earlier"));
+    WriteBytes(db / "Charts" / "00/00/00/01.dbf", TaggedRecordBytes("upper"));
+    WriteBytes(db / "charts" / "00/00/00/01.dbf", TaggedRecordBytes("lower"));
+    WriteBytes(db / "Charts.damaged-1" / "00/00/00/01.dbf", TaggedRecordBytes("earlier"));
     WriteBytes(File("charts.cfg"), kDamaged);
     EXPECT_TRUE(StartAndSaveTwo<CatalogueKind::Charts>(home.path()));
     const auto kept = KeptFolders(messages.shown()[0].text);
@@ -226,38 +229,38 @@ TEST_F(CatalogueRecovery, EveryFolderTheStoreWouldFindIsSetAsideUnderAFreeName) 
               std::make_pair((db / "Charts").string(), (db / "Charts.damaged-2").string()));
     EXPECT_EQ(kept[1],
               std::make_pair((db / "charts").string(), (db / "charts.damaged-1").string()));
-    EXPECT_EQ(FileBytes(db / "Charts.damaged-1" / "00/00/00/01.dbf"), RecordBytes("earlier"));
-    EXPECT_EQ(FileBytes(db / "Charts.damaged-2" / "00/00/00/01.dbf"), RecordBytes("upper"));
-    EXPECT_EQ(FileBytes(db / "charts.damaged-1" / "00/00/00/01.dbf"), RecordBytes("lower"));
-    EXPECT_EQ(FileBytes(db / "Charts" / "00/00/00/01.dbf"), RecordBytes("new 1"));
+    EXPECT_EQ(FileBytes(db / "Charts.damaged-1" / "00/00/00/01.dbf"), TaggedRecordBytes("earlier"));
+    EXPECT_EQ(FileBytes(db / "Charts.damaged-2" / "00/00/00/01.dbf"), TaggedRecordBytes("upper"));
+    EXPECT_EQ(FileBytes(db / "charts.damaged-1" / "00/00/00/01.dbf"), TaggedRecordBytes("lower"));
+    EXPECT_EQ(FileBytes(db / "Charts" / "00/00/00/01.dbf"), TaggedRecordBytes("new 1"));
 }
 
 TEST_F(CatalogueRecovery, NoLeavesTheRecordFilesWhereTheyAre) {
     const fs::path folder = home.path() / "db" / "Areas";
-    WriteBytes(folder / "00000001.dbf", RecordBytes("old"));
+    WriteBytes(folder / "00000001.dbf", TaggedRecordBytes("old"));
     WriteBytes(File("areas.cfg"), kDamaged);
     messages.QueueAnswer(MsgAnswer::No);
     EXPECT_FALSE(ReadAreas(home.path()));
     EXPECT_EQ(KeptFolders(messages.shown()[0].text).size(), 1u);
-    EXPECT_EQ(FileBytes(folder / "00000001.dbf"), RecordBytes("old"));
+    EXPECT_EQ(FileBytes(folder / "00000001.dbf"), TaggedRecordBytes("old"));
     EXPECT_FALSE(fs::exists(home.path() / "db" / "Areas.damaged-1"));
 }
 
 TEST(RecordFoldersAside, ANameTakenSinceThePlanStopsTheMoveAndReplacesNothing) {
     testing::TempFolder home;
     const fs::path from = home.path() / "Charts", to = home.path() / "Charts.damaged-1";
-    WriteBytes(from / "a.dbf", RecordBytes("a"));
+    WriteBytes(from / "a.dbf", TaggedRecordBytes("a"));
     const auto moves = PlanRecordFoldersAside(from, 1);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].To, to);
-    WriteBytes(to / "b.dbf", RecordBytes("b"));
+    WriteBytes(to / "b.dbf", TaggedRecordBytes("b"));
     FolderMove failed;
     std::string error;
     EXPECT_FALSE(MoveRecordFoldersAside(moves, &failed, &error));
     EXPECT_EQ(failed.From, from);
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(FileBytes(from / "a.dbf"), RecordBytes("a"));
-    EXPECT_EQ(FileBytes(to / "b.dbf"), RecordBytes("b"));
+    EXPECT_EQ(FileBytes(from / "a.dbf"), TaggedRecordBytes("a"));
+    EXPECT_EQ(FileBytes(to / "b.dbf"), TaggedRecordBytes("b"));
     EXPECT_FALSE(fs::exists(to / "a.dbf"));
 }
 
