@@ -17,13 +17,20 @@ namespace vp::testing {
 // True when done() holds, at the latest after limitMs of running events. The answer is the look
 // that ended the wait: a condition that reads the X server can change between two looks with no
 // event run, and a second look would take back a state already seen.
+// Between two looks the wait sleeps until an event comes, or at the latest until the next beat:
+// a condition no event of this thread announces (a worker's result, a child's file, the X
+// server's state) is looked at again soon, and a wait on a busy machine leaves the cores to the
+// work it waits for instead of spinning.
 inline bool RunEventsUntil(const std::function<bool()>& done, int limitMs = 30000) {
+    constexpr int kBeatMs = 5;
+    QTimer beat;
+    beat.start(kBeatMs);
     QElapsedTimer t;
     t.start();
     for (;;) {
         if (done()) return true;
         if (t.elapsed() >= limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
 
