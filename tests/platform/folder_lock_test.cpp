@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "tools/testsupport/pilot_account.h"
 #include "tools/testsupport/temp_folder.h"
@@ -413,8 +415,16 @@ TEST(FolderLock, AProgramTheHolderStartedThatOutlivesItDoesNotKeepTheLock) {
     ASSERT_EQ(got, static_cast<ssize_t>(sizeof started));
     ASSERT_GT(started, 0) << "the holder took no lock or started no program";
     EXPECT_EQ(::kill(started, 0), 0) << "the started program does not outlive the holder";
+    // The started program's copy of the holder's descriptors is closed as its start ends, which
+    // the holder does not wait for: on a busy machine the first take can come before. A copy
+    // kept open keeps the lock for as long as the program runs, past any deadline.
     std::unique_ptr<FolderLock> next;
-    EXPECT_EQ(FolderLock::Take(folder.path(), &next), Outcome::Taken);
+    Outcome taken = Outcome::InUse;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((taken = FolderLock::Take(folder.path(), &next)) == Outcome::InUse &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(taken, Outcome::Taken);
     ::close(input[1]);  // the started program ends
 }
 
