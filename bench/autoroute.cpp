@@ -22,7 +22,7 @@
 #include "tools/worlddata/navdata.h"
 #include "tools/worlddata/source_files.h"
 
-namespace {
+namespace autoroute_bench {
 
 using namespace vp;
 using Clock = std::chrono::steady_clock;
@@ -127,4 +127,4 @@ void BM_AutoRouteVsDijkstra(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoRouteVsDijkstra)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace autoroute_bench

@@ -9,7 +9,7 @@
 #include "scenery/bgl/scenery_file_reader.h"
 #include "tools/bglbuilder/bgl_samples.h"
 
-namespace {
+namespace bgl_read_bench {
 
 using vp::bglbuild::Bytes;
 
@@ -82,4 +82,4 @@ void BM_MemoryScanWords(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryScanWords)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bgl_read_bench

@@ -7,7 +7,7 @@
 #include "charts/chart_tree.h"
 #include "tools/chartstore_fixtures/chart_store_fixtures.h"
 
-namespace {
+namespace chart_catalogue_bench {
 
 using namespace vp;
 
@@ -82,4 +82,4 @@ void BM_FirstAirportExpansion(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstAirportExpansion)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace chart_catalogue_bench

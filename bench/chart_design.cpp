@@ -17,7 +17,7 @@
 #include "tools/chartfixtures/chart_fixtures.h"
 #include "tools/chartfixtures/recording_design_window.h"
 
-namespace {
+namespace chart_design_bench {
 
 using namespace vp;
 
@@ -105,4 +105,4 @@ void BM_CollectChartNavaidsFor800NmPair(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectChartNavaidsFor800NmPair)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace chart_design_bench

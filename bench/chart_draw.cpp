@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A map repaint with charts against the plain repaint, in the same run: the scene of
-// bench_map_draw (1600 x 1000 pane, shipped world data, synthetic area) at zoom 1, 16 and 256,
-// with the en-route fixture chart (40 route segments) and the SID, STAR and approach fixture
+// A map repaint with charts against the plain repaint, in the same run: the scene of the map
+// drawing benchmarks (1600 x 1000 pane, shipped world data, synthetic area) at zoom 1, 16 and
+// 256, with the en-route fixture chart (40 route segments) and the SID, STAR and approach fixture
 // charts as overlays. Reports the ratio and each chart's share of the chart drawing.
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@
 #include "charts/chart_renderer.h"
 #include "tools/chartfixtures/chart_fixtures.h"
 
-namespace {
+namespace chart_draw_bench {
 
 using namespace vp;
 using Clock = std::chrono::steady_clock;
@@ -91,4 +91,4 @@ BENCHMARK(BM_RepaintWithCharts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace chart_draw_bench

@@ -19,7 +19,7 @@
 #include "tools/worlddata/world_builder.h"
 #include "tools/worlddata/world_writers.h"
 
-namespace {
+namespace chart_model_bench {
 
 using namespace vp;
 
@@ -152,4 +152,4 @@ void BM_FindIntersectionNearPlainScan(benchmark::State& state) {
 }
 BENCHMARK(BM_FindIntersectionNearPlainScan)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace chart_model_bench

@@ -10,7 +10,7 @@
 #include "core/magvar/mag_var.h"
 #include "core/units/scenery_units.h"
 
-namespace {
+namespace core_decoders_bench {
 
 std::vector<uint8_t> SampleBytes() {
     std::vector<uint8_t> b(4096);
@@ -143,4 +143,4 @@ BENCHMARK(BM_GreatCircleCourseDistance);
 BENCHMARK(BM_FlatDistance);
 BENCHMARK(BM_MagVarAt);
 
-}  // namespace
+}  // namespace core_decoders_bench

@@ -16,7 +16,7 @@
 #include "scenery/scan/area_scan.h"
 #include "tools/demoscenery/demo_scenery.h"
 
-namespace {
+namespace map_draw_bench {
 
 using namespace vp;
 
@@ -90,4 +90,4 @@ BENCHMARK(BM_FullDrawing)->Arg(1)->Arg(16)->Arg(256)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_FullDrawingDemoWorld)->Arg(1)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint)->Arg(1)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace map_draw_bench

@@ -18,7 +18,7 @@
 #include "mainwindow/map/aero_info_list.h"
 #include "tools/demotables/demo_tables.h"
 
-namespace {
+namespace map_pick_bench {
 
 using namespace vp;
 
@@ -159,4 +159,4 @@ void BM_AeroInfoRows(benchmark::State& state) {
 }
 BENCHMARK(BM_AeroInfoRows)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace map_pick_bench

@@ -8,7 +8,7 @@
 
 #include "plan_bench_scene.h"
 
-namespace {
+namespace plan_generation_bench {
 
 using namespace vp;
 using plan_bench::Scene;
@@ -39,4 +39,4 @@ BENCHMARK(BM_GenerateFlightPlan)
     ->Arg(400)
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace plan_generation_bench

@@ -6,7 +6,7 @@
 #include "flightplan/plan_times_fuel.h"
 #include "plan_bench_scene.h"
 
-namespace {
+namespace plan_profile_bench {
 
 using namespace vp;
 
@@ -29,4 +29,4 @@ BENCHMARK(BM_ComputeLegTimesAndFuel)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace plan_profile_bench

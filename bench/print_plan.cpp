@@ -15,7 +15,7 @@
 #include "platform/ui/qt_printer.h"
 #include "tools/planfixtures/printed_plan.h"
 
-namespace {
+namespace print_plan_bench {
 
 using namespace vp;
 
@@ -119,4 +119,4 @@ BENCHMARK(BM_PrintFlightPlanToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderLastPlanPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapChartAgainstPane)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace print_plan_bench

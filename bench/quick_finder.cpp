@@ -13,7 +13,7 @@
 #include "tools/demoscenery/demo_scenery.h"
 
 namespace vp {
-namespace {
+namespace quick_finder_bench {
 
 namespace fs = std::filesystem;
 
@@ -93,5 +93,5 @@ void BM_PlainHeaderListing(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainHeaderListing)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace quick_finder_bench
 }  // namespace vp

@@ -8,7 +8,7 @@
 #include "tools/mergefixtures/random_merge_tables.h"
 
 namespace vp {
-namespace {
+namespace scenery_merge_bench {
 
 fixtures::RandomSceneryShape ShapeFor(int64_t airports) {
     fixtures::RandomSceneryShape s;
@@ -78,5 +78,5 @@ BENCHMARK(BM_RemoveDuplicateNavaids)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
-}  // namespace
+}  // namespace scenery_merge_bench
 }  // namespace vp

@@ -15,7 +15,7 @@
 #include "tools/demoscenery/demo_scenery.h"
 
 namespace vp {
-namespace {
+namespace scenery_scan_bench {
 
 // The demo scenery written once into a temporary home folder.
 struct DemoFixture {
@@ -157,5 +157,5 @@ void BM_LoadDemoAreaFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDemoAreaFile)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace scenery_scan_bench
 }  // namespace vp

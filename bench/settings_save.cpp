@@ -9,7 +9,7 @@
 #include "platform/whole_file.h"
 
 namespace vp {
-namespace {
+namespace settings_save_bench {
 
 // A home folder whose settings file already holds every key once, as after a first session.
 struct SettingsHome {
@@ -60,5 +60,5 @@ void BM_SaveAllSettingsOnce(benchmark::State& state) {
 BENCHMARK(BM_SaveAllSettingsKeyByKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveAllSettingsOnce)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace settings_save_bench
 }  // namespace vp

@@ -23,7 +23,7 @@
 #include "simlink/tracking.h"
 #include "tools/worlddata/demo_world.h"
 
-namespace {
+namespace sim_link_bench {
 
 using namespace vp;
 using Clock = std::chrono::steady_clock;
@@ -171,4 +171,4 @@ BENCHMARK(BM_TickReads)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintRatio)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullDrawingRatio)->Iterations(60)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace sim_link_bench

@@ -17,7 +17,7 @@
 #include "weather/wx_file.h"
 
 namespace vp {
-namespace {
+namespace weather_files_bench {
 
 constexpr int kStations = 10000;
 constexpr int kFillReports = 2000;
@@ -190,5 +190,5 @@ void BM_FillMissingForecasts(benchmark::State& state) {
 }
 BENCHMARK(BM_FillMissingForecasts)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace weather_files_bench
 }  // namespace vp

@@ -13,7 +13,7 @@
 #include "bench/map_bench_scene.h"
 #include "mainwindow/map/map_view.h"
 
-namespace {
+namespace weather_overlay_bench {
 
 using namespace vp;
 
@@ -82,4 +82,4 @@ void BM_WeatherOverlayRatio(benchmark::State& state) {
 
 BENCHMARK(BM_WeatherOverlayRatio)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace weather_overlay_bench

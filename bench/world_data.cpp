@@ -10,7 +10,7 @@
 #include "core/world/intersection_search.h"
 #include "tools/worlddata/world_writers.h"
 
-namespace {
+namespace world_data_bench {
 
 vp::IntersectionSet RandomIntersections(int count) {
     std::mt19937 rng(7);
@@ -63,4 +63,4 @@ void BM_WrapBordersIntoDateLineMode(benchmark::State& state) {
 }
 BENCHMARK(BM_WrapBordersIntoDateLineMode);
 
-}  // namespace
+}  // namespace world_data_bench
