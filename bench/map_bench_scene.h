@@ -6,11 +6,11 @@
 
 #include <unistd.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "bench/bench_application.h"
 #include "core/world/world_files.h"
 #include "mainwindow/map/map_renderer.h"
 #include "platform/ui/painter_canvas.h"
@@ -50,17 +50,6 @@ struct MapBenchScene {
     MapBenchScene(const MapBenchScene&) = delete;
     MapBenchScene& operator=(const MapBenchScene&) = delete;
 };
-
-// The program's one QApplication, shared by all its scenes. It is never destroyed: run from
-// the exit handlers as a function-local static, its destructor came after Qt's own clean-up
-// and crashed the program at exit.
-inline QApplication& BenchApplication() {
-    static int argc = 1;
-    static char name[] = "vantorplanner_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // The one scene of its kind in a benchmark program, built on first use behind the
 // QApplication its canvas needs.

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "bench/bench_application.h"
 #include "core/world/world_files.h"
 #include "mainwindow/shell/main_state.h"
 #include "platform/ui/painter_canvas.h"
@@ -103,10 +104,7 @@ struct Scene {
 };
 
 Scene& TheScene() {
-    static int argc = 1;
-    static char name[] = "bench_sim_link";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    BenchApplication();
     static Scene scene;
     return scene;
 }
