@@ -9,7 +9,8 @@
 // (else the window is as wide as the screen), its frame as the X server holds it stands centred
 // on the main window's within the screen, and its buttons are in view. A window the pilot has
 // moved aside through the window manager stays there as it widens: its frame grows around the
-// centre he gave it, within the screen.
+// centre he gave it, within the screen. One program start serves every window, case after case
+// in a fixed order.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -422,7 +423,8 @@ class NamesShownWhole : public testing::DemoPlanProgram {
     // Every window a case left open closed before the next case: a chart's design window
     // (which keeps its chart from being opened again while open), Open Flightplan and Export
     // (which hold menus back while open) closed as the pilot closes them; the plan window,
-    // whose close asks to save the plan, hidden as the end of a test hides it.
+    // whose close asks to save the plan, hidden as the end of a test hides it. The main window
+    // still stands where it settled at the start, where the next case's windows centre.
     void CloseTheCasesWindows() {
         for (const QPointer<QWidget>& w : testing::GuardedTopLevelWidgets()) {
             if (!w || w == main.get() || !w->isVisible()) continue;
@@ -435,6 +437,11 @@ class NamesShownWhole : public testing::DemoPlanProgram {
         for (const QWidget* w : QApplication::topLevelWidgets())
             if (w != main.get() && w->isVisible())
                 ADD_FAILURE() << testing::ControlName(*w) << " stayed open after the case";
+        std::string why;
+        const std::optional<QRect> frame = testing::SettledFrame(*main, &why);
+        if (!frame || *frame != *mainFrame)
+            ADD_FAILURE() << "the main window settled at " << testing::RectText(*mainFrame)
+                          << " is now " << (frame ? testing::RectText(*frame) : why);
     }
 
   public:
