@@ -9,7 +9,8 @@
 // (else the window is as wide as the screen), its frame as the X server holds it stands centred
 // on the main window's within the screen, and its buttons are in view. A window the pilot has
 // moved aside through the window manager stays there as it widens: its frame grows around the
-// centre he gave it, within the screen.
+// centre he gave it, within the screen. One program start serves every window, case after case
+// in a fixed order.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -341,14 +342,17 @@ class NamesShownWhole : public testing::DemoPlanProgram {
         script.Stop();
         return seen;
     }
-    // A plan of the long name stored through Save As, the plan window closed.
+    // A plan of the long name stored through Save As, the plan window closed; once, by the
+    // first case that needs it (stored again, its name would be asked to replace itself).
     void SaveTheLongPlan() {
+        if (longPlanSaved) return;
         ASSERT_TRUE(NewPlanWithChart());
         FAdventure& plan = *wiring->PlanWindow;
         SaveThePlanAs(plan, kLongPlan);
         ASSERT_EQ(plan.windowTitle(), QString("Flightplan: ") + kLongPlan);
         plan.hide();
         QApplication::processEvents();
+        longPlanSaved = true;
     }
 
     // Runs start; the modal window it opens is handed to inside and closed afterwards. False
@@ -416,129 +420,190 @@ class NamesShownWhole : public testing::DemoPlanProgram {
         window->close();
     }
 
-    std::optional<QRect> mainFrame;
-};
+    // Every window a case left open closed before the next case: a chart's design window
+    // (which keeps its chart from being opened again while open), Open Flightplan and Export
+    // (which hold menus back while open) closed as the pilot closes them; the plan window,
+    // whose close asks to save the plan, hidden as the end of a test hides it. The main window
+    // still stands where it settled at the start, where the next case's windows centre.
+    void CloseTheCasesWindows() {
+        for (const QPointer<QWidget>& w : testing::GuardedTopLevelWidgets()) {
+            if (!w || w == main.get() || !w->isVisible()) continue;
+            if (w == wiring->PlanWindow)
+                w->hide();
+            else
+                w->close();
+        }
+        QApplication::processEvents();
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w != main.get() && w->isVisible())
+                ADD_FAILURE() << testing::ControlName(*w) << " stayed open after the case";
+        std::string why;
+        const std::optional<QRect> frame = testing::SettledFrame(*main, &why);
+        if (!frame || *frame != *mainFrame)
+            ADD_FAILURE() << "the main window settled at " << testing::RectText(*mainFrame)
+                          << " is now " << (frame ? testing::RectText(*frame) : why);
+    }
 
-TEST_F(NamesShownWhole, SelectAreaShowsLongAreaNamesWholeAsFarAsTheScreenHasRoom) {
-    EXPECT_TRUE(InModal("MnuSceneryLoadArea", [&](QWidget& w) {
-        auto* chooser = dynamic_cast<SelArea*>(&w);
-        ASSERT_NE(chooser, nullptr);
-        for (const char* name : {kLongArea, kEndlessArea})
-            ASSERT_FALSE(chooser->L_Area->findItems(name, Qt::MatchExactly).isEmpty()) << name;
-        const int lengths = static_cast<int>(NamesAWordApart().size());
-        ASSERT_GE(chooser->L_Area->count(), lengths + 2);
-        const std::vector<std::string> problems = Problems(*chooser);
-        EXPECT_TRUE(problems.empty()) << Joined(problems);
-    }));
-}
+  public:
+    // The cases (the table below runs them in order).
+    void SelectArea() {
+        EXPECT_TRUE(InModal("MnuSceneryLoadArea", [&](QWidget& w) {
+            auto* chooser = dynamic_cast<SelArea*>(&w);
+            ASSERT_NE(chooser, nullptr);
+            for (const char* name : {kLongArea, kEndlessArea})
+                ASSERT_FALSE(chooser->L_Area->findItems(name, Qt::MatchExactly).isEmpty()) << name;
+            const int lengths = static_cast<int>(NamesAWordApart().size());
+            ASSERT_GE(chooser->L_Area->count(), lengths + 2);
+            const std::vector<std::string> problems = Problems(*chooser);
+            EXPECT_TRUE(problems.empty()) << Joined(problems);
+        }));
+    }
 
-TEST_F(NamesShownWhole, OpenChartShowsItsNamesWholeAsABranchOpensAndAChartIsRenamed) {
-    EXPECT_TRUE(InModal("MnuFileOpenChart", [&](QWidget& w) {
-        auto* dialog = dynamic_cast<FileChart*>(&w);
+    void OpenChartAndRename() {
+        EXPECT_TRUE(InModal("MnuFileOpenChart", [&](QWidget& w) {
+            auto* dialog = dynamic_cast<FileChart*>(&w);
+            ASSERT_NE(dialog, nullptr);
+            std::vector<std::string> problems = Problems(*dialog);
+            EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
+            std::string missing;
+            ASSERT_NE(testing::ChooseTreePathByKeys(
+                          dialog->TV_Main, {"LSZH", "Departures to", "LSGG", kLongChart}, &missing),
+                      nullptr)
+                << "no tree item " << missing;
+            problems = Problems(*dialog);
+            EXPECT_TRUE(problems.empty())
+                << "with the long chart's branch open:" << Joined(problems);
+            // Tab to the chart's name, a longer one typed after it, Rename.
+            testing::PressKey(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dialog->T_ChartName);
+            ASSERT_EQ(dialog->T_ChartName->text(), kLongChart);
+            testing::PressKey(Qt::Key_End);
+            ASSERT_NO_FATAL_FAILURE(
+                TypeWordByWord(*dialog, *dialog->T_ChartName, kLongChart, kRenamingWords));
+            QTest::mouseClick(dialog->C_Rename, Qt::LeftButton);
+            problems = Problems(*dialog);
+            EXPECT_TRUE(problems.empty()) << "renamed:" << Joined(problems);
+        }));
+    }
+
+    void SaveChartAs() {
+        ASSERT_NO_FATAL_FAILURE(
+            testing::LoadChartFromTheFileMenu(*main, {"LSZH", "SIDs", "ZUE 1A"}));
+        EXPECT_TRUE(InModal("MnuFileSaveAs", [&](QWidget& w) {
+            auto* dialog = dynamic_cast<FileChart*>(&w);
+            ASSERT_NE(dialog, nullptr);
+            const std::vector<std::string> problems = Problems(*dialog);
+            EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
+            // The name box has the keyboard, its name selected: the pilot types over it.
+            ASSERT_EQ(QApplication::focusWidget(), dialog->T_ChartName);
+            ASSERT_NO_FATAL_FAILURE(TypeWordByWord(*dialog, *dialog->T_ChartName, "", kTypedWords));
+        }));
+    }
+
+    // Moved to the screen's left edge, the window widens to the right only: it stands where the
+    // window manager keeps it, at the edge.
+    void SaveChartAsMovedAside() {
+        ASSERT_NO_FATAL_FAILURE(
+            testing::LoadChartFromTheFileMenu(*main, {"LSZH", "SIDs", "ZUE 1A"}));
+        EXPECT_TRUE(InModal("MnuFileSaveAs", [&](QWidget& w) {
+            auto* dialog = dynamic_cast<FileChart*>(&w);
+            ASSERT_NE(dialog, nullptr);
+            const std::optional<QPoint> centre = MoveAside(*dialog, true);
+            ASSERT_TRUE(centre);
+            dialog->activateWindow();
+            ASSERT_TRUE(testing::RunEventsUntil(
+                [&] { return QApplication::focusWidget() == dialog->T_ChartName; }));
+            ASSERT_NO_FATAL_FAILURE(
+                TypeWordByWord(*dialog, *dialog->T_ChartName, "", kTypedWords, centre));
+        }));
+    }
+
+    void SaveFlightplanAs() {
+        EXPECT_TRUE(InSaveFlightplanAs([&](FileAdv& dialog) {
+            const std::vector<std::string> problems = Problems(dialog);
+            EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
+            // The name box has the keyboard, the plan's name selected: the pilot types over it.
+            ASSERT_NO_FATAL_FAILURE(TypeWordByWord(dialog, *dialog.T_AdvName, "", kPlanWords));
+        }));
+    }
+
+    void SaveFlightplanAsMovedAside() {
+        EXPECT_TRUE(InSaveFlightplanAs([&](FileAdv& dialog) {
+            const std::optional<QPoint> centre = MoveAside(dialog);
+            ASSERT_TRUE(centre);
+            dialog.activateWindow();
+            ASSERT_TRUE(testing::RunEventsUntil(
+                [&] { return QApplication::focusWidget() == dialog.T_AdvName; }));
+            ASSERT_NO_FATAL_FAILURE(
+                TypeWordByWord(dialog, *dialog.T_AdvName, "", kPlanWords, centre));
+        }));
+    }
+
+    void OpenFlightplanAndRename() {
+        ASSERT_NO_FATAL_FAILURE(SaveTheLongPlan());
+        main->RunMenuItem("MnuFileOpenAdv");
+        FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
         ASSERT_NE(dialog, nullptr);
         std::vector<std::string> problems = Problems(*dialog);
         EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
         std::string missing;
         ASSERT_NE(testing::ChooseTreePathByKeys(
-                      dialog->TV_Main, {"LSZH", "Departures to", "LSGG", kLongChart}, &missing),
+                      dialog->TV_Main, {"LSZH", "Departures to", "EDDM", kLongPlan}, &missing),
                   nullptr)
             << "no tree item " << missing;
         problems = Problems(*dialog);
-        EXPECT_TRUE(problems.empty()) << "with the long chart's branch open:" << Joined(problems);
-        // Tab to the chart's name, a longer one typed after it, Rename.
+        EXPECT_TRUE(problems.empty()) << "with the long plan's branch open:" << Joined(problems);
         testing::PressKey(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), dialog->T_ChartName);
-        ASSERT_EQ(dialog->T_ChartName->text(), kLongChart);
+        ASSERT_EQ(dialog->T_AdvName->text(), kLongPlan);
         testing::PressKey(Qt::Key_End);
         ASSERT_NO_FATAL_FAILURE(
-            TypeWordByWord(*dialog, *dialog->T_ChartName, kLongChart, kRenamingWords));
+            TypeWordByWord(*dialog, *dialog->T_AdvName, kLongPlan, kPlanRenamingWords));
         QTest::mouseClick(dialog->C_Rename, Qt::LeftButton);
         problems = Problems(*dialog);
         EXPECT_TRUE(problems.empty()) << "renamed:" << Joined(problems);
-    }));
-}
+        dialog->close();
+    }
 
-TEST_F(NamesShownWhole, SaveChartAsShowsALongNameWholeAsItIsTyped) {
-    ASSERT_NO_FATAL_FAILURE(testing::LoadChartFromTheFileMenu(*main, {"LSZH", "SIDs", "ZUE 1A"}));
-    EXPECT_TRUE(InModal("MnuFileSaveAs", [&](QWidget& w) {
-        auto* dialog = dynamic_cast<FileChart*>(&w);
-        ASSERT_NE(dialog, nullptr);
-        const std::vector<std::string> problems = Problems(*dialog);
-        EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
-        // The name box has the keyboard, its name selected: the pilot types over it.
-        ASSERT_EQ(QApplication::focusWidget(), dialog->T_ChartName);
-        ASSERT_NO_FATAL_FAILURE(TypeWordByWord(*dialog, *dialog->T_ChartName, "", kTypedWords));
-    }));
-}
+    void Export() { ExportTheLongPlanAndChart(false); }
+    void ExportMovedAside() { ExportTheLongPlanAndChart(true); }
 
-// Moved to the screen's left edge, the window widens to the right only: it stands where the
-// window manager keeps it, at the edge.
-TEST_F(NamesShownWhole, SaveChartAsMovedAsideStaysThereAsItWidens) {
-    ASSERT_NO_FATAL_FAILURE(testing::LoadChartFromTheFileMenu(*main, {"LSZH", "SIDs", "ZUE 1A"}));
-    EXPECT_TRUE(InModal("MnuFileSaveAs", [&](QWidget& w) {
-        auto* dialog = dynamic_cast<FileChart*>(&w);
-        ASSERT_NE(dialog, nullptr);
-        const std::optional<QPoint> centre = MoveAside(*dialog, true);
-        ASSERT_TRUE(centre);
-        dialog->activateWindow();
-        ASSERT_TRUE(testing::RunEventsUntil(
-            [&] { return QApplication::focusWidget() == dialog->T_ChartName; }));
-        ASSERT_NO_FATAL_FAILURE(
-            TypeWordByWord(*dialog, *dialog->T_ChartName, "", kTypedWords, centre));
-    }));
-}
+  protected:
+    std::optional<QRect> mainFrame;
+    bool longPlanSaved = false;
+};
 
-TEST_F(NamesShownWhole, SaveFlightplanAsShowsALongNameWholeAsItIsTyped) {
-    EXPECT_TRUE(InSaveFlightplanAs([&](FileAdv& dialog) {
-        const std::vector<std::string> problems = Problems(dialog);
-        EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
-        // The name box has the keyboard, the plan's name selected: the pilot types over it.
-        ASSERT_NO_FATAL_FAILURE(TypeWordByWord(dialog, *dialog.T_AdvName, "", kPlanWords));
-    }));
-}
+// The cases, each a window looked at as the pilot works in it, in the order they run on the one
+// program: each dialog is made anew and placed by its opener each time it opens, so a case
+// before finds none moved aside; the Export cases look for the long chart and the long plan
+// under the names they were stored with, so the cases that rename them come after.
+struct Case {
+    const char* name;
+    void (NamesShownWhole::*run)();
+};
+const Case kCases[] = {
+    {"SelectAreaShowsLongAreaNamesWholeAsFarAsTheScreenHasRoom", &NamesShownWhole::SelectArea},
+    {"SaveChartAsShowsALongNameWholeAsItIsTyped", &NamesShownWhole::SaveChartAs},
+    {"SaveChartAsMovedAsideStaysThereAsItWidens", &NamesShownWhole::SaveChartAsMovedAside},
+    {"SaveFlightplanAsShowsALongNameWholeAsItIsTyped", &NamesShownWhole::SaveFlightplanAs},
+    {"SaveFlightplanAsMovedAsideStaysThereAsItWidens",
+     &NamesShownWhole::SaveFlightplanAsMovedAside},
+    {"ExportShowsLongPlanAndChartNamesWholeAsBranchesOpenAndItemsAreTaken",
+     &NamesShownWhole::Export},
+    {"ExportMovedAsideStaysThereAsItWidens", &NamesShownWhole::ExportMovedAside},
+    {"OpenChartShowsItsNamesWholeAsABranchOpensAndAChartIsRenamed",
+     &NamesShownWhole::OpenChartAndRename},
+    {"OpenFlightplanShowsALongPlanNameWholeAsItsBranchOpensAndItIsRenamed",
+     &NamesShownWhole::OpenFlightplanAndRename},
+};
 
-TEST_F(NamesShownWhole, SaveFlightplanAsMovedAsideStaysThereAsItWidens) {
-    EXPECT_TRUE(InSaveFlightplanAs([&](FileAdv& dialog) {
-        const std::optional<QPoint> centre = MoveAside(dialog);
-        ASSERT_TRUE(centre);
-        dialog.activateWindow();
-        ASSERT_TRUE(testing::RunEventsUntil(
-            [&] { return QApplication::focusWidget() == dialog.T_AdvName; }));
-        ASSERT_NO_FATAL_FAILURE(TypeWordByWord(dialog, *dialog.T_AdvName, "", kPlanWords, centre));
-    }));
-}
-
-TEST_F(NamesShownWhole, OpenFlightplanShowsALongPlanNameWholeAsItsBranchOpensAndItIsRenamed) {
-    ASSERT_NO_FATAL_FAILURE(SaveTheLongPlan());
-    main->RunMenuItem("MnuFileOpenAdv");
-    FileAdv* dialog = testing::ShownWindowOf<FileAdv>();
-    ASSERT_NE(dialog, nullptr);
-    std::vector<std::string> problems = Problems(*dialog);
-    EXPECT_TRUE(problems.empty()) << "as it opens:" << Joined(problems);
-    std::string missing;
-    ASSERT_NE(testing::ChooseTreePathByKeys(dialog->TV_Main,
-                                            {"LSZH", "Departures to", "EDDM", kLongPlan}, &missing),
-              nullptr)
-        << "no tree item " << missing;
-    problems = Problems(*dialog);
-    EXPECT_TRUE(problems.empty()) << "with the long plan's branch open:" << Joined(problems);
-    testing::PressKey(Qt::Key_Tab);
-    ASSERT_EQ(dialog->T_AdvName->text(), kLongPlan);
-    testing::PressKey(Qt::Key_End);
-    ASSERT_NO_FATAL_FAILURE(
-        TypeWordByWord(*dialog, *dialog->T_AdvName, kLongPlan, kPlanRenamingWords));
-    QTest::mouseClick(dialog->C_Rename, Qt::LeftButton);
-    problems = Problems(*dialog);
-    EXPECT_TRUE(problems.empty()) << "renamed:" << Joined(problems);
-    dialog->close();
-}
-
-TEST_F(NamesShownWhole, ExportShowsLongPlanAndChartNamesWholeAsBranchesOpenAndItemsAreTaken) {
-    ExportTheLongPlanAndChart(false);
-}
-
-TEST_F(NamesShownWhole, ExportMovedAsideStaysThereAsItWidens) {
-    ExportTheLongPlanAndChart(true);
+// One program start serves every case; a case that fails names itself and the next still runs,
+// with the windows it left open closed.
+TEST_F(NamesShownWhole, EveryWindowOfTheMenusShowsItsLongNamesWhole) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        (this->*c.run)();
+        CloseTheCasesWindows();
+    }
 }
 
 }  // namespace

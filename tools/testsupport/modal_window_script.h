@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives modal windows in window tests: while started, a tick every 5 ms looks at the topmost
 // modal window and hands each window to onWindow once. Every tick is its own one-shot timer,
-// so ticks also run inside the nested event loops of the modal windows. A step that fails (the
-// test's failures grew while onWindow ran) closes the window it was handed when onWindow leaves
-// it open, so that the road fails at once instead of waiting on a window no one answers.
+// so ticks also run inside the nested event loops of the modal windows. The ticks' timer is the
+// script's own, below none of the application's objects: a wait for the application's windows
+// to settle (x11_window_manager.h) does not take it for one of theirs and wait on it. A step that
+// fails (the test's failures grew while onWindow ran) closes the window it was handed when onWindow
+// leaves it open, so that the road fails at once instead of waiting on a window no one answers.
 #pragma once
 
 #include <QApplication>
@@ -26,6 +28,13 @@ class ModalWindowScript {
     // test have none to count).
     static inline std::function<int()> FailuresSoFar;
 
+    ModalWindowScript() {
+        tick_.setSingleShot(true);
+        tick_.setInterval(5);
+        tick_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick_, &QTimer::timeout, &tick_, [this] { Tick(); });
+    }
+
     void Start() {
         done_ = false;
         acted_.clear();
@@ -36,7 +45,8 @@ class ModalWindowScript {
   private:
     void Tick() {
         if (done_) return;
-        QTimer::singleShot(5, &guard_, [this] { Tick(); });
+        // (A single-shot timer stops before it calls out, so each start is a new timer.)
+        tick_.start();
         if (paused) return;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
@@ -55,7 +65,7 @@ class ModalWindowScript {
         else
             window->close();
     }
-    QObject guard_;
+    QTimer tick_;
     std::vector<QPointer<QWidget>> acted_;
     bool done_ = true;
 };
