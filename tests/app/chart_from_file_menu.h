@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open Chart as a pilot loads a stored chart: the catalogue tree opened along a path of
 // item texts (airport, kind of chart, chart), the chart clicked and Load pressed. A path the
-// tree does not hold is a failure of the test and the dialog is cancelled.
+// tree does not hold, or a Load that leaves the dialog open, is a failure of the test and the
+// dialog is cancelled.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +32,12 @@ inline void LoadChartFromTheFileMenu(Main& main, std::initializer_list<const cha
         }
         testing::ChooseTreeItem(dialog->TV_Main, item);
         dialog->C_Load->click();
+        // A Load the program refused (the chart's design window already open) leaves the
+        // dialog open, where no one would answer it again.
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "Load left Open Chart open";
+            dialog->C_Cancel->click();
+        }
     };
     script.Start();
     main.RunMenuItem("MnuFileOpenChart");
