@@ -11,6 +11,7 @@
 
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/quick_finder_window.h"
+#include "tests/app/area_editor_steps.h"
 #include "tests/app/demo_program_test.h"
 #include "tools/mainwindowfixtures/test_home.h"
 #include "tools/testsupport/guarded_widgets.h"
@@ -43,22 +44,10 @@ TEST_F(AddCoverage, TheMessageNamesTheMenuItemThatOpensTheQuickFinder) {
     main = std::make_unique<Main>(home.str());
     wiring = std::make_unique<ProgramWiring>(*main);
     ASSERT_TRUE(LoadTheProgram());
-    testing::ModalWindowScript script;
-    int editors = 0;
-    script.onWindow = [&](QWidget& w) {
-        auto* editor = dynamic_cast<SelBglForm*>(&w);
-        if (!editor) {
-            w.close();
-            return;
-        }
-        ++editors;
+    const int editors = testing::CreateAreaFromTheMenu(*main, [&](SelBglForm& editor) {
         messages.Clear();
-        editor->C_AddFromCoverage->click();
-        editor->C_Cancel->click();
-    };
-    script.Start();
-    main->RunMenuItem("MnuSceneryCreateArea");
-    script.Stop();
+        editor.C_AddFromCoverage->click();
+    });
     ASSERT_EQ(editors, 1);
     ASSERT_EQ(messages.shown().size(), 1u);
     const std::string text = messages.shown()[0].text;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>

@@ -38,6 +38,7 @@
 #include "platform/paths.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
+#include "tests/app/area_editor_steps.h"
 #include "tests/app/chart_from_file_menu.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/gauge_watch.h"
@@ -213,28 +214,16 @@ TEST_F(ServiceRoads, AChartOpenedFromTheFileMenuIsSavedWhenItsWindowClosesWithYe
 TEST_F(ServiceRoads, AFolderChosenInTheAreaEditorListsItsSceneryFiles) {
     const QString demoFolder =
         QString::fromStdString((NativePath(main->Core().SceneryFolder) / "DemoWorld").string());
-    int editors = 0;
     QStringList listed;
-    testing::ModalWindowScript script;
-    script.onWindow = [&](QWidget& w) {
-        auto* editor = dynamic_cast<SelBglForm*>(&w);
-        if (!editor) {
-            w.close();
-            return;
-        }
-        ++editors;
-        const int before = editor->File1->count();
-        auto* folders = static_cast<QFileSystemModel*>(editor->CXPL->Tree->model());
+    const int editors = testing::CreateAreaFromTheMenu(*main, [&](SelBglForm& editor) {
+        const int before = editor.File1->count();
+        auto* folders = static_cast<QFileSystemModel*>(editor.CXPL->Tree->model());
         const QModelIndex folder = folders->index(demoFolder);
         EXPECT_TRUE(folder.isValid());
-        editor->CXPL->Tree->setCurrentIndex(folder);
-        EXPECT_NE(editor->File1->count(), before);
-        for (int i = 0; i < editor->File1->count(); ++i) listed << editor->File1->item(i)->text();
-        editor->C_Cancel->click();
-    };
-    script.Start();
-    main->RunMenuItem("MnuSceneryCreateArea");
-    script.Stop();
+        editor.CXPL->Tree->setCurrentIndex(folder);
+        EXPECT_NE(editor.File1->count(), before);
+        for (int i = 0; i < editor.File1->count(); ++i) listed << editor.File1->item(i)->text();
+    });
     EXPECT_EQ(editors, 1);
     // The demo area's files, each a scenery file of the folder.
     ASSERT_FALSE(listed.isEmpty());
