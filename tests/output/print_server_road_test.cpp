@@ -506,8 +506,8 @@ TEST_F(PrintServerPausedQueue, APausedOrRejectingPrinterGivesWayToOneThatTakesJo
     }
 }
 
-// The words of a refusal where no printer of the server takes jobs: what the pilot can do there
-// and then, and that the next Print writes a PDF file.
+// The words after a printer's state where no other printer takes jobs either: the next Print
+// writes a PDF file, or the pilot mends the printer.
 const std::string kNoOtherPrinter =
     " No other printer on this computer takes jobs either. Print again to print into a PDF "
     "file, or ";
