@@ -120,8 +120,9 @@ bool PrintFlightPlanPage(PlanSurface& surface, int page, const PlanPageInputs& i
     const auto fail = [&] {
         ReportPrintFailure(device, error);
         surface.Abort();
-        // A printer gone since it was chosen gives way to what is there for the next print.
-        if (surface.IsPrinter()) surface.ThePrinter()->LookForPrinters();
+        // A printer gone or refusing gives way to what is there for the next print: one that
+        // takes jobs, else the PDF printer.
+        if (surface.IsPrinter()) surface.ThePrinter()->LookForPrintersAfterFailure();
         return false;
     };
     if (!c) return fail();

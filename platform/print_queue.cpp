@@ -72,15 +72,28 @@ bool StockWords(const std::string& message) {
     return false;
 }
 
-// Our sentence for a queue paused (stopped), rejecting jobs, or both.
-const char* RefusalOf(bool stopped, bool refusing) {
-    if (stopped && refusing) return kQueuePausedAndRejecting;
-    return stopped ? kQueuePaused : kQueueRejecting;
+// Our sentences for a queue paused (stopped), rejecting jobs, or both: where printing again goes
+// to another printer, and where it writes a PDF file.
+struct StateWords {
+    bool Stopped, Refusing;
+    const char *OnAnotherPrinter, *IntoAPdfFile;
+};
+constexpr StateWords kStateWords[] = {
+    {true, false, kQueuePaused, kQueuePausedNoneTakesJobs},
+    {false, true, kQueueRejecting, kQueueRejectingNoneTakesJobs},
+    {true, true, kQueuePausedAndRejecting, kQueuePausedAndRejectingNoneTakesJobs},
+};
+
+const char* RefusalOf(bool stopped, bool refusing, PrintAgain again) {
+    for (const StateWords& w : kStateWords)
+        if (w.Stopped == stopped && w.Refusing == refusing)
+            return again == PrintAgain::IntoAPdfFile ? w.IntoAPdfFile : w.OnAnotherPrinter;
+    return "";
 }
 
 }  // namespace
 
-std::string QueueRefusal(const std::string& queue) {
+std::string QueueRefusal(const std::string& queue, PrintAgain again) {
     const IppMessage response =
         AskQueue(queue, {"printer-state", "printer-is-accepting-jobs", "printer-state-message"});
     if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return kQueueGone;
@@ -93,7 +106,7 @@ std::string QueueRefusal(const std::string& queue) {
     const bool stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
     const bool refusing = accepting && !ippGetBoolean(accepting, 0);
     if (!stopped && !refusing) return {};
-    std::string refusal = RefusalOf(stopped, refusing);
+    std::string refusal = RefusalOf(stopped, refusing, again);
     // The reason the administrator gave when stopping or rejecting, as the server keeps it.
     const std::string message = TextOf(response.get(), "printer-state-message");
     if (message.empty() || StockWords(message)) return refusal;

@@ -25,12 +25,17 @@ class Printer {
     // Asks the system which printers are there now (each print does, before it looks at the
     // names): printers that came or went since the last look are followed.
     virtual void LookForPrinters() {}
-    // Before a job: the PDF printer, which stands in while the system lists no printer, gives
-    // way to the system's printers once it lists them again (a print server started again). A
-    // printer of the system stays, also one gone since it was chosen: its job says so.
+    // After a print that failed (its message said why): as LookForPrinters, but where no
+    // printer of the system takes jobs, the PDF printer stands in for the next print rather than
+    // a printer that would refuse it again.
+    virtual void LookForPrintersAfterFailure() { LookForPrinters(); }
+    // Before a job: the PDF printer, which stands in while the system lists no printer or none
+    // of them takes jobs, gives way to a printer of the system that takes jobs (a print server
+    // started again, a printer resumed). A printer of the system stays, also one gone since it
+    // was chosen: its job says so.
     virtual void LookForPrintersBeforeJob() {}
     // True when the printer in use is the program's own PDF printer, there because the system
-    // lists none: it has no set-up dialog.
+    // lists none or none of them takes jobs: it has no set-up dialog.
     virtual bool IsPdfPrinter() const { return false; }
     // Names of the printers the program may print on, as the last look found them; empty when
     // there are none.

@@ -102,8 +102,9 @@ void FPrintPreview::C_Print_Click() {
         if (printer_.EndDocument(error)) return;
     }
     ReportPrintFailure(printer_.DeviceName(), error);
-    // A printer gone since it was chosen gives way to what is there for the next Print.
-    printer_.LookForPrinters();
+    // A printer gone or refusing gives way to what is there for the next Print: one that takes
+    // jobs, else the PDF printer.
+    printer_.LookForPrintersAfterFailure();
 }
 
 }  // namespace vp

@@ -67,6 +67,10 @@ std::vector<PrintJobOption> JobOptions(QPrinter& p) {
 std::string QueueOf(const QString& printerName) {
     return printerName.section(u'/', 0, 0).toStdString();
 }
+
+bool TakesJobs(const QString& printerName) {
+    return QueueRefusal(QueueOf(printerName)).empty();
+}
 }  // namespace
 
 std::vector<std::string> InstalledFontFamilies() {
@@ -95,26 +99,28 @@ QtPrinter::QtPrinter(const PdfPrinterTarget& t) : pdf_(true), fixedPath_(true), 
 }
 
 void QtPrinter::LookForPrinters() {
+    LookForPrinters(NoneTakesJobs::FirstListed);
+}
+
+void QtPrinter::LookForPrintersAfterFailure() {
+    LookForPrinters(NoneTakesJobs::PdfPrinter);
+}
+
+void QtPrinter::LookForPrintersBeforeJob() {
+    if (pdf_) LookForPrinters(NoneTakesJobs::PdfPrinter);
+}
+
+void QtPrinter::LookForPrinters(NoneTakesJobs none) {
     if (fixedPath_ || canvas_) return;
     // The paper turned for a print stays turned on the printer that takes it over.
     const QPageLayout::Orientation turned =
         printer_ ? printer_->pageLayout().orientation() : QPageLayout::Portrait;
-    UseListedPrinter();
+    UseListedPrinter(none);
     printer_->setPageOrientation(turned);
 }
 
-void QtPrinter::LookForPrintersBeforeJob() {
-    if (pdf_) LookForPrinters();
-}
-
-void QtPrinter::UseListedPrinter() {
+void QtPrinter::UseListedPrinter(NoneTakesJobs none) {
     const QStringList names = QPrinterInfo::availablePrinterNames();
-    if (names.isEmpty()) {
-        if (!printer_ || !pdf_) UsePdfPrinter();
-        return;
-    }
-    names_.clear();
-    for (const QString& n : names) names_.push_back(n.toStdString());
     // The one in use (the pilot's set-up holds), the system's default, the first listed: the
     // first of them that takes jobs, else the first of them there is.
     QStringList order;
@@ -123,8 +129,13 @@ void QtPrinter::UseListedPrinter() {
     if (!def.isNull()) order.push_back(def.printerName());
     order += names;
     order.removeIf([&names](const QString& n) { return !names.contains(n); });
-    const auto takesJobs = [](const QString& n) { return QueueRefusal(QueueOf(n)).empty(); };
-    const auto taking = std::find_if(order.begin(), order.end(), takesJobs);
+    const auto taking = std::find_if(order.begin(), order.end(), TakesJobs);
+    if (names.isEmpty() || (taking == order.end() && none == NoneTakesJobs::PdfPrinter)) {
+        if (!printer_ || !pdf_) UsePdfPrinter();
+        return;
+    }
+    names_.clear();
+    for (const QString& n : names) names_.push_back(n.toStdString());
     const QString chosen = taking != order.end() ? *taking : order.first();
     if (printer_ && !pdf_ && printer_->printerName() == chosen) return;
     UseSystemPrinter(chosen);
@@ -250,8 +261,16 @@ Canvas* QtPrinter::BeginDocument(std::string& error) {
 }
 
 bool QtPrinter::BeginQueueJob(std::string& error) {
-    error = QueueRefusal(QueueOf(printer_->printerName()));
-    if (!error.empty()) return false;
+    const std::string queue = QueueOf(printer_->printerName());
+    error = QueueRefusal(queue);
+    if (!error.empty()) {
+        // Where no printer takes jobs, the next print writes a PDF file (the failure's look
+        // offers the PDF printer): the words say so.
+        const QStringList names = QPrinterInfo::availablePrinterNames();
+        if (std::none_of(names.begin(), names.end(), TakesJobs))
+            error = QueueRefusal(queue, PrintAgain::IntoAPdfFile);
+        return false;
+    }
     // No ".pdf" at its end: QPrinter stays the system printer's and only writes the file.
     jobFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/vantorplanner-job-XXXXXX");
     if (!jobFile_->open()) {

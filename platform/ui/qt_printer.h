@@ -2,9 +2,10 @@
 // The printer on top of QPrinter, QPrinterInfo and QPrintDialog, drawing through DeviceCanvas.
 // A system printer's job is written into a file of its own and handed to the print server's
 // queue when it ends, so that a queue that takes no jobs, and a job the server refuses, are
-// reported with the server's reason. When the system lists no printer, the program still has
-// one: a PDF printer that writes to a file the user chooses when a job begins. Each print looks
-// again, so a print server stopped or started while the program runs is followed.
+// reported with the server's reason. When the system lists no printer, or a print was refused
+// and none of them takes jobs, the program still has one: a PDF printer that writes to a file
+// the user chooses when a job begins. Each print looks again, so a print server stopped or
+// started while the program runs is followed.
 #pragma once
 
 #include <QPrinter>
@@ -40,6 +41,7 @@ class QtPrinter : public Printer {
     // takes jobs (a queue paused or rejecting gives way to one that prints); the PDF printer
     // when the system lists none. A job under way keeps its printer.
     void LookForPrinters() override;
+    void LookForPrintersAfterFailure() override;
     void LookForPrintersBeforeJob() override;
     std::vector<std::string> PrinterNames() const override;
     std::string DeviceName() const override;
@@ -62,7 +64,11 @@ class QtPrinter : public Printer {
     bool IsPdfPrinter() const override { return pdf_; }
 
   private:
-    void UseListedPrinter();
+    // Where none of the system's printers takes jobs: the first of them (its job says why it
+    // does not print), or the PDF printer.
+    enum class NoneTakesJobs { FirstListed, PdfPrinter };
+    void LookForPrinters(NoneTakesJobs none);
+    void UseListedPrinter(NoneTakesJobs none);
     void UsePdfPrinter();
     void UseSystemPrinter(const QString& name);
     void UsePdfOutput(const std::filesystem::path& path);

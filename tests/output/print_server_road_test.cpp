@@ -191,7 +191,8 @@ struct Refusal {
 };
 
 // A server that keeps one unfinished job per queue and refuses the next. Its one queue is the
-// only printer: a print refused is refused again until the queue takes jobs.
+// only printer: a print refused is refused again until the queue takes jobs; while the queue
+// takes none, the words say that printing again writes a PDF file.
 class PrintServerRefusal : public PrintServerRoad {
   protected:
     PrintServerRefusal() { unfinishedJobsPerQueue = 1; }
@@ -203,23 +204,26 @@ TEST_F(PrintServerRefusal, AQueueThatTakesNoJobAndARefusedJobAreReportedOnEveryR
     const fs::path held = out.Write("held.pdf", "%PDF-1.4\n%%EOF\n");
     const std::string says = kServerSays;
     const Refusal refusals[] = {
-        {"the queue paused", {{"cupsdisable", kQueue}}, {{"cupsenable", kQueue}}, kQueuePaused},
+        {"the queue paused",
+         {{"cupsdisable", kQueue}},
+         {{"cupsenable", kQueue}},
+         kQueuePausedNoneTakesJobs},
         {"the queue paused with a reason",
          {{"cupsdisable", "-r", "Paper jam in tray 2", kQueue}},
          {{"cupsenable", kQueue}},
-         kQueuePaused + says + "Paper jam in tray 2."},
+         kQueuePausedNoneTakesJobs + says + "Paper jam in tray 2."},
         {"the queue rejecting jobs",
          {{"cupsreject", kQueue}},
          {{"cupsaccept", kQueue}},
-         kQueueRejecting},
+         kQueueRejectingNoneTakesJobs},
         {"the queue rejecting jobs with a reason",
          {{"cupsreject", "-r", "Closed for the night!", kQueue}},
          {{"cupsaccept", kQueue}},
-         kQueueRejecting + says + "Closed for the night!"},
+         kQueueRejectingNoneTakesJobs + says + "Closed for the night!"},
         {"the queue paused and rejecting jobs",
          {{"cupsdisable", kQueue}, {"cupsreject", "-r", "Out of toner", kQueue}},
          {{"cupsaccept", kQueue}, {"cupsenable", kQueue}},
-         kQueuePausedAndRejecting + says + "Out of toner."},
+         kQueuePausedAndRejectingNoneTakesJobs + says + "Out of toner."},
         {"a job the server refuses: the queue's one unfinished job is held",
          {{"lp", "-d", kQueue, "-H", "indefinite", held.string()}},
          {{"cancel", "-a", kQueue}},
@@ -499,6 +503,199 @@ TEST_F(PrintServerPausedQueue, APausedOrRejectingPrinterGivesWayToOneThatTakesJo
         for (const auto& command : refusal.Undo)
             ASSERT_NO_FATAL_FAILURE(Admin(onTheQueue(command)));
         shows = other;
+    }
+}
+
+// The words after a printer's state where no other printer takes jobs either: the next Print
+// writes a PDF file, or the pilot mends the printer.
+const std::string kNoOtherPrinter =
+    " No other printer on this computer takes jobs either. Print again to print into a PDF "
+    "file, or ";
+const std::string kPausedNoOtherPrinter =
+    "This printer is paused on the print server: it prints no job until it is resumed "
+    "there." +
+    kNoOtherPrinter + "resume this printer.";
+
+// The printer the dialog shows, and every other queue of the server, paused or rejecting jobs
+// while the dialog is open (as CUPS's commands leave them): Print says that no printer takes
+// jobs, with the reason the administrator gave, and the dialog, still open, offers the PDF
+// printer (nothing to set up), where the next Print writes the file the pilot chooses; nothing
+// arrives in a queue. Where one other queue takes jobs, it is offered and takes the next Print.
+TEST_F(PrintServerPausedQueue, WhenNoPrinterTakesJobsTheDialogOffersThePdfPrinter) {
+    struct Row {
+        const char* Name;
+        const char* Shows;  // the server's default as the dialog opens
+        std::vector<std::vector<std::string>> Make;
+        std::string Reason;
+        std::string Offered;  // kPdfPrinterName: the next Print writes a PDF file
+    };
+    const std::string says = kServerSays;
+    const Row rows[] = {
+        {"every printer paused, the one shown with a reason",
+         kHangar,
+         {{"cupsdisable", "-r", "Paper jam in tray 2", kHangar},
+          {"cupsdisable", kBuero},
+          {"cupsdisable", kQueue}},
+         kPausedNoOtherPrinter + says + "Paper jam in tray 2.",
+         kPdfPrinterName},
+        {"the printer shown paused, one other paused and rejecting, one rejecting",
+         kBuero,
+         {{"cupsdisable", kBuero},
+          {"cupsdisable", kHangar},
+          {"cupsreject", "-r", "Out of toner", kHangar},
+          {"cupsreject", kQueue}},
+         kPausedNoOtherPrinter,
+         kPdfPrinterName},
+        {"the printer shown rejecting with a reason, the others paused",
+         kHangar,
+         {{"cupsreject", "-r", "Closed for the night!", kHangar},
+          {"cupsdisable", kBuero},
+          {"cupsdisable", kQueue}},
+         "This printer takes no jobs: the print server rejects every job for it." +
+             kNoOtherPrinter + "let this printer accept jobs again." + says +
+             "Closed for the night!",
+         kPdfPrinterName},
+        {"the printer shown paused and rejecting, the others rejecting",
+         kBuero,
+         {{"cupsdisable", kBuero},
+          {"cupsreject", "-r", "Out of toner", kBuero},
+          {"cupsreject", kHangar},
+          {"cupsreject", kQueue}},
+         "This printer is paused on the print server and takes no jobs." + kNoOtherPrinter +
+             "resume this printer and let it accept jobs again." + says + "Out of toner.",
+         kPdfPrinterName},
+        {"the printer shown paused, one other paused and rejecting, one taking jobs",
+         kHangar,
+         {{"cupsdisable", kHangar}, {"cupsdisable", kBuero}, {"cupsreject", kBuero}},
+         "This printer is paused on the print server: it prints no job until it is resumed "
+         "there. Print again to print on the printer offered now, or resume this printer.",
+         kQueue},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Admin({"lpadmin", "-d", row.Shows});
+        for (const auto& [name, file] : queueFiles) fs::remove(file);
+        fs::remove(queueFile);
+        const bool toPdf = row.Offered == kPdfPrinterName;
+        const fs::path pdf = out.path() / (std::string(row.Name) + ".pdf");
+        if (toPdf) files.QueuePath(pdf);
+        const size_t asked = files.shown().size();
+        DialogAfterAFailedPrint shown;
+        Print([&](QWidget& w) {
+            if (dynamic_cast<FPrint*>(&w))
+                for (const auto& command : row.Make) Admin(command);
+            PrintTwiceInTheDialog(w, &shown, &messages);
+        });
+        EXPECT_EQ(shown.Before, QString(row.Shows));
+        EXPECT_EQ(shown.Said,
+                  std::vector<std::string>{std::string("Could not print on ") + row.Shows +
+                                           " !\r\n\r\nReason: " + row.Reason});
+        EXPECT_TRUE(shown.StillOpen) << "the dialog closed";
+        EXPECT_EQ(shown.After, QString::fromStdString(row.Offered));
+        EXPECT_TRUE(shown.PrintEnabled) << "Print is not offered";
+        EXPECT_EQ(shown.SetupEnabled, !toPdf) << "Printer ... offered for the wrong printer";
+        EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+        messages.Clear();
+        if (toPdf) {
+            EXPECT_EQ(files.shown().size(), asked + 1) << "no PDF file asked for";
+            const auto pages = testing::PdfPageTexts(pdf);
+            ASSERT_EQ(pages.size(), 1u);
+            EXPECT_NE(pages[0].find(" Chart generated by "), std::string::npos) << pages[0];
+            EXPECT_FALSE(fs::exists(queueFile)) << "a queue printed";
+        } else {
+            EXPECT_EQ(files.shown().size(), asked) << "a PDF file was asked for";
+            EXPECT_EQ(Arrived(" Chart generated by ").size(), 1u);
+        }
+        for (const auto& [name, file] : queueFiles) EXPECT_FALSE(fs::exists(file)) << name;
+        for (const char* name : {kQueue, kBuero, kHangar}) {
+            ASSERT_NO_FATAL_FAILURE(Admin({"cupsenable", name}));
+            ASSERT_NO_FATAL_FAILURE(Admin({"cupsaccept", name}));
+        }
+    }
+}
+
+// A print button pressed twice, in the print dialog or in a preview opened from it.
+struct PrintTwiceRoad {
+    const char* Name;
+    bool Plan;
+    const char* Printed;  // a text of what it prints
+    // The button in w, or null where w is not the window it is in.
+    QPushButton* (*Button)(QWidget& w);
+};
+
+template <class Window, QPushButton* (Window::*button)() const>
+QPushButton* ButtonOf(QWidget& w) {
+    auto* window = dynamic_cast<Window*>(&w);
+    return window ? (window->*button)() : nullptr;
+}
+
+const PrintTwiceRoad kPrintTwiceRoads[] = {
+    {"Print of the flight plan in the print dialog", true, "1) Flight Information",
+     ButtonOf<FPrint, &FPrint::C_Print>},
+    {"Print in the chart's preview", false, " Chart generated by ",
+     ButtonOf<FPrintPreview, &FPrintPreview::C_Print>},
+    {"Print all Pages in the plan's preview", true, "1) Flight Information",
+     ButtonOf<FPrintFP, &FPrintFP::C_PrintAll>},
+    {"Print current Page in the plan's preview", true, "1) Flight Information",
+     ButtonOf<FPrintFP, &FPrintFP::C_PrintPage>},
+};
+
+// The printers paused and rejecting before File > Print: each print shows the printer as the
+// dialog opens, says at its first press that no printer takes jobs, and its second press writes
+// the PDF file the pilot chooses, on every road that prints.
+TEST_F(PrintServerPausedQueue, WhenNoPrinterTakesJobsEveryRoadWritesThePdfFileNext) {
+    GenerateDemoPlan();
+    messages.Clear();
+    Admin({"cupsdisable", kHangar});
+    Admin({"cupsreject", "-r", "Out of toner", kHangar});
+    Admin({"cupsdisable", kBuero});
+    Admin({"cupsreject", kQueue});
+    const std::string said =
+        std::string("Could not print on ") + kHangar +
+        " !\r\n\r\nReason: This printer is paused on the print server and takes no jobs." +
+        kNoOtherPrinter + "resume this printer and let it accept jobs again." + kServerSays +
+        "Out of toner.";
+    for (const PrintTwiceRoad& road : kPrintTwiceRoads) {
+        SCOPED_TRACE(road.Name);
+        const fs::path pdf = out.path() / (std::string(road.Name) + ".pdf");
+        files.QueuePath(pdf);
+        QString before, after;
+        std::vector<std::string> first;
+        Print([&](QWidget& w) {
+            if (auto* d = dynamic_cast<FPrint*>(&w)) {
+                before = d->T_Printer()->text();
+                QTest::mouseClick(road.Plan ? d->OPT_PrintFP() : d->OPT_PrintChart(),
+                                  Qt::LeftButton);
+                if (!road.Button(w)) {
+                    QTest::mouseClick(d->C_Preview(), Qt::LeftButton);
+                    after = d->T_Printer()->text();
+                    d->C_Cancel_Click();
+                    return;
+                }
+            }
+            QPushButton* print = road.Button(w);
+            if (!print) return;
+            QTest::mouseClick(print, Qt::LeftButton);
+            for (const auto& box : messages.shown()) first.push_back(box.text);
+            messages.Clear();
+            QTest::mouseClick(print, Qt::LeftButton);
+            if (auto* d = dynamic_cast<FPrint*>(&w)) {
+                after = d->T_Printer()->text();
+                d->C_Cancel_Click();
+            } else {
+                dynamic_cast<QDialog&>(w).reject();
+            }
+        });
+        EXPECT_EQ(before, QString(kHangar));
+        EXPECT_EQ(first, std::vector<std::string>{said});
+        EXPECT_EQ(after, QString(kPdfPrinterName)) << "the dialog offers a printer that refuses";
+        const auto pages = testing::PdfPageTexts(pdf);
+        ASSERT_FALSE(pages.empty()) << "no PDF file written";
+        EXPECT_NE(pages[0].find(road.Printed), std::string::npos) << pages[0];
+        for (const auto& [name, file] : queueFiles) EXPECT_FALSE(fs::exists(file)) << name;
+        EXPECT_FALSE(fs::exists(queueFile));
+        EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+        messages.Clear();
     }
 }
 
