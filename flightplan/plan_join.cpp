@@ -9,6 +9,7 @@
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
+#include "flightplan/atc_vectors.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "platform/message_service.h"
 
@@ -208,6 +209,24 @@ void Connect(PlanGen& gen, int32_t a, int32_t b) {
     }
 }
 
+// Sections built on the spot from the en-route section's last fix (the STAR vectors, the visual
+// arrival, radar vectors right after it) start where the plan is once the en-route chart is left
+// out: at the last fix of section a. Vectors are built again from there, their turns starting
+// from the course flown into that fix.
+void StartBuiltSectionAfter(PlanGen& gen, int32_t a, int32_t enRouteExit) {
+    Chart& c = gen.PlanChart();
+    const int32_t b = NextUsedLeg(c, kSectionEnRoute);
+    ChartSegment* first = SegmentAtPosition(c, b, 1);
+    if (!first || first->FromFix != enRouteExit || PoolAt(c.Legs, b).LegType == kSectionCopied)
+        return;
+    if (PoolAt(c.Legs, b).LegType == kSectionVectors) {
+        BuildVectorsToApproach(gen, b, SegmentAt(c, a, LegLength(c, a)));
+        return;
+    }
+    first->FromFix = LastToFix(c, a);
+    RecomputeLegCourses(c, b, 1, false, gen.Env);
+}
+
 }  // namespace
 
 void JoinPlanChartLegs(PlanGen& gen) {
@@ -218,8 +237,10 @@ void JoinPlanChartLegs(PlanGen& gen) {
     while (a > 0 && b > 0 && b < kLastPlanSection) {
         if (b == kSectionEnRoute) {
             const LeftOutCheck check(c, b);
+            const int32_t exit = LastToFix(c, b);
             TrimLegStartToJoin(c, a, b, gen.State.JoinSegments[kSectionEnRoute], gen.Env);
             check.WarnWhenEmptied(c, a, false);
+            if (LegLength(c, b) == 0) StartBuiltSectionAfter(gen, a, exit);
             b = NextUsedLeg(c, b);
         } else if (a != kSectionArrival && a != kSectionStarVia) {
             const LeftOutCheck check(c, a);
