@@ -26,12 +26,13 @@
 
 #include "chartdesign/ui/design_windows.h"
 #include "chartdesign/ui/terminal_design_window.h"
-#include "charts/ui/file_chart_dialog.h"
 #include "flightplan/main_plan_state.h"
 #include "mainwindow/ui/toolbar_strip.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/map_drag.h"
+#include "tests/app/munich_design_charts.h"
 #include "tests/app/plan_map_lines.h"
+#include "tests/app/save_chart_as.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/planfixtures/drawn_plan_legs.h"
 #include "tools/planfixtures/flown_leg.h"
@@ -48,30 +49,6 @@ constexpr double kWp2DropLon = -(122 + 29.3 / 60);
 
 class LeftOutChartRoad : public testing::DemoPlanProgram {
   protected:
-    // Chooses the entry of a window's combo box whose text holds part.
-    static bool Choose(QWidget& window, const char* combo, const QString& part) {
-        auto* box = window.findChild<QComboBox*>(combo);
-        if (!box) return false;
-        const int i = box->findText(part, Qt::MatchContains);
-        if (i < 0) return false;
-        box->setCurrentIndex(i);
-        emit box->activated(i);
-        return true;
-    }
-    // File > Save As of the active design window, the name typed over the dialog's.
-    bool SaveChartAs(const char* name) {
-        bool seen = false;
-        QTimer::singleShot(0, [&seen, name] {
-            auto* dialog = dynamic_cast<FileChart*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            seen = true;
-            dialog->T_ChartName->selectAll();
-            QTest::keyClicks(dialog->T_ChartName, name);
-            QTest::mouseClick(dialog->C_Save, Qt::LeftButton);
-        });
-        main->RunMenuItem("MnuFileSaveAs");
-        return seen;
-    }
     void FitMap(ViewRect box) {
         FitViewToRect(main->State().View, box, main->Map()->width(), main->Map()->height());
         main->ApplyMapView();
@@ -104,20 +81,20 @@ TEST_F(LeftOutChartRoad, AChartTheBoxLeavesOutIsFlownNowhereAndTheVectorsStartAt
     main->RunMenuItem("MnuFileNewSID");
     auto* sid = dynamic_cast<TerminalDesignWindow*>(wiring->Designs->Window(kChartSid));
     ASSERT_NE(sid, nullptr);
-    ASSERT_TRUE(Choose(*sid, "CB_ApDept", "KPDX"));
+    ASSERT_TRUE(testing::ChooseInList(*sid, "CB_ApDept", "KPDX"));
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(sid->findChild<QPushButton*>("CB_Ins"), Qt::LeftButton);
     ASSERT_EQ(designsteps::GridIdents(*sid), (std::vector<std::string>{"SID", "SID/2", "SID/3"}));
     bool legMade = false;
     QTimer::singleShot(0, sid, [&] {
         QDialog* dialog = sid->OpenLegDialog();
-        if (!dialog || !Choose(*dialog, "CB_Rwy", "03")) return;
+        if (!dialog || !testing::ChooseInList(*dialog, "CB_Rwy", "03")) return;
         legMade = true;
         QTest::mouseClick(dialog->findChild<QPushButton*>("CB_OK"), Qt::LeftButton);
     });
     QTest::mouseClick(sid->findChild<QPushButton*>("CB_NewLeg"), Qt::LeftButton);
     ASSERT_TRUE(legMade);
-    ASSERT_TRUE(SaveChartAs(kPortlandSid));
+    ASSERT_TRUE(testing::SaveChartFromTheMenu(*main, kPortlandSid, "MnuFileSaveAs"));
     const int32_t sidEnd = FixNamed(kChartSid, "SID/3");
     ASSERT_GT(sidEnd, 0);
     const ChartWaypoint last = Design(kChartSid).Waypoints[static_cast<size_t>(sidEnd)];
@@ -128,8 +105,8 @@ TEST_F(LeftOutChartRoad, AChartTheBoxLeavesOutIsFlownNowhereAndTheVectorsStartAt
     main->RunMenuItem("MnuFileNewEnRoute");
     DesignWindowBase* enRoute = wiring->Designs->Window(kChartEnRoute);
     ASSERT_NE(enRoute, nullptr);
-    ASSERT_TRUE(Choose(*enRoute, "CB_ApDept", "KPDX"));
-    ASSERT_TRUE(Choose(*enRoute, "CB_ApDest", "KSEA"));
+    ASSERT_TRUE(testing::ChooseInList(*enRoute, "CB_ApDept", "KPDX"));
+    ASSERT_TRUE(testing::ChooseInList(*enRoute, "CB_ApDest", "KSEA"));
     ASSERT_EQ(designsteps::GridIdents(*enRoute),
               (std::vector<std::string>{"KPDX", "WP/1", "WP/2", "KSEA"}));
     const int32_t wp2 = FixNamed(kChartEnRoute, "WP/2");
@@ -150,7 +127,7 @@ TEST_F(LeftOutChartRoad, AChartTheBoxLeavesOutIsFlownNowhereAndTheVectorsStartAt
     const double bearing = planfix::RhumbLineCourse(last.Lon, last.Lat, dragged.Lon, dragged.Lat);
     EXPECT_GT(bearing, 20);
     EXPECT_LT(bearing, 70);
-    ASSERT_TRUE(SaveChartAs(kPortlandSeattle));
+    ASSERT_TRUE(testing::SaveChartFromTheMenu(*main, kPortlandSeattle, "MnuFileSaveAs"));
     std::vector<ChartWaypoint> enRouteFixes;
     for (int32_t f = 1; f <= Design(kChartEnRoute).Waypoints.UpperBound(); ++f)
         enRouteFixes.push_back(Design(kChartEnRoute).Waypoints[static_cast<size_t>(f)]);

@@ -18,6 +18,7 @@
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_generation.h"
 #include "flightplan/runway_choice.h"
+#include "platform/message_service.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp::testing {
@@ -140,6 +141,15 @@ struct JoinPlan {
         }
         p.Route.ApproachTransitions.Reset();
         p.Route.ApproachTransitions.push_back({fin, -1});
+    }
+    // Generates the plan; the boxes it showed, in order.
+    std::vector<std::string> Generate() {
+        PlanGen gen = scene->Gen();
+        ScopedScriptedMessages messages;
+        EXPECT_TRUE(GenerateFlightPlan(gen));
+        std::vector<std::string> shown;
+        for (const auto& m : messages.shown()) shown.push_back(m.text);
+        return shown;
     }
 };
 

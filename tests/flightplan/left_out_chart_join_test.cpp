@@ -15,7 +15,6 @@
 
 #include "core/units/length_units.h"
 #include "flightplan/plan_generation.h"
-#include "platform/message_service.h"
 #include "tests/flightplan/join_plan_scene.h"
 #include "tools/planfixtures/drawn_plan_legs.h"
 #include "tools/planfixtures/flown_plan_checks.h"
@@ -124,16 +123,10 @@ TEST(LeftOutChartJoin, AChartLeftOutGivesThePlanNothingAndWhatFollowsStartsWhere
     for (const LeftOutCase& c : kCases) {
         SCOPED_TRACE(c.plan.named);
         JoinPlan plan(c.plan);
-        PlanGen gen = plan.scene->Gen();
-        ScopedScriptedMessages messages;
-        ASSERT_TRUE(GenerateFlightPlan(gen));
+        // The boxes, and the fixes flown apart from the controller's vectors.
+        EXPECT_EQ(plan.Generate(), c.plan.warnings);
         const PlanWaypointList& rows = plan.scene->State.PlanWaypoints;
         SCOPED_TRACE(RowsText(rows));
-
-        // The boxes, and the fixes flown apart from the controller's vectors.
-        std::vector<std::string> shown;
-        for (const auto& m : messages.shown()) shown.push_back(m.text);
-        EXPECT_EQ(shown, c.plan.warnings);
         std::vector<std::string> idents;
         for (size_t i = 1; i < rows.size(); ++i)
             if (!IsVector(rows[i])) idents.push_back(rows[i].Ident);

@@ -14,7 +14,6 @@
 #include "flightplan/plan_generation.h"
 #include "flightplan/plan_row_texts.h"
 #include "flightplan/runway_choice.h"
-#include "platform/message_service.h"
 #include "tests/flightplan/join_plan_scene.h"
 #include "tools/planfixtures/drawn_plan_legs.h"
 #include "tools/planfixtures/flown_leg.h"
@@ -95,12 +94,7 @@ TEST(PlanJoinCourses, EveryRowFliesTheLegFromTheRowBefore) {
     for (const JoinCase& c : kJoins) {
         SCOPED_TRACE(c.named);
         JoinPlan plan(c);
-        PlanGen gen = plan.scene->Gen();
-        ScopedScriptedMessages messages;
-        ASSERT_TRUE(GenerateFlightPlan(gen));
-        std::vector<std::string> shown;
-        for (const auto& m : messages.shown()) shown.push_back(m.text);
-        EXPECT_EQ(shown, c.warnings);
+        EXPECT_EQ(plan.Generate(), c.warnings);
         const PlanWaypointList& rows = plan.scene->State.PlanWaypoints;
         std::vector<std::string> idents;
         for (size_t i = 1; i < rows.size(); ++i) idents.push_back(rows[i].Ident);
@@ -134,9 +128,7 @@ TEST(PlanJoinCourses, ThePlansMapDrawsTheLegsTheRowsFly) {
     for (const JoinCase& c : kJoins) {
         SCOPED_TRACE(c.named);
         JoinPlan plan(c);
-        PlanGen gen = plan.scene->Gen();
-        ScopedScriptedMessages messages;
-        ASSERT_TRUE(GenerateFlightPlan(gen));
+        EXPECT_EQ(plan.Generate(), c.warnings);
         const Chart& chart = plan.scene->State.PlanChart;
         EXPECT_EQ(planfix::LegsApart(planfix::DrawnPlanChart(chart, plan.scene->Env()),
                                      planfix::RowLegs(plan.scene->State.PlanWaypoints),
