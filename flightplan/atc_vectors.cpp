@@ -236,10 +236,29 @@ void BuildSidAirborneVectors(PlanGen& gen) {
 }
 
 void BuildStarVectors(PlanGen& gen) {
+    const Chart& c = gen.PlanChart();
+    BuildVectorsToApproach(gen, kSectionArrival,
+                           SegmentAt(c, kSectionEnRoute, LegLength(c, kSectionEnRoute)));
+}
+
+void BuildVectorsToApproach(PlanGen& gen, int32_t section, int32_t fromSegment) {
+    struct Named {
+        int32_t Section;
+        const char* Prefix;
+        int32_t Marker;
+    };
+    static constexpr Named kSections[] = {{kSectionArrival, "STAR ", kLegStarMain},
+                                          {kSectionRadarVectors, "Radar ", 0}};
     Chart& c = gen.PlanChart();
-    const int32_t from = SegmentAt(c, kSectionEnRoute, LegLength(c, kSectionEnRoute));
     const int32_t to = SegmentAt(c, kSectionApproach, 1);
-    if (from > 0 && to > 0) BuildAtcVectors(gen, kSectionArrival, from, to, "STAR ", kLegStarMain);
+    for (const Named& n : kSections) {
+        if (n.Section != section) continue;
+        ChartLeg& leg = c.Legs[static_cast<size_t>(section)];
+        leg.Segments.Reset();
+        leg.LegType = kSectionEmpty;
+        if (fromSegment > 0 && to > 0)
+            BuildAtcVectors(gen, section, fromSegment, to, n.Prefix, n.Marker);
+    }
 }
 
 void BuildApproachVectors(PlanGen& gen) {

@@ -42,6 +42,10 @@ void BuildAtcVectors(PlanGen& gen, int32_t section, int32_t fromSegment, int32_t
 void BuildSidAirborneVectors(PlanGen& gen);
 // STAR vectors from the en-route exit to the first fix of the approach.
 void BuildStarVectors(PlanGen& gen);
+// Vectors of a section that ends at the approach's first fix (the STAR vectors in section 4,
+// the radar vectors in section 6), from the end of fromSegment, each section with its own names
+// and origin marker. The section's earlier vectors are dropped first.
+void BuildVectorsToApproach(PlanGen& gen, int32_t section, int32_t fromSegment);
 // Final approach on vectors: "FAF Vectors ", "Marker Vectors" and the touchdown on the 3° path.
 void BuildApproachVectors(PlanGen& gen);
 

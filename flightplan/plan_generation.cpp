@@ -117,9 +117,8 @@ void BuildPlanChart(PlanGen& gen) {
     BuildArrivalLegs(gen, star.EntryLeg, via);
     if (gen.Plan().Route.RadarVectorsToIaf != 0) {
         const int32_t before = PrevUsedLeg(plan, kSectionStarVia);
-        const int32_t from = SegmentAt(plan, before, LegLength(plan, before));
-        const int32_t to = SegmentAt(plan, kSectionApproach, 1);
-        if (from > 0 && to > 0) BuildAtcVectors(gen, kSectionRadarVectors, from, to, "Radar ", 0);
+        BuildVectorsToApproach(gen, kSectionRadarVectors,
+                               SegmentAt(plan, before, LegLength(plan, before)));
     }
     JoinPlanChartLegs(gen);
     CarryFixFigures(plan);

@@ -9,7 +9,9 @@
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "core/geo/geodesy.h"
+#include "flightplan/atc_vectors.h"
 #include "flightplan/plan_chart_assembly.h"
+#include "flightplan/plan_row_build.h"
 #include "platform/message_service.h"
 
 namespace vp {
@@ -208,6 +210,59 @@ void Connect(PlanGen& gen, int32_t a, int32_t b) {
     }
 }
 
+// Sections built on the spot from the en-route section's last fix (the STAR vectors, the visual
+// arrival, radar vectors right after it) start where the plan is once the en-route chart is left
+// out: at the last fix of section a. Vectors are built again from there, their turns starting
+// from the course flown into that fix.
+void StartBuiltSectionAfter(PlanGen& gen, int32_t a, int32_t enRouteExit) {
+    Chart& c = gen.PlanChart();
+    const int32_t b = NextUsedLeg(c, kSectionEnRoute);
+    ChartSegment* first = SegmentAtPosition(c, b, 1);
+    if (!first || first->FromFix != enRouteExit || PoolAt(c.Legs, b).LegType == kSectionCopied)
+        return;
+    if (PoolAt(c.Legs, b).LegType == kSectionVectors) {
+        BuildVectorsToApproach(gen, b, SegmentAt(c, a, LegLength(c, a)));
+        return;
+    }
+    first->FromFix = LastToFix(c, a);
+    RecomputeLegCourses(c, b, 1, false, gen.Env);
+}
+
+// A segment that starts apart from the fix the plan reaches before it (the take-off point before
+// a plan whose departure section is empty, a section no join reached) is flown from that fix
+// straight to its own end on the rhumb line: the rows and the map both read that leg.
+void FlyStraightFromTheFixBefore(PlanGen& gen) {
+    Chart& c = gen.PlanChart();
+    const PlanWaypoint takeoff = TakeoffRow(c, gen.Env);
+    ChartWaypoint at;
+    at.Lat = takeoff.Lat;
+    at.Lon = takeoff.Lon;
+    int32_t before = 0;  // the fix flown before; 0 for the take-off point, not a chart fix yet
+    for (int32_t l = NextUsedLeg(c, kSectionDeparture); l >= 1 && l <= kSectionApproach;
+         l = NextUsedLeg(c, l + 1))
+        for (int32_t p = 1; p <= LegLength(c, l); ++p) {
+            ChartSegment* listed = SegmentAtPosition(c, l, p);
+            if (!listed) continue;
+            ChartSegment& s = *listed;
+            const ChartWaypoint& reached = before > 0 ? PoolAt(c.Waypoints, before) : at;
+            if (!InPool(c.Waypoints, s.FromFix) ||
+                !SamePosition(c.Waypoints[static_cast<size_t>(s.FromFix)], reached)) {
+                if (before == 0) {
+                    at.Altitude = takeoff.Altitude;
+                    at.Ident = takeoff.Ident;
+                    at.Name = takeoff.Name;
+                    at.DisplayName = takeoff.FullName;
+                    c.Waypoints.push_back(at);
+                    before = c.Waypoints.UpperBound();
+                }
+                s.FromFix = before;
+                s.SegmentType = kSegmentStandard;
+                RecomputeLegCourses(c, l, p, false, gen.Env);
+            }
+            before = s.ToFix;
+        }
+}
+
 }  // namespace
 
 void JoinPlanChartLegs(PlanGen& gen) {
@@ -218,8 +273,10 @@ void JoinPlanChartLegs(PlanGen& gen) {
     while (a > 0 && b > 0 && b < kLastPlanSection) {
         if (b == kSectionEnRoute) {
             const LeftOutCheck check(c, b);
+            const int32_t exit = LastToFix(c, b);
             TrimLegStartToJoin(c, a, b, gen.State.JoinSegments[kSectionEnRoute], gen.Env);
             check.WarnWhenEmptied(c, a, false);
+            if (LegLength(c, b) == 0) StartBuiltSectionAfter(gen, a, exit);
             b = NextUsedLeg(c, b);
         } else if (a != kSectionArrival && a != kSectionStarVia) {
             const LeftOutCheck check(c, a);
@@ -240,6 +297,7 @@ void JoinPlanChartLegs(PlanGen& gen) {
         a = b;
         b = NextUsedLeg(c, b + 1);
     }
+    FlyStraightFromTheFixBefore(gen);
 }
 
 }  // namespace vp

@@ -23,8 +23,8 @@ constexpr double kTakeoffBeforeEndFt = 100;
 constexpr float kHighAltitudeFt = 18000;
 constexpr float kDepartureAboveFieldFt = 2000;
 
-// The take-off row, on the first fix of section 1 or on the runway axis (the airport centre
-// when the departure has no runway).
+}  // namespace
+
 PlanWaypoint TakeoffRow(const Chart& chart, const ChartEnv& env) {
     PlanWaypoint row;
     row.Name = "Takeoff";
@@ -65,6 +65,8 @@ PlanWaypoint TakeoffRow(const Chart& chart, const ChartEnv& env) {
     return row;
 }
 
+namespace {
+
 void FillSlot(PlanNavSlot& slot, const ChartNavaid& n, int32_t index, int16_t radialLocked,
               int16_t distLocked, const PlanWaypoint& row) {
     slot.NavIndex = index;
@@ -98,25 +100,6 @@ float TrueInboundCourse(const Chart& chart, int32_t segment, const SegmentCourse
         return Normalize360(c.Inbound - c.Variation);
     const ChartWaypoint& from = PoolAt(chart.Waypoints, s.FromFix);
     return Normalize360(c.Inbound - env.GridVariation(from.Lon, from.Lat));
-}
-
-// Whether a segment starts away from the fix of the row before it: the take-off row before a
-// plan whose departure section is empty, or a section no join reached.
-bool StartsApart(const ChartWaypoint& from, const PlanWaypoint& previous) {
-    ChartWaypoint at;
-    at.Lat = previous.Lat;
-    at.Lon = previous.Lon;
-    return !SamePosition(from, at);
-}
-
-// The leg is flown from the previous row's fix straight to this one, on the rhumb line: its
-// courses and its length are that line's, not those of the chart segment it stands for.
-void FlyDirect(PlanWaypoint& row, PlanWaypoint& previous) {
-    const float course = RhumbCourse(previous.Lon, previous.Lat, row.Lon, row.Lat);
-    row.SegmentType = kSegmentStandard;
-    row.SegmentTypeMod4 = kSegmentStandard % 4;
-    row.MagInCourse = course;
-    previous.MagOutCourse = course;
 }
 
 }  // namespace
@@ -199,16 +182,9 @@ void AddChartLegToPlan(const FlightPlan&, const Chart& chart, int32_t section,
         const int32_t segment = leg.Segments[static_cast<size_t>(k)];
         PlanWaypoint row;
         ChartFixToPlanRow(row, chart, section, segment, env);
-        const ChartWaypoint& from =
-            PoolAt(chart.Waypoints, PoolAt(chart.Segments, segment).FromFix);
-        PlanWaypoint& previous = rows.back();
-        if (StartsApart(from, previous)) {
-            FlyDirect(row, previous);
-        } else {
-            const SegmentCourses c = GetSegmentCourses(chart, segment, env);
-            row.MagInCourse = Normalize360(c.Outbound - c.Variation);
-            previous.MagOutCourse = TrueInboundCourse(chart, segment, c, env);
-        }
+        const SegmentCourses c = GetSegmentCourses(chart, segment, env);
+        row.MagInCourse = Normalize360(c.Outbound - c.Variation);
+        rows.back().MagOutCourse = TrueInboundCourse(chart, segment, c, env);
         rows.push_back(std::move(row));
     }
 }

@@ -14,6 +14,9 @@
 namespace vp {
 
 void BuildPlanWaypoints(PlanGen& gen);
+// The take-off row: on the first fix of section 1, else on the departure runway's axis (the
+// airport's centre when it has no runway).
+PlanWaypoint TakeoffRow(const Chart& chart, const ChartEnv& env);
 void BuildPlanNavaidList(const Chart& chart, PlanNavaidList& navaids);
 void AddChartLegToPlan(const FlightPlan& plan, const Chart& chart, int32_t section,
                        PlanWaypointList& rows, const ChartEnv& env);

@@ -155,6 +155,9 @@ void ProfileTargetAltitude(ProfileStep& s, const PlanWaypointList& rows, int32_t
         }
     } else {
         ias = DescentApproachSpeed(rows[static_cast<size_t>(a)], plan, s);
+        // Flown back from row a, the descent rises no higher than the climb brought the row
+        // before: the plane is not above that altitude there.
+        e = std::min(e, rows[static_cast<size_t>(a - 1)].Altitude);
         s.TargetAlt = Below(s.StartAlt, kTenThousandFtM) ? kTenThousandFtM : e;
     }
     s.TargetAlt = std::min(s.TargetAlt, e);

@@ -34,6 +34,7 @@
 #include "platform/message_service.h"
 #include "tests/app/demo_places.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/save_chart_as.h"
 #include "tools/demoarea/demo_area.h"
 #include "tools/designsteps/design_steps.h"
 #include "tools/plansteps/plan_steps.h"
@@ -57,17 +58,7 @@ class CatalogueNumbers : public testing::DemoProgramTest {
     // File > Save (or the item given) of the active design window, the chart file dialog
     // answered with name.
     bool SaveChartAs(const QString& name, const char* item = "MnuFileSave") {
-        bool seen = false;
-        QTimer::singleShot(0, [&seen, name] {
-            auto* dialog = dynamic_cast<FileChart*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            seen = true;
-            dialog->T_ChartName->selectAll();
-            QTest::keyClicks(dialog->T_ChartName, name);
-            dialog->C_Save->click();
-        });
-        main->RunMenuItem(item);
-        return seen;
+        return testing::SaveChartFromTheMenu(*main, name, item);
     }
     DesignWindowBase* Design(int kind) { return wiring->Designs->Window(kind); }
     Chart& DesignChart(int kind) { return main->State().Design.ChartDesigns[kind]; }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,10 +23,12 @@
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/demo_plan_program.h"
+#include "tests/app/plan_map_lines.h"
 #include "tests/app/printed_plan_waypoints.h"
 #include "tests/app/stored_chart_choice.h"
 #include "tools/demoroute/demo_leg_builder.h"
 #include "tools/demoroute/demo_route_charts.h"
+#include "tools/planfixtures/drawn_plan_legs.h"
 #include "tools/planfixtures/flown_leg.h"
 
 namespace vp {
@@ -127,6 +130,24 @@ TEST_F(JoinedPlanCoursesRoad, EveryPrintedRowFliesTheLegFromTheRowBefore) {
         ++checked;
     }
     EXPECT_EQ(checked, rows.size() - 1);
+}
+
+// The plan's map (its plan overlay, as the main window draws it) draws the legs the rows fly:
+// the take-off row's straight leg to the en-route chart's first fix kept, not the chart's
+// segment into it; the connections; and the missed approach besides.
+TEST_F(JoinedPlanCoursesRoad, ThePlansMapDrawsTheLegsTheRowsFly) {
+    ASSERT_TRUE(NewPlanWithChart());
+    FAdventure& window = *wiring->PlanWindow;
+    ASSERT_NO_FATAL_FAILURE(
+        testing::OnlyTheStoredCharts(*window.Routes, kFixesOnlySid, kOutwardStar, kJoinedApproach));
+    QTest::mouseClick(window.C_Generate, Qt::LeftButton);
+    QApplication::processEvents();
+    const PlanState& plans = PlanOf(main->State());
+    const PlanWaypointList& rows = plans.PlanWaypoints;
+    ASSERT_GT(rows.size(), 6u);
+    EXPECT_EQ(planfix::LegsApart(testing::PlanMapLegs(*main, plans), planfix::RowLegs(rows),
+                                 planfix::SectionLegs(plans.PlanChart, kSectionMissed)),
+              "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -404,6 +405,39 @@ TEST(VerticalProfile, LegsCutShortAreFlownAtTheAltitudesTheyReachWhateverTheirRe
             startM = f.endM;
         }
     }
+}
+
+// A short plan whose climb ends below the cruise level before a long leg down to an approach
+// fix: flown back from that fix, the descent levels off at the altitude the climb reached at the
+// row before and goes no higher, so that row keeps it; the leg is level, then descends at the
+// plane's rate over the distance the test works out.
+TEST(VerticalProfile, ADescentRisesNoHigherThanTheClimbLeftTheRowBefore) {
+    constexpr float kFt = 0.3048f;
+    ProfilePlan p;
+    p.AddRow(20, kAltitudeNone, 0, 1);
+    p.AddRow(120, kAltitudeAt, 3000 * kFt, 7);
+    p.AddRow(130, kAltitudeAt, 0, 7);
+    for (PlanWaypoint& r : p.rows) r.Lat = 0;
+    p.Climb();
+    const float climbed = p.rows[1].Altitude;
+    ASSERT_LT(climbed, 10000 * kFt);  // one target below the speed limit's level
+    ASSERT_GT(climbed, 3000 * kFt + 100);
+    ComputeDescentProfile(p.rows, p.Context());
+    ComputeTimesAndFuel(p.rows, p.Context());
+
+    EXPECT_FLOAT_EQ(p.rows[1].Altitude, climbed);
+    const PlanWaypoint& leg = p.rows[2];
+    EXPECT_NEAR(leg.Altitude, 3000 * kFt, 0.5);
+    const AirplaneData& plane = p.plan.Airplane;
+    // Down from the level at the descent speed held to 250 kt below 10000 ft, in still air.
+    const planfix::FlownLeg down =
+        planfix::FlyBetween(plane, std::min(plane.DescentSpeed, 250.0f), 3000 * kFt, climbed, 1, 90,
+                            [](float) { return planfix::LegAir{}; });
+    const double minutes = (climbed - 3000 * kFt) / kFt / (plane.DescentRate * 1000);
+    EXPECT_NEAR(leg.TocTodNm, minutes * down.gs / 60, 0.05);
+    const double feetPerMinute = (leg.Altitude - climbed) / kFt / (leg.LegTime / 60);
+    EXPECT_GE(feetPerMinute, -plane.DescentRate * 1000);
+    EXPECT_LT(feetPerMinute, 0);
 }
 
 TEST(PlanTimesFuel, PlanWithoutWeatherAreasFliesInCalmAir) {
