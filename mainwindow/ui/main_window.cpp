@@ -570,10 +570,14 @@ void Main::SetStatusText(const std::string& text) {
 
 void Main::FitStatusLine() {
     // Two lines, or as many as the message takes where the window is too narrow for it in two
-    // (a small screen): its lines are never cut.
+    // (a small screen): its lines are never cut. A label's height for a width is never less than
+    // its least height, which the height fixed here sets: the lines are measured with the least
+    // back at two lines, so that the panel gives back the lines a narrower window made it take.
     QLabel* line = panels_[3];
+    if (line->minimumHeight() > statusLinesHeight_) line->setMinimumHeight(statusLinesHeight_);
     const int lines = std::max(statusLinesHeight_, line->heightForWidth(line->width()));
-    if (lines != line->height()) line->setFixedHeight(lines);
+    if (lines != line->minimumHeight() || lines != line->maximumHeight())
+        line->setFixedHeight(lines);
 }
 
 void Main::StartProgressGauge(float value, const std::string& text, bool showPercent) {

@@ -134,8 +134,12 @@ QSize Widened(QWidget* window, const std::function<int()>& wanting) {
 // Widens the window to the size Widened finds.
 void Widen(QWidget* window, const std::function<int()>& wanting) {
     if (!window) return;
+    // Its own size is read once Widened has given a window not shown nor sized yet the size it
+    // opens at: read before, it would be the few pixels of a window never laid out, which the
+    // window would take back as it shows.
+    const QSize size = Widened(window, wanting);
     const QSize own = OwnSize(window);
-    GiveWidenedSize(window, Widened(window, wanting), QRect());
+    GiveWidenedSize(window, size, QRect());
     // What a smaller screen took from it is still its own.
     NoteOwnSize(window, QSize(std::max(own.width(), window->width()), own.height()));
 }
