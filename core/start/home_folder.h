@@ -33,6 +33,10 @@ std::string LockFileNotAFileMessage(const std::string& newLine, const std::strin
 std::string LockFileNotWritableMessage(const std::string& newLine, const std::string& file);
 // The warning of a start that goes on although the system gives no lock on the home folder.
 std::string HomeFolderNotLockedMessage(const std::string& newLine, const std::string& home);
+// The same where this account may write neither the home nor its lock file (a home shared
+// through its subfolders): why, and what to ask of the home's owner.
+std::string HomeFolderNotLockedForThisAccountMessage(const std::string& newLine,
+                                                     const std::string& home);
 
 // Sets HomeFolder (a relative folder made whole from the current folder), takes the run's hold
 // on it (HomeLock) and makes it the current folder. On a fatal condition (no home, no
