@@ -160,7 +160,7 @@ bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
     // Nothing locked is no reason to refuse the start: it goes on once the pilot knows that
     // nothing guards the home, and why.
     const std::string warning = NotLockedWarning(held, state);
-    if (!warning.empty()) ShowMessage(warning, MsgButtons::Ok, MsgIcon::Warning);
+    if (!warning.empty() && !ShowStartWarning(warning)) return false;
     state.HomeLock = std::move(lock);
     std::filesystem::current_path(NativePath(state.HomeFolder), ec);
     return true;

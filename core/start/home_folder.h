@@ -42,7 +42,8 @@ std::string HomeFolderNotLockedForThisAccountMessage(const std::string& newLine,
 // on it (HomeLock) and makes it the current folder. On a fatal condition (no home, no
 // executable in it, another run holding it, a lock file it cannot lock) shows its message, requests
 // the program end and returns false before any file is touched. A home on which no lock can be
-// taken is warned about once and used all the same.
+// taken is warned about once and used all the same, unless the program is asked to end while the
+// warning shows (false then, the end requested).
 bool InitHomeFolder(CoreState& state, std::string_view commandLine);
 
 }  // namespace vp

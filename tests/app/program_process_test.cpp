@@ -728,6 +728,40 @@ TEST_F(ProgramProcess, AStartOnAHomeThatCannotBeLockedSaysSoOnceAndGoesOn) {
     program.waitForFinished(kEndWaitMs);
 }
 
+// The warning of a start that cannot lock the home ends on the system's request to end (a
+// logout, a service manager) as a refused start's box does: the start ends at once with the code
+// of a fatal start, opens no main window, asks nothing more, and the home is unchanged.
+TEST_F(ProgramProcess, TheNotLockedWarningEndsTheStartOnTheSystemsRequest) {
+    ASSERT_TRUE(RunAsPilot()) << "no run as a pilot's account";
+    const testing::ScopedFolderMode mode(
+        home, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    const auto before = HomeContents();
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(Start(program, x.Display()))
+        << "the run did not start (exit code " << program.exitCode() << ")";
+    RunsWindows seen;
+    Until([&] { return LookAt(x, program, &seen); });
+    ASSERT_FALSE(seen.MainShown) << "the main window opened before the warning";
+    ASSERT_EQ(seen.Boxes.size(), 1) << "the start showed no warning";
+    const QString warning = seen.Boxes.front();
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    const bool ended = Until([&] { return Ended(program); });
+    if (!ended) {
+        // Where the request waits for the pilot, what comes after the warning's answer.
+        x.Run("xdotool", {"windowfocus", "--sync", warning, "key", "Return"});
+        Until([&] { return (LookAt(x, program, &seen) && !seen.Boxes.contains(warning)); });
+        EXPECT_FALSE(seen.MainShown) << "the main window opened";
+        EXPECT_TRUE(seen.Boxes.isEmpty()) << "the start asked more";
+        program.kill();
+        program.waitForFinished(kEndWaitMs);
+    }
+    ASSERT_TRUE(ended) << "the start did not end on the request";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), kFatalStartCode);
+    EXPECT_EQ(HomeContents(), before) << "the home changed";
+}
+
 // A home shared through its folders: owned by one account (daemon), of the other's group
 // (nobody's), which may enter the home but not write it (mode 0711, 0751 or 0311) and may write
 // every folder in it. While the owner's run holds the home the other account's start is refused,

@@ -161,6 +161,38 @@ TEST_F(HomeFolder, AHomeThatCannotBeLockedIsWarnedAboutOnceAndUsed) {
     EXPECT_TRUE(testing::HoldsForThePilot(start)) << "the start as the pilot went otherwise";
 }
 
+// The system's request to end, as the program's handler takes it: while a message that such a
+// request may close shows, the end is requested (and the box closed).
+class EndRequestedWhileShown : public ScriptedMessages {
+  public:
+    EndRequestedWhileShown() { SetMessageService(this); }
+    ~EndRequestedWhileShown() override { SetMessageService(nullptr); }
+    MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                   const std::string& title) override {
+        if (EndMessageShowing()) RequestProgramEnd();
+        return ScriptedMessages::Show(text, buttons, icon, title);
+    }
+};
+
+// A request to end that comes while the "not locked" warning shows ends the start there, as it
+// ends a refused one: the home is neither held nor entered.
+TEST_F(HomeFolder, ARequestToEndWhileTheNotLockedWarningShowsEndsTheStart) {
+    const testing::ScopedFolderMode mode(home.path(), std::filesystem::perms::owner_exec |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+    const std::filesystem::path before = std::filesystem::current_path();
+    const auto start = [&] {
+        const EndRequestedWhileShown ending;
+        CoreState run;
+        EXPECT_FALSE(InitHomeFolder(run, home.str()));
+        EXPECT_TRUE(ProgramEndRequested());
+        ASSERT_EQ(ending.shown().size(), 1u);
+        EXPECT_EQ(ending.shown()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(std::filesystem::current_path(), before) << "the ended start went in";
+    };
+    EXPECT_TRUE(testing::HoldsForThePilot(start)) << "the start as the pilot went otherwise";
+}
+
 // A home shared through its folders: its owner's run holds it, and another account may enter it
 // but not write it (mode 0711, 0751, 0311). That account's start is refused as in use while the
 // owner's run holds the home, and warned, with what to ask of the owner, once it ended.
