@@ -51,15 +51,16 @@ int main(int argc, char** argv) {
     vp::FStartup splash;
     // The about box and the scan progress window show the start picture.
     mainWindow.SetStartPicture(splash.StartupPicture());
-    // A request to end while the message of a fatal start shows ends it at once: the start has
-    // written nothing and ends as soon as the message goes. One that comes while the start
-    // waits for the pilot otherwise (a question) is kept for the end of the start.
+    // A request to end while the message of a fatal start or a start's warning shows ends it
+    // at once: the start has written nothing and ends as soon as the message goes. One that
+    // comes while the start waits for the pilot otherwise (a question) is kept for the end of
+    // the start.
     bool requestedDuringStart = false;
     {
         QObject start;
         vp::OnTerminationRequest(start, [&requestedDuringStart] {
             if (vp::EndMessageShowing())
-                QCoreApplication::exit(kFatalExitCode);
+                vp::RequestProgramEnd();
             else
                 requestedDuringStart = true;
         });

@@ -3,8 +3,11 @@
 // (a crash, SIGKILL): a run that did not end cleanly never blocks the next one. The lock is one
 // and the same for every run, whatever its account: a write lock on a file of the folder,
 // kLockFileName, made empty the first time and left there, writable for every account that may
-// write the folder whatever the maker's umask. Only that lock counts as held: a run that cannot
-// take it holds nothing, so no run ever holds a lock that another run does not meet.
+// write the folder whatever the maker's umask, and readable for every account that may enter it.
+// Only that lock counts as held: a run that cannot take it holds nothing, so no run ever holds a
+// lock that another run does not meet. An account that may write neither the folder nor the file
+// cannot take it, but it may still write the folder's subfolders: it looks whether a run holds
+// the lock and, where one does, is refused as any other start.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -18,11 +21,14 @@ class FolderLock {
     enum class Outcome {
         Taken,
         InUse,        // another run holds the lock
-        NotLockable,  // the lock file cannot be made (a folder its account may not write) or
-                      // the file system gives no locks
+        NotLockable,  // the file system gives no locks, or the lock file cannot be made or
+                      // opened for another reason than this account's rights
         NotAFile,     // something else stands at the lock file's name: a link, a pipe, a
-                      // device, a folder; it is neither opened nor followed
+                      // device, a folder, a file with another name (a hard link); it is neither
+                      // followed, locked nor changed
         NotWritable,  // the lock file is there but this account may not write it
+        ReadOnly,     // this account may write neither the folder nor the lock file: it takes no
+                      // lock, and no run holds one (or the file is missing or unreadable to it)
     };
 
     // The file that holds the lock: never replaced or removed, so every run locks the same file.

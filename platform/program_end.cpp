@@ -12,13 +12,23 @@ std::function<void()>& Handler() {
     static std::function<void()> handler;
     return handler;
 }
+
+// Shows text with OK alone; the end's handler closes it where the end is requested meanwhile.
+void ShowEndingOnRequest(const std::string& text, MsgIcon icon) {
+    g_endMessageShowing = true;
+    ShowMessage(text, MsgButtons::Ok, icon);
+    g_endMessageShowing = false;
+}
 }  // namespace
 
 void EndProgramWithMessage(const std::string& text) {
-    g_endMessageShowing = true;
-    ShowMessage(text, MsgButtons::Ok, MsgIcon::Error);
-    g_endMessageShowing = false;
+    ShowEndingOnRequest(text, MsgIcon::Error);
     RequestProgramEnd();
+}
+
+bool ShowStartWarning(const std::string& text) {
+    ShowEndingOnRequest(text, MsgIcon::Warning);
+    return !g_requested;
 }
 
 bool EndMessageShowing() {

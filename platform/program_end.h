@@ -12,8 +12,11 @@ namespace vp {
 // Shows text with the error icon and the program's title, then requests the end.
 // Callers return at once afterwards.
 void EndProgramWithMessage(const std::string& text);
-// True while EndProgramWithMessage's message shows: the end is decided, only the pilot's
-// reading of the message is waited for.
+// Shows a warning of the start, with OK alone, before the start goes on: false where a request to
+// end came while it showed (the end is then requested), true once the pilot answered it.
+bool ShowStartWarning(const std::string& text);
+// True while EndProgramWithMessage's message or a start warning shows: the pilot's reading of it
+// is all that is waited for, and a request to end meanwhile ends the program at once.
 bool EndMessageShowing();
 // Requests the end without a message.
 void RequestProgramEnd();

@@ -57,6 +57,23 @@ std::string HomeFolderNotLockedMessage(const std::string& nl, const std::string&
            "Please run only one " + kProgramTitle + " on this directory at a time." + nl;
 }
 
+std::string HomeFolderNotLockedForThisAccountMessage(const std::string& nl,
+                                                     const std::string& home) {
+    const std::string title(kProgramTitle);
+    const std::string why = "This account may write neither this directory nor its lock file '" +
+                            std::string(FolderLock::kLockFileName) + "', so " + title +
+                            " cannot lock the directory: a run of another account that starts "
+                            "while this one runs would not be noticed, and the two runs would "
+                            "undo each other's changes.";
+    const std::string ask =
+        "Please ask the directory's owner to let this account write the "
+        "directory, or run " +
+        title + " as the account that owns it. Until then, run only one " + title +
+        " on this directory at a time.";
+    return "Home Directory not locked !" + nl + "    '" + home + "'" + nl + nl + why + nl + ask +
+           nl;
+}
+
 std::string LockFileNotAFileMessage(const std::string& nl, const std::string& file) {
     const std::string title(kProgramTitle);
     return "Lock File is not a plain File !" + nl + "    '" + file + "'" + nl + nl + title +
@@ -88,8 +105,18 @@ std::string RefusedLockMessage(FolderLock::Outcome held, const CoreState& state)
             return LockFileNotWritableMessage(state.NewLine, file);
         case FolderLock::Outcome::Taken:
         case FolderLock::Outcome::NotLockable:
+        case FolderLock::Outcome::ReadOnly:
             break;
     }
+    return {};
+}
+
+// The warning of each outcome that goes on with nothing locked; empty for the others.
+std::string NotLockedWarning(FolderLock::Outcome held, const CoreState& state) {
+    if (held == FolderLock::Outcome::NotLockable)
+        return HomeFolderNotLockedMessage(state.NewLine, state.HomeFolder);
+    if (held == FolderLock::Outcome::ReadOnly)
+        return HomeFolderNotLockedForThisAccountMessage(state.NewLine, state.HomeFolder);
     return {};
 }
 
@@ -131,10 +158,9 @@ bool InitHomeFolder(CoreState& state, std::string_view commandLine) {
         return false;
     }
     // Nothing locked is no reason to refuse the start: it goes on once the pilot knows that
-    // nothing guards the home.
-    if (held == FolderLock::Outcome::NotLockable)
-        ShowMessage(HomeFolderNotLockedMessage(state.NewLine, state.HomeFolder), MsgButtons::Ok,
-                    MsgIcon::Warning);
+    // nothing guards the home, and why.
+    const std::string warning = NotLockedWarning(held, state);
+    if (!warning.empty() && !ShowStartWarning(warning)) return false;
     state.HomeLock = std::move(lock);
     std::filesystem::current_path(NativePath(state.HomeFolder), ec);
     return true;

@@ -33,12 +33,17 @@ std::string LockFileNotAFileMessage(const std::string& newLine, const std::strin
 std::string LockFileNotWritableMessage(const std::string& newLine, const std::string& file);
 // The warning of a start that goes on although the system gives no lock on the home folder.
 std::string HomeFolderNotLockedMessage(const std::string& newLine, const std::string& home);
+// The same where this account may write neither the home nor its lock file (a home shared
+// through its subfolders): why, and what to ask of the home's owner.
+std::string HomeFolderNotLockedForThisAccountMessage(const std::string& newLine,
+                                                     const std::string& home);
 
 // Sets HomeFolder (a relative folder made whole from the current folder), takes the run's hold
 // on it (HomeLock) and makes it the current folder. On a fatal condition (no home, no
 // executable in it, another run holding it, a lock file it cannot lock) shows its message, requests
 // the program end and returns false before any file is touched. A home on which no lock can be
-// taken is warned about once and used all the same.
+// taken is warned about once and used all the same, unless the program is asked to end while the
+// warning shows (false then, the end requested).
 bool InitHomeFolder(CoreState& state, std::string_view commandLine);
 
 }  // namespace vp

@@ -32,6 +32,7 @@
 #include "platform/program_name.h"
 #include "platform/registry_store.h"
 #include "tools/demoarea/demo_area.h"
+#include "tools/democharts/demo_charts.h"
 #include "tools/demoplanstore/demo_plan_store.h"
 #include "tools/demoweather/demo_weather.h"
 #include "tools/testsupport/pilot_account.h"
@@ -406,6 +407,77 @@ class ProgramProcess : public ::testing::Test {
         for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name)) << name << " gone";
     }
 
+    // The windows of a run on the X server: its boxes, and whether its main window shows; true
+    // once either shows or the run ended.
+    struct RunsWindows {
+        QStringList Boxes;
+        bool MainShown = false;
+    };
+    bool LookAt(const XServer& x, QProcess& run, RunsWindows* seen) {
+        seen->Boxes = x.Windows(run.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
+        seen->MainShown = !x.Windows(run.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
+        return !seen->Boxes.isEmpty() || seen->MainShown || Ended(run);
+    }
+
+    // A start shown on the X server that cannot lock the home: it says so in one box before its
+    // main window and, answered, goes on to its main window without another word. The run is
+    // left running.
+    void ExpectAWarnedStartGoesOn(QProcess& run, const XServer& x) {
+        ASSERT_TRUE(Start(run, x.Display()))
+            << "the run did not start (exit code " << run.exitCode() << ")";
+        RunsWindows seen;
+        Until([&] { return LookAt(x, run, &seen); });
+        EXPECT_FALSE(seen.MainShown) << "the main window opened before the word";
+        ASSERT_EQ(seen.Boxes.size(), 1) << "the run said nothing";
+        EXPECT_EQ(x.Run("xdotool", {"getwindowname", seen.Boxes.front()}).trimmed(),
+                  "Vantorplanner");
+        const QString said = seen.Boxes.front();
+        x.Run("xdotool", {"windowfocus", "--sync", said, "key", "Return"});
+        Until([&] { return (LookAt(x, run, &seen) && !seen.Boxes.contains(said)) || Ended(run); });
+        EXPECT_FALSE(Ended(run)) << "the run ended (exit code " << run.exitCode() << ")";
+        EXPECT_TRUE(seen.MainShown) << "the run did not go on to its main window";
+        EXPECT_TRUE(seen.Boxes.isEmpty()) << "the run said more";
+    }
+
+    // In the run shown on x under its window manager, as a pilot does it from the keyboard: File
+    // > Open Chart, the chart under Zurich, Departures to, Geneva (the demo's company route, the
+    // only one there whatever its name now) chosen in the tree, its name typed over with the new
+    // one and Rename; the dialog then left. True once the chart catalogue holds the new name and
+    // the dialog is gone.
+    bool RenameTheCompanyRoute(const XServer& x, QProcess& run, const std::string& name) {
+        const qint64 pid = run.processId();
+        const QStringList mains = x.Windows(pid, "_NET_WM_WINDOW_TYPE_NORMAL");
+        if (mains.isEmpty()) return false;
+        x.Run("xdotool", {"windowactivate", "--sync", mains.front(), "key", "alt+f"});
+        if (!Until([&] {
+                return !x.Windows(pid, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU").isEmpty() || Ended(run);
+            }))
+            return false;
+        x.Run("xdotool", {"key", "o"});
+        QStringList dialogs;
+        if (!Until([&] {
+                dialogs = x.Windows(pid, "_NET_WM_WINDOW_TYPE_DIALOG");
+                return !dialogs.isEmpty() || Ended(run);
+            }) ||
+            dialogs.isEmpty())
+            return false;
+        // The dialog opens with the name box focused; the tree comes before it.
+        x.Run("xdotool", {"windowactivate", "--sync", dialogs.front(), "key", "shift+Tab", "Home",
+                          "Right", "Down", "Right", "Down", "Right", "Down", "Tab", "ctrl+a"});
+        x.Run("xdotool", {"type", QString::fromStdString(name)});
+        x.Run("xdotool", {"key", "alt+e"});
+        const fs::path catalogue = home / "db" / "charts.cfg";
+        if (!Until(
+                [&] { return TextOf(catalogue).find(name) != std::string::npos || Ended(run); }) ||
+            Ended(run))
+            return false;
+        x.Run("xdotool", {"key", "Escape"});
+        return Until([&] {
+                   return x.Windows(pid, "_NET_WM_WINDOW_TYPE_DIALOG").isEmpty() || Ended(run);
+               }) &&
+               !Ended(run);
+    }
+
     // With the first run holding the home (and stopped, so that only the second one could write),
     // a second start is refused as ExpectARefusedStart says, and the first still holds the home.
     void ExpectASecondStartSaysTheHomeIsInUse(qint64 first) {
@@ -650,29 +722,129 @@ TEST_F(ProgramProcess, AStartOnAHomeThatCannotBeLockedSaysSoOnceAndGoesOn) {
     XServer x;
     ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
     ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
-    ASSERT_TRUE(Start(program, x.Display()))
-        << "the run did not start (exit code " << program.exitCode() << ")";
-    const qint64 run = program.processId();
-    QStringList boxes;
-    bool mainShown = false;
-    const auto look = [&] {
-        boxes = x.Windows(run, "_NET_WM_WINDOW_TYPE_DIALOG");
-        mainShown = !x.Windows(run, "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
-        return !boxes.isEmpty() || mainShown || Ended(program);
-    };
-    Until(look);
-    EXPECT_FALSE(mainShown) << "the main window opened before the word";
-    ASSERT_EQ(boxes.size(), 1) << "the run said nothing";
-    EXPECT_EQ(x.Run("xdotool", {"getwindowname", boxes.front()}).trimmed(), "Vantorplanner");
-    const QString said = boxes.front();
-    x.Run("xdotool", {"windowfocus", "--sync", said, "key", "Return"});
-    Until([&] { return (look() && !boxes.contains(said)) || Ended(program); });
-    EXPECT_FALSE(Ended(program)) << "the run ended (exit code " << program.exitCode() << ")";
-    EXPECT_TRUE(mainShown) << "the run did not go on to its main window";
-    EXPECT_TRUE(boxes.isEmpty()) << "the run said more";
+    ExpectAWarnedStartGoesOn(program, x);
     // Ended before the X server goes.
     program.kill();
     program.waitForFinished(kEndWaitMs);
+}
+
+// The warning of a start that cannot lock the home ends on the system's request to end (a
+// logout, a service manager) as a refused start's box does: the start ends at once with the code
+// of a fatal start, opens no main window, asks nothing more, and the home is unchanged.
+TEST_F(ProgramProcess, TheNotLockedWarningEndsTheStartOnTheSystemsRequest) {
+    ASSERT_TRUE(RunAsPilot()) << "no run as a pilot's account";
+    const testing::ScopedFolderMode mode(
+        home, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    const auto before = HomeContents();
+    XServer x;
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(Start(program, x.Display()))
+        << "the run did not start (exit code " << program.exitCode() << ")";
+    RunsWindows seen;
+    Until([&] { return LookAt(x, program, &seen); });
+    ASSERT_FALSE(seen.MainShown) << "the main window opened before the warning";
+    ASSERT_EQ(seen.Boxes.size(), 1) << "the start showed no warning";
+    const QString warning = seen.Boxes.front();
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    const bool ended = Until([&] { return Ended(program); });
+    if (!ended) {
+        // Where the request waits for the pilot, what comes after the warning's answer.
+        x.Run("xdotool", {"windowfocus", "--sync", warning, "key", "Return"});
+        Until([&] { return (LookAt(x, program, &seen) && !seen.Boxes.contains(warning)); });
+        EXPECT_FALSE(seen.MainShown) << "the main window opened";
+        EXPECT_TRUE(seen.Boxes.isEmpty()) << "the start asked more";
+        program.kill();
+        program.waitForFinished(kEndWaitMs);
+    }
+    ASSERT_TRUE(ended) << "the start did not end on the request";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), kFatalStartCode);
+    EXPECT_EQ(HomeContents(), before) << "the home changed";
+}
+
+// A home shared through its folders: owned by one account (daemon), of the other's group
+// (nobody's), which may enter the home but not write it (mode 0711, 0751 or 0311) and may write
+// every folder in it. While the owner's run holds the home the other account's start is refused,
+// so a chart the owner renames afterwards keeps its new name in the catalogue: no run of the
+// other account writes its own catalogue over it at its end. Once the owner's run ended, the
+// other account's start warns that the home is not locked and goes on.
+TEST_F(ProgramProcess, OnAHomeSharedThroughItsFoldersTheOthersStartIsRefusedWhileTheOwnerRuns) {
+    if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
+    std::string error;
+    ASSERT_TRUE(demo::WriteDemoCharts(home, &error)) << error;
+    ASSERT_TRUE(GiveTheTestsFolder(testing::kSecondPilotAccountId, testing::kPilotAccountId, true))
+        << "the test's folder could not be given";
+    asPilot = Account(testing::kSecondPilotAccountId, testing::kSecondPilotGroupId);
+    asSecondPilot = Account(testing::kPilotAccountId, testing::kPilotAccountId);
+    const fs::path catalogue = home / "db" / "charts.cfg";
+    for (const char* mode : {"0711", "0751", "0311"}) {
+        SCOPED_TRACE(std::string("a home of mode ") + mode);
+        fs::remove(home / FolderLock::kLockFileName);
+        const testing::ScopedFolderMode shared(home, fs::perms(std::stoi(mode, nullptr, 8)));
+        const std::string renamed = std::string("Company Route ") + mode;
+        XServer x;
+        ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+        ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
+        ASSERT_TRUE(Start(program, x.Display()))
+            << "the owner's run did not start (exit code " << program.exitCode() << ")";
+        ASSERT_TRUE(
+            Until([&] {
+                return !x.Windows(program.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty() ||
+                       Ended(program);
+            }) &&
+            !Ended(program))
+            << "the owner's run showed no main window";
+        ASSERT_TRUE(Until([&] { return HoldsLockIn(program.processId(), home); }))
+            << "the owner's run holds no lock";
+        {
+            XServer other;
+            ASSERT_FALSE(other.Display().isEmpty()) << "no X server";
+            ASSERT_TRUE(Start(second, other.Display()));
+            RunsWindows seen;
+            Until([&] { return LookAt(other, second, &seen); });
+            EXPECT_FALSE(seen.MainShown) << "the other account's run opened its main window";
+            ASSERT_EQ(seen.Boxes.size(), 1) << "the other account's start showed no box";
+            other.Run("xdotool", {"windowfocus", "--sync", seen.Boxes.front(), "key", "Return"});
+            Until([&] {
+                return Ended(second) ||
+                       !other.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
+            });
+            ASSERT_TRUE(RenameTheCompanyRoute(x, program, renamed))
+                << "the owner's run did not rename the chart";
+            if (!Ended(second)) {
+                ADD_FAILURE() << "the other account's run went on beside the owner's";
+                // Its end, as a logout ends it, is where it writes its own catalogue: what it
+                // says on the way is answered as the pilot answers it.
+                const qint64 beside = second.processId();
+                ::kill(static_cast<pid_t>(beside), SIGTERM);
+                for (int said = 0; said < 3 && !Ended(second); ++said) {
+                    QStringList boxes;
+                    Until([&] {
+                        boxes = other.Windows(beside, "_NET_WM_WINDOW_TYPE_DIALOG");
+                        return !boxes.isEmpty() || Ended(second);
+                    });
+                    for (const QString& box : boxes)
+                        other.Run("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
+                }
+                if (!second.waitForFinished(kEndWaitMs)) second.kill();
+                second.waitForFinished(kEndWaitMs);
+            } else {
+                EXPECT_EQ(second.exitCode(), kFatalStartCode);
+            }
+            EXPECT_TRUE(TextOf(catalogue).find(renamed) != std::string::npos)
+                << "the rename was undone at the other account's end";
+        }
+        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+        ASSERT_TRUE(program.waitForFinished(kEndWaitMs)) << "the owner's run did not end";
+        EXPECT_TRUE(TextOf(catalogue).find(renamed) != std::string::npos)
+            << "the rename was undone at the owner's end";
+        // Alone, the other account's start is warned and goes on: it was refused for the run.
+        XServer alone;
+        ASSERT_FALSE(alone.Display().isEmpty()) << "no X server";
+        ExpectAWarnedStartGoesOn(second, alone);
+        second.kill();
+        second.waitForFinished(kEndWaitMs);
+    }
 }
 
 // A run killed outright (SIGKILL: nothing of it runs at its end) leaves the home free: the next

@@ -6,12 +6,16 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,8 +32,8 @@ namespace vp {
 
 // Outcomes by name in a failure's report.
 void PrintTo(FolderLock::Outcome outcome, std::ostream* out) {
-    static const char* const kNames[] = {"Taken", "InUse", "NotLockable", "NotAFile",
-                                         "NotWritable"};
+    static const char* const kNames[] = {"Taken",    "InUse",       "NotLockable",
+                                         "NotAFile", "NotWritable", "ReadOnly"};
     *out << kNames[static_cast<int>(outcome)];
 }
 
@@ -70,13 +74,14 @@ TEST(FolderLock, AFolderItsPilotCannotListIsHeldOnceAtATime) {
         << "the pilot's holds went otherwise";
 }
 
-// A folder its pilot may only enter gives no lock at all, and nothing is held.
+// A folder its pilot may only enter gives no lock at all, and nothing is held: the pilot's
+// account may not write it (nor make a lock file in it).
 TEST(FolderLock, AFolderItsPilotMayOnlyEnterGivesNoLock) {
     testing::TempFolder folder;
     const testing::ScopedFolderMode mode(folder.path(), kEnter);
     const auto take = [&] {
         std::unique_ptr<FolderLock> lock;
-        EXPECT_EQ(FolderLock::Take(folder.path(), &lock), Outcome::NotLockable);
+        EXPECT_EQ(FolderLock::Take(folder.path(), &lock), Outcome::ReadOnly);
         EXPECT_FALSE(lock);
     };
     EXPECT_TRUE(testing::HoldsForThePilot(take)) << "the pilot's take went otherwise";
@@ -112,9 +117,10 @@ bool Lists(const fs::path& folder, uid_t account, gid_t group) {
     return testing::ExitedWell(child);
 }
 
-// Outcomes as one letter: 'T'aken, 'U' in use, 'N'ot lockable, 'F' not a file, 'W' not writable.
+// Outcomes as one letter: 'T'aken, 'U' in use, 'N'ot lockable, 'F' not a file, 'W' not writable,
+// 'R'ead only.
 char Letter(Outcome outcome) {
-    return "TUNFW"[static_cast<int>(outcome)];
+    return "TUNFWR"[static_cast<int>(outcome)];
 }
 
 // Generous bound on a take, which never waits: only a take blocked for good outlasts it.
@@ -218,6 +224,14 @@ TEST(FolderLock, AHomeTwoAccountsShareIsHeldOnceWhoeverComesFirst) {
     }
 }
 
+// A file's mode as ls shows it in numbers ("0600").
+std::string ModeOf(const fs::path& file) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0%03o",
+                  static_cast<unsigned>(fs::status(file).permissions()));
+    return text;
+}
+
 std::string BytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
@@ -225,12 +239,38 @@ std::string BytesOf(const fs::path& file) {
     return bytes.str();
 }
 
-// What is not a plain file at the lock file's name (a link to a file of the pilot's or to
-// nothing, a pipe anyone may write, a folder) is never opened, followed nor replaced: the take
-// returns at once, whether or not the pilot may list the folder, and says what stands there;
-// the file a link points at is neither made, written nor locked.
+// Whether anyone opened, changed or wrote a file (or a device) since the watch began: the
+// system's notes on it (inotify), read without waiting.
+class OpenWatch {
+  public:
+    explicit OpenWatch(const fs::path& watched)
+        : notes_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (notes_ >= 0) ::inotify_add_watch(notes_, watched.c_str(), IN_OPEN | IN_ATTRIB);
+    }
+    ~OpenWatch() {
+        if (notes_ >= 0) ::close(notes_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool Watching() const { return notes_ >= 0; }
+    // True once a note came: opened, or its mode or owner changed.
+    bool Touched() const {
+        alignas(inotify_event) char notes[4096];
+        return ::read(notes_, notes, sizeof notes) > 0;
+    }
+
+  private:
+    int notes_;
+};
+
+// What is not a plain file of that one name at the lock file's name (a link to a file of the
+// pilot's or to nothing, a second name of a file of the pilot's, a pipe anyone may write, a
+// folder) is never opened, followed, changed nor replaced: the take returns at once, whether or
+// not the pilot may list the folder, and says what stands there; the file a link points at, or
+// that has the second name, is neither made, opened, written, widened nor locked.
 TEST(FolderLock, WhatIsNotAPlainFileAtTheLockFilesNameIsNeitherOpenedNorFollowed) {
-    enum class Planted { LinkToAFile, LinkToNothing, Pipe, Folder };
+    enum class Planted { LinkToAFile, LinkToNothing, SecondName, Pipe, Folder };
     struct Row {
         const char* Name;
         Planted What;
@@ -238,12 +278,14 @@ TEST(FolderLock, WhatIsNotAPlainFileAtTheLockFilesNameIsNeitherOpenedNorFollowed
     const Row rows[] = {
         {"a link to a file", Planted::LinkToAFile},
         {"a link to nothing", Planted::LinkToNothing},
+        {"a second name of the pilot's own file", Planted::SecondName},
         {"a pipe", Planted::Pipe},
         {"a folder", Planted::Folder},
     };
     const std::pair<const char*, fs::perms> modes[] = {
         {"a folder its pilot may list", fs::perms::all},
         {"a folder its pilot cannot list", kEnter | kWrite}};
+    constexpr fs::perms kPilotsOnly = fs::perms::owner_read | fs::perms::owner_write;
     for (const auto& [modeName, folderMode] : modes) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(modeName) + ", " + row.Name);
@@ -257,14 +299,26 @@ TEST(FolderLock, WhatIsNotAPlainFileAtTheLockFilesNameIsNeitherOpenedNorFollowed
             fs::permissions(elsewhere, fs::perms::all);
             const fs::path target = elsewhere / "target";
             const std::string kept = "the pilot's own file\n";
+            const bool hasTarget =
+                row.What == Planted::LinkToAFile || row.What == Planted::SecondName;
+            if (hasTarget) std::ofstream(target, std::ios::binary) << kept;
             switch (row.What) {
                 case Planted::LinkToAFile:
-                    std::ofstream(target, std::ios::binary) << kept;
                     // The pilot may write it, so only the link's refusal keeps it untouched.
                     fs::permissions(target, fs::perms::all);
                     [[fallthrough]];
                 case Planted::LinkToNothing:
                     fs::create_symlink(target, name);
+                    break;
+                case Planted::SecondName:
+                    // The pilot's and the pilot's alone: a lock file of its making would be
+                    // widened to every account that may write the folder.
+                    if (::geteuid() == 0)
+                        ASSERT_EQ(::chown(target.c_str(), testing::kPilotAccountId,
+                                          testing::kPilotAccountId),
+                                  0);
+                    fs::permissions(target, kPilotsOnly);
+                    fs::create_hard_link(target, name);
                     break;
                 case Planted::Pipe:
                     ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
@@ -276,11 +330,16 @@ TEST(FolderLock, WhatIsNotAPlainFileAtTheLockFilesNameIsNeitherOpenedNorFollowed
                     break;
             }
             const fs::file_type planted = fs::symlink_status(name).type();
+            const std::string targetMode = hasTarget ? ModeOf(target) : "";
+            const OpenWatch watch(hasTarget ? target : name);
+            ASSERT_TRUE(watch.Watching());
             {
                 const testing::ScopedFolderMode mode(home, folderMode);
                 const HeldInAChild take(home, testing::kPilotAccountId, testing::kPilotAccountId);
                 EXPECT_EQ(take.Outcome(), Letter(Outcome::NotAFile));
-                if (row.What == Planted::LinkToAFile) {
+                EXPECT_FALSE(watch.Touched()) << "what stands at the name, or its target, was "
+                                                 "opened or changed";
+                if (hasTarget) {
                     // Held or not, the file the link points at carries no lock.
                     const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
                     ASSERT_GE(fd, 0);
@@ -293,10 +352,45 @@ TEST(FolderLock, WhatIsNotAPlainFileAtTheLockFilesNameIsNeitherOpenedNorFollowed
                 }
             }
             EXPECT_EQ(fs::symlink_status(name).type(), planted) << "what stood there was replaced";
-            if (row.What == Planted::LinkToAFile) EXPECT_EQ(BytesOf(target), kept);
+            if (hasTarget) {
+                EXPECT_EQ(BytesOf(target), kept);
+                EXPECT_EQ(ModeOf(target), targetMode) << "the linked file's mode was changed";
+            }
             if (row.What == Planted::LinkToNothing)
                 EXPECT_FALSE(fs::exists(target)) << "a file was made where the link points";
         }
+    }
+}
+
+// A device planted at the lock file's name (one that would take whatever is written to it, as
+// /dev/null does) is never opened: the take returns at once and says that something not a plain
+// file stands there, whether or not the pilot may list the folder.
+TEST(FolderLock, ADeviceAtTheLockFilesNameIsNeverOpened) {
+    const std::pair<const char*, fs::perms> modes[] = {
+        {"a folder its pilot may list", fs::perms::all},
+        {"a folder its pilot cannot list", kEnter | kWrite}};
+    for (const auto& [modeName, folderMode] : modes) {
+        SCOPED_TRACE(modeName);
+        testing::TempFolder base;
+        const testing::ScopedFolderMode reach(base.path(), fs::perms::all);
+        const fs::path home = base.path() / "home";
+        const fs::path name = home / FolderLock::kLockFileName;
+        fs::create_directories(home);
+        if (::mknod(name.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+            GTEST_SKIP() << "the system refuses to make a device here (mknod: "
+                         << std::strerror(errno) << "); it takes root and a file system "
+                         << "that allows devices";
+        ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
+        const OpenWatch watch(name);
+        ASSERT_TRUE(watch.Watching());
+        {
+            const testing::ScopedFolderMode mode(home, folderMode);
+            const HeldInAChild take(home, testing::kPilotAccountId, testing::kPilotAccountId);
+            EXPECT_EQ(take.Outcome(), Letter(Outcome::NotAFile));
+        }
+        EXPECT_FALSE(watch.Touched()) << "the device was opened or changed";
+        EXPECT_EQ(fs::symlink_status(name).type(), fs::file_type::character)
+            << "the device was replaced";
     }
 }
 
@@ -304,6 +398,8 @@ TEST(FolderLock, WhatIsNotAPlainFileAtTheLockFilesNameIsNeitherOpenedNorFollowed
 // round says otherwise): each round what stands in it, the first take (as its account, with its
 // umask) and, while the first holds what it took, the second's take, then the second's take
 // once the first let go. Never two holds at once, never one take that another does not meet.
+// A home its group may enter but not write (0711, 0751, 0311) is shared through its folders:
+// the other account cannot take the lock, but is refused while the owner holds it.
 TEST(FolderLock, EachRoundOnAHomeTwoAccountsShareHoldsItOnceOrRefuses) {
     if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
     const SharedHome h;
@@ -356,6 +452,20 @@ TEST(FolderLock, EachRoundOnAHomeTwoAccountsShareHoldsItOnceOrRefuses) {
          Outcome::NotAFile, Outcome::NotAFile},
         {"a pipe planted at the name", 0731, pipe, Other, 022, Outcome::NotAFile, Owner,
          Outcome::NotAFile, Outcome::NotAFile},
+        {"a home of mode 0711, the owner first", 0711, nothing, Owner, 022, Outcome::Taken, Other,
+         Outcome::InUse, Outcome::ReadOnly},
+        {"a home of mode 0751, the owner first", 0751, nothing, Owner, 022, Outcome::Taken, Other,
+         Outcome::InUse, Outcome::ReadOnly},
+        {"a home of mode 0311, the owner first with umask 077", 0311, nothing, Owner, 077,
+         Outcome::Taken, Other, Outcome::InUse, Outcome::ReadOnly},
+        {"a home of mode 0711, the other account first", 0711, nothing, Other, 022,
+         Outcome::ReadOnly, Owner, Outcome::Taken, Outcome::Taken},
+        {"a home of mode 0711, the owner's older lock file of mode 0600, the owner first", 0711,
+         lockFileOf(Owner, 0600), Owner, 022, Outcome::Taken, Other, Outcome::InUse,
+         Outcome::ReadOnly},
+        {"a home of mode 0751, the owner's older lock file of mode 0600, the other first", 0751,
+         lockFileOf(Owner, 0600), Other, 022, Outcome::ReadOnly, Owner, Outcome::Taken,
+         Outcome::Taken},
     };
     for (const Round& r : rounds) {
         SCOPED_TRACE(r.Name);

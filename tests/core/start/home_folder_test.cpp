@@ -2,10 +2,12 @@
 #include "core/start/home_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/paths.h"
@@ -127,6 +129,18 @@ TEST_F(HomeFolder, ASecondRunOnAHomeInUseEndsWithTheThirdMessageUntilTheFirstEnd
     EXPECT_FALSE(ProgramEndRequested());
 }
 
+// The warning of a start that may write neither the home nor its lock file: why the home is not
+// locked, and what to ask of its owner.
+std::string NotLockedForThisAccount(const std::string& home) {
+    return "Home Directory not locked !\r\n    '" + home +
+           "'\r\n\r\nThis account may write neither this directory nor its lock file "
+           "'Vantorplanner.lock', so Vantorplanner cannot lock the directory: a run of another "
+           "account that starts while this one runs would not be noticed, and the two runs would "
+           "undo each other's changes.\r\nPlease ask the directory's owner to let this account "
+           "write the directory, or run Vantorplanner as the account that owns it. Until then, "
+           "run only one Vantorplanner on this directory at a time.\r\n";
+}
+
 // A home its pilot may enter but neither list nor write gives no lock at all: the start warns
 // once, naming the folder, and goes on into it.
 TEST_F(HomeFolder, AHomeThatCannotBeLockedIsWarnedAboutOnceAndUsed) {
@@ -138,17 +152,82 @@ TEST_F(HomeFolder, AHomeThatCannotBeLockedIsWarnedAboutOnceAndUsed) {
         EXPECT_TRUE(InitHomeFolder(run, home.str()));
         EXPECT_FALSE(ProgramEndRequested());
         ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_EQ(messages.shown()[0].text,
-                  "Home Directory not locked !\r\n    '" + home.str() +
-                      "'\r\n\r\nVantorplanner could not lock this directory: a second start "
-                      "on it would not be noticed.\r\nPlease run only one Vantorplanner on this "
-                      "directory at a time.\r\n");
+        EXPECT_EQ(messages.shown()[0].text, NotLockedForThisAccount(home.str()));
         EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
         EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Warning);
         EXPECT_EQ(messages.shown()[0].title, "Vantorplanner");
         EXPECT_EQ(std::filesystem::current_path(), home.path());
     };
     EXPECT_TRUE(testing::HoldsForThePilot(start)) << "the start as the pilot went otherwise";
+}
+
+// The system's request to end, as the program's handler takes it: while a message that such a
+// request may close shows, the end is requested (and the box closed).
+class EndRequestedWhileShown : public ScriptedMessages {
+  public:
+    EndRequestedWhileShown() { SetMessageService(this); }
+    ~EndRequestedWhileShown() override { SetMessageService(nullptr); }
+    MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                   const std::string& title) override {
+        if (EndMessageShowing()) RequestProgramEnd();
+        return ScriptedMessages::Show(text, buttons, icon, title);
+    }
+};
+
+// A request to end that comes while the "not locked" warning shows ends the start there, as it
+// ends a refused one: the home is neither held nor entered.
+TEST_F(HomeFolder, ARequestToEndWhileTheNotLockedWarningShowsEndsTheStart) {
+    const testing::ScopedFolderMode mode(home.path(), std::filesystem::perms::owner_exec |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+    const std::filesystem::path before = std::filesystem::current_path();
+    const auto start = [&] {
+        const EndRequestedWhileShown ending;
+        CoreState run;
+        EXPECT_FALSE(InitHomeFolder(run, home.str()));
+        EXPECT_TRUE(ProgramEndRequested());
+        ASSERT_EQ(ending.shown().size(), 1u);
+        EXPECT_EQ(ending.shown()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(std::filesystem::current_path(), before) << "the ended start went in";
+    };
+    EXPECT_TRUE(testing::HoldsForThePilot(start)) << "the start as the pilot went otherwise";
+}
+
+// A home shared through its folders: its owner's run holds it, and another account may enter it
+// but not write it (mode 0711, 0751, 0311). That account's start is refused as in use while the
+// owner's run holds the home, and warned, with what to ask of the owner, once it ended.
+TEST_F(HomeFolder, AHomeSharedThroughItsFoldersIsInUseWhileItsOwnersRunHoldsIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another account needs the test run as root";
+    for (const unsigned mode : {0711U, 0751U, 0311U}) {
+        SCOPED_TRACE("mode 0" + std::to_string(mode / 64) + std::to_string(mode / 8 % 8) +
+                     std::to_string(mode % 8));
+        std::filesystem::remove(home.path() / "Vantorplanner.lock");
+        const testing::ScopedFolderMode shared(home.path(),
+                                               static_cast<std::filesystem::perms>(mode));
+        CoreState owners;
+        ASSERT_TRUE(InitHomeFolder(owners, home.str()));
+        const std::filesystem::path before = home.path().parent_path();
+        std::filesystem::current_path(before);
+        const auto refused = [&] {
+            CoreState run;
+            EXPECT_FALSE(InitHomeFolder(run, home.str()));
+            EXPECT_TRUE(ProgramEndRequested());
+            ASSERT_EQ(messages.shown().size(), 1u);
+            EXPECT_EQ(messages.shown()[0].text.rfind("Home Directory in use !", 0), 0u)
+                << messages.shown()[0].text;
+            EXPECT_EQ(std::filesystem::current_path(), before) << "the refused run went in";
+        };
+        EXPECT_TRUE(testing::HoldsForThePilot(refused)) << "the start as the pilot went otherwise";
+        owners.HomeLock.reset();
+        const auto warned = [&] {
+            CoreState run;
+            EXPECT_TRUE(InitHomeFolder(run, home.str()));
+            EXPECT_FALSE(ProgramEndRequested());
+            ASSERT_EQ(messages.shown().size(), 1u);
+            EXPECT_EQ(messages.shown()[0].text, NotLockedForThisAccount(home.str()));
+        };
+        EXPECT_TRUE(testing::HoldsForThePilot(warned)) << "the start as the pilot went otherwise";
+    }
 }
 
 // A start that cannot take the lock every other run meets ends with a message naming the lock
@@ -160,15 +239,40 @@ TEST_F(HomeFolder, ALockFileTheStartCannotLockEndsItWithAMessageNamingTheFile) {
         const char* Name;
         std::function<void()> Plant;
         std::string Text;
+        std::function<void()> Kept;  // what must be as it was after the start
     };
+    const std::string notAFile =
+        "Lock File is not a plain File !\r\n    '" + file +
+        "'\r\n\r\nVantorplanner locks its directory with this file, and something else stands "
+        "at its name (a link, a pipe, a device or a directory): it is neither opened nor "
+        "followed.\r\nPlease remove it and start again: Vantorplanner then makes the file "
+        "anew.\r\n";
+    // A file of the pilot's own, the pilot's alone, with a second name at the lock file's.
+    const std::filesystem::path own = home.path() / "own.txt";
+    const std::string ownBytes = "the pilot's own file\n";
+    constexpr auto kPilotsOnly =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     const Row rows[] = {
         {"a link at its name",
          [&] { std::filesystem::create_symlink(home.path() / "elsewhere", file); },
-         "Lock File is not a plain File !\r\n    '" + file +
-             "'\r\n\r\nVantorplanner locks its directory with this file, and something else "
-             "stands at its name (a link, a pipe, a device or a directory): it is neither opened "
-             "nor followed.\r\nPlease remove it and start again: Vantorplanner then makes the "
-             "file anew.\r\n"},
+         notAFile,
+         {}},
+        {"a second name of the pilot's own file",
+         [&] {
+             std::ofstream(own, std::ios::binary) << ownBytes;
+             if (::geteuid() == 0)
+                 ASSERT_EQ(::chown(own.c_str(), testing::kPilotAccountId, testing::kPilotAccountId),
+                           0);
+             std::filesystem::permissions(own, kPilotsOnly);
+             std::filesystem::create_hard_link(own, file);
+         },
+         notAFile,
+         [&] {
+             EXPECT_EQ(std::filesystem::status(own).permissions(), kPilotsOnly)
+                 << "the pilot's file was widened";
+             std::ifstream in(own, std::ios::binary);
+             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ownBytes);
+         }},
         {"another account's file",
          [&] {
              std::ofstream(file).close();
@@ -180,7 +284,8 @@ TEST_F(HomeFolder, ALockFileTheStartCannotLockEndsItWithAMessageNamingTheFile) {
              "'\r\n\r\nVantorplanner locks its directory with this file, and this account may "
              "not write it: another run on this directory would not be noticed.\r\nPlease have "
              "the file's owner make it writable for every account that uses this directory (or "
-             "remove it while no Vantorplanner runs there), and start again.\r\n"},
+             "remove it while no Vantorplanner runs there), and start again.\r\n",
+         {}},
     };
     const testing::ScopedFolderMode mode(home.path(), std::filesystem::perms::all);
     for (const Row& row : rows) {
@@ -198,6 +303,7 @@ TEST_F(HomeFolder, ALockFileTheStartCannotLockEndsItWithAMessageNamingTheFile) {
             EXPECT_EQ(std::filesystem::current_path(), before) << "the refused run went in";
         };
         EXPECT_TRUE(testing::HoldsForThePilot(start)) << "the start as the pilot went otherwise";
+        if (row.Kept) row.Kept();
     }
 }
 
