@@ -73,6 +73,20 @@ DrawnPiece PieceOf(const RecordedFigure& f, double yPerX) {
 
 }  // namespace
 
+ChartDrawView SquarePixelView(RecordingCanvas& canvas, double lon, double lat, double halfWidth,
+                              const ChartEnv& env) {
+    const double halfHeight = halfWidth * std::cos(lat * kRad);
+    canvas.SetScale(lon - halfWidth, lat + halfHeight, lon + halfWidth, lat - halfHeight);
+    ChartDrawView v(canvas);
+    v.View = ViewRect{static_cast<float>(lon - halfWidth), static_cast<float>(lat - halfHeight),
+                      static_cast<float>(lon + halfWidth), static_cast<float>(lat + halfHeight)};
+    v.Clip = v.View;
+    v.Scale = GetPixelScale(canvas);
+    v.CosLat = static_cast<float>(std::cos(lat * kRad));
+    v.Env = &env;
+    return v;
+}
+
 DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& env, int32_t leg,
                            int32_t position) {
     const ChartSegment& s = PoolAt(chart.Segments, segment);
@@ -80,16 +94,8 @@ DrawnPath DrawnSegmentPath(const Chart& chart, int32_t segment, const ChartEnv& 
     const ChartWaypoint& t = PoolAt(chart.Waypoints, s.ToFix);
     // A square-pixel view two degrees wide around the segment.
     const double lon = (f.Lon + t.Lon) / 2.0, lat = (f.Lat + t.Lat) / 2.0;
-    const double cosLat = std::cos(lat * kRad);
     RecordingCanvas canvas(kPixels, kPixels, 15);
-    canvas.SetScale(lon - 1, lat + cosLat, lon + 1, lat - cosLat);
-    ChartDrawView v(canvas);
-    v.View = ViewRect{static_cast<float>(lon - 1), static_cast<float>(lat - cosLat),
-                      static_cast<float>(lon + 1), static_cast<float>(lat + cosLat)};
-    v.Clip = v.View;
-    v.Scale = GetPixelScale(canvas);
-    v.CosLat = static_cast<float>(cosLat);
-    v.Env = &env;
+    ChartDrawView v = SquarePixelView(canvas, lon, lat, 1, env);
     DrawSegment(v, chart, segment, leg, position);
 
     const double yPerX = std::fabs(canvas.ScaleHeight() / canvas.ScaleWidth());

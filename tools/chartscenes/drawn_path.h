@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "charts/chart_draw_view.h"
 #include "charts/chart_env.h"
 #include "core/charts/chart_record.h"
 #include "core/geo/geodesy.h"
+#include "platform/recording_canvas.h"
 
 namespace vp {
 
@@ -26,6 +28,11 @@ struct DrawnPath {
     bool Red = false;  // drawn as a segment that cannot be flown
     double Gap = 0;    // metres: the widest gap between the fixes and the pieces
 };
+
+// A north-up view of square pixels over canvas, halfWidth degrees of longitude either side of
+// lon, lat: the canvas's scale is set to it, and the view draws as the map does.
+ChartDrawView SquarePixelView(RecordingCanvas& canvas, double lon, double lat, double halfWidth,
+                              const ChartEnv& env);
 
 // Draws the segment as the map does (a north-up view around it) and reads the path back. With
 // the leg and position the segment stands at, a procedure turn at its fix comes after the

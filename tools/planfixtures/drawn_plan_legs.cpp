@@ -8,7 +8,7 @@
 #include "charts/chart_draw_view.h"
 #include "charts/chart_pools.h"
 #include "charts/chart_renderer.h"
-#include "core/geo/surface_geometry.h"
+#include "tools/chartscenes/drawn_path.h"
 
 namespace vp::planfix {
 
@@ -67,18 +67,11 @@ std::vector<MapLeg> DrawnPlanChart(const Chart& chart, const ChartEnv& env) {
         south = std::min(south, double(w.Lat) - 1);
         north = std::max(north, double(w.Lat) + 1);
     }
-    const double cosLat = std::cos((north + south) / 2 * 0.017453292519943295);
+    const double lat = (south + north) / 2;
+    const double cosLat = std::cos(lat * 0.017453292519943295);
     const double half = std::max((east - west) / 2, (north - south) / 2 / cosLat);
-    const double lon = (west + east) / 2, lat = (south + north) / 2;
     RecordingCanvas canvas(1000, 1000, 15);
-    canvas.SetScale(lon - half, lat + half * cosLat, lon + half, lat - half * cosLat);
-    ChartDrawView v(canvas);
-    v.View = ViewRect{static_cast<float>(lon - half), static_cast<float>(lat - half * cosLat),
-                      static_cast<float>(lon + half), static_cast<float>(lat + half * cosLat)};
-    v.Clip = v.View;
-    v.Scale = GetPixelScale(canvas);
-    v.CosLat = static_cast<float>(cosLat);
-    v.Env = &env;
+    ChartDrawView v = SquarePixelView(canvas, (west + east) / 2, lat, half, env);
     DrawChart(v, chart, 0, 30, true);
     return DrawnLegs(canvas, chart);
 }
