@@ -41,6 +41,7 @@
 #include "platform/ui/busy_pointer.h"
 #include "platform/ui/close_request.h"
 #include "platform/ui/enter_presses_button.h"
+#include "platform/ui/owner_centred.h"
 #include "platform/ui/restored_frame.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/stored_text.h"
@@ -410,6 +411,14 @@ void FAdventure::ComeBackToFront() {
 void FAdventure::Saved() {
     ShowCaption();
     TextsStored(*this);
+}
+
+void FAdventure::Exit() {
+    // Closed from the main window (File > Exit, its close button), perhaps from behind it: the
+    // window comes to the front, and its save question opens over it.
+    ComeBackToFront();
+    const AskingAbout asking(this);
+    C_Exit_Click();
 }
 
 void FAdventure::C_Exit_Click() {

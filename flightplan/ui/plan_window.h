@@ -132,7 +132,7 @@ class FAdventure : public QWidget, public PlanWindowCloser {
     // PlanWindowCloser
     bool Visible() const override { return isVisible(); }
     bool ExitEnabled() const override;
-    void Exit() override { C_Exit_Click(); }
+    void Exit() override;
     void Cancel() override { C_Cancel_Click(); }
 
     QTabWidget* TAB_Main = nullptr;

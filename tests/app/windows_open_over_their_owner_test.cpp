@@ -290,6 +290,21 @@ TEST_F(MessageBoxesOverTheirOwner, FileExitAsksTheSidsSaveQuestionOverTheSid) {
     EXPECT_TRUE(main->isVisible());
 }
 
+TEST_F(MessageBoxesOverTheirOwner, FileExitAsksThePlansSaveQuestionOverThePlanWindow) {
+    // The plan window behind the maximised main window, which the pilot left active.
+    ASSERT_TRUE(NewPlanWithChart());
+    FAdventure* plan = wiring->PlanWindow;
+    ASSERT_TRUE(Maximise(*main));
+    ActivateMain();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return main->isActiveWindow(); }));
+    // Cancel: the program and the plan window stay.
+    const auto boxes = Boxes([&] { main->RunMenuItem("MnuFileExit"); }, [plan] { return plan; },
+                             QMessageBox::Cancel);
+    ExpectCentredInside(boxes, 1);
+    EXPECT_TRUE(plan->isVisible());
+    EXPECT_TRUE(main->isVisible());
+}
+
 TEST_F(MessageBoxesOverTheirOwner, TheSaveQuestionOfADesignWindowClosedFromBehindIsOverIt) {
     DesignWindowBase* sid = DesignWindowWithChart(kChartSid);
     ASSERT_NE(sid, nullptr);
