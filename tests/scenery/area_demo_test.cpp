@@ -330,6 +330,28 @@ TEST(DemoSceneryFolder, AFolderOfAnEarlierWriterIsWrittenAgain) {
     EXPECT_FALSE(std::filesystem::exists(folder / "NVN50E000.BGL"));
 }
 
+TEST(DemoSceneryFolder, AFolderWrittenBeforeTheIlsVariationsIsWrittenAgain) {
+    // A pilot's earlier run left edition 4, whose ILS and localizer records carry no variation:
+    // the next run writes the folder anew, and the area saved from its scan goes with it.
+    test::TempHome home;
+    const auto sim = home.path() / "sim";
+    const auto folder = sim / "Scenery" / "DemoWorld";
+    std::string error;
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    std::filesystem::remove(folder / "NVN50E000.BGL");
+    AreaState areas;
+    ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
+    areas.AreaList[1].DbFileNumber = 1;
+    ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
+    ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home.path(), 1), std::vector<uint8_t>(8, 1)));
+    const std::string before = "4";
+    ASSERT_TRUE(WriteFileAtomically(sim / "Scenery" / "DemoWorld.edition",
+                                    std::vector<uint8_t>(before.begin(), before.end())));
+    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+    EXPECT_FALSE(std::filesystem::exists(AreaFilePath(home.path(), 1)));
+}
+
 class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DemoAirport, MatchesItsSourceLines) {
