@@ -110,6 +110,20 @@ const IlsRecord* IlsOf(const SceneryTables& t, const RunwayRecord& runway) {
     return index > 0 ? &t.IlsTable[index] : nullptr;
 }
 
+// What the approach window takes at the airport for the approach's runway end: the airport, the
+// runway end and the ILS record serving it; nullptr members where there is none.
+struct ApproachAt {
+    const AirportRecord* Airport = nullptr;
+    RunwayRecord Runway;
+    const IlsRecord* Ils = nullptr;
+};
+ApproachAt Find(const SceneryTables& t, const Approach& a) {
+    ApproachAt at;
+    at.Airport = AirportOf(t, a.icao);
+    if (at.Airport && RunwayEnd(t, *at.Airport, a.runway, at.Runway)) at.Ils = IlsOf(t, at.Runway);
+    return at;
+}
+
 TEST(DemoLocalizerCourse, EveryIlsRecordCarriesTheGridsVariationAtItsStation) {
     const ScannedDemo& d = Demo();
     ASSERT_TRUE(d.GridRead);
@@ -132,13 +146,9 @@ TEST(DemoLocalizerCourse, EveryIlsRecordCarriesTheGridsVariationAtItsStation) {
     EXPECT_GT(west, 100);
     for (const Approach& a : kApproaches) {
         SCOPED_TRACE(a.icao + std::string(" ") + a.runway);
-        const AirportRecord* airport = AirportOf(d.Tables.Scenery, a.icao);
-        ASSERT_NE(airport, nullptr);
-        RunwayRecord runway;
-        ASSERT_TRUE(RunwayEnd(d.Tables.Scenery, *airport, a.runway, runway));
-        const IlsRecord* r = IlsOf(d.Tables.Scenery, runway);
-        ASSERT_NE(r, nullptr);
-        EXPECT_LT(Apart(r->MagVar, a.variationWest), 0.1f) << r->MagVar;
+        const ApproachAt at = Find(d.Tables.Scenery, a);
+        ASSERT_NE(at.Ils, nullptr);
+        EXPECT_LT(Apart(at.Ils->MagVar, a.variationWest), 0.1f) << at.Ils->MagVar;
     }
 }
 
@@ -150,22 +160,18 @@ TEST(DemoLocalizerCourse, TheEfisFileWritesTheRunwaysTrueCourse) {
     env.Scenery = &d.Tables.Scenery;
     for (const Approach& a : kApproaches) {
         SCOPED_TRACE(a.icao + std::string(" ") + a.runway);
-        const AirportRecord* airport = AirportOf(d.Tables.Scenery, a.icao);
-        ASSERT_NE(airport, nullptr);
-        RunwayRecord runway;
-        ASSERT_TRUE(RunwayEnd(d.Tables.Scenery, *airport, a.runway, runway));
-        const IlsRecord* ils = IlsOf(d.Tables.Scenery, runway);
-        ASSERT_NE(ils, nullptr);
+        const ApproachAt at = Find(d.Tables.Scenery, a);
+        ASSERT_NE(at.Ils, nullptr);
 
         // The approach navaid as the approach chart takes it from the record, the plan landing
         // on that runway end.
         PlanFileScene s;
         s.T.EfisFolder = s.Home.MakeFolder("EFIS").string();
         s.F.Plan.Route.Navaid = ChartNavaid{};
-        NavaidFromIls(s.F.Plan.Route.Navaid, *ils, env);
-        s.F.PlanChart.DestAirport = *airport;
+        NavaidFromIls(s.F.Plan.Route.Navaid, *at.Ils, env);
+        s.F.PlanChart.DestAirport = *at.Airport;
         s.F.PlanChart.DestRunways = Table1<RunwayRecord>();
-        s.F.PlanChart.DestRunways.push_back(runway);
+        s.F.PlanChart.DestRunways.push_back(at.Runway);
         ASSERT_TRUE(WriteEfisPlan(s.Data()));
         const auto lines =
             CrLfLines(testing::ReadText(s.Home.path() / "EFIS" / s.F.Plan.Targets.EfisFile));
