@@ -130,6 +130,28 @@ const FigureJoinCase kFigureCases[] = {
      0,
      -1,
      nullptr},
+    // The same with a first segment over 100 NM: the join keeps that segment, flown from the
+    // SID's end instead of the dropped fix 3 NM on; the SID's last segment, flown into that
+    // end, carries none of the dropped fix's figures.
+    {"a dropped first fix before a long segment",
+     {kSectionDeparture, kLegSidMain, {0, 10}},
+     {kSectionEnRoute, kLegEnRouteRoute, {13, 130, 170}},
+     &kOpening,
+     nullptr,
+     0,
+     -1,
+     nullptr},
+    // The via copied up to the fix before its end, the approach starting 10 NM past that end:
+    // the connection flown on ends at the approach's first fix, not at the via's end, and
+    // carries nothing of it.
+    {"via cut, the approach on past its end",
+     {kSectionStarVia, kLegStarVia, {0, 20, 40}},
+     {kSectionApproach, kLegInitialApproach, {50, 70}},
+     nullptr,
+     &kEnding,
+     1,
+     -1,
+     nullptr},
 };
 
 TEST(PlanFixFigures, TheRowAtALegsFirstFixCarriesWhatIsDesignedThere) {

@@ -306,28 +306,42 @@ TEST(DemoSceneryFolder, AFolderWrittenWithoutCoverageIsWrittenAgain) {
 }
 
 TEST(DemoSceneryFolder, AFolderOfAnEarlierWriterIsWrittenAgain) {
-    test::TempHome home;
-    const auto sim = home.path() / "sim";
-    const auto folder = sim / "Scenery" / "DemoWorld";
-    std::string error;
-    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
-    EXPECT_TRUE(std::filesystem::exists(sim / "Scenery" / "DemoWorld.edition"));
-    std::filesystem::remove(folder / "NVN50E000.BGL");
-    AreaState areas;
-    ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
-    areas.AreaList[1].DbFileNumber = 1;
-    ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
-    ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home.path(), 1), std::vector<uint8_t>(8, 1)));
-    // Files with coverage but without the writer's edition, as the writer before the glide-slope
-    // angles left them: written anew, and the area saved from their scan goes with them.
-    std::filesystem::remove(sim / "Scenery" / "DemoWorld.edition");
-    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
-    EXPECT_TRUE(std::filesystem::exists(folder / "NVN50E000.BGL"));
-    EXPECT_FALSE(std::filesystem::exists(AreaFilePath(home.path(), 1)));
-    // The edition is written again: the next run keeps the folder.
-    std::filesystem::remove(folder / "NVN50E000.BGL");
-    ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
-    EXPECT_FALSE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+    // Files with coverage, as earlier writers left them: without the writer's edition (before
+    // the glide-slope angles), or with edition 4 (ILS and localizer records without their
+    // station's variation).
+    const struct {
+        const char* what;
+        const char* edition;  // nullptr: no edition file
+    } cases[] = {{"no edition", nullptr}, {"before the ILS variations", "4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempHome home;
+        const auto sim = home.path() / "sim";
+        const auto folder = sim / "Scenery" / "DemoWorld";
+        const auto editionFile = sim / "Scenery" / "DemoWorld.edition";
+        std::string error;
+        ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+        EXPECT_TRUE(std::filesystem::exists(editionFile));
+        std::filesystem::remove(folder / "NVN50E000.BGL");
+        AreaState areas;
+        ASSERT_EQ(ReadAreaCatalogue(home.path(), areas), AreaCatalogueResult::Read);
+        areas.AreaList[1].DbFileNumber = 1;
+        ASSERT_TRUE(WriteAreaCatalogue(home.path(), areas));
+        ASSERT_TRUE(WriteFileAtomically(AreaFilePath(home.path(), 1), std::vector<uint8_t>(8, 1)));
+        std::filesystem::remove(editionFile);
+        if (c.edition) {
+            const std::string e = c.edition;
+            ASSERT_TRUE(WriteFileAtomically(editionFile, std::vector<uint8_t>(e.begin(), e.end())));
+        }
+        // Written anew, and the area saved from their scan goes with them.
+        ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+        EXPECT_TRUE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+        EXPECT_FALSE(std::filesystem::exists(AreaFilePath(home.path(), 1)));
+        // The edition is written again: the next run keeps the folder.
+        std::filesystem::remove(folder / "NVN50E000.BGL");
+        ASSERT_TRUE(demo::BuildDemoScenery(kRepo, home.path(), sim, &error)) << error;
+        EXPECT_FALSE(std::filesystem::exists(folder / "NVN50E000.BGL"));
+    }
 }
 
 class DemoAirport : public DemoWorld, public ::testing::WithParamInterface<const char*> {};

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "core/areas/area_catalogue.h"
+#include "core/magvar/mag_var.h"
 #include "scenery/areas/area_operations.h"
 #include "scenery/bgl/library_objects.h"
 #include "scenery/bgl/runway_names.h"
@@ -18,6 +20,7 @@
 #include "tools/bglbuilder/bgl_facility.h"
 #include "tools/bglbuilder/bgl_geometry_code.h"
 #include "tools/demoscenery/demo_surfaces.h"
+#include "tools/worlddata/demo_world.h"
 #include "tools/worlddata/source_files.h"
 
 namespace vp::demo {
@@ -187,8 +190,13 @@ std::map<std::string, double> GlideSlopes(const std::vector<SourceNavaid>& navai
     return out;
 }
 
+// A station's variation as its record holds it: West positive, 0..360.
+double RecordVariation(double westPositive) {
+    return std::fmod(std::fmod(westPositive, 360) + 360, 360);
+}
+
 void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string, double>& gs,
-               const SourceDmeIndex& dmes) {
+               const SourceDmeIndex& dmes, const MagVarGrid& variation) {
     switch (n.Type) {
         case 2:
             cell.extent.Add(n.Lat, n.Lon);
@@ -211,11 +219,16 @@ void AddNavaid(NavCell& cell, const SourceNavaid& n, const std::map<std::string,
             if (dmes.Has(n)) r.Flags |= kDmeFlag;
             if (n.Type == 3) {
                 r.Type = 4;
-                // Variation is stored West positive.
-                r.MagVar = std::fmod(360 - n.Extra, 360);
+                // The source gives the VOR's own variation, East positive.
+                r.MagVar = RecordVariation(-n.Extra);
             } else {
                 r.Type = n.Type == 4 ? 6 : 5;
                 r.Course = n.Extra;
+                // The source gives none: the variation grid's at the station, as the program
+                // reads it, so that the true course a plan file takes off the magnetic one is
+                // the localizer's again.
+                r.MagVar = RecordVariation(MagVarAt(variation, static_cast<float>(n.Lon),
+                                                    static_cast<float>(n.Lat), kNoMagVar));
                 const auto it = gs.find(n.Ident + " " + n.Name.substr(0, n.Name.rfind(' ')));
                 if (it != gs.end()) {
                     r.GlideSlopeRaw = static_cast<int>(std::lround(it->second * 2286.66666));
@@ -326,8 +339,9 @@ bool HasCoverage(const std::filesystem::path& folder, const std::string& name) {
 
 // The writer's edition, kept beside the folder: a folder of an earlier edition is written anew.
 // 2: glide-slope angles as the source gives them. 3: ground surfaces at a few airports.
-// 4: the DME of every VOR and ILS that has one.
-constexpr const char* kDemoSceneryEdition = "4";
+// 4: the DME of every VOR and ILS that has one. 5: the station variation of every ILS and
+// localizer.
+constexpr const char* kDemoSceneryEdition = "5";
 
 std::filesystem::path EditionFile(const std::filesystem::path& folder) {
     return folder.parent_path() / (folder.filename().string() + ".edition");
@@ -358,6 +372,7 @@ std::string CellFileName(const std::string& prefix, double lat, double lon) {
 
 std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& airports,
                                           const std::vector<SourceNavaid>& navaids,
+                                          const MagVarGrid& variation,
                                           const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     struct AirportCell {
@@ -376,7 +391,7 @@ std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& 
     std::map<std::string, NavCell> navFiles;
     for (const auto& n : navaids) {
         if (n.Type == 6 || n.Type == 12) continue;
-        AddNavaid(navFiles[CellFileName("NV", n.Lat, n.Lon)], n, gs, dmes);
+        AddNavaid(navFiles[CellFileName("NV", n.Lat, n.Lon)], n, gs, dmes, variation);
     }
     std::vector<std::string> names;
     for (auto& [name, cell] : airportFiles) {
@@ -491,7 +506,9 @@ bool BuildDemoScenery(const std::filesystem::path& repoRoot, const std::filesyst
         } else {
             const auto apt = ReadSourceFile(repoRoot / "data" / "navdata" / "apt-core.dat.gz");
             const auto nav = ReadSourceFile(repoRoot / "data" / "navdata" / "nav.dat.gz");
-            files = WriteDemoScenery(ParseLandAirports(apt), ParseNavaids(nav), folder);
+            const auto variation = std::make_unique<MagVarGrid>();
+            BuildDemoVariationGrid(repoRoot, *variation);
+            files = WriteDemoScenery(ParseLandAirports(apt), ParseNavaids(nav), *variation, folder);
             const std::string edition = kDemoSceneryEdition;
             WriteBytes(EditionFile(folder), Bytes(edition.begin(), edition.end()));
             if (older) ForgetDemoAreaFile(home);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/magvar/mag_var.h"
 #include "tools/demoscenery/demo_sources.h"
 
 namespace vp::demo {
@@ -18,9 +19,11 @@ inline constexpr const char* kDemoAreaName = "Demo World";
 // File name of a 10-degree cell: prefix, N/S and two digits, E/W and three digits (APN50E000).
 std::string CellFileName(const std::string& prefix, double lat, double lon);
 
-// Writes the scenery files into folder; returns their names in writing order.
+// Writes the scenery files into folder; returns their names in writing order. ILS and
+// localizer records carry the variation grid's at their station.
 std::vector<std::string> WriteDemoScenery(const std::vector<SourceAirportFull>& airports,
                                           const std::vector<SourceNavaid>& navaids,
+                                          const MagVarGrid& variation,
                                           const std::filesystem::path& folder);
 
 // Adds an area of this name with these files in folder, for Flight Simulator 98 scenery (plain
