@@ -7,8 +7,9 @@
 // the program runs leaves it the PDF printer until it answers again. A queue removed, or the server
 // stopped, while the print dialog is open: Print says so in words the pilot can act on, and the
 // dialog, still open, offers what is there (the system's default printer, the PDF printer), where
-// the next Print prints. No print leaves a file in the program's temporary folder (the test's
-// own).
+// the next Print prints. The PDF printer that stood in gives way to a printer that takes jobs
+// again (resumed, the server started again) at the next Print or Preview, in the dialog and in
+// the previews. No print leaves a file in the program's temporary folder (the test's own).
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -452,6 +453,15 @@ class PrintServerPausedQueue : public PrintServerRoad {
         }
         Admin({"lpadmin", "-d", kHangar});
     }
+    // The program prints on Hangar again, as when it started: File > Print opened and left
+    // while no other printer takes jobs (the dialog offers the first one that does).
+    void PrintOnHangarAgain() {
+        for (const char* name : {kBuero, kQueue}) Admin({"cupsdisable", name});
+        FilePrint([](QWidget& w) {
+            if (auto* d = dynamic_cast<FPrint*>(&w)) d->C_Cancel_Click();
+        });
+        for (const char* name : {kBuero, kQueue}) Admin({"cupsenable", name});
+    }
     static constexpr const char* kBuero = "Buero";
     static constexpr const char* kHangar = "Hangar";
     std::map<std::string, fs::path> queueFiles;
@@ -640,6 +650,63 @@ const PrintTwiceRoad kPrintTwiceRoads[] = {
      ButtonOf<FPrintFP, &FPrintFP::C_PrintPage>},
 };
 
+// Where a road's second press is: the same button again, or, where the first press was in a
+// preview, the preview closed and Print pressed in the dialog.
+enum class SecondPress { InTheSameWindow, InTheDialog };
+
+// What the print dialog showed on a road of kPrintTwiceRoads: the printer as it opened, the boxes
+// the first press gave, the printer it offered for a second press of its own (empty where that
+// press was in a preview), and the printer as the pilot left it, with whether it offered its
+// set-up then.
+struct PrintedTwice {
+    QString Before, Offered, Left;
+    std::vector<std::string> Said;
+    bool SetupEnabled = false;
+};
+
+// On a road of kPrintTwiceRoads: in the print dialog what the road prints chosen, and Preview
+// clicked where the road's button is in a preview; the button pressed, the boxes it gave noted in
+// *shown, between run, the second press where `again` says, then the windows left.
+void PrintTwiceOnTheRoad(QWidget& w, const PrintTwiceRoad& road, PrintedTwice* shown,
+                         ScopedScriptedMessages* messages,
+                         const std::function<void()>& between = {},
+                         SecondPress again = SecondPress::InTheSameWindow) {
+    const auto pressInTheDialog = [shown](FPrint& d) {
+        shown->Offered = d.T_Printer()->text();
+        QTest::mouseClick(d.C_Print(), Qt::LeftButton);
+    };
+    const auto leave = [shown](FPrint& d) {
+        shown->Left = d.T_Printer()->text();
+        shown->SetupEnabled = d.C_Setup()->isEnabled();
+        d.C_Cancel_Click();
+    };
+    auto* d = dynamic_cast<FPrint*>(&w);
+    QPushButton* print = road.Button(w);
+    if (d) {
+        shown->Before = d->T_Printer()->text();
+        QTest::mouseClick(road.Plan ? d->OPT_PrintFP() : d->OPT_PrintChart(), Qt::LeftButton);
+        if (!print) {
+            // The first press is in the preview.
+            QTest::mouseClick(d->C_Preview(), Qt::LeftButton);
+            if (again == SecondPress::InTheDialog) pressInTheDialog(*d);
+            leave(*d);
+            return;
+        }
+    }
+    if (!print) return;
+    QTest::mouseClick(print, Qt::LeftButton);
+    for (const auto& box : messages->shown()) shown->Said.push_back(box.text);
+    messages->Clear();
+    if (between) between();
+    if (d) {
+        pressInTheDialog(*d);
+        leave(*d);
+        return;
+    }
+    if (again == SecondPress::InTheSameWindow) QTest::mouseClick(print, Qt::LeftButton);
+    dynamic_cast<QDialog&>(w).reject();
+}
+
 // The printers paused and rejecting before File > Print: each print shows the printer as the
 // dialog opens, says at its first press that no printer takes jobs, and its second press writes
 // the PDF file the pilot chooses, on every road that prints.
@@ -659,36 +726,12 @@ TEST_F(PrintServerPausedQueue, WhenNoPrinterTakesJobsEveryRoadWritesThePdfFileNe
         SCOPED_TRACE(road.Name);
         const fs::path pdf = out.path() / (std::string(road.Name) + ".pdf");
         files.QueuePath(pdf);
-        QString before, after;
-        std::vector<std::string> first;
-        Print([&](QWidget& w) {
-            if (auto* d = dynamic_cast<FPrint*>(&w)) {
-                before = d->T_Printer()->text();
-                QTest::mouseClick(road.Plan ? d->OPT_PrintFP() : d->OPT_PrintChart(),
-                                  Qt::LeftButton);
-                if (!road.Button(w)) {
-                    QTest::mouseClick(d->C_Preview(), Qt::LeftButton);
-                    after = d->T_Printer()->text();
-                    d->C_Cancel_Click();
-                    return;
-                }
-            }
-            QPushButton* print = road.Button(w);
-            if (!print) return;
-            QTest::mouseClick(print, Qt::LeftButton);
-            for (const auto& box : messages.shown()) first.push_back(box.text);
-            messages.Clear();
-            QTest::mouseClick(print, Qt::LeftButton);
-            if (auto* d = dynamic_cast<FPrint*>(&w)) {
-                after = d->T_Printer()->text();
-                d->C_Cancel_Click();
-            } else {
-                dynamic_cast<QDialog&>(w).reject();
-            }
-        });
-        EXPECT_EQ(before, QString(kHangar));
-        EXPECT_EQ(first, std::vector<std::string>{said});
-        EXPECT_EQ(after, QString(kPdfPrinterName)) << "the dialog offers a printer that refuses";
+        PrintedTwice shown;
+        Print([&](QWidget& w) { PrintTwiceOnTheRoad(w, road, &shown, &messages); });
+        EXPECT_EQ(shown.Before, QString(kHangar));
+        EXPECT_EQ(shown.Said, std::vector<std::string>{said});
+        EXPECT_EQ(shown.Left, QString(kPdfPrinterName))
+            << "the dialog offers a printer that refuses";
         const auto pages = testing::PdfPageTexts(pdf);
         ASSERT_FALSE(pages.empty()) << "no PDF file written";
         EXPECT_NE(pages[0].find(road.Printed), std::string::npos) << pages[0];
@@ -696,6 +739,152 @@ TEST_F(PrintServerPausedQueue, WhenNoPrinterTakesJobsEveryRoadWritesThePdfFileNe
         EXPECT_FALSE(fs::exists(queueFile));
         EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
         messages.Clear();
+    }
+}
+
+// The printer shown refusing jobs from the moment the dialog opens, so that every road's first
+// press is refused, and a printer that takes jobs when the pilot prints again: the printer shown,
+// resumed after the refusal had the PDF printer stand in, or another queue that took jobs all
+// along, which the dialog offers after the refusal also where it came from a preview. The second
+// press prints there, and no PDF file is asked for; the dialog then offers that printer, with
+// its set-up.
+TEST_F(PrintServerPausedQueue, WhereAPrinterTakesJobsEveryRoadPrintsOnItNext) {
+    GenerateDemoPlan();
+    messages.Clear();
+    struct Row {
+        const char* Name;
+        std::vector<std::vector<std::string>> Make, Between;
+        SecondPress Again;
+        std::string Reason;
+        const char* Offered;  // for a second press in the dialog
+        const char* PrintsOn;
+    };
+    const std::vector<std::vector<std::string>> anotherTakesJobs = {
+        {"cupsdisable", kHangar}, {"cupsdisable", kBuero}, {"cupsreject", kBuero}};
+    const std::string offeredNow =
+        "This printer is paused on the print server: it prints no job until it is resumed "
+        "there. Print again to print on the printer offered now, or resume this printer.";
+    const Row rows[] = {
+        {"every printer paused, the printer shown resumed after the refusal",
+         {{"cupsdisable", kHangar}, {"cupsdisable", kBuero}, {"cupsdisable", kQueue}},
+         {{"cupsenable", kHangar}},
+         SecondPress::InTheSameWindow,
+         kPausedNoOtherPrinter,
+         kPdfPrinterName,
+         kHangar},
+        {"the printer shown paused, one other paused and rejecting, one taking jobs",
+         anotherTakesJobs,
+         {},
+         SecondPress::InTheSameWindow,
+         offeredNow,
+         kQueue,
+         kQueue},
+        {"the same, a preview closed after the refusal and Print pressed in the dialog",
+         anotherTakesJobs,
+         {},
+         SecondPress::InTheDialog,
+         offeredNow,
+         kQueue,
+         kQueue},
+    };
+    std::map<std::string, fs::path> queues = queueFiles;
+    queues[kQueue] = queueFile;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        for (const PrintTwiceRoad& road : kPrintTwiceRoads) {
+            SCOPED_TRACE(road.Name);
+            ASSERT_NO_FATAL_FAILURE(PrintOnHangarAgain());
+            for (const auto& [name, file] : queues) fs::remove(file);
+            const size_t asked = files.shown().size();
+            PrintedTwice shown;
+            Print([&](QWidget& w) {
+                if (dynamic_cast<FPrint*>(&w))
+                    for (const auto& command : row.Make) Admin(command);
+                const auto between = [&] {
+                    for (const auto& command : row.Between) Admin(command);
+                };
+                PrintTwiceOnTheRoad(w, road, &shown, &messages, between, row.Again);
+            });
+            EXPECT_EQ(shown.Before, QString(kHangar));
+            EXPECT_EQ(shown.Said,
+                      std::vector<std::string>{std::string("Could not print on ") + kHangar +
+                                               " !\r\n\r\nReason: " + row.Reason});
+            if (!shown.Offered.isEmpty())
+                EXPECT_EQ(shown.Offered, QString::fromUtf8(row.Offered))
+                    << "offered after the refused print";
+            EXPECT_EQ(files.shown().size(), asked) << "a PDF file was asked for";
+            queueFile = queues[row.PrintsOn];
+            EXPECT_FALSE(Arrived(road.Printed).empty()) << "nothing arrived in " << row.PrintsOn;
+            for (const auto& [name, file] : queues)
+                if (name != row.PrintsOn) EXPECT_FALSE(fs::exists(file)) << name;
+            EXPECT_EQ(shown.Left, QString::fromUtf8(row.PrintsOn));
+            EXPECT_TRUE(shown.SetupEnabled) << "Printer ... not offered";
+            EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+            messages.Clear();
+            for (const auto& [name, file] : queues) {
+                ASSERT_NO_FATAL_FAILURE(Admin({"cupsenable", name}));
+                ASSERT_NO_FATAL_FAILURE(Admin({"cupsaccept", name}));
+            }
+        }
+    }
+}
+
+// The PDF printer standing in while the dialog is open (every printer refused the print, or the
+// server stopped), then the printer back before Preview: Preview looks for the printers again, as
+// Print does, so the preview is of that printer, and the dialog, once the preview is closed,
+// offers it with its set-up rather than the PDF printer; for the chart and for the plan.
+TEST_F(PrintServerPausedQueue, APrinterBackBeforePreviewIsTheOnePreviewed) {
+    GenerateDemoPlan();
+    messages.Clear();
+    struct Row {
+        const char* Name;
+        std::function<void()> Away, Back;
+    };
+    const Row rows[] = {
+        {"every printer paused, the printer shown resumed",
+         [this] {
+             for (const char* name : {kHangar, kBuero, kQueue}) Admin({"cupsdisable", name});
+         },
+         [this] {
+             Admin({"cupsenable", kHangar});
+         }},
+        {"the server stopped, and started again", [this] { server->Stop(); },
+         [this] { ASSERT_TRUE(server->Start()) << server->Error(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        for (const bool plan : {false, true}) {
+            SCOPED_TRACE(plan ? "the plan's preview" : "the chart's preview");
+            QString standIn, offered;
+            bool previewed = false, setup = false;
+            Print([&](QWidget& w) {
+                auto* d = dynamic_cast<FPrint*>(&w);
+                if (!d) {
+                    previewed = true;
+                    dynamic_cast<QDialog&>(w).reject();
+                    return;
+                }
+                QTest::mouseClick(plan ? d->OPT_PrintFP() : d->OPT_PrintChart(), Qt::LeftButton);
+                row.Away();
+                QTest::mouseClick(d->C_Print(), Qt::LeftButton);
+                messages.Clear();
+                standIn = d->T_Printer()->text();
+                row.Back();
+                QTest::mouseClick(d->C_Preview(), Qt::LeftButton);
+                offered = d->T_Printer()->text();
+                setup = d->C_Setup()->isEnabled();
+                d->C_Cancel_Click();
+            });
+            ASSERT_EQ(standIn, QString(kPdfPrinterName)) << "the PDF printer did not stand in";
+            EXPECT_TRUE(previewed) << "no preview opened";
+            EXPECT_EQ(offered, QString(kHangar));
+            EXPECT_TRUE(setup) << "Printer ... not offered";
+            EXPECT_TRUE(files.shown().empty()) << "a PDF file was asked for";
+            EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+            messages.Clear();
+            for (const char* name : {kHangar, kBuero, kQueue})
+                ASSERT_NO_FATAL_FAILURE(Admin({"cupsenable", name}));
+        }
     }
 }
 
