@@ -109,4 +109,20 @@ double RhumbLineNm(double lon1, double lat1, double lon2, double lat2) {
     return std::sqrt(s.dLat * s.dLat + q * q * s.dLon * s.dLon) * kEarthMetres / 1852;
 }
 
+double CourseAfterFlyOver(double overLon, double overLat, double courseOver, double toLon,
+                          double toLat, double radiusNm) {
+    // In a plane around the fix, NM east and north: the target, and the circle's centre on the
+    // side it lies to.
+    const double bearing = RhumbLineCourse(overLon, overLat, toLon, toLat) * kRad;
+    const double nm = RhumbLineNm(overLon, overLat, toLon, toLat);
+    const double ex = nm * std::sin(bearing), ey = nm * std::cos(bearing);
+    const double c = courseOver * kRad;
+    const double rightX = std::cos(c), rightY = -std::sin(c);
+    const double side = ex * rightX + ey * rightY >= 0 ? 1 : -1;
+    const double dx = ex - side * radiusNm * rightX, dy = ey - side * radiusNm * rightY;
+    const double course =
+        (std::atan2(dx, dy) + side * std::asin(radiusNm / std::hypot(dx, dy))) / kRad;
+    return std::fmod(course + 360, 360);
+}
+
 }  // namespace vp::planfix
