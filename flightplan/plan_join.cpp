@@ -297,7 +297,9 @@ void JoinEnRouteToTheTakeoff(PlanGen& gen, int32_t takeoff) {
 // a connecting segment, as the join connects two sections: the fix it starts at is flown. Only
 // the departure's own first segment, which a join moved ahead (the visual departure from the
 // airport's centre), stands for the take-off: it is flown from the take-off point straight to its
-// own end on the rhumb line. The rows and the map both read these legs.
+// own end on the rhumb line. The rows and the map both read these legs. Every section is entered
+// on the course flown into its first fix, which a fly-over or intercept segment from there turns
+// from, not on the one its own chart had there.
 void FlyOnFromTheFixBefore(PlanGen& gen, int32_t departureStart, int32_t takeoff) {
     Chart& c = gen.PlanChart();
     const PlanWaypoint row = TakeoffRow(c, gen.Env);
@@ -305,6 +307,7 @@ void FlyOnFromTheFixBefore(PlanGen& gen, int32_t departureStart, int32_t takeoff
     at.Lat = row.Lat;
     at.Lon = row.Lon;
     int32_t before = 0;  // the fix flown before; 0 for the take-off point, until it is needed
+    int32_t flown = 0;   // the segment flown before
     for (int32_t l = NextUsedLeg(c, kSectionDeparture); l >= 1 && l <= kSectionApproach;
          l = NextUsedLeg(c, l + 1))
         for (int32_t p = 1; p <= LegLength(c, l); ++p) {
@@ -332,8 +335,11 @@ void FlyOnFromTheFixBefore(PlanGen& gen, int32_t departureStart, int32_t takeoff
                     ++p;
                 }
                 RecomputeLegCourses(c, l, changed, false, gen.Env);
+            } else if (p == 1 && flown > 0) {
+                ContinueLegCourses(c, l, flown, gen.Env);
             }
             before = c.Segments[static_cast<size_t>(id)].ToFix;
+            flown = id;
         }
 }
 

@@ -125,6 +125,27 @@ const JoinCase kFlyOverJoins[] = {
      .starMode = kSlotModeVisual,
      .enRouteStart = {10, 30},
      .routeStartType = kSegmentStandardFlyOver},
+    // The SID ends on the en-route chart's first fix D2: the route starts there, 13° to the left
+    // of the SID's last leg.
+    {.named = "SidEndingOnAFlyOverFix",
+     .variation = -4,
+     .sidReachable = true,
+     .sid = {{14, -1}, {22, -2}, {30, 0}},
+     .route = {{50, 10}, {75, 5}, {95, 3}},
+     .star = kStarAhead,
+     .idents = {"M1", "M2", "M3", "E1", "E2", "E3", "S1", "S2", "S3", "FAF", "OM", "RW27"},
+     .routeStartType = kSegmentStandardFlyOver},
+    // The en-route chart is left out and the visual arrival moved to start at the SID's end: the
+    // FAF is crossed on the course from there, and the final approach turns back to the OM.
+    {.named = "VisualArrivalFromTheSidOntoAFlyOverFaf",
+     .variation = 5,
+     .sidReachable = true,
+     .sid = {{14, 2}, {18, 5}, {22, 8}},
+     .route = {{23.5, 9.5}},
+     .idents = {"M1", "M2", "M3", "FAF", "OM", "RW27"},
+     .warnings = {kEnRouteAfterSid},
+     .starMode = kSlotModeVisual,
+     .finalStartType = kSegmentStandardFlyOver},
 };
 
 TEST(PlanJoinCourses, AFlyOverFixAfterAJoinIsCrossedOnTheCourseFlownIntoIt) {
