@@ -209,7 +209,7 @@ class TakeoffJoinRoad : public testing::DemoPlanProgram {
             ++at;
             ++found;
         }
-        EXPECT_GE(found, 2u);
+        EXPECT_GT(found, 0u);
 
         // The map draws the legs the rows fly, and the missed approach besides; a long great
         // circle it draws as a curve, a short one as a line.
@@ -245,6 +245,28 @@ TEST_F(TakeoffJoinRoad, ToMunichTheTakeoffLeadsToWp1ThePilotDragged) {
     EXPECT_NEAR(planfix::RhumbLineCourse(rows[0].Lon, rows[0].Lat, rows[1].Lon, rows[1].Lat), 72,
                 0.5);
     EXPECT_EQ(FixesBefore(kSectionArrival), (std::vector<std::string>{"WP/1", "WP/2"}));
+    ExpectThePlanAgrees();
+}
+
+// WP/1 dropped 3 NM ahead of the take-off point on runway 28's axis: the join leaves it out, the
+// box names it, and the take-off row leads straight to WP/2, the chart's end.
+TEST_F(TakeoffJoinRoad, AWp1TooNearTheTakeoffIsNamedInTheBox) {
+    ASSERT_NO_FATAL_FAILURE(DesignFixOnlySid("LSZH", kFixOnlySid));
+    ASSERT_NE(NewEnRoute("LSZH", "EDDM"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(DragWp1(8 + 27.90 / 60, 47 + 28.06 / 60));
+    ASSERT_TRUE(testing::SaveChartFromTheMenu(*main, "Zurich - Munich", "MnuFileSaveAs"));
+    EXPECT_EQ(Generate("LSZH", "EDDM", "Zurich - Munich", kFixOnlySid),
+              (std::vector<std::string>{
+                  kNoMainLegOf + kFixOnlySid + kRunwaySelection,
+                  "The Fix 'WP/1' of the En-Route Chart 'Zurich - Munich' is left out of the "
+                  "Flightplan !\r\nIt cannot follow the Takeoff from RWY28: it lies within 5 NM of "
+                  "the Takeoff Point, or within 70 NM of it and needs a Turn of at least as many "
+                  "Degrees as NM onto the En-Route Chart."}));
+    const PlanWaypointList& rows = PlanOf(main->State()).PlanWaypoints;
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_NEAR(planfix::RhumbLineNm(rows[0].Lon, rows[0].Lat, 8 + 27.90 / 60, 47 + 28.06 / 60), 3,
+                0.2);
+    EXPECT_EQ(FixesBefore(kSectionArrival), (std::vector<std::string>{"WP/2"}));
     ExpectThePlanAgrees();
 }
 
