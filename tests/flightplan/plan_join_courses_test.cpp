@@ -5,6 +5,8 @@
 // equator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "flightplan/plan_chart_assembly.h"
@@ -85,16 +87,23 @@ const JoinCase kJoins[] = {
      {}},
 };
 
+// The case generated: its boxes, the fixes its rows fly, each row's leg from the row before.
+// The rows.
+PlanWaypointList ExpectTheRowsOf(const JoinCase& c) {
+    JoinPlan plan(c);
+    EXPECT_EQ(plan.Generate(), c.warnings);
+    const PlanWaypointList& rows = plan.scene->State.PlanWaypoints;
+    std::vector<std::string> idents;
+    for (size_t i = 1; i < rows.size(); ++i) idents.push_back(rows[i].Ident);
+    EXPECT_EQ(idents, std::vector<std::string>(c.idents.begin(), c.idents.end()));
+    testing::ExpectEveryRowFliesTheLegFromTheRowBefore(plan.scene->State, plan.scene->Env());
+    return rows;
+}
+
 TEST(PlanJoinCourses, EveryRowFliesTheLegFromTheRowBefore) {
     for (const JoinCase& c : kJoins) {
         SCOPED_TRACE(c.named);
-        JoinPlan plan(c);
-        EXPECT_EQ(plan.Generate(), c.warnings);
-        const PlanWaypointList& rows = plan.scene->State.PlanWaypoints;
-        std::vector<std::string> idents;
-        for (size_t i = 1; i < rows.size(); ++i) idents.push_back(rows[i].Ident);
-        EXPECT_EQ(idents, std::vector<std::string>(c.idents.begin(), c.idents.end()));
-        testing::ExpectEveryRowFliesTheLegFromTheRowBefore(plan.scene->State, plan.scene->Env());
+        ExpectTheRowsOf(c);
     }
 }
 
@@ -151,18 +160,12 @@ const JoinCase kFlyOverJoins[] = {
 TEST(PlanJoinCourses, AFlyOverFixAfterAJoinIsCrossedOnTheCourseFlownIntoIt) {
     for (const JoinCase& c : kFlyOverJoins) {
         SCOPED_TRACE(c.named);
-        JoinPlan plan(c);
-        EXPECT_EQ(plan.Generate(), c.warnings);
-        const PlanWaypointList& rows = plan.scene->State.PlanWaypoints;
-        std::vector<std::string> idents;
-        size_t flyOvers = 0;
-        for (size_t i = 1; i < rows.size(); ++i) {
-            idents.push_back(rows[i].Ident);
-            if (rows[i].SegmentType == kSegmentStandardFlyOver) ++flyOvers;
-        }
-        EXPECT_EQ(idents, std::vector<std::string>(c.idents.begin(), c.idents.end()));
-        EXPECT_EQ(flyOvers, 1u);
-        testing::ExpectEveryRowFliesTheLegFromTheRowBefore(plan.scene->State, plan.scene->Env());
+        const PlanWaypointList rows = ExpectTheRowsOf(c);
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [](const PlanWaypoint& r) {
+                                    return r.SegmentType == kSegmentStandardFlyOver;
+                                }),
+                  1);
     }
 }
 
