@@ -139,5 +139,36 @@ TEST(TakeoffJoin, TheTakeoffLeadsToTheEnRouteChartsFirstFixTheJoinKeeps) {
         }
 }
 
+// A holding designed at the en-route chart's first fix (on its route's opening row) is flown at
+// that fix's row, whichever leg the take-off leads into it: a connection or the visual departure.
+TEST(TakeoffJoin, AHoldingAtTheEnRouteChartsFirstFixIsFlownThere) {
+    for (const DepartureKind& d : kDepartures) {
+        SCOPED_TRACE(d.named);
+        JoinPlan plan(JoinCase{.named = d.named,
+                               .variation = 6,
+                               .sidReachable = d.sidReachable,
+                               .sid = {{14, 2}, {18, 5}},
+                               .route = {Ahead(34, 2), Ahead(49, 3)},
+                               .starMode = kSlotModeVisual,
+                               .enRouteStart = Ahead(14),
+                               .sidMode = d.sidMode});
+        FlightPlan& p = plan.scene->State.CurrentPlan;
+        if (!d.runways) {
+            p.Route.DepRunways.Reset();
+            p.Route.DepRunwayChosen.Reset();
+        }
+        Chart& e = plan.scene->State.RouteCharts[kSlotEnRoute];
+        ChartSegment& opening = e.Segments[static_cast<size_t>(SegmentAt(e, 2, 1))];
+        opening.Hold = kTrue;
+        opening.HoldCourse = 45;
+        opening.HoldTurn = 1;
+        plan.Generate();
+        std::vector<std::string> holding;
+        for (const PlanWaypoint& r : plan.scene->State.PlanWaypoints)
+            if (r.Hold != 0) holding.push_back(r.Ident + " " + std::to_string(r.HoldCourse));
+        EXPECT_EQ(holding, std::vector<std::string>{"D2 225.000000"});
+    }
+}
+
 }  // namespace
 }  // namespace vp
