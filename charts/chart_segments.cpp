@@ -103,6 +103,14 @@ void RecomputeLegCourses(Chart& chart, int32_t leg, int32_t position, bool keepT
     }
 }
 
+void ContinueLegCourses(Chart& chart, int32_t leg, int32_t before, const ChartEnv& env) {
+    const int32_t first = SegmentAt(chart, leg, 1);
+    if (!InPool(chart.Segments, first) || !InPool(chart.Segments, before)) return;
+    ChartSegment& s = chart.Segments[static_cast<size_t>(first)];
+    s.Course = CourseAfter(chart, before, s, env);
+    RecomputeLegCourses(chart, leg, 1, true, env);
+}
+
 void FollowLegCourses(Chart& chart, int32_t leg, int32_t position, const ChartEnv& env) {
     if (!InPool(chart.Legs, leg)) return;
     const auto& list = chart.Legs[static_cast<size_t>(leg)].Segments;

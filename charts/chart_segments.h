@@ -43,6 +43,11 @@ int32_t InsertSegment(Chart& chart, int32_t position, int32_t leg, const NewSegm
 void RecomputeLegCourses(Chart& chart, int32_t leg, int32_t position, bool keepThis,
                          const ChartEnv& env);
 
+// The leg flown on from a segment of another leg (a plan's sections one after the other): its
+// first segment is entered on the true outbound course of the segment before, and the courses
+// after it follow as RecomputeLegCourses carries them.
+void ContinueLegCourses(Chart& chart, int32_t leg, int32_t before, const ChartEnv& env);
+
 // Every segment of the leg after position is entered on the outbound course of the one before
 // it, to the leg's end, whatever the types on the way: what a change to the segment at position
 // (its type, its intercept, its fixes) leaves to follow.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "charts/chart_geometry.h"
 #include "charts/chart_lookups.h"
@@ -87,26 +88,39 @@ void TrimLegEndToJoin(Chart& chart, int32_t a, int32_t b, ChartSegment& pattern,
     MarkEmpty(chart, a);
 }
 
-void TrimLegStartToJoin(Chart& chart, int32_t a, int32_t b, ChartSegment& pattern,
-                        const ChartEnv& env) {
-    const int32_t x = LastToFix(chart, a);
+namespace {
+
+// The start of section b trimmed against fix x, the end of what is flown before it. Returns the
+// last position whose from-fix was found unsuitable (0 when nothing was trimmed). keepLast: the
+// section's last segment stays, made to start at x, rather than the section being emptied.
+int32_t TrimLegStartAgainst(Chart& chart, int32_t x, int32_t b, ChartSegment& pattern,
+                            const ChartEnv& env, bool keepLast) {
     const int32_t n = LegLength(chart, b);
     int32_t lastBad = 0;
     for (int32_t p = 1; p <= n; ++p) {
         if (SuitableJoinFix(chart, x, SegmentAt(chart, b, p), env)) break;
         lastBad = p;
     }
-    if (lastBad == 0) return;
+    if (lastBad == 0) return 0;
     const int32_t lastDropped = SegmentAt(chart, b, lastBad);
     pattern = Pattern(chart.Segments[static_cast<size_t>(lastDropped)]);
     int32_t drop = lastBad;
-    if (SegmentLength(chart, lastDropped, env) * kMetresToNm > kKeepLongSegmentNm) {
+    if (SegmentLength(chart, lastDropped, env) * kMetresToNm > kKeepLongSegmentNm ||
+        (keepLast && lastBad == n)) {
         chart.Segments[static_cast<size_t>(lastDropped)].FromFix = x;
         --drop;
     }
     auto& list = SegmentsOf(chart, b);
     list.erase(list.begin() + 1, list.begin() + 1 + drop);
     MarkEmpty(chart, b);
+    return lastBad;
+}
+
+}  // namespace
+
+void TrimLegStartToJoin(Chart& chart, int32_t a, int32_t b, ChartSegment& pattern,
+                        const ChartEnv& env) {
+    TrimLegStartAgainst(chart, LastToFix(chart, a), b, pattern, env, false);
 }
 
 namespace {
@@ -166,6 +180,19 @@ class LeftOutCheck {
     std::string title_;
 };
 
+// A rhumb-line segment from fix e to fix s, made like the segment given (its origin marker,
+// navaids and airway), without holding or procedure turn, its end a reporting point.
+ChartSegment ConnectingSegment(const ChartSegment& like, int32_t e, int32_t s) {
+    ChartSegment join = like;
+    join.FromFix = e;
+    join.ToFix = s;
+    join.SegmentType = kSegmentStandard;
+    join.Hold = kFalse;
+    join.ProcTurn = kFalse;
+    join.ReportSymbol = kTrue;
+    return join;
+}
+
 void Connect(PlanGen& gen, int32_t a, int32_t b) {
     Chart& c = gen.PlanChart();
     const int32_t e = LastToFix(c, a);
@@ -188,15 +215,10 @@ void Connect(PlanGen& gen, int32_t a, int32_t b) {
         return;
     }
     const ChartSegment& pattern = gen.State.JoinSegments[static_cast<size_t>(b)];
-    ChartSegment join = pattern.SegmentType == kSegmentStandard ? pattern
-                        : sideA                                 ? *first
-                                : *SegmentAtPosition(c, a, LegLength(c, a));
-    join.FromFix = e;
-    join.ToFix = s;
-    join.SegmentType = kSegmentStandard;
-    join.Hold = kFalse;
-    join.ProcTurn = kFalse;
-    join.ReportSymbol = kTrue;
+    ChartSegment join = ConnectingSegment(pattern.SegmentType == kSegmentStandard ? pattern
+                                          : sideA                                 ? *first
+                                                  : *SegmentAtPosition(c, a, LegLength(c, a)),
+                                          e, s);
     if (sideA) join.MinAltitude = first->MinAltitude;
     c.Segments.push_back(join);
     const int32_t added = c.Segments.UpperBound();
@@ -228,38 +250,96 @@ void StartBuiltSectionAfter(PlanGen& gen, int32_t a, int32_t enRouteExit) {
     RecomputeLegCourses(c, b, 1, false, gen.Env);
 }
 
-// A segment that starts apart from the fix the plan reaches before it (the take-off point before
-// a plan whose departure section is empty, a section no join reached) is flown from that fix
-// straight to its own end on the rhumb line: the rows and the map both read that leg.
-void FlyStraightFromTheFixBefore(PlanGen& gen) {
-    Chart& c = gen.PlanChart();
-    const PlanWaypoint takeoff = TakeoffRow(c, gen.Env);
+// The take-off point as a fix of the plan chart, with the take-off row's names.
+int32_t AddTakeoffFix(Chart& c, const ChartEnv& env) {
+    const PlanWaypoint takeoff = TakeoffRow(c, env);
     ChartWaypoint at;
     at.Lat = takeoff.Lat;
     at.Lon = takeoff.Lon;
-    int32_t before = 0;  // the fix flown before; 0 for the take-off point, not a chart fix yet
+    at.Altitude = takeoff.Altitude;
+    at.Ident = takeoff.Ident;
+    at.Name = takeoff.Name;
+    at.DisplayName = takeoff.FullName;
+    c.Waypoints.push_back(at);
+    return c.Waypoints.UpperBound();
+}
+
+// A plan without a departure section joins its en-route chart to the take-off point as it joins
+// it to a SID's last fix: the fixes that lie too near the take-off point or need too sharp a turn
+// there are left out, and the pilot is told which. The chart's last segment is always kept (from
+// the take-off point, when even its first fix is left out): the arrival was chosen from its end.
+void JoinEnRouteToTheTakeoff(PlanGen& gen, int32_t takeoff) {
+    Chart& c = gen.PlanChart();
+    std::vector<std::string> fixes;
+    for (int32_t p = 1; p <= LegLength(c, kSectionEnRoute); ++p)
+        fixes.push_back(
+            PoolAt(c.Waypoints, SegmentAtPosition(c, kSectionEnRoute, p)->FromFix).Ident);
+    const int32_t left = TrimLegStartAgainst(
+        c, takeoff, kSectionEnRoute, gen.State.JoinSegments[kSectionEnRoute], gen.Env, true);
+    if (left == 0) return;
+    RecomputeLegCourses(c, kSectionEnRoute, 1, false, gen.Env);
+    std::string named;
+    for (int32_t k = 0; k < left; ++k)
+        named += (k > 0 ? ", '" : "'") + fixes[static_cast<size_t>(k)] + "'";
+    const bool one = left == 1;
+    const ChartWaypoint& from = PoolAt(c.Waypoints, takeoff);
+    ShowMessage(std::string(one ? "The Fix " : "The Fixes ") + named + " of the " +
+                    SectionTitle(c, kSectionEnRoute) + (one ? " is" : " are") +
+                    " left out of the Flightplan !\r\n" + (one ? "It cannot" : "None of them can") +
+                    " follow the Takeoff from " + from.Ident + ": " + (one ? "it" : "each") +
+                    " lies within 5 NM of the Takeoff Point, or within 70 NM of it and needs a "
+                    "Turn of at least as many Degrees as NM onto the En-Route Chart.",
+                MsgButtons::Ok, MsgIcon::Warning);
+}
+
+// A segment that starts apart from the fix the plan reaches before it (the take-off point before
+// a plan whose departure section is empty, a section no join reached) is reached from that fix by
+// a connecting segment, as the join connects two sections: the fix it starts at is flown. Only
+// the departure's own first segment, which a join moved ahead (the visual departure from the
+// airport's centre), stands for the take-off: it is flown from the take-off point straight to its
+// own end on the rhumb line. The rows and the map both read these legs. Every section is entered
+// on the course flown into its first fix, which a fly-over or intercept segment from there turns
+// from, not on the one its own chart had there.
+void FlyOnFromTheFixBefore(PlanGen& gen, int32_t departureStart, int32_t takeoff) {
+    Chart& c = gen.PlanChart();
+    const PlanWaypoint row = TakeoffRow(c, gen.Env);
+    ChartWaypoint at;
+    at.Lat = row.Lat;
+    at.Lon = row.Lon;
+    int32_t before = 0;  // the fix flown before; 0 for the take-off point, until it is needed
+    int32_t flown = 0;   // the segment flown before
     for (int32_t l = NextUsedLeg(c, kSectionDeparture); l >= 1 && l <= kSectionApproach;
          l = NextUsedLeg(c, l + 1))
         for (int32_t p = 1; p <= LegLength(c, l); ++p) {
-            ChartSegment* listed = SegmentAtPosition(c, l, p);
-            if (!listed) continue;
-            ChartSegment& s = *listed;
+            const int32_t id = SegmentAt(c, l, p);
+            if (!InPool(c.Segments, id)) continue;
+            const int32_t from = c.Segments[static_cast<size_t>(id)].FromFix;
             const ChartWaypoint& reached = before > 0 ? PoolAt(c.Waypoints, before) : at;
-            if (!InPool(c.Waypoints, s.FromFix) ||
-                !SamePosition(c.Waypoints[static_cast<size_t>(s.FromFix)], reached)) {
-                if (before == 0) {
-                    at.Altitude = takeoff.Altitude;
-                    at.Ident = takeoff.Ident;
-                    at.Name = takeoff.Name;
-                    at.DisplayName = takeoff.FullName;
-                    c.Waypoints.push_back(at);
-                    before = c.Waypoints.UpperBound();
+            if (!InPool(c.Waypoints, from) ||
+                !SamePosition(c.Waypoints[static_cast<size_t>(from)], reached)) {
+                if (before == 0) before = takeoff > 0 ? takeoff : AddTakeoffFix(c, gen.Env);
+                const int32_t changed = p;
+                if (id == departureStart || !InPool(c.Waypoints, from)) {
+                    ChartSegment& s = c.Segments[static_cast<size_t>(id)];
+                    s.FromFix = before;
+                    s.SegmentType = kSegmentStandard;
+                } else {
+                    // The en-route chart's trimming left the pattern of the connection to it.
+                    const ChartSegment& pattern = gen.State.JoinSegments[static_cast<size_t>(l)];
+                    const bool trimmed =
+                        l == kSectionEnRoute && pattern.SegmentType == kSegmentStandard;
+                    c.Segments.push_back(ConnectingSegment(
+                        trimmed ? pattern : c.Segments[static_cast<size_t>(id)], before, from));
+                    auto& list = SegmentsOf(c, l);
+                    list.insert(list.begin() + p, c.Segments.UpperBound());
+                    ++p;
                 }
-                s.FromFix = before;
-                s.SegmentType = kSegmentStandard;
-                RecomputeLegCourses(c, l, p, false, gen.Env);
+                RecomputeLegCourses(c, l, changed, false, gen.Env);
+            } else if (p == 1 && flown > 0) {
+                ContinueLegCourses(c, l, flown, gen.Env);
             }
-            before = s.ToFix;
+            before = c.Segments[static_cast<size_t>(id)].ToFix;
+            flown = id;
         }
 }
 
@@ -267,9 +347,15 @@ void FlyStraightFromTheFixBefore(PlanGen& gen) {
 
 void JoinPlanChartLegs(PlanGen& gen) {
     Chart& c = gen.PlanChart();
+    for (ChartSegment& s : gen.State.JoinSegments) s.SegmentType = 0;
+    const int32_t departureStart = SegmentAt(c, kSectionDeparture, 1);
+    int32_t takeoff = 0;
+    if (NextUsedLeg(c, kSectionDeparture) == kSectionEnRoute) {
+        takeoff = AddTakeoffFix(c, gen.Env);
+        JoinEnRouteToTheTakeoff(gen, takeoff);
+    }
     int32_t a = NextUsedLeg(c, 0);
     int32_t b = a > 0 ? NextUsedLeg(c, a + 1) : 0;
-    for (ChartSegment& s : gen.State.JoinSegments) s.SegmentType = 0;
     while (a > 0 && b > 0 && b < kLastPlanSection) {
         if (b == kSectionEnRoute) {
             const LeftOutCheck check(c, b);
@@ -297,7 +383,7 @@ void JoinPlanChartLegs(PlanGen& gen) {
         a = b;
         b = NextUsedLeg(c, b + 1);
     }
-    FlyStraightFromTheFixBefore(gen);
+    FlyOnFromTheFixBefore(gen, departureStart, takeoff);
 }
 
 }  // namespace vp

@@ -12,24 +12,20 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "charts/chart_upkeep.h"
-#include "core/magvar/mag_var.h"
 #include "flightplan/main_plan_state.h"
 #include "flightplan/ui/routes_page.h"
 #include "tests/app/demo_plan_program.h"
 #include "tests/app/plan_map_lines.h"
 #include "tests/app/printed_plan_waypoints.h"
+#include "tests/app/printed_row_courses.h"
 #include "tests/app/stored_chart_choice.h"
 #include "tools/demoroute/demo_leg_builder.h"
 #include "tools/demoroute/demo_route_charts.h"
 #include "tools/planfixtures/drawn_plan_legs.h"
-#include "tools/planfixtures/flown_leg.h"
 
 namespace vp {
 namespace {
@@ -57,10 +53,6 @@ Chart ChartOfFixes(const demo::DemoChartWorld& w, int16_t kind, int32_t airport,
     FillChartHeader(c);
     c.Header.Name = name;
     return c;
-}
-
-double CourseOff(double a, double b) {
-    return std::fabs(std::remainder(a - b, 360.0));
 }
 
 class JoinedPlanCoursesRoad : public testing::DemoPlanProgram {
@@ -105,31 +97,10 @@ TEST_F(JoinedPlanCoursesRoad, EveryPrintedRowFliesTheLegFromTheRowBefore) {
     EXPECT_NE(std::find(star, idents.end(), "FAF"), idents.end());
 
     // "3) Waypoints": each row's line "NN NAME", then its course and its length (one decimal).
-    const std::vector<std::string> texts = testing::PrintedPlanWaypoints(window);
-    const std::regex rowLine("([0-9]{2}) .*");
-    size_t checked = 0;
-    for (size_t t = 0; t + 2 < texts.size(); ++t) {
-        std::smatch m;
-        if (!std::regex_match(texts[t], m, rowLine)) continue;
-        const size_t i = std::stoul(m[1]);
-        if (i == 0 || i >= rows.size()) continue;
-        SCOPED_TRACE(texts[t]);
-        const PlanWaypoint& from = rows[i - 1];
-        const PlanWaypoint& to = rows[i];
-        const double trueCourse = planfix::RhumbLineCourse(from.Lon, from.Lat, to.Lon, to.Lat);
-        const double variation = MagVarAt(main->State().MagVar, to.Lon, to.Lat, kNoMagVar);
-        char course[16];
-        std::snprintf(course, sizeof course, "%03ld\xB0",
-                      std::lround(std::fmod(trueCourse + variation + 360, 360.0)) % 360);
-        char length[16];
-        std::snprintf(length, sizeof length, "%5.1f",
-                      planfix::RhumbLineNm(from.Lon, from.Lat, to.Lon, to.Lat));
-        EXPECT_EQ(texts[t + 1], course);
-        EXPECT_EQ(texts[t + 2], length);
-        EXPECT_LT(CourseOff(to.MagInCourse, trueCourse + variation), 0.05);
-        ++checked;
-    }
-    EXPECT_EQ(checked, rows.size() - 1);
+    const testing::PrintedRows printed = testing::PrintedRowsAgainstTheirLegs(
+        testing::PrintedPlanWaypoints(window), rows, main->State().MagVar);
+    EXPECT_EQ(printed.differs, "");
+    EXPECT_EQ(printed.checked, rows.size() - 1);
 }
 
 // The plan's map (its plan overlay, as the main window draws it) draws the legs the rows fly:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_defaults.h"
 #include "flightplan/plan_generation.h"
+#include "flightplan/plan_row_texts.h"
 #include "flightplan/runway_choice.h"
 #include "platform/message_service.h"
+#include "tools/planfixtures/flown_leg.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp::testing {
@@ -44,6 +47,12 @@ struct JoinCase {
     // to draw), or visually.
     int32_t starMode = kSlotModeList;
     float routeFeet = 0;  // an at-or-above restriction at every fix of the route leg (0: none)
+    AxisPoint enRouteStart = {30, 0};  // the route leg's opening fix D2
+    // The type of the route leg's first segment (from D2), its course over D2 that of the chart
+    // alone, as its design window gives it.
+    int32_t routeStartType = kSegmentStandard;
+    int32_t finalStartType = kSegmentStandard;  // the type of the final approach's FAF - OM
+    int32_t sidMode = kSlotModeList;            // how the plan leaves the runway
 };
 
 inline const std::string kNoMainLeg =
@@ -58,6 +67,21 @@ inline const std::string kEnRouteAfterSid =
     "follow the SID 'M M': each lies within 5 NM of the SID's last Fix, or within 70 NM of it "
     "and needs a Turn of at least as many Degrees as NM onto the En-Route Chart.";
 
+// The box naming the en-route chart's fixes the join leaves out after the take-off from (the
+// runway's row ident, or the airport's without runways).
+inline std::string FixesLeftOutAfterTakeoff(const std::vector<std::string>& fixes,
+                                            const std::string& from) {
+    std::string named;
+    for (const std::string& f : fixes) named += (named.empty() ? "'" : ", '") + f + "'";
+    const bool one = fixes.size() == 1;
+    return std::string(one ? "The Fix " : "The Fixes ") + named +
+           " of the En-Route Chart 'AAAA BBBB' " + (one ? "is" : "are") +
+           " left out of the Flightplan !\r\n" + (one ? "It cannot" : "None of them can") +
+           " follow the Takeoff from " + from + ": " + (one ? "it" : "each") +
+           " lies within 5 NM of the Takeoff Point, or within 70 NM of it and needs a Turn of at "
+           "least as many Degrees as NM onto the En-Route Chart.";
+}
+
 struct JoinPlan {
     std::unique_ptr<planfix::PlanScene> scene;
     explicit JoinPlan(const JoinCase& c) : scene(planfix::MakePlanScene({0.5}, c.variation)) {
@@ -69,9 +93,9 @@ struct JoinPlan {
         const ChartEnv env = scene->Env();
         FlightPlan& p = st.CurrentPlan;
         InitNewPlan(p, st, NewPlanSettings{});
-        for (int slot : {kSlotSid, kSlotStar, kSlotApproach})
-            p.Route.SlotMode[slot] = kSlotModeList;
+        p.Route.SlotMode[kSlotSid] = c.sidMode;
         p.Route.SlotMode[kSlotStar] = c.starMode;
+        p.Route.SlotMode[kSlotApproach] = kSlotModeList;
         p.Route.Departure = planfix::AxisAirport("AAAA", 10);
         p.Route.Destination = planfix::AxisAirport("BBBB", 110);
         p.Route.DepRunways.push_back(planfix::AxisRunway("09", "27", 10, 90, 10000));
@@ -101,9 +125,11 @@ struct JoinPlan {
         e.Header.Name = "AAAA BBBB";
         e.DepAirport = p.Route.Departure;
         e.DestAirport = p.Route.Destination;
-        planfix::AddAxisLeg(e, kLegEnRouteDeparture, "D", {10, 30}, env);
+        planfix::AddPointLeg(e, kLegEnRouteDeparture, "D", {{10, 0}, c.enRouteStart}, env);
         const int32_t route =
             planfix::AddPointLeg(e, kLegEnRouteRoute, "E", c.route, env, planfix::FixAt(e, 1, 2));
+        e.Segments[static_cast<size_t>(SegmentAt(e, route, 2))].SegmentType = c.routeStartType;
+        RecomputeLegCourses(e, route, 2, false, env);
         for (int32_t position = 1; c.routeFeet > 0 && position <= LegLength(e, route); ++position) {
             ChartWaypoint& fix =
                 e.Waypoints[static_cast<size_t>(planfix::FixAt(e, route, position))];
@@ -139,6 +165,8 @@ struct JoinPlan {
             n.Lat = at.Lat;
             InsertSegment(a, position++, fin, n, env);
         }
+        a.Segments[static_cast<size_t>(SegmentAt(a, fin, 2))].SegmentType = c.finalStartType;
+        RecomputeLegCourses(a, fin, 2, false, env);
         p.Route.ApproachTransitions.Reset();
         p.Route.ApproachTransitions.push_back({fin, -1});
     }
@@ -152,5 +180,45 @@ struct JoinPlan {
         return shown;
     }
 };
+
+// Every row after the take-off row flies the leg from the row before: a straight one on the
+// rhumb line (its true and magnetic courses, the row before's outbound course and its length
+// are the test's own sums from the two rows' positions and the variation at the row, and the
+// grid shows them), or a fly-over one, whose fix before is crossed on the course flown into it
+// and left on the tangent from the turn toward the row (the courses only).
+inline void ExpectEveryRowFliesTheLegFromTheRowBefore(const PlanState& st, const ChartEnv& env) {
+    const PlanWaypointList& rows = st.PlanWaypoints;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const PlanWaypoint& from = rows[i - 1];
+        const PlanWaypoint& to = rows[i];
+        SCOPED_TRACE(to.Ident);
+        const bool flyOver = to.SegmentType == kSegmentStandardFlyOver;
+        ASSERT_TRUE(to.SegmentType == kSegmentStandard ||
+                    (flyOver && i >= 2 && from.SegmentType == kSegmentStandard));
+        float trueCourse = planfix::RhumbLineCourse(from.Lon, from.Lat, to.Lon, to.Lat);
+        double nm = planfix::RhumbLineNm(from.Lon, from.Lat, to.Lon, to.Lat);
+        if (flyOver) {
+            const PlanWaypoint& first = rows[i - 2];
+            const float over = planfix::RhumbLineCourse(first.Lon, first.Lat, from.Lon, from.Lat);
+            EXPECT_LT(Off(from.TrueOutCourse, over), 0.02);
+            trueCourse = static_cast<float>(planfix::CourseAfterFlyOver(
+                from.Lon, from.Lat, over, to.Lon, to.Lat, env.TurnRadius / 1852));
+            nm = to.LegNm;  // the turn's way is the map's to check
+        } else {
+            EXPECT_LT(Off(from.TrueOutCourse, trueCourse), 0.02);
+        }
+        EXPECT_LT(Off(to.TrueInCourse, trueCourse), 0.02);
+        EXPECT_LT(Off(to.MagInCourse, trueCourse + to.MagVar), 0.02);
+        EXPECT_NEAR(to.LegNm, nm, 0.01);
+        // The grid's cells: the course in whole degrees, the length in whole NM.
+        char course[8], length[16];
+        std::snprintf(course, sizeof course, "%03.0f\xB0",
+                      std::fmod(trueCourse + to.MagVar + 360.0, 360.0));
+        std::snprintf(length, sizeof length, "%.0f NM", nm);
+        const PlanGridRowTexts cells = PlanRowTexts(to, i, st.PlanNavaids);
+        EXPECT_EQ(cells[1], course);
+        EXPECT_EQ(cells[2], length);
+    }
+}
 
 }  // namespace vp::testing

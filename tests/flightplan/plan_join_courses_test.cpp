@@ -5,18 +5,15 @@
 // equator.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 
 #include "charts/chart_pools.h"
 #include "charts/chart_segments.h"
 #include "flightplan/plan_chart_assembly.h"
 #include "flightplan/plan_generation.h"
-#include "flightplan/plan_row_texts.h"
 #include "flightplan/runway_choice.h"
 #include "tests/flightplan/join_plan_scene.h"
 #include "tools/planfixtures/drawn_plan_legs.h"
-#include "tools/planfixtures/flown_leg.h"
 #include "tools/planfixtures/plan_fixtures.h"
 
 namespace vp {
@@ -28,7 +25,6 @@ using testing::JoinPlan;
 using testing::kEnRouteAfterSid;
 using testing::kEnRouteBeforeStar;
 using testing::kNoMainLeg;
-using testing::Off;
 
 // A STAR from north-west of the destination that the en-route chart's end leads onto.
 const std::vector<AxisPoint> kStarAhead = {{100, 8}, {104, 12}, {112, 8}, {116, 6}};
@@ -36,18 +32,19 @@ const std::vector<AxisPoint> kStarAhead = {{100, 8}, {104, 12}, {112, 8}, {116, 
 const JoinCase kJoins[] = {
     // The STAR runs away from the destination and the SID has no main leg a runway reaches:
     // the en-route chart (all of it within 70 NM of the STAR, behind it) is cut whole, the
-    // take-off row leads straight to the STAR's second fix and the STAR still meets the FAF.
+    // take-off row leads to the STAR's first fix and the STAR still meets the FAF.
     {"StarLeadingAwayAfterAnUnreachableSid",
      -16,
      false,
      {{14, 2}, {18, 5}},
      {{50, 3}, {70, 6}, {90, 4}},
      {{105, 0}, {100, 8}, {95, 16}, {90, 24}},
-     {"S2", "S3", "FAF", "OM", "RW27"},
+     {"S1", "S2", "S3", "FAF", "OM", "RW27"},
      {kNoMainLeg, kEnRouteBeforeStar},
      1.5f},
-    // The SID has no reachable main leg: the take-off row leads to the en-route chart's first
-    // fix north of the runway's axis, not along the chart's opening segment.
+    // The SID has no reachable main leg: the en-route chart is joined to the take-off point.
+    // Its opening fix D2, 19 NM ahead on the runway's axis, needs a turn of 31° onto the route
+    // and is left out; the take-off row leads to E1 north of the axis.
     {"UnreachableSidBeforeTheEnRoute",
      10,
      false,
@@ -55,7 +52,7 @@ const JoinCase kJoins[] = {
      {{50, 12}, {75, 6}, {95, 3}},
      kStarAhead,
      {"E1", "E2", "E3", "S1", "S2", "S3", "FAF", "OM", "RW27"},
-     {kNoMainLeg}},
+     {kNoMainLeg, testing::FixesLeftOutAfterTakeoff({"D2"}, "RWY09")}},
     // The SID ends past every en-route fix: the en-route chart is cut whole at its start and
     // the SID connects to the STAR.
     {"EnRouteCutWholeAfterTheSid",
@@ -90,35 +87,85 @@ const JoinCase kJoins[] = {
      {}},
 };
 
+// The case generated: its boxes, the fixes its rows fly, each row's leg from the row before.
+// The rows.
+PlanWaypointList ExpectTheRowsOf(const JoinCase& c) {
+    JoinPlan plan(c);
+    EXPECT_EQ(plan.Generate(), c.warnings);
+    const PlanWaypointList& rows = plan.scene->State.PlanWaypoints;
+    std::vector<std::string> idents;
+    for (size_t i = 1; i < rows.size(); ++i) idents.push_back(rows[i].Ident);
+    EXPECT_EQ(idents, std::vector<std::string>(c.idents.begin(), c.idents.end()));
+    testing::ExpectEveryRowFliesTheLegFromTheRowBefore(plan.scene->State, plan.scene->Env());
+    return rows;
+}
+
 TEST(PlanJoinCourses, EveryRowFliesTheLegFromTheRowBefore) {
     for (const JoinCase& c : kJoins) {
         SCOPED_TRACE(c.named);
-        JoinPlan plan(c);
-        EXPECT_EQ(plan.Generate(), c.warnings);
-        const PlanWaypointList& rows = plan.scene->State.PlanWaypoints;
-        std::vector<std::string> idents;
-        for (size_t i = 1; i < rows.size(); ++i) idents.push_back(rows[i].Ident);
-        EXPECT_EQ(idents, std::vector<std::string>(c.idents.begin(), c.idents.end()));
-        for (size_t i = 1; i < rows.size(); ++i) {
-            const PlanWaypoint& from = rows[i - 1];
-            const PlanWaypoint& to = rows[i];
-            SCOPED_TRACE(to.Ident);
-            ASSERT_EQ(to.SegmentType, kSegmentStandard);
-            const float trueCourse = planfix::RhumbLineCourse(from.Lon, from.Lat, to.Lon, to.Lat);
-            EXPECT_LT(Off(to.TrueInCourse, trueCourse), 0.02);
-            EXPECT_LT(Off(to.MagInCourse, trueCourse + to.MagVar), 0.02);
-            EXPECT_LT(Off(from.TrueOutCourse, trueCourse), 0.02);
-            const double nm = planfix::RhumbLineNm(from.Lon, from.Lat, to.Lon, to.Lat);
-            EXPECT_NEAR(to.LegNm, nm, 0.01);
-            // The grid's cells: the course in whole degrees, the length in whole NM.
-            char course[8], length[16];
-            std::snprintf(course, sizeof course, "%03.0f\xB0",
-                          std::fmod(trueCourse + to.MagVar + 360.0, 360.0));
-            std::snprintf(length, sizeof length, "%.0f NM", nm);
-            const PlanGridRowTexts cells = PlanRowTexts(to, i, plan.scene->State.PlanNavaids);
-            EXPECT_EQ(cells[1], course);
-            EXPECT_EQ(cells[2], length);
-        }
+        ExpectTheRowsOf(c);
+    }
+}
+
+// A fly-over segment after a join: its from-fix is crossed on the course flown into it, where
+// the join took the plan there from another section or from the take-off point, not on the course
+// its own chart had there, and the plane turns from that course toward its end.
+const JoinCase kFlyOverJoins[] = {
+    // The visual departure's leg, moved to start at the take-off point 0.8 NM east of the
+    // airport's centre, leads to D2 4 NM north of the centre; the route turns right there.
+    {.named = "VisualDepartureStraightOntoAFlyOverFix",
+     .variation = 6,
+     .sidReachable = false,
+     .route = {{20, 14}, {40, 50}},
+     .idents = {"D2", "E1", "E2", "FAF", "OM", "RW27"},
+     .starMode = kSlotModeVisual,
+     .enRouteStart = {10, 4},
+     .routeStartType = kSegmentStandardFlyOver,
+     .sidMode = kSlotModeVisual},
+    // No usable SID: the connection from the take-off point leads to D2 30 NM north, where the
+    // route turns 16° right.
+    {.named = "ConnectionFromTheTakeoffOntoAFlyOverFix",
+     .variation = 6,
+     .sidReachable = false,
+     .sid = {{14, 2}, {18, 5}},
+     .route = {{14, 45}, {40, 50}},
+     .idents = {"D2", "E1", "E2", "FAF", "OM", "RW27"},
+     .warnings = {kNoMainLeg},
+     .starMode = kSlotModeVisual,
+     .enRouteStart = {10, 30},
+     .routeStartType = kSegmentStandardFlyOver},
+    // The SID ends on the en-route chart's first fix D2: the route starts there, 13° to the left
+    // of the SID's last leg.
+    {.named = "SidEndingOnAFlyOverFix",
+     .variation = -4,
+     .sidReachable = true,
+     .sid = {{14, -1}, {22, -2}, {30, 0}},
+     .route = {{50, 10}, {75, 5}, {95, 3}},
+     .star = kStarAhead,
+     .idents = {"M1", "M2", "M3", "E1", "E2", "E3", "S1", "S2", "S3", "FAF", "OM", "RW27"},
+     .routeStartType = kSegmentStandardFlyOver},
+    // The en-route chart is left out and the visual arrival moved to start at the SID's end: the
+    // FAF is crossed on the course from there, and the final approach turns back to the OM.
+    {.named = "VisualArrivalFromTheSidOntoAFlyOverFaf",
+     .variation = 5,
+     .sidReachable = true,
+     .sid = {{14, 2}, {18, 5}, {22, 8}},
+     .route = {{23.5, 9.5}},
+     .idents = {"M1", "M2", "M3", "FAF", "OM", "RW27"},
+     .warnings = {kEnRouteAfterSid},
+     .starMode = kSlotModeVisual,
+     .finalStartType = kSegmentStandardFlyOver},
+};
+
+TEST(PlanJoinCourses, AFlyOverFixAfterAJoinIsCrossedOnTheCourseFlownIntoIt) {
+    for (const JoinCase& c : kFlyOverJoins) {
+        SCOPED_TRACE(c.named);
+        const PlanWaypointList rows = ExpectTheRowsOf(c);
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [](const PlanWaypoint& r) {
+                                    return r.SegmentType == kSegmentStandardFlyOver;
+                                }),
+                  1);
     }
 }
 

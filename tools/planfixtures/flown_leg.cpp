@@ -109,4 +109,37 @@ double RhumbLineNm(double lon1, double lat1, double lon2, double lat2) {
     return std::sqrt(s.dLat * s.dLat + q * q * s.dLon * s.dLon) * kEarthMetres / 1852;
 }
 
+double GreatCircleEndCourse(double lon1, double lat1, double lon2, double lat2) {
+    // The course from point 2 back to point 1, turned round.
+    const double f1 = lat1 * kRad, f2 = lat2 * kRad, dl = (lon1 - lon2) * kRad;
+    const double back =
+        std::atan2(std::sin(dl) * std::cos(f1),
+                   std::cos(f2) * std::sin(f1) - std::sin(f2) * std::cos(f1) * std::cos(dl));
+    return std::fmod(back / kRad + 540, 360);
+}
+
+double GreatCircleNm(double lon1, double lat1, double lon2, double lat2) {
+    constexpr double kEarthMetres = 40007000.0 / (2 * std::numbers::pi);
+    const double f1 = lat1 * kRad, f2 = lat2 * kRad;
+    const double h = std::pow(std::sin((f2 - f1) / 2), 2) +
+                     std::cos(f1) * std::cos(f2) * std::pow(std::sin((lon2 - lon1) * kRad / 2), 2);
+    return 2 * std::asin(std::min(1.0, std::sqrt(h))) * kEarthMetres / 1852;
+}
+
+double CourseAfterFlyOver(double overLon, double overLat, double courseOver, double toLon,
+                          double toLat, double radiusNm) {
+    // In a plane around the fix, NM east and north: the target, and the circle's centre on the
+    // side it lies to.
+    const double bearing = RhumbLineCourse(overLon, overLat, toLon, toLat) * kRad;
+    const double nm = RhumbLineNm(overLon, overLat, toLon, toLat);
+    const double ex = nm * std::sin(bearing), ey = nm * std::cos(bearing);
+    const double c = courseOver * kRad;
+    const double rightX = std::cos(c), rightY = -std::sin(c);
+    const double side = ex * rightX + ey * rightY >= 0 ? 1 : -1;
+    const double dx = ex - side * radiusNm * rightX, dy = ey - side * radiusNm * rightY;
+    const double course =
+        (std::atan2(dx, dy) + side * std::asin(radiusNm / std::hypot(dx, dy))) / kRad;
+    return std::fmod(course + 360, 360);
+}
+
 }  // namespace vp::planfix

@@ -47,4 +47,14 @@ float RhumbLineCourse(double lon1, double lat1, double lon2, double lat2);
 // Its length in NM on the program's sphere (40007 km round).
 double RhumbLineNm(double lon1, double lat1, double lon2, double lat2);
 
+// The true course of the great circle from point 1 where it reaches point 2, and its length in
+// NM on the program's sphere.
+double GreatCircleEndCourse(double lon1, double lat1, double lon2, double lat2);
+double GreatCircleNm(double lon1, double lat1, double lon2, double lat2);
+
+// The true course flown into `to` after the fly-over fix `over` is crossed on courseOver: the
+// plane turns toward `to` on a circle of radiusNm and leaves it on the tangent that reaches `to`.
+double CourseAfterFlyOver(double overLon, double overLat, double courseOver, double toLon,
+                          double toLat, double radiusNm);
+
 }  // namespace vp::planfix
