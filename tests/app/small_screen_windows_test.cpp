@@ -6,8 +6,8 @@
 // strip wraps where one row is wider than the screen), the plan window on its Weather tab inside
 // the screen with the weather templates' Delete button and the Visibility tab within reach (its
 // body scrolls where its least size is wider than the screen), and the area editor sized as it
-// opens, its file list showing its names whole where the screen has room, never resized under
-// the pilot's clicks by Add Directory.
+// opens, its file list showing its names whole where the screen has room, widened for a deeper
+// folder as the pilot chooses it and never resized under the pilot's clicks by Add Directory.
 #include <gtest/gtest.h>
 #include <qpa/qplatformscreen.h>
 
@@ -27,6 +27,9 @@
 #include <vector>
 
 #include "flightplan/ui/plan_window.h"
+#include "platform/ui/text_box_room.h"
+#include "platform/ui/usable_area.h"
+#include "platform/ui/window_frame.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
 #include "tests/app/area_editor_steps.h"
@@ -45,6 +48,9 @@ constexpr const char* kLongFile = "MUENCHEN_FLUGHAFEN_FRANZ_JOSEF_STRAUSS.BGL";
 constexpr const char* kLongFolder =
     "Flughafen Muenchen Franz Josef Strauss mit Vorfeld Terminal 1 und Terminal 2 Satellit "
     "Frachtzentrum Wartungshallen und Besucherpark Erding Freising";
+// A folder of a long name deeper down, below a folder of the scenery folder.
+constexpr const char* kDeeperFolder =
+    "Flughafen Muenchen Vorfeld Ost mit Satellit und Frachtzentrum";
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string text;
@@ -189,6 +195,56 @@ TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks)
         EXPECT_EQ(size(testing::RectText(
                       Settled(*editor, "the area editor after Add Directory of the long folder"))),
                   opened);
+    });
+    EXPECT_EQ(editors, 1);
+}
+
+// A folder below one of the scenery folder's own, of a long name, holding a scenery file: deeper
+// than the folders the editor opens wide enough for. Chosen in the editor's tree, the editor widens
+// for it then, before the pilot adds from it, as far as the screen has room, so that the Directory
+// box shows it whole once a file of it is clicked in the area's list; Add Directory leaves the
+// window the size it had, and the click on the file too.
+TEST_F(SmallScreenWindows, TheAreaEditorWidensForADeeperFolderAsThePilotChoosesIt) {
+    const fs::path scenery = sim.path() / "Scenery";
+    fs::path source;
+    for (const auto& e : fs::recursive_directory_iterator(scenery))
+        if (e.is_regular_file() && e.path().extension() == ".BGL") source = e.path();
+    ASSERT_FALSE(source.empty()) << "no scenery file in " << scenery;
+    const fs::path deeper = scenery / "Bavaria" / kDeeperFolder;
+    fs::create_directories(deeper);
+    fs::copy_file(source, deeper / kLongFile);
+
+    const int editors = testing::CreateAreaFromTheMenu(*main, [&](SelBglForm& editorShown) {
+        SelBglForm* editor = &editorShown;
+        // The settled frame's size, as text.
+        const auto size = [&](const std::string& when) {
+            const QRect frame = Settled(*editor, "the area editor " + when);
+            return std::to_string(frame.width()) + "x" + std::to_string(frame.height());
+        };
+        const QRect opened = Settled(*editor, "the area editor as it opens");
+        const int openedBox = editor->T_Dir->width();
+        ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(*editor->CXPL, deeper));
+        ASSERT_FALSE(editor->File1->findItems(kLongFile, Qt::MatchExactly).isEmpty());
+        const std::string chosenSize = size("with the deeper folder chosen");
+        QTest::mouseClick(editor->C_AddDir, Qt::LeftButton);
+        const auto added = editor->L_SelBgl->findItems(kLongFile, Qt::MatchContains);
+        ASSERT_EQ(added.size(), 1);
+        EXPECT_EQ(size("after Add Directory"), chosenSize);
+        const QRect row = editor->L_SelBgl->visualItemRect(added.front());
+        QTest::mouseClick(editor->L_SelBgl->viewport(), Qt::LeftButton, {}, row.center());
+        const std::string shown = editor->T_Dir->text().toStdString();
+        ASSERT_NE(shown.find(kDeeperFolder), std::string::npos) << shown;
+        const int needed = TextBoxWidthFor(*editor->T_Dir, editor->T_Dir->text());
+        ASSERT_GT(needed, openedBox) << "the Directory box shows the folder whole at the opening "
+                                        "size: nothing to widen for";
+        EXPECT_EQ(size("after the file's click"), chosenSize);
+        // Whole, or the editor as wide as the part of the screen a frame may cover.
+        const QRect room = UsableArea(editor->screen());
+        EXPECT_TRUE(editor->T_Dir->width() >= needed ||
+                    SeenFrameGeometry(editor).width() >= room.width())
+            << "the Directory box " << editor->T_Dir->width() << " wide for " << needed
+            << " in an editor of " << chosenSize << " (opened " << testing::RectText(opened)
+            << ") on " << testing::RectText(room);
     });
     EXPECT_EQ(editors, 1);
 }
