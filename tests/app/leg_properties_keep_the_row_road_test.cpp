@@ -22,12 +22,14 @@
 #include "chartdesign/ui/design_windows.h"
 #include "tests/app/demo_program_test.h"
 #include "tests/app/design_tab_click.h"
+#include "tests/app/design_window_clicks.h"
 #include "tests/app/munich_design_charts.h"
 #include "tools/testsupport/list_clicks.h"
-#include "tools/testsupport/modal_window_script.h"
 
 namespace vp {
 namespace {
+
+using testing::ClickOk;
 
 // What the window shows of its selected row.
 struct RowShown {
@@ -76,28 +78,10 @@ class LegPropertiesRoad : public testing::DemoProgramTest {
         return grid && grid->rowCount() > 0;
     }
     QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
-    // The window's button clicked; the modal dialog it opens is handed to act, which ends it.
-    // False when no dialog came.
     bool ThroughTheDialog(const char* button, const std::function<void(QDialog&)>& act) {
-        bool seen = false;
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& modal) {
-            auto* dialog = qobject_cast<QDialog*>(&modal);
-            if (!dialog) return;
-            seen = true;
-            act(*dialog);
-        };
-        script.Start();
-        QTest::mouseClick(Button(button), Qt::LeftButton);
-        script.Stop();
-        QApplication::processEvents();
-        return seen;
+        return testing::ThroughTheDialog(Button(button), act);
     }
-    void ClickRow(int row) {
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, 0));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QApplication::processEvents();
-    }
+    void ClickRow(int row) { testing::ClickGridRow(*grid, row); }
     RowShown Shown() const {
         RowShown s;
         s.row = grid->currentRow() + 1;
@@ -114,10 +98,6 @@ class LegPropertiesRoad : public testing::DemoProgramTest {
     DesignWindowBase* window = nullptr;
     QTableWidget* grid = nullptr;
 };
-
-void ClickOk(QDialog& dialog) {
-    QTest::mouseClick(dialog.findChild<QPushButton*>("CB_OK"), Qt::LeftButton);
-}
 
 // A design window whose properties button fills the grid anew: the chart it is opened on, the
 // leg the pilot makes and the row he selects, and what he does in the dialog.
