@@ -56,6 +56,15 @@ constexpr const char* kLongFolder =
 constexpr const char* kDeeperFolder =
     "Flughafen Muenchen Vorfeld Ost mit Satellit und Frachtzentrum";
 
+// A scenery file of the simulator's scenery folder, to copy under other names; none when it has
+// none.
+fs::path ASceneryFile(const fs::path& scenery) {
+    fs::path found;
+    for (const auto& e : fs::recursive_directory_iterator(scenery))
+        if (e.is_regular_file() && e.path().extension() == ".BGL") found = e.path();
+    return found;
+}
+
 std::string Joined(const std::vector<std::string>& problems) {
     std::string text;
     for (const std::string& p : problems) text += "\n  " + p;
@@ -173,9 +182,7 @@ TEST_F(SmallScreenWindows, ThePlanWindowOnItsWeatherTabFitsTheScreen) {
 // too, and keeps its size through Add Directory of either folder.
 TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks) {
     const fs::path scenery = sim.path() / "Scenery";
-    fs::path source;
-    for (const auto& e : fs::recursive_directory_iterator(scenery))
-        if (e.is_regular_file() && e.path().extension() == ".BGL") source = e.path();
+    const fs::path source = ASceneryFile(scenery);
     ASSERT_FALSE(source.empty()) << "no scenery file in " << scenery;
     fs::create_directories(scenery / kLongFolder);
     for (const fs::path& to : {scenery / kLongFile, scenery / kLongFolder / kLongFile})
@@ -211,9 +218,7 @@ TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks)
 // window the size it had, and the click on the file too.
 TEST_F(SmallScreenWindows, TheAreaEditorWidensForADeeperFolderAsThePilotChoosesIt) {
     const fs::path scenery = sim.path() / "Scenery";
-    fs::path source;
-    for (const auto& e : fs::recursive_directory_iterator(scenery))
-        if (e.is_regular_file() && e.path().extension() == ".BGL") source = e.path();
+    const fs::path source = ASceneryFile(scenery);
     ASSERT_FALSE(source.empty()) << "no scenery file in " << scenery;
     const fs::path deeper = scenery / "Bavaria" / kDeeperFolder;
     fs::create_directories(deeper);
