@@ -258,6 +258,7 @@ LegNameDialogResult RenameLegByDialog(
     c.Legs.Texts[static_cast<size_t>(a)] = l.DisplayName;
     RenameLegFixes(chart, leg);
     FillGridForLeg(w, leg);
+    SelectTheRowAgain(w);
     w.ControlsChanged();
     return kLegNameOk;
 }

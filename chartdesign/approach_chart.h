@@ -70,8 +70,8 @@ void LoadLegNameDialog(LegNameValues& v, const Chart& chart, int32_t leg);
 // CB_Name's click: the chosen fix's ident and name.
 void LegNameFromFix(LegNameValues& v, const Chart& chart);
 // "&Name": the dialog on CB_App's leg; after OK the leg takes the ident and name, its display
-// name, combo entry, automatic fix names and grid follow. show runs the dialog modally (its
-// close box answers Cancel).
+// name, combo entry, automatic fix names and grid follow, the row selected before selected
+// again. show runs the dialog modally (its close box answers Cancel).
 LegNameDialogResult RenameLegByDialog(
     DesignWindow& w, const std::function<LegNameDialogResult(LegNameValues&)>& show);
 

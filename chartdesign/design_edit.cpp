@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartdesign/design_edit.h"
 
+#include <algorithm>
+
 #include "chartdesign/design_grid.h"
 #include "chartdesign/design_tabs.h"
 #include "chartdesign/navaid_collection.h"
@@ -59,6 +61,23 @@ void ShowChosenLeg(DesignWindow& w) {
     FillGridForLeg(w, w.Controls().Legs.SelectedData());
     w.ControlsChanged();
     w.RepaintMap();
+}
+
+void SelectTheRowAgain(DesignWindow& w) {
+    const DesignSelection& was = w.Design().Selection;
+    const LegPosition selected =
+        was.Kind == w.Kind() ? LegPosition{was.Leg, was.Position} : LegPosition{};
+    const int32_t leg = w.Controls().Legs.SelectedData();
+    const GridRowList& index = w.RowIndex();
+    int32_t row = 0, legsFirst = 0;
+    for (int32_t r = index.UpperBound(); r >= 1; --r) {
+        if (index[static_cast<size_t>(r)] == selected) row = r;
+        if (index[static_cast<size_t>(r)].Leg == leg) legsFirst = r;
+    }
+    if (row == 0) row = legsFirst > 0 ? legsFirst : std::min(index.UpperBound(), 1);
+    if (row < 1) return;
+    w.Controls().Grid.SetCurrentRow(row);
+    SelectGridRow(w, row, true);
 }
 
 void DeleteChartLeg(DesignWindow& w, int32_t leg) {

@@ -15,6 +15,10 @@ inline constexpr const char* kNavaidInUseMessage = "Navaid already is in use for
 
 // The leg chosen in CB_App into the grid (the leg combo's click), and a repaint.
 void ShowChosenLeg(DesignWindow& w);
+// After the grid was filled anew for a leg's changed properties: the row showing the leg and
+// position selected before is selected again (else the chosen leg's first row, else the first),
+// and the tab, Insert, Delete and the map's handle follow it as after a click on it.
+void SelectTheRowAgain(DesignWindow& w);
 
 void DeleteChartLeg(DesignWindow& w, int32_t leg);
 void DeleteGridRow(DesignWindow& w, int32_t row, bool redisplay);

@@ -248,6 +248,7 @@ void ShowChangedLeg(DesignWindow& w) {
     c.Legs.Texts[static_cast<size_t>(c.Legs.Selected)] =
         w.ChartOf().Legs[static_cast<size_t>(leg)].DisplayName;
     ShowChosenLeg(w);
+    SelectTheRowAgain(w);
 }
 
 void DeleteTerminalRow(DesignWindow& w) {

@@ -99,7 +99,8 @@ void ShowStoredChart(TerminalShell& shell, DesignWindow& w, TerminalControls& tc
 // After the leg dialog added a leg: list and show it, and select row 1 (a leg of the kind's
 // first-row type) or the last row.
 void ShowAddedLeg(DesignWindow& w, int32_t leg);
-// After the properties dialog: the chosen leg's new name in CB_App and its grid again.
+// After the properties dialog: the chosen leg's new name in CB_App and its grid again, the row
+// selected before selected again.
 void ShowChangedLeg(DesignWindow& w);
 
 // Delete of the window: the row goes; the departure window then promotes orphan transitions.

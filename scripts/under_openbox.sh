@@ -18,9 +18,10 @@ finish() {
     rm -rf "$dir"
 }
 trap finish EXIT
-# (The file is there before the server starts writing to it.)
+# (The file is there before the server starts writing to it.) The server does not reset as its
+# last client leaves: xrdb, its first, would take the resources it set with it.
 : >"$dir/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 # The server writes its number once it takes connections.
 until [ "$(wc -l <"$dir/display")" -ge 1 ]; do

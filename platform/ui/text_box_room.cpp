@@ -118,8 +118,10 @@ QSize Widened(QWidget* window, const std::function<int()>& wanting) {
                      (FrameSizeFor(window, window->size()) - window->size()).width();
     QSize size = window->size();
     // A box takes only part of what the window grows by when it shares its row with other
-    // growing controls: the window grows again by what is still wanting, a few times at most.
-    constexpr int kPasses = 8;
+    // growing controls: the window grows again by what is still wanting, a number of times at
+    // most. A box that takes half of each growth (one of two columns) comes within a pixel of a
+    // want of some thousand pixels in twelve.
+    constexpr int kPasses = 12;
     for (int pass = 0; pass < kPasses; ++pass) {
         const int more = wanting();
         const int width = std::min(size.width() + more, std::max(room, size.width()));

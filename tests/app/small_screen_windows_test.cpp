@@ -6,8 +6,8 @@
 // strip wraps where one row is wider than the screen), the plan window on its Weather tab inside
 // the screen with the weather templates' Delete button and the Visibility tab within reach (its
 // body scrolls where its least size is wider than the screen), and the area editor sized as it
-// opens, its file list showing its names whole where the screen has room, never resized under
-// the pilot's clicks by Add Directory.
+// opens, its file list showing its names whole where the screen has room, widened for a deeper
+// folder as the pilot chooses it and never resized under the pilot's clicks by Add Directory.
 #include <gtest/gtest.h>
 #include <qpa/qplatformscreen.h>
 
@@ -19,7 +19,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,11 +29,16 @@
 #include <vector>
 
 #include "flightplan/ui/plan_window.h"
+#include "mainwindow/ui/map_widget.h"
+#include "platform/ui/text_box_room.h"
+#include "platform/ui/usable_area.h"
+#include "platform/ui/window_frame.h"
 #include "scenery/ui/area_editor_dialog.h"
 #include "scenery/ui/folder_picker.h"
 #include "tests/app/area_editor_steps.h"
 #include "tests/app/demo_plan_program.h"
 #include "tools/testsupport/window_fit.h"
+#include "tools/testsupport/x11_desktop.h"
 #include "tools/testsupport/x11_window_manager.h"
 
 namespace vp {
@@ -45,6 +52,18 @@ constexpr const char* kLongFile = "MUENCHEN_FLUGHAFEN_FRANZ_JOSEF_STRAUSS.BGL";
 constexpr const char* kLongFolder =
     "Flughafen Muenchen Franz Josef Strauss mit Vorfeld Terminal 1 und Terminal 2 Satellit "
     "Frachtzentrum Wartungshallen und Besucherpark Erding Freising";
+// A folder of a long name deeper down, below a folder of the scenery folder.
+constexpr const char* kDeeperFolder =
+    "Flughafen Muenchen Vorfeld Ost mit Satellit und Frachtzentrum";
+
+// A scenery file of the simulator's scenery folder, to copy under other names; none when it has
+// none.
+fs::path ASceneryFile(const fs::path& scenery) {
+    fs::path found;
+    for (const auto& e : fs::recursive_directory_iterator(scenery))
+        if (e.is_regular_file() && e.path().extension() == ".BGL") found = e.path();
+    return found;
+}
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string text;
@@ -57,7 +76,8 @@ class SmallScreenWindows : public testing::DemoPlanProgram {
     void SetUp() override {
         testing::EnsureQtApplication();
         if (QGuiApplication::platformName() != "xcb" || !testing::XConnection())
-            GTEST_SKIP() << "runs under a window manager (the ctest entries SmallScreens.*)";
+            GTEST_SKIP() << "runs under a window manager (the ctest entries SmallScreens.* and "
+                            "PlanBesideMain.*)";
         ASSERT_EQ(testing::WindowManagerNotReady(), "");
         DemoPlanProgram::SetUp();
         main->show();
@@ -162,9 +182,7 @@ TEST_F(SmallScreenWindows, ThePlanWindowOnItsWeatherTabFitsTheScreen) {
 // too, and keeps its size through Add Directory of either folder.
 TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks) {
     const fs::path scenery = sim.path() / "Scenery";
-    fs::path source;
-    for (const auto& e : fs::recursive_directory_iterator(scenery))
-        if (e.is_regular_file() && e.path().extension() == ".BGL") source = e.path();
+    const fs::path source = ASceneryFile(scenery);
     ASSERT_FALSE(source.empty()) << "no scenery file in " << scenery;
     fs::create_directories(scenery / kLongFolder);
     for (const fs::path& to : {scenery / kLongFile, scenery / kLongFolder / kLongFile})
@@ -191,6 +209,112 @@ TEST_F(SmallScreenWindows, TheAreaEditorIsSizedAsItOpensNotUnderThePilotsClicks)
                   opened);
     });
     EXPECT_EQ(editors, 1);
+}
+
+// A folder below one of the scenery folder's own, of a long name, holding a scenery file: deeper
+// than the folders the editor opens wide enough for. Chosen in the editor's tree, the editor widens
+// for it then, before the pilot adds from it, as far as the screen has room, so that the Directory
+// box shows it whole once a file of it is clicked in the area's list; Add Directory leaves the
+// window the size it had, and the click on the file too.
+TEST_F(SmallScreenWindows, TheAreaEditorWidensForADeeperFolderAsThePilotChoosesIt) {
+    const fs::path scenery = sim.path() / "Scenery";
+    const fs::path source = ASceneryFile(scenery);
+    ASSERT_FALSE(source.empty()) << "no scenery file in " << scenery;
+    const fs::path deeper = scenery / "Bavaria" / kDeeperFolder;
+    fs::create_directories(deeper);
+    fs::copy_file(source, deeper / kLongFile);
+
+    const int editors = testing::CreateAreaFromTheMenu(*main, [&](SelBglForm& editorShown) {
+        SelBglForm* editor = &editorShown;
+        // The settled frame's size, as text.
+        const auto size = [&](const std::string& when) {
+            const QRect frame = Settled(*editor, "the area editor " + when);
+            return std::to_string(frame.width()) + "x" + std::to_string(frame.height());
+        };
+        const QRect opened = Settled(*editor, "the area editor as it opens");
+        const int openedBox = editor->T_Dir->width();
+        ASSERT_NO_FATAL_FAILURE(testing::ChooseFolder(*editor->CXPL, deeper));
+        ASSERT_FALSE(editor->File1->findItems(kLongFile, Qt::MatchExactly).isEmpty());
+        const std::string chosenSize = size("with the deeper folder chosen");
+        QTest::mouseClick(editor->C_AddDir, Qt::LeftButton);
+        const auto added = editor->L_SelBgl->findItems(kLongFile, Qt::MatchContains);
+        ASSERT_EQ(added.size(), 1);
+        EXPECT_EQ(size("after Add Directory"), chosenSize);
+        const QRect row = editor->L_SelBgl->visualItemRect(added.front());
+        QTest::mouseClick(editor->L_SelBgl->viewport(), Qt::LeftButton, {}, row.center());
+        const std::string shown = editor->T_Dir->text().toStdString();
+        ASSERT_NE(shown.find(kDeeperFolder), std::string::npos) << shown;
+        const int needed = TextBoxWidthFor(*editor->T_Dir, editor->T_Dir->text());
+        ASSERT_GT(needed, openedBox) << "the Directory box shows the folder whole at the opening "
+                                        "size: nothing to widen for";
+        EXPECT_EQ(size("after the file's click"), chosenSize);
+        // Whole, or the editor as wide as the part of the screen a frame may cover.
+        const QRect room = UsableArea(editor->screen());
+        EXPECT_TRUE(editor->T_Dir->width() >= needed ||
+                    SeenFrameGeometry(editor).width() >= room.width())
+            << "the Directory box " << editor->T_Dir->width() << " wide for " << needed
+            << " in an editor of " << chosenSize << " (opened " << testing::RectText(opened)
+            << ") on " << testing::RectText(room);
+    });
+    EXPECT_EQ(editors, 1);
+}
+
+// The flight-plan window beside the main window on a laptop's screen (the ctest entries
+// PlanBesideMain.*, 819 x 614 and 1366 x 768, also at a desktop's 120 dpi, under the desktop sans
+// families at the sizes desktops set). The main window lets itself be narrowed to half of a small
+// screen, so that another window fits beside it: the pilot drags its frame's corner to half the
+// screen's width, and File > New Flightplan opens the plan window at the screen's edge on its
+// other side. Where the plan window is no wider than that other half, it stands clear of the main
+// window; where it is wider, it covers less than half of the main window's map. Both stay whole
+// on the screen.
+class PlanWindowBesideTheMainWindow : public SmallScreenWindows {
+  protected:
+    // The main window's map on the screen, in the X server's pixels.
+    QRect MapOnScreen() const {
+        const QWidget* map = main->Map();
+        const QRect r(map->mapToGlobal(QPoint(0, 0)), map->size());
+        const double s = main->windowHandle()->devicePixelRatio();
+        const auto device = [s](int pixels) { return static_cast<int>(std::lround(pixels * s)); };
+        return QRect(QPoint(device(r.left()), device(r.top())),
+                     QPoint(device(r.right() + 1) - 1, device(r.bottom() + 1) - 1));
+    }
+};
+
+TEST_F(PlanWindowBesideTheMainWindow,
+       TheMainWindowNarrowedToHalfTheScreenLeavesThePlanWindowItsSide) {
+    const QRect available = QGuiApplication::primaryScreen()->handle()->availableGeometry();
+    SCOPED_TRACE("screen " + testing::RectText(available));
+    const QRect opened = Settled(*main, "the main window");
+    ASSERT_TRUE(available.contains(opened)) << "main window " << testing::RectText(opened);
+    const QSize half(available.width() / 2, opened.height());
+    ASSERT_LT(half.width(), opened.width()) << "the main window opens narrower than half";
+    ASSERT_TRUE(testing::DragFrameCorner(*main, half));
+    const QRect mainFrame = Settled(*main, "the main window narrowed");
+    EXPECT_EQ(mainFrame.size(), half)
+        << "the main window's frame, dragged to half the screen, " << testing::RectText(mainFrame);
+
+    FAdventure& plan = NewPlan();
+    ASSERT_TRUE(plan.isVisible());
+    const QRect planFrame = Settled(plan, "the plan window");
+    SCOPED_TRACE("main window " + testing::RectText(mainFrame) + ", plan window " +
+                 testing::RectText(planFrame));
+    EXPECT_TRUE(available.contains(mainFrame)) << "the main window beyond the screen";
+    EXPECT_TRUE(available.contains(planFrame)) << "the plan window beyond the screen";
+    // On the main window's other side.
+    const bool mainLeft = mainFrame.center().x() < available.center().x();
+    EXPECT_EQ(planFrame.center().x() > mainFrame.center().x(), mainLeft)
+        << "the plan window on the main window's side of the screen";
+    if (planFrame.width() <= available.width() - half.width()) {
+        EXPECT_FALSE(planFrame.intersects(mainFrame))
+            << "the plan window covers " << testing::RectText(planFrame & mainFrame)
+            << " of the main window";
+    } else {
+        const QRect map = MapOnScreen();
+        const QRect covered = planFrame & map;
+        EXPECT_LT(2 * covered.width() * covered.height(), map.width() * map.height())
+            << "the plan window covers " << testing::RectText(covered) << " of the map "
+            << testing::RectText(map);
+    }
 }
 
 }  // namespace

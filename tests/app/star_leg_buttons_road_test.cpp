@@ -22,12 +22,14 @@
 #include "chartdesign/ui/leg_dialogs.h"
 #include "charts/chart_pools.h"
 #include "tests/app/demo_program_test.h"
+#include "tests/app/design_window_clicks.h"
 #include "tests/app/munich_design_charts.h"
-#include "tools/testsupport/modal_window_script.h"
 #include "tools/testsupport/run_until.h"
 
 namespace vp {
 namespace {
+
+using testing::ClickOk;
 
 class StarLegButtonsRoad : public testing::DemoProgramTest {
   protected:
@@ -53,32 +55,11 @@ class StarLegButtonsRoad : public testing::DemoProgramTest {
     }
 
     QPushButton* Button(const char* name) const { return star->findChild<QPushButton*>(name); }
-    // The window's button clicked; the dialog it opens is handed to act, which ends it. False
-    // when no leg dialog came.
     bool ThroughTheDialog(const char* button,
                           const std::function<void(StarLegDialogWindow&)>& act) {
-        bool seen = false;
-        testing::ModalWindowScript script;
-        script.onWindow = [&](QWidget& modal) {
-            auto* dialog = qobject_cast<StarLegDialogWindow*>(&modal);
-            if (!dialog) return;
-            seen = true;
-            act(*dialog);
-        };
-        script.Start();
-        QTest::mouseClick(Button(button), Qt::LeftButton);
-        script.Stop();
-        QApplication::processEvents();
-        return seen;
+        return testing::ThroughTheDialog(Button(button), act);
     }
-    static void ClickOk(QDialog& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("CB_OK"), Qt::LeftButton);
-    }
-    void ChooseRow(int row) {
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, 0));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QApplication::processEvents();
-    }
+    void ChooseRow(int row) { testing::ClickGridRow(*grid, row); }
     // The grid's current row, 1 for its first data row.
     int CurrentRow() const { return grid->currentRow() + 1; }
     const ChartLeg& Leg(int32_t leg) const { return PoolAt(star->ChartOf().Legs, leg); }

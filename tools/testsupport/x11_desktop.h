@@ -23,6 +23,7 @@
 
 #include "platform/ui/window_frame.h"
 #include "tools/testsupport/run_until.h"
+#include "tools/testsupport/x11_window_manager.h"
 
 namespace vp::testing {
 
@@ -117,15 +118,17 @@ inline bool SetX11ScreenSize(const QSize& size) {
 // until the frame has frameSize, through the X server, so that the window manager resizes the
 // window as it does for the pilot; false when the window has no frame or xdotool failed. The
 // pointer moves in steps at a hand's pace: the manager takes a drag only once the pointer has
-// left the place it was pressed at.
+// left the place it was pressed at. The frame and its size are the X server's, in its pixels,
+// which the pointer moves in also at a desktop's scale.
 inline bool DragFrameCorner(const QWidget& window, const QSize& frameSize) {
-    const QRect frame = SeenFrameGeometry(&window);
-    if (frame.size() == window.size()) return false;
+    const std::optional<QRect> frame = ManagersFrame(window);
+    const std::optional<QRect> body = XBody(window);
+    if (!frame || !body) return false;
     // Inside the grip: a few pixels in from the frame's corner along its lower edge.
-    const QMargins sides = WindowFrameMargins(&window);
-    const QPoint grip(frame.right() - 4, frame.bottom() - std::max(1, sides.bottom() / 2));
+    const int lowerEdge = frame->bottom() - body->bottom();
+    const QPoint grip(frame->right() - 4, frame->bottom() - std::max(1, lowerEdge / 2));
     const QPoint end =
-        grip + QPoint(frameSize.width() - frame.width(), frameSize.height() - frame.height());
+        grip + QPoint(frameSize.width() - frame->width(), frameSize.height() - frame->height());
     const QPoint half = (grip + end) / 2;
     const auto at = [](const QPoint& p) {
         return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y())};
