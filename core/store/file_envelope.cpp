@@ -63,21 +63,24 @@ std::string ReadFailedText(const std::string& path, const FileError& error) {
     return DamagedFileText(path, MessageText(error.Reason));
 }
 
+std::string WriteRefusalAdvice(const std::filesystem::path& path) {
+    const std::optional<RefusingOwner> refusing = WhoRefusesWriting(path);
+    if (!refusing) return {};
+    const std::string owner = "'s owner '" + MessageText(refusing->Owner) + "'";
+    const std::string orAs = ", or run " + std::string(kProgramTitle) + " as that account.";
+    if (refusing->IsFolder)
+        return kNewLine +
+               ("This account may not write in the folder '" + MessagePath(refusing->Refusing) +
+                "'.") +
+               kNewLine + "Please ask the folder" + owner + " to let this account write in it" +
+               orAs;
+    return kNewLine + std::string("This account may not write the file.") + kNewLine +
+           "Please ask the file" + owner + " to let this account write it" + orAs;
+}
+
 std::string WriteFailedText(const std::filesystem::path& path, const std::string& reason) {
     std::string text = "Error: File '" + MessagePath(path) + "' could not be written !" + kNewLine +
-                       "Reason: " + reason;
-    if (const std::optional<RefusingOwner> refusing = WhoRefusesWriting(path)) {
-        const std::string owner = "'s owner '" + MessageText(refusing->Owner) + "'";
-        if (refusing->IsFolder)
-            text += std::string(kNewLine) + "This account may not write in the folder '" +
-                    MessagePath(refusing->Refusing) + "'." + kNewLine + "Please ask the folder" +
-                    owner + " to let this account write in it, or run " + kProgramTitle +
-                    " as that account.";
-        else
-            text += std::string(kNewLine) + "This account may not write the file." + kNewLine +
-                    "Please ask the file" + owner + " to let this account write it, or run " +
-                    kProgramTitle + " as that account.";
-    }
+                       "Reason: " + reason + WriteRefusalAdvice(path);
     // A failed atomic write never touches the file it was to replace.
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec))

@@ -43,9 +43,12 @@ std::string NotReadableText(const std::string& path, const FileError& error);
 // The text of a file that could not be read: NotReadableText where this account was refused it
 // for its rights, else DamagedFileText with the system's reason.
 std::string ReadFailedText(const std::string& path, const FileError& error);
-// The text of a write that failed, with the system's reason; where a folder on its way or the
-// file refuses this account, what refuses it and what to ask of its owner; "The previous file
-// has been kept." ends it when a file stands at path (a failed write leaves it as it was).
+// Where a folder on the file's way or the file refuses this account a write (WhoRefusesWriting),
+// CR LF, what refuses it, CR LF and what to ask of its owner; else empty.
+std::string WriteRefusalAdvice(const std::filesystem::path& path);
+// The text of a write that failed, with the system's reason and WriteRefusalAdvice; "The
+// previous file has been kept." ends it when a file stands at path (a failed write leaves it as
+// it was).
 std::string WriteFailedText(const std::filesystem::path& path, const std::string& reason);
 
 void WriteFileSignature(RecordWriter& w);
