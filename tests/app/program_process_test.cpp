@@ -329,6 +329,18 @@ class ProgramProcess : public ::testing::Test {
         asSecondPilot = ownerFirst ? other : owner;
         return true;
     }
+    // The demo charts in a home shared through its folders: the test's folder made the second
+    // pilot's account's (daemon), of the pilot's group (nobody's), which may read and write all
+    // of it; the first run as the owner, the second as the other account.
+    void ShareTheHomeThroughItsFolders() {
+        std::string error;
+        ASSERT_TRUE(demo::WriteDemoCharts(home, &error)) << error;
+        ASSERT_TRUE(
+            GiveTheTestsFolder(testing::kSecondPilotAccountId, testing::kPilotAccountId, true))
+            << "the test's folder could not be given";
+        asPilot = Account(testing::kSecondPilotAccountId, testing::kSecondPilotGroupId);
+        asSecondPilot = Account(testing::kPilotAccountId, testing::kPilotAccountId);
+    }
     // The test's folder made the account's and group's (the group may also read and write it
     // where groupWrites), with the program copied into the home in place of its link.
     bool GiveTheTestsFolder(uid_t account, gid_t group, bool groupWrites) {
@@ -425,6 +437,15 @@ class ProgramProcess : public ::testing::Test {
         seen->Boxes = x.Windows(run.processId(), "_NET_WM_WINDOW_TYPE_DIALOG");
         seen->MainShown = !x.Windows(run.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty();
         return !seen->Boxes.isEmpty() || seen->MainShown || Ended(run);
+    }
+
+    // Waits until the run shows its main window on x; false when it ended instead.
+    bool MainWindowShows(const XServer& x, QProcess& run) {
+        return Until([&] {
+                   return !x.Windows(run.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty() ||
+                          Ended(run);
+               }) &&
+               !Ended(run);
     }
 
     // A start shown on the X server that cannot lock the home: it says so in one box before its
@@ -847,12 +868,7 @@ TEST_F(ProgramProcess, TheNotLockedWarningEndsTheStartOnTheSystemsRequest) {
 // other account's start warns that the home is not locked and goes on.
 TEST_F(ProgramProcess, OnAHomeSharedThroughItsFoldersTheOthersStartIsRefusedWhileTheOwnerRuns) {
     if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
-    std::string error;
-    ASSERT_TRUE(demo::WriteDemoCharts(home, &error)) << error;
-    ASSERT_TRUE(GiveTheTestsFolder(testing::kSecondPilotAccountId, testing::kPilotAccountId, true))
-        << "the test's folder could not be given";
-    asPilot = Account(testing::kSecondPilotAccountId, testing::kSecondPilotGroupId);
-    asSecondPilot = Account(testing::kPilotAccountId, testing::kPilotAccountId);
+    ASSERT_NO_FATAL_FAILURE(ShareTheHomeThroughItsFolders());
     const fs::path catalogue = home / "db" / "charts.cfg";
     for (const char* mode : {"0711", "0751", "0311"}) {
         SCOPED_TRACE(std::string("a home of mode ") + mode);
@@ -864,13 +880,7 @@ TEST_F(ProgramProcess, OnAHomeSharedThroughItsFoldersTheOthersStartIsRefusedWhil
         ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
         ASSERT_TRUE(Start(program, x.Display()))
             << "the owner's run did not start (exit code " << program.exitCode() << ")";
-        ASSERT_TRUE(
-            Until([&] {
-                return !x.Windows(program.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty() ||
-                       Ended(program);
-            }) &&
-            !Ended(program))
-            << "the owner's run showed no main window";
+        ASSERT_TRUE(MainWindowShows(x, program)) << "the owner's run showed no main window";
         ASSERT_TRUE(Until([&] { return HoldsLockIn(program.processId(), home); }))
             << "the owner's run holds no lock";
         {
@@ -919,12 +929,7 @@ TEST_F(ProgramProcess, OnAHomeSharedThroughItsFoldersTheOthersStartIsRefusedWhil
 // catalogue holds the new name beside the route's own.
 TEST_F(ProgramProcess, AChartTheOwnerSavedUnderUmask077IsRenamedByTheOtherAccount) {
     if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
-    std::string error;
-    ASSERT_TRUE(demo::WriteDemoCharts(home, &error)) << error;
-    ASSERT_TRUE(GiveTheTestsFolder(testing::kSecondPilotAccountId, testing::kPilotAccountId, true))
-        << "the test's folder could not be given";
-    asPilot = Account(testing::kSecondPilotAccountId, testing::kSecondPilotGroupId);
-    asSecondPilot = Account(testing::kPilotAccountId, testing::kPilotAccountId);
+    ASSERT_NO_FATAL_FAILURE(ShareTheHomeThroughItsFolders());
     const testing::ScopedFolderMode shared(home, fs::perms(0711));
     const fs::path charts = home / "db" / "Charts" / "00" / "00" / "00";
     const auto before = Contents(charts);
@@ -938,13 +943,7 @@ TEST_F(ProgramProcess, AChartTheOwnerSavedUnderUmask077IsRenamedByTheOtherAccoun
         ::umask(was);
         ASSERT_TRUE(started) << "the owner's run did not start (exit code " << program.exitCode()
                              << ")";
-        ASSERT_TRUE(
-            Until([&] {
-                return !x.Windows(program.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty() ||
-                       Ended(program);
-            }) &&
-            !Ended(program))
-            << "the owner's run showed no main window";
+        ASSERT_TRUE(MainWindowShows(x, program)) << "the owner's run showed no main window";
         ASSERT_TRUE(SaveACopyOfTheCompanyRoute(x, program, "A Company Route"))
             << "the owner's run did not save the copy";
         EndAnsweringEachBox(x, program);
