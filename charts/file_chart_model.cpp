@@ -137,8 +137,9 @@ void FileChartModel::NodeClick(TreeNodeId node) {
 
 bool FileChartModel::ReadStoredChart(int32_t slot, Chart& chart) {
     const auto path = NumberedFilePath(store_.HomeFolder, CatalogueKind::Charts, slot, false);
+    // A folder this account may not open hides the file: the read says why.
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!std::filesystem::exists(path, ec) && !ec) {
         ShowMessage(MissingChartFileText(MessagePath(path)), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "flightplan/flight_plan_stream.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
+#include "platform/refused_rights.h"
 
 namespace vp {
 
@@ -28,12 +29,13 @@ std::filesystem::path CallSignsPath(const DataStore& store) {
     return StorePath(store.HomeFolder, std::string(kCallSignsShownName).substr(1));
 }
 
-bool AskToGoOnWithoutTemplates(const std::filesystem::path& file) {
+bool AskToGoOnWithoutTemplates(const std::filesystem::path& file, const FileError& readError) {
     // A damaged file is kept, so its templates are not lost: the lists start empty.
-    return AskToStartEmpty(file, EmptyFileCreatedText(file) + kNewLine +
-                                     "The templates start empty: the Templates for Weather and "
-                                     "Airplanes it held are no longer offered." +
-                                     kNewLine + "Do you want to continue?");
+    return AskToStartEmpty(file, readError,
+                           EmptyFileCreatedText(file) + kNewLine +
+                               "The templates start empty: the Templates for Weather and "
+                               "Airplanes it held are no longer offered." +
+                               kNewLine + "Do you want to continue?");
 }
 
 bool TemplateVersionIsCurrent(const std::string& text) {
@@ -73,7 +75,8 @@ void DecodeTemplates(std::span<const uint8_t> bytes, Table1<WeatherTemplate>& we
 StoreReadResult ReadTemplates(const DataStore& store, PlanTemplates& templates) {
     const auto path = TemplatesPath(store);
     std::vector<uint8_t> bytes;
-    if (ReadWholeFile(path, bytes)) {
+    FileError error;
+    if (ReadWholeFile(path, bytes, &error)) {
         try {
             DecodeTemplates(bytes, templates.WeatherTemplates, templates.PlaneTemplates);
             return StoreReadResult::Read;
@@ -81,14 +84,14 @@ StoreReadResult ReadTemplates(const DataStore& store, PlanTemplates& templates) 
         }
     }
     // Missing or damaged: one question either way.
-    if (!AskToGoOnWithoutTemplates(path)) return StoreReadResult::EndProgram;
+    if (!AskToGoOnWithoutTemplates(path, error)) return StoreReadResult::EndProgram;
     templates.WeatherTemplates.Reset();
     templates.PlaneTemplates.Reset();
     return StoreReadResult::StartedEmpty;
 }
 
 bool WriteTemplates(const DataStore& store, const PlanTemplates& templates) {
-    return WriteStoreFile(TemplatesPath(store),
+    return WriteStoreFile(store.HomeFolder, TemplatesPath(store),
                           EncodeTemplates(templates.WeatherTemplates, templates.PlaneTemplates));
 }
 
@@ -127,19 +130,24 @@ void DecodeCallSigns(std::span<const uint8_t> bytes, std::vector<std::string>& l
 
 void ReadCallSigns(const DataStore& store, PlanTemplates& templates) {
     std::vector<uint8_t> bytes;
-    if (ReadWholeFile(CallSignsPath(store), bytes)) {
+    FileError error;
+    if (ReadWholeFile(CallSignsPath(store), bytes, &error)) {
         try {
             DecodeCallSigns(bytes, templates.CallsignList);
             return;
         } catch (const RecordReadError&) {
         }
     }
-    ShowMessage("Predefined Callsigns not found !", MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(error.ForRights() ? NotReadableText(CallSignsPath(store).string(), error)
+                                  : "Predefined Callsigns not found !",
+                MsgButtons::Ok, MsgIcon::Warning);
     templates.CallsignList.assign(1, kNoCallsign);
 }
 
 bool WriteCallSigns(const DataStore& store, const PlanTemplates& templates) {
-    return WriteStoreFile(CallSignsPath(store), EncodeCallSigns(templates.CallsignList));
+    const auto path = CallSignsPath(store);
+    if (RefusedToRead(path)) return false;
+    return WriteStoreFile(store.HomeFolder, path, EncodeCallSigns(templates.CallsignList));
 }
 
 int FindListItem(const std::vector<std::string>& items, const std::string& text) {

@@ -36,10 +36,12 @@ StoreReadResult UpgradeTemplates(const DataStore& store, PlanTemplates& template
 std::vector<uint8_t> EncodeCallSigns(const std::vector<std::string>& list);
 void DecodeCallSigns(std::span<const uint8_t> bytes, std::vector<std::string>& list);
 
-// Missing or unreadable: "Predefined Callsigns not found !" and the list holds "(none)" only.
-// Element 0 is always "(none)" afterwards.
+// Missing or damaged: "Predefined Callsigns not found !"; where this account may not read it,
+// the not-readable message. The list then holds "(none)" only. Element 0 is always "(none)"
+// afterwards.
 void ReadCallSigns(const DataStore& store, PlanTemplates& templates);
-// Replaces the whole file (through a temporary file).
+// Replaces the whole file (through a temporary file); a file this account may not read is
+// another's list, which the list held in its place does not replace (false).
 bool WriteCallSigns(const DataStore& store, const PlanTemplates& templates);
 
 // Index of the first entry equal to text (case counts); -1 when none.

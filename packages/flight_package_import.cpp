@@ -49,9 +49,9 @@ void RemoveFiles(const std::vector<std::filesystem::path>& paths) {
 bool CommitImport(DataStore& store, const FlightPackageImport& im) {
     std::vector<std::filesystem::path> written;
     for (const auto& file : im.Files) {
-        const auto path = NumberedFilePath(store.HomeFolder, file.Kind, file.Slot, true);
+        const auto path = NumberedFilePath(store.HomeFolder, file.Kind, file.Slot, false);
         std::string error;
-        if (!WriteNewStoreFile(path, file.Bytes, &error)) {
+        if (!WriteStoreFileQuietly(store.HomeFolder, path, file.Bytes, &error)) {
             RemoveFiles(written);
             ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
             return false;

@@ -31,17 +31,12 @@ bool ReadPackageBytes(const std::filesystem::path& path, std::vector<uint8_t>& b
 }
 
 bool WritePackageBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    std::string error;
-    if (WriteNewStoreFile(path, bytes, &error)) return true;
-    ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
-    return false;
-}
-
-bool WriteNewStoreFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                       std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    return WriteFileAtomically(path, bytes, error);
+    std::string error;
+    if (WriteFileAtomically(path, bytes, &error)) return true;
+    ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
+    return false;
 }
 
 }  // namespace vp

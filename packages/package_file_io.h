@@ -1,4 +1,4 @@
-// Reading and writing package files and the new store files an import adds.
+// Reading and writing package files.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -16,10 +16,5 @@ bool ReadPackageBytes(const std::filesystem::path& path, std::vector<uint8_t>& b
 // Writes a package through a temporary name, so a failed write leaves no partial package and
 // keeps an older one; reported, false on failure.
 bool WritePackageBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
-
-// Writes a file into a new store slot: whatever stands at its name (a stale file or a link)
-// is replaced, never written through. False with the reason in *error.
-bool WriteNewStoreFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                       std::string* error);
 
 }  // namespace vp

@@ -152,11 +152,9 @@ bool ExportSceneryArea(const std::filesystem::path& home, const std::filesystem:
     p.Source = source;
     p.Area = PackagedArea(area, description);
     const auto areaFile = AreaFilePath(home, area.DbFileNumber);
-    std::string error;
+    FileError error;
     if (area.DbFileNumber <= 0 || !ReadWholeFile(areaFile, p.Data, &error)) {
-        ShowMessage(
-            "Area file '" + MessagePath(areaFile) + "' cannot be read !\r\nReason: " + error,
-            MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(AreaFileUnreadText(areaFile, error), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     // The whole package must fit what an import reads, not only its area file (an area file
@@ -193,9 +191,7 @@ int32_t ImportSceneryPackage(const std::filesystem::path& home, AreaState& state
     const int32_t id = TakeNextNumber(state.AreaIdCounter, AreaCataloguePath(home));
     if (id == 0) return 0;
     const auto areaFile = AreaFilePath(home, k);
-    std::string error;
-    if (!WriteNewStoreFile(areaFile, package.Data, &error)) {
-        ShowMessage(WriteFailedText(areaFile, error), MsgButtons::Ok, MsgIcon::Warning);
+    if (!WriteStoreFile(home, areaFile, package.Data)) {
         state.AreaIdCounter = keptCounter;
         return 0;
     }

@@ -2,6 +2,7 @@
 #include "platform/account_name.h"
 
 #include <cstdlib>
+#include <vector>
 
 #if !defined(_WIN32)
 #include <pwd.h>
@@ -23,6 +24,18 @@ std::string AccountUserName() {
     for (const char* var : {"USER", "USERNAME"})
         if (const char* v = std::getenv(var); v && *v) return v;
     return {};
+}
+
+std::string AccountLoginOf(uid_t account) {
+#if !defined(_WIN32)
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(account, &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_name && *found->pw_name)
+        return found->pw_name;
+#endif
+    return std::to_string(account);
 }
 
 }  // namespace vp

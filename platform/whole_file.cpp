@@ -8,42 +8,46 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <utility>
 
+#include "platform/shared_rights.h"
 #include "platform/write_refusal.h"
 
 namespace vp {
 
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
-                   std::string* error) {
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, FileError* error) {
+    const auto fail = [&](int number, std::string reason) {
+        if (error) *error = {number, std::move(reason)};
+        return false;
+    };
     // A folder opens as a stream on some systems and reports an absurd size.
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        if (error) *error = std::strerror(EISDIR);
-        return false;
-    }
+    if (std::filesystem::is_directory(path, ec)) return fail(EISDIR, std::strerror(EISDIR));
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = std::strerror(errno);
-        return false;
+        const int number = errno;
+        return fail(number, std::strerror(number));
     }
     in.seekg(0, std::ios::end);
     auto size = in.tellg();
-    if (size < 0) {
-        if (error) *error = "Cannot read the file";
-        return false;
-    }
+    if (size < 0) return fail(0, "Cannot read the file");
     in.seekg(0);
-    if (static_cast<unsigned long long>(size) > out.max_size()) {
-        if (error) *error = "The file is too large";
-        return false;
-    }
+    if (static_cast<unsigned long long>(size) > out.max_size())
+        return fail(0, "The file is too large");
     out.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
-        if (error) *error = "Cannot read the file";
-        return false;
-    }
+    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size))
+        return fail(0, "Cannot read the file");
     return true;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
+                   std::string* error) {
+    FileError failure;
+    if (ReadWholeFile(path, out, &failure)) return true;
+    if (error) *error = failure.Reason;
+    return false;
 }
 
 namespace {
@@ -71,10 +75,10 @@ int WriteAll(int fd, const std::filesystem::path& path, std::span<const uint8_t>
     return refused;
 }
 
-// Writes the temporary file with the given permission bits; 0 or the errno of the failure
-// (the temporary file is then removed).
+// Writes the temporary file with the given rights (none: the umask's and the system's); 0 or the
+// errno of the failure (the temporary file is then removed).
 int WriteTemporary(const std::filesystem::path& temp, const std::filesystem::path& path,
-                   std::span<const uint8_t> bytes, const struct stat* previous) {
+                   std::span<const uint8_t> bytes, const std::optional<FileRights>& rights) {
     // A link planted at the temporary name is removed, never written through.
     std::error_code stale;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(temp, stale)))
@@ -84,8 +88,7 @@ int WriteTemporary(const std::filesystem::path& temp, const std::filesystem::pat
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) return errno;
     int err = WriteAll(fd, path, bytes);
-    // The new file keeps the permissions the pilot gave the old one.
-    if (!err && previous && ::fchmod(fd, previous->st_mode & 07777) != 0) err = errno;
+    if (!err && rights) err = GiveRights(fd, *rights);
     if (::close(fd) != 0 && !err) err = errno;
     if (err) {
         std::error_code ec;
@@ -97,7 +100,7 @@ int WriteTemporary(const std::filesystem::path& temp, const std::filesystem::pat
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                         std::string* error) {
+                         std::string* error, const std::filesystem::path& storeTop) {
     struct stat previous {};
     const bool hadFile = ::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
     // A file its owner may not write was made read-only: it is not replaced (the rename
@@ -105,8 +108,14 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     if (hadFile && !(previous.st_mode & S_IWUSR)) return Fail(error, EACCES);
     std::filesystem::path temp = path;
     temp += ".tmp";
-    if (int err = WriteTemporary(temp, path, bytes, hadFile ? &previous : nullptr))
-        return Fail(error, err);
+    // The new file keeps the permissions the pilot gave the old one, and its group where this
+    // account may give it; a store's new file takes those of the store's files.
+    std::optional<FileRights> rights;
+    if (hadFile)
+        rights = FileRights{previous.st_mode & 07777, previous.st_gid};
+    else if (!storeTop.empty())
+        rights = SharedFileRights(path.parent_path(), storeTop);
+    if (int err = WriteTemporary(temp, path, bytes, rights)) return Fail(error, err);
     int err = RefusedWrite(path, WriteStep::Replace);
     if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
     if (err) {

@@ -111,7 +111,8 @@ void DecodeAreaCatalogue(std::span<const uint8_t> bytes, AreaState& state) {
 AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaState& state) {
     const auto path = AreaCataloguePath(home);
     std::vector<uint8_t> bytes;
-    if (ReadWholeFile(path, bytes)) {
+    FileError error;
+    if (ReadWholeFile(path, bytes, &error)) {
         try {
             DecodeAreaCatalogue(bytes, state);
             MendCounterRead(state.AreaIdCounter, HighestOf(state.AreaList, &SceneryArea::AreaId),
@@ -120,7 +121,7 @@ AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaSta
         } catch (const RecordReadError&) {
         }
     }
-    if (!AskToStartEmpty(path, ContinuationText(path), AreaFileFolder(home))) {
+    if (!AskToStartEmpty(path, error, ContinuationText(path), AreaFileFolder(home))) {
         RequestProgramEnd();
         return AreaCatalogueResult::EndProgram;
     }
@@ -131,14 +132,7 @@ AreaCatalogueResult ReadAreaCatalogue(const std::filesystem::path& home, AreaSta
 }
 
 bool WriteAreaCatalogue(const std::filesystem::path& home, const AreaState& state) {
-    const auto path = AreaCataloguePath(home);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    const auto bytes = EncodeAreaCatalogue(state);
-    std::string error;
-    if (WriteFileAtomically(path, bytes, &error)) return true;
-    ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
-    return false;
+    return WriteStoreFile(home, AreaCataloguePath(home), EncodeAreaCatalogue(state));
 }
 
 }  // namespace vp

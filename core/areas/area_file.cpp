@@ -7,8 +7,10 @@
 #include <cstdio>
 
 #include "core/areas/area_exclusions.h"
+#include "core/store/file_envelope.h"
 #include "core/store/record_stream.h"
 #include "platform/message_service.h"
+#include "platform/message_text.h"
 
 namespace vp {
 
@@ -100,6 +102,11 @@ std::filesystem::path AreaFileFolder(const std::filesystem::path& home) {
 
 std::filesystem::path AreaFilePath(const std::filesystem::path& home, int32_t index) {
     return AreaFileFolder(home) / AreaFileName(index);
+}
+
+std::string AreaFileUnreadText(const std::filesystem::path& path, const FileError& error) {
+    if (error.ForRights()) return NotReadableText(path.string(), error);
+    return "Area file '" + MessagePath(path) + "' cannot be read !\r\nReason: " + error.Reason;
 }
 
 bool AreaFileVersionAccepted(float version) {

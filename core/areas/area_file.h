@@ -11,6 +11,7 @@
 
 #include "core/areas/load_progress.h"
 #include "core/records/scenery_tables.h"
+#include "platform/whole_file.h"
 
 namespace vp {
 
@@ -26,6 +27,10 @@ std::filesystem::path AreaFilePath(const std::filesystem::path& home, int32_t in
 bool AreaFileVersionAccepted(float version);
 // The warning shown for a refused version.
 std::string InvalidAreaVersionText(float version);
+// The warning shown for an area file that could not be read: "Area file '<path>' cannot be
+// read !" CR LF "Reason: <reason>", or where this account may not read it, the not-readable
+// message (NotReadableText).
+std::string AreaFileUnreadText(const std::filesystem::path& path, const FileError& error);
 
 // WriteAreaFile: version, the fifteen counts, the tables from index 1; with scenery set also the
 // scenery tables and the exclusions.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/start/name_tables.h"
+#include "core/store/file_envelope.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/message_text.h"
@@ -325,8 +326,9 @@ bool SaveAllSettings(const CoreState& state) {
     // The user hears once that the file could not be written; nothing of it has changed then.
     std::string reason;
     if (!ini.Save(&reason)) {
-        ShowMessage("Error: File '" + MessagePath(file) + "' could not be written !\r\nReason: " +
-                        reason + "\r\nThe settings of this session have not been saved.",
+        ShowMessage("Error: File '" + MessagePath(file) +
+                        "' could not be written !\r\nReason: " + reason + WriteRefusalAdvice(file) +
+                        "\r\nThe settings of this session have not been saved.",
                     MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }

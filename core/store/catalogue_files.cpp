@@ -77,7 +77,8 @@ void DecodeCatalogue(std::span<const uint8_t> bytes, Table1<ChartHeader>& catalo
 StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
     const auto path = CataloguePath(store.HomeFolder, kind);
     std::vector<uint8_t> bytes;
-    if (ReadWholeFile(path, bytes)) {
+    FileError error;
+    if (ReadWholeFile(path, bytes, &error)) {
         try {
             DecodeCatalogue(bytes, store.Catalogue(kind), store.NextNumber(kind));
             MendCounterRead(store.NextNumber(kind),
@@ -87,7 +88,7 @@ StoreReadResult ReadCatalogue(DataStore& store, CatalogueKind kind) {
         }
     }
     // Missing or damaged: one question either way.
-    if (!AskToStartEmpty(path, ContinuationText(path, kind),
+    if (!AskToStartEmpty(path, error, ContinuationText(path, kind),
                          StorePath(store.HomeFolder, NumberedFileBase(kind))))
         return StoreReadResult::EndProgram;
     store.Catalogue(kind).Reset();
@@ -109,7 +110,7 @@ int32_t TakeNewNumber(DataStore& store, CatalogueKind kind) {
 }
 
 bool WriteCatalogue(const DataStore& store, CatalogueKind kind) {
-    return WriteStoreFile(CataloguePath(store.HomeFolder, kind),
+    return WriteStoreFile(store.HomeFolder, CataloguePath(store.HomeFolder, kind),
                           EncodeCatalogue(store.Catalogue(kind), store.NextNumber(kind)));
 }
 

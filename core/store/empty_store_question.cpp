@@ -28,8 +28,15 @@ std::string EmptyFileCreatedText(const std::filesystem::path& file) {
     return "If you continue an empty '" + MessagePath(file) + "' will be created.";
 }
 
-bool AskToStartEmpty(const std::filesystem::path& file, const std::string& consequence,
-                     const std::filesystem::path& recordsFolder) {
+bool AskToStartEmpty(const std::filesystem::path& file, const FileError& readError,
+                     const std::string& consequence, const std::filesystem::path& recordsFolder) {
+    // Going on would replace a file that is only closed to this account.
+    if (readError.ForRights()) {
+        ShowMessage(NotReadableText(file.string(), readError) + kNewLine +
+                        "The program ends, so that nothing replaces the file.",
+                    MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
     std::error_code ec;
     const bool missing = !std::filesystem::exists(file, ec);
     const std::string name = MessagePath(file);

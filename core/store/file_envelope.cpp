@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/store/store_paths.h"
 #include "platform/message_service.h"
 #include "platform/message_text.h"
+#include "platform/refused_rights.h"
+#include "platform/shared_rights.h"
 
 namespace vp {
 
@@ -40,9 +43,44 @@ std::string DamagedFileText(const std::string& path, const std::string& detail) 
            "Reason: " + detail;
 }
 
+std::string NotReadableText(const std::string& path, const FileError& error) {
+    const RefusingOwner refusing = WhoRefusesReading(path);
+    const std::string title(kProgramTitle);
+    const std::string why =
+        refusing.IsFolder ? "This account may not open the folder '" +
+                                MessagePath(refusing.Refusing) + "', so the file has not been read."
+                          : "This account may not read the file, so it has not been read.";
+    const std::string what = refusing.IsFolder ? "folder" : "file";
+    const std::string let = refusing.IsFolder ? "open it" : "read it";
+    return "Error: File '" + MessageProgramPath(path) + "' is not readable !" + kNewLine +
+           "Reason: " + MessageText(error.Reason) + kNewLine + why + " It is left as it is." +
+           kNewLine + "Please ask the " + what + "'s owner '" + MessageText(refusing.Owner) +
+           "' to let this account " + let + ", or run " + title + " as that account.";
+}
+
+std::string ReadFailedText(const std::string& path, const FileError& error) {
+    if (error.ForRights()) return NotReadableText(path, error);
+    return DamagedFileText(path, MessageText(error.Reason));
+}
+
+std::string WriteRefusalAdvice(const std::filesystem::path& path) {
+    const std::optional<RefusingOwner> refusing = WhoRefusesWriting(path);
+    if (!refusing) return {};
+    const std::string owner = "'s owner '" + MessageText(refusing->Owner) + "'";
+    const std::string orAs = ", or run " + std::string(kProgramTitle) + " as that account.";
+    if (refusing->IsFolder)
+        return kNewLine +
+               ("This account may not write in the folder '" + MessagePath(refusing->Refusing) +
+                "'.") +
+               kNewLine + "Please ask the folder" + owner + " to let this account write in it" +
+               orAs;
+    return kNewLine + std::string("This account may not write the file.") + kNewLine +
+           "Please ask the file" + owner + " to let this account write it" + orAs;
+}
+
 std::string WriteFailedText(const std::filesystem::path& path, const std::string& reason) {
     std::string text = "Error: File '" + MessagePath(path) + "' could not be written !" + kNewLine +
-                       "Reason: " + reason;
+                       "Reason: " + reason + WriteRefusalAdvice(path);
     // A failed atomic write never touches the file it was to replace.
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec))
@@ -50,11 +88,18 @@ std::string WriteFailedText(const std::filesystem::path& path, const std::string
     return text;
 }
 
-bool WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+bool WriteStoreFileQuietly(const std::filesystem::path& home, const std::filesystem::path& path,
+                           std::span<const uint8_t> bytes, std::string* error) {
+    const std::filesystem::path top = StoreTopFolder(home);
     std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
+    MakeStoreFolders(path.parent_path(), top, ec);
+    return WriteFileAtomically(path, bytes, error, top);
+}
+
+bool WriteStoreFile(const std::filesystem::path& home, const std::filesystem::path& path,
+                    std::span<const uint8_t> bytes) {
     std::string error;
-    if (WriteFileAtomically(path, bytes, &error)) return true;
+    if (WriteStoreFileQuietly(home, path, bytes, &error)) return true;
     ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }

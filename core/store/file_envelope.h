@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/store/record_stream.h"
+#include "platform/whole_file.h"
 
 namespace vp {
 
@@ -35,15 +36,31 @@ std::string InvalidSignatureText(const std::string& path);
 std::string InvalidVersionText(const std::string& what, float version);
 // The text of a file that is truncated or holds impossible values.
 std::string DamagedFileText(const std::string& path, const std::string& detail);
-// The text of a write that failed, with the system's reason; "The previous file has been
-// kept." ends it when a file stands at path (a failed write leaves it as it was).
+// "Error: File '<path>' is not readable !" CR LF "Reason: <reason>", then what refuses this
+// account (the file, or a folder on its way) and what to ask of its owner: a file this account
+// may not read is said to be left as it is, never to be damaged.
+std::string NotReadableText(const std::string& path, const FileError& error);
+// The text of a file that could not be read: NotReadableText where this account was refused it
+// for its rights, else DamagedFileText with the system's reason.
+std::string ReadFailedText(const std::string& path, const FileError& error);
+// Where a folder on the file's way or the file refuses this account a write (WhoRefusesWriting),
+// CR LF, what refuses it, CR LF and what to ask of its owner; else empty.
+std::string WriteRefusalAdvice(const std::filesystem::path& path);
+// The text of a write that failed, with the system's reason and WriteRefusalAdvice; "The
+// previous file has been kept." ends it when a file stands at path (a failed write leaves it as
+// it was).
 std::string WriteFailedText(const std::filesystem::path& path, const std::string& reason);
 
 void WriteFileSignature(RecordWriter& w);
 
-// Writes a store file through a temporary file, creating its folder; a failure is reported
-// with WriteFailedText, the old file stays and the result is false.
-bool WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// Writes a file of the store under home through a temporary file, creating its folder; a new
+// file or folder takes the rights of the store's beside it. A failure is reported with
+// WriteFailedText, the old file stays and the result is false.
+bool WriteStoreFile(const std::filesystem::path& home, const std::filesystem::path& path,
+                    std::span<const uint8_t> bytes);
+// The same without a message: false with the system's reason in *error.
+bool WriteStoreFileQuietly(const std::filesystem::path& home, const std::filesystem::path& path,
+                           std::span<const uint8_t> bytes, std::string* error);
 
 // Reads and checks signature and version. A wrong signature or version shows its message,
 // refuses the file and returns false; the caller goes on. `what` names the item ("Chart",

@@ -16,11 +16,13 @@ bool ReadNumberedFile(const DataStore& store, CatalogueKind kind, int32_t n,
                       std::vector<uint8_t>& bytes, std::string* path) {
     const auto file = NumberedFilePath(store.HomeFolder, kind, n, false);
     if (path) *path = file.string();
+    // Missing is what the system says is missing: a folder this account may not open hides
+    // the file, which is then reported as not readable.
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return false;
-    std::string error;
+    if (!std::filesystem::exists(file, ec) && !ec) return false;
+    FileError error;
     if (ReadWholeFile(file, bytes, &error)) return true;
-    ShowMessage(DamagedFileText(file.string(), error), MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(ReadFailedText(file.string(), error), MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 
@@ -42,7 +44,9 @@ std::optional<int32_t> NextSaveCountOfSlot(const DataStore& store, CatalogueKind
 
 bool StoreNumberedFile(DataStore& store, CatalogueKind kind, int32_t n, int32_t saveCount,
                        std::span<const uint8_t> bytes) {
-    if (!WriteStoreFile(NumberedFilePath(store.HomeFolder, kind, n, true), bytes)) return false;
+    if (!WriteStoreFile(store.HomeFolder, NumberedFilePath(store.HomeFolder, kind, n, false),
+                        bytes))
+        return false;
     store.Catalogue(kind)[static_cast<size_t>(n)].SaveCount = saveCount;
     WriteCatalogue(store, kind);
     return true;

@@ -14,7 +14,8 @@
 namespace vp {
 
 // The bytes of slot n's file. False without a message when the file is missing; false with
-// the damaged-file message when it cannot be read. *path receives the file's path.
+// the not-readable message when this account may not read it, with the damaged-file message
+// when it cannot be read otherwise. *path receives the file's path.
 bool ReadNumberedFile(const DataStore& store, CatalogueKind kind, int32_t n,
                       std::vector<uint8_t>& bytes, std::string* path);
 

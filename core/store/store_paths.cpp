@@ -5,11 +5,16 @@
 #include <system_error>
 
 #include "platform/paths.h"
+#include "platform/shared_rights.h"
 
 namespace vp {
 
 std::filesystem::path StorePath(const std::filesystem::path& home, const std::string& relative) {
     return NativePath(JoinProgramPath(home.string(), relative));
+}
+
+std::filesystem::path StoreTopFolder(const std::filesystem::path& home) {
+    return StorePath(home, "db");
 }
 
 std::string NumberedFileStem(int32_t n) {
@@ -30,7 +35,7 @@ std::filesystem::path NumberedFilePath(const std::filesystem::path& home, Catalo
         StorePath(home, NumberedFileBase(kind) + "\\" + NumberedFileStem(n) + ".dbf");
     if (createFolders) {
         std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
+        MakeStoreFolders(path.parent_path(), StoreTopFolder(home), ec);
     }
     return path;
 }

@@ -14,6 +14,10 @@ namespace vp {
 // matched without regard to case where the exact name is absent.
 std::filesystem::path StorePath(const std::filesystem::path& home, const std::string& relative);
 
+// The top folder of the store under the home folder ("db"): the files and folders the store
+// makes anew take the rights of those beside them (platform/shared_rights.h).
+std::filesystem::path StoreTopFolder(const std::filesystem::path& home);
+
 // "AA\BB\CC\DD": the four bytes of n, most significant first, as upper-case hexadecimal.
 std::string NumberedFileStem(int32_t n);
 

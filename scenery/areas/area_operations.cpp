@@ -154,10 +154,9 @@ bool LoadAndMergeArea(const std::filesystem::path& home, int32_t index, SceneryT
     // The file is read and its version checked before any table is emptied, so a missing or
     // refused file leaves the loaded scenery as it was.
     std::vector<uint8_t> bytes;
-    std::string error;
+    FileError error;
     if (!ReadWholeFile(path, bytes, &error)) {
-        ShowMessage("Area file '" + MessagePath(path) + "' cannot be read !\r\nReason: " + error,
-                    MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(AreaFileUnreadText(path, error), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     constexpr size_t kHeaderBytes = 4 + 15 * 4;
@@ -217,15 +216,8 @@ SaveAreaResult SaveArea(const std::filesystem::path& home, int32_t index, Scener
     }
     if (!choice.SaveScanAccepted) return SaveAreaResult::Declined;
     BusyPointer busy(progress);
-    const auto path = AreaFilePath(home, index);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
     const auto bytes = WriteAreaFile(tables, scenery, progress);
-    std::string error;
-    if (!WriteFileAtomically(path, bytes, &error)) {
-        ShowMessage(WriteFailedText(path, error), MsgButtons::Ok, MsgIcon::Warning);
-        return SaveAreaResult::Failed;
-    }
+    if (!WriteStoreFile(home, AreaFilePath(home, index), bytes)) return SaveAreaResult::Failed;
     SceneryArea& area = state.AreaList[static_cast<size_t>(index)];
     area.DbFileNumber = static_cast<int16_t>(index);
     if (ask) area.SaveCount = NextSaveCount(area.SaveCount);

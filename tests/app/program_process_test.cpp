@@ -6,7 +6,8 @@
 // a home in use shows its box (on an X server of the test's own, answered as a pilot answers it)
 // and ends without writing, also when the first run has saved its settings meanwhile and when the
 // two runs are two accounts with different rights on the home; a run that was killed does not
-// block the next.
+// block the next. A chart one account saves on a home two accounts share, whatever its umask,
+// the other account opens and renames.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -35,6 +36,7 @@
 #include "tools/democharts/demo_charts.h"
 #include "tools/demoplanstore/demo_plan_store.h"
 #include "tools/demoweather/demo_weather.h"
+#include "tools/testsupport/file_mode.h"
 #include "tools/testsupport/pilot_account.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -222,6 +224,12 @@ class XServer {
         if (!p.waitForFinished(kEndWaitMs) || p.exitCode() != 0) return {};
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
+    // The shown windows of the process, whatever their type.
+    QStringList WindowsOf(qint64 pid) const {
+        return Run("xdotool",
+                   {"search", "--onlyvisible", "--all", "--pid", QString::number(pid), ""})
+            .split('\n', Qt::SkipEmptyParts);
+    }
     // The shown windows of the process whose first window type (the one a window manager reads
     // first) is the one given (_NET_WM_WINDOW_TYPE_DIALOG).
     QStringList Windows(qint64 pid, const QString& type) const {
@@ -321,6 +329,18 @@ class ProgramProcess : public ::testing::Test {
         asSecondPilot = ownerFirst ? other : owner;
         return true;
     }
+    // The demo charts in a home shared through its folders: the test's folder made the second
+    // pilot's account's (daemon), of the pilot's group (nobody's), which may read and write all
+    // of it; the first run as the owner, the second as the other account.
+    void ShareTheHomeThroughItsFolders() {
+        std::string error;
+        ASSERT_TRUE(demo::WriteDemoCharts(home, &error)) << error;
+        ASSERT_TRUE(
+            GiveTheTestsFolder(testing::kSecondPilotAccountId, testing::kPilotAccountId, true))
+            << "the test's folder could not be given";
+        asPilot = Account(testing::kSecondPilotAccountId, testing::kSecondPilotGroupId);
+        asSecondPilot = Account(testing::kPilotAccountId, testing::kPilotAccountId);
+    }
     // The test's folder made the account's and group's (the group may also read and write it
     // where groupWrites), with the program copied into the home in place of its link.
     bool GiveTheTestsFolder(uid_t account, gid_t group, bool groupWrites) {
@@ -419,6 +439,15 @@ class ProgramProcess : public ::testing::Test {
         return !seen->Boxes.isEmpty() || seen->MainShown || Ended(run);
     }
 
+    // Waits until the run shows its main window on x; false when it ended instead.
+    bool MainWindowShows(const XServer& x, QProcess& run) {
+        return Until([&] {
+                   return !x.Windows(run.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty() ||
+                          Ended(run);
+               }) &&
+               !Ended(run);
+    }
+
     // A start shown on the X server that cannot lock the home: it says so in one box before its
     // main window and, answered, goes on to its main window without another word. The run is
     // left running.
@@ -476,6 +505,75 @@ class ProgramProcess : public ::testing::Test {
                    return x.Windows(pid, "_NET_WM_WINDOW_TYPE_DIALOG").isEmpty() || Ended(run);
                }) &&
                !Ended(run);
+    }
+
+    // In the run shown on x under its window manager, from the keyboard: File > Open Chart, the
+    // company route chosen as RenameTheCompanyRoute chooses it and loaded into its design window,
+    // then File > Save Chart As with the name typed over the dialog's and Return. True once the
+    // chart catalogue holds the name and the dialog is gone.
+    bool SaveACopyOfTheCompanyRoute(const XServer& x, QProcess& run, const std::string& name) {
+        const qint64 pid = run.processId();
+        const QStringList mains = x.Windows(pid, "_NET_WM_WINDOW_TYPE_NORMAL");
+        if (mains.isEmpty()) return false;
+        const QString main = mains.front();
+        const auto dialogs = [&] { return x.Windows(pid, "_NET_WM_WINDOW_TYPE_DIALOG"); };
+        x.Run("xdotool", {"windowactivate", "--sync", main, "key", "alt+f"});
+        if (!Until([&] {
+                return !x.Windows(pid, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU").isEmpty() || Ended(run);
+            }))
+            return false;
+        x.Run("xdotool", {"key", "o"});
+        if (!Until([&] { return !dialogs().isEmpty() || Ended(run); }) || Ended(run)) return false;
+        x.Run("xdotool", {"windowactivate", "--sync", dialogs().value(0), "key", "shift+Tab",
+                          "Home", "Right", "Down", "Right", "Down", "Right", "Down", "alt+l"});
+        // Loaded: the dialog gone and the design window beside the main window.
+        if (!Until([&] {
+                return (dialogs().isEmpty() &&
+                        x.Windows(pid, "_NET_WM_WINDOW_TYPE_NORMAL").size() > 1) ||
+                       Ended(run);
+            }) ||
+            Ended(run))
+            return false;
+        // The File menu, as a window of the run that was not shown before.
+        const QStringList shown = x.WindowsOf(pid);
+        x.Run("xdotool", {"windowactivate", "--sync", main, "key", "alt+f"});
+        if (!Until([&] {
+                for (const QString& id : x.WindowsOf(pid))
+                    if (!shown.contains(id)) return true;
+                return Ended(run);
+            }))
+            return false;
+        x.Run("xdotool", {"key", "a"});
+        if (!Until([&] { return !dialogs().isEmpty() || Ended(run); }) || Ended(run)) return false;
+        // The dialog opens with the chart's name selected in its name box.
+        x.Run("xdotool", {"windowactivate", "--sync", dialogs().value(0)});
+        x.Run("xdotool", {"type", QString::fromStdString(name)});
+        x.Run("xdotool", {"key", "Return"});
+        const fs::path catalogue = home / "db" / "charts.cfg";
+        return Until([&] {
+                   return (TextOf(catalogue).find(name) != std::string::npos &&
+                           dialogs().isEmpty()) ||
+                          Ended(run);
+               }) &&
+               !Ended(run);
+    }
+
+    // Ends the run shown on x as a logout ends it (SIGTERM), answering what it asks on the way
+    // with Return, as the pilot answers it.
+    void EndAnsweringEachBox(const XServer& x, QProcess& run) {
+        const qint64 pid = run.processId();
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
+        for (int said = 0; said < 3 && !Ended(run); ++said) {
+            QStringList boxes;
+            Until([&] {
+                boxes = x.Windows(pid, "_NET_WM_WINDOW_TYPE_DIALOG");
+                return !boxes.isEmpty() || Ended(run);
+            });
+            for (const QString& box : boxes)
+                x.Run("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
+        }
+        if (!run.waitForFinished(kEndWaitMs)) run.kill();
+        run.waitForFinished(kEndWaitMs);
     }
 
     // With the first run holding the home (and stopped, so that only the second one could write),
@@ -770,12 +868,7 @@ TEST_F(ProgramProcess, TheNotLockedWarningEndsTheStartOnTheSystemsRequest) {
 // other account's start warns that the home is not locked and goes on.
 TEST_F(ProgramProcess, OnAHomeSharedThroughItsFoldersTheOthersStartIsRefusedWhileTheOwnerRuns) {
     if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
-    std::string error;
-    ASSERT_TRUE(demo::WriteDemoCharts(home, &error)) << error;
-    ASSERT_TRUE(GiveTheTestsFolder(testing::kSecondPilotAccountId, testing::kPilotAccountId, true))
-        << "the test's folder could not be given";
-    asPilot = Account(testing::kSecondPilotAccountId, testing::kSecondPilotGroupId);
-    asSecondPilot = Account(testing::kPilotAccountId, testing::kPilotAccountId);
+    ASSERT_NO_FATAL_FAILURE(ShareTheHomeThroughItsFolders());
     const fs::path catalogue = home / "db" / "charts.cfg";
     for (const char* mode : {"0711", "0751", "0311"}) {
         SCOPED_TRACE(std::string("a home of mode ") + mode);
@@ -787,13 +880,7 @@ TEST_F(ProgramProcess, OnAHomeSharedThroughItsFoldersTheOthersStartIsRefusedWhil
         ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
         ASSERT_TRUE(Start(program, x.Display()))
             << "the owner's run did not start (exit code " << program.exitCode() << ")";
-        ASSERT_TRUE(
-            Until([&] {
-                return !x.Windows(program.processId(), "_NET_WM_WINDOW_TYPE_NORMAL").isEmpty() ||
-                       Ended(program);
-            }) &&
-            !Ended(program))
-            << "the owner's run showed no main window";
+        ASSERT_TRUE(MainWindowShows(x, program)) << "the owner's run showed no main window";
         ASSERT_TRUE(Until([&] { return HoldsLockIn(program.processId(), home); }))
             << "the owner's run holds no lock";
         {
@@ -813,21 +900,8 @@ TEST_F(ProgramProcess, OnAHomeSharedThroughItsFoldersTheOthersStartIsRefusedWhil
                 << "the owner's run did not rename the chart";
             if (!Ended(second)) {
                 ADD_FAILURE() << "the other account's run went on beside the owner's";
-                // Its end, as a logout ends it, is where it writes its own catalogue: what it
-                // says on the way is answered as the pilot answers it.
-                const qint64 beside = second.processId();
-                ::kill(static_cast<pid_t>(beside), SIGTERM);
-                for (int said = 0; said < 3 && !Ended(second); ++said) {
-                    QStringList boxes;
-                    Until([&] {
-                        boxes = other.Windows(beside, "_NET_WM_WINDOW_TYPE_DIALOG");
-                        return !boxes.isEmpty() || Ended(second);
-                    });
-                    for (const QString& box : boxes)
-                        other.Run("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
-                }
-                if (!second.waitForFinished(kEndWaitMs)) second.kill();
-                second.waitForFinished(kEndWaitMs);
+                // Its end, as a logout ends it, is where it writes its own catalogue.
+                EndAnsweringEachBox(other, second);
             } else {
                 EXPECT_EQ(second.exitCode(), kFatalStartCode);
             }
@@ -845,6 +919,56 @@ TEST_F(ProgramProcess, OnAHomeSharedThroughItsFoldersTheOthersStartIsRefusedWhil
         second.kill();
         second.waitForFinished(kEndWaitMs);
     }
+}
+
+// A home shared through its folders, as above (owned by daemon, of nobody's group, mode 0711,
+// every folder in it writable for the group). The owner's run, with umask 077, saves a copy of the
+// company route with Save Chart As and ends; the new chart file can be read and written by the
+// group as the store's other files can. The other account's run, alone (warned that the home is
+// not locked), opens the copy and renames it as the pilot does: nothing more is said, and the
+// catalogue holds the new name beside the route's own.
+TEST_F(ProgramProcess, AChartTheOwnerSavedUnderUmask077IsRenamedByTheOtherAccount) {
+    if (::geteuid() != 0) GTEST_SKIP() << "two accounts need the test run as root";
+    ASSERT_NO_FATAL_FAILURE(ShareTheHomeThroughItsFolders());
+    const testing::ScopedFolderMode shared(home, fs::perms(0711));
+    const fs::path charts = home / "db" / "Charts" / "00" / "00" / "00";
+    const auto before = Contents(charts);
+    const fs::path catalogue = home / "db" / "charts.cfg";
+    {
+        XServer x;
+        ASSERT_FALSE(x.Display().isEmpty()) << "no X server";
+        ASSERT_TRUE(x.StartWindowManager(root.path() / "wm")) << "no window manager";
+        const mode_t was = ::umask(077);
+        const bool started = Start(program, x.Display());
+        ::umask(was);
+        ASSERT_TRUE(started) << "the owner's run did not start (exit code " << program.exitCode()
+                             << ")";
+        ASSERT_TRUE(MainWindowShows(x, program)) << "the owner's run showed no main window";
+        ASSERT_TRUE(SaveACopyOfTheCompanyRoute(x, program, "A Company Route"))
+            << "the owner's run did not save the copy";
+        EndAnsweringEachBox(x, program);
+    }
+    fs::path copy;
+    for (const auto& [name, bytes] : Contents(charts))
+        if (!before.count(name)) copy = charts / name;
+    ASSERT_FALSE(copy.empty()) << "no new chart file";
+    EXPECT_EQ(testing::ModeOf(copy), testing::ModeOf(charts / before.begin()->first));
+
+    XServer alone;
+    ASSERT_FALSE(alone.Display().isEmpty()) << "no X server";
+    ASSERT_TRUE(alone.StartWindowManager(root.path() / "wm-alone")) << "no window manager";
+    ExpectAWarnedStartGoesOn(second, alone);
+    // The copy comes first under Geneva: the tree lists the charts there by name.
+    EXPECT_TRUE(RenameTheCompanyRoute(alone, second, "Company Route Copy"))
+        << "the other account's run did not rename the copy";
+    EXPECT_TRUE(alone.Windows(second.processId(), "_NET_WM_WINDOW_TYPE_DIALOG").isEmpty())
+        << "the other account's run said something";
+    EXPECT_NE(TextOf(catalogue).find("Company Route Copy"), std::string::npos);
+    EXPECT_NE(TextOf(catalogue).find(std::string("\x0d\x00", 2) + "Company Route"),
+              std::string::npos)
+        << "the route's own name went";
+    second.kill();
+    second.waitForFinished(kEndWaitMs);
 }
 
 // A run killed outright (SIGKILL: nothing of it runs at its end) leaves the home free: the next

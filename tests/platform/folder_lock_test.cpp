@@ -25,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include "tools/testsupport/file_mode.h"
 #include "tools/testsupport/pilot_account.h"
 #include "tools/testsupport/temp_folder.h"
 
@@ -224,13 +225,7 @@ TEST(FolderLock, AHomeTwoAccountsShareIsHeldOnceWhoeverComesFirst) {
     }
 }
 
-// A file's mode as ls shows it in numbers ("0600").
-std::string ModeOf(const fs::path& file) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0%03o",
-                  static_cast<unsigned>(fs::status(file).permissions()));
-    return text;
-}
+using testing::ModeOf;
 
 std::string BytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace vp::testing {
 
@@ -25,12 +26,12 @@ inline constexpr uid_t kPilotAccountId = 65534;  // nobody
 inline constexpr uid_t kSecondPilotAccountId = 1;  // daemon
 inline constexpr gid_t kSecondPilotGroupId = 1;    // daemon
 
-// In a child process: takes the account (its own group, no others) when the process runs as
-// root; true when it runs as that account or was not root.
-inline bool TakeAccount(uid_t account, gid_t group) {
+// In a child process: takes the account (its own group, and of the others only those given)
+// when the process runs as root; true when it runs as that account or was not root.
+inline bool TakeAccount(uid_t account, gid_t group, const std::vector<gid_t>& alsoIn = {}) {
     return ::geteuid() != 0 ||
-           (::setgroups(0, nullptr) == 0 && ::setresgid(group, group, group) == 0 &&
-            ::setresuid(account, account, account) == 0);
+           (::setgroups(alsoIn.size(), alsoIn.data()) == 0 &&
+            ::setresgid(group, group, group) == 0 && ::setresuid(account, account, account) == 0);
 }
 
 // Waits for the child; true when it exited with 0.
@@ -41,15 +42,17 @@ inline bool ExitedWell(pid_t child) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Runs check in a child process, as the account given when the test runs as root; true when
-// the child could take that account and every expectation in check held (the child reports its
-// failures as they happen). The child ends without unwinding the test's own state.
-inline bool HoldsForAccount(uid_t account, gid_t group, const std::function<void()>& check) {
+// Runs check in a child process, as the account given (a member of the groups alsoIn too) when
+// the test runs as root; true when the child could take that account and every expectation in
+// check held (the child reports its failures as they happen). The child ends without unwinding
+// the test's own state.
+inline bool HoldsForAccount(uid_t account, gid_t group, const std::function<void()>& check,
+                            const std::vector<gid_t>& alsoIn = {}) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {
-        const bool taken = TakeAccount(account, group);
+        const bool taken = TakeAccount(account, group, alsoIn);
         if (taken) check();
         std::fflush(nullptr);
         ::_exit(taken && !::testing::Test::HasFailure() ? 0 : 1);

@@ -2,11 +2,14 @@
 #include "core/start/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "core/start/name_tables.h"
 #include "platform/ini_document.h"
 #include "platform/ini_file.h"
 #include "tests/core/start/start_fixture.h"
+#include "tools/testsupport/pilot_account.h"
 
 namespace vp {
 namespace {
@@ -307,6 +310,28 @@ TEST_F(SettingsKeys, UnwritableFileIsReportedOnceAndLeftAlone) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_NE(messages.shown()[0].text.find("could not be written"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(SettingsFile()));
+}
+
+// A home this account may not write (one another account shares with it, or one made read-only):
+// the message says so, with whom to ask, and nothing is written.
+TEST_F(SettingsKeys, AHomeThisAccountMayNotWriteSaysWhomToAsk) {
+    const testing::ScopedFolderMode mode(home.path(), std::filesystem::perms(0555));
+    const passwd* owner = ::getpwuid(::geteuid());
+    ASSERT_NE(owner, nullptr);
+    const std::string expected =
+        "Error: File '" + SettingsFile().string() +
+        "' could not be written !\r\nReason: Permission denied\r\nThis account may not write in "
+        "the folder '" +
+        home.str() + "'.\r\nPlease ask the folder's owner '" + owner->pw_name +
+        "' to let this account write in it, or run Vantorplanner as that account.\r\nThe "
+        "settings of this session have not been saved.";
+    const auto save = [&] {
+        EXPECT_FALSE(SaveAllSettings(state));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, expected);
+    };
+    EXPECT_TRUE(testing::HoldsForThePilot(save)) << "the save as the pilot went otherwise";
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
 TEST(ScanCategory, NamesAndEmptyOutsideTheTable) {
