@@ -15,6 +15,7 @@
 #include <QTreeWidgetItem>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "flightplan/ui/plan_file_dialog.h"
@@ -84,6 +85,16 @@ class DemoPlanProgram : public DemoProgramTest {
         save.Start();
         plan.C_Save->click();
         save.Stop();
+    }
+    // The plan window's Generate clicked: the texts of the boxes it showed, in their order.
+    std::vector<std::string> GenerateByMouse(FAdventure& plan) {
+        const size_t before = messages.shown().size();
+        QTest::mouseClick(plan.C_Generate, Qt::LeftButton);
+        QApplication::processEvents();
+        std::vector<std::string> boxes;
+        for (size_t i = before; i < messages.shown().size(); ++i)
+            boxes.push_back(messages.shown()[i].text);
+        return boxes;
     }
     // New Flightplan and the en-route chart LSZH - EDDM taken from the route tree.
     bool NewPlanWithChart() {

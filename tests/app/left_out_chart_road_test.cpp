@@ -137,12 +137,7 @@ TEST_F(LeftOutChartRoad, AChartTheBoxLeavesOutIsFlownNowhereAndTheVectorsStartAt
     ASSERT_TRUE(plan.isVisible());
     ASSERT_TRUE(TakeFromTheTree(plan, {"KPDX", "Departures to", "KSEA", kPortlandSeattle}));
     ASSERT_TRUE(TakeFromTheTree(plan, {"KPDX", "SID", kPortlandSid}));
-    const size_t before = messages.shown().size();
-    QTest::mouseClick(plan.C_Generate, Qt::LeftButton);
-    QApplication::processEvents();
-    std::vector<std::string> boxes;
-    for (size_t i = before; i < messages.shown().size(); ++i)
-        boxes.push_back(messages.shown()[i].text);
+    const std::vector<std::string> boxes = GenerateByMouse(plan);
     EXPECT_EQ(boxes, (std::vector<std::string>{
                          std::string("The En-Route Chart '") + kPortlandSeattle +
                          "' is left out of the Flightplan !\r\nNone of its Fixes can follow the "

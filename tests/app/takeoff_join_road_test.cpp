@@ -162,13 +162,7 @@ class TakeoffJoinRoad : public testing::DemoPlanProgram {
         QCheckBox* proFlight = plan.Export->Target(ExportTarget::ProFlight).Check;
         EXPECT_TRUE(proFlight->isEnabled());
         if (!proFlight->isChecked()) proFlight->click();
-        const size_t before = messages.shown().size();
-        QTest::mouseClick(plan.C_Generate, Qt::LeftButton);
-        QApplication::processEvents();
-        std::vector<std::string> boxes;
-        for (size_t i = before; i < messages.shown().size(); ++i)
-            boxes.push_back(messages.shown()[i].text);
-        return boxes;
+        return GenerateByMouse(plan);
     }
 
     // The rows from the take-off row on: their idents, the grid's, and the legs the printed
