@@ -65,6 +65,13 @@ std::string CourseDegrees(float course) {
     return PlanDegrees(WholeDegrees(course));
 }
 
+// A leg's distance in the five characters of its column: in tenths below 1000 NM, in whole miles
+// from there, so that a long leg keeps its thousands rather than losing them to the cut.
+std::string LegDistance(double nm) {
+    const std::string tenths = PlanNumber(nm, 1, 1, 1);
+    return RightChars("     " + (tenths.size() <= 5 ? tenths : PlanNumber(nm, 1)), 5);
+}
+
 std::string Clock(long long whole, long long part) {
     return PlanNumber(static_cast<double>(whole), 2) + ":" +
            PlanNumber(static_cast<double>(part), 2);
@@ -124,7 +131,7 @@ WaypointRowTexts WaypointRowCells(const PlanPageInputs& in, size_t i) {
     t[0] = LeftChars(PlanNumber(static_cast<double>(i), 2) + " " + row.FullName,
                      static_cast<int>(kNameCut));
     t[2] = CourseDegrees(row.MagInCourse);
-    if (moving) t[3] = RightChars("     " + PlanNumber(row.LegNm, 1, 1, 1), 5);
+    if (moving) t[3] = LegDistance(row.LegNm);
     if (i > 0) t[4] = RestrictionText(row, i, rows.size() - 1);
     t[5] = FormatAltitude(row.Altitude * static_cast<float>(kMetresToFeet), row.AltitudeKind, 0);
     if (i > 0 && row.VerticalSpeed != 0) t[6] = PlanNumber(row.VerticalSpeed, 1);
